@@ -1,0 +1,37 @@
+#pragma once
+// Number text for display and for files, without any locale machinery: the display separator
+// is one setting (the application sets it from the user's locale at start), the file form never
+// changes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace NumberFormat {
+
+// Decimal separator of the numbers shown to the user: '.' until the application sets the
+// user's one (',' in French).
+inline char DecimalSeparator = '.';
+
+// x written by a pattern of the form [prefix][-|+]int[.frac][suffix]:
+//  int   '#' and '0' placeholders; the count of '0' is the least number of integer digits,
+//        at least one digit is always written (0.5 with "#.00" gives "0.50");
+//  frac  '0' a decimal always written, '#' a decimal written when not a trailing zero;
+//  '-'   marks where the sign of a negative value goes (a negative value always gets one),
+//  '+'   the same, with '+' for a positive value.
+// The value is rounded half away from zero on its shortest decimal form (1.005 to two decimals
+// gives 1.01, as typed). No thousands separator. A value that rounds to zero has no sign.
+std::string Format(double x, std::string_view pattern);
+
+// The real at the start of a text: optional blanks, a sign, digits, a decimal point ('.' or the
+// display separator) and an exponent. 0 when the text does not begin with a number or the
+// number is beyond the range of a real.
+double Val(std::string_view text);
+
+// The shortest text that reads back to exactly the same real, with '.', whatever the locale.
+std::string ToFileText(double x);
+// Reads a number written by ToFileText (or any decimal text with '.'); blanks around it are
+// allowed. Empty when the text is not a whole number.
+std::optional<double> FromFileText(std::string_view text);
+
+}  // namespace NumberFormat

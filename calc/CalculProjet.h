@@ -1,0 +1,83 @@
+#pragma once
+// The calculation of a whole run of beams, span after span in file order, without any window.
+// The calculation window drives the same loop one pass at a time (Poutre_suivante) and draws
+// what it allows through the drawing hook; a run without window just loops to the end.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/SubCalcul.h"
+
+struct TPoutre;
+
+namespace SubCalcul {
+
+// What a run is asked to produce (the "Dessiner" menu), and the bound on the design passes.
+struct Options_Calcul {
+  bool DessinPoutres = true;       // beam sheets wanted: the spans are designed
+  bool DessinNotesCalcul = false;  // calculation notes wanted: the spans are designed
+  // Design passes of one span before its effective depth is given up as unconfirmed. Each
+  // unconfirmed pass lowers the depth by at least 1 mm, so a sound span needs only a few.
+  int PassesMax = 50;
+};
+
+// The main results of one span, copied when its calculation is over.
+struct Resultat_Poutre {
+  int Index = -1;               // place in Module1::Poutre
+  int Numero = 0;               // the span's own number
+  bool Analyse = false;         // the span analysis could be made
+  bool Dimensionne = false;     // the design ran
+  bool Ok = false;              // the design allows the span to be drawn
+  bool d_Non_Confirme = false;  // the effective depth was still lowered by the last pass allowed
+  int Passes = 0;               // design passes made
+  double MGCC = 0, MGCD = 0, MGDC = 0, MDCC = 0, MDCD = 0, MDDC = 0;
+  double MMax = 0, MMin = 0, TGC = 0, TDC = 0, Gamma = 0, D = 0;
+  TabAcier AI, AG, AD, A_015M0;
+  int Nli = 0, Nlg = 0, Nls = 0, S1 = 0, S2 = 0;
+  std::string Espact;
+  int Diametre_Cadres = 0;      // T(1, 1), mm
+  std::array<bool, 13> FlErcal{};
+};
+
+// The loop over the beams, one beam per pass.
+class CalculProjet {
+ public:
+  // Called for a span that the design allows to draw, in place of the reaction split; the
+  // window draws the beam sheet and the note there.
+  using Dessin = std::function<void(TPoutre&)>;
+
+  explicit CalculProjet(Options_Calcul options = {}, Dessin dessine = {});
+
+  // Starts a run: resets the calculation state and marks the run as in progress.
+  void Demarre();
+  // One pass: the next span in file order is set up, analysed and designed. Answers whether
+  // a span was calculated; Termine() tells when the run is over.
+  bool Poutre_suivante();
+  bool Termine() const { return fin_; }
+  // "Arrêter": no further span is read.
+  void Arrete() { fin_ = true; }
+  // Ends the run: the project commands are available again.
+  void Ferme();
+
+  // The span calculated by the last pass.
+  const Resultat_Poutre& Dernier() const { return dernier_; }
+
+ private:
+  void Dimensionne(TPoutre& poutre);
+  void Partage_Reaction() const;
+
+  Options_Calcul options_;
+  Dessin dessine_;
+  bool fin_ = true;
+  int numero_ = 0;  // number of the last span met, for the end of the range
+  Resultat_Poutre dernier_;
+};
+
+// Calculates the whole open project without a window, every span in range (Preum = -1,
+// Der = 32767). The error list answers "suivante" unless another display is installed.
+// Returns the results span by span.
+std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options = {});
+
+}  // namespace SubCalcul

@@ -1,0 +1,170 @@
+// The span taken as simply supported: reactions, moments, shears, and the decomposition of
+// the trapezoidal loads into point loads.
+
+#include <cmath>
+
+#include "app/records/TPoutre.h"
+#include "calc/SubCalcul.h"
+
+using namespace SubCalcul;
+
+namespace {
+// A row with neither a permanent nor a variable part is no load, whatever its abscissa.
+bool Vide(const double (&ligne)[6]) { return ligne[1] == 0 && ligne[2] == 0; }
+
+double Charge(const double (&ligne)[6]) { return ligne[1] * Coef_G + ligne[2] * Coef_Q; }
+
+// Divisions by the span length: a span of no length gives 0, never an infinity.
+double ParPorte(double v) { return Porte != 0 ? v / Porte : 0; }
+}  // namespace
+
+void TPoutre::Poutriso() {
+  for (auto& row : Tab_Vu) row = {};
+
+  if (Apg != 0 && Apd != 0) {
+    Coef_G = 1.35;
+    Coef_Q = 0;
+    Reac();
+    RGD = G_RG;
+    RDD = G_RD;
+    X2D = RE2(RGD, 0, 0);
+    MD = Moment(RGD, X2D);
+
+    Coef_Q = 1.5;
+    Reac();
+    RGC = G_RG;
+    RDC = G_RD;
+    X2C = RE2(RGC, 0, 0);
+    MC = Moment(RGC, X2C);
+    return;
+  }
+
+  // A cantilever: the whole load goes to its one support, with fixed factors.
+  RGC = RGD = 0;
+  RDC = (1.35 * G + 1.5 * Q) * Porte;
+  RDD = 1.35 * G * Porte;
+  for (int i = 1; i <= 30; ++i) {
+    if (Vide(Ch[i])) continue;
+    RDC += 1.35 * Ch[i][1] + 1.5 * Ch[i][2];
+    RDD += 1.35 * Ch[i][1];
+  }
+  if (Apd == 0) {
+    RGC = RDC;
+    RGD = RDD;
+    RDC = RDD = 0;
+  }
+  X2D = MD = X2C = MC = 0;
+}
+
+void TPoutre::Reac() {
+  const double w = G * Coef_G + Q * Coef_Q;
+  G_RG = G_RD = w * Porte / 2;
+  // The uniform load over 5h/6 at each support is left out of the reduced shear.
+  Tab_Vu[0][0] = w * Ht * 5 / 6;
+  Tab_Vu[0][1] = Tab_Vu[0][0];
+
+  for (int i = 1; i <= 30; ++i) {
+    if (Vide(Ch[i])) continue;
+    const double a = Ch[i][3];
+    const double u = ParPorte(Ch[i][2] * Coef_Q + Ch[i][1] * Coef_G);
+    const double B = (Porte - a) * u;
+    G_RG += B;
+    const double A = a * u;
+    G_RD += A;
+
+    const bool pres_gauche = a < 1.5 * Ht;
+    const bool pres_droite = Porte - a < 1.5 * Ht;
+    if (!pres_gauche && !pres_droite) continue;
+    // Share of the load left out: all of it within h/2, 1 - 2a/3h up to 1.5h. A load near
+    // both supports takes the right support's share.
+    double f = 0;
+    if (pres_gauche) f = a < Ht / 2 ? 1 : 1 - 2 * a / (3 * Ht);
+    if (pres_droite) f = Porte - a < Ht / 2 ? 1 : 1 - 2 * (Porte - a) / (3 * Ht);
+    Tab_Vu[static_cast<std::size_t>(i)][0] = B * f;
+    Tab_Vu[static_cast<std::size_t>(i)][1] = A * f;
+  }
+}
+
+double TPoutre::Moment(double R, double x) const {
+  const double w = G * Coef_G + Q * Coef_Q;
+  double M = 0;
+  if (Apg > 0 && Apd > 0) {
+    M = R * x - w * x * x / 2;
+    for (int i = 1; i <= 30; ++i)
+      if (!Vide(Ch[i]) && x > Ch[i][3]) M -= (x - Ch[i][3]) * Charge(Ch[i]);
+  } else if (Apg == 0) {
+    // Hanging from the right support, measured from the free left end.
+    M = -w * x * x / 2;
+    for (int i = 1; i <= 30; ++i)
+      if (!Vide(Ch[i]) && x > Ch[i][3]) M -= (x - Ch[i][3]) * Charge(Ch[i]);
+  }
+  if (Apd == 0) {
+    // Hanging from the left support, measured from the free right end.
+    M = -w * (Porte - x) * (Porte - x) / 2;
+    for (int i = 1; i <= 30; ++i)
+      if (!Vide(Ch[i]) && Ch[i][3] > x) M -= (Ch[i][3] - x) * Charge(Ch[i]);
+  }
+  return M;
+}
+
+double TPoutre::Tranch(double R, double x) const {
+  double V = (G * Coef_G + Q * Coef_Q) * x - R;
+  for (int i = 1; i <= 30; ++i)
+    if (!Vide(Ch[i]) && Ch[i][3] <= x) V += Charge(Ch[i]);
+  return V;
+}
+
+double TPoutre::RE2(double R, double Mg, double Md) const {
+  const double pente = ParPorte(Md - Mg);
+  auto s = [&](double x) { return Tranch(R, x) - pente; };
+
+  double x = Porte / 2 - 0.02;
+  double e = 0.04;
+  double d = s(x);
+  // Uplift loads can give the size of the shear a minimum with no change of sign; the
+  // direction would then turn at every step. An honest search from mid-span never walks
+  // more than about half the span and two steps, so past the whole span it stops and takes
+  // the abscissa where the shear was smallest.
+  const double pas_max = std::abs(Porte) / 0.04 + 4;
+  double x_min = x, s_min = std::abs(d);
+  for (int pas = 0; e != 0 && x > 0 && x < Porte; ++pas) {
+    if (pas >= pas_max) return x_min;
+    x += e;
+    const double f = s(x);
+    if (std::abs(f) < s_min) {
+      s_min = std::abs(f);
+      x_min = x;
+    }
+    if (d * f <= 0) {
+      x -= e / 2;
+      e = 0;
+    } else if (std::abs(f) > std::abs(d)) {
+      e = -e;
+    }
+    d = f;
+  }
+  return x;
+}
+
+void TPoutre::Decompose_ChTrapeze() {
+  for (int k = 11; k <= 30; ++k) Ch[k][1] = Ch[k][2] = Ch[k][3] = 0;
+  for (int j = 1; j <= 2; ++j) {
+    const TTrapeze& T = ChTrapeze[static_cast<std::size_t>(j)];
+    if (T.x2 == 0) continue;
+    const double V = T.x2 / 10;
+    const double sG = (T.G2 - T.G1) / T.x2;
+    const double sQ = (T.Q2 - T.Q1) / T.x2;
+    double g = T.G1, q = T.Q1;
+    // Each tenth becomes the area of the trapezoid over it, placed at the tenth's middle.
+    for (int i = 1; i <= 10; ++i) {
+      const int r = 10 * j + i;
+      const double g2 = sG * V + g;
+      Ch[r][1] = (g + g2) / 2 * V;
+      g = g2;
+      const double q2 = sQ * V + q;
+      Ch[r][2] = (q + q2) / 2 * V;
+      q = q2;
+      Ch[r][3] = T.x1 + (i - 0.5) * V;
+    }
+  }
+}

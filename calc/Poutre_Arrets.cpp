@@ -1,0 +1,223 @@
+// Where the bottom layers and the top bars over the supports stop: the two cut-off searches
+// and their single steps.
+
+#include <cmath>
+#include <numbers>
+
+#include "app/records/Module1.h"
+#include "app/records/TPoutre.h"
+#include "calc/SubCalcul.h"
+#include "calc/SubCalcul_Sections.h"
+
+namespace {
+
+// Area in cm² of one row of a bar table.
+double SectionRang(const TabAcier& t, int i) {
+  return t(i, 0) * std::numbers::pi * Module1::SQR(t(i, 1) / 20);
+}
+
+double EnrobageLateral() { return Module1::Entet ? Module1::Entet->Enr_lateral : 0; }
+
+}  // namespace
+
+void TPoutre::Chercher(double R, double dx) {
+  using namespace SubCalcul;
+  G_rel += dx;
+  const double x = G_rel;
+  // This span loaded, its neighbours under 1.35 G alone: the case of the largest span moment.
+  const double M = Moment(R, x) + MGDC + (MDCD - MGDC) * x / Porte;
+  // A point without sagging moment leaves CAinf as primed, so it never ends the search.
+  if (M > 0) CalcAcier(M);
+}
+
+void TPoutre::ChercherNS(double dx) {
+  using namespace SubCalcul;
+  G_rel += dx;
+  const double x = G_rel;
+  const bool deuxAppuis = Apg != 0 && Apd != 0;
+
+  Coef_G = 1.35;
+  Coef_Q = 1.5;
+  double M1 = Moment(RGC, x);
+  if (deuxAppuis) M1 += MGCC + (MDCC - MGCC) * x / Porte;
+
+  Coef_Q = 0;
+  double M2 = Moment(RGD, x);
+  if (deuxAppuis) M2 += MGCD + (MDDC - MGCD) * x / Porte;
+
+  const double M = M1 > M2 ? M2 : M1;
+  if (M < 0)
+    CalcAcier(-M);
+  else
+    CAinf = 0;
+}
+
+void TPoutre::ArretNI() {
+  using namespace SubCalcul;
+  Coef_G = 1.35;
+  Coef_Q = 1.5;
+  const double enr = EnrobageLateral();
+  const int nli = Nli < TabAcier::Rows ? Nli : TabAcier::Rows;
+
+  // Bottom steel that must be carried into the left support.
+  const double Vg = std::fabs(TGC) + MGCC / 0.9 / D;
+  const double Ag = Vg > 0 ? 11500 * Vg / Afe : 0;
+
+  AI(0, 2) = enr - Apg;
+
+  // From the left: each further layer stops where the layers below it no longer suffice,
+  // shifted back by 0.8 h.
+  double x = -0.2;
+  double S = 0;
+  for (int i = 0; i <= nli - 2; ++i) {
+    S += SectionRang(AI, i);
+    if (S >= Ag) {
+      CAinf = S;
+      while (CAinf <= S && x < AMax) {
+        G_rel = x;
+        Chercher(RGC, 0.2);
+        x = G_rel;
+      }
+      CAinf = S;
+      x -= 0.2;
+      if (x < 0) x = -0.02;
+      while (CAinf <= S && x < AMax) {
+        G_rel = x;
+        Chercher(RGC, 0.02);
+        x = G_rel;
+      }
+      AI(i + 1, 2) = x - 0.8 * Ht - 0.01;
+      if (i > 0) {
+        const double ls = AI(i, 1) * Cla;
+        if (ls > AI(i + 1, 2) - AI(i, 2)) AI(i, 2) = AI(i + 1, 2) - ls;
+      }
+    } else {
+      AI(i + 1, 2) = enr - Apg;
+    }
+  }
+
+  if (nli > 1) {
+    const int k = nli - 1;
+    const double L = AI(k, 1) * Cla + 0.8 * Ht;
+    if (L > AMax - AI(k, 2)) AI(k, 2) = AMax - L;
+  }
+  for (int k = 1; k < nli; ++k)
+    if (AI(k, 2) < AI(0, 2)) AI(k, 2) = AI(0, 2);
+
+  // Bottom steel that must be carried into the right support.
+  const double Vd = std::fabs(TDC) + MDCC / 0.9 / D;
+  const double Ad = Vd > 0 ? 11500 * Vd / Afe : 0;
+
+  const double fin = Porte + Apd - enr;
+  AI(0, 3) = fin - AI(0, 2);
+
+  // From the right, the twin of the left search.
+  x = Porte + 0.2;
+  S = 0;
+  for (int i = 0; i <= nli - 2; ++i) {
+    S += SectionRang(AI, i);
+    if (S >= Ad) {
+      CAinf = S;
+      while (CAinf <= S && x > AMax) {
+        G_rel = x;
+        Chercher(RGC, -0.2);
+        x = G_rel;
+      }
+      CAinf = S;
+      x += 0.2;
+      if (x > Porte) x = Porte + 0.02;
+      while (CAinf <= S && x > AMax) {
+        G_rel = x;
+        Chercher(RGC, -0.02);
+        x = G_rel;
+      }
+      AI(i + 1, 3) = x + 0.8 * Ht + 0.01 - AI(i + 1, 2);
+      if (i > 0) {
+        const double ls = AI(i, 1) * Cla;
+        if (ls > (AI(i, 2) + AI(i, 3)) - (AI(i + 1, 2) + AI(i + 1, 3)))
+          AI(i, 3) = AI(i + 1, 2) + AI(i + 1, 3) + ls - AI(i, 2);
+      }
+    } else {
+      AI(i + 1, 3) = fin - AI(i + 1, 2);
+    }
+  }
+
+  if (nli > 1) {
+    const int k = nli - 1;
+    const double L = AI(k, 1) * Cla + 0.8 * Ht;
+    if (L > AI(k, 2) + AI(k, 3) - AMax) AI(k, 3) = AMax + L - AI(k, 2);
+  }
+  for (int k = 1; k < nli; ++k)
+    if (AI(k, 2) + AI(k, 3) > fin) AI(k, 3) = fin - AI(k, 2);
+}
+
+void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_portee, bool Fl_015M0,
+                      int Col, int NbRangs, TabAcier& T) {
+  using namespace SubCalcul;
+  const int n = NbRangs < TabAcier::Rows ? NbRangs : TabAcier::Rows;
+  if (n <= 0) return;
+
+  const double Am = S1 * std::numbers::pi * S2 * S2 / 400;
+  double g = 0;
+  for (int j = 0; j < n; ++j) g += SectionRang(T, j);
+
+  const double borne = std::fabs(Pas);
+  auto dansLesBornes = [&](double x) { return x < Porte + borne && x > -borne; };
+
+  double x = X_depart;
+  bool compte = false;  // the assembly bars are already part of the remaining area
+  double prec = 0;
+  for (int j = 0; j < n; ++j) {
+    g -= SectionRang(T, j);
+    if (g < 0) g = 0;
+    if ((n == 1 && MMin < 0) || Fl_015M0) g = Am;
+    if (n > 1 && MMin < 0 && Am > g && !compte) {
+      g += Am;
+      compte = true;
+    }
+
+    CAinf = g + 1;
+    while (CAinf > g && dansLesBornes(x)) {
+      G_rel = x;
+      ChercherNS(Pas);
+      x = G_rel;
+    }
+    x -= Pas;
+    if (Col == 3 && x < 0) x = -Pas_fin;
+    if (Col == 2 && x > Porte) x = Porte - Pas_fin;
+    CAinf = g + 1;
+    while (CAinf > g && dansLesBornes(x)) {
+      G_rel = x;
+      ChercherNS(Pas_fin);
+      x = G_rel;
+    }
+
+    double& lg = T(j, Col);
+    lg = Col == 3 ? 0.8 * Ht + x : (Porte - x) + 0.8 * Ht;
+    const double la = T(j, 1) * Cla;
+    if (j == 0) {
+      // From row 1 on the assembly bars always count in the remaining area.
+      if (!compte) {
+        g += Am;
+        compte = true;
+      }
+      prec = lg;
+      if (0.8 * Ht + la > prec) lg = 0.8 * Ht + la;
+    } else {
+      // Stagger against the previous row's length as its search found it.
+      const double d = lg - prec;
+      prec = lg;
+      if (la > d) lg += la - d;
+    }
+    if (lg >= Porte - Enro) lg = Enro - Porte;
+  }
+
+  if (!Fl_015M0) {
+    const double f = FlFeu_portee ? FChap * Porte : FChap * Porte / 2;
+    const bool dernierSeul = Module1::Entet && Module1::Entet->FlFeu_chapeau_sur_un_lit;
+    for (int k = dernierSeul ? n - 1 : 0; k < n; ++k) {
+      double& lg = T(k, Col);
+      if (lg > 0 && lg < f) lg = f;
+    }
+  }
+}

@@ -1,0 +1,61 @@
+// Lifting hooks of a precast element.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/records/Module1.h"
+#include "app/records/TPoutre.h"
+#include "calc/SubCalcul.h"
+#include "calc/SubCalcul_Cadres.h"
+
+void TPoutre::Calcul_Aciers_Levage() {
+  using SubCalcul::B0;
+  using SubCalcul::Ht;
+  nb_file_levage = B0 > Module1::PLevage_Larg_maxi ? 2 : 1;
+  const double L = SubCalcul::Porte + 2 * Module1::Entet->Apprefa / 100;
+
+  First_levage = L * Module1::PLevage_Lap;
+  if (First_levage < Module1::PLevage_Lap_mini) First_levage = Module1::PLevage_Lap_mini;
+  if (First_levage > Module1::PLevage_Lap_maxi) First_levage = Module1::PLevage_Lap_maxi;
+
+  const double R = L - 2 * First_levage;
+  const double entre = Module1::PLevage_Long_maxi;
+  nb_levages_par_file = 2;
+  if (entre > 0 && R > entre) nb_levages_par_file = 2 + SubCalcul::Entier(std::floor(R / entre));
+
+  // Depth of each floor's underside below the top of the beam; a side without a floor cast
+  // against the beam takes nothing off, whatever its offset says.
+  const double gauche = Don[5] > 0 ? Don[5] + Don[9] : 0;
+  const double droite = Don[6] > 0 ? Don[6] + Don[10] : 0;
+
+  // Weight in tonnes: the mean height below the floors, 2.5 t/m3.
+  const double W = (2 * Ht - gauche - droite) * B0 * 0.5 * L * 2.5;
+  auto charge = [&] { return W / nb_file_levage / nb_levages_par_file; };
+  double m = charge();
+  if (std::isfinite(m) && m >= 16) {
+    // Straight to the count the load needs, then step as the rule does.
+    const int n = SubCalcul::Entier(std::floor(W / nb_file_levage / 16));
+    if (n > nb_levages_par_file) nb_levages_par_file = n;
+    m = charge();
+    while (m >= 16 && nb_levages_par_file < 1000000000) {
+      ++nb_levages_par_file;
+      m = charge();
+    }
+  }
+
+  if (m > 10)
+    Fi_levage = 32;
+  else if (m > 6)
+    Fi_levage = 25;
+  else if (m > 4)
+    Fi_levage = 20;
+  else if (m > 3)
+    Fi_levage = 16;
+  else if (m > 2.2)
+    Fi_levage = 14;
+  else
+    Fi_levage = 12;
+
+  LV_levage = Ht - std::min(gauche, droite) + 0.1;
+  LH_levage = Fi_levage * 20 / 1000.0;
+}

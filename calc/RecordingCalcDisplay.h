@@ -1,0 +1,28 @@
+#pragma once
+// A display for tests: keeps the last text of every progress label and the labels redrawn.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/CalcDisplay.h"
+
+struct RecordingCalcDisplay : CalcDisplay {
+  std::array<std::string, 14> Labels{};
+  std::vector<std::pair<int, std::string>> Redrawn;  // labels asked to show at once, in order
+  std::vector<std::pair<int, std::string>> History;  // every text written, in order
+  int EditAcierCalls = 0, EditAcier2Calls = 0, ListeErreursCalls = 0;
+  bool AnswerDessiner = false;  // what the error list answers
+
+  void StaticTextCalcul(int index, const std::string& text, bool redraw) override {
+    if (index >= 0 && index < static_cast<int>(Labels.size())) Labels[static_cast<std::size_t>(index)] = text;
+    History.emplace_back(index, text);
+    if (redraw) Redrawn.emplace_back(index, text);
+  }
+  void EditAcier() override { ++EditAcierCalls; }
+  void EditAcier2() override { ++EditAcier2Calls; }
+  bool ListeErreurs() override {
+    ++ListeErreursCalls;
+    return AnswerDessiner;
+  }
+};

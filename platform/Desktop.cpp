@@ -1,0 +1,106 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <set>
+
+#include "platform/Printing.h"
+
+namespace platform {
+
+namespace {
+
+bool cancelRequested = false;
+
+// Keeps the keys held down, which Qt does not let one ask for, and turns Escape and Ctrl+.
+// into a cancel request.
+class KeyTracker : public QObject {
+ public:
+  std::set<int> down;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (!k->isAutoRepeat()) {
+        if (e->type() == QEvent::KeyPress) {
+          down.insert(k->key());
+          if (k->key() == Qt::Key_Escape ||
+              (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
+            cancelRequested = true;
+        } else {
+          down.erase(k->key());
+        }
+      }
+    } else if (e->type() == QEvent::ApplicationDeactivate) {
+      down.clear();
+    }
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+KeyTracker* tracker() {
+  static KeyTracker* t = nullptr;
+  if (!t && QCoreApplication::instance()) {
+    t = new KeyTracker;
+    t->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(t);
+  }
+  return t;
+}
+
+}  // namespace
+
+void ensureApplication() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "corvane";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the process ends
+  }
+  tracker();
+}
+
+void processEvents() { QCoreApplication::processEvents(); }
+
+bool mouseButtonDown() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
+
+bool optionKeyDown() {
+  return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) != 0;
+}
+
+bool keyDown(int virtualKeyCode) {
+  KeyTracker* t = tracker();
+  if (!t) return false;
+  int key = 0;
+  switch (virtualKeyCode) {
+    case 49: key = Qt::Key_Space; break;
+    case 53: key = Qt::Key_Escape; break;
+    default: return false;
+  }
+  return t->down.count(key) > 0;
+}
+
+ScreenSize screenSize() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    return {r.width(), r.height()};
+  }
+  return {1024, 768};
+}
+
+std::string LocaleDecimalSeparator() {
+  return QLocale::system().decimalPoint().toStdString();
+}
+
+bool userCancelled() {
+  tracker();
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  const bool c = cancelRequested;
+  cancelRequested = false;
+  return c;
+}
+
+void requestCancel() { cancelRequested = true; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The little the program asks of the desktop outside its windows.
+#include <string>
+
+namespace platform {
+
+// Makes the QApplication when there is none yet (tests, tools); the program makes its own.
+void ensureApplication();
+
+// Lets the pending events run once, then returns.
+void processEvents();
+bool mouseButtonDown();
+// The keyboard at the moment of the call: the Option (Alt) key, and a key by the framework's
+// virtual key code (49, the space bar; 53, Escape).
+bool optionKeyDown();
+bool keyDown(int virtualKeyCode);
+
+struct ScreenSize {
+  int width = 0, height = 0;
+};
+ScreenSize screenSize();  // the primary screen's available area; 1024 x 768 when there is none
+
+// The decimal separator of the user's locale ("," in France), for numbers shown to the user.
+std::string LocaleDecimalSeparator();
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <iterator>
+
+namespace platform {
+
+namespace {
+fs::path standardFolder(QStandardPaths::StandardLocation where, const char* fallback) {
+  QString p = QStandardPaths::writableLocation(where);
+  if (p.isEmpty()) p = QString::fromUtf8(fallback);
+  fs::path path(p.toStdString());
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return path;
+}
+}  // namespace
+
+fs::path preferencesFolder() {
+  return standardFolder(QStandardPaths::GenericConfigLocation, "/tmp");
+}
+
+fs::path documentsFolder() { return standardFolder(QStandardPaths::DocumentsLocation, "/tmp"); }
+
+bool exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+bool isFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+bool createFolder(const fs::path& p) {
+  std::error_code ec;
+  fs::create_directories(p, ec);
+  return isFolder(p);
+}
+
+bool remove(const fs::path& p) {
+  std::error_code ec;
+  fs::remove(p, ec);
+  return !platform::exists(p);
+}
+
+bool isWritable(const fs::path& p) {
+  if (platform::exists(p)) return QFileInfo(QString::fromStdString(p.string())).isWritable();
+  const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  return isFolder(parent) && QFileInfo(QString::fromStdString(parent.string())).isWritable();
+}
+
+std::vector<fs::path> children(const fs::path& folder) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (!isFolder(folder)) return out;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) out.push_back(entry.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TextOutputStream::TextOutputStream(const fs::path& p, bool append)
+    : out_(p, std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {}
+
+void TextOutputStream::write(const std::string& text) { out_ << text; }
+void TextOutputStream::writeLine(const std::string& text) { out_ << text << '\n'; }
+void TextOutputStream::close() {
+  out_.flush();
+  out_.close();
+}
+
+TextInputStream::TextInputStream(const fs::path& p) : in_(p, std::ios::binary) {
+  opened_ = in_.is_open();
+}
+
+bool TextInputStream::atEnd() { return !in_.good() || in_.peek() == std::ifstream::traits_type::eof(); }
+
+std::string TextInputStream::readLine() {
+  std::string line;
+  if (!std::getline(in_, line)) return {};
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string TextInputStream::readAll() {
+  return std::string(std::istreambuf_iterator<char>(in_), std::istreambuf_iterator<char>());
+}
+
+}  // namespace platform

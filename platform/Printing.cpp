@@ -1,0 +1,47 @@
+#include "platform/Printing.h"
+
+#include <QGuiApplication>
+#include <QPrintDialog>
+
+#include "platform/PageSetup.h"
+
+namespace platform {
+
+PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
+    : QPainterGraphics(static_cast<QPaintDevice*>(printer.get())), printer_(std::move(printer)) {}
+
+// The painter must end before the printer goes: that closes the job.
+PrinterGraphics::~PrinterGraphics() { suspend(); }
+
+int PrinterGraphics::firstPage() const {
+  return printer_->printRange() == QPrinter::PageRange ? printer_->fromPage() : 0;
+}
+
+int PrinterGraphics::lastPage() const {
+  return printer_->printRange() == QPrinter::PageRange ? printer_->toPage() : 0;
+}
+
+void PrinterGraphics::nextPage() { printer_->newPage(); }
+
+std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  setup.applyTo(*printer);
+  bool accepted = false;
+  if (SeamHandler* h = seamHandler()) {
+    accepted = h->printDialog(*printer);
+  } else if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    accepted = false;  // nobody to answer: cancelled
+  } else {
+    QPrintDialog dialog(printer.get());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, 9999);
+    accepted = dialog.exec() == QDialog::Accepted;
+  }
+  if (!accepted) return nullptr;
+  setup.takeFrom(*printer);
+  auto g = std::make_unique<PrinterGraphics>(std::move(printer));
+  if (!g->painter().isActive()) return nullptr;  // the printer could not start
+  return g;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The printing context that the print dialog gives (platform::openPrintDialog in Seam.h):
+// a drawing context on a printer page, at the printer's resolution, with the range of pages
+// the user chose. The job ends, and the pages go out, when the context is destroyed.
+#include <memory>
+
+#include <QPrinter>
+
+#include "platform/QPainterGraphics.h"
+#include "platform/Seam.h"
+
+namespace platform {
+
+class PrinterGraphics : public QPainterGraphics {
+ public:
+  // Takes the printer, set up and chosen, and begins its first page.
+  explicit PrinterGraphics(std::unique_ptr<QPrinter> printer);
+  ~PrinterGraphics() override;
+
+  bool isPrinterPage() const override { return true; }
+  // 0 and 0 when the user chose all pages.
+  int firstPage() const override;
+  int lastPage() const override;
+  void nextPage() override;
+  QPrinter& printer() { return *printer_; }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+// Whether the user asked to stop the operation in progress with Escape or Ctrl+. since the
+// last call (pending events are processed first). The flag is cleared by reading it.
+bool userCancelled();
+// Raises the flag that userCancelled reports, e.g. from a Stop button.
+void requestCancel();
+
+}  // namespace platform

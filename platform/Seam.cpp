@@ -1,0 +1,211 @@
+#include "platform/Seam.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QUrl>
+#include <cstdio>
+
+#include "platform/Files.h"
+#include "platform/PageSetup.h"
+
+namespace platform {
+
+namespace {
+
+SeamHandler* current = nullptr;
+
+// No human answers on the offscreen platform: a dialog shown there would wait for ever.
+bool nobodyToAsk() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+void unanswered(const char* what, const std::string& text) {
+  std::fprintf(stderr, "platform: %s left unanswered (no seam handler): %s\n", what, text.c_str());
+}
+
+QString filterFor(const std::string& type) {
+  const QString t = QString::fromStdString(type);
+  if (t.isEmpty()) return QString();
+  return QStringLiteral("%1 (*.%1 *.%2);;* (*)").arg(t, t.toLower());
+}
+
+QString startFolder(const FileRequest& r) {
+  return QString::fromStdString(r.folder.empty() ? documentsFolder().string() : r.folder);
+}
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+SeamHandler* seamHandler() { return current; }
+void setSeamHandler(SeamHandler* handler) { current = handler; }
+
+MessageAnswer messageBox(const std::string& text, MessageButtons buttons) {
+  if (current) return current->messageBox(text, buttons);
+  if (nobodyToAsk()) {
+    unanswered("message box", text);
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+  }
+  const QString t = QString::fromStdString(text);
+  if (buttons == MessageButtons::Ok) {
+    QMessageBox::information(parentWindow(), QApplication::applicationName(), t);
+    return MessageAnswer::Ok;
+  }
+  return QMessageBox::question(parentWindow(), QApplication::applicationName(), t,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+             ? MessageAnswer::Yes
+             : MessageAnswer::No;
+}
+
+void showMessage(const std::string& text) { messageBox(text, MessageButtons::Ok); }
+
+bool askYesNo(const std::string& text) {
+  return messageBox(text, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void beep() {
+  if (current) return current->beep();
+  QApplication::beep();
+}
+
+std::optional<std::string> chooseOpenFile(const FileRequest& request) {
+  if (current) return current->openFile(request);
+  if (nobodyToAsk()) {
+    unanswered("open dialog", request.fileType);
+    return std::nullopt;
+  }
+  const QString path = QFileDialog::getOpenFileName(parentWindow(), QString::fromStdString(request.title),
+                                                    startFolder(request), filterFor(request.fileType));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> chooseSaveFile(const FileRequest& request) {
+  if (current) return current->saveFile(request);
+  if (nobodyToAsk()) {
+    unanswered("save dialog", request.suggestedName);
+    return std::nullopt;
+  }
+  QString start = startFolder(request);
+  if (!request.suggestedName.empty())
+    start += QLatin1Char('/') + QString::fromStdString(request.suggestedName);
+  QString path = QFileDialog::getSaveFileName(parentWindow(), QString::fromStdString(request.title),
+                                              start, filterFor(request.fileType));
+  if (path.isEmpty()) return std::nullopt;
+  // A name typed without its extension gets the file type's.
+  if (!request.fileType.empty() && QFileInfo(path).suffix().isEmpty())
+    path += QLatin1Char('.') + QString::fromStdString(request.fileType);
+  return path.toStdString();
+}
+
+int execModal(QDialog& dialog) {
+  if (current) {
+    dialog.setResult(QDialog::Rejected);
+    current->modalDialog(dialog);
+    return dialog.result();
+  }
+  if (nobodyToAsk()) {
+    unanswered("modal dialog", dialog.windowTitle().toStdString());
+    dialog.reject();
+    return QDialog::Rejected;
+  }
+  return dialog.exec();
+}
+
+bool showPageSetupDialog(PageSetup& setup) {
+  if (current) return current->pageSetupDialog(setup);
+  if (nobodyToAsk()) {
+    unanswered("page setup", "");
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  setup.applyTo(printer);
+  QPageSetupDialog dialog(&printer, parentWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  setup.setLayout(printer.pageLayout());
+  return true;
+}
+
+bool launchDocument(const std::string& path) {
+  if (current) return current->launchDocument(path);
+  if (nobodyToAsk()) {
+    unanswered("launch", path);
+    return false;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+// ---- ScriptedSeam -----------------------------------------------------------------------
+
+ScriptedSeam::ScriptedSeam() : previous_(current) { current = this; }
+ScriptedSeam::~ScriptedSeam() { current = previous_; }
+
+int ScriptedSeam::count(const std::string& prefix) const {
+  int n = 0;
+  for (const std::string& line : log)
+    if (line.compare(0, prefix.size(), prefix) == 0) ++n;
+  return n;
+}
+
+MessageAnswer ScriptedSeam::messageBox(const std::string& text, MessageButtons buttons) {
+  if (buttons == MessageButtons::Ok) {
+    log.push_back("message: " + text);
+    return MessageAnswer::Ok;
+  }
+  log.push_back("yesno: " + text);
+  if (yesNoAnswers.empty()) return yesNoDefault;
+  const MessageAnswer a = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return a;
+}
+
+void ScriptedSeam::beep() { log.push_back("beep"); }
+
+std::optional<std::string> ScriptedSeam::openFile(const FileRequest& request) {
+  log.push_back("open: " + request.fileType);
+  if (openAnswers.empty()) return std::nullopt;
+  std::string path = openAnswers.front();
+  openAnswers.pop_front();
+  return path;
+}
+
+std::optional<std::string> ScriptedSeam::saveFile(const FileRequest& request) {
+  log.push_back("save: " + request.fileType + " " + request.suggestedName);
+  if (saveAnswers.empty()) return std::nullopt;
+  std::string path = saveAnswers.front();
+  saveAnswers.pop_front();
+  return path;
+}
+
+void ScriptedSeam::modalDialog(QDialog& dialog) {
+  log.push_back("dialog: " + dialog.windowTitle().toStdString());
+  if (!onDialog) {
+    dialog.reject();
+    return;
+  }
+  // Shown, so that the dialog's widgets behave as they do for a user (visibility, focus).
+  dialog.show();
+  onDialog(dialog);
+  if (dialog.isVisible()) dialog.hide();
+}
+
+bool ScriptedSeam::pageSetupDialog(PageSetup& setup) {
+  log.push_back("page setup");
+  return onPageSetup ? onPageSetup(setup) : false;
+}
+
+bool ScriptedSeam::printDialog(QPrinter& printer) {
+  log.push_back("print");
+  return onPrint ? onPrint(printer) : false;
+}
+
+bool ScriptedSeam::launchDocument(const std::string& path) {
+  log.push_back("launch: " + path);
+  return launchSucceeds;
+}
+
+}  // namespace platform

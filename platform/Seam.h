@@ -1,0 +1,129 @@
+#pragma once
+// The one door through which the program reaches the user and the desktop: message boxes,
+// the beep, file dialogs, modal dialogs, the page-setup and print dialogs and launching a
+// document. The program calls the free functions below. A test installs a handler (most
+// simply a `ScriptedSeam`, which installs itself) and then nothing is shown, sounded or
+// launched: the handler answers and `ScriptedSeam::log` records what was asked.
+//
+// Without a handler the functions show the real thing, except on the offscreen platform,
+// where no human can answer: there a message box answers OK (yes/no answers No), dialogs are
+// rejected, file and print dialogs are cancelled and nothing is launched, so that a test that
+// forgot its seam fails instead of hanging.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QPrinter;
+
+namespace platform {
+
+class PageSetup;
+class PrinterGraphics;
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// An open or save dialog. `fileType` is the declared file type ("CRVN"): it filters the
+// files shown and is the extension a saved name gets when it has none.
+struct FileRequest {
+  std::string title;
+  std::string fileType = "CRVN";
+  std::string suggestedName;  // save dialog: the name proposed, e.g. "sans titre.CRVN"
+  std::string folder;         // where the dialog opens; empty: the documents folder
+};
+
+// ---- What the program calls -------------------------------------------------------------
+
+void showMessage(const std::string& text);  // message box with one OK button
+bool askYesNo(const std::string& text);      // true when the answer is Yes
+MessageAnswer messageBox(const std::string& text, MessageButtons buttons);
+void beep();
+
+// The chosen path, or nothing when the user cancels.
+std::optional<std::string> chooseOpenFile(const FileRequest& request);
+std::optional<std::string> chooseSaveFile(const FileRequest& request);
+
+// Runs the dialog modally and returns its result (QDialog::Accepted or QDialog::Rejected).
+// Every modal window of the program is run through this, never through QDialog::exec.
+int execModal(QDialog& dialog);
+
+// The page-setup dialog for `setup`; true when the user confirmed (setup is then changed).
+bool showPageSetupDialog(PageSetup& setup);
+
+// The print dialog for `setup`; a printing context for the chosen printer and pages, or null
+// when the user cancels. Defined with PrinterGraphics in platform/Printing.h.
+std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup);
+
+// Opens the document with the application the desktop binds to its type. False on failure.
+bool launchDocument(const std::string& path);
+
+// ---- What a test installs ---------------------------------------------------------------
+
+class SeamHandler {
+ public:
+  virtual ~SeamHandler() = default;
+  virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons) = 0;
+  virtual void beep() = 0;
+  virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
+  virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
+  // Answers the dialog; execModal then returns dialog.result().
+  virtual void modalDialog(QDialog& dialog) = 0;
+  virtual bool pageSetupDialog(PageSetup& setup) = 0;
+  // The printer is set from the page setup; return true to print with it as left (a test
+  // typically sets a PDF output file), false to cancel.
+  virtual bool printDialog(QPrinter& printer) = 0;
+  virtual bool launchDocument(const std::string& path) = 0;
+};
+
+SeamHandler* seamHandler();
+void setSeamHandler(SeamHandler* handler);  // null restores the real dialogs
+
+// A handler for tests: it installs itself for its lifetime (restoring the previous handler
+// when destroyed), answers from the queues and callbacks below and logs every request, one
+// readable line each:
+//   "message: <text>"    "yesno: <text>"    "beep"
+//   "open: <type>"       "save: <type> <suggested name>"
+//   "dialog: <window title>"  "page setup"  "print"  "launch: <path>"
+class ScriptedSeam : public SeamHandler {
+ public:
+  ScriptedSeam();
+  ~ScriptedSeam() override;
+  ScriptedSeam(const ScriptedSeam&) = delete;
+  ScriptedSeam& operator=(const ScriptedSeam&) = delete;
+
+  std::vector<std::string> log;
+
+  // Answers to yes/no boxes, taken in order; when empty, `yesNoDefault`.
+  std::deque<MessageAnswer> yesNoAnswers;
+  MessageAnswer yesNoDefault = MessageAnswer::No;
+  // Paths answered by the open and save dialogs, in order; when empty, cancelled.
+  std::deque<std::string> openAnswers, saveAnswers;
+  // Called with each modal dialog, shown (offscreen) and not yet closed: fill its fields and
+  // accept or reject it, e.g. by clicking its buttons. When empty the dialog is rejected.
+  // A dialog still open after the callback is hidden and keeps the result it has.
+  std::function<void(QDialog&)> onDialog;
+  std::function<bool(PageSetup&)> onPageSetup;  // empty: cancelled
+  std::function<bool(QPrinter&)> onPrint;       // empty: cancelled
+  bool launchSucceeds = true;
+
+  // How many log lines start with `prefix` ("beep", "message: ", ...).
+  int count(const std::string& prefix) const;
+
+  MessageAnswer messageBox(const std::string& text, MessageButtons buttons) override;
+  void beep() override;
+  std::optional<std::string> openFile(const FileRequest& request) override;
+  std::optional<std::string> saveFile(const FileRequest& request) override;
+  void modalDialog(QDialog& dialog) override;
+  bool pageSetupDialog(PageSetup& setup) override;
+  bool printDialog(QPrinter& printer) override;
+  bool launchDocument(const std::string& path) override;
+
+ private:
+  SeamHandler* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,641 @@
+#include "project/Fichier.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/records/Module1.h"
+#include "app/records/NumberFormat.h"
+#include "calc/SubCalcul.h"
+#include "project/TextEncoding.h"
+
+namespace fs = std::filesystem;
+
+namespace Fichier {
+
+namespace {
+
+// Nominal masses of the standard bars, kg/m, rows of SubCalcul::Tab (6 mm to 40 mm).
+constexpr std::array<double, 13> kMasses = {0.222, 0.395, 0.617, 0.888, 1.208, 1.578, 1.998,
+                                            2.466, 2.984, 3.853, 4.834, 6.313, 9.865};
+
+// A file larger than this is no project of ours; refusing it early keeps a stray video from
+// being loaded whole.
+constexpr std::uintmax_t kTailleMaxi = 64u * 1024u * 1024u;
+
+// ----- file names and messages -----
+
+std::string NomFichier(const std::string& path) {
+  const std::string nom = fs::path(path).filename().string();
+  return nom.empty() ? path : nom;
+}
+
+std::string Guillemets(const std::string& s) { return "« " + s + " »"; }
+
+// At most n bytes of s, not cutting a UTF-8 sequence, with an ellipsis when shortened.
+std::string Extrait(const std::string& s, std::size_t n = 40) {
+  if (s.size() <= n) return s;
+  std::size_t k = n;
+  while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
+  return s.substr(0, k) + "…";
+}
+
+// ----- numbers in files -----
+
+std::string TexteEntier(long long v) { return std::to_string(v); }
+
+std::optional<long long> LitEntier(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return std::nullopt;
+  long long v = 0;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (res.ec == std::errc() && res.ptr == t.data() + t.size()) return v;
+  return std::nullopt;
+}
+
+std::optional<double> LitReel(std::string_view t) {
+  std::optional<double> v = NumberFormat::FromFileText(t);
+  if (!v && t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos) {
+    // The old versions wrote numbers in the user's settings, a decimal comma in France.
+    std::string s(t);
+    for (char& c : s)
+      if (c == ',') c = '.';
+    v = NumberFormat::FromFileText(s);
+  }
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+// ----- one layout, walked by the writer and by the reader -----
+
+// The header values the project file keeps besides TEntet: the fire-resistance minimums of
+// the calculation state.
+struct ValeursFeu {
+  int Limini = 0;
+  int Barmini = 0;
+  double FChap = 0;
+};
+
+// The preferences, gathered so that they can be read whole before any of them is applied.
+struct Preferences {
+  TEntet Entet;
+  std::array<double, 13> Disponible{};  // SubCalcul::Tab column 1
+  double Lap = 0.2, Lap_mini = 0.5, Lap_maxi = 1.5, Long_maxi = 4, Larg_maxi = 0.6;
+  bool FlPrefa = false;
+  int Left = 0, Top = 0;
+};
+
+Preferences PreferencesParDefaut() {
+  Preferences p;
+  p.Disponible.fill(1);
+  return p;
+}
+
+// The project header. v430: the fields that came with version 4.30 are present.
+template <class V>
+void ChampsEntete(V& v, TEntet& e, ValeursFeu& f, bool v430) {
+  v.Texte(e.Nomchan);
+  v.Texte(e.Numchan);
+  v.Texte(e.Intchan);
+  v.Entier(e.Fc28);
+  v.Entier(e.Fel);
+  v.Entier(e.Fet);
+  v.Entier(e.Fis);
+  v.Reel(e.Enr_vertical);
+  v.Reel(e.Enr_lateral);
+  v.Entier(e.Mn);
+  v.Reel(e.Caq);
+  v.Reel(e.CK);
+  v.Reel(e.Apprefa);
+  v.Reel(e.Feu);
+  v.Entier(f.Limini);
+  v.Entier(f.Barmini);
+  v.Reel(f.FChap);
+  v.Entier(e.Barmin_utilisateur);
+  v.Entier(e.Lipref_utilisateur);
+  v.Entier(e.Fimax_utilisateur);
+  v.Entier(e.Fimin_utilisateur);
+  v.Entier(e.Chm);
+  v.Entier(e.Cht);
+  v.Booleen(e.FlEspac_cadre_libre);
+  v.Entier(e.Espact_utilisateur);
+  v.Entier(e.Inc_Espact_utilisateur);
+  v.Booleen(e.Flsismique);
+  v.Entier(e.k_Table_Nervure);
+  v.Booleen(e.FlCroise);
+  v.Booleen(e.FlCadre);
+  v.Booleen(e.FlAbais);
+  v.Booleen(e.Fl015Mo);
+  v.Booleen(e.FlEtriers);
+  v.Booleen(e.FlFeu_chapeau_sur_un_lit);
+  if (v430) {
+    v.Booleen(e.FlAncrage_droit);
+    v.Booleen(e.FlHauteur_Fixe);
+    v.Booleen(e.FlAncrage_inter);
+  }
+  for (int i = 1; i <= 5; ++i) v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+}
+
+// One beam.
+template <class V>
+void ChampsPoutre(V& v, TPoutre& p, bool v430) {
+  for (int& n : p.Num) v.Entier(n);
+  for (double& d : p.Don) v.Reel(d);
+  v.Reel(p.G);
+  v.Reel(p.Q);
+  v.Texte(p.AppuiG);
+  v.Texte(p.AppuiD);
+  v.Entier(p.Nb_identique);
+  v.Reel(p.Fruit_g);
+  v.Reel(p.Fruit_d);
+  v.Booleen(p.Fl_Prefa);
+  v.Booleen(p.FlCoupe);
+  v.Booleen(p.RChargauche);
+  v.Booleen(p.RChardroite);
+  v.Booleen(p.Decalgauche);
+  v.Booleen(p.Decaldroite);
+  v.Booleen(p.Fl_BarresBateaux);
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 5; ++c) v.Reel(p.Ch[r][c]);
+  for (int j = 1; j <= 2; ++j) {
+    TTrapeze& t = p.ChTrapeze[static_cast<std::size_t>(j)];
+    v.Reel(t.x1);
+    v.Reel(t.x2);
+    v.Reel(t.G1);
+    v.Reel(t.G2);
+    v.Reel(t.Q1);
+    v.Reel(t.Q2);
+  }
+  for (TAttentes& a : p.Attentes) {
+    v.Entier(a.Diam);
+    v.Reel(a.xd);
+    v.Reel(a.ex);
+    v.Reel(a.yd);
+    v.Reel(a.ey);
+    v.Reel(a.Lb);
+    v.Reel(a.Lh);
+    v.Entier(a.Nb_ex);
+    v.Entier(a.Nb_ey);
+  }
+  if (v430) {
+    for (int& e : p.Planelles) v.Entier(e);
+    v.Entier(p.E_amorce_beton);
+    v.Entier(p.Dg_amorce_beton);
+    v.Entier(p.E_amorce_parpaings);
+    v.Entier(p.Dg_amorce_parpaings);
+    v.Entier(p.L_attente_At);
+  }
+}
+
+// The preferences after their two first lines.
+template <class V>
+void ChampsPreferences(V& v, Preferences& p) {
+  TEntet& e = p.Entet;
+  v.Entier(e.Fc28);
+  v.Entier(e.Fel);
+  v.Entier(e.Fet);
+  v.Entier(e.Fis);
+  v.Reel(e.Enr_vertical);
+  v.Reel(e.Enr_lateral);
+  v.Entier(e.Mn);
+  v.Reel(e.Caq);
+  v.Reel(e.CK);
+  v.Reel(e.Apprefa);
+  v.Entier(e.Barmin_utilisateur);
+  v.Entier(e.Lipref_utilisateur);
+  v.Entier(e.Fimax_utilisateur);
+  v.Entier(e.Fimin_utilisateur);
+  v.Entier(e.Chm);
+  v.Entier(e.Cht);
+  v.Booleen(e.FlEspac_cadre_libre);
+  v.Entier(e.Espact_utilisateur);
+  v.Entier(e.Inc_Espact_utilisateur);
+  v.Booleen(e.Flsismique);
+  v.Entier(e.k_Table_Nervure);
+  v.Booleen(e.FlCroise);
+  v.Booleen(e.FlCadre);
+  v.Booleen(e.FlAbais);
+  v.Booleen(e.Fl015Mo);
+  v.Booleen(e.FlEtriers);
+  v.Booleen(e.FlFeu_chapeau_sur_un_lit);
+  v.Booleen(e.FlAncrage_droit);
+  v.Booleen(e.FlHauteur_Fixe);
+  v.Booleen(e.FlAncrage_inter);
+  for (int i = 1; i <= 5; ++i) v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+  for (double& d : p.Disponible) v.Reel(d);
+  v.Reel(p.Lap);
+  v.Reel(p.Lap_mini);
+  v.Reel(p.Lap_maxi);
+  v.Reel(p.Long_maxi);
+  v.Reel(p.Larg_maxi);
+  v.Booleen(p.FlPrefa);
+  v.Entier(p.Left);
+  v.Entier(p.Top);
+}
+
+// Writes each value on its own line.
+class Ecrivain {
+ public:
+  void Ligne(std::string_view s) {
+    texte_.append(s);
+    texte_ += '\n';
+  }
+  void Texte(const std::string& s) {
+    // A line break inside a text would end the value early: it becomes a blank.
+    for (char c : s) texte_ += (c == '\n' || c == '\r') ? ' ' : c;
+    texte_ += '\n';
+  }
+  void Entier(int v) { Ligne(TexteEntier(v)); }
+  void Reel(double v) { Ligne(NumberFormat::ToFileText(std::isfinite(v) ? v : 0.0)); }
+  void Booleen(bool b) { Ligne(b ? "1" : "0"); }
+  const std::string& Resultat() const { return texte_; }
+
+ private:
+  std::string texte_;
+};
+
+// Counts the lines a layout takes, by walking it over default records.
+class Compteur {
+ public:
+  void Texte(std::string&) { ++n; }
+  void Entier(int&) { ++n; }
+  void Reel(double&) { ++n; }
+  void Booleen(bool&) { ++n; }
+  std::size_t n = 0;
+};
+
+// Reads each value from its line. The first failure is kept and stops all reading; the
+// values read after it are left as they were.
+class Lecteur {
+ public:
+  Lecteur(const std::vector<std::string>& lignes, std::size_t debut) : lignes_(lignes), pos_(debut) {}
+
+  void Texte(std::string& s) {
+    if (const std::string* l = Suivante()) s = *l;
+  }
+  void Entier(int& v) {
+    const std::string* l = Suivante();
+    if (!l) return;
+    std::optional<long long> n = LitEntier(*l);
+    if (!n) {
+      // A whole number written as a real by another program ("2.0") is still that number.
+      std::optional<double> r = LitReel(*l);
+      if (r && std::trunc(*r) == *r && std::abs(*r) < 1e15) n = static_cast<long long>(*r);
+    }
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
+      Echec(Probleme::PasEntier, *l);
+      return;
+    }
+    v = static_cast<int>(*n);
+  }
+  void Reel(double& v) {
+    const std::string* l = Suivante();
+    if (!l) return;
+    std::optional<double> r = LitReel(*l);
+    if (!r) {
+      Echec(Probleme::PasReel, *l);
+      return;
+    }
+    v = *r;
+  }
+  void Booleen(bool& b) {
+    const std::string* l = Suivante();
+    if (!l) return;
+    std::string_view t = *l;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (t == "1" || t == "True" || t == "true" || t == "TRUE") {
+      b = true;
+    } else if (t == "0" || t == "False" || t == "false" || t == "FALSE") {
+      b = false;
+    } else {
+      Echec(Probleme::PasBooleen, *l);
+    }
+  }
+
+  bool Echoue() const { return probleme_ != Probleme::Aucun; }
+  std::size_t Restantes() const { return pos_ < lignes_.size() ? lignes_.size() - pos_ : 0; }
+  std::size_t Position() const { return pos_; }
+
+  // What went wrong, for the message "Le fichier « X » ..." (without the file part).
+  std::string Motif() const {
+    const std::string ligne = "ligne " + std::to_string(ligneEchec_);
+    switch (probleme_) {
+      case Probleme::Aucun: return {};
+      case Probleme::Fin:
+        return "est incomplet : il s'arrête avant la " + ligne + ".";
+      case Probleme::PasEntier:
+        return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
+               " n'est pas un nombre entier.";
+      case Probleme::PasReel:
+        return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
+               " n'est pas un nombre.";
+      case Probleme::PasBooleen:
+        return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
+               " n'est ni 1 ni 0.";
+    }
+    return {};
+  }
+
+ private:
+  enum class Probleme { Aucun, Fin, PasEntier, PasReel, PasBooleen };
+
+  const std::string* Suivante() {
+    if (Echoue()) return nullptr;
+    if (pos_ >= lignes_.size()) {
+      probleme_ = Probleme::Fin;
+      ligneEchec_ = pos_ + 1;
+      return nullptr;
+    }
+    return &lignes_[pos_++];
+  }
+  void Echec(Probleme p, const std::string& texte) {
+    probleme_ = p;
+    ligneEchec_ = pos_;  // pos_ already past the line, and lines count from 1
+    texte_ = texte;
+  }
+
+  const std::vector<std::string>& lignes_;
+  std::size_t pos_;
+  Probleme probleme_ = Probleme::Aucun;
+  std::size_t ligneEchec_ = 0;
+  std::string texte_;
+};
+
+std::size_t LignesParPoutre(bool v430) {
+  Compteur c;
+  TPoutre p;
+  ChampsPoutre(c, p, v430);
+  return c.n;
+}
+
+std::string_view SansBlancs(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+bool RessembleAUneVersion(std::string_view t) {
+  // "d.dd": what a version line of some other release would look like.
+  const std::size_t point = t.find('.');
+  if (point == 0 || point == std::string_view::npos || point + 1 >= t.size() || t.size() > 8) return false;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (i != point && (t[i] < '0' || t[i] > '9')) return false;
+  return true;
+}
+
+// The whole file as bytes; false when it cannot be read or is too large to be ours.
+enum class Lecture { Ok, Absent, Illisible, TropGrand };
+
+Lecture LitOctets(const std::string& path, std::string& octets) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return Lecture::Absent;
+  if (fs::is_directory(path, ec)) return Lecture::Illisible;
+  const std::uintmax_t taille = fs::file_size(path, ec);
+  if (!ec && taille > kTailleMaxi) return Lecture::TropGrand;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Lecture::Illisible;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return Lecture::Illisible;
+  octets = ss.str();
+  if (octets.size() > kTailleMaxi) return Lecture::TropGrand;
+  return Lecture::Ok;
+}
+
+// Writes the text to a temporary file beside the target, then renames it over the target, so
+// that the target is either the old file or the new one, never a part of either.
+bool EcritAtomique(const std::string& path, const std::string& texte) {
+  const fs::path cible(path);
+  std::random_device alea;
+  const std::string suffixe = ".tmp" + std::to_string(alea() % 1000000u);
+  const fs::path temp = cible.string() + suffixe;
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+    out.close();
+    if (!out) {
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  // Keep the permissions the user gave the old file.
+  const fs::file_status ancien = fs::status(cible, ec);
+  if (!ec && fs::exists(ancien)) fs::permissions(temp, ancien.permissions(), ec);
+  fs::rename(temp, cible, ec);
+  if (ec) {
+    std::error_code ec2;
+    fs::remove(temp, ec2);
+    return false;
+  }
+  return true;
+}
+
+void AppliquePreferences(const Preferences& p) {
+  if (!Module1::Entet) Module1::Entet = std::make_shared<TEntet>();
+  // The texts of the header and the fire duration belong to projects, not to the preferences.
+  TEntet e = p.Entet;
+  e.Nomchan = Module1::Entet->Nomchan;
+  e.Numchan = Module1::Entet->Numchan;
+  e.Intchan = Module1::Entet->Intchan;
+  e.Feu = Module1::Entet->Feu;
+  *Module1::Entet = e;
+  for (std::size_t r = 0; r < SubCalcul::Tab.size(); ++r) {
+    SubCalcul::Tab[r][1] = p.Disponible[r];
+    SubCalcul::Tab[r][2] = kMasses[r];
+  }
+  Module1::PLevage_Lap = p.Lap;
+  Module1::PLevage_Lap_mini = p.Lap_mini;
+  Module1::PLevage_Lap_maxi = p.Lap_maxi;
+  Module1::PLevage_Long_maxi = p.Long_maxi;
+  Module1::PLevage_Larg_maxi = p.Larg_maxi;
+  Module1::FlPrefa = p.FlPrefa;
+  Module1::PF_DialCalcul.left = p.Left;
+  Module1::PF_DialCalcul.top = p.Top;
+}
+
+constexpr const char* kEntetePreferences = "CorvanePref";
+constexpr const char* kVersionPreferences = "1";
+
+}  // namespace
+
+std::string Texte_Projet() {
+  Ecrivain w;
+  w.Ligne(Version);
+  TEntet e = Module1::Entet ? *Module1::Entet : TEntet{};
+  ValeursFeu f{SubCalcul::Limini, SubCalcul::Barmini, SubCalcul::FChap};
+  ChampsEntete(w, e, f, true);
+  // A project that was just created holds no stored beam yet (-1): it has none to write.
+  const std::size_t n = Module1::NBPoutre <= 0
+                            ? 0
+                            : std::min(static_cast<std::size_t>(Module1::NBPoutre), Module1::Poutre.size());
+  w.Entier(static_cast<int>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    TPoutre p = Module1::Poutre[i] ? *Module1::Poutre[i] : TPoutre{};
+    ChampsPoutre(w, p, true);
+  }
+  return w.Resultat();
+}
+
+Resultat Ecrit_Fichier(const std::string& path) {
+  if (path.empty()) return {};
+  if (!EcritAtomique(path, Texte_Projet()))
+    return {false, "Le projet n'a pas pu être enregistré dans le fichier " + Guillemets(NomFichier(path)) +
+                       ". Il reste ouvert : enregistrez-le dans un autre dossier."};
+  return {};
+}
+
+Resultat Lit_Fichier(const std::string& path) {
+  const std::string nom = Guillemets(NomFichier(path));
+  auto refus = [&](const std::string& motif) { return Resultat{false, "Le fichier " + nom + " " + motif}; };
+
+  std::string octets;
+  switch (LitOctets(path, octets)) {
+    case Lecture::Ok: break;
+    case Lecture::Absent: return refus("est introuvable.");
+    case Lecture::Illisible: return refus("ne peut pas être lu.");
+    case Lecture::TropGrand: return refus("n'est pas un projet Corvane : il est bien trop gros.");
+  }
+  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
+  if (lignes.empty()) return refus("est vide.");
+
+  const std::string_view premiere = SansBlancs(lignes[0]);
+  if (premiere == "DRNF") return {false, Message_DRNF};
+  bool v430;
+  if (premiere == Version) {
+    v430 = true;
+  } else if (premiere == Version_400) {
+    v430 = false;
+  } else if (RessembleAUneVersion(premiere)) {
+    return refus("est un projet de version " + Guillemets(std::string(premiere)) +
+                 ", que cette version de Corvane ne sait pas lire.");
+  } else {
+    return refus("n'est pas un projet Corvane.");
+  }
+
+  Lecteur r(lignes, 1);
+  // Fields a 4.00 file does not carry take the values of a new header.
+  TEntet e;
+  if (Module1::Entet) {
+    e = *Module1::Entet;
+    const TEntet neuf;
+    e.FlAncrage_droit = neuf.FlAncrage_droit;
+    e.FlHauteur_Fixe = neuf.FlHauteur_Fixe;
+    e.FlAncrage_inter = neuf.FlAncrage_inter;
+  }
+  ValeursFeu f;
+  ChampsEntete(r, e, f, v430);
+  int nb = 0;
+  r.Entier(nb);
+  if (r.Echoue()) return refus(r.Motif());
+  const std::size_t parPoutre = LignesParPoutre(v430);
+  if (nb < 0 || static_cast<std::size_t>(nb) > r.Restantes() / parPoutre)
+    return refus("est endommagé : ligne " + std::to_string(r.Position()) + ", le nombre de poutres (" +
+                 std::to_string(nb) + ") ne correspond pas au contenu.");
+
+  std::vector<std::shared_ptr<TPoutre>> poutres;
+  poutres.reserve(static_cast<std::size_t>(nb));
+  for (int i = 0; i < nb && !r.Echoue(); ++i) {
+    auto p = std::make_shared<TPoutre>();
+    ChampsPoutre(r, *p, v430);
+    poutres.push_back(std::move(p));
+  }
+  if (r.Echoue()) return refus(r.Motif());
+
+  for (std::size_t i = 0; i < poutres.size(); ++i) {
+    TPoutre& p = *poutres[i];
+    p.Decompose_ChTrapeze();
+    // Values that parse but overflow once spread over the tenths are no real loads.
+    for (int k = 11; k <= 30; ++k)
+      for (int c = 1; c <= 3; ++c)
+        if (!std::isfinite(p.Ch[k][c]))
+          return refus("est endommagé : la poutre " + std::to_string(i + 1) +
+                       " porte une charge trapézoïdale hors de toute mesure.");
+  }
+
+  // Everything read: only now does the open project change.
+  if (Module1::Entet)
+    *Module1::Entet = e;
+  else
+    Module1::Entet = std::make_shared<TEntet>(e);
+  Module1::Poutre = std::move(poutres);
+  Module1::NBPoutre = nb;
+  SubCalcul::Limini = f.Limini;
+  SubCalcul::Barmini = f.Barmini;
+  SubCalcul::FChap = f.FChap;
+  return {};
+}
+
+Resultat Lit_Preferences(const std::string& path) {
+  Preferences p = PreferencesParDefaut();
+  AppliquePreferences(p);
+  const std::string nom = Guillemets(NomFichier(path));
+  const std::string defauts = " Les réglages par défaut sont pris.";
+
+  std::string octets;
+  switch (LitOctets(path, octets)) {
+    case Lecture::Ok: break;
+    case Lecture::Absent: return {};
+    case Lecture::Illisible:
+      return {false, "Le fichier de préférences " + nom + " ne peut pas être lu." + defauts};
+    case Lecture::TropGrand:
+      return {false, "Le fichier de préférences " + nom + " est endommagé." + defauts};
+  }
+  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
+  if (lignes.size() < 2 || SansBlancs(lignes[0]) != kEntetePreferences ||
+      SansBlancs(lignes[1]) != kVersionPreferences)
+    return {false, "Le fichier de préférences " + nom + " n'est pas reconnu." + defauts};
+  Lecteur r(lignes, 2);
+  ChampsPreferences(r, p);
+  if (r.Echoue()) return {false, "Le fichier de préférences " + nom + " " + r.Motif() + defauts};
+  AppliquePreferences(p);
+  return {};
+}
+
+Resultat Ecrit_Preferences(const std::string& path) {
+  Preferences p = PreferencesParDefaut();
+  if (Module1::Entet) p.Entet = *Module1::Entet;
+  for (std::size_t r = 0; r < SubCalcul::Tab.size(); ++r) p.Disponible[r] = SubCalcul::Tab[r][1];
+  p.Lap = Module1::PLevage_Lap;
+  p.Lap_mini = Module1::PLevage_Lap_mini;
+  p.Lap_maxi = Module1::PLevage_Lap_maxi;
+  p.Long_maxi = Module1::PLevage_Long_maxi;
+  p.Larg_maxi = Module1::PLevage_Larg_maxi;
+  p.FlPrefa = Module1::FlPrefa;
+  p.Left = Module1::PF_DialCalcul.left;
+  p.Top = Module1::PF_DialCalcul.top;
+
+  Ecrivain w;
+  w.Ligne(kEntetePreferences);
+  w.Ligne(kVersionPreferences);
+  ChampsPreferences(w, p);
+
+  std::error_code ec;
+  const fs::path dossier = fs::path(path).parent_path();
+  if (!dossier.empty()) fs::create_directories(dossier, ec);
+  if (!EcritAtomique(path, w.Resultat()))
+    return {false, "Les préférences n'ont pas pu être enregistrées dans le fichier " +
+                       Guillemets(NomFichier(path)) + "."};
+  return {};
+}
+
+}  // namespace Fichier

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+#include <cstdio>
+#include "calc/CalculProjet.h"
+#include "tests/calc/ProjetsTypes.h"
+
+namespace {
+void Dump(const std::vector<SubCalcul::Resultat_Poutre>& rs) {
+  for (auto& r : rs) {
+    std::printf("N%d an%d dim%d ok%d nc%d passes%d MG %.5f %.5f %.5f MD %.5f %.5f %.5f Mmax %.5f Mmin %.5f TGC %.5f TDC %.5f G %.4f D %.4f\n",
+      r.Numero, r.Analyse, r.Dimensionne, r.Ok, r.d_Non_Confirme, r.Passes, r.MGCC, r.MGCD, r.MGDC, r.MDCC, r.MDCD, r.MDDC, r.MMax, r.MMin, r.TGC, r.TDC, r.Gamma, r.D);
+    std::printf("  Nli %d S1 %d S2 %d Nlg %d Nls %d Espact '%s' T11 %d flags:", r.Nli, r.S1, r.S2, r.Nlg, r.Nls, r.Espact.c_str(), r.Diametre_Cadres);
+    for (int i = 1; i <= 12; ++i) if (r.FlErcal[i]) std::printf(" %d", i);
+    std::printf("\n");
+    for (int i = 0; i < 4; ++i) std::printf("  AI %g %g %.4f %.4f | AG %g %g %.4f %.4f | AD %g %g %.4f %.4f | 015 %g %g %.4f %.4f\n",
+      r.AI(i,0), r.AI(i,1), r.AI(i,2), r.AI(i,3), r.AG(i,0), r.AG(i,1), r.AG(i,2), r.AG(i,3), r.AD(i,0), r.AD(i,1), r.AD(i,2), r.AD(i,3), r.A_015M0(i,0), r.A_015M0(i,1), r.A_015M0(i,2), r.A_015M0(i,3));
+  }
+}
+}
+
+TEST(CalculProjetDump, Fixtures) {
+  projets_types::Poutre_Simple();
+  Dump(SubCalcul::Calcule_Projet());
+  projets_types::Poutre_Continue();
+  Dump(SubCalcul::Calcule_Projet());
+  projets_types::Poutre_Prefa();
+  Dump(SubCalcul::Calcule_Projet());
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Three small projects built in code for the design run and the whole-project calculation: a
+// simple beam, a continuous beam of three spans with point and trapezoidal loads, and a
+// precast beam. Each starts a fresh run state.
+
+#include <memory>
+
+#include "app/records/Module1.h"
+#include "app/records/TPoutre.h"
+#include "calc/CalcDisplay.h"
+#include "calc/SubCalcul.h"
+
+namespace projets_types {
+
+// A new project: default header (kN), no spans, run options as a first run leaves them.
+inline void Nouveau_Projet() {
+  Module1::Entet = std::make_shared<TEntet>();
+  Module1::Poutre.clear();
+  Module1::NBPoutre = 0;
+  Module1::PoutreEditee = -1;
+  Module1::FlBoolean = false;
+  SubCalcul::SetDisplay(nullptr);
+  SubCalcul::Apg = 0;
+  SubCalcul::FL_Edit_Aciers = false;
+  SubCalcul::FlDessinCourbes = false;
+  SubCalcul::Preum = -1;
+  SubCalcul::Der = 32767;
+  SubCalcul::FChap = 0;
+  SubCalcul::Barmini = 0;
+  SubCalcul::Limini = 0;
+  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+  SubCalcul::Initialise_Var_Calcul();
+}
+
+// Appends a span numbered n (previous p, next s; 0 = none): length l, web b0 x h, supports ag
+// and ad wide, uniform loads G and Q (MN/m).
+inline TPoutre& Ajoute_Travee(int n, int p, int s, double l, double b0, double h, double ag, double ad,
+                              double G, double Q) {
+  auto t = std::make_shared<TPoutre>();
+  t->Init();
+  t->Num = {n, p, s};
+  t->Don[0] = l;
+  t->Don[1] = b0;
+  t->Don[2] = h;
+  t->Don[3] = ag;
+  t->Don[4] = ad;
+  t->G = G;
+  t->Q = Q;
+  t->Nb_identique = 1;
+  Module1::Poutre.push_back(t);
+  Module1::NBPoutre = static_cast<int>(Module1::Poutre.size());
+  return *t;
+}
+
+// One span of 5 m, 0.25 x 0.50, on 0.20 m supports, 20 kN/m permanent and 10 kN/m variable
+// (ratio of factored to service load 1.40).
+inline void Poutre_Simple() {
+  Nouveau_Projet();
+  Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+}
+
+// Three spans 4, 5 and 4 m, 0.25 x 0.45, on 0.25 m supports; two point loads on the middle
+// span, a trapezoidal load on the last one.
+inline void Poutre_Continue() {
+  Nouveau_Projet();
+  Ajoute_Travee(1, 0, 2, 4.0, 0.25, 0.45, 0.25, 0.25, 0.015, 0.008);
+  TPoutre& m = Ajoute_Travee(2, 1, 3, 5.0, 0.25, 0.45, 0.25, 0.25, 0.015, 0.008);
+  m.Ch[1][1] = 0.030;
+  m.Ch[1][2] = 0.020;
+  m.Ch[1][3] = 1.5;
+  m.Ch[2][1] = 0.020;
+  m.Ch[2][2] = 0.010;
+  m.Ch[2][3] = 3.5;
+  TPoutre& d = Ajoute_Travee(3, 2, 0, 4.0, 0.25, 0.45, 0.25, 0.25, 0.015, 0.008);
+  d.ChTrapeze[1] = TTrapeze{0.5, 3.0, 0.005, 0.020, 0.0, 0.010};
+  d.Decompose_ChTrapeze();
+}
+
+// A precast lintel of 3.6 m, 0.20 x 0.30, bearing 0.10 m at each end.
+inline void Poutre_Prefa() {
+  Nouveau_Projet();
+  TPoutre& p = Ajoute_Travee(1, 0, 0, 3.6, 0.20, 0.30, 0.10, 0.10, 0.012, 0.006);
+  p.Fl_Prefa = true;
+}
+
+}  // namespace projets_types

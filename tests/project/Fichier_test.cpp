@@ -1,0 +1,380 @@
+// The project file: round trip, the older version, damaged files, writes that fail.
+
+#include "project/Fichier.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/project/ProjetTest.h"
+
+using namespace projet_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjetFichier : public ProjetFixture {};
+
+// Snapshot of the open project, to tell that a refused file changed nothing.
+struct Etat {
+  std::shared_ptr<TEntet> entet;
+  std::vector<std::shared_ptr<TPoutre>> poutres;
+  std::string texte;
+  int nb;
+};
+Etat Photo() { return {Module1::Entet, Module1::Poutre, Fichier::Texte_Projet(), Module1::NBPoutre}; }
+void ExpectInchange(const Etat& avant) {
+  EXPECT_EQ(Module1::Entet, avant.entet);
+  EXPECT_EQ(Module1::Poutre, avant.poutres);
+  EXPECT_EQ(Module1::NBPoutre, avant.nb);
+  EXPECT_EQ(Fichier::Texte_Projet(), avant.texte);
+}
+
+std::string Joint(const std::vector<std::string>& lignes, const char* fin = "\n") {
+  std::string s;
+  for (const auto& l : lignes) s += l + fin;
+  return s;
+}
+
+// A version 4.00 project of one beam, line by line as the format description gives it,
+// so that the reader is checked against the description rather than against the writer.
+std::vector<std::string> Projet400(const std::string& nomchan) {
+  std::vector<std::string> l = {"4.00", nomchan, "12", "Poutre de rive",
+                                "25", "500", "400", "0",       // Fc28 Fel Fet Fis
+                                "0.03", "0.025", "1000",       // covers, Mn
+                                "9.5", "0.5", "3",             // Caq CK Apprefa
+                                "1", "2", "2", "0.25",         // Feu Limini Barmini FChap
+                                "2", "3", "16", "8",           // Barmin Lipref Fimax Fimin
+                                "8", "6",                      // Chm Cht
+                                "0", "12", "3", "1", "1",      // FlEspac Espact Inc Flsismique k
+                                "0", "1", "1", "0", "1", "1",  // FlCroise .. FlFeu_chapeau
+                                "80", "8", "20", "6", "30"};   // Armapo 1..5
+  l.push_back("1");                                            // NBPoutre
+  for (const char* v : {"1", "0", "0"}) l.push_back(v);        // Num
+  for (int i = 0; i < 14; ++i) l.push_back(std::to_string(i) + ".5");  // Don
+  l.insert(l.end(), {"0.02", "0.01", "P1", "P2", "2", "0.05", "0.06"});
+  l.insert(l.end(), {"1", "1", "0", "1", "0", "1", "1"});      // Fl_Prefa .. Fl_BarresBateaux
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 5; ++c) l.push_back(std::to_string(r * 10 + c));
+  l.insert(l.end(), {"1", "2", "0.01", "0.03", "0.005", "0.007"});  // ChTrapeze 1
+  l.insert(l.end(), {"0", "0", "0", "0", "0", "0"});                // ChTrapeze 2
+  for (int a = 0; a < 3; ++a)
+    l.insert(l.end(), {std::to_string(12 + a), "0.1", "0.2", "0.05", "0.1", "0.5", "0.8", "3", "1"});
+  return l;
+}
+
+}  // namespace
+
+TEST_F(ProjetFichier, FullProjectReadsBackEqualAndWritesTheSameBytes) {
+  ProjetComplet();
+  const TEntet entet = *Module1::Entet;
+  std::vector<TPoutre> poutres;
+  for (const auto& p : Module1::Poutre) poutres.push_back(*p);
+  const std::string f1 = Chemin("complet.CRVN"), f2 = Chemin("copie.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f1).ok);
+
+  SetUp();  // forget everything before reading
+  Module1::Entet->FlHauteur_Fixe = true;
+  const Fichier::Resultat r = Fichier::Lit_Fichier(f1);
+  ASSERT_TRUE(r.ok) << r.message;
+  ExpectEntetesEgales(*Module1::Entet, entet);
+  ASSERT_EQ(Module1::NBPoutre, 3);
+  ASSERT_EQ(Module1::Poutre.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) ExpectPoutresEgales(*Module1::Poutre[i], poutres[i]);
+  EXPECT_EQ(SubCalcul::Limini, 2);
+  EXPECT_EQ(SubCalcul::Barmini, 3);
+  EXPECT_EQ(SubCalcul::FChap, 0.3);
+
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f2).ok);
+  EXPECT_EQ(LitOctets(f1), LitOctets(f2));
+  EXPECT_EQ(LitOctets(f1).substr(0, 5), "4.30\n");
+  EXPECT_TRUE(fs::exists(f1));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 2)
+      << "no temporary file left behind";
+}
+
+TEST_F(ProjetFichier, TextsLoseOnlyTheirLineBreaks) {
+  Module1::Entet->Nomchan = "ligne 1\nligne 2\r\nfin";
+  Module1::Entet->Numchan = "";
+  Module1::Entet->Intchan = " \t blancs gardés \t ";
+  Module1::NBPoutre = 0;
+  const std::string f = Chemin("textes.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
+  ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
+  EXPECT_EQ(Module1::Entet->Nomchan, "ligne 1 ligne 2  fin");
+  EXPECT_EQ(Module1::Entet->Numchan, "");
+  EXPECT_EQ(Module1::Entet->Intchan, " \t blancs gardés \t ");
+}
+
+TEST_F(ProjetFichier, NewProjectWithNoStoredBeamIsWrittenWithCountZero) {
+  Module1::Poutre = {std::make_shared<TPoutre>()};
+  Module1::NBPoutre = -1;  // just after "Nouveau..."
+  const std::string f = Chemin("nouveau.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
+  EXPECT_EQ(LitOctets(f).find("\n-1\n"), std::string::npos);
+  ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
+  EXPECT_EQ(Module1::NBPoutre, 0);
+  EXPECT_TRUE(Module1::Poutre.empty());
+}
+
+TEST_F(ProjetFichier, ReadingDecomposesTheTrapezoidalLoads) {
+  auto p = std::make_shared<TPoutre>();
+  p->Init();
+  p->Don[0] = 5;
+  p->ChTrapeze[1] = {1, 2, 0.01, 0.03, 0, 0.02};  // never decomposed in memory
+  Module1::Poutre = {p};
+  Module1::NBPoutre = 1;
+  const std::string f = Chemin("trapeze.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
+  ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
+  const TPoutre& q = *Module1::Poutre[0];
+  // First tenth: from 0.01 to 0.012 MN/m over 0.2 m, at x = 1.1 m.
+  EXPECT_NEAR(q.Ch[11][1], 0.0022, 1e-12);
+  EXPECT_NEAR(q.Ch[11][2], 0.0002, 1e-12);
+  EXPECT_NEAR(q.Ch[11][3], 1.1, 1e-12);
+  EXPECT_NEAR(q.Ch[20][3], 2.9, 1e-12);
+  double total = 0;
+  for (int r = 11; r <= 20; ++r) total += q.Ch[r][1];
+  EXPECT_NEAR(total, 0.04, 1e-12);
+  EXPECT_EQ(q.Ch[21][1], 0);
+}
+
+TEST_F(ProjetFichier, Version400ReadsWithTheLaterFieldsAtTheirDefaults) {
+  ProjetComplet();  // an open project whose later fields are all set
+  const std::string f = Chemin("ancien.CRVN");
+  EcritOctets(f, Joint(Projet400("Chantier Dupont")));
+  const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+  ASSERT_TRUE(r.ok) << r.message;
+  const TEntet& e = *Module1::Entet;
+  EXPECT_EQ(e.Nomchan, "Chantier Dupont");
+  EXPECT_EQ(e.Fet, 400);
+  EXPECT_EQ(e.Caq, 9.5);
+  EXPECT_EQ(e.Feu, 1);
+  EXPECT_EQ(e.Chm, 8);
+  EXPECT_FALSE(e.FlEspac_cadre_libre);
+  EXPECT_EQ(e.k_Table_Nervure, 1);
+  EXPECT_TRUE(e.FlFeu_chapeau_sur_un_lit);
+  EXPECT_EQ(e.Armapo[1], 80);
+  EXPECT_EQ(e.Armapo[5], 30);
+  EXPECT_EQ(SubCalcul::Limini, 2);
+  EXPECT_EQ(SubCalcul::FChap, 0.25);
+  // The header flags that came with 4.30.
+  EXPECT_FALSE(e.FlAncrage_droit);
+  EXPECT_TRUE(e.FlHauteur_Fixe);
+  EXPECT_FALSE(e.FlAncrage_inter);
+
+  ASSERT_EQ(Module1::NBPoutre, 1);
+  const TPoutre& p = *Module1::Poutre[0];
+  EXPECT_EQ(p.Num, (std::array<int, 3>{1, 0, 0}));
+  EXPECT_EQ(p.Don[13], 13.5);
+  EXPECT_EQ(p.AppuiD, "P2");
+  EXPECT_EQ(p.Fruit_d, 0.06);
+  EXPECT_TRUE(p.Fl_Prefa);
+  EXPECT_FALSE(p.RChargauche);
+  EXPECT_TRUE(p.Fl_BarresBateaux);
+  EXPECT_EQ(p.Ch[10][5], 105);
+  EXPECT_EQ(p.ChTrapeze[1].Q2, 0.007);
+  EXPECT_EQ(p.Attentes[2].Diam, 14);
+  EXPECT_EQ(p.Attentes[2].Nb_ey, 1);
+  EXPECT_NEAR(p.Ch[11][3], 1.1, 1e-12);  // decomposed
+  // The beam fields that came with 4.30.
+  EXPECT_EQ(p.Planelles, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(p.E_amorce_beton, 0);
+  EXPECT_EQ(p.Dg_amorce_parpaings, 0);
+  EXPECT_EQ(p.L_attente_At, 0);
+}
+
+TEST_F(ProjetFichier, LegacyEightBitFilesStillRead) {
+  struct Cas {
+    const char* nom;
+    std::string nomchan;  // as bytes in the file
+    const char* fin;
+  };
+  const Cas cas[] = {
+      {"Mac Roman, CR", "R\x8Esidence l'\x8E" "cole \xC7 Gr\x8Ce \xC8", "\r"},
+      {"Windows-1252, CRLF", "R\xE9sidence l'\xE9" "cole \xAB Gr\xE2" "ce \xBB", "\r\n"},
+      {"UTF-8 with BOM", "\xEF\xBB\xBFR\xC3\xA9sidence", "\n"},
+  };
+  const std::string attendu[] = {"Résidence l'école « Grâce »", "Résidence l'école « Grâce »", "Résidence"};
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    std::vector<std::string> l = Projet400("");
+    std::string texte = Joint(l, cas[i].fin);
+    // The site name is the second line.
+    const std::size_t apres = texte.find(cas[i].fin) + std::string(cas[i].fin).size();
+    if (i == 2)
+      texte = "\xEF\xBB\xBF" + texte.insert(apres, "R\xC3\xA9sidence");
+    else
+      texte.insert(apres, cas[i].nomchan);
+    const std::string f = Chemin("legacy.CRVN");
+    EcritOctets(f, texte);
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    ASSERT_TRUE(r.ok) << cas[i].nom << ": " << r.message;
+    EXPECT_EQ(Module1::Entet->Nomchan, attendu[i]) << cas[i].nom;
+    EXPECT_EQ(Module1::Poutre[0]->AppuiD, "P2") << cas[i].nom;
+  }
+}
+
+TEST_F(ProjetFichier, OldDecimalCommaIsRead) {
+  std::vector<std::string> l = Projet400("x");
+  l[8] = "0,035";  // Enr_vertical
+  l[11] = " 9,5 ";  // Caq
+  const std::string f = Chemin("virgule.CRVN");
+  EcritOctets(f, Joint(l));
+  ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
+  EXPECT_EQ(Module1::Entet->Enr_vertical, 0.035);
+  EXPECT_EQ(Module1::Entet->Caq, 9.5);
+}
+
+TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
+  ProjetComplet();
+  const std::string sain = Chemin("sain.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(sain).ok);
+  const std::string octets = LitOctets(sain);
+  const std::vector<std::string> lignes = [&] {
+    std::vector<std::string> v;
+    std::size_t a = 0, b;
+    while ((b = octets.find('\n', a)) != std::string::npos) v.push_back(octets.substr(a, b - a)), a = b + 1;
+    return v;
+  }();
+  const std::size_t ligneNb = 1 + 41;  // the beam count follows the version and the header
+  ASSERT_EQ(lignes[ligneNb], "3");
+  auto avec = [&](std::size_t i, const std::string& v) {
+    std::vector<std::string> l = lignes;
+    l[i] = v;
+    return Joint(l);
+  };
+
+  struct Cas {
+    std::string nom, octets, motif;
+  };
+  std::vector<Cas> cas = {
+      {"vide", "", "vide"},
+      {"blancs", "\n\n\n", "pas un projet"},
+      {"texte quelconque", "Bonjour,\nceci est une lettre.\n", "pas un projet"},
+      {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "pas un projet"},
+      {"autre version", avec(0, "5.10"), "version « 5.10 »"},
+      {"nombre négatif de poutres", avec(ligneNb, "-1"), "nombre de poutres"},
+      {"nombre énorme de poutres", avec(ligneNb, "2000000000"), "nombre de poutres"},
+      {"trop de poutres pour le fichier", avec(ligneNb, "4"), "nombre de poutres"},
+      {"nombre illisible", avec(5, "vingt-cinq"), "ligne 6"},
+      {"réel illisible", avec(9, "0.03.5"), "ligne 10"},
+      {"entier fractionnaire", avec(5, "25.5"), "entier"},
+      {"entier hors limites", avec(5, "99999999999"), "entier"},
+      {"infini", avec(ligneNb + 5, "inf"), "nombre"},
+      {"NaN", avec(ligneNb + 5, "nan"), "nombre"},
+      {"booléen", avec(30, "2"), "ni 1 ni 0"},
+      {"charge démesurée", avec(ligneNb + 3 + 14 + 16 + 50 + 3, "1e308"), "charge"},
+  };
+  cas.push_back({"fichier de dessin", "DRNF\n1\n2\n", ""});
+
+  for (const Cas& c : cas) {
+    const std::string f = Chemin("abime.CRVN");
+    EcritOctets(f, c.octets);
+    const Etat avant = Photo();
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    EXPECT_FALSE(r.ok) << c.nom;
+    if (c.nom == "fichier de dessin") {
+      EXPECT_EQ(r.message, "Désolé, veuillez lancer Durnafel avant Corvane. Merci.");
+    } else {
+      EXPECT_NE(r.message.find("« abime.CRVN »"), std::string::npos) << c.nom << ": " << r.message;
+      EXPECT_NE(r.message.find(c.motif), std::string::npos) << c.nom << ": " << r.message;
+    }
+    ExpectInchange(avant);
+  }
+
+  // Truncated after every line, and at every line, but the last beam's final value.
+  const Etat avant = Photo();
+  for (std::size_t n = 0; n < lignes.size(); ++n) {
+    const std::string f = Chemin("tronque.CRVN");
+    EcritOctets(f, Joint(std::vector<std::string>(lignes.begin(), lignes.begin() + static_cast<long>(n))));
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    EXPECT_FALSE(r.ok) << "truncated to " << n << " lines";
+    EXPECT_NE(r.message.find("« tronque.CRVN »"), std::string::npos) << r.message;
+  }
+  ExpectInchange(avant);
+
+  const std::string absent = Chemin("absent.CRVN");
+  const Fichier::Resultat r = Fichier::Lit_Fichier(absent);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("« absent.CRVN » est introuvable"), std::string::npos);
+  ExpectInchange(avant);
+}
+
+TEST_F(ProjetFichier, MutatedSamplesNeverCrashTheReader) {
+  ProjetComplet();
+  const std::string sain = Chemin("sain.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(sain).ok);
+  const std::string octets = LitOctets(sain);
+  std::mt19937 alea(4);
+  const std::string f = Chemin("mutant.CRVN");
+  const char* morceaux[] = {"\n", "\r", "-", "1e309", "nan", "4.00", "\xC3", "\xFF", "0", "-1", "999999999",
+                            ",", ".", "\0", "DRNF\n"};
+  int lus = 0;
+  const auto debut = std::chrono::steady_clock::now();
+  for (int essai = 0; essai < 3000; ++essai) {
+    std::string m = octets;
+    const int n = 1 + static_cast<int>(alea() % 4);
+    for (int k = 0; k < n && !m.empty(); ++k) {
+      const std::size_t pos = alea() % m.size();
+      switch (alea() % 5) {
+        case 0: m[pos] = static_cast<char>(alea() % 256); break;
+        case 1: m.erase(pos, 1 + alea() % 40); break;
+        case 2: m.insert(pos, morceaux[alea() % std::size(morceaux)]); break;
+        case 3: m.insert(pos, m.substr(alea() % m.size(), alea() % 200)); break;
+        case 4: m.resize(pos); break;
+      }
+    }
+    EcritOctets(f, m);
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    if (r.ok) {
+      ++lus;
+      EXPECT_EQ(static_cast<std::size_t>(Module1::NBPoutre), Module1::Poutre.size());
+    } else {
+      EXPECT_FALSE(r.message.empty());
+    }
+  }
+  EXPECT_GT(lus, 0);  // some mutations leave a readable project
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+}
+
+TEST_F(ProjetFichier, FailedWriteKeepsTheOldFileAndTheProject) {
+  ProjetComplet();
+  // A folder that cannot exist: its parent is a regular file. Holds even for root.
+  const std::string fichier = Chemin("simple_fichier");
+  EcritOctets(fichier, "x");
+  const Etat avant = Photo();
+  const Fichier::Resultat r = Fichier::Ecrit_Fichier(fichier + "/projet.CRVN");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("« projet.CRVN »"), std::string::npos) << r.message;
+  ExpectInchange(avant);
+}
+
+TEST_F(ProjetFichier, WriteIntoAReadOnlyFolderLeavesTheOldFileIntact) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ProjetComplet();
+  const fs::path sous = dossier_ / "lecture_seule";
+  fs::create_directories(sous);
+  const std::string f = (sous / "projet.CRVN").string();
+  EcritOctets(f, "ancien contenu\n");
+  fs::permissions(sous, fs::perms::owner_read | fs::perms::owner_exec);
+  const Etat avant = Photo();
+  const Fichier::Resultat r = Fichier::Ecrit_Fichier(f);
+  fs::permissions(sous, fs::perms::owner_all);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("« projet.CRVN »"), std::string::npos);
+  EXPECT_EQ(LitOctets(f), "ancien contenu\n");
+  ExpectInchange(avant);
+}
+
+TEST_F(ProjetFichier, WriteReplacesAnExistingFileWhole) {
+  ProjetComplet();
+  const std::string f = Chemin("projet.CRVN");
+  EcritOctets(f, std::string(100000, 'x'));  // longer than the project
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
+  EXPECT_EQ(LitOctets(f), Fichier::Texte_Projet());
+  EXPECT_TRUE(Fichier::Ecrit_Fichier("").ok);  // no file chosen: nothing to do
+}
