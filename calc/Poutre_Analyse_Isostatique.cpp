@@ -140,6 +140,10 @@ double TPoutre::RE2(double R, double Mg, double Md) const {
       e = 0;
     } else if (std::abs(f) > std::abs(d)) {
       e = -e;
+    } else if (f == d) {
+      // No load in the step (point loads only): the shear does not tell the way by its
+      // size, but it grows along the span, so its zero lies left of a positive value.
+      e = d > 0 ? -std::abs(e) : std::abs(e);
     }
     d = f;
   }

@@ -334,7 +334,7 @@ class Lecteur {
     switch (probleme_) {
       case Probleme::Aucun: return {};
       case Probleme::Fin:
-        return "est incomplet : il s'arrête avant la " + ligne + ".";
+        return "est incomplet : il manque des données à partir de la " + ligne + ".";
       case Probleme::PasEntier:
         return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
                " n'est pas un nombre entier.";

@@ -1,7 +1,3 @@
-#include <QApplication>
+#include "app/App1.h"
 
-int main(int argc, char *argv[]) {
-  QApplication qapp(argc, argv);
-  // The program opens no window at start: it lives in its menu bar.
-  return 0;
-}
+int main(int argc, char* argv[]) { return App1::Run(argc, argv); }

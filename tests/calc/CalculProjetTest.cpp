@@ -25,3 +25,12 @@ TEST(CalculProjetDump, Fixtures) {
   projets_types::Poutre_Prefa();
   Dump(SubCalcul::Calcule_Projet());
 }
+TEST(CalculProjetDump, Flags) {
+  struct C { double l,b,h,ag,ad,G,Q; };
+  C cs[] = {{6,0.2,0.3,0.2,0.2,0.05,0.03},{5,0.25,0.5,0.03,0.03,0.02,0.01},{5,0.25,0.5,0.05,0.05,0.03,0.02},{5,0.2,0.4,0.2,0.2,0.04,0.03},{4,0.15,0.6,0.2,0.2,0.08,0.04}};
+  for (auto c : cs) {
+    projets_types::Nouveau_Projet();
+    projets_types::Ajoute_Travee(1,0,0,c.l,c.b,c.h,c.ag,c.ad,c.G,c.Q);
+    Dump(SubCalcul::Calcule_Projet());
+  }
+}

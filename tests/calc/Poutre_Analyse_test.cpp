@@ -28,6 +28,21 @@ struct AnalyseRun : ::testing::Test {
 };
 }  // namespace
 
+TEST(CalcDisplay, WithoutAWindowTheRunIsSilentAndTheErrorListAnswersSuivante) {
+  SC::SetDisplay(nullptr);
+  CalcDisplay& d = SC::Display();
+  d.StaticTextCalcul(9, "Poutriso", true);
+  d.EditAcier();
+  d.EditAcier2();
+  EXPECT_FALSE(d.ListeErreurs());
+  RecordingCalcDisplay r;
+  r.AnswerDessiner = true;
+  SC::SetDisplay(&r);
+  EXPECT_TRUE(SC::Display().ListeErreurs());
+  SC::SetDisplay(nullptr);
+  EXPECT_NE(&SC::Display(), &r);
+}
+
 TEST(InitCalcul, TakesTheCalculationHeightAndEffectiveDepth) {
   struct Case {
     double h, fictive, Ht, D;

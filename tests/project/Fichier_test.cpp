@@ -77,7 +77,7 @@ TEST_F(ProjetFichier, FullProjectReadsBackEqualAndWritesTheSameBytes) {
   const std::string f1 = Chemin("complet.CRVN"), f2 = Chemin("copie.CRVN");
   ASSERT_TRUE(Fichier::Ecrit_Fichier(f1).ok);
 
-  SetUp();  // forget everything before reading
+  VideEtat();  // forget everything before reading
   Module1::Entet->FlHauteur_Fixe = true;
   const Fichier::Resultat r = Fichier::Lit_Fichier(f1);
   ASSERT_TRUE(r.ok) << r.message;
@@ -195,7 +195,7 @@ TEST_F(ProjetFichier, LegacyEightBitFilesStillRead) {
     const char* fin;
   };
   const Cas cas[] = {
-      {"Mac Roman, CR", "R\x8Esidence l'\x8E" "cole \xC7 Gr\x8Ce \xC8", "\r"},
+      {"Mac Roman, CR", "R\x8Esidence l'\x8E" "cole \xC7 Gr\x89" "ce \xC8", "\r"},
       {"Windows-1252, CRLF", "R\xE9sidence l'\xE9" "cole \xAB Gr\xE2" "ce \xBB", "\r\n"},
       {"UTF-8 with BOM", "\xEF\xBB\xBFR\xC3\xA9sidence", "\n"},
   };
@@ -240,7 +240,7 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     while ((b = octets.find('\n', a)) != std::string::npos) v.push_back(octets.substr(a, b - a)), a = b + 1;
     return v;
   }();
-  const std::size_t ligneNb = 1 + 41;  // the beam count follows the version and the header
+  const std::size_t ligneNb = 1 + 42;  // the beam count follows the version and the header
   ASSERT_EQ(lignes[ligneNb], "3");
   auto avec = [&](std::size_t i, const std::string& v) {
     std::vector<std::string> l = lignes;
@@ -267,7 +267,7 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"infini", avec(ligneNb + 5, "inf"), "nombre"},
       {"NaN", avec(ligneNb + 5, "nan"), "nombre"},
       {"booléen", avec(30, "2"), "ni 1 ni 0"},
-      {"charge démesurée", avec(ligneNb + 3 + 14 + 16 + 50 + 3, "1e308"), "charge"},
+      {"charge démesurée", avec(ligneNb + 3 + 14 + 14 + 50 + 3, "1e308"), "charge"},
   };
   cas.push_back({"fichier de dessin", "DRNF\n1\n2\n", ""});
 
@@ -377,4 +377,24 @@ TEST_F(ProjetFichier, WriteReplacesAnExistingFileWhole) {
   ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
   EXPECT_EQ(LitOctets(f), Fichier::Texte_Projet());
   EXPECT_TRUE(Fichier::Ecrit_Fichier("").ok);  // no file chosen: nothing to do
+}
+
+TEST_F(ProjetFichier, SampleProjectsOpenAndAreWhatTheWriterWrites) {
+  const char* exemples[] = {"poutre-simple.CRVN", "poutre-continue-3-travees.CRVN", "poutre-prefa.CRVN"};
+  for (const char* nom : exemples) {
+    const std::string f = std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom;
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    ASSERT_TRUE(r.ok) << nom << ": " << r.message;
+    EXPECT_EQ(Fichier::Texte_Projet(), LitOctets(f)) << nom << " is stale: run make_examples";
+  }
+  // The continuous beam: three chained spans, point loads and a decomposed trapezoidal load.
+  ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
+  ASSERT_EQ(Module1::NBPoutre, 3);
+  EXPECT_EQ(Module1::Poutre[0]->Num, (std::array<int, 3>{1, 0, 2}));
+  EXPECT_EQ(Module1::Poutre[2]->Num, (std::array<int, 3>{3, 2, 0}));
+  EXPECT_EQ(Module1::Poutre[0]->Don[4], Module1::Poutre[1]->Don[3]);
+  EXPECT_GT(Module1::Poutre[1]->Ch[1][4], 0);
+  double trapeze = 0;
+  for (int r = 11; r <= 20; ++r) trapeze += Module1::Poutre[0]->Ch[r][1];
+  EXPECT_NEAR(trapeze, 0.03, 1e-12);  // (5 + 15) / 2 kN/m over 3 m
 }

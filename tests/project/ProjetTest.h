@@ -30,12 +30,15 @@ inline void EcritOctets(const std::filesystem::path& p, const std::string& s) {
 // Every test starts from an empty program state and its own scratch folder.
 class ProjetFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
+  static void VideEtat() {
     Module1::Entet = std::make_shared<TEntet>();
     Module1::Poutre.clear();
     Module1::NBPoutre = -1;
     SubCalcul::Limini = SubCalcul::Barmini = 0;
     SubCalcul::FChap = 0;
+  }
+  void SetUp() override {
+    VideEtat();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dossier_ = std::filesystem::temp_directory_path() /
                (std::string("corvane_projet_") + info->test_suite_name() + "_" + info->name());

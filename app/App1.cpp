@@ -1,0 +1,347 @@
+// The application's start-up and shut-down, and the commands of the menu bar.
+
+#include "app/App1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/WDModule1.h"
+#include "app/records/Error_Crash.h"
+#include "app/records/Module1.h"
+#include "app/records/NumberFormat.h"
+#include "calc/SubCalcul.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Seam.h"
+#include "project/Fichier.h"
+
+namespace App1 {
+
+namespace {
+
+// ----- steps whose code joins the program later -----
+// Each is called where the start-up or a command needs it, and does nothing until the part of
+// the program it belongs to is written.
+
+// The default drawing style (scale, grid, units, dimension style, arrows, dashes, hatches,
+// textures), then the CAD program's preference file over it.
+void Style_Dessin_Par_Defaut() {}
+void Lit_Preferences_Durnafel() {}
+// The three hidden output sheets, each with its own page setup (the beam sheet landscape).
+// Until the drawing sheet exists they stay null.
+void Cree_Feuilles() {}
+// The project header page and the beam entry page of the data-entry sequence.
+void Pages_Saisie() {}
+// The fire stability reminder shown after a duration other than "Aucune" is chosen.
+void Rappel_Feu() {}
+// The scales of the curves, asked when "les courbes" receives its check mark.
+void Echelles_Courbes() {}
+
+void Ferme_Feuilles() {
+  Module1::FDessinP.reset();
+  Module1::FDessinNC.reset();
+  Module1::FDessinCourbe.reset();
+  Module1::FDessin.reset();
+}
+
+// Numbers shown with the user's decimal separator, crash reports through the message box and
+// written where the user may write.
+void Installe_Plateforme() {
+  const std::string sep = platform::LocaleDecimalSeparator();
+  if (!sep.empty()) NumberFormat::DecimalSeparator = sep[0];
+  Error_Crash::LogFolder = platform::preferencesFolder().string();
+  Error_Crash::ShowMessage = [](const std::string& text) { platform::showMessage(text); };
+}
+
+bool Premiere_Ligne_DRNF(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string ligne;
+  if (!in || !std::getline(in, ligne)) return false;
+  if (ligne.size() >= 3 && static_cast<unsigned char>(ligne[0]) == 0xEF &&
+      static_cast<unsigned char>(ligne[1]) == 0xBB && static_cast<unsigned char>(ligne[2]) == 0xBF)
+    ligne.erase(0, 3);  // a byte-order mark
+  while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ' || ligne.back() == '\t'))
+    ligne.pop_back();
+  return ligne == "DRNF";
+}
+
+// Before another project takes its place, the open one is written, so that header changes made
+// since its last entry (options, fire duration) are not lost. False when it could not be.
+bool Range_Projet_Ouvert() { return !Module1::FlOuvert || Ecrit_Fichier(); }
+
+void Quitte() {
+  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+// ----- the end of the session asked by a signal -----
+int tube[2] = {-1, -1};
+
+void Signal_Recu(int) {
+  const char c = 1;
+  const ssize_t n = ::write(tube[1], &c, 1);
+  (void)n;
+}
+
+void Installe_Signaux() {
+  if (tube[0] >= 0) return;
+  if (::pipe(tube) != 0) return;
+  for (int fd : tube) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  struct sigaction sa {};
+  sa.sa_handler = Signal_Recu;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+// Documents the desktop hands over while the program runs, and the closing of the menu bar's
+// own strip, which ends the program as "Quitter" does.
+class Filtre : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FileOpen) {
+      Event_OpenDocument(static_cast<QFileOpenEvent*>(e)->file().toStdString());
+      return true;
+    }
+    if (e->type() == QEvent::Close && o == Barre()) {
+      e->ignore();
+      if (QAction* q = Article("FileQuitter"); q && q->isEnabled()) q->trigger();
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+// The desktop's own (global) menu bar takes ours when there is one, and nothing is shown.
+// Without one, the bar is shown alone as a strip: nothing else would let the user reach the
+// commands.
+void Montre_Barre() {
+  QMenuBar* b = Barre();
+  if (!b || b->isNativeMenuBar()) return;
+  b->setWindowTitle(QStringLiteral("Corvane"));
+  b->show();
+}
+
+}  // namespace
+
+// ===== the project file =====
+
+std::string Chemin_Preferences() { return (platform::preferencesFolder() / NomPreferences).string(); }
+
+bool Ecrit_Fichier() {
+  const Fichier::Resultat r = Fichier::Ecrit_Fichier(Module1::OpenFile);
+  if (!r.ok) platform::showMessage(r.message);
+  return r.ok;
+}
+
+bool OuvreFichier(const std::string& path) {
+  // The reader changes nothing when it refuses a file, a drawing file included.
+  const Fichier::Resultat r = Fichier::Lit_Fichier(path);
+  if (!r.ok) {
+    platform::showMessage(r.message);
+    return false;
+  }
+  Module1::OpenFile = path;
+  Module1::FlOuvert = true;
+  Event_EnableMenuItems();
+  return true;
+}
+
+bool Lit_Preferences() {
+  const Fichier::Resultat r = Fichier::Lit_Preferences(Chemin_Preferences());
+  if (!r.ok) platform::showMessage(r.message);
+  return r.ok;
+}
+
+bool Ecrit_Preferences() {
+  const Fichier::Resultat r = Fichier::Ecrit_Preferences(Chemin_Preferences());
+  if (!r.ok) platform::showMessage(r.message);
+  return r.ok;
+}
+
+void Edite_Fichier() {
+  Module1::FlEdition = true;
+  Event_EnableMenuItems();
+  Pages_Saisie();
+  Ecrit_Fichier();
+  Module1::FlEdition = false;
+  Event_EnableMenuItems();
+}
+
+// ===== events =====
+
+void Event_Open() {
+  Installe_Plateforme();
+  Module1::black = 0x000000;
+  Module1::white = 0xFFFFFF;
+  Module1::grey = 0x7E7E7E;
+  Module1::FlEdition = false;
+  Module1::FlBoolean = false;
+  Module1::FlCorrig = false;
+  Module1::Fl_Completer = false;
+  Module1::FlOuvert = false;
+  Module1::NBPoutre = -1;
+  Module1::PF_DialCalcul = Position_Fenetre{};
+  Lit_Preferences();  // creates Module1::Entet and fills SubCalcul::Tab, defaults without a file
+  if (!Module1::Entet) Module1::Entet = std::make_shared<TEntet>();
+  Style_Dessin_Par_Defaut();
+  Lit_Preferences_Durnafel();
+  WDModule1::rex = 72 / 2.54;
+  Cree_Feuilles();
+  Event_EnableMenuItems();
+}
+
+void Event_Close() {
+  Ecrit_Preferences();
+  Ferme_Feuilles();
+}
+
+bool Event_OpenDocument(const std::string& path) {
+  if (Premiere_Ligne_DRNF(path)) {
+    platform::showMessage(Fichier::Message_DRNF);
+    return false;
+  }
+  if (!Range_Projet_Ouvert()) return false;
+  return OuvreFichier(path);
+}
+
+// ===== commands =====
+
+void _FileNouveau_Action() {
+  platform::FileRequest q;
+  q.title = "Nouveau...";
+  q.fileType = TypeProjet;
+  q.suggestedName = NomParDefaut;
+  const auto path = platform::chooseSaveFile(q);
+  if (!path) return;
+  if (!Range_Projet_Ouvert()) return;
+  Module1::OpenFile = *path;
+  Module1::FlOuvert = true;
+  Module1::FlCorrig = false;
+  Module1::NBPoutre = -1;
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Edite_Fichier();
+}
+
+void _FileOuvrir_Action() {
+  platform::FileRequest q;
+  q.title = "Ouvrir...";
+  q.fileType = TypeProjet;
+  const auto path = platform::chooseOpenFile(q);
+  if (!path) return;
+  Event_OpenDocument(*path);
+}
+
+void _FileFermer_Action() {
+  if (!Module1::FlOuvert) return;
+  // A project that could not be written stays open: emptying it would lose it.
+  if (!Ecrit_Fichier()) return;
+  Module1::Poutre.clear();
+  Module1::NBPoutre = -1;
+  Module1::FlOuvert = false;
+  Module1::OpenFile.clear();
+}
+
+void _FileQuitter_Action() {
+  if (Module1::FlOuvert && !Ecrit_Fichier() &&
+      !platform::askYesNo("Le projet n'a pas été enregistré. Quitter quand même ?"))
+    return;
+  Quitte();
+}
+
+void Fin_Session() {
+  if (Module1::FlOuvert && !Module1::FlEdition) Ecrit_Fichier();
+  Quitte();
+}
+
+void _DessinPoutres_Action() {
+  QAction* a = Article("DessinPoutres");
+  a->setChecked(!a->isChecked());
+}
+
+void _DessinNotesCalcul_Action() {
+  QAction* a = Article("DessinNotesCalcul");
+  a->setChecked(!a->isChecked());
+}
+
+void _DessinCourbes_Action() {
+  QAction* a = Article("DessinCourbes");
+  a->setChecked(!a->isChecked());
+  if (a->isChecked()) Echelles_Courbes();
+}
+
+// The output goes to one place: the printer or the CAD program on screen.
+void _DessinImprimante_Action() {
+  Article("DessinImprimante")->setChecked(true);
+  Article("DessinEcran")->setChecked(false);
+}
+
+void _DessinEcran_Action() {
+  Article("DessinEcran")->setChecked(true);
+  Article("DessinImprimante")->setChecked(false);
+}
+
+void _Stableaufeu_Action(int index) {
+  // Hours, the minimum layers and bars per layer, and the fire length of the top bars as a
+  // fraction of the span.
+  static const double feu[] = {0, 0.5, 1, 1.5, 2, 3, 4};
+  static const int mini[] = {0, 2, 2, 2, 3, 3, 4};
+  static const double chapeau[] = {0, 0.25, 0.3, 0.4, 0.5, 0.55, 0.6};
+  if (index < 0 || index > 6 || !Module1::Entet) return;
+  for (int i = 0; i < 7; ++i)
+    if (QAction* a = Article("Stableaufeu", i)) a->setChecked(i == index);
+  Module1::Entet->Feu = feu[index];
+  SubCalcul::Limini = mini[index];
+  SubCalcul::Barmini = mini[index];
+  SubCalcul::FChap = chapeau[index];
+  if (index > 0) Rappel_Feu();
+  Event_EnableMenuItems();
+}
+
+// ===== the program =====
+
+int Run(int argc, char** argv) {
+  Installe_Signaux();  // first: a request to end that comes early waits in the pipe
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corvane"));
+  QApplication::setApplicationVersion(QString::fromLatin1(Version));
+  // The program lives in its menu bar, not in a window.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  Construit_Menus();
+  Event_Open();
+  Filtre filtre;
+  app.installEventFilter(&filtre);
+  Montre_Barre();
+
+  QSocketNotifier fin(tube[0], QSocketNotifier::Read);
+  QObject::connect(&fin, &QSocketNotifier::activated, [] {
+    char c;
+    while (::read(tube[0], &c, 1) > 0) {
+    }
+    Fin_Session();
+  });
+
+  // Documents handed over on the command line; there are no options.
+  for (int i = 1; i < argc; ++i) Event_OpenDocument(argv[i]);
+
+  const int rc = app.exec();
+  Event_Close();
+  if (QMenuBar* b = Barre()) b->hide();
+  return rc;
+}
+
+}  // namespace App1

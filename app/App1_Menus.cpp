@@ -1,0 +1,240 @@
+// The menu bar, built in code: every item with its text, name, check mark and enabling rule,
+// and the dispatch of an item to the command of the same name.
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/App1.h"
+#include "app/records/Module1.h"
+
+namespace App1 {
+
+namespace {
+
+// When an item may be chosen, before the question of whether its command exists yet.
+enum class Regle {
+  Toujours,
+  Ouvert,            // a project is open
+  HorsEdition,       // no data entry or calculation run under way
+  OuvertHorsEdition,
+};
+
+struct DefArticle {
+  const char* nom;
+  const char* texte;
+  Regle regle;
+  bool coche;                      // carries a check mark
+  std::function<void(int)> action; // empty: the command has not been written yet
+  const char* raccourci = nullptr;
+  QAction::MenuRole role = QAction::NoRole;
+};
+
+struct DefMenu {
+  const char* titre;
+  std::vector<DefArticle> articles;  // a null name is a separator
+};
+
+const char* const TextesFeu[] = {"Aucune", "0.5 h", "1 h", "1.5 h", "2 h", "3 h", "4 h"};
+
+// The whole bar. Commands whose windows are not part of the program yet (data entry, the
+// calculation run, the page of the sheets, the option dialogs, the about box) have no action:
+// their items stay disabled until the command is written, whatever their rule says.
+std::vector<DefMenu> Definition() {
+  auto sans = std::function<void(int)>();
+  auto cmd = [](void (*f)()) { return std::function<void(int)>([f](int) { f(); }); };
+  std::vector<DefMenu> menus;
+  // The application menu: first, where the system puts it.
+  menus.push_back({"Corvane",
+                   {{"About", "A propos de Corvane ...", Regle::Toujours, false, sans, nullptr,
+                     QAction::AboutRole}}});
+  menus.push_back(
+      {"Fichier",
+       {{"FileNouveau", "Nouveau...", Regle::Toujours, false, cmd(_FileNouveau_Action), "Ctrl+N"},
+        {"FileOuvrir", "Ouvrir...", Regle::Toujours, false, cmd(_FileOuvrir_Action), "Ctrl+O"},
+        {"FileFermer", "Fermer", Regle::OuvertHorsEdition, false, cmd(_FileFermer_Action), "Ctrl+W"},
+        {nullptr, nullptr, Regle::Toujours, false, sans},
+        // These three open a project first when none is open, hence no need of one.
+        {"FileCorriger", "Corriger...", Regle::HorsEdition, false, sans},
+        {"FileCompleter", "Compléter...", Regle::HorsEdition, false, sans},
+        {"FileCalculer", "Calculer...", Regle::HorsEdition, false, sans},
+        {nullptr, nullptr, Regle::Toujours, false, sans},
+        {"FileFormat", "Format d'impression...", Regle::Toujours, false, sans},
+        {nullptr, nullptr, Regle::Toujours, false, sans},
+        {"FileQuitter", "Quitter", Regle::HorsEdition, false, cmd(_FileQuitter_Action), "Ctrl+Q",
+         QAction::QuitRole}}});
+  // The option dialogs edit the open project's header: only with a project open.
+  menus.push_back({"Fixer",
+                   {{"FixerChoixAciers", "Le choix des aciers...", Regle::Ouvert, false, sans},
+                    {"FixerCoef_Caquot", "Le coefficient de Caquot...", Regle::Ouvert, false, sans},
+                    {"FixerCoef_K", "Le coefficient K...", Regle::Ouvert, false, sans},
+                    {"FixerAppuiprefa", "Appui préfa...", Regle::Ouvert, false, sans},
+                    {"FixerArmaPeau", "Armatures de peau...", Regle::Ouvert, false, sans},
+                    {"FixerAutres", "Autres...", Regle::Ouvert, false, sans},
+                    {"FixerParalevages", "Paramètres de levages...", Regle::Ouvert, false, sans}}});
+  // What is drawn belongs to a project, like the curves; where it goes is a setting of the
+  // session, free at any time.
+  menus.push_back(
+      {"Dessiner",
+       {{"DessinPoutres", "les poutres", Regle::Ouvert, true, cmd(_DessinPoutres_Action)},
+        {"DessinNotesCalcul", "les notes de calculs", Regle::Ouvert, true,
+         cmd(_DessinNotesCalcul_Action)},
+        {"DessinCourbes", "les courbes", Regle::Ouvert, true, cmd(_DessinCourbes_Action)},
+        {nullptr, nullptr, Regle::Toujours, false, sans},
+        {"DessinImprimante", "à l'imprimante", Regle::Toujours, true, cmd(_DessinImprimante_Action)},
+        {"DessinEcran", "à l'écran", Regle::Toujours, true, cmd(_DessinEcran_Action)}}});
+  DefMenu feu{"Stabilité au feu", {}};
+  for (const char* t : TextesFeu)
+    feu.articles.push_back({"Stableaufeu", t, Regle::Ouvert, true, _Stableaufeu_Action});
+  menus.push_back(feu);
+  return menus;
+}
+
+struct Article_ {
+  QAction* action;
+  std::string nom;
+  int index;
+  std::string texte;
+  Regle regle;
+  std::function<void(int)> commande;
+};
+
+struct Etat {
+  std::unique_ptr<QMenuBar> barre;
+  std::vector<Article_> articles;  // in menu order
+};
+
+Etat& etat() {
+  static Etat e;
+  return e;
+}
+
+Article_* Trouve(const std::string& name, int index) {
+  for (auto& a : etat().articles)
+    if (a.nom == name && a.index == index) return &a;
+  return nullptr;
+}
+
+bool Permis(Regle r) {
+  switch (r) {
+    case Regle::Toujours: return true;
+    case Regle::Ouvert: return Module1::FlOuvert;
+    case Regle::HorsEdition: return !Module1::FlEdition;
+    case Regle::OuvertHorsEdition: return Module1::FlOuvert && !Module1::FlEdition;
+  }
+  return false;
+}
+
+// "Fermer" becomes "Fermer Projet.CRVN", "Calculer..." becomes "Calculer Projet.CRVN...".
+QString Texte_Avec_Fichier(const std::string& texte) {
+  QString t = QString::fromStdString(texte);
+  if (!Module1::FlOuvert || Module1::OpenFile.empty()) return t;
+  QString nom = QString::fromStdString(std::filesystem::path(Module1::OpenFile).filename().string());
+  nom.replace(QLatin1Char('&'), QLatin1String("&&"));  // not a keyboard accelerator
+  const bool points = t.endsWith(QLatin1String("..."));
+  if (points) t.chop(3);
+  return t + QLatin1Char(' ') + nom + (points ? QStringLiteral("...") : QString());
+}
+
+bool PorteNomFichier(const std::string& nom) {
+  return nom == "FileFermer" || nom == "FileCorriger" || nom == "FileCompleter" ||
+         nom == "FileCalculer";
+}
+
+}  // namespace
+
+QMenuBar* Barre() { return etat().barre.get(); }
+
+QMenuBar* Construit_Menus() {
+  Etat& e = etat();
+  if (e.barre) return e.barre.get();
+  // No parent: the bar belongs to the application rather than to a window, as the desktop's
+  // own menu bar does.
+  e.barre = std::make_unique<QMenuBar>();
+  e.barre->setObjectName(QStringLiteral("MenuBar"));
+  for (const DefMenu& m : Definition()) {
+    QMenu* menu = e.barre->addMenu(QString::fromUtf8(m.titre));
+    menu->setObjectName(QString::fromUtf8(m.titre));
+    QObject::connect(menu, &QMenu::aboutToShow, [] { Event_EnableMenuItems(); });
+    int index = 0;
+    std::string precedent;
+    for (const DefArticle& d : m.articles) {
+      if (!d.nom) {
+        menu->addSeparator();
+        continue;
+      }
+      index = precedent == d.nom ? index + 1 : 0;  // an indexed group shares one name
+      precedent = d.nom;
+      QAction* a = menu->addAction(QString::fromUtf8(d.texte));
+      a->setObjectName(QString::fromUtf8(d.nom));
+      a->setData(index);
+      a->setCheckable(d.coche);
+      a->setMenuRole(d.role);
+      if (d.raccourci) a->setShortcut(QKeySequence(QString::fromUtf8(d.raccourci)));
+      const std::string nom = d.nom;
+      const int i = index;
+      QObject::connect(a, &QAction::triggered, [a, nom, i] {
+        // Qt has already turned the check mark over; the command owns it, as when it is run
+        // by name, so it is put back first.
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        Execute(nom, i);
+      });
+      e.articles.push_back({a, d.nom, index, d.texte, d.regle, d.action});
+    }
+  }
+  // The choices a session starts with: beam sheets, shown on screen.
+  Article("DessinPoutres")->setChecked(true);
+  Article("DessinEcran")->setChecked(true);
+  Event_EnableMenuItems();
+  return e.barre.get();
+}
+
+QAction* Article(const std::string& name, int index) {
+  Article_* a = Trouve(name, index);
+  return a ? a->action : nullptr;
+}
+
+bool Coche(const std::string& name, int index) {
+  QAction* a = Article(name, index);
+  return a && a->isChecked();
+}
+
+std::vector<std::string> Noms_Articles() {
+  std::vector<std::string> noms;
+  for (const auto& a : etat().articles) noms.push_back(a.nom);
+  return noms;
+}
+
+bool Execute(const std::string& name, int index) {
+  Article_* a = Trouve(name, index);
+  if (!a || !a->commande) return false;
+  // Copied: a command may rebuild nothing today, but must not depend on the table staying put.
+  auto commande = a->commande;
+  commande(index);
+  Event_EnableMenuItems();
+  return true;
+}
+
+void Event_EnableMenuItems() {
+  for (auto& a : etat().articles) {
+    a.action->setEnabled(a.commande && Permis(a.regle));
+    if (PorteNomFichier(a.nom)) a.action->setText(Texte_Avec_Fichier(a.texte));
+  }
+  // The fire duration's check mark follows the header, which a project file also sets.
+  if (Module1::Entet) {
+    static const double durees[] = {0, 0.5, 1, 1.5, 2, 3, 4};
+    for (int i = 0; i < 7; ++i)
+      if (QAction* a = Article("Stableaufeu", i))
+        a->setChecked(std::abs(Module1::Entet->Feu - durees[i]) < 1e-9);
+  }
+}
+
+}  // namespace App1

@@ -1,0 +1,318 @@
+// Shear check, transverse steel and the spacing layout.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AnalyseFixture.h"
+#include "app/records/Module1.h"
+#include "calc/RecordingCalcDisplay.h"
+#include "calc/SubCalcul.h"
+#include "calc/SubCalcul_Cadres.h"
+
+namespace {
+
+// The spacings of a layout text, each group expanded; false when a piece is malformed.
+bool Pieces(const std::string& text, std::vector<int>& out) {
+  if (text.empty() || text.back() != '-') return false;
+  std::stringstream ss(text);
+  std::string piece;
+  while (std::getline(ss, piece, '-')) {
+    if (piece.empty()) return false;
+    const auto x = piece.find('x');
+    if (x == std::string::npos) {
+      out.push_back(std::stoi(piece));
+    } else {
+      const int n = std::stoi(piece.substr(0, x)), s = std::stoi(piece.substr(x + 1));
+      for (int i = 0; i < n; ++i) out.push_back(s);
+    }
+  }
+  return true;
+}
+
+// Total of the spacings in cm. Halving the end spacings and flooring the middle gap lose
+// at most a centimetre or two against the span.
+int Somme(const std::string& text) {
+  std::vector<int> v;
+  if (!Pieces(text, v)) return -1;
+  int sum = 0;
+  for (int s : v) sum += s;
+  return sum;
+}
+
+struct CadresTest : ::testing::Test {
+  RecordingCalcDisplay display;
+  void SetUp() override {
+    analyse_test::NewRun();
+    SubCalcul::SetDisplay(&display);
+    SubCalcul::FlErcal = {};
+  }
+  void TearDown() override {
+    SubCalcul::SetDisplay(nullptr);
+    SubCalcul::FlErcal = {};
+  }
+
+  // Design shear stress tau at the left support of a 1 m x 1 m section.
+  double Verifie(double tau, int fc28, int fis, double ck = 0.5) {
+    SubCalcul::Fc28 = fc28;
+    Module1::Entet->Fis = fis;
+    Module1::Entet->CK = ck;
+    SubCalcul::B0 = 1;
+    SubCalcul::D = 1;
+    SubCalcul::TGC_R = tau;
+    SubCalcul::TDC_R = -0.1;
+    SubCalcul::FlErcal = {};
+    display.Labels[9] = "Cadres";
+    double k = -1;
+    SubCalcul::Verif_Cisaillement(k);
+    return k;
+  }
+};
+
+TEST_F(CadresTest, ShearLimitsFollowConcreteAndCracking) {
+  struct Cas {
+    int fc28, fis;
+    double li, borne, ul;
+  };
+  const Cas cases[] = {{25, 0, 3.3325, 3.925, 4.5}, {25, 1, 2.5, 3.5, 4.5}, {25, 2, 2.5, 3.5, 4.5},
+                       {50, 0, 5, 6, 7},            {50, 1, 4, 5.5, 7},     {50, 2, 4, 5.5, 7}};
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fc28 " << c.fc28 << " Fis " << c.fis);
+    const double k = Verifie(c.li - 0.01, c.fc28, c.fis);
+    EXPECT_NEAR(SubCalcul::Tau_u_li, c.li, 1e-9);
+    EXPECT_NEAR(SubCalcul::Tau_u_ul, c.ul, 1e-9);
+    EXPECT_EQ(SubCalcul::Ang, 0);
+    EXPECT_EQ(k, c.fis == 2 ? 0 : 0.5);
+    Verifie(c.li + 0.01, c.fc28, c.fis);
+    EXPECT_EQ(SubCalcul::Ang, 0.3927);
+    EXPECT_EQ(display.Labels[9], "Cadres  67,5°");
+    Verifie(c.borne - 0.001, c.fc28, c.fis);
+    EXPECT_EQ(SubCalcul::Ang, 0.3927);
+    Verifie(c.borne + 0.001, c.fc28, c.fis);
+    EXPECT_EQ(SubCalcul::Ang, 0.7854);
+    EXPECT_EQ(display.Labels[9], "Cadres  45°");
+    EXPECT_FALSE(SubCalcul::FlErcal[10]);
+    Verifie(c.ul, c.fc28, c.fis);
+    EXPECT_EQ(SubCalcul::Ang, 0);
+    EXPECT_TRUE(SubCalcul::FlErcal[10]);
+  }
+  // The worked stresses of fc28 25, PP: vertical bars keep the label as it was.
+  Verifie(3.0, 25, 0);
+  EXPECT_EQ(SubCalcul::Ang, 0);
+  EXPECT_EQ(display.Labels[9], "Cadres");
+  EXPECT_NEAR(SubCalcul::Tau_ug, 3.0, 1e-12);
+  EXPECT_NEAR(SubCalcul::Tau_ud, 0.1, 1e-12);
+}
+
+TEST_F(CadresTest, Calcul_EtGivesSteelPerMetre) {
+  SubCalcul::Ft28 = 2.1;
+  SubCalcul::B0 = 0.2;
+  SubCalcul::Afet = 500;
+  SubCalcul::Ang = 0;
+  EXPECT_NEAR(SubCalcul::Calcul_Et(0, 1), 1.6e-4, 1e-12);
+  EXPECT_NEAR(SubCalcul::Calcul_Et(0, 0), 1.6e-4, 1e-12);
+  const double vertical = SubCalcul::Calcul_Et(2, 1);
+  EXPECT_NEAR(vertical, 7.002e-4, 1e-7);
+  // Two legs of 8 mm at that stress.
+  const double aset = 2 * std::numbers::pi * 64 / 400;
+  EXPECT_EQ(std::floor(SubCalcul::Espacement_Cadres(vertical, aset, 0)), 14);
+  SubCalcul::Ang = 0.7854;
+  EXPECT_NEAR(SubCalcul::Calcul_Et(2, 1), 4.951e-4, 1e-7);
+  // A tensile strength above 3.3 MPa counts as 3.3.
+  SubCalcul::Ft28 = 3.6;
+  const double haut = SubCalcul::Calcul_Et(3, 1);
+  SubCalcul::Ft28 = 3.3;
+  EXPECT_EQ(haut, SubCalcul::Calcul_Et(3, 1));
+}
+
+TEST_F(CadresTest, RepeatCountOnlyWithFreeSpacingAndBoatBars) {
+  EXPECT_EQ(SubCalcul::Repetition_Cadres(8.4, true, true), 4);
+  EXPECT_EQ(SubCalcul::Repetition_Cadres(5, true, true), 3);
+  EXPECT_EQ(SubCalcul::Repetition_Cadres(8.4, false, true), 1);
+  EXPECT_EQ(SubCalcul::Repetition_Cadres(8.4, true, false), 1);
+}
+
+// The worked span: 5 m, AMax 2.5 m, smax 25 cm, each set needing floor(12 + 6 min(x, 5 - x)).
+SubCalcul::Options_Repartition Travee5m(int repetition) {
+  SubCalcul::Options_Repartition o;
+  o.Porte = 5;
+  o.AMax = 2.5;
+  o.D = 0.45;
+  o.Repetition = repetition;
+  o.smax = 25;
+  o.Fi_transversal = 6;
+  o.Fi_longitudinal = 12;
+  return o;
+}
+double Besoin5m(double x, int) { return 12 + 6 * std::min(x, 5 - x); }
+
+TEST_F(CadresTest, WorkedLayoutsAsExactText) {
+  SubCalcul::Repartition_Cadres(Travee5m(1), Besoin5m, Besoin5m);
+  EXPECT_EQ(SubCalcul::Espact,
+            "6-3x12-2x14-2x16-2x18-2x20-1x22-2x24-4-2x24-1x22-2x20-2x18-2x16-2x14-3x12-6-");
+  EXPECT_EQ(SubCalcul::Ntr, 30);
+  // The gap computes to 4.0000000000000036 cm, just above 4, in this order of operations.
+  EXPECT_EQ(SubCalcul::rel, 4);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+
+  SubCalcul::Repartition_Cadres(Travee5m(3), Besoin5m, Besoin5m);
+  EXPECT_EQ(SubCalcul::Espact, "6-3x12-3x14-3x17-3x20-2x23-18-2x23-3x20-3x17-3x14-3x12-6-");
+  EXPECT_EQ(SubCalcul::rel, 18);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+TEST_F(CadresTest, FirstSetStandsAtHalfTheSpacing) {
+  auto quinze = [](double, int) { return 15.0; };
+  SubCalcul::Repartition_Cadres(Travee5m(1), quinze, quinze);
+  EXPECT_EQ(SubCalcul::Espact.substr(0, 2), "7-");
+  EXPECT_EQ(SubCalcul::Espact.substr(SubCalcul::Espact.size() - 3), "-7-");
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+TEST_F(CadresTest, MiddleGapPieces) {
+  struct Cas {
+    int g;
+    const char* text;
+    int sets;
+  };
+  const Cas cases[] = {{47, "2x20-7-", 2}, {31, "20-11-", 1}, {18, "18-", 0},
+                       {40, "2x20-0-", 2}, {20, "20-", 0},    {0, "", -1}};
+  for (const Cas& c : cases) {
+    int sets = 99;
+    EXPECT_EQ(SubCalcul::Pieces_Milieu(c.g, 20, sets), c.text) << "g = " << c.g;
+    EXPECT_EQ(sets, c.sets) << "g = " << c.g;
+  }
+}
+
+TEST_F(CadresTest, FixedSeriesStepsUpOnePerSet) {
+  auto o = Travee5m(1);
+  o.FlEspac_libre = false;
+  o.Espact_utilisateur = 10;
+  o.Inc_Espact_utilisateur = 5;
+  auto large = [](double, int) { return 40.0; };
+  SubCalcul::Repartition_Cadres(o, large, large);
+  std::vector<int> v;
+  ASSERT_TRUE(Pieces(SubCalcul::Espact, v));
+  // The step rises once per set from 10: 15 (first set at 7), 20, 25 (smax) and on.
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ(v[0], 7);
+  EXPECT_EQ(v[1], 15);
+  EXPECT_EQ(v[2], 20);
+  EXPECT_EQ(v[3], 25);
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+TEST_F(CadresTest, NoSpacingOfZeroOrNotANumberStallsTheLayout) {
+  const double zero_values[] = {0.0, -5.0, std::nan(""), 0.4};
+  for (double z : zero_values) {
+    auto besoin = [z](double, int) { return z; };
+    SubCalcul::Repartition_Cadres(Travee5m(1), besoin, besoin);
+    std::vector<int> v;
+    EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << "needed " << z;
+  }
+  // Close spacing near the ends with a first layer of no diameter.
+  auto o = Travee5m(1);
+  o.Flsismique = true;
+  o.Fi_longitudinal = 0;
+  SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+// A designed span: 5 m, web 0.20 x 0.50, uniform load, three bars of 12 in the first layer.
+struct CadresPoutre : CadresTest {
+  TPoutre* t = nullptr;
+  void SetUp() override {
+    CadresTest::SetUp();
+    t = &analyse_test::AddSpan(1, 0, 0, 5.0, 0.02, 0.01);
+    ASSERT_TRUE(analyse_test::AnalyseSpan(0));
+    SubCalcul::D = 0.45;
+    SubCalcul::B0 = 0.2;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 0) = 3;
+    SubCalcul::AI(0, 1) = 12;
+    SubCalcul::Nli = 1;
+    SubCalcul::IndC = false;
+    SubCalcul::S2 = 8;
+  }
+};
+
+TEST_F(CadresPoutre, LayoutCoversTheSpan) {
+  t->Cadres();
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+  EXPECT_GT(SubCalcul::Ntr, 2);
+  EXPECT_EQ(SubCalcul::T[1][1], 6);
+  EXPECT_EQ(SubCalcul::T[1][2], 1);  // no floor: closed frame
+  EXPECT_EQ(SubCalcul::T[2][1], 6);  // three bars: a pin for the middle one
+  EXPECT_EQ(SubCalcul::T[2][2], 4);
+  EXPECT_EQ(SubCalcul::Coef_G, 1.35);
+  EXPECT_EQ(SubCalcul::Coef_Q, 1.5);
+  EXPECT_FALSE(SubCalcul::FlErcal[10]);
+}
+
+TEST_F(CadresPoutre, SeismicOptionHoldsSpacingsToHalfTheDepth) {
+  Module1::Entet->Flsismique = true;
+  t->Cadres();
+  std::vector<int> v;
+  ASSERT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+  EXPECT_LE(*std::max_element(v.begin(), v.end()), 22) << SubCalcul::Espact;
+  // Within 1.5 d of the ends: at most 8 diameters of 12 mm.
+  EXPECT_LE(v[1], 9);
+  EXPECT_LE(v[v.size() - 2], 9);
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+TEST_F(CadresPoutre, DiameterCappedByTheHeight) {
+  SubCalcul::Ht = 0.30;
+  Module1::Entet->Cht = 10;
+  t->Cadres();
+  EXPECT_EQ(SubCalcul::T[1][1], 8);
+  EXPECT_EQ(SubCalcul::T[2][1], 8);
+}
+
+TEST_F(CadresPoutre, KindsFromFloorsAndBars) {
+  t->Don[5] = 0.16;  // flush floor on the left only
+  t->Cadres();
+  EXPECT_EQ(SubCalcul::T[1][2], 2);
+  Module1::Entet->FlCadre = true;
+  t->Cadres();
+  EXPECT_EQ(SubCalcul::T[1][2], 1);
+  Module1::Entet->FlCadre = false;
+  SubCalcul::AI(0, 0) = 2;
+  t->Cadres();
+  EXPECT_EQ(SubCalcul::T[2][1], 0);
+  SubCalcul::AI(0, 0) = 4;
+  Module1::Entet->FlEtriers = true;
+  t->Cadres();
+  EXPECT_EQ(SubCalcul::T[2][2], 3);
+}
+
+TEST_F(CadresPoutre, ShearBeyondTheLimitFlagsAndStillLaysOut) {
+  SubCalcul::TGC_R = 1.0;  // 11 MPa on 0.20 x 0.45
+  t->Cadres();
+  EXPECT_TRUE(SubCalcul::FlErcal[10]);
+  EXPECT_EQ(SubCalcul::Ang, 0);
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
+  // A secondary beam of almost no width on a shallow calculation height: the zone less the
+  // spacing in force is not positive.
+  t->Ch[1][1] = 0.05;
+  t->Ch[1][2] = 0.03;
+  t->Ch[1][3] = 2.0;
+  t->Ch[1][4] = 0.01;
+  t->Ch[1][5] = 0.3;
+  SubCalcul::Ht = 0.1;
+  t->Cadres();
+  std::vector<int> v;
+  EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Span moments, support shears and the reduced shear.
+
+#include <gtest/gtest.h>
+
+#include "tests/calc/AnalyseFixture.h"
+
+using namespace analyse_test;
+namespace SC = SubCalcul;
+
+namespace {
+TPoutre& SetUpSpan(double l, double G, double Q, double h = 0.5) {
+  NewRun();
+  TPoutre& t = AddSpan(1, 0, 0, l, G, Q);
+  t.Don[2] = h;
+  Module1::PoutreEditee = 0;
+  t.InitCalcul();
+  return t;
+}
+}  // namespace
+
+TEST(MomTrave, CombinesTheIsostaticMomentWithTheSupportMoments) {
+  TPoutre& t = SetUpSpan(6, 0.02, 0.01);
+  t.Poutriso();
+  SC::MGDC = -0.05, SC::MDCD = -0.1;  // span loaded, neighbours not
+  SC::MGCD = -0.08, SC::MDDC = -0.12;
+  t.MomTrave();
+  const double w = 0.042, R = 0.126;
+  const double x = (R + (SC::MDCD - SC::MGDC) / 6) / w;
+  EXPECT_NEAR(SC::AMax, x, 0.02);
+  const double exact = R * x - w * x * x / 2 + SC::MGDC + (SC::MDCD - SC::MGDC) * x / 6;
+  EXPECT_NEAR(SC::MMax, exact, w * 0.02 * 0.02);
+  const double wd = 0.027, Rd = 0.081;
+  const double xd = (Rd + (SC::MDDC - SC::MGCD) / 6) / wd;
+  EXPECT_NEAR(SC::AMin, xd, 0.02);
+  EXPECT_NEAR(SC::MMin, Rd * xd - wd * xd * xd / 2 + SC::MGCD + (SC::MDDC - SC::MGCD) * xd / 6,
+              wd * 0.02 * 0.02);
+  EXPECT_EQ(SC::Coef_G, 1.35);
+  EXPECT_EQ(SC::Coef_Q, 0);
+}
+
+TEST(CalculTR, SimplySupportedSpanWithAUniformLoad) {
+  const double h = 0.5, p = pC(0.02, 0.01);
+  SetUpSpan(6, 0.02, 0.01, h);
+  ASSERT_TRUE(Module1::Poutre[0]->Calcul_RdM());
+  SC::Coef_G = 1.35, SC::Coef_Q = 1.5;
+  EXPECT_DOUBLE_EQ(SC::MMax, Module1::Poutre[0]->Moment(SC::RGC, SC::AMax));
+  EXPECT_EQ(SC::TGC, SC::RGC);
+  EXPECT_EQ(SC::TDC, -SC::RDC);
+  EXPECT_NEAR(SC::RGC_R, SC::RGC - p * 5 * h / 6, 1e-12);
+  EXPECT_NEAR(SC::RDC_R, SC::RDC - p * 5 * h / 6, 1e-12);
+  EXPECT_NEAR(SC::TGC_R, SC::TGC - p * 5 * h / 6, 1e-12);
+  EXPECT_NEAR(SC::TDC_R, SC::TDC + p * 5 * h / 6, 1e-12);
+}
+
+TEST(CalculTR, ContinuityTakesTheArrangementThatMakesEachShearLargest) {
+  SetUpSpan(5, 0, 0);
+  SC::RGC = 0.1, SC::RDC = 0.12;
+  SC::MGCC = -0.06, SC::MGDC = -0.04, SC::MDCC = -0.09, SC::MDCD = -0.07;
+  SC::Tab_Vu = {};
+  SC::Tab_Vu[0] = {0.01, 0.02};
+  SC::Tab_Vu[7] = {0.003, 0.004};
+  SC::Calcul_T_R();
+  EXPECT_NEAR(SC::TGC, (-0.07 + 0.06) / 5 + 0.1, 1e-15);
+  EXPECT_NEAR(SC::TDC, (-0.09 + 0.04) / 5 - 0.12, 1e-15);
+  EXPECT_NEAR(SC::TGC_R, SC::TGC - 0.013, 1e-15);
+  EXPECT_NEAR(SC::TDC_R, SC::TDC + 0.024, 1e-15);
+  EXPECT_NEAR(SC::RGC_R, 0.1 - 0.013, 1e-15);
+  EXPECT_NEAR(SC::RDC_R, 0.12 - 0.024, 1e-15);
+}
+
+TEST(CalculTR, CantileverShearsHaveNoContinuityTermNorDeduction) {
+  SetUpSpan(2, 0.02, 0.01).Don[4] = 0;
+  Module1::Poutre[0]->InitCalcul();
+  SC::MDCC = -0.5;  // carried from elsewhere; must not enter
+  ASSERT_TRUE(Module1::Poutre[0]->Calcul_RdM());
+  EXPECT_EQ(SC::TGC, SC::RGC);
+  EXPECT_EQ(SC::TDC, -SC::RDC);
+  EXPECT_EQ(SC::TGC_R, SC::TGC);
+  EXPECT_EQ(SC::TDC_R, SC::TDC);
+  EXPECT_EQ(SC::RGC_R, SC::RGC);
+}
+
+// h = 0.5: h/2 = 0.25, 5h/6 = 0.41667, 1.5 h = 0.75. R' = 0.1.
+TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
+  struct Case {
+    const char* name;
+    double l, G, pointG, pointX, x, expected;
+  };
+  const double h = 0.5, d = 5 * h / 6, Rr = 0.1, P = 1.35 * 0.1;
+  const double w = 1.35 * 0.02;
+  const Case cases[] = {
+      {"before 5h/6", 6, 0.02, 0, 0, 0.4, -Rr},
+      {"at 5h/6", 6, 0.02, 0, 0, d, -Rr},
+      {"mid-span", 6, 0.02, 0, 0, 3, w * (3 - d) - Rr},
+      {"beyond l - 5h/6", 6, 0.02, 0, 0, 5.8, w * (6 - 2 * d) - Rr},
+      {"point load at h/2", 6, 0, 0.1, 0.25, 3, -Rr},
+      {"point load at 1.5h counts whole", 6, 0, 0.1, 0.75, 3, P - Rr},
+      {"point load between", 6, 0, 0.1, 0.5, 3, P * 2 * 0.5 / 1.5 - Rr},
+      {"point load near the right support", 6, 0, 0.1, 5.5, 5.9, P * 2 * 0.5 / 1.5 - Rr},
+      {"point load within h/2 of the right support", 6, 0, 0.1, 5.8, 5.9, -Rr},
+      {"point load at x", 6, 0, 0.1, 3, 3, P - Rr},
+      {"point load beyond x", 6, 0, 0.1, 3.5, 3, -Rr},
+      {"short span: the left factor", 1.2, 0, 0.1, 0.5, 1.0, P * 2 * 0.5 / 1.5 - Rr},
+      // Kept as the rule is written: on a span shorter than 5h/3 the uniform term turns
+      // negative beyond l - 5h/6.
+      {"span shorter than 5h/3", 0.8, 0.02, 0, 0, 0.6, w * (0.8 - 2 * d) - Rr},
+  };
+  for (const Case& c : cases) {
+    TPoutre& t = SetUpSpan(c.l, c.G, 0, h);
+    if (c.pointG != 0) SetLoad(t, 6, c.pointG, 0, c.pointX);
+    SC::Coef_G = 1.35, SC::Coef_Q = 1.5;
+    EXPECT_NEAR(t.Tranch_Reduit(0.7, Rr, -3, c.x), c.expected, 1e-12) << c.name;
+    EXPECT_NEAR(t.Tranch_Reduit(0, Rr, 0, c.x), c.expected, 1e-12) << c.name;
+  }
+}

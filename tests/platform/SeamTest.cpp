@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Desktop.h"
+#include "platform/PageSetup.h"
+#include "platform/Seam.h"
+
+using namespace platform;
+
+namespace {
+
+// A dialog like the program's: OK refuses an empty field with a beep and a message and stays
+// open, else accepts.
+class NameDialog : public QDialog {
+ public:
+  QLineEdit* field = new QLineEdit(this);
+  QPushButton* ok = new QPushButton("OK", this);
+  QPushButton* cancel = new QPushButton("Annuler", this);
+  NameDialog() {
+    setWindowTitle("Nom du chantier");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(field);
+    l->addWidget(ok);
+    l->addWidget(cancel);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      if (field->text().isEmpty()) {
+        beep();
+        showMessage("Donnée manquante !");
+        return;
+      }
+      accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  }
+};
+
+}  // namespace
+
+class SeamTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ensureApplication(); }
+};
+
+TEST_F(SeamTest, MessageBoxesAreAnsweredAndLogged) {
+  ScriptedSeam seam;
+  seam.yesNoAnswers = {MessageAnswer::Yes};
+  showMessage("Désolé, veuillez lancer Durnafel avant Corvane. Merci.");
+  EXPECT_TRUE(askYesNo("Continuer ?"));
+  EXPECT_FALSE(askYesNo("Encore ?"));  // the queue is empty: the default, No
+  beep();
+  EXPECT_EQ(seam.log, (std::vector<std::string>{
+                          "message: Désolé, veuillez lancer Durnafel avant Corvane. Merci.",
+                          "yesno: Continuer ?", "yesno: Encore ?", "beep"}));
+  EXPECT_EQ(seam.count("yesno: "), 2);
+}
+
+TEST_F(SeamTest, ModalDialogIsAnsweredWithoutAHuman) {
+  ScriptedSeam seam;
+  NameDialog d;
+  seam.onDialog = [](QDialog& dlg) {
+    auto& nd = static_cast<NameDialog&>(dlg);
+    nd.ok->click();  // refused: still open
+    EXPECT_TRUE(nd.isVisible());
+    nd.field->setText("Lycée");
+    nd.ok->click();
+  };
+  EXPECT_EQ(execModal(d), QDialog::Accepted);
+  EXPECT_EQ(d.field->text(), "Lycée");
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Nom du chantier", "beep",
+                                                "message: Donnée manquante !"}));
+
+  // Cancelled by its button, and by a test that leaves it unanswered.
+  seam.onDialog = [](QDialog& dlg) { static_cast<NameDialog&>(dlg).cancel->click(); };
+  EXPECT_EQ(execModal(d), QDialog::Rejected);
+  seam.onDialog = nullptr;
+  EXPECT_EQ(execModal(d), QDialog::Rejected);
+  // A dialog left open keeps the result it has: not accepted.
+  seam.onDialog = [](QDialog&) {};
+  EXPECT_EQ(execModal(d), QDialog::Rejected);
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(SeamTest, FileDialogsAndLaunchGoThroughTheSeam) {
+  ScriptedSeam seam;
+  seam.openAnswers = {"/tmp/a.CRVN"};
+  seam.saveAnswers = {"/tmp/b.CRVN"};
+  EXPECT_EQ(chooseOpenFile({}), "/tmp/a.CRVN");
+  EXPECT_EQ(chooseOpenFile({}), std::nullopt);
+  FileRequest save;
+  save.suggestedName = "sans titre.CRVN";
+  EXPECT_EQ(chooseSaveFile(save), "/tmp/b.CRVN");
+  EXPECT_TRUE(launchDocument("/tmp/Temp_Dessin.DRNF"));
+  seam.launchSucceeds = false;
+  EXPECT_FALSE(launchDocument("/tmp/x"));
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"open: CRVN", "open: CRVN",
+                                                "save: CRVN sans titre.CRVN",
+                                                "launch: /tmp/Temp_Dessin.DRNF", "launch: /tmp/x"}));
+}
+
+TEST_F(SeamTest, PageSetupDialogIsAnswered) {
+  ScriptedSeam seam;
+  PageSetup p;
+  EXPECT_FALSE(showPageSetupDialog(p));
+  seam.onPageSetup = [](PageSetup& s) {
+    s.setLandscape(true);
+    return true;
+  };
+  EXPECT_TRUE(showPageSetupDialog(p));
+  EXPECT_TRUE(p.landscape());
+  EXPECT_EQ(seam.count("page setup"), 2);
+}
+
+// The handlers nest: the inner one answers, and the outer one is back when it goes.
+TEST_F(SeamTest, HandlersNestAndRestore) {
+  EXPECT_EQ(seamHandler(), nullptr);
+  ScriptedSeam outer;
+  {
+    ScriptedSeam inner;
+    beep();
+    EXPECT_EQ(inner.count("beep"), 1);
+  }
+  EXPECT_EQ(seamHandler(), &outer);
+  EXPECT_EQ(outer.count("beep"), 0);
+}
+
+// With no handler on the offscreen platform nothing waits for a human.
+TEST_F(SeamTest, OffscreenWithoutHandlerNeverBlocks) {
+  ASSERT_EQ(seamHandler(), nullptr);
+  NameDialog d;
+  EXPECT_EQ(execModal(d), QDialog::Rejected);
+  EXPECT_FALSE(askYesNo("?"));
+  EXPECT_EQ(chooseOpenFile({}), std::nullopt);
+  EXPECT_FALSE(launchDocument("/tmp/none"));
+}
