@@ -30,9 +30,9 @@ void CalcAcier(double M) {
   CAinf = 0;
   CAsup = 0;
   Ms = M / GammaDiviseur();
-  // A section without width, depth or room for compression steel cannot be designed: it is
-  // stopped from being drawn like an overloaded one, with finite results.
-  if (!(B0 > 0) || !(D > 0) || !(D > Dpr) || !std::isfinite(M)) {
+  // A section without width or depth cannot be designed: it is stopped from being drawn like
+  // an overloaded one, with finite results.
+  if (!(B0 > 0) || !(D > 0) || !std::isfinite(M)) {
     Leve(9);
     Mu = 0;
     Be = 1;
@@ -91,6 +91,14 @@ void Comp(double M) {
   Be = 1.0 - 0.4 * alpha;
   const double Mlu = Mulu * B0 * D * D * Fbu;
   if (M - Mlu > 0.4 * M) Leve(7);
+  // Compression steel needs a lever arm above the tension steel; without one the section is
+  // reported and the whole moment left to the tension steel.
+  if (!(D > Dpr)) {
+    Leve(7);
+    CAsup = 0;
+    CAinf = M / Be / D / SS * 10000;
+    return;
+  }
   CAsup = (M - Mlu) / (D - Dpr) / SS * 10000;
   CAinf = Mlu / Be / D / SS * 10000 + CAsup;
 }
@@ -100,6 +108,10 @@ void FPN_ELS(double MsArg) {
   const double Mser = mus * B0 * D * D * SB;
   const double dM = MsArg - Mser;
   if (dM > 0.4 * MsArg) Leve(8);
+  if (!(D > Dpr)) {  // no lever arm for compression steel: reported, the Comp areas stay
+    Leve(8);
+    return;
+  }
   const double alpha = 1.5 * (1.0 - RacineReduite(2.6666666666666665, mus));
   // With no concrete share (mus of 0) the stresses below have no value; the areas of Comp stay.
   if (!(alpha > 0)) return;

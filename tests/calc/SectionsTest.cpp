@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -161,8 +162,15 @@ TEST_F(Sections, ReducedMomentAboveTheLimitsRaisesFlagsAndStaysFinite) {
       EXPECT_TRUE(std::isfinite(v));
     EXPECT_GT(SubCalcul::CAinf, 0);
     EXPECT_GE(SubCalcul::CAsup, 0);
+    if (c.fis > 0) EXPECT_GT(SubCalcul::Be, 2.0 / 3.0);  // the descent stops at its table's end
   }
-  EXPECT_TRUE(SubCalcul::FlErcal[4]);  // the last case is beyond the service table
+  EXPECT_TRUE(SubCalcul::FlErcal[4]);
+
+  // Past Mu = 0.5 the stress block is held at its end (lever-arm ratio 0.5), not NaN.
+  SubCalcul::Mu = 0.61;
+  SubCalcul::PaComp(0.61 * unit);
+  EXPECT_DOUBLE_EQ(SubCalcul::Be, 0.5);
+  EXPECT_NEAR(SubCalcul::CAinf, 0.61 * unit / 0.5 / 0.45 / SubCalcul::SS * 10000, 1e-9);  // the last case is beyond the service table
 }
 
 TEST_F(Sections, DegenerateSectionsAreFlaggedWithFiniteResults) {
@@ -170,15 +178,16 @@ TEST_F(Sections, DegenerateSectionsAreFlaggedWithFiniteResults) {
     double b0, d, sigma;
     int fis, flag;
   };
-  // no width, no depth, no allowed steel stress (the service descent would never end)
-  const Case cases[] = {{0, 0.45, 250, 0, 9}, {0.2, 0, 250, 0, 9}, {0.2, 0.45, 0, 1, 4}};
+  // no width, no depth, no allowed steel stress (the service descent would never end),
+  // compression steel needed with no room above the tension steel
+  const Case cases[] = {{0, 0.45, 250, 0, 9}, {0.2, 0, 250, 0, 9}, {0.2, 0.45, 0, 1, 4}, {0.2, 0.05, 250, 0, 7}};
   for (const Case& c : cases) {
     SubCalcul::FlErcal = {};
     SubCalcul::B0 = c.b0;
     SubCalcul::D = c.d;
     SubCalcul::Sigma_st_Ad = c.sigma;
     Module1::Entet->Fis = c.fis;
-    SubCalcul::CalcAcier(0.10);
+    SubCalcul::CalcAcier(c.d > 0.1 || c.d == 0 ? 0.10 : 0.002);
     EXPECT_TRUE(SubCalcul::FlErcal[static_cast<size_t>(c.flag)]) << c.b0 << " " << c.d;
     for (double v : {SubCalcul::CAinf, SubCalcul::CAsup, SubCalcul::Mu, SubCalcul::Be, SubCalcul::CSbc})
       EXPECT_TRUE(std::isfinite(v));
@@ -325,6 +334,7 @@ TEST_F(Sections, ChoixAcierAlwaysEndsWithinFourRows) {
     EXPECT_GE(L, 1);
     EXPECT_LE(L, 4);
     EXPECT_GE(SubCalcul::AI(0, 0), 1);
+    EXPECT_GE(Rows(SubCalcul::AI), std::max(c.b, c.c) - 1e-9) << "the area is placed";
     for (int i = 0; i < L; ++i) EXPECT_GT(SubCalcul::AI(i, 1), 0) << "row " << i;
   }
 }

@@ -1,0 +1,510 @@
+// The application shell: its menu bar, the project commands, the fire duration menu, a
+// document handed over by the system, and the program starting and quitting in a child process.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/App1.h"
+#include "app/WDModule1.h"
+#include "app/records/Module1.h"
+#include "calc/SubCalcul.h"
+#include "platform/Desktop.h"
+#include "platform/Seam.h"
+#include "project/Fichier.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Dossier_Test() {
+  static const fs::path d = [] {
+    fs::path p = fs::temp_directory_path() / ("corvane_app_tests_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+  }();
+  return d;
+}
+
+std::string Lit(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Ecrit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+const std::string DRNF_Message = "Désolé, veuillez lancer Durnafel avant Corvane. Merci.";
+
+class App1Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The preferences and documents of the tests stay in a folder of their own.
+    const fs::path config = Dossier_Test() / "config";
+    fs::create_directories(config);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("HOME", Dossier_Test().c_str(), 1);
+    platform::ensureApplication();
+    App1::Construit_Menus();
+  }
+
+  void SetUp() override {
+    Module1::Poutre.clear();
+    Module1::OpenFile.clear();
+    App1::Event_Open();
+    seam.log.clear();
+  }
+
+  // A new project through "Nouveau...", its file answered by the save dialog.
+  fs::path Nouveau(const std::string& name) {
+    const fs::path p = Dossier_Test() / name;
+    seam.saveAnswers.push_back(p.string());
+    App1::Article("FileNouveau")->trigger();
+    return p;
+  }
+
+  platform::ScriptedSeam seam;
+};
+
+// ----- the menu bar -----
+
+TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::pair<std::string, Items>> attendu = {
+      {"Corvane", {{"About", "A propos de Corvane ..."}}},
+      {"Fichier",
+       {{"FileNouveau", "Nouveau..."},
+        {"FileOuvrir", "Ouvrir..."},
+        {"FileFermer", "Fermer"},
+        {"FileCorriger", "Corriger..."},
+        {"FileCompleter", "Compléter..."},
+        {"FileCalculer", "Calculer..."},
+        {"FileFormat", "Format d'impression..."},
+        {"FileQuitter", "Quitter"}}},
+      {"Fixer",
+       {{"FixerChoixAciers", "Le choix des aciers..."},
+        {"FixerCoef_Caquot", "Le coefficient de Caquot..."},
+        {"FixerCoef_K", "Le coefficient K..."},
+        {"FixerAppuiprefa", "Appui préfa..."},
+        {"FixerArmaPeau", "Armatures de peau..."},
+        {"FixerAutres", "Autres..."},
+        {"FixerParalevages", "Paramètres de levages..."}}},
+      {"Dessiner",
+       {{"DessinPoutres", "les poutres"},
+        {"DessinNotesCalcul", "les notes de calculs"},
+        {"DessinCourbes", "les courbes"},
+        {"DessinImprimante", "à l'imprimante"},
+        {"DessinEcran", "à l'écran"}}},
+      {"Stabilité au feu",
+       {{"Stableaufeu", "Aucune"},
+        {"Stableaufeu", "0.5 h"},
+        {"Stableaufeu", "1 h"},
+        {"Stableaufeu", "1.5 h"},
+        {"Stableaufeu", "2 h"},
+        {"Stableaufeu", "3 h"},
+        {"Stableaufeu", "4 h"}}},
+  };
+  std::vector<std::pair<std::string, Items>> vu;
+  for (QAction* m : App1::Barre()->actions()) {
+    ASSERT_NE(m->menu(), nullptr);
+    Items items;
+    for (QAction* a : m->menu()->actions())
+      if (!a->isSeparator()) items.push_back({a->objectName().toStdString(), a->text().toStdString()});
+    vu.push_back({m->text().toStdString(), items});
+  }
+  EXPECT_EQ(vu, attendu);
+
+  // The fire items are one indexed group, each knowing its place.
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(App1::Article("Stableaufeu", i)->data().toInt(), i);
+  // Marks: the seven durations, the three drawings and the two outputs, nothing else.
+  for (const std::string& n : App1::Noms_Articles()) {
+    const bool coche = n == "Stableaufeu" || n.rfind("Dessin", 0) == 0;
+    EXPECT_EQ(App1::Article(n)->isCheckable(), coche) << n;
+  }
+}
+
+TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
+  struct Etats {
+    bool aucun, ouvert, edition;
+  };
+  // Commands whose windows are not written yet stay disabled in every state.
+  const std::map<std::string, Etats> attendu = {
+      {"About", {false, false, false}},
+      {"FileNouveau", {true, true, true}},
+      {"FileOuvrir", {true, true, true}},
+      {"FileFermer", {false, true, false}},
+      {"FileCorriger", {false, false, false}},
+      {"FileCompleter", {false, false, false}},
+      {"FileCalculer", {false, false, false}},
+      {"FileFormat", {false, false, false}},
+      {"FileQuitter", {true, true, false}},
+      {"FixerChoixAciers", {false, false, false}},
+      {"FixerCoef_Caquot", {false, false, false}},
+      {"FixerCoef_K", {false, false, false}},
+      {"FixerAppuiprefa", {false, false, false}},
+      {"FixerArmaPeau", {false, false, false}},
+      {"FixerAutres", {false, false, false}},
+      {"FixerParalevages", {false, false, false}},
+      {"DessinPoutres", {false, true, true}},
+      {"DessinNotesCalcul", {false, true, true}},
+      {"DessinCourbes", {false, true, true}},
+      {"DessinImprimante", {true, true, true}},
+      {"DessinEcran", {true, true, true}},
+      {"Stableaufeu", {false, true, true}},
+  };
+  auto verifie = [&](const char* etat, bool Etats::*champ) {
+    App1::Event_EnableMenuItems();
+    for (const auto& [nom, e] : attendu)
+      for (int i = 0; i < (nom == "Stableaufeu" ? 7 : 1); ++i)
+        EXPECT_EQ(App1::Article(nom, i)->isEnabled(), e.*champ) << etat << ": " << nom << " " << i;
+  };
+  EXPECT_EQ(App1::Noms_Articles().size(), attendu.size() + 6);
+
+  verifie("no project", &Etats::aucun);
+  Module1::FlOuvert = true;
+  Module1::OpenFile = (Dossier_Test() / "x.CRVN").string();
+  verifie("project open", &Etats::ouvert);
+  Module1::FlEdition = true;
+  verifie("editing", &Etats::edition);
+  // A menu about to show runs the same rules.
+  QMenu* fichier = nullptr;
+  for (QAction* m : App1::Barre()->actions())
+    if (m->text() == "Fichier") fichier = m->menu();
+  ASSERT_NE(fichier, nullptr);
+  Module1::FlEdition = true;
+  emit fichier->aboutToShow();
+  EXPECT_FALSE(App1::Article("FileFermer")->isEnabled());
+  EXPECT_FALSE(App1::Article("FileQuitter")->isEnabled());
+  Module1::FlEdition = false;
+  emit fichier->aboutToShow();
+  EXPECT_TRUE(App1::Article("FileFermer")->isEnabled());
+}
+
+TEST_F(App1Test, ProjectItemsCarryTheOpenFilesName) {
+  Module1::OpenFile = (Dossier_Test() / "Halle & quai.CRVN").string();
+  Module1::FlOuvert = true;
+  App1::Event_EnableMenuItems();
+  const std::pair<const char*, const char*> cas[] = {
+      {"FileFermer", "Fermer Halle && quai.CRVN"},
+      {"FileCorriger", "Corriger Halle && quai.CRVN..."},
+      {"FileCompleter", "Compléter Halle && quai.CRVN..."},
+      {"FileCalculer", "Calculer Halle && quai.CRVN..."},
+      {"FileNouveau", "Nouveau..."},
+  };
+  for (auto [nom, texte] : cas) EXPECT_EQ(App1::Article(nom)->text().toStdString(), texte) << nom;
+  Module1::FlOuvert = false;
+  App1::Event_EnableMenuItems();
+  EXPECT_EQ(App1::Article("FileFermer")->text().toStdString(), "Fermer");
+  EXPECT_EQ(App1::Article("FileCalculer")->text().toStdString(), "Calculer...");
+}
+
+// ----- start-up -----
+
+TEST_F(App1Test, OpenEventSetsTheStartingStateAndShowsNothing) {
+  Module1::FlEdition = Module1::FlOuvert = Module1::FlCorrig = Module1::Fl_Completer = true;
+  Module1::NBPoutre = 4;
+  Module1::PF_DialCalcul.left = 33;
+  App1::Event_Open();
+  EXPECT_FALSE(Module1::FlEdition || Module1::FlOuvert || Module1::FlCorrig || Module1::Fl_Completer);
+  EXPECT_EQ(Module1::NBPoutre, -1);
+  EXPECT_EQ(Module1::grey, 0x7E7E7E);
+  ASSERT_NE(Module1::Entet, nullptr);
+  EXPECT_DOUBLE_EQ(WDModule1::rex, 72 / 2.54);
+  EXPECT_GT(SubCalcul::Tab[5][2], 0);  // the steel table's masses are filled
+  EXPECT_TRUE(seam.log.empty());       // a missing preferences file is no error
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+// ----- project commands -----
+
+TEST_F(App1Test, NouveauCreatesOneEmptyBeamAndWritesTheProject) {
+  seam.saveAnswers.clear();
+  App1::Article("FileNouveau")->trigger();  // cancelled
+  EXPECT_EQ(seam.log, std::vector<std::string>{"save: CRVN sans titre.CRVN"});
+  EXPECT_FALSE(Module1::FlOuvert);
+
+  const fs::path p = Nouveau("Nouveau.CRVN");
+  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_FALSE(Module1::FlEdition);  // the entry sequence is over
+  EXPECT_EQ(Module1::OpenFile, p.string());
+  EXPECT_EQ(Module1::NBPoutre, -1);
+  ASSERT_EQ(Module1::Poutre.size(), 1u);
+  ASSERT_NE(Module1::Poutre[0], nullptr);
+  EXPECT_EQ(Module1::Poutre[0]->Don[0], 0);
+  EXPECT_TRUE(fs::exists(p));
+  EXPECT_EQ(Lit(p).substr(0, 5), "4.30\n");
+}
+
+TEST_F(App1Test, FermerWritesAndOuvrirReadsBack) {
+  const fs::path p = Nouveau("Aller-retour.CRVN");
+  Module1::Poutre[0]->Num = {1, 0, 0};
+  Module1::Poutre[0]->Don[0] = 5.25;
+  Module1::NBPoutre = 1;
+  Module1::Entet->Nomchan = "Gare";
+  App1::Article("FileFermer")->trigger();
+  EXPECT_FALSE(Module1::FlOuvert);
+  EXPECT_EQ(Module1::NBPoutre, -1);
+  EXPECT_TRUE(Module1::Poutre.empty());
+  EXPECT_FALSE(App1::Article("FileFermer")->isEnabled());
+
+  Module1::Entet->Nomchan.clear();
+  seam.openAnswers.push_back(p.string());
+  App1::Article("FileOuvrir")->trigger();
+  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_EQ(Module1::OpenFile, p.string());
+  EXPECT_EQ(Module1::NBPoutre, 1);
+  EXPECT_DOUBLE_EQ(Module1::Poutre.at(0)->Don[0], 5.25);
+  EXPECT_EQ(Module1::Entet->Nomchan, "Gare");
+  EXPECT_EQ(App1::Article("FileFermer")->text().toStdString(), "Fermer Aller-retour.CRVN");
+  EXPECT_EQ(seam.count("message: "), 0);
+}
+
+TEST_F(App1Test, AProjectThatCannotBeWrittenStaysOpen) {
+  Nouveau("Perdu.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::OpenFile = (Dossier_Test() / "dossier absent" / "Perdu.CRVN").string();
+  seam.log.clear();
+  App1::Article("FileFermer")->trigger();
+  EXPECT_EQ(seam.count("message: "), 1);
+  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_EQ(Module1::Poutre.size(), 1u);
+
+  // "Quitter" asks before leaving a project it could not write; "Non" stays.
+  seam.yesNoAnswers.push_back(platform::MessageAnswer::No);
+  App1::Article("FileQuitter")->trigger();
+  EXPECT_EQ(seam.count("yesno: "), 1);
+  EXPECT_TRUE(Module1::FlOuvert);
+}
+
+TEST_F(App1Test, ADrawingFileHandedOverIsRefusedAndTheProjectUntouched) {
+  const fs::path projet = Nouveau("Ouvert.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 3;
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  const std::string texte = Lit(projet);
+  const auto date = fs::last_write_time(projet);
+  const auto beam = Module1::Poutre[0];
+  const fs::path dessin = Dossier_Test() / "Temp_Dessin.DRNF";
+  Ecrit(dessin, "DRNF\n3.50\n1\n");
+
+  seam.log.clear();
+  EXPECT_FALSE(App1::Event_OpenDocument(dessin.string()));
+  EXPECT_EQ(seam.log, std::vector<std::string>{"message: " + DRNF_Message});
+  // "Ouvrir..." on one says the same.
+  seam.openAnswers.push_back(dessin.string());
+  App1::Article("FileOuvrir")->trigger();
+  EXPECT_EQ(seam.log.back(), "message: " + DRNF_Message);
+
+  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_EQ(Module1::OpenFile, projet.string());
+  EXPECT_EQ(Module1::NBPoutre, 1);
+  ASSERT_EQ(Module1::Poutre.size(), 1u);
+  EXPECT_EQ(Module1::Poutre[0], beam);
+  EXPECT_DOUBLE_EQ(beam->Don[0], 3);
+  EXPECT_EQ(Lit(projet), texte);
+  EXPECT_EQ(fs::last_write_time(projet), date);
+}
+
+TEST_F(App1Test, AProjectHandedOverIsOpened) {
+  const fs::path p = Nouveau("Remis.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 7.5;
+  App1::Article("FileFermer")->trigger();
+  ASSERT_FALSE(Module1::FlOuvert);
+  EXPECT_TRUE(App1::Event_OpenDocument(p.string()));
+  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_DOUBLE_EQ(Module1::Poutre.at(0)->Don[0], 7.5);
+  // A file that is no project is refused with the reader's message.
+  const fs::path autre = Dossier_Test() / "note.txt";
+  Ecrit(autre, "bonjour\n");
+  EXPECT_FALSE(App1::Event_OpenDocument(autre.string()));
+  EXPECT_EQ(seam.count("message: "), 1);
+  EXPECT_EQ(Module1::OpenFile, p.string());
+}
+
+// ----- the "Dessiner" and "Stabilité au feu" menus -----
+
+TEST_F(App1Test, StableaufeuSetsTheDurationAndTheFireSettings) {
+  Nouveau("Feu.CRVN");
+  struct Cas {
+    double feu;
+    int mini;
+    double chapeau;
+  };
+  const Cas table[] = {{0, 0, 0},     {0.5, 2, 0.25}, {1, 2, 0.3}, {1.5, 2, 0.4},
+                       {2, 3, 0.5},   {3, 3, 0.55},   {4, 4, 0.6}};
+  for (int i : {3, 0, 6, 1, 5, 2, 4}) {
+    App1::Article("Stableaufeu", i)->trigger();
+    EXPECT_DOUBLE_EQ(Module1::Entet->Feu, table[i].feu) << i;
+    EXPECT_EQ(SubCalcul::Limini, table[i].mini) << i;
+    EXPECT_EQ(SubCalcul::Barmini, table[i].mini) << i;
+    EXPECT_DOUBLE_EQ(SubCalcul::FChap, table[i].chapeau) << i;
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(App1::Coche("Stableaufeu", j), i == j) << i << " " << j;
+  }
+  // An index the menu never gives changes nothing.
+  App1::_Stableaufeu_Action(7);
+  EXPECT_DOUBLE_EQ(Module1::Entet->Feu, 2);
+  EXPECT_EQ(SubCalcul::Limini, 3);
+  // The mark follows a duration read with a project.
+  Module1::Entet->Feu = 1.5;
+  App1::Event_EnableMenuItems();
+  EXPECT_TRUE(App1::Coche("Stableaufeu", 3));
+  EXPECT_FALSE(App1::Coche("Stableaufeu", 4));
+}
+
+TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
+  Nouveau("Dessin.CRVN");
+  const bool poutres = App1::Coche("DessinPoutres");
+  App1::Article("DessinCourbes")->trigger();
+  EXPECT_TRUE(App1::Coche("DessinCourbes"));
+  EXPECT_EQ(App1::Coche("DessinPoutres"), poutres);  // the curves mode leaves the others' marks
+  App1::Article("DessinCourbes")->trigger();
+  EXPECT_FALSE(App1::Coche("DessinCourbes"));
+  ASSERT_TRUE(App1::Execute("DessinNotesCalcul"));
+  const bool notes = App1::Coche("DessinNotesCalcul");
+  App1::Article("DessinNotesCalcul")->trigger();
+  EXPECT_NE(App1::Coche("DessinNotesCalcul"), notes);
+
+  App1::Article("DessinImprimante")->trigger();
+  EXPECT_TRUE(App1::Coche("DessinImprimante"));
+  EXPECT_FALSE(App1::Coche("DessinEcran"));
+  App1::Article("DessinImprimante")->trigger();  // chosen again, still chosen
+  EXPECT_TRUE(App1::Coche("DessinImprimante"));
+  App1::Article("DessinEcran")->trigger();
+  EXPECT_TRUE(App1::Coche("DessinEcran"));
+  EXPECT_FALSE(App1::Coche("DessinImprimante"));
+  // Items without a command yet dispatch nothing.
+  EXPECT_FALSE(App1::Execute("FileCalculer"));
+  EXPECT_FALSE(App1::Execute("Inconnu"));
+}
+
+// ----- the program itself -----
+
+struct Enfant {
+  pid_t pid = -1;
+  int status = 0;
+  bool fini = false;
+};
+
+// Starts the program offscreen with its own preferences folder and the given arguments, its
+// error output going to `err`.
+Enfant Lance(const fs::path& config, const std::vector<std::string>& args, const fs::path& err) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (v.rfind("QT_QPA_PLATFORM=", 0) && v.rfind("XDG_CONFIG_HOME=", 0) && v.rfind("HOME=", 0))
+      env.push_back(v);
+  }
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("XDG_CONFIG_HOME=" + config.string());
+  env.push_back("HOME=" + config.string());
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> argv_s = {CORVANE_BIN};
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_s) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  Enfant c;
+  if (posix_spawn(&c.pid, CORVANE_BIN, &fa, nullptr, argv.data(), envp.data()) != 0) c.pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return c;
+}
+
+// True once the program catches SIGTERM, that is once it can end cleanly on request.
+bool AttendPret(pid_t pid) {
+  for (int i = 0; i < 400; ++i) {
+    std::ifstream st("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(st, ligne))
+      if (ligne.rfind("SigCgt:", 0) == 0 && (std::stoull(ligne.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1)
+        return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+void Attend(Enfant& c) {
+  for (int i = 0; i < 800 && !c.fini; ++i) {
+    if (::waitpid(c.pid, &c.status, WNOHANG) == c.pid) c.fini = true;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  if (!c.fini) {
+    ::kill(c.pid, SIGKILL);
+    ::waitpid(c.pid, &c.status, 0);
+  }
+}
+
+TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
+  const fs::path projet = Nouveau("Lance.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 4;
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  const auto ancienne = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(projet, ancienne);
+
+  const fs::path config = Dossier_Test() / "enfant";
+  fs::create_directories(config);
+  Enfant c = Lance(config, {projet.string()}, config / "stderr");
+  ASSERT_GT(c.pid, 0);
+  ASSERT_TRUE(AttendPret(c.pid));
+  ::kill(c.pid, SIGTERM);  // the end of the session: as "Quitter"
+  Attend(c);
+  ASSERT_TRUE(c.fini) << "the program did not quit";
+  ASSERT_TRUE(WIFEXITED(c.status)) << Lit(config / "stderr");
+  EXPECT_EQ(WEXITSTATUS(c.status), 0);
+  EXPECT_TRUE(fs::exists(config / "CorvanePref"));   // the close event
+  EXPECT_GT(fs::last_write_time(projet), ancienne);  // opened from the command line, written at quit
+  EXPECT_EQ(Lit(config / "CorvanePref").substr(0, 12), "CorvanePref\n");
+}
+
+TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {
+  const fs::path config = Dossier_Test() / "enfant-drnf";
+  fs::create_directories(config);
+  const fs::path dessin = config / "Temp_NC.DRNF";
+  Ecrit(dessin, "DRNF\n");
+  Enfant c = Lance(config, {dessin.string()}, config / "stderr");
+  ASSERT_GT(c.pid, 0);
+  ASSERT_TRUE(AttendPret(c.pid));
+  ::kill(c.pid, SIGTERM);
+  Attend(c);
+  ASSERT_TRUE(c.fini && WIFEXITED(c.status));
+  EXPECT_EQ(WEXITSTATUS(c.status), 0);
+  // Offscreen, with nobody to answer, the message box reports its text on the error output.
+  EXPECT_NE(Lit(config / "stderr").find(DRNF_Message), std::string::npos) << Lit(config / "stderr");
+  EXPECT_EQ(Lit(dessin), "DRNF\n");
+}
+
+}  // namespace
