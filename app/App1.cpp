@@ -8,6 +8,7 @@
 #include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -80,8 +81,10 @@ bool Premiere_Ligne_DRNF(const std::string& path) {
 // since its last entry (options, fire duration) are not lost. False when it could not be.
 bool Range_Projet_Ouvert() { return !Module1::FlOuvert || Ecrit_Fichier(); }
 
+// Ends the event loop; outside one (a test driving the commands) there is nothing to end.
 void Quitte() {
-  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::exit(0);
 }
 
 // ----- the end of the session asked by a signal -----

@@ -13,7 +13,12 @@
 
 namespace {
 constexpr double Pi = 3.141592653589793;
+
+// A diameter held as a real in a bar table, checked against the standard ones.
+bool Standard(double phi) {
+  return phi > 0 && phi < 1000 && SubCalcul::Diametre_Standard(static_cast<int>(SubCalcul::Round(phi)));
 }
+}  // namespace
 
 void TPoutre::LargeTable() {
   using namespace SubCalcul;
@@ -98,14 +103,14 @@ void TPoutre::Verif_Betonnage() {
     incorrect = true;  // no bottom bar at all cannot be right
   }
 
-  // A bar whose diameter the steel table does not hold (none of the allowed diameters was large
-  // enough) can be neither placed nor scheduled: the span must be looked at.
+  // A bar of a diameter the steel table does not hold (no allowed diameter was large enough)
+  // can be neither placed nor weighed under its own diameter: the span must be looked at.
   for (int i = 0; i < nl; ++i)
-    if (AI(i, 0) > 0 && !Diametre_Disponible(static_cast<int>(Round(AI(i, 1))))) incorrect = true;
+    if (AI(i, 0) > 0 && !Standard(AI(i, 1))) incorrect = true;
   const int ns = Nls < 4 ? Nls : 4;
   for (int i = 0; i < ns; ++i)
-    if (AD(i, 0) > 0 && !Diametre_Disponible(static_cast<int>(Round(AD(i, 1))))) incorrect = true;
-  if (S1 > 0 && !Diametre_Disponible(S2)) incorrect = true;
+    if (AD(i, 0) > 0 && !Standard(AD(i, 1))) incorrect = true;
+  if (S1 > 0 && !Diametre_Standard(S2)) incorrect = true;
 }
 
 bool TPoutre::Test_Sec_E_Aciers() {

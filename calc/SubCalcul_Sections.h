@@ -39,8 +39,8 @@ bool Verif_d();
 
 // ----- helpers shared by the section routines -----
 
-// True when d (mm) is one of the standard diameters and its row of Tab is available.
-bool Diametre_Disponible(int d);
+// True when d (mm) is one of the 13 standard diameters of the steel table.
+bool Diametre_Standard(int d);
 // The next even number above k: k + 1 when odd, k + 2 when even.
 inline int Pas_Pair(int k) { return (k % 2 != 0) ? k + 1 : k + 2; }
 

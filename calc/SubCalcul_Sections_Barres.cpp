@@ -36,9 +36,9 @@ double Section(int n, int phi) { return n * Pi * phi * phi / 400; }
 // True when the current span has no neighbouring span on either side.
 bool Isolee() {
   const int i = Module1::PoutreEditee;
-  if (i < 0 || i >= static_cast<int>(Module1::Poutre.size()) || !Module1::Poutre[static_cast<std::size_t>(i)]) return false;
-  const TPoutre& p = *Module1::Poutre[static_cast<std::size_t>(i)];
-  return p.Num[1] == 0 && p.Num[2] == 0;
+  if (i < 0 || i >= static_cast<int>(Module1::Poutre.size())) return false;
+  const auto& p = Module1::Poutre[static_cast<std::size_t>(i)];
+  return p && p->Num[1] == 0 && p->Num[2] == 0;
 }
 
 // Adjusts the layers still to place so that one bar's diameter falls between the user's limits.
@@ -68,11 +68,10 @@ int AjusteCouches(double A, int n, int& L, int Fimin, int Fimax, bool avecLmin, 
 
 }  // namespace
 
-bool Diametre_Disponible(int d) {
+bool Diametre_Standard(int d) {
   const int r = Module1::Index_Acier(d);
   static const int standard[13] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
-  if (r < 0 || r > 12 || standard[r] != d) return false;
-  return Tab.at(static_cast<std::size_t>(r))[1] > 0;
+  return r >= 0 && r <= 12 && standard[r] == d;
 }
 
 void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {

@@ -75,6 +75,11 @@ class App1Test : public ::testing::Test {
     App1::Construit_Menus();
   }
 
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(Dossier_Test(), ec);
+  }
+
   void SetUp() override {
     Module1::Poutre.clear();
     Module1::OpenFile.clear();
@@ -284,6 +289,17 @@ TEST_F(App1Test, FermerWritesAndOuvrirReadsBack) {
   EXPECT_EQ(Module1::Entet->Nomchan, "Gare");
   EXPECT_EQ(App1::Article("FileFermer")->text().toStdString(), "Fermer Aller-retour.CRVN");
   EXPECT_EQ(seam.count("message: "), 0);
+}
+
+TEST_F(App1Test, QuitterWritesTheOpenProjectFirst) {
+  const fs::path p = Nouveau("Quitte.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[1] = 0.22;
+  ASSERT_NE(Lit(p), Fichier::Texte_Projet());
+  seam.log.clear();
+  App1::Article("FileQuitter")->trigger();
+  EXPECT_EQ(Lit(p), Fichier::Texte_Projet());
+  EXPECT_TRUE(seam.log.empty());
 }
 
 TEST_F(App1Test, AProjectThatCannotBeWrittenStaysOpen) {

@@ -265,6 +265,21 @@ TEST(ArretNI, UpperLayerStartsWhereTheLowerNoLongerSufficesShiftedBack) {
   EXPECT_NEAR(AI(1, 2) + AI(1, 3), AI(0, 2) + AI(0, 3), 1e-12);
 }
 
+TEST(ArretNI, LayerStartsItsAnchorageBeforeTheLayerAboveIt) {
+  TPoutre& t = Travee_Sans_Charge();
+  Cla = 0.04;
+  AMax = 2.5;
+  MGDC = 0;
+  MDCD = 0.15;  // gentle slope: the cuts lie well inside the span
+  Rang(AI, 0, 2, 12);
+  Rang(AI, 1, 1, 6);  // a thin layer: the next one is cut a step or two further on
+  Rang(AI, 2, 2, 10);
+  Nli = 3;
+  t.ArretNI();
+  EXPECT_NEAR(AI(2, 2) - AI(1, 2), 6 * Cla, 1e-12);
+  EXPECT_GT(AI(1, 2), AI(0, 2));
+}
+
 // ---------------------------------------------------------------- 0.15 M0 bars
 
 TEST(Calc_A_015M0, DiameterFromTheMissingArea) {

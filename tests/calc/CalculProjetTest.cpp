@@ -1,30 +1,262 @@
+// The calculation of whole projects without a window: the three sample projects end to end,
+// the invariants of their cut-offs, the range, the drawing hook and the bounded design loop.
+
 #include <gtest/gtest.h>
-#include <cstdio>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "calc/CalculProjet.h"
+#include "calc/RecordingCalcDisplay.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace {
-void Gen(const std::vector<SubCalcul::Resultat_Poutre>& rs) {
-  for (auto& r : rs) {
-    std::printf("      {%d, %d, %s, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.4f, %d, {", r.Numero, r.Passes, r.Ok ? "true" : "false",
-      r.MGCC, r.MGDC, r.MDCC, r.MDDC, r.MMax, r.MMin, r.TGC, r.TDC, r.D, r.Nli);
-    for (int i = 0; i < r.Nli; ++i) std::printf("{%g, %g, %.4f, %.4f}%s", r.AI(i,0), r.AI(i,1), r.AI(i,2), r.AI(i,3), i + 1 < r.Nli ? ", " : "");
-    std::printf("},\n       %d, %d, %d, {", r.S1, r.S2, r.Nls);
-    for (int i = 0; i < r.Nls; ++i) std::printf("{%g, %g, %.4f}%s", r.AD(i,0), r.AD(i,1), r.AD(i,2), i + 1 < r.Nls ? ", " : "");
-    std::printf("}, {");
-    for (int i = 0; i < r.Nlg; ++i) std::printf("%.4f%s", r.AG(i,3), i + 1 < r.Nlg ? ", " : "");
-    std::printf("}, {%g, %g, %.4f, %g, %g, %.4f},\n       \"%s\", %d, {", r.A_015M0(1,0), r.A_015M0(1,1), r.A_015M0(1,3), r.A_015M0(2,0), r.A_015M0(2,1), r.A_015M0(2,2), r.Espact.c_str(), r.Diametre_Cadres);
-    bool first = true;
-    for (int i = 1; i <= 12; ++i) if (r.FlErcal[i]) { std::printf("%s%d", first ? "" : ", ", i); first = false; }
-    std::printf("}},\n");
+
+using SubCalcul::Resultat_Poutre;
+
+struct Couche {
+  double n, d, debut, longueur;
+};
+struct Chapeau {
+  double n, d, longueur;  // bars over the right support, length into this span
+};
+struct Attendu {
+  int numero, passes;
+  bool ok;
+  double MGCC, MGDC, MDCC, MDDC, MMax, MMin, TGC, TDC, D;
+  int nli;
+  std::vector<Couche> ai;
+  int S1, S2, nls;
+  std::vector<Chapeau> ad;
+  std::vector<double> ag;  // lengths of the left-support bars into this span
+  double m015[6];          // left: count, diameter, length; right: the same
+  std::string espact;
+  int cadres;
+  std::vector<int> drapeaux;
+};
+
+// Results as the calculation gives them today; a change in any routine of the run shows here.
+const std::vector<Attendu> simple = {
+    {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.131250, 0.084375, 0.105000, -0.105000, 0.4490, 2,
+     {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}},
+     3, 6, 0, {}, {}, {3, 10, 0.8409, 3, 10, 0.8409},
+     "8-4x17-1x20-1x23-1x27-1x34-1x40-40-20-1x40-1x34-1x27-1x23-1x20-4x17-8-", 6, {}},
+};
+const std::vector<Attendu> continue_ = {
+    {1, 2, true, 0.000000, 0.000000, -0.073538, -0.064395, 0.040208, 0.014701, 0.050929, -0.082884, 0.4040, 2,
+     {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4500, 2.2600}},
+     3, 6, 2, {{3, 12, 0.8891}, {3, 12, 1.5600}}, {}, {0, 0, 0.0000, 0, 0, 0.0000},
+     "17-1x34-2x36-36-2x36-1x34-1x27-1x24-1x21-3x18-9-", 6, {}},
+    {2, 2, true, -0.073538, -0.064395, -0.084119, -0.067811, 0.119360, 0.053984, 0.143263, -0.135120, 0.3990, 2,
+     {{3, 16, -0.2250, 5.4500}, {3, 14, 0.7700, 3.3000}},
+     3, 6, 2, {{3, 14, 0.9773}, {3, 12, 1.2391}}, {0.8891, 1.1391}, {0, 0, 0.0000, 0, 0, 0.0000},
+     "5-10x10-4x12-1x35-35-14-2x35-1x32-2x14-4x12-8x10-5-", 6, {}},
+    {3, 2, true, -0.084119, -0.067811, 0.000000, 0.000000, 0.081298, 0.043062, 0.115549, -0.090653, 0.4020, 2,
+     {{3, 12, -0.2250, 4.4500}, {3, 12, 0.8900, 2.9400}},
+     3, 6, 0, {}, {0.9773, 1.2891}, {0, 0, 0.0000, 3, 10, 0.8009},
+     "6-5x12-2x14-1x16-1x18-1x21-1x23-1x30-1x36-26-1x36-1x24-4x17-8-", 6, {}},
+};
+const std::vector<Attendu> prefa = {
+    {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.040824, 0.026244, 0.045360, -0.045360, 0.2500, 2,
+     {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}},
+     2, 6, 0, {}, {}, {2, 10, 0.6809, 2, 10, 0.6809},
+     "7-3x14-1x16-1x19-4x22-15-4x22-1x19-1x16-3x14-7-", 6, {}},
+};
+
+void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
+  ASSERT_EQ(rs.size(), at.size());
+  constexpr double m = 5e-6, l = 5e-5;
+  for (std::size_t k = 0; k < rs.size(); ++k) {
+    const Resultat_Poutre& r = rs[k];
+    const Attendu& a = at[k];
+    SCOPED_TRACE("span " + std::to_string(a.numero));
+    EXPECT_EQ(r.Numero, a.numero);
+    EXPECT_TRUE(r.Analyse);
+    EXPECT_TRUE(r.Dimensionne);
+    EXPECT_FALSE(r.d_Non_Confirme);
+    EXPECT_EQ(r.Passes, a.passes);
+    EXPECT_EQ(r.Ok, a.ok);
+    EXPECT_NEAR(r.MGCC, a.MGCC, m);
+    EXPECT_NEAR(r.MGDC, a.MGDC, m);
+    EXPECT_NEAR(r.MDCC, a.MDCC, m);
+    EXPECT_NEAR(r.MDDC, a.MDDC, m);
+    EXPECT_NEAR(r.MMax, a.MMax, m);
+    EXPECT_NEAR(r.MMin, a.MMin, m);
+    EXPECT_NEAR(r.TGC, a.TGC, m);
+    EXPECT_NEAR(r.TDC, a.TDC, m);
+    EXPECT_NEAR(r.D, a.D, 1e-9);
+    ASSERT_EQ(r.Nli, a.nli);
+    for (int i = 0; i < r.Nli; ++i) {
+      const Couche& c = a.ai[static_cast<std::size_t>(i)];
+      EXPECT_EQ(r.AI(i, 0), c.n) << "layer " << i;
+      EXPECT_EQ(r.AI(i, 1), c.d) << "layer " << i;
+      EXPECT_NEAR(r.AI(i, 2), c.debut, l) << "layer " << i;
+      EXPECT_NEAR(r.AI(i, 3), c.longueur, l) << "layer " << i;
+    }
+    EXPECT_EQ(r.S1, a.S1);
+    EXPECT_EQ(r.S2, a.S2);
+    ASSERT_EQ(r.Nls, a.nls);
+    for (int i = 0; i < r.Nls; ++i) {
+      const Chapeau& c = a.ad[static_cast<std::size_t>(i)];
+      EXPECT_EQ(r.AD(i, 0), c.n) << "row " << i;
+      EXPECT_EQ(r.AD(i, 1), c.d) << "row " << i;
+      EXPECT_NEAR(r.AD(i, 2), c.longueur, l) << "row " << i;
+    }
+    ASSERT_EQ(r.Nlg, static_cast<int>(a.ag.size()));
+    for (int i = 0; i < r.Nlg; ++i) EXPECT_NEAR(r.AG(i, 3), a.ag[static_cast<std::size_t>(i)], l) << "row " << i;
+    EXPECT_EQ(r.A_015M0(1, 0), a.m015[0]);
+    EXPECT_EQ(r.A_015M0(1, 1), a.m015[1]);
+    EXPECT_NEAR(r.A_015M0(1, 3), a.m015[2], l);
+    EXPECT_EQ(r.A_015M0(2, 0), a.m015[3]);
+    EXPECT_EQ(r.A_015M0(2, 1), a.m015[4]);
+    EXPECT_NEAR(r.A_015M0(2, 2), a.m015[5], l);
+    EXPECT_EQ(r.Espact, a.espact);
+    EXPECT_EQ(r.Diametre_Cadres, a.cadres);
+    std::vector<int> drapeaux;
+    for (int i = 1; i <= 12; ++i)
+      if (r.FlErcal[static_cast<std::size_t>(i)]) drapeaux.push_back(i);
+    EXPECT_EQ(drapeaux, a.drapeaux);
   }
 }
-}
-TEST(CalculProjetDump, Fixtures) {
+
+TEST(Calcule_Projet, SimpleBeam) {
   projets_types::Poutre_Simple();
-  Gen(SubCalcul::Calcule_Projet());
-  projets_types::Poutre_Continue();
-  Gen(SubCalcul::Calcule_Projet());
-  projets_types::Poutre_Prefa();
-  Gen(SubCalcul::Calcule_Projet());
+  Compare(SubCalcul::Calcule_Projet(), simple);
+  EXPECT_FALSE(Module1::FlEdition);
 }
+
+TEST(Calcule_Projet, ContinuousBeamWithPointAndTrapezoidalLoads) {
+  projets_types::Poutre_Continue();
+  Compare(SubCalcul::Calcule_Projet(), continue_);
+}
+
+TEST(Calcule_Projet, PrecastBeam) {
+  projets_types::Poutre_Prefa();
+  Compare(SubCalcul::Calcule_Projet(), prefa);
+  // Its lifting hooks, as the title block computes them after the run.
+  TPoutre& t = *Module1::Poutre[0];
+  t.Calcul_Aciers_Levage();
+  EXPECT_EQ(t.nb_file_levage, 1);
+  EXPECT_EQ(t.nb_levages_par_file, 2);
+  EXPECT_EQ(t.Fi_levage, 12);
+  EXPECT_NEAR(t.First_levage, 0.2 * 3.64, 1e-12);  // 20 % of the span and the two bearings
+  EXPECT_NEAR(t.LH_levage, 0.24, 1e-9);
+  EXPECT_NEAR(t.LV_levage, 0.40, 1e-9);
+}
+
+// What the cut-offs promise, checked on every span of the three projects.
+TEST(Calcule_Projet, CutOffInvariantsHoldOnTheSampleProjects) {
+  void (*projets[])() = {projets_types::Poutre_Simple, projets_types::Poutre_Continue, projets_types::Poutre_Prefa};
+  for (auto projet : projets) {
+    projet();
+    const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+    for (std::size_t k = 0; k < rs.size(); ++k) {
+      const Resultat_Poutre& r = rs[k];
+      const TPoutre& t = *Module1::Poutre[k];
+      const double ht = t.Don[2];
+      SCOPED_TRACE("span " + std::to_string(r.Numero));
+      // Bottom layers: none starts before the lowest one or ends after it.
+      for (int i = 1; i < r.Nli; ++i) {
+        EXPECT_LE(r.AI(0, 2), r.AI(i, 2) + 1e-12);
+        EXPECT_LE(r.AI(i, 2) + r.AI(i, 3), r.AI(0, 2) + r.AI(0, 3) + 1e-12);
+      }
+      // Top bars: every row reaches at least the shift plus its anchorage, unless it runs
+      // through the whole span.
+      for (int i = 0; i < r.Nls; ++i) {
+        if (r.AD(i, 2) < 0) continue;
+        EXPECT_GE(r.AD(i, 2), 0.8 * ht + r.AD(i, 1) * SubCalcul::Cla - 1e-12) << "right row " << i;
+      }
+      for (int i = 0; i < r.Nlg; ++i) {
+        if (r.AG(i, 3) < 0) continue;
+        EXPECT_GE(r.AG(i, 3), 0.8 * ht + r.AG(i, 1) * SubCalcul::Cla - 1e-12) << "left row " << i;
+      }
+      // The bars over a support are the previous span's, with the length it gave them.
+      if (k > 0) {
+        ASSERT_EQ(r.Nlg, rs[k - 1].Nls);
+        for (int i = 0; i < r.Nlg; ++i)
+          for (int c = 0; c <= 2; ++c) EXPECT_EQ(r.AG(i, c), rs[k - 1].AD(i, c));
+      }
+    }
+  }
+}
+
+TEST(Calcule_Projet, UnconfirmedDepthEndsWithAFlagNotAHang) {
+  projets_types::Poutre_Simple();  // needs three passes
+  SubCalcul::Options_Calcul o;
+  o.PassesMax = 1;
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet(o);
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(rs[0].Passes, 1);
+  EXPECT_TRUE(rs[0].d_Non_Confirme);
+  EXPECT_FALSE(rs[0].Ok);
+}
+
+TEST(Calcule_Projet, SpanThatCannotBeAnalysedIsNotDesigned) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 0.0, 0.25, 0.5, 0.2, 0.2, 0.02, 0.01);
+  projets_types::Ajoute_Travee(2, 0, 0, 4.0, 0.25, 0.5, 0.2, 0.2, 0.02, 0.01);
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_FALSE(rs[0].Analyse);
+  EXPECT_FALSE(rs[0].Dimensionne);
+  EXPECT_FALSE(rs[0].Ok);
+  EXPECT_TRUE(rs[1].Ok);
+}
+
+TEST(CalculProjet, RangeDrawsInsideItAndSplitsTheReactionsOutside) {
+  projets_types::Poutre_Continue();
+  SubCalcul::Preum = 2;
+  SubCalcul::Der = 2;
+  std::vector<int> dessinees;
+  SubCalcul::CalculProjet run({}, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
+  run.Demarre();
+  EXPECT_TRUE(Module1::FlEdition);
+  std::vector<Resultat_Poutre> rs;
+  while (!run.Termine())
+    if (run.Poutre_suivante()) rs.push_back(run.Dernier());
+  run.Ferme();
+
+  ASSERT_EQ(rs.size(), 2u) << "the run ends after the last span of the range";
+  EXPECT_FALSE(rs[0].Ok) << "before the range";
+  EXPECT_TRUE(rs[1].Ok);
+  EXPECT_EQ(dessinees, std::vector<int>{2});
+  EXPECT_EQ(SubCalcul::Preum, -2);
+  EXPECT_EQ(SubCalcul::Der, -2);
+  EXPECT_FALSE(Module1::FlEdition);
+  // Span 1 was not drawn: its right reaction was split for the next note.
+  EXPECT_GT(SubCalcul::ReacDG, 0);
+  EXPECT_GT(SubCalcul::ReacDQ, 0);
+}
+
+TEST(CalculProjet, StopAfterTheCurrentSpan) {
+  projets_types::Poutre_Continue();
+  SubCalcul::Preum = -1;
+  SubCalcul::Der = 32767;
+  SubCalcul::CalculProjet run;
+  run.Demarre();
+  EXPECT_TRUE(run.Poutre_suivante());
+  run.Arrete();
+  EXPECT_FALSE(run.Poutre_suivante());
+  EXPECT_EQ(Module1::PoutreEditee, 0);
+}
+
+TEST(Calcule_Projet, ErrorListShownOncePerPassOfASpanWithErrors) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.03, 0.03, 0.02, 0.01);
+  RecordingCalcDisplay ecran;  // answers "suivante"
+  SubCalcul::SetDisplay(&ecran);
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  SubCalcul::SetDisplay(nullptr);
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(ecran.ListeErreursCalls, rs[0].Passes);
+  EXPECT_FALSE(rs[0].Ok);
+}
+
+TEST(Calcule_Projet, EmptyProjectCalculatesNothing) {
+  projets_types::Nouveau_Projet();
+  Module1::NBPoutre = -1;
+  EXPECT_TRUE(SubCalcul::Calcule_Projet().empty());
+}
+
+}  // namespace

@@ -162,32 +162,37 @@ TEST_F(Sections, ReducedMomentAboveTheLimitsRaisesFlagsAndStaysFinite) {
       EXPECT_TRUE(std::isfinite(v));
     EXPECT_GT(SubCalcul::CAinf, 0);
     EXPECT_GE(SubCalcul::CAsup, 0);
-    if (c.fis > 0) EXPECT_GT(SubCalcul::Be, 2.0 / 3.0);  // the descent stops at its table's end
+    if (c.fis > 0) {
+      EXPECT_GT(SubCalcul::Be, 2.0 / 3.0);  // the descent stops at the end of its table
+    }
   }
-  EXPECT_TRUE(SubCalcul::FlErcal[4]);
+  EXPECT_TRUE(SubCalcul::FlErcal[4]);  // the last case is beyond the service table
 
   // Past Mu = 0.5 the stress block is held at its end (lever-arm ratio 0.5), not NaN.
   SubCalcul::Mu = 0.61;
   SubCalcul::PaComp(0.61 * unit);
   EXPECT_DOUBLE_EQ(SubCalcul::Be, 0.5);
-  EXPECT_NEAR(SubCalcul::CAinf, 0.61 * unit / 0.5 / 0.45 / SubCalcul::SS * 10000, 1e-9);  // the last case is beyond the service table
+  EXPECT_NEAR(SubCalcul::CAinf, 0.61 * unit / 0.5 / 0.45 / SubCalcul::SS * 10000, 1e-9);
 }
 
 TEST_F(Sections, DegenerateSectionsAreFlaggedWithFiniteResults) {
   struct Case {
-    double b0, d, sigma;
+    double b0, d, sigma, M;
     int fis, flag;
   };
   // no width, no depth, no allowed steel stress (the service descent would never end),
   // compression steel needed with no room above the tension steel
-  const Case cases[] = {{0, 0.45, 250, 0, 9}, {0.2, 0, 250, 0, 9}, {0.2, 0.45, 0, 1, 4}, {0.2, 0.05, 250, 0, 7}};
+  const Case cases[] = {{0, 0.45, 250, 0.10, 0, 9},
+                        {0.2, 0, 250, 0.10, 0, 9},
+                        {0.2, 0.45, 0, 0.10, 1, 4},
+                        {0.2, 0.05, 250, 0.002, 0, 7}};
   for (const Case& c : cases) {
     SubCalcul::FlErcal = {};
     SubCalcul::B0 = c.b0;
     SubCalcul::D = c.d;
     SubCalcul::Sigma_st_Ad = c.sigma;
     Module1::Entet->Fis = c.fis;
-    SubCalcul::CalcAcier(c.d > 0.1 || c.d == 0 ? 0.10 : 0.002);
+    SubCalcul::CalcAcier(c.M);
     EXPECT_TRUE(SubCalcul::FlErcal[static_cast<size_t>(c.flag)]) << c.b0 << " " << c.d;
     for (double v : {SubCalcul::CAinf, SubCalcul::CAsup, SubCalcul::Mu, SubCalcul::Be, SubCalcul::CSbc})
       EXPECT_TRUE(std::isfinite(v));
@@ -363,7 +368,7 @@ TEST_F(Sections, NoAllowedDiameterIsFlaggedByTheConcretingCheck) {
 
   // Top bars over the support and assembly bars of a missing diameter as well.
   SubCalcul::AD(0, 0) = 2;
-  SubCalcul::AD(0, 1) = 25;
+  SubCalcul::AD(0, 1) = 44;
   SubCalcul::Nls = 1;
   TPoutre().Verif_Betonnage();
   EXPECT_TRUE(SubCalcul::FlErcal[12]);
