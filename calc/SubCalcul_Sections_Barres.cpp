@@ -21,7 +21,7 @@ const TEntet& Entete() {
 
 // A real as a whole number, held inside a range no bar count or diameter can leave, so that a
 // NaN or an infinity never reaches the conversion.
-int Entier(double x) {
+int EntierBorne(double x) {
   if (!(x == x)) return 0;
   if (x > 1e6) return 1000000;
   if (x < -1e6) return -1000000;
@@ -29,7 +29,7 @@ int Entier(double x) {
 }
 
 // Diameter in whole mm (rounded down) of one bar of s cm².
-int DiametrePour(double s) { return Entier(std::floor(20 * std::sqrt((s > 0 ? s : 0.0) / Pi))); }
+int DiametrePour(double s) { return EntierBorne(std::floor(20 * std::sqrt((s > 0 ? s : 0.0) / Pi))); }
 
 double Section(int n, int phi) { return n * Pi * phi * phi / 400; }
 
@@ -86,12 +86,12 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   if (b > A) A = b;
   if (!std::isfinite(A)) A = 0;
 
-  int n = Barmin != 0 ? Barmin : Entier(Round(10 * B0));
+  int n = Barmin != 0 ? Barmin : EntierBorne(Round(10 * B0));
   int U = Barmini;
   if (Isolee() && E.Feu > 2) U += 1;
   if (U < Barmin) U = Barmin;
   if (U < n) {
-    if (Barmin == 0 && U > 0) n = Entier(Round((n + U) / 2.0));
+    if (Barmin == 0 && U > 0) n = EntierBorne(Round((n + U) / 2.0));
   } else {
     n = U;
   }
@@ -104,7 +104,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   // The table holds four layers; a larger preference (or fire minimum) is held to them.
   if (L > 4) L = 4;
 
-  int fit = Entier(std::floor((B0 - 0.0285) / (Fimax / 1000.0 + 0.0375)));
+  int fit = EntierBorne(std::floor((B0 - 0.0285) / (Fimax / 1000.0 + 0.0375)));
   // A web too narrow for one bar of the largest diameter still gets one bar a layer; the
   // concreting check then reports that it does not fit.
   if (fit < 1) fit = 1;
@@ -195,14 +195,14 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
 
 void Calc_A_Sup() {
   Display().StaticTextCalcul(9, "ChxASup", true);
-  S1 = Entier(Round(AI(0, 0)));
+  S1 = EntierBorne(Round(AI(0, 0)));
   const int Chm = Entete().Chm;
   if (Chm != 0 && SAC == 0) {
     S2 = Chm;
   } else {
     // Without a first layer the whole section goes to one bar rather than to a division by 0.
     const double parBarre = S1 > 0 ? SAC / S1 : SAC;
-    S2 = Pas_Pair(Entier(Round(20 * std::sqrt((parBarre > 0 ? parBarre : 0.0) / Pi))));
+    S2 = Pas_Pair(EntierBorne(Round(20 * std::sqrt((parBarre > 0 ? parBarre : 0.0) / Pi))));
     S2 = Module1::TestFi(S2);
     if (S2 <= 8 && IndC) S2 = 10;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -228,18 +229,24 @@ TEST(ArretNI, SingleLayerRunsEndToEndWithoutSearching) {
   EXPECT_EQ(Coef_Q, 1.5);
 }
 
-TEST(ArretNI, LayerNeverSufficientFromTheFirstPointRunsLikeTheLowest) {
-  TPoutre& t = Travee_Sans_Charge();
-  Cla = 0.04;
-  AMax = 2.5;
-  MGDC = MDCD = 0.2;  // sagging everywhere, far beyond what one 6 mm bar carries
-  Rang(AI, 0, 1, 6);
-  Rang(AI, 1, 2, 12);
-  Nli = 2;
-  t.ArretNI();
-  // Found at x = 0 (start -0.41) and clamped to the lowest layer, at both ends.
-  EXPECT_NEAR(AI(1, 2), AI(0, 2), 1e-12);
-  EXPECT_NEAR(AI(1, 3), AI(0, 3), 1e-12);
+TEST(ArretNI, LayerNeverSufficientFromTheFirstPointStartsAtTheSupportFaceShiftedBack) {
+  // Found at x = 0 and at x = Porte: 0.8 h + 0.01 beyond each face, unless that lies beyond
+  // the lowest layer, which then bounds it.
+  for (double appui : {0.20, 0.60}) {
+    TPoutre& t = Travee_Sans_Charge();
+    Apg = Apd = appui;
+    Cla = 0.04;
+    AMax = 2.5;
+    MGDC = MDCD = 0.2;  // sagging everywhere, far beyond what one 6 mm bar carries
+    Rang(AI, 0, 1, 6);
+    Rang(AI, 1, 2, 12);
+    Nli = 2;
+    t.ArretNI();
+    const double debut = std::max(-0.41, AI(0, 2));
+    const double fin = std::min(5.41, AI(0, 2) + AI(0, 3));
+    EXPECT_NEAR(AI(1, 2), debut, 1e-12) << "supports " << appui;
+    EXPECT_NEAR(AI(1, 2) + AI(1, 3), fin, 1e-12) << "supports " << appui;
+  }
 }
 
 TEST(ArretNI, UpperLayerStartsWhereTheLowerNoLongerSufficesShiftedBack) {
