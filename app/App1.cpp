@@ -35,10 +35,6 @@ namespace {
 // Each is called where the start-up or a command needs it, and does nothing until the part of
 // the program it belongs to is written.
 
-// The default drawing style (scale, grid, units, dimension style, arrows, dashes, hatches,
-// textures), then the CAD program's preference file over it.
-void Style_Dessin_Par_Defaut() {}
-void Lit_Preferences_Durnafel() {}
 // The three hidden output sheets, each with its own page setup (the beam sheet landscape).
 // Until the drawing sheet exists they stay null.
 void Cree_Feuilles() {}
@@ -150,7 +146,15 @@ bool Ecrit_Fichier() {
   return r.ok;
 }
 
-bool OuvreFichier(const std::string& path) {
+bool OuvreFichier() {
+  platform::FileRequest q;
+  q.title = "Ouvrir...";
+  q.fileType = TypeProjet;
+  if (const auto path = platform::chooseOpenFile(q)) Event_OpenDocument(*path);
+  return Module1::FlOuvert;
+}
+
+bool Lit_Projet(const std::string& path) {
   // The reader changes nothing when it refuses a file, a drawing file included.
   const Fichier::Resultat r = Fichier::Lit_Fichier(path);
   if (!r.ok) {
@@ -184,6 +188,13 @@ void Edite_Fichier() {
   Event_EnableMenuItems();
 }
 
+// ===== the drawing style =====
+// The default drawing style (scale, grid, units, dimension style, arrows, dashes, hatches,
+// textures), then the CAD program's preference file over it. Empty until the drawing style
+// joins the program: the drawings that need it are not part of it yet either.
+void Init_Defauts_DRNFL() {}
+void Lit_Pref_DRNFL() {}
+
 // ===== events =====
 
 void Event_Open() {
@@ -200,8 +211,8 @@ void Event_Open() {
   Module1::PF_DialCalcul = Position_Fenetre{};
   Lit_Preferences();  // creates Module1::Entet and fills SubCalcul::Tab, defaults without a file
   if (!Module1::Entet) Module1::Entet = std::make_shared<TEntet>();
-  Style_Dessin_Par_Defaut();
-  Lit_Preferences_Durnafel();
+  Init_Defauts_DRNFL();
+  Lit_Pref_DRNFL();
   WDModule1::rex = 72 / 2.54;
   Cree_Feuilles();
   Event_EnableMenuItems();
@@ -213,12 +224,17 @@ void Event_Close() {
 }
 
 bool Event_OpenDocument(const std::string& path) {
+  // The entry pages and the run hold the open project's beams: it cannot change under them.
+  if (Module1::FlEdition) {
+    platform::beep();
+    return false;
+  }
   if (Premiere_Ligne_DRNF(path)) {
     platform::showMessage(Fichier::Message_DRNF);
     return false;
   }
   if (!Range_Projet_Ouvert()) return false;
-  return OuvreFichier(path);
+  return Lit_Projet(path);
 }
 
 // ===== commands =====
@@ -239,14 +255,7 @@ void _FileNouveau_Action() {
   Edite_Fichier();
 }
 
-void _FileOuvrir_Action() {
-  platform::FileRequest q;
-  q.title = "Ouvrir...";
-  q.fileType = TypeProjet;
-  const auto path = platform::chooseOpenFile(q);
-  if (!path) return;
-  Event_OpenDocument(*path);
-}
+void _FileOuvrir_Action() { OuvreFichier(); }
 
 void _FileFermer_Action() {
   if (!Module1::FlOuvert) return;
@@ -324,8 +333,14 @@ int Run(int argc, char** argv) {
   // The program lives in its menu bar, not in a window.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // Documents handed over on the command line; there are no options. A program already
+  // running with the same preferences takes them, and this launch ends there.
+  const std::vector<std::string> documents(argv + 1, argv + argc);
+  if (Remet_A_Instance(documents)) return 0;
+
   Construit_Menus();
   Event_Open();
+  Ecoute_Instance();
   Filtre filtre;
   app.installEventFilter(&filtre);
   Montre_Barre();
@@ -338,10 +353,10 @@ int Run(int argc, char** argv) {
     Fin_Session();
   });
 
-  // Documents handed over on the command line; there are no options.
-  for (int i = 1; i < argc; ++i) Event_OpenDocument(argv[i]);
+  for (const std::string& d : documents) Event_OpenDocument(d);
 
   const int rc = app.exec();
+  Fin_Ecoute_Instance();
   Event_Close();
   if (QMenuBar* b = Barre()) b->hide();
   return rc;

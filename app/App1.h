@@ -28,9 +28,24 @@ int Run(int argc, char** argv);
 void Event_Open();
 // Writes the preferences and closes the hidden sheets.
 void Event_Close();
-// A document handed over by the system (on Linux, a path on the command line): opened as a
-// project, unless it is a drawing file. True when it is now the open project.
+// The default drawing style, then the CAD program's preference file over it; run once by
+// Event_Open, in this order.
+void Init_Defauts_DRNFL();
+void Lit_Pref_DRNFL();
+// A document handed over by the system (on Linux, a path on the command line or given to a
+// later launch): opened as a project, unless it is a drawing file. Refused with a beep while an
+// entry or a calculation run works on the open project. True when it is now the open project.
 bool Event_OpenDocument(const std::string& path);
+// ----- a later launch of the program -----
+// The name the running program listens under: one per user and preferences folder.
+std::string Nom_Instance(const std::string& dossierPreferences);
+// Hands the documents (none: just come to the front) to the program already running with the
+// same preferences. True when one took them: this launch then has nothing more to do.
+bool Remet_A_Instance(const std::vector<std::string>& documents);
+// Listens for the documents of later launches; each is opened as by Event_OpenDocument.
+void Ecoute_Instance();
+void Fin_Ecoute_Instance();
+
 // The menu enabling rules, the check marks and the texts that carry the open file's name. Run
 // after every command, whenever a menu is about to show, and whenever a window asks for it.
 void Event_EnableMenuItems();
@@ -53,7 +68,10 @@ std::vector<std::string> Noms_Articles();
 // ----- the project file -----
 // Each shows a failure's message to the user and returns false.
 bool Ecrit_Fichier();                        // writes the open project to Module1::OpenFile
-bool OuvreFichier(const std::string& path);  // reads it and makes it the open project
+// Asks for a project file with the open dialog and opens it as a handed-over document.
+// True when a project is open afterwards.
+bool OuvreFichier();
+bool Lit_Projet(const std::string& path);  // reads it and makes it the open project
 bool Lit_Preferences();
 bool Ecrit_Preferences();
 std::string Chemin_Preferences();

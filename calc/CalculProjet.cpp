@@ -28,6 +28,14 @@ Resultat_Poutre Releve(int index, const TPoutre& poutre) {
   r.TDC = TDC;
   r.Gamma = Gamma;
   r.D = D;
+  r.SAI = SAI;
+  r.SAC = SAC;
+  r.AA = AA;
+  r.BT = BT;
+  r.Sigma_bcT = Sigma_bcT;
+  r.Sigma_stT = Sigma_stT;
+  r.Sigma_bcA = Sigma_bcA;
+  r.Sigma_stA = Sigma_stA;
   r.AI = AI;
   r.AG = AG;
   r.AD = AD;

@@ -34,6 +34,8 @@ struct Resultat_Poutre {
   int Passes = 0;               // design passes made
   double MGCC = 0, MGCD = 0, MGDC = 0, MDCC = 0, MDCD = 0, MDDC = 0;
   double MMax = 0, MMin = 0, TGC = 0, TDC = 0, Gamma = 0, D = 0;
+  double SAI = 0, SAC = 0, AA = 0, BT = 0;      // cm² required, and the flange width (m)
+  double Sigma_bcT = 0, Sigma_stT = 0, Sigma_bcA = 0, Sigma_stA = 0;  // MPa, span / right support
   TabAcier AI, AG, AD, A_015M0;
   int Nli = 0, Nlg = 0, Nls = 0, S1 = 0, S2 = 0;
   std::string Espact;

@@ -17,7 +17,7 @@ int Diametre_015M0(double Manque, int Nb_barres) {
   if (Nb_barres <= 0 || !(Manque > 0)) return 0;
   const double a = Manque / Nb_barres;
   const double r = std::sqrt(a / std::numbers::pi);
-  const int n = static_cast<int>(std::lround(20 * r));
+  const int n = static_cast<int>(Round(20 * r));
   return Module1::TestFi(Pas_Pair(n));
 }
 

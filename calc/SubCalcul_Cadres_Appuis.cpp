@@ -27,7 +27,8 @@ void Bielle(double Ap, double V, TableBielle& A, double& sigma, int drapeau) {
   const double limite = 0.533 * Fc28;
   if (!(a > 0)) {
     // No bearing left once the cover is taken off: no strut can stand on it. The stress is
-    // shown as on a 1 cm bearing.
+    // shown as on a 1 cm bearing. A support that carries nothing needs no strut at all.
+    if (!(V > 0)) return;
     sigma = 2 * V / 0.01 / B0;
     FlErcal[static_cast<std::size_t>(drapeau)] = true;
     return;

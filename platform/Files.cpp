@@ -8,10 +8,9 @@
 namespace platform {
 
 namespace {
-fs::path standardFolder(QStandardPaths::StandardLocation where, const char* fallback) {
-  QString p = QStandardPaths::writableLocation(where);
-  if (p.isEmpty()) p = QString::fromUtf8(fallback);
-  fs::path path(p.toStdString());
+fs::path standardFolder(QStandardPaths::StandardLocation where, const fs::path& fallback) {
+  const QString p = QStandardPaths::writableLocation(where);
+  fs::path path = p.isEmpty() ? fallback : fs::path(p.toStdString());
   std::error_code ec;
   fs::create_directories(path, ec);
   return path;
@@ -19,10 +18,21 @@ fs::path standardFolder(QStandardPaths::StandardLocation where, const char* fall
 }  // namespace
 
 fs::path preferencesFolder() {
-  return standardFolder(QStandardPaths::GenericConfigLocation, "/tmp");
+  return standardFolder(QStandardPaths::GenericConfigLocation, systemFolder());
 }
 
-fs::path documentsFolder() { return standardFolder(QStandardPaths::DocumentsLocation, "/tmp"); }
+fs::path systemFolder() {
+  // The first location is the user's own; the others are the system's, most wanted first.
+  const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+  const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  for (const QString& p : all)
+    if (p != user) return fs::path(p.toStdString());
+  return fs::path("/etc/xdg");
+}
+
+fs::path documentsFolder() {
+  return standardFolder(QStandardPaths::DocumentsLocation, fs::temp_directory_path());
+}
 
 bool exists(const fs::path& p) {
   std::error_code ec;

@@ -13,8 +13,12 @@ namespace platform {
 namespace fs = std::filesystem;
 
 // The preferences folder: the XDG configuration folder (QStandardPaths::
-// GenericConfigLocation, usually ~/.config), made when it is missing.
+// GenericConfigLocation, usually ~/.config), made when it is missing; the system folder when
+// the desktop gives none.
 fs::path preferencesFolder();
+// The system-wide configuration folder (the first of XDG_CONFIG_DIRS, usually /etc/xdg).
+// Read only: the program never makes nor writes it.
+fs::path systemFolder();
 // The user's documents folder (QStandardPaths::DocumentsLocation, usually ~/Documents).
 fs::path documentsFolder();
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <cstdio>
 
 #include "platform/PageSetup.h"
 
@@ -24,13 +25,16 @@ int PrinterGraphics::lastPage() const {
 void PrinterGraphics::nextPage() { printer_->newPage(); }
 
 std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
+  SeamHandler* h = seamHandler();
+  if (!h && nobodyToAnswer()) {
+    std::fprintf(stderr, "platform: print dialog left unanswered (no seam handler)\n");
+    return nullptr;  // cancelled, before a printer is made: that too needs the application
+  }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   setup.applyTo(*printer);
   bool accepted = false;
-  if (SeamHandler* h = seamHandler()) {
+  if (h) {
     accepted = h->printDialog(*printer);
-  } else if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-    accepted = false;  // nobody to answer: cancelled
   } else {
     QPrintDialog dialog(printer.get());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);

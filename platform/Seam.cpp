@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -20,8 +21,6 @@ namespace {
 
 SeamHandler* current = nullptr;
 
-// No human answers on the offscreen platform: a dialog shown there would wait for ever.
-bool nobodyToAsk() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 void unanswered(const char* what, const std::string& text) {
   std::fprintf(stderr, "platform: %s left unanswered (no seam handler): %s\n", what, text.c_str());
@@ -41,12 +40,20 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 }  // namespace
 
+bool nobodyToAnswer() {
+  // Without a widget application no window can even be made (Qt would abort the program).
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+  // On these platforms no human sees the window: it would wait for ever.
+  const QString name = QGuiApplication::platformName();
+  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
 SeamHandler* seamHandler() { return current; }
 void setSeamHandler(SeamHandler* handler) { current = handler; }
 
 MessageAnswer messageBox(const std::string& text, MessageButtons buttons) {
   if (current) return current->messageBox(text, buttons);
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("message box", text);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
   }
@@ -69,12 +76,13 @@ bool askYesNo(const std::string& text) {
 
 void beep() {
   if (current) return current->beep();
-  QApplication::beep();
+  // The beep needs the platform that the application loads; without one there is no sound.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
 std::optional<std::string> chooseOpenFile(const FileRequest& request) {
   if (current) return current->openFile(request);
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("open dialog", request.fileType);
     return std::nullopt;
   }
@@ -86,7 +94,7 @@ std::optional<std::string> chooseOpenFile(const FileRequest& request) {
 
 std::optional<std::string> chooseSaveFile(const FileRequest& request) {
   if (current) return current->saveFile(request);
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("save dialog", request.suggestedName);
     return std::nullopt;
   }
@@ -108,7 +116,7 @@ int execModal(QDialog& dialog) {
     current->modalDialog(dialog);
     return dialog.result();
   }
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("modal dialog", dialog.windowTitle().toStdString());
     dialog.reject();
     return QDialog::Rejected;
@@ -118,7 +126,7 @@ int execModal(QDialog& dialog) {
 
 bool showPageSetupDialog(PageSetup& setup) {
   if (current) return current->pageSetupDialog(setup);
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("page setup", "");
     return false;
   }
@@ -132,11 +140,26 @@ bool showPageSetupDialog(PageSetup& setup) {
 
 bool launchDocument(const std::string& path) {
   if (current) return current->launchDocument(path);
-  if (nobodyToAsk()) {
+  if (nobodyToAnswer()) {
     unanswered("launch", path);
     return false;
   }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+std::optional<int> choosePopupMenu(const std::vector<std::string>& rows, int x, int y) {
+  if (current) return current->popupMenu(rows);
+  if (nobodyToAnswer()) {
+    unanswered("pop-up menu", rows.empty() ? std::string() : rows.front());
+    return std::nullopt;
+  }
+  QMenu menu(parentWindow());
+  std::vector<QAction*> actions;
+  for (const std::string& r : rows) actions.push_back(menu.addAction(QString::fromStdString(r)));
+  QAction* chosen = menu.exec(QPoint(x, y));
+  for (std::size_t i = 0; i < actions.size(); ++i)
+    if (actions[i] == chosen) return static_cast<int>(i);
+  return std::nullopt;
 }
 
 // ---- ScriptedSeam -----------------------------------------------------------------------
@@ -206,6 +229,17 @@ bool ScriptedSeam::printDialog(QPrinter& printer) {
 bool ScriptedSeam::launchDocument(const std::string& path) {
   log.push_back("launch: " + path);
   return launchSucceeds;
+}
+
+std::optional<int> ScriptedSeam::popupMenu(const std::vector<std::string>& rows) {
+  std::string line = "menu:";
+  for (std::size_t i = 0; i < rows.size(); ++i) line += (i ? " | " : " ") + rows[i];
+  log.push_back(line);
+  if (menuAnswers.empty()) return std::nullopt;
+  const int row = menuAnswers.front();
+  menuAnswers.pop_front();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return std::nullopt;
+  return row;
 }
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 // simply a `ScriptedSeam`, which installs itself) and then nothing is shown, sounded or
 // launched: the handler answers and `ScriptedSeam::log` records what was asked.
 //
-// Without a handler the functions show the real thing, except on the offscreen platform,
-// where no human can answer: there a message box answers OK (yes/no answers No), dialogs are
+// Without a handler the functions show the real thing, except where no human can answer
+// (no widget application, or the offscreen or minimal platform): there a message box answers OK (yes/no answers No), dialogs are
 // rejected, file and print dialogs are cancelled and nothing is launched, so that a test that
 // forgot its seam fails instead of hanging.
 #include <deque>
@@ -61,6 +61,15 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup);
 // Opens the document with the application the desktop binds to its type. False on failure.
 bool launchDocument(const std::string& path);
 
+// A pop-up menu (a bevel button's menu) shown at (x, y) on the screen: the row chosen,
+// counted from 0, or nothing when the menu is dismissed. Pop-up menus wait for a click like a
+// modal dialog, so they go through here, never through QMenu::exec.
+std::optional<int> choosePopupMenu(const std::vector<std::string>& rows, int x, int y);
+
+// True when no human can answer a window: no widget application, or the offscreen or
+// minimal platform. Without a handler, every function above then answers at once (see top).
+bool nobodyToAnswer();
+
 // ---- What a test installs ---------------------------------------------------------------
 
 class SeamHandler {
@@ -77,6 +86,7 @@ class SeamHandler {
   // typically sets a PDF output file), false to cancel.
   virtual bool printDialog(QPrinter& printer) = 0;
   virtual bool launchDocument(const std::string& path) = 0;
+  virtual std::optional<int> popupMenu(const std::vector<std::string>& rows) = 0;
 };
 
 SeamHandler* seamHandler();
@@ -88,6 +98,7 @@ void setSeamHandler(SeamHandler* handler);  // null restores the real dialogs
 //   "message: <text>"    "yesno: <text>"    "beep"
 //   "open: <type>"       "save: <type> <suggested name>"
 //   "dialog: <window title>"  "page setup"  "print"  "launch: <path>"
+//   "menu: <row> | <row> | ..."
 class ScriptedSeam : public SeamHandler {
  public:
   ScriptedSeam();
@@ -109,6 +120,8 @@ class ScriptedSeam : public SeamHandler {
   std::function<bool(PageSetup&)> onPageSetup;  // empty: cancelled
   std::function<bool(QPrinter&)> onPrint;       // empty: cancelled
   bool launchSucceeds = true;
+  // Rows chosen in pop-up menus, in order; when empty, the menu is dismissed.
+  std::deque<int> menuAnswers;
 
   // How many log lines start with `prefix` ("beep", "message: ", ...).
   int count(const std::string& prefix) const;
@@ -121,6 +134,7 @@ class ScriptedSeam : public SeamHandler {
   bool pageSetupDialog(PageSetup& setup) override;
   bool printDialog(QPrinter& printer) override;
   bool launchDocument(const std::string& path) override;
+  std::optional<int> popupMenu(const std::vector<std::string>& rows) override;
 
  private:
   SeamHandler* previous_;

@@ -212,8 +212,12 @@ void ChampsPreferences(V& v, Preferences& p) {
   v.Reel(e.Enr_vertical);
   v.Reel(e.Enr_lateral);
   v.Entier(e.Mn);
+  // The option dialogs refuse these values: a file holding one was damaged or edited by hand,
+  // and Caquot's coefficient and the skin-bar spacings are divisors.
   v.Reel(e.Caq);
+  v.Admis(e.Caq > 0);
   v.Reel(e.CK);
+  v.Admis(e.CK >= 0 && e.CK <= 1);
   v.Reel(e.Apprefa);
   v.Entier(e.Barmin_utilisateur);
   v.Entier(e.Lipref_utilisateur);
@@ -235,7 +239,10 @@ void ChampsPreferences(V& v, Preferences& p) {
   v.Booleen(e.FlAncrage_droit);
   v.Booleen(e.FlHauteur_Fixe);
   v.Booleen(e.FlAncrage_inter);
-  for (int i = 1; i <= 5; ++i) v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 5; ++i) {
+    v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+    v.Admis(e.Armapo[static_cast<std::size_t>(i)] > 0);
+  }
   for (double& d : p.Disponible) v.Reel(d);
   v.Reel(p.Lap);
   v.Reel(p.Lap_mini);
@@ -262,6 +269,7 @@ class Ecrivain {
   void Entier(int v) { Ligne(TexteEntier(v)); }
   void Reel(double v) { Ligne(NumberFormat::ToFileText(std::isfinite(v) ? v : 0.0)); }
   void Booleen(bool b) { Ligne(b ? "1" : "0"); }
+  void Admis(bool) {}
   const std::string& Resultat() const { return texte_; }
 
  private:
@@ -275,6 +283,7 @@ class Compteur {
   void Entier(int&) { ++n; }
   void Reel(double&) { ++n; }
   void Booleen(bool&) { ++n; }
+  void Admis(bool) {}
   std::size_t n = 0;
 };
 
@@ -327,6 +336,11 @@ class Lecteur {
     }
   }
 
+  // The value just read is one the program does not accept.
+  void Admis(bool ok) {
+    if (!ok && !Echoue() && pos_ > 0) Echec(Probleme::HorsLimites, lignes_[pos_ - 1]);
+  }
+
   bool Echoue() const { return probleme_ != Probleme::Aucun; }
   std::size_t Restantes() const { return pos_ < lignes_.size() ? lignes_.size() - pos_ : 0; }
   std::size_t Position() const { return pos_; }
@@ -347,12 +361,15 @@ class Lecteur {
       case Probleme::PasBooleen:
         return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
                " n'est ni 1 ni 0.";
+      case Probleme::HorsLimites:
+        return "est endommagé : " + ligne + ", " + Guillemets(Extrait(texte_)) +
+               " n'est pas une valeur admise.";
     }
     return {};
   }
 
  private:
-  enum class Probleme { Aucun, Fin, PasEntier, PasReel, PasBooleen };
+  enum class Probleme { Aucun, Fin, PasEntier, PasReel, PasBooleen, HorsLimites };
 
   const std::string* Suivante() {
     if (Echoue()) return nullptr;
@@ -404,7 +421,9 @@ enum class Lecture { Ok, Absent, Illisible, TropGrand };
 Lecture LitOctets(const std::string& path, std::string& octets) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return Lecture::Absent;
-  if (fs::is_directory(path, ec)) return Lecture::Illisible;
+  // A folder, a pipe or a device is no project: opening a pipe would wait for a writer, and
+  // a device like /dev/zero never ends.
+  if (!fs::is_regular_file(path, ec)) return Lecture::Illisible;
   const std::uintmax_t taille = fs::file_size(path, ec);
   if (!ec && taille > kTailleMaxi) return Lecture::TropGrand;
   std::ifstream in(path, std::ios::binary);
@@ -420,11 +439,18 @@ Lecture LitOctets(const std::string& path, std::string& octets) {
 // Writes the text to a temporary file beside the target, then renames it over the target, so
 // that the target is either the old file or the new one, never a part of either.
 bool EcritAtomique(const std::string& path, const std::string& texte) {
-  const fs::path cible(path);
+  fs::path cible(path);
+  std::error_code ec;
+  // A project reached through a link is written where the link points: renaming over the
+  // link itself would replace it and leave the real file behind, stale.
+  if (fs::is_symlink(fs::symlink_status(cible, ec))) {
+    const fs::path reel = fs::weakly_canonical(cible, ec);
+    if (ec) return false;
+    cible = reel;
+  }
   std::random_device alea;
   const std::string suffixe = ".tmp" + std::to_string(alea() % 1000000u);
   const fs::path temp = cible.string() + suffixe;
-  std::error_code ec;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;

@@ -94,7 +94,7 @@ std::string DefaultFolder() {
   } else {
     base = std::filesystem::temp_directory_path();
   }
-  return (base / "Corvane").string();
+  return base.string();
 }
 
 void Crash(const std::exception& e, std::string_view label) { Report(Kind(e), label); }

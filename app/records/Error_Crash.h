@@ -27,7 +27,8 @@ struct EndException : std::runtime_error {
 
 // Where the report asks the user to send it.
 inline std::string SupportAddress = "support@corvane.example";
-// Folder of ERRORLOG; empty = the preferences folder ($XDG_CONFIG_HOME or ~/.config, /Corvane).
+// Folder of ERRORLOG; empty = the preferences folder, where "CorvanePref" lives too
+// ($XDG_CONFIG_HOME, else ~/.config).
 inline std::string LogFolder;
 // Shows the report to the user; the application installs its message box. Empty = not shown.
 inline std::function<void(const std::string&)> ShowMessage;

@@ -280,6 +280,8 @@ TEST_F(App1Test, FermerWritesAndOuvrirReadsBack) {
   EXPECT_FALSE(App1::Article("FileFermer")->isEnabled());
 
   Module1::Entet->Nomchan.clear();
+  EXPECT_FALSE(App1::OuvreFichier());  // the open dialog cancelled: still no project
+  EXPECT_EQ(seam.log.back(), "open: CRVN");
   seam.openAnswers.push_back(p.string());
   App1::Article("FileOuvrir")->trigger();
   EXPECT_TRUE(Module1::FlOuvert);
@@ -363,6 +365,23 @@ TEST_F(App1Test, AProjectHandedOverIsOpened) {
   EXPECT_FALSE(App1::Event_OpenDocument(autre.string()));
   EXPECT_EQ(seam.count("message: "), 1);
   EXPECT_EQ(Module1::OpenFile, p.string());
+}
+
+TEST_F(App1Test, NoDocumentIsOpenedWhileAnEntryWorksOnTheProject) {
+  const fs::path ouvert = Nouveau("En saisie.CRVN");
+  Module1::NBPoutre = 1;
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  const fs::path autre = Nouveau("Autre.CRVN");
+  const auto beam = Module1::Poutre.at(0);
+  Module1::FlEdition = true;
+  seam.log.clear();
+  EXPECT_FALSE(App1::Event_OpenDocument(ouvert.string()));
+  EXPECT_EQ(seam.log, std::vector<std::string>{"beep"});
+  EXPECT_EQ(Module1::OpenFile, autre.string());
+  EXPECT_EQ(Module1::Poutre.at(0), beam);
+  Module1::FlEdition = false;
+  EXPECT_TRUE(App1::Event_OpenDocument(ouvert.string()));
+  EXPECT_EQ(Module1::OpenFile, ouvert.string());
 }
 
 // ----- the "Dessiner" and "Stabilité au feu" menus -----
@@ -504,6 +523,57 @@ TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
   EXPECT_TRUE(fs::exists(config / "CorvanePref"));   // the close event
   EXPECT_GT(fs::last_write_time(projet), ancienne);  // opened from the command line, written at quit
   EXPECT_EQ(Lit(config / "CorvanePref").substr(0, 12), "CorvanePref\n");
+}
+
+// True once the running program listens for the documents of later launches.
+bool AttendEcoute(const fs::path& config) {
+  const std::string nom = "@" + App1::Nom_Instance(config.string());
+  for (int i = 0; i < 400; ++i) {
+    if (Lit("/proc/net/unix").find(nom) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+bool AttendTexte(const fs::path& p, const std::string& texte) {
+  for (int i = 0; i < 400; ++i) {
+    if (Lit(p).find(texte) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
+  const fs::path projet = Nouveau("Remis plus tard.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 6;
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  const auto ancienne = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(projet, ancienne);
+  const fs::path config = Dossier_Test() / "enfant-second";
+  fs::create_directories(config);
+  const fs::path dessin = config / "Temp_Dessin.DRNF";
+  Ecrit(dessin, "DRNF\n");
+
+  Enfant premier = Lance(config, {}, config / "stderr-1");
+  ASSERT_GT(premier.pid, 0);
+  ASSERT_TRUE(AttendPret(premier.pid));
+  ASSERT_TRUE(AttendEcoute(config));
+  // Each later launch hands its document over and ends at once, successfully.
+  for (const fs::path& doc : {projet, dessin}) {
+    Enfant suivant = Lance(config, {doc.string()}, config / "stderr-2");
+    ASSERT_GT(suivant.pid, 0);
+    Attend(suivant);
+    ASSERT_TRUE(suivant.fini && WIFEXITED(suivant.status)) << doc;
+    EXPECT_EQ(WEXITSTATUS(suivant.status), 0) << doc;
+  }
+  // The documents are taken in order: once the drawing file is refused, the project is open.
+  EXPECT_TRUE(AttendTexte(config / "stderr-1", DRNF_Message)) << Lit(config / "stderr-1");
+  ::kill(premier.pid, SIGTERM);
+  Attend(premier);
+  ASSERT_TRUE(premier.fini && WIFEXITED(premier.status));
+  EXPECT_EQ(WEXITSTATUS(premier.status), 0);
+  EXPECT_GT(fs::last_write_time(projet), ancienne);  // the open project is written at quit
 }
 
 TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {

@@ -106,6 +106,16 @@ TEST_F(AppuisTest, NoBearingLeftIsFlaggedWithAFiniteStress) {
     EXPECT_GT(SubCalcul::Sigma_bielle_gauche, 0.533 * 25) << appui;
     EXPECT_EQ(SubCalcul::A_bielle_gauche[1][1], 0) << appui;
   }
+  // Nothing to carry: no strut, no bent bars, no flag, whatever the bearing.
+  SubCalcul::TGC = 0;
+  for (double appui : {0.05, 0.04}) {
+    SubCalcul::Apg = appui;
+    SubCalcul::FlErcal = {};
+    SubCalcul::AsurAppui();
+    EXPECT_FALSE(SubCalcul::FlErcal[2]) << appui;
+    EXPECT_EQ(SubCalcul::Sigma_bielle_gauche, 0) << appui;
+    EXPECT_EQ(SubCalcul::A_bielle_gauche[1][1], 0) << appui;
+  }
 }
 
 TEST_F(AppuisTest, BentBarsBecomeBars) {

@@ -136,6 +136,42 @@ TEST(Calcul_BAEL, LeavesTheSpanGeometryAfterTheSupportSection) {
   EXPECT_GT(Sigma_stA, 0);
 }
 
+TEST(Calcul_BAEL, SupportSectionTakesTheLowerOfTheTwoHeights) {
+  projets_types::Poutre_Continue();
+  Module1::Poutre[0]->Don[2] = 0.60;
+  TPoutre& t = Analyse(0);
+  t.Calcul_BAEL();
+  EXPECT_EQ(Ht, 0.60) << "the span's own height is back";
+  const double aa = AA;
+  // The support section: the next span's 0.45 m, the web, the depth under the cover.
+  B0 = 0.25;
+  D = 0.45 - Enro - 0.035;
+  CalcAcier(std::fabs(MDCC));
+  EXPECT_DOUBLE_EQ(aa, CAinf);
+}
+
+TEST(Calcul_BAEL, MinimumSectionUsesTheWebEvenUnderAFlange) {
+  projets_types::Poutre_Continue();  // 0.80 m flange over a 0.25 m web
+  TPoutre& t = Analyse(1);
+  const double d = D;
+  t.Calcul_BAEL();
+  EXPECT_EQ(BT, 0.80);
+  EXPECT_NEAR(Am, 0.23 * Ft28 * 0.25 * d / Afe * 10000, 1e-12);
+}
+
+TEST(Calcul_BAEL, HoggingSpanNeedsTopSteel) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 2, 6.0, 0.25, 0.5, 0.25, 0.25, 0.03, 0.02);
+  projets_types::Ajoute_Travee(2, 1, 3, 1.5, 0.25, 0.5, 0.25, 0.25, 0.005, 0);
+  projets_types::Ajoute_Travee(3, 2, 0, 6.0, 0.25, 0.5, 0.25, 0.25, 0.03, 0.02);
+  TPoutre& t = Analyse(1);
+  ASSERT_LT(MMin, 0);
+  t.Calcul_BAEL();
+  EXPECT_GT(SAC, 0);
+  // Compression steel of the span is judged on the sagging design alone.
+  EXPECT_FALSE(FlErcal[11]);
+}
+
 TEST(Calcul_BAEL, EndSupportWithoutMomentGetsNoTopBars) {
   projets_types::Poutre_Simple();
   TPoutre& t = Analyse(0);

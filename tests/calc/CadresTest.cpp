@@ -207,6 +207,37 @@ TEST_F(CadresTest, FixedSeriesStepsUpOnePerSet) {
   EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
 }
 
+TEST_F(CadresTest, SpacingsNeverShrinkAndSmallRisesJoinTheGroup) {
+  // Needed 14 near the ends, 15 further in, then 13 near mid-span: the 15s grow by less than
+  // 2 cm and the 13s would shrink, so both series stay at 14 throughout.
+  auto besoin = [](double x, int) {
+    const double a = std::min(x, 5 - x);
+    return a < 1 ? 14.0 : a < 2 ? 15.0 : 13.0;
+  };
+  SubCalcul::Repartition_Cadres(Travee5m(1), besoin, besoin);
+  const std::string& e = SubCalcul::Espact;
+  EXPECT_EQ(e.substr(0, 8), "7-17x14-") << e;
+  EXPECT_EQ(e.substr(e.size() - 9), "-17x14-7-") << e;
+  EXPECT_EQ(SubCalcul::Ntr, 2 + 17 + 17);
+}
+
+TEST_F(CadresTest, RightFreeEndLaysEverySetFromTheLeft) {
+  // AMax = l on a span free at its right end: the right series places nothing.
+  auto o = Travee5m(1);
+  o.AMax = 5;
+  auto quinze = [](double, int) { return 15.0; };
+  SubCalcul::Repartition_Cadres(o, quinze, quinze);
+  const std::string& e = SubCalcul::Espact;
+  ASSERT_EQ(e.substr(0, 8), "7-32x15-") << e;
+  EXPECT_EQ(SubCalcul::Ntr, 2 + 32);
+  // Only the gap from the last set to the right face follows, no right-hand group.
+  const std::string reste = e.substr(8);
+  EXPECT_EQ(reste.find('x'), std::string::npos) << e;
+  const int gap = std::stoi(reste);
+  EXPECT_GE(7 + 32 * 15 + gap, 498) << e;
+  EXPECT_LE(gap, 15) << e;
+}
+
 TEST_F(CadresTest, NoSpacingOfZeroOrNotANumberStallsTheLayout) {
   const double zero_values[] = {0.0, -5.0, std::nan(""), 0.4};
   for (double z : zero_values) {
@@ -265,6 +296,35 @@ TEST_F(CadresPoutre, SeismicOptionHoldsSpacingsToHalfTheDepth) {
   EXPECT_LE(v[1], 9);
   EXPECT_LE(v[v.size() - 2], 9);
   EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+}
+
+TEST_F(CadresPoutre, SetStrengthenedUntilTheSupportSpacingReachesEightCentimetres) {
+  // Free spacing, cracking P, fc28 25: tau sets the steel per metre at the support; the set
+  // goes 6 mm, 8 mm, 8 mm with stirrups for the pins, 10 mm, and keeps the last state tried.
+  struct Cas {
+    double tau;
+    int barres, cht, fi, interieur, genre;
+  };
+  const Cas cases[] = {
+      {2, 3, 0, 6, 6, 4},    // 6 mm pins give 8.3 -> 8 cm
+      {3, 3, 0, 8, 8, 4},    // 6 mm: 7.2 -> 7; 8 mm: 12.8
+      {5, 3, 0, 8, 8, 3},    // 8 mm pins: 5.9; stirrups: 7.87 -> 8
+      {6, 3, 0, 10, 10, 3},  // 8 mm stirrups: 6.6 -> 7; 10 mm: 10.2
+      {9, 3, 0, 10, 10, 3},  // 10 mm stirrups still 6.8: kept
+      {5, 2, 0, 10, 0, 4},   // two bars, no pins to turn into stirrups: 8 mm, then 10 mm
+      {5, 3, 8, 8, 8, 3},    // the user's 8 mm: pins become stirrups, nothing more
+      {2, 3, 8, 8, 8, 4},    // the user's 8 mm, wide enough with pins
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tau " << c.tau << " bars " << c.barres << " Cht " << c.cht);
+    Module1::Entet->Cht = c.cht;
+    SubCalcul::AI(0, 0) = c.barres;
+    SubCalcul::TGC_R = c.tau * 0.2 * 0.45;
+    t->Cadres();
+    EXPECT_EQ(SubCalcul::T[1][1], c.fi);
+    EXPECT_EQ(SubCalcul::T[2][1], c.interieur);
+    EXPECT_EQ(SubCalcul::T[2][2], c.genre);
+  }
 }
 
 TEST_F(CadresPoutre, DiameterCappedByTheHeight) {

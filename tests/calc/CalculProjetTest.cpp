@@ -31,6 +31,7 @@ struct Attendu {
   std::vector<Chapeau> ad;
   std::vector<double> ag;  // lengths of the left-support bars into this span
   double m015[6];          // left: count, diameter, length; right: the same
+  double etat[8];          // SAI, SAC, AA (cm²), BT (m), Sigma_bcT, Sigma_stT, Sigma_bcA, Sigma_stA (MPa)
   std::string espact;
   int cadres;
   std::vector<int> drapeaux;
@@ -41,27 +42,41 @@ const std::vector<Attendu> simple = {
     {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.131250, 0.084375, 0.105000, -0.105000, 0.4490, 2,
      {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}},
      3, 6, 0, {}, {}, {3, 10, 0.8409, 3, 10, 0.8409},
+     {9.6442, 0.0000, 0.0000, 0.2500, 10.513, 227.076, 0.000, 0.000},
      "8-4x17-1x20-1x23-1x27-1x34-1x40-40-20-1x40-1x34-1x27-1x23-1x20-4x17-8-", 6, {}},
 };
 const std::vector<Attendu> continue_ = {
     {1, 2, true, 0.000000, 0.000000, -0.073538, -0.064395, 0.040208, 0.014701, 0.050929, -0.082884, 0.4040, 2,
-     {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4500, 2.2600}},
+     {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4900, 2.1800}},
      3, 6, 2, {{3, 12, 0.8891}, {3, 12, 1.5600}}, {}, {0, 0, 0.0000, 0, 0, 0.0000},
+     {3.0012, 0.0000, 6.1919, 0.8000, 2.487, 160.714, 8.127, 217.337},
      "17-1x34-2x36-36-2x36-1x34-1x27-1x24-1x21-3x18-9-", 6, {}},
-    {2, 2, true, -0.073538, -0.064395, -0.084119, -0.067811, 0.119360, 0.053984, 0.143263, -0.135120, 0.3990, 2,
-     {{3, 16, -0.2250, 5.4500}, {3, 14, 0.7700, 3.3000}},
+    {2, 2, true, -0.073538, -0.064395, -0.084119, -0.067811, 0.119360, 0.053984, 0.143263, -0.135120, 0.4000, 2,
+     {{3, 16, -0.2250, 5.4500}, {3, 12, 0.8100, 3.2000}},
      3, 6, 2, {{3, 14, 0.9773}, {3, 12, 1.2391}}, {0.8891, 1.1391}, {0, 0, 0.0000, 0, 0, 0.0000},
-     "5-10x10-4x12-1x35-35-14-2x35-1x32-2x14-4x12-8x10-5-", 6, {}},
+     {9.3228, 0.0000, 7.1393, 0.8000, 5.667, 246.604, 8.936, 214.489},
+     "5-10x10-4x12-1x36-36-10-2x36-1x32-2x14-4x12-8x10-5-", 6, {}},
     {3, 2, true, -0.084119, -0.067811, 0.000000, 0.000000, 0.081298, 0.043062, 0.115549, -0.090653, 0.4020, 2,
-     {{3, 12, -0.2250, 4.4500}, {3, 12, 0.8900, 2.9400}},
+     {{3, 12, -0.2250, 4.4500}, {3, 12, 0.9100, 2.9000}},
      3, 6, 0, {}, {0.9773, 1.2891}, {0, 0, 0.0000, 3, 10, 0.8009},
+     {6.2453, 0.0000, 0.0000, 0.8000, 4.375, 230.079, 0.000, 0.000},
      "6-5x12-2x14-1x16-1x18-1x21-1x23-1x30-1x36-26-1x36-1x24-4x17-8-", 6, {}},
 };
 const std::vector<Attendu> prefa = {
     {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.040824, 0.026244, 0.045360, -0.045360, 0.2500, 2,
      {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}},
      2, 6, 0, {}, {}, {2, 10, 0.6809, 2, 10, 0.6809},
+     {5.4632, 0.0000, 0.0000, 0.2000, 12.185, 222.903, 0.000, 0.000},
      "7-3x14-1x16-1x19-4x22-15-4x22-1x19-1x16-3x14-7-", 6, {}},
+};
+// A span needing compression steel on supports too narrow for its struts: it may not be drawn
+// without the user's consent, and its 0.15 M0 bars stay unused (the assembly bars suffice).
+const std::vector<Attendu> comprime = {
+    {1, 2, false, 0.000000, 0.000000, 0.000000, 0.000000, 0.220313, 0.126563, 0.176250, -0.176250, 0.4450, 2,
+     {{3, 20, -0.0250, 5.0500}, {3, 18, 0.4900, 4.0200}},
+     3, 10, 0, {}, {}, {0, 10, 0.8409, 0, 10, 0.8409},
+     {16.6338, 1.2018, 0.0000, 0.2500, 14.367, 242.889, 0.000, 0.000},
+     "5-8x10-2x12-9x14-15-1-10x14-2x12-8x10-5-", 6, {2, 3, 11}},
 };
 
 void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
@@ -111,6 +126,14 @@ void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>&
     EXPECT_EQ(r.A_015M0(2, 0), a.m015[3]);
     EXPECT_EQ(r.A_015M0(2, 1), a.m015[4]);
     EXPECT_NEAR(r.A_015M0(2, 2), a.m015[5], l);
+    EXPECT_NEAR(r.SAI, a.etat[0], 5e-4);
+    EXPECT_NEAR(r.SAC, a.etat[1], 5e-4);
+    EXPECT_NEAR(r.AA, a.etat[2], 5e-4);
+    EXPECT_NEAR(r.BT, a.etat[3], 1e-9);
+    EXPECT_NEAR(r.Sigma_bcT, a.etat[4], 5e-3);
+    EXPECT_NEAR(r.Sigma_stT, a.etat[5], 5e-3);
+    EXPECT_NEAR(r.Sigma_bcA, a.etat[6], 5e-3);
+    EXPECT_NEAR(r.Sigma_stA, a.etat[7], 5e-3);
     EXPECT_EQ(r.Espact, a.espact);
     EXPECT_EQ(r.Diametre_Cadres, a.cadres);
     std::vector<int> drapeaux;
@@ -143,6 +166,12 @@ TEST(Calcule_Projet, PrecastBeam) {
   EXPECT_NEAR(t.First_levage, 0.2 * 3.64, 1e-12);  // 20 % of the span and the two bearings
   EXPECT_NEAR(t.LH_levage, 0.24, 1e-9);
   EXPECT_NEAR(t.LV_levage, 0.40, 1e-9);
+}
+
+TEST(Calcule_Projet, SpanWithCompressionSteel) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
+  Compare(SubCalcul::Calcule_Projet(), comprime);
 }
 
 // What the cut-offs promise, checked on every span of the three projects.

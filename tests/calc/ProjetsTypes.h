@@ -59,8 +59,9 @@ inline void Poutre_Simple() {
   Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
 }
 
-// Three spans 4, 5 and 4 m, 0.25 x 0.45, on 0.25 m supports; two point loads on the middle
-// span, a trapezoidal load on the last one.
+// Three spans 4, 5 and 4 m, 0.25 x 0.45, on 0.25 m supports, a 0.12 m slab cast on each
+// side with a 0.80 m flange; two point loads on the middle span, a trapezoidal load on the
+// last one.
 inline void Poutre_Continue() {
   Nouveau_Projet();
   Ajoute_Travee(1, 0, 2, 4.0, 0.25, 0.45, 0.25, 0.25, 0.015, 0.008);
@@ -74,6 +75,10 @@ inline void Poutre_Continue() {
   TPoutre& d = Ajoute_Travee(3, 2, 0, 4.0, 0.25, 0.45, 0.25, 0.25, 0.015, 0.008);
   d.ChTrapeze[1] = TTrapeze{0.5, 3.0, 0.005, 0.020, 0.0, 0.010};
   d.Decompose_ChTrapeze();
+  for (auto& t : Module1::Poutre) {
+    t->Don[5] = t->Don[6] = 0.12;
+    t->Don[7] = 0.80;
+  }
 }
 
 // A precast lintel of 3.6 m, 0.20 x 0.30, bearing 0.10 m at each end.

@@ -58,5 +58,8 @@ TEST(Files, StandardFoldersExist) {
   ensureApplication();
   EXPECT_TRUE(platform::isFolder(preferencesFolder()));
   EXPECT_TRUE(platform::isFolder(documentsFolder()));
+  // The system folder is the read-only one beside the user's, never the user's own.
+  EXPECT_TRUE(systemFolder().is_absolute());
+  EXPECT_NE(systemFolder(), preferencesFolder());
   EXPECT_FALSE(LocaleDecimalSeparator().empty());
 }

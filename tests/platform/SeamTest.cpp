@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "platform/Desktop.h"
 #include "platform/PageSetup.h"
+#include "platform/Printing.h"
 #include "platform/Seam.h"
 
 using namespace platform;
@@ -115,6 +117,17 @@ TEST_F(SeamTest, PageSetupDialogIsAnswered) {
   EXPECT_EQ(seam.count("page setup"), 2);
 }
 
+TEST_F(SeamTest, PopupMenusAreAnsweredByRow) {
+  ScriptedSeam seam;
+  const std::vector<std::string> rows = {"Charges concentrées...", "Charges trapézoïdales...",
+                                         "Attentes...", "Options coupe...", "Planelles..."};
+  seam.menuAnswers = {4, 9};
+  EXPECT_EQ(choosePopupMenu(rows, 10, 20), 4);
+  EXPECT_EQ(choosePopupMenu(rows, 10, 20), std::nullopt);  // no such row: dismissed
+  EXPECT_EQ(choosePopupMenu(rows, 10, 20), std::nullopt);  // no answer left: dismissed
+  EXPECT_EQ(seam.count("menu: Charges concentrées... | Charges trapézoïdales... | Attentes..."), 3);
+}
+
 // The handlers nest: the inner one answers, and the outer one is back when it goes.
 TEST_F(SeamTest, HandlersNestAndRestore) {
   EXPECT_EQ(seamHandler(), nullptr);
@@ -136,4 +149,33 @@ TEST_F(SeamTest, OffscreenWithoutHandlerNeverBlocks) {
   EXPECT_FALSE(askYesNo("?"));
   EXPECT_EQ(chooseOpenFile({}), std::nullopt);
   EXPECT_FALSE(launchDocument("/tmp/none"));
+  EXPECT_TRUE(nobodyToAnswer());
+  showMessage("Personne ne répond.");
+  beep();
+  FileRequest save;
+  save.suggestedName = "sans titre.CRVN";
+  EXPECT_EQ(chooseSaveFile(save), std::nullopt);
+  PageSetup p;
+  EXPECT_FALSE(showPageSetupDialog(p));
+  EXPECT_EQ(openPrintDialog(p), nullptr);
+  EXPECT_EQ(choosePopupMenu({"Attentes..."}, 0, 0), std::nullopt);
+}
+
+// A program or test that never made the application still gets answers at once: Qt would
+// abort on the first window made without one.
+TEST(SeamWithoutApplication, AnswersAtOnceAndNeverAborts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with no application
+  EXPECT_EXIT(
+      {
+        bool ok = nobodyToAnswer();
+        showMessage("Sans application");
+        ok = ok && !askYesNo("Sans application ?");
+        beep();
+        ok = ok && !chooseOpenFile({}) && !chooseSaveFile({}) && !launchDocument("/tmp/none");
+        PageSetup p;
+        ok = ok && !showPageSetupDialog(p) && openPrintDialog(p) == nullptr;
+        ok = ok && !choosePopupMenu({"Attentes..."}, 0, 0);
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -3,8 +3,11 @@
 #include "project/Fichier.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <chrono>
 #include <random>
 #include <string>
@@ -297,6 +300,16 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
   }
   ExpectInchange(avant);
 
+  // What is not a regular file is refused at once, without waiting on it or reading for ever.
+  const std::string tube = Chemin("tube.CRVN");
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  for (const std::string& chemin : {tube, std::string("/dev/zero"), dossier_.string()}) {
+    const Fichier::Resultat r = Fichier::Lit_Fichier(chemin);
+    EXPECT_FALSE(r.ok) << chemin;
+    EXPECT_NE(r.message.find("ne peut pas être lu"), std::string::npos) << r.message;
+  }
+  ExpectInchange(avant);
+
   const std::string absent = Chemin("absent.CRVN");
   const Fichier::Resultat r = Fichier::Lit_Fichier(absent);
   EXPECT_FALSE(r.ok);
@@ -353,21 +366,48 @@ TEST_F(ProjetFichier, FailedWriteKeepsTheOldFileAndTheProject) {
   ExpectInchange(avant);
 }
 
+namespace {
+// The old file is intact, the project still in memory and no temporary file left beside it.
+void ExpectEchecPropre(const Fichier::Resultat& r, const fs::path& f, const std::string& ancien,
+                       const Etat& avant) {
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("« " + f.filename().string() + " »"), std::string::npos) << r.message;
+  EXPECT_EQ(LitOctets(f), ancien);
+  ExpectInchange(avant);
+  for (const auto& e : fs::directory_iterator(f.parent_path()))
+    EXPECT_EQ(e.path().filename(), f.filename()) << "left behind: " << e.path();
+}
+}  // namespace
+
 TEST_F(ProjetFichier, WriteIntoAReadOnlyFolderLeavesTheOldFileIntact) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ProjetComplet();
   const fs::path sous = dossier_ / "lecture_seule";
   fs::create_directories(sous);
-  const std::string f = (sous / "projet.CRVN").string();
+  const fs::path f = sous / "projet.CRVN";
   EcritOctets(f, "ancien contenu\n");
-  fs::permissions(sous, fs::perms::owner_read | fs::perms::owner_exec);
   const Etat avant = Photo();
-  const Fichier::Resultat r = Fichier::Ecrit_Fichier(f);
-  fs::permissions(sous, fs::perms::owner_all);
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.message.find("« projet.CRVN »"), std::string::npos);
-  EXPECT_EQ(LitOctets(f), "ancien contenu\n");
-  ExpectInchange(avant);
+
+  if (geteuid() != 0) {
+    // Root writes into read-only folders: this case only means something for a user.
+    fs::permissions(sous, fs::perms::owner_read | fs::perms::owner_exec);
+    const Fichier::Resultat r = Fichier::Ecrit_Fichier(f.string());
+    fs::permissions(sous, fs::perms::owner_all);
+    ExpectEchecPropre(r, f, "ancien contenu\n", avant);
+  }
+
+  // The disk fills up while the temporary file is written: a file-size limit binds root too
+  // (the write then fails with EFBIG instead of raising SIGXFSZ).
+  rlimit ancienne{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+  rlimit petite = ancienne;
+  petite.rlim_cur = 1024;
+  ASSERT_LT(petite.rlim_cur, Fichier::Texte_Projet().size());
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
+  const Fichier::Resultat r = Fichier::Ecrit_Fichier(f.string());
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  std::signal(SIGXFSZ, signal_avant);
+  ExpectEchecPropre(r, f, "ancien contenu\n", avant);
 }
 
 TEST_F(ProjetFichier, WriteReplacesAnExistingFileWhole) {
@@ -397,4 +437,52 @@ TEST_F(ProjetFichier, SampleProjectsOpenAndAreWhatTheWriterWrites) {
   double trapeze = 0;
   for (int r = 11; r <= 20; ++r) trapeze += Module1::Poutre[0]->Ch[r][1];
   EXPECT_NEAR(trapeze, 0.03, 1e-12);  // (5 + 15) / 2 kN/m over 3 m
+}
+
+// The writer against the layout line by line, and the fields it must leave out: the results
+// of a calculation, the decomposed trapezoidal loads and the unused row and column of Ch.
+TEST_F(ProjetFichier, WritesTheDescribedLinesAndNothingElse) {
+  ProjetComplet();
+  const std::string propre = Fichier::Texte_Projet();
+  std::vector<std::string> l;
+  for (std::size_t a = 0, b; (b = propre.find('\n', a)) != std::string::npos; a = b + 1)
+    l.push_back(propre.substr(a, b - a));
+  auto ligne = [&](std::size_t n) { return l.at(n - 1); };  // lines count from 1
+  ASSERT_EQ(l.size(), 44u + 3 * 128);
+  const std::pair<std::size_t, const char*> cas[] = {
+      {1, "4.30"},  {14, "-3.5"}, {15, "1.5"}, {16, "2"},  {17, "3"},   {18, "0.3"},
+      {35, "1"},    {36, "1"},    {37, "0"},   {38, "1"},  {39, "70"},  {43, "30"},
+      {44, "3"},
+      // The first beam, from line 45: Num(0), Ch(1, 1), Ch(10, 5), ChTrapeze(1).x1,
+      // ChTrapeze(2).Q2, Attentes(0).Diam, Planelles(0), E_amorce_beton, L_attente_At.
+      {45, "1"},    {44 + 32, "1001.125"}, {44 + 81, "10005.125"}, {44 + 82, "0.5"},
+      {44 + 93, "0.015"}, {44 + 94, "10"}, {44 + 121, "5"}, {44 + 124, "200"}, {44 + 128, "400"},
+      // The third beam's last line ends the file.
+      {44 + 2 * 128 + 1, "3"}, {44 + 3 * 128, "402"},
+  };
+  for (auto [n, v] : cas) EXPECT_EQ(ligne(n), v) << "line " << n;
+
+  for (auto& p : Module1::Poutre) {
+    p->G_RG = 1.5;
+    p->G_RD = 2.5;
+    p->G_rel = 3.5;
+    p->nb_file_levage = p->nb_levages_par_file = p->Fi_levage = 7;
+    p->First_levage = p->LH_levage = p->LV_levage = 8.5;
+    for (int r = 0; r <= 30; ++r) p->Ch[r][0] = 9.5;
+    for (int c = 0; c <= 5; ++c) p->Ch[0][c] = 9.5;
+    for (int r = 11; r <= 30; ++r)
+      for (int c = 1; c <= 5; ++c) p->Ch[r][c] = 9.5;
+  }
+  EXPECT_EQ(Fichier::Texte_Projet(), propre);
+}
+
+TEST_F(ProjetFichier, WriteThroughALinkKeepsTheLinkAndUpdatesItsFile) {
+  ProjetComplet();
+  const fs::path vrai = dossier_ / "vrai.CRVN", lien = dossier_ / "lien.CRVN";
+  EcritOctets(vrai, "ancien\n");
+  fs::create_symlink(vrai.filename(), lien);
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(lien.string()).ok);
+  EXPECT_TRUE(fs::is_symlink(lien));
+  EXPECT_EQ(LitOctets(vrai), Fichier::Texte_Projet());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 2);
 }

@@ -124,12 +124,26 @@ TEST_F(PreferencesFichier, DamagedFileGivesTheDefaultsAndSaysSo) {
   ASSERT_TRUE(Fichier::Ecrit_Preferences(f).ok);
   const std::string sain = LitOctets(f);
 
+  // The file with line n (from 1) replaced.
+  auto avec = [&](int n, const std::string& v) {
+    std::size_t debut = 0;
+    for (int i = 1; i < n; ++i) debut = sain.find('\n', debut) + 1;
+    return sain.substr(0, debut) + v + sain.substr(sain.find('\n', debut));
+  };
+  ASSERT_EQ(avec(10, "7"), sain);  // line 10 is Caquot's coefficient
   const std::string cas[] = {
       "",
       "4.30\n",  // a project, not preferences
       sain.substr(0, sain.size() / 2),
       sain.substr(0, sain.rfind('\n', sain.size() - 2) + 1),  // last line missing
       "CorvanePref\n1\nabc\n" + sain.substr(sain.find('\n', sain.find("1\n") + 2) + 1),
+      // Values the option dialogs refuse; Caquot's coefficient and the spacings are divisors.
+      avec(10, "0"),
+      avec(10, "-8.5"),
+      avec(11, "1.5"),
+      avec(11, "-0.1"),
+      avec(35, "0"),  // Armapo(3), skin-bar spacing
+      avec(37, "-25"),  // Armapo(5), pin spacing
   };
   for (const std::string& octets : cas) {
     EcritOctets(f, octets);
@@ -139,6 +153,9 @@ TEST_F(PreferencesFichier, DamagedFileGivesTheDefaultsAndSaysSo) {
     EXPECT_NE(r.message.find("« CorvanePref »"), std::string::npos) << r.message;
     ExpectDefauts();
   }
+  EcritOctets(f, avec(37, "-25"));
+  EXPECT_NE(Fichier::Lit_Preferences(f).message.find("ligne 37, « -25 » n'est pas une valeur admise"),
+            std::string::npos);
 }
 
 TEST_F(PreferencesFichier, ReadingKeepsTheOpenProjectTexts) {

@@ -95,8 +95,8 @@ class ErrorCrashDeath : public ::testing::Test {
 
 TEST_F(ErrorCrashDeath, WritesErrorlogInThePreferencesFolderShowsItAndFails) {
   // The preferences folder comes from XDG_CONFIG_HOME; a stale report is replaced.
-  std::filesystem::create_directories(dir_ / "Corvane");
-  std::ofstream(dir_ / "Corvane" / "ERRORLOG") << "old report that must go\n";
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "ERRORLOG") << "old report that must go\n";
   EXPECT_EXIT(
       {
         ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
@@ -112,7 +112,7 @@ TEST_F(ErrorCrashDeath, WritesErrorlogInThePreferencesFolderShowsItAndFails) {
         std::exit(0);  // never reached
       },
       ::testing::ExitedWithCode(1), "BOX\\[Crash!\nError Type 'OutOfBoundsException' in Method/Class'Geometrie:Distance'");
-  EXPECT_EQ(Read(dir_ / "Corvane" / "ERRORLOG"),
+  EXPECT_EQ(Read(dir_ / "ERRORLOG"),
             "Crash!\n\nError Type 'OutOfBoundsException' inMethod/Class 'Geometrie:Distance'\n"
             "Report this to help@example.org!\n");
 }
