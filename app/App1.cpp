@@ -147,6 +147,11 @@ bool Ecrit_Fichier() {
 }
 
 bool OuvreFichier() {
+  // The menu bar stays live beside the (modeless) calculation window: refused at once.
+  if (Module1::FlEdition) {
+    platform::beep();
+    return Module1::FlOuvert;
+  }
   platform::FileRequest q;
   q.title = "Ouvrir...";
   q.fileType = TypeProjet;
@@ -240,6 +245,11 @@ bool Event_OpenDocument(const std::string& path) {
 // ===== commands =====
 
 void _FileNouveau_Action() {
+  // A new project would take the beams from under the entry pages or the calculation run.
+  if (Module1::FlEdition) {
+    platform::beep();
+    return;
+  }
   platform::FileRequest q;
   q.title = "Nouveau...";
   q.fileType = TypeProjet;

@@ -367,7 +367,7 @@ TEST_F(App1Test, AProjectHandedOverIsOpened) {
   EXPECT_EQ(Module1::OpenFile, p.string());
 }
 
-TEST_F(App1Test, NoDocumentIsOpenedWhileAnEntryWorksOnTheProject) {
+TEST_F(App1Test, NoProjectReplacesTheOpenOneWhileAnEntryOrARunWorksOnIt) {
   const fs::path ouvert = Nouveau("En saisie.CRVN");
   Module1::NBPoutre = 1;
   ASSERT_TRUE(App1::Ecrit_Fichier());
@@ -376,12 +376,20 @@ TEST_F(App1Test, NoDocumentIsOpenedWhileAnEntryWorksOnTheProject) {
   Module1::FlEdition = true;
   seam.log.clear();
   EXPECT_FALSE(App1::Event_OpenDocument(ouvert.string()));
-  EXPECT_EQ(seam.log, std::vector<std::string>{"beep"});
+  // "Nouveau..." and "Ouvrir..." refuse before asking for a file.
+  seam.saveAnswers.push_back((Dossier_Test() / "Troisieme.CRVN").string());
+  seam.openAnswers.push_back(ouvert.string());
+  App1::Article("FileNouveau")->trigger();
+  App1::Article("FileOuvrir")->trigger();
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"beep", "beep", "beep"}));
   EXPECT_EQ(Module1::OpenFile, autre.string());
+  EXPECT_FALSE(fs::exists(Dossier_Test() / "Troisieme.CRVN"));
   EXPECT_EQ(Module1::Poutre.at(0), beam);
   Module1::FlEdition = false;
   EXPECT_TRUE(App1::Event_OpenDocument(ouvert.string()));
   EXPECT_EQ(Module1::OpenFile, ouvert.string());
+  seam.saveAnswers.clear();
+  seam.openAnswers.clear();
 }
 
 // ----- the "Dessiner" and "Stabilité au feu" menus -----
