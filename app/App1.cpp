@@ -302,6 +302,8 @@ void _DessinNotesCalcul_Action() {
 void _DessinCourbes_Action() {
   QAction* a = Article("DessinCourbes");
   a->setChecked(!a->isChecked());
+  // The design run reads the curves mode without knowing the menu.
+  SubCalcul::FlDessinCourbes = a->isChecked();
   if (a->isChecked()) Echelles_Courbes();
 }
 

@@ -427,9 +427,11 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   const bool poutres = App1::Coche("DessinPoutres");
   App1::Article("DessinCourbes")->trigger();
   EXPECT_TRUE(App1::Coche("DessinCourbes"));
+  EXPECT_TRUE(SubCalcul::FlDessinCourbes);  // the design run sees the curves mode
   EXPECT_EQ(App1::Coche("DessinPoutres"), poutres);  // the curves mode leaves the others' marks
   App1::Article("DessinCourbes")->trigger();
   EXPECT_FALSE(App1::Coche("DessinCourbes"));
+  EXPECT_FALSE(SubCalcul::FlDessinCourbes);
   ASSERT_TRUE(App1::Execute("DessinNotesCalcul"));
   const bool notes = App1::Coche("DessinNotesCalcul");
   App1::Article("DessinNotesCalcul")->trigger();
