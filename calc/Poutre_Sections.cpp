@@ -54,8 +54,7 @@ void TPoutre::LargeTable() {
   Display().StaticTextCalcul(10, "L.T. = " + Module1::rtoa(100 * BT, 0), false);
 
   const double V = std::abs(TGC) > std::abs(TDC) ? std::abs(TGC) : std::abs(TDC);
-  const double diviseur = 2 * 0.9 * D * BT * H0;
-  const double tau = diviseur != 0 ? (BT - B0) * V / diviseur : 0.0;
+  const double tau = (D * BT * H0 != 0) ? (BT - B0) * V / 2 / 0.9 / D / BT / H0 : 0.0;
   const int k = Module1::Entet ? Module1::Entet->k_Table_Nervure : 0;
   Alt = (tau - 0.3 * k * Ft28) * H0 / SS * 10000;
 

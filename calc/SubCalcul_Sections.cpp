@@ -18,10 +18,12 @@ void Leve(int flag) { FlErcal.at(static_cast<std::size_t>(flag)) = true; }
 double GammaDiviseur() { return (Gamma > 0 && std::isfinite(Gamma)) ? Gamma : 1.0; }
 
 // sqrt(1 - k x), held at 0 where the reduced moment has passed the end of the diagram, so that
-// an overloaded section still gets finite (and flagged) areas instead of NaN.
+// an overloaded section gets finite areas instead of NaN; such a section is never drawn.
 double RacineReduite(double k, double x) {
   const double r = 1.0 - k * x;
-  return r > 0 ? std::sqrt(r) : 0.0;
+  if (r >= 0) return std::sqrt(r);
+  Leve(9);
+  return 0.0;
 }
 
 }  // namespace
@@ -76,8 +78,9 @@ void Verif_ELS(double MsArg) {
   const double disc = s * s + 4.0 * demiB * 15.0 * (A * D + Ap * Dpr);
   const double y1 = (std::sqrt(disc > 0 ? disc : 0.0) - s) / (2.0 * demiB);
   const double I = B0 / 3 * y1 * y1 * y1 + 15.0 * (A * (D - y1) * (D - y1) + Ap * (Dpr - y1) * (Dpr - y1));
-  // Without steel the cracked section has no inertia; no stress can be given to it.
-  if (!(I > 0) || !std::isfinite(I)) {
+  // Without steel the cracked section has no inertia; no stress can be given to it. (Negative
+  // areas left by Comp are used as they are, whatever inertia they give.)
+  if (I == 0 || !std::isfinite(I)) {
     CSbc = 0;
     CSst = 0;
     return;

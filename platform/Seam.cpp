@@ -164,7 +164,13 @@ std::optional<int> choosePopupMenu(const std::vector<std::string>& rows, int x, 
 
 // ---- ScriptedSeam -----------------------------------------------------------------------
 
-ScriptedSeam::ScriptedSeam() : previous_(current) { current = this; }
+ScriptedSeam::ScriptedSeam()
+    : printFile((fs::temp_directory_path() /
+                 ("corvane-print-" + std::to_string(QCoreApplication::applicationPid()) + ".pdf"))
+                    .string()),
+      previous_(current) {
+  current = this;
+}
 ScriptedSeam::~ScriptedSeam() { current = previous_; }
 
 int ScriptedSeam::count(const std::string& prefix) const {
@@ -223,6 +229,8 @@ bool ScriptedSeam::pageSetupDialog(PageSetup& setup) {
 
 bool ScriptedSeam::printDialog(QPrinter& printer) {
   log.push_back("print");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(printFile));
   return onPrint ? onPrint(printer) : false;
 }
 

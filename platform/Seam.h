@@ -82,8 +82,8 @@ class SeamHandler {
   // Answers the dialog; execModal then returns dialog.result().
   virtual void modalDialog(QDialog& dialog) = 0;
   virtual bool pageSetupDialog(PageSetup& setup) = 0;
-  // The printer is set from the page setup; return true to print with it as left (a test
-  // typically sets a PDF output file), false to cancel.
+  // The printer is set from the page setup; return true to print with it as left, false to
+  // cancel.
   virtual bool printDialog(QPrinter& printer) = 0;
   virtual bool launchDocument(const std::string& path) = 0;
   virtual std::optional<int> popupMenu(const std::vector<std::string>& rows) = 0;
@@ -119,6 +119,9 @@ class ScriptedSeam : public SeamHandler {
   std::function<void(QDialog&)> onDialog;
   std::function<bool(PageSetup&)> onPageSetup;  // empty: cancelled
   std::function<bool(QPrinter&)> onPrint;       // empty: cancelled
+  // Before onPrint is called the printer is set to print to this PDF file (in the temporary
+  // folder, unless changed), so that a test that accepts never reaches a real printer.
+  std::string printFile;
   bool launchSucceeds = true;
   // Rows chosen in pop-up menus, in order; when empty, the menu is dismissed.
   std::deque<int> menuAnswers;

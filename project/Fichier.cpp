@@ -448,6 +448,9 @@ bool EcritAtomique(const std::string& path, const std::string& texte) {
     if (ec) return false;
     cible = reel;
   }
+  // A file the user may not write (made read-only) is not replaced behind his back, as
+  // writing into it in place would not be: opening it to append tells, and changes nothing.
+  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return false;
   std::random_device alea;
   const std::string suffixe = ".tmp" + std::to_string(alea() % 1000000u);
   const fs::path temp = cible.string() + suffixe;

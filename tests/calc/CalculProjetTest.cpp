@@ -282,6 +282,16 @@ TEST(Calcule_Projet, ErrorListShownOncePerPassOfASpanWithErrors) {
   EXPECT_FALSE(rs[0].Ok);
 }
 
+TEST(Calcule_Projet, StartsWithoutTheReactionsOfAnEarlierRun) {
+  projets_types::Poutre_Simple();
+  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.5;
+  SubCalcul::Options_Calcul analyse_seule;  // nothing designed, so nothing split either
+  analyse_seule.DessinPoutres = false;
+  ASSERT_EQ(SubCalcul::Calcule_Projet(analyse_seule).size(), 1u);
+  EXPECT_EQ(SubCalcul::ReacDG, 0);
+  EXPECT_EQ(SubCalcul::ReacDQ, 0);
+}
+
 TEST(Calcule_Projet, EmptyProjectCalculatesNothing) {
   projets_types::Nouveau_Projet();
   Module1::NBPoutre = -1;

@@ -98,6 +98,10 @@ TEST_F(Sections, CalcAcierMatchesTheWorkedExamples) {
       {0.10, 0, 434.7826, 0.174, 0.904, 5.657, 0.000, 11.407, 317.676},
       // Comp then FPN_ELS; the stresses stay those of the Comp section
       {0.20, 0, 434.7826, 0.349, 0.820, 14.900, 3.178, 16.653, 302.234},
+      // M below Mlu = 0.16937 yet over the service limit: Comp leaves a negative compression
+      // area, the second check uses it as it is (15.54 > 15), FPN_ELS runs, and only the end
+      // of CalcAcier brings the compression area back to 0
+      {0.16, 0, 434.7826, 0.279, 0.820, 12.053, 0.000, 15.542, 297.401},
       // harmful 250 MPa: descent from 0.898 to 0.868
       {0.10, 1, 250, 0.174, 0.868, 7.315, 0.000, 11.407, 317.676},
       // very harmful 200 MPa: one step from 0.858
@@ -136,6 +140,43 @@ TEST_F(Sections, CompGivesTheIntermediateSectionAndFlagsALargeRest) {
   EXPECT_TRUE(SubCalcul::FlErcal[7]);
   EXPECT_GT(SubCalcul::CAsup, 0);
   EXPECT_GT(SubCalcul::CAinf, SubCalcul::CAsup);
+}
+
+TEST_F(Sections, ServiceCheckUsesNegativeAreasAsTheyAre) {
+  // 1 cm2 of tension steel and -50 cm2 of compression steel give a negative inertia; the
+  // stresses are those of the formulas, not zero.
+  SubCalcul::CAinf = 1;
+  SubCalcul::CAsup = -50;
+  SubCalcul::Verif_ELS(0.05);
+  EXPECT_NEAR(SubCalcul::CSbc, -3.953, 0.0005);
+  EXPECT_NEAR(SubCalcul::CSst, 20.651, 0.0005);
+
+  // No steel at all: no inertia, no stress.
+  SubCalcul::CAinf = 0;
+  SubCalcul::CAsup = 0;
+  SubCalcul::Verif_ELS(0.05);
+  EXPECT_EQ(SubCalcul::CSbc, 0);
+  EXPECT_EQ(SubCalcul::CSst, 0);
+}
+
+TEST_F(Sections, ServiceDesignPastItsRootIsFlaggedAndFinite) {
+  // mu_s = 17/18 x 0.45 / 1.0 = 0.425 > 3/8: the root of FPN_ELS has no real value.
+  SubCalcul::Mulu = 0.45;
+  SubCalcul::Gamma = 1.0;
+  SubCalcul::CAinf = 5;
+  SubCalcul::FPN_ELS(0.30);
+  EXPECT_TRUE(SubCalcul::FlErcal[9]);
+  EXPECT_TRUE(std::isfinite(SubCalcul::CAinf));
+  EXPECT_TRUE(std::isfinite(SubCalcul::CAsup));
+
+  // The same with an ordinary limit moment leaves flag 9 alone.
+  SubCalcul::FlErcal = {};
+  SubCalcul::Mulu = 0.2952;
+  SubCalcul::Gamma = 1.40;
+  SubCalcul::FPN_ELS(0.20 / 1.40);
+  EXPECT_FALSE(SubCalcul::FlErcal[9]);
+  EXPECT_NEAR(SubCalcul::CAinf, 14.900, 0.0005);
+  EXPECT_NEAR(SubCalcul::CAsup, 3.178, 0.0005);
 }
 
 TEST_F(Sections, ReducedMomentAboveTheLimitsRaisesFlagsAndStaysFinite) {
@@ -185,7 +226,10 @@ TEST_F(Sections, DegenerateSectionsAreFlaggedWithFiniteResults) {
   const Case cases[] = {{0, 0.45, 250, 0.10, 0, 9},
                         {0.2, 0, 250, 0.10, 0, 9},
                         {0.2, 0.45, 0, 0.10, 1, 4},
-                        {0.2, 0.05, 250, 0.002, 0, 7}};
+                        {0.2, 0.05, 250, 0.002, 0, 7},
+                        // harmful cracking, d 0.09: the neutral axis (0.0426) lies above the
+                        // compression steel (d' 0.05), which therefore cannot work
+                        {0.2, 0.09, 250, 0.02, 1, 4}};
   for (const Case& c : cases) {
     SubCalcul::FlErcal = {};
     SubCalcul::B0 = c.b0;
@@ -196,6 +240,17 @@ TEST_F(Sections, DegenerateSectionsAreFlaggedWithFiniteResults) {
     EXPECT_TRUE(SubCalcul::FlErcal[static_cast<size_t>(c.flag)]) << c.b0 << " " << c.d;
     for (double v : {SubCalcul::CAinf, SubCalcul::CAsup, SubCalcul::Mu, SubCalcul::Be, SubCalcul::CSbc})
       EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+TEST_F(Sections, SpanWithoutLoadRatioTakesTheServiceMomentEqualToTheUltimate) {
+  for (double g : {0.0, -1.0, std::nan("")}) {
+    SubCalcul::Gamma = g;
+    SubCalcul::CalcAcier(0.10);
+    EXPECT_DOUBLE_EQ(SubCalcul::Ms, 0.10) << g;
+    EXPECT_GE(SubCalcul::CAinf, 5.657) << g;  // never below the ultimate section
+    EXPECT_TRUE(std::isfinite(SubCalcul::CAinf)) << g;
+    EXPECT_TRUE(std::isfinite(SubCalcul::CSbc)) << g;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -58,6 +59,27 @@ TEST_F(PrintingTest, PrintsPagesOfTheChosenRangeToPdf) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.substr(0, 4), "%PDF");
   EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
+}
+
+// A test that accepts the print dialog and chooses nothing prints to a PDF file, never to a
+// printer of the machine.
+TEST_F(PrintingTest, AcceptedPrintGoesToAFileUnlessTheTestChoosesOne) {
+  ScriptedSeam seam;
+  seam.onPrint = [](QPrinter&) { return true; };
+  std::remove(seam.printFile.c_str());
+  PageSetup setup;
+  {
+    auto g = openPrintDialog(setup);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->printer().outputFormat(), QPrinter::PdfFormat);
+    g->drawLine(0, 0, 100, 100);
+  }
+  std::ifstream in(seam.printFile, std::ios::binary);
+  char tete[4] = {};
+  in.read(tete, 4);
+  EXPECT_EQ(std::string(tete, 4), "%PDF");
+  in.close();
+  std::remove(seam.printFile.c_str());
 }
 
 TEST_F(PrintingTest, EscapeIsTheUsersCancel) {

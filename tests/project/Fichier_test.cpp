@@ -379,24 +379,79 @@ void ExpectEchecPropre(const Fichier::Resultat& r, const fs::path& f, const std:
 }
 }  // namespace
 
+// Root may write anywhere: for the time of a write, a test run as root acts as "nobody", so
+// that what a user may not write is refused to it too.
+class CommeUnUtilisateur {
+ public:
+  // False for root in a container that may not change its ids (no CAP_SETUID).
+  static bool Possible() {
+    if (geteuid() != 0) return true;
+    if (setegid(65534) != 0) return false;
+    if (seteuid(65534) != 0) return setegid(0), false;
+    return seteuid(0) == 0 && setegid(0) == 0;
+  }
+
+  CommeUnUtilisateur() : root_(geteuid() == 0) {
+    if (root_) {
+      EXPECT_TRUE(setegid(65534) == 0 && seteuid(65534) == 0);
+    }
+  }
+  ~CommeUnUtilisateur() {
+    if (root_) {
+      EXPECT_TRUE(seteuid(0) == 0 && setegid(0) == 0);
+    }
+  }
+  CommeUnUtilisateur(const CommeUnUtilisateur&) = delete;
+  CommeUnUtilisateur& operator=(const CommeUnUtilisateur&) = delete;
+
+ private:
+  bool root_;
+};
+
 TEST_F(ProjetFichier, WriteIntoAReadOnlyFolderLeavesTheOldFileIntact) {
   ProjetComplet();
-  const fs::path sous = dossier_ / "lecture_seule";
-  fs::create_directories(sous);
-  const fs::path f = sous / "projet.CRVN";
-  EcritOctets(f, "ancien contenu\n");
   const Etat avant = Photo();
+  constexpr auto lecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr auto parcours = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
-  if (geteuid() != 0) {
-    // Root writes into read-only folders: this case only means something for a user.
-    fs::permissions(sous, fs::perms::owner_read | fs::perms::owner_exec);
-    const Fichier::Resultat r = Fichier::Ecrit_Fichier(f.string());
+  const fs::path f = dossier_ / "lecture_seule" / "projet.CRVN";
+  Fichier::Resultat r;
+  if (CommeUnUtilisateur::Possible()) {
+    // A folder where no file can be made: not even the temporary one.
+    const fs::path sous = dossier_ / "lecture_seule";
+    fs::create_directories(sous);
+    EcritOctets(f, "ancien contenu\n");
+    fs::permissions(sous, lecture | parcours);
+    {
+      CommeUnUtilisateur u;
+      r = Fichier::Ecrit_Fichier(f.string());
+    }
     fs::permissions(sous, fs::perms::owner_all);
     ExpectEchecPropre(r, f, "ancien contenu\n", avant);
+
+    // A read-only file in a folder open to all: it is not replaced behind the user's back.
+    const fs::path ouvert = dossier_ / "ouvert";
+    fs::create_directories(ouvert);
+    fs::permissions(ouvert, fs::perms::all);
+    const fs::path g = ouvert / "protege.CRVN";
+    EcritOctets(g, "ancien contenu\n");
+    fs::permissions(g, lecture);
+    {
+      CommeUnUtilisateur u;
+      r = Fichier::Ecrit_Fichier(g.string());
+    }
+    ExpectEchecPropre(r, g, "ancien contenu\n", avant);
+    fs::permissions(g, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Fichier::Ecrit_Fichier(g.string()).ok);  // writable again: written
+    EXPECT_EQ(LitOctets(g), avant.texte);
+  } else {
+    ADD_FAILURE() << "root here may not act as a user: the permission cases did not run";
   }
 
   // The disk fills up while the temporary file is written: a file-size limit binds root too
   // (the write then fails with EFBIG instead of raising SIGXFSZ).
+  fs::create_directories(f.parent_path());
+  EcritOctets(f, "ancien contenu\n");
   rlimit ancienne{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
   rlimit petite = ancienne;
@@ -404,7 +459,7 @@ TEST_F(ProjetFichier, WriteIntoAReadOnlyFolderLeavesTheOldFileIntact) {
   ASSERT_LT(petite.rlim_cur, Fichier::Texte_Projet().size());
   const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
-  const Fichier::Resultat r = Fichier::Ecrit_Fichier(f.string());
+  r = Fichier::Ecrit_Fichier(f.string());
   setrlimit(RLIMIT_FSIZE, &ancienne);
   std::signal(SIGXFSZ, signal_avant);
   ExpectEchecPropre(r, f, "ancien contenu\n", avant);
