@@ -1,24 +1,29 @@
-// The three sample projects read from their files and calculated end to end without a window.
+// The three sample projects of examples/, read from their files with the program's own reader
+// and calculated end to end without a window: their main results are pinned so that a change
+// anywhere on the road of the calculation shows, and checked against what an engineer expects.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "app/records/Module1.h"
+#include "app/records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "project/Fichier.h"
-#include "calc/SubCalcul_Sections.h"
 
 namespace {
 
 using SubCalcul::Resultat_Poutre;
 
+// Reads a sample as the program does at start (preferences first, none on disk here, then
+// the project) and runs the whole calculation with the error list answering "suivante".
 std::vector<Resultat_Poutre> Calcule(const std::string& nom) {
-  Fichier::Lit_Preferences("/nonexistent/CorvanePref");
+  EXPECT_TRUE(Fichier::Lit_Preferences(std::string(CORVANE_SOURCE_DIR) + "/examples/sans-preferences").ok);
   const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);
   EXPECT_TRUE(r.ok) << r.message;
   SubCalcul::SetDisplay(nullptr);
@@ -27,33 +32,169 @@ std::vector<Resultat_Poutre> Calcule(const std::string& nom) {
   return SubCalcul::Calcule_Projet();
 }
 
-void Dump(const std::vector<Resultat_Poutre>& rs) {
-  const TEntet& e = *Module1::Entet;
-  std::printf("Fl015Mo %d Enr %g %g Fc28 %g Fe %g Cla %g\n", e.Fl015Mo, e.Enr_vertical, e.Enr_lateral, (double)e.Fc28, (double)e.Fel, SubCalcul::Cla);
-  for (const auto& r : rs) {
-    std::printf("span %d an %d dim %d ok %d nc %d passes %d\n", r.Numero, r.Analyse, r.Dimensionne, r.Ok, r.d_Non_Confirme, r.Passes);
-    std::printf(" MGCC %.6f MGDC %.6f MGCD %.6f MDCC %.6f MDCD %.6f MDDC %.6f MMax %.6f MMin %.6f TGC %.6f TDC %.6f G %.6f D %.4f\n",
-                r.MGCC, r.MGDC, r.MGCD, r.MDCC, r.MDCD, r.MDDC, r.MMax, r.MMin, r.TGC, r.TDC, r.Gamma, r.D);
-    std::printf(" SAI %.4f SAC %.4f AA %.4f BT %.4f sig %.3f %.3f %.3f %.3f\n", r.SAI, r.SAC, r.AA, r.BT, r.Sigma_bcT, r.Sigma_stT, r.Sigma_bcA, r.Sigma_stA);
-    for (int i = 0; i < r.Nli; ++i) std::printf(" AI %g HA%g %.4f %.4f\n", r.AI(i, 0), r.AI(i, 1), r.AI(i, 2), r.AI(i, 3));
-    std::printf(" S1 %d S2 %d\n", r.S1, r.S2);
-    for (int i = 0; i < r.Nls; ++i) std::printf(" AD %g HA%g %.4f\n", r.AD(i, 0), r.AD(i, 1), r.AD(i, 2));
-    for (int i = 0; i < r.Nlg; ++i) std::printf(" AG %g HA%g %.4f %.4f\n", r.AG(i, 0), r.AG(i, 1), r.AG(i, 2), r.AG(i, 3));
-    std::printf(" 015 L %g %g %.4f R %g %g %.4f\n", r.A_015M0(1, 0), r.A_015M0(1, 1), r.A_015M0(1, 3), r.A_015M0(2, 0), r.A_015M0(2, 1), r.A_015M0(2, 2));
-    std::printf(" cadres %d \"%s\" flags", r.Diametre_Cadres, r.Espact.c_str());
-    for (int i = 1; i <= 12; ++i) if (r.FlErcal[i]) std::printf(" %d", i);
-    std::printf("\n");
+struct Lit {
+  int n, d;               // bars, mm
+  double debut, longueur;  // m; top bars: longueur only (into this span)
+};
+struct Attendu {
+  int numero, passes;
+  double MGCC, MDCC, MMax, MMin, TGC, TDC, D;  // MN.m, MN, m
+  std::vector<Lit> ai;                         // bottom layers
+  int S1, S2;                                  // top assembly bars
+  std::vector<Lit> ad;                         // over the right support
+  std::vector<double> ag;                      // over the left support, length into this span
+  Lit gauche015, droite015;                    // 0.15 M0 bars (count 0: none)
+  std::string espact;
+  int cadres;                                  // stirrup diameter, mm
+};
+
+// Results as the calculation gives them today. Every span is allowed to be drawn with no flag.
+const std::vector<Attendu> simple = {
+    {1, 2, 0, 0, 0.131250, 0.084375, 0.105000, -0.105000, 0.446,
+     {{2, 18, -0.1750, 5.3500}, {2, 18, 0.3900, 4.2200}}, 2, 6, {}, {},
+     {2, 10, 0, 0.8409}, {2, 10, 0, 0.8409},
+     "5-6x11-2x13-1x15-1x17-1x19-1x23-1x29-1x35-29-1x35-1x29-1x23-1x19-1x17-1x15-2x13-6x11-5-", 6},
+};
+const std::vector<Attendu> continue3 = {
+    {1, 2, 0, -0.136082, 0.123721, 0.065816, 0.120863, -0.175895, 0.450,
+     {{3, 14, -0.2250, 5.0000}, {3, 14, 0.2300, 3.3600}}, 3, 6, {{3, 16, 0, 1.1055}, {3, 14, 0, 1.4673}}, {},
+     {3, 10, 0, 0.8409}, {0, 0, 0, 0},
+     "7-4x15-1x17-1x20-1x24-1x34-40-2-1x39-1x25-1x19-1x17-2x14-3x11-9x9-4-", 6},
+    {2, 2, -0.136082, -0.101505, 0.176915, 0.085927, 0.197542, -0.181380, 0.447,
+     {{3, 18, -0.2750, 6.0500}, {3, 16, 0.9900, 3.5600}}, 3, 6, {{3, 14, 0, 1.0173}, {3, 12, 0, 1.2791}},
+     {1.1055, 1.4173}, {0, 10, 0, 0.8409}, {0, 0, 0, 0},
+     "4-12x8-9x10-1x12-1x26-33-1x40-1x33-1x25-1x21-1x19-1x13-4x11-10x9-4-", 6},
+    {3, 2, -0.101505, 0, 0.054925, 0.022730, 0.114776, -0.070074, 0.454,
+     {{3, 10, -0.2750, 4.5000}, {3, 10, 1.0700, 2.7200}}, 3, 6, {}, {1.0173, 1.6500},
+     {0, 10, 0, 0.8409}, {3, 10, 0, 0.8409},
+     "7-4x15-1x17-1x19-1x21-1x25-1x31-1x40-29-2x39-2x29-14-", 6},
+};
+const std::vector<Attendu> prefa = {
+    {1, 2, 0, 0, 0.163350, 0.109350, 0.108900, -0.108900, 0.546,
+     {{2, 18, -0.2250, 6.4500}, {2, 18, 0.4700, 5.0600}}, 2, 6, {}, {},
+     {2, 10, 0, 0.9209}, {2, 10, 0, 0.9209},
+     "6-6x13-2x15-1x17-1x19-1x22-1x26-1x32-1x35-2x35-0-1x35-1x32-1x26-1x22-1x19-1x17-2x15-6x13-6-", 6},
+};
+
+void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
+  ASSERT_EQ(rs.size(), at.size());
+  constexpr double m = 5e-6, l = 5e-5;
+  for (std::size_t k = 0; k < rs.size(); ++k) {
+    const Resultat_Poutre& r = rs[k];
+    const Attendu& a = at[k];
+    SCOPED_TRACE("span " + std::to_string(a.numero));
+    EXPECT_EQ(r.Numero, a.numero);
+    EXPECT_TRUE(r.Analyse);
+    EXPECT_TRUE(r.Ok);
+    EXPECT_FALSE(r.d_Non_Confirme);
+    EXPECT_EQ(r.Passes, a.passes);
+    EXPECT_NEAR(r.MGCC, a.MGCC, m);
+    EXPECT_NEAR(r.MDCC, a.MDCC, m);
+    EXPECT_NEAR(r.MMax, a.MMax, m);
+    EXPECT_NEAR(r.MMin, a.MMin, m);
+    EXPECT_NEAR(r.TGC, a.TGC, m);
+    EXPECT_NEAR(r.TDC, a.TDC, m);
+    EXPECT_NEAR(r.D, a.D, 1e-9);
+    ASSERT_EQ(r.Nli, static_cast<int>(a.ai.size()));
+    for (int i = 0; i < r.Nli; ++i) {
+      const Lit& c = a.ai[static_cast<std::size_t>(i)];
+      EXPECT_EQ(r.AI(i, 0), c.n) << "layer " << i;
+      EXPECT_EQ(r.AI(i, 1), c.d) << "layer " << i;
+      EXPECT_NEAR(r.AI(i, 2), c.debut, l) << "layer " << i;
+      EXPECT_NEAR(r.AI(i, 3), c.longueur, l) << "layer " << i;
+    }
+    EXPECT_EQ(r.S1, a.S1);
+    EXPECT_EQ(r.S2, a.S2);
+    ASSERT_EQ(r.Nls, static_cast<int>(a.ad.size()));
+    for (int i = 0; i < r.Nls; ++i) {
+      const Lit& c = a.ad[static_cast<std::size_t>(i)];
+      EXPECT_EQ(r.AD(i, 0), c.n) << "row " << i;
+      EXPECT_EQ(r.AD(i, 1), c.d) << "row " << i;
+      EXPECT_NEAR(r.AD(i, 2), c.longueur, l) << "row " << i;
+    }
+    ASSERT_EQ(r.Nlg, static_cast<int>(a.ag.size()));
+    for (int i = 0; i < r.Nlg; ++i) EXPECT_NEAR(r.AG(i, 3), a.ag[static_cast<std::size_t>(i)], l) << "row " << i;
+    EXPECT_EQ(r.A_015M0(1, 0), a.gauche015.n);
+    EXPECT_EQ(r.A_015M0(1, 1), a.gauche015.d);
+    EXPECT_NEAR(r.A_015M0(1, 3), a.gauche015.longueur, l);
+    EXPECT_EQ(r.A_015M0(2, 0), a.droite015.n);
+    EXPECT_EQ(r.A_015M0(2, 1), a.droite015.d);
+    EXPECT_NEAR(r.A_015M0(2, 2), a.droite015.longueur, l);
+    EXPECT_EQ(r.Espact, a.espact);
+    EXPECT_EQ(r.Diametre_Cadres, a.cadres);
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(r.FlErcal[static_cast<std::size_t>(i)]) << "flag " << i;
   }
 }
 
-TEST(Dump, All) {
-  for (const char* n : {"poutre-simple.CRVN", "poutre-continue-3-travees.CRVN", "poutre-prefa.CRVN"}) {
-    std::printf("== %s\n", n);
-    Dump(Calcule(n));
-    std::printf("TestFi(8)=%d Fimin %d Fimax %d\n", Module1::TestFi(8), Module1::Entet->Fimin_utilisateur, Module1::Entet->Fimax_utilisateur);
-    SubCalcul::B0 = 0.2; SubCalcul::D = 0.446; SubCalcul::CalcAcier(0.15 * SubCalcul::MC);
-    std::printf("MC %.6f CAinf %.4f\n", SubCalcul::MC, SubCalcul::CAinf);
+double Aire(const TabAcier& t, int n) {
+  double s = 0;
+  for (int i = 0; i < n; ++i) s += t(i, 0) * std::numbers::pi * t(i, 1) * t(i, 1) / 400;
+  return s;
+}
+
+// What an engineer checks on any result: the chosen bars cover the required sections, the
+// service stresses stay within their limits, the bottom layers lie within the lowest one, and
+// neighbouring spans agree on their common support.
+void Vraisemblable(const std::vector<Resultat_Poutre>& rs) {
+  for (std::size_t k = 0; k < rs.size(); ++k) {
+    const Resultat_Poutre& r = rs[k];
+    SCOPED_TRACE("span " + std::to_string(r.Numero));
+    EXPECT_GE(Aire(r.AI, r.Nli), r.SAI);
+    EXPECT_GE(Aire(r.AD, r.Nls), r.AA);
+    EXPECT_LE(r.Sigma_bcT, SubCalcul::Sigma_bc_Ad);
+    EXPECT_LE(r.Sigma_stT, SubCalcul::Sigma_st_Ad);
+    EXPECT_LE(r.Sigma_bcA, SubCalcul::Sigma_bc_Ad);
+    EXPECT_LE(r.Sigma_stA, SubCalcul::Sigma_st_Ad);
+    EXPECT_NEAR(r.Gamma, (1.35 * 2 + 1.5) / 3, 0.02) << "loads about two thirds permanent";
+    for (int i = 1; i < r.Nli; ++i) {
+      EXPECT_LE(r.AI(0, 2), r.AI(i, 2));
+      EXPECT_LE(r.AI(i, 2) + r.AI(i, 3), r.AI(0, 2) + r.AI(0, 3));
+    }
+    if (k > 0) {
+      EXPECT_EQ(r.MGCC, rs[k - 1].MDCC);
+      ASSERT_EQ(r.Nlg, rs[k - 1].Nls);
+      for (int i = 0; i < r.Nlg; ++i)
+        for (int c = 0; c <= 2; ++c) EXPECT_EQ(r.AG(i, c), rs[k - 1].AD(i, c));
+    }
   }
+}
+
+// A single span on two supports: M0 = p l² / 8 and V = p l / 2 under 1.35 G + 1.5 Q; the lowest
+// layer runs between the outer faces less the cover.
+void Isostatique(const Resultat_Poutre& r) {
+  const TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(r.Index)];
+  const double p = 1.35 * t.G + 1.5 * t.Q, l = t.Don[0];
+  EXPECT_NEAR(r.MMax, p * l * l / 8, 1e-12);
+  EXPECT_NEAR(r.MMin, 1.35 * t.G * l * l / 8, 1e-12);
+  EXPECT_NEAR(r.TGC, p * l / 2, 1e-12);
+  EXPECT_NEAR(r.TDC, -p * l / 2, 1e-12);
+  EXPECT_NEAR(r.AI(0, 3), l + t.Don[3] + t.Don[4] - 2 * Module1::Entet->Enr_lateral, 1e-12);
+}
+
+TEST(Exemples, PoutreSimple) {
+  const std::vector<Resultat_Poutre> rs = Calcule("poutre-simple.CRVN");
+  Compare(rs, simple);
+  Vraisemblable(rs);
+  ASSERT_EQ(rs.size(), 1u);
+  Isostatique(rs[0]);
+}
+
+TEST(Exemples, PoutreContinueTroisTravees) {
+  const std::vector<Resultat_Poutre> rs = Calcule("poutre-continue-3-travees.CRVN");
+  Compare(rs, continue3);
+  Vraisemblable(rs);
+  // The hogging moments over the two inner supports lie well below the isostatic moments of
+  // the spans they join, and the spans keep a sagging moment.
+  for (const Resultat_Poutre& r : rs) EXPECT_GT(r.MMax, 0);
+  EXPECT_LT(rs[0].MDCC, -0.5 * rs[0].MMax);
+}
+
+TEST(Exemples, PoutrePrefa) {
+  const std::vector<Resultat_Poutre> rs = Calcule("poutre-prefa.CRVN");
+  Compare(rs, prefa);
+  Vraisemblable(rs);
+  ASSERT_EQ(rs.size(), 1u);
+  Isostatique(rs[0]);
 }
 
 }  // namespace
