@@ -78,8 +78,8 @@ class CalculProjet {
 };
 
 // Calculates the whole open project without a window, every span in range (Preum = -1,
-// Der = 32767), the reactions carried between spans cleared first. The error list answers "suivante" unless another display is installed.
-// Returns the results span by span.
+// Der = 32767), the reactions carried between spans cleared first. The error list answers
+// "suivante" unless another display is installed. Returns the results span by span.
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options = {});
 
 }  // namespace SubCalcul

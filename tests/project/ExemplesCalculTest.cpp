@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ using SubCalcul::Resultat_Poutre;
 // Reads a sample as the program does at start (preferences first, none on disk here, then
 // the project) and runs the whole calculation with the error list answering "suivante".
 std::vector<Resultat_Poutre> Calcule(const std::string& nom) {
-  EXPECT_TRUE(Fichier::Lit_Preferences(std::string(CORVANE_SOURCE_DIR) + "/examples/sans-preferences").ok);
+  const auto sans = std::filesystem::temp_directory_path() / "corvane_exemples_sans_preferences";
+  std::filesystem::remove(sans);
+  EXPECT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
   const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);
   EXPECT_TRUE(r.ok) << r.message;
   SubCalcul::SetDisplay(nullptr);
