@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Builds Corvane with its tests and runs them (widgets on Qt's offscreen platform).
+# Builds Corvane with its tests and runs them (widgets on Qt's offscreen platform), then runs
+# the Qt-free tests (records, calculation, project file) again under the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh -DCORVANE_BUILD_TESTS=ON -DCORVANE_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVANE_WITH_QT=OFF -DCORVANE_SANITIZE=ON \
+  -DCORVANE_BUILD_TESTS=ON -DCORVANE_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600
