@@ -22,20 +22,18 @@ void TPoutre::Poutriso() {
   for (auto& row : Tab_Vu) row = {};
 
   if (Apg != 0 && Apd != 0) {
-    Coef_G = 1.35;
-    Coef_Q = 0;
-    Reac();
-    RGD = G_RG;
-    RDD = G_RD;
-    X2D = RE2(RGD, 0, 0);
-    MD = Moment(RGD, X2D);
-
-    Coef_Q = 1.5;
-    Reac();
-    RGC = G_RG;
-    RDC = G_RD;
-    X2C = RE2(RGC, 0, 0);
-    MC = Moment(RGC, X2C);
+    // One case of factors: its reactions, then where the largest moment stands and its value.
+    auto cas = [this](double coef_Q, double& rg, double& rd, double& x2, double& m) {
+      Coef_G = 1.35;
+      Coef_Q = coef_Q;
+      Reac();
+      rg = G_RG;
+      rd = G_RD;
+      x2 = RE2(rg, 0, 0);
+      m = Moment(rg, x2);
+    };
+    cas(0, RGD, RDD, X2D, MD);
+    cas(1.5, RGC, RDC, X2C, MC);
     return;
   }
 

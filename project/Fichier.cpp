@@ -105,12 +105,10 @@ Preferences PreferencesParDefaut() {
   return p;
 }
 
-// The project header. v430: the fields that came with version 4.30 are present.
+// The material and load values that lead both the project header and the preferences.
+// controle: refuse the values the option dialogs refuse (the preferences only).
 template <class V>
-void ChampsEntete(V& v, TEntet& e, ValeursFeu& f, bool v430) {
-  v.Texte(e.Nomchan);
-  v.Texte(e.Numchan);
-  v.Texte(e.Intchan);
+void ChampsMateriaux(V& v, TEntet& e, bool controle) {
   v.Entier(e.Fc28);
   v.Entier(e.Fel);
   v.Entier(e.Fet);
@@ -118,13 +116,19 @@ void ChampsEntete(V& v, TEntet& e, ValeursFeu& f, bool v430) {
   v.Reel(e.Enr_vertical);
   v.Reel(e.Enr_lateral);
   v.Entier(e.Mn);
+  // A file holding one of these values was damaged or edited by hand, and Caquot's
+  // coefficient and the skin-bar spacings are divisors.
   v.Reel(e.Caq);
+  if (controle) v.Admis(e.Caq > 0);
   v.Reel(e.CK);
+  if (controle) v.Admis(e.CK >= 0 && e.CK <= 1);
   v.Reel(e.Apprefa);
-  v.Reel(e.Feu);
-  v.Entier(f.Limini);
-  v.Entier(f.Barmini);
-  v.Reel(f.FChap);
+}
+
+// The user's reinforcement options, which follow in both. v430: the fields that came with
+// version 4.30 are present.
+template <class V>
+void ChampsOptions(V& v, TEntet& e, bool v430, bool controle) {
   v.Entier(e.Barmin_utilisateur);
   v.Entier(e.Lipref_utilisateur);
   v.Entier(e.Fimax_utilisateur);
@@ -147,7 +151,24 @@ void ChampsEntete(V& v, TEntet& e, ValeursFeu& f, bool v430) {
     v.Booleen(e.FlHauteur_Fixe);
     v.Booleen(e.FlAncrage_inter);
   }
-  for (int i = 1; i <= 5; ++i) v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 5; ++i) {
+    v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
+    if (controle) v.Admis(e.Armapo[static_cast<std::size_t>(i)] > 0);
+  }
+}
+
+// The project header. v430: the fields that came with version 4.30 are present.
+template <class V>
+void ChampsEntete(V& v, TEntet& e, ValeursFeu& f, bool v430) {
+  v.Texte(e.Nomchan);
+  v.Texte(e.Numchan);
+  v.Texte(e.Intchan);
+  ChampsMateriaux(v, e, false);
+  v.Reel(e.Feu);
+  v.Entier(f.Limini);
+  v.Entier(f.Barmini);
+  v.Reel(f.FChap);
+  ChampsOptions(v, e, v430, false);
 }
 
 // One beam.
@@ -201,48 +222,12 @@ void ChampsPoutre(V& v, TPoutre& p, bool v430) {
   }
 }
 
-// The preferences after their two first lines.
+// The preferences after their two first lines: the header's values less the project's own
+// (texts, fire resistance), then the bars in stock, the lifting options and the dialog place.
 template <class V>
 void ChampsPreferences(V& v, Preferences& p) {
-  TEntet& e = p.Entet;
-  v.Entier(e.Fc28);
-  v.Entier(e.Fel);
-  v.Entier(e.Fet);
-  v.Entier(e.Fis);
-  v.Reel(e.Enr_vertical);
-  v.Reel(e.Enr_lateral);
-  v.Entier(e.Mn);
-  // The option dialogs refuse these values: a file holding one was damaged or edited by hand,
-  // and Caquot's coefficient and the skin-bar spacings are divisors.
-  v.Reel(e.Caq);
-  v.Admis(e.Caq > 0);
-  v.Reel(e.CK);
-  v.Admis(e.CK >= 0 && e.CK <= 1);
-  v.Reel(e.Apprefa);
-  v.Entier(e.Barmin_utilisateur);
-  v.Entier(e.Lipref_utilisateur);
-  v.Entier(e.Fimax_utilisateur);
-  v.Entier(e.Fimin_utilisateur);
-  v.Entier(e.Chm);
-  v.Entier(e.Cht);
-  v.Booleen(e.FlEspac_cadre_libre);
-  v.Entier(e.Espact_utilisateur);
-  v.Entier(e.Inc_Espact_utilisateur);
-  v.Booleen(e.Flsismique);
-  v.Entier(e.k_Table_Nervure);
-  v.Booleen(e.FlCroise);
-  v.Booleen(e.FlCadre);
-  v.Booleen(e.FlAbais);
-  v.Booleen(e.Fl015Mo);
-  v.Booleen(e.FlEtriers);
-  v.Booleen(e.FlFeu_chapeau_sur_un_lit);
-  v.Booleen(e.FlAncrage_droit);
-  v.Booleen(e.FlHauteur_Fixe);
-  v.Booleen(e.FlAncrage_inter);
-  for (int i = 1; i <= 5; ++i) {
-    v.Entier(e.Armapo[static_cast<std::size_t>(i)]);
-    v.Admis(e.Armapo[static_cast<std::size_t>(i)] > 0);
-  }
+  ChampsMateriaux(v, p.Entet, true);
+  ChampsOptions(v, p.Entet, true, true);
   for (double& d : p.Disponible) v.Reel(d);
   v.Reel(p.Lap);
   v.Reel(p.Lap_mini);

@@ -10,122 +10,76 @@
 #include "calc/CalculProjet.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "tests/calc/ProjetsTypes.h"
+#include "tests/calc/ResultatsAttendus.h"
 
 namespace {
 
 using SubCalcul::Resultat_Poutre;
 
-struct Couche {
-  double n, d, debut, longueur;
-};
-struct Chapeau {
-  double n, d, longueur;  // bars over the right support, length into this span
-};
-struct Attendu {
-  int numero, passes;
+using resultats_attendus::Travee;
+
+struct Attendu : Travee {
   bool ok;
-  double MGCC, MGDC, MDCC, MDDC, MMax, MMin, TGC, TDC, D;
-  int nli;
-  std::vector<Couche> ai;
-  int S1, S2, nls;
-  std::vector<Chapeau> ad;
-  std::vector<double> ag;  // lengths of the left-support bars into this span
-  double m015[6];          // left: count, diameter, length; right: the same
-  double etat[8];          // SAI, SAC, AA (cm²), BT (m), Sigma_bcT, Sigma_stT, Sigma_bcA, Sigma_stA (MPa)
-  std::string espact;
-  int cadres;
+  double MGDC, MDDC;  // MN.m, the moments at the supports under the permanent loads only
+  double etat[8];     // SAI, SAC, AA (cm²), BT (m), Sigma_bcT, Sigma_stT, Sigma_bcA, Sigma_stA (MPa)
   std::vector<int> drapeaux;
 };
 
 // Results as the calculation gives them today; a change in any routine of the run shows here.
 const std::vector<Attendu> simple = {
-    {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.131250, 0.084375, 0.105000, -0.105000, 0.4490, 2,
-     {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}},
-     3, 6, 0, {}, {}, {3, 10, 0.8409, 3, 10, 0.8409},
-     {9.6442, 0.0000, 0.0000, 0.2500, 10.513, 227.076, 0.000, 0.000},
-     "8-4x17-1x20-1x23-1x27-1x34-1x40-40-20-1x40-1x34-1x27-1x23-1x20-4x17-8-", 6, {}},
+    {{1, 3, 0.000000, 0.000000, 0.131250, 0.084375, 0.105000, -0.105000, 0.4490,
+      {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}}, 3, 6,
+      {}, {}, {3, 10, 0, 0.8409}, {3, 10, 0, 0.8409},
+      "8-4x17-1x20-1x23-1x27-1x34-1x40-40-20-1x40-1x34-1x27-1x23-1x20-4x17-8-", 6},
+     true, 0.000000, 0.000000, {9.6442, 0.0000, 0.0000, 0.2500, 10.513, 227.076, 0.000, 0.000},
+     {}},
 };
 const std::vector<Attendu> continue_ = {
-    {1, 2, true, 0.000000, 0.000000, -0.073538, -0.064395, 0.040208, 0.014701, 0.050929, -0.082884, 0.4040, 2,
-     {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4900, 2.1800}},
-     3, 6, 2, {{3, 12, 0.8891}, {3, 12, 1.5600}}, {}, {0, 0, 0.0000, 0, 0, 0.0000},
-     {3.0012, 0.0000, 6.1919, 0.8000, 2.487, 160.714, 8.127, 217.337},
-     "17-1x34-2x36-36-2x36-1x34-1x27-1x24-1x21-3x18-9-", 6, {}},
-    {2, 2, true, -0.073538, -0.064395, -0.084119, -0.067811, 0.119360, 0.053984, 0.143263, -0.135120, 0.4000, 2,
-     {{3, 16, -0.2250, 5.4500}, {3, 12, 0.8100, 3.2000}},
-     3, 6, 2, {{3, 14, 0.9773}, {3, 12, 1.2391}}, {0.8891, 1.1391}, {0, 0, 0.0000, 0, 0, 0.0000},
-     {9.3228, 0.0000, 7.1393, 0.8000, 5.667, 246.604, 8.936, 214.489},
-     "5-10x10-4x12-1x36-36-10-2x36-1x32-2x14-4x12-8x10-5-", 6, {}},
-    {3, 2, true, -0.084119, -0.067811, 0.000000, 0.000000, 0.081298, 0.043062, 0.115549, -0.090653, 0.4020, 2,
-     {{3, 12, -0.2250, 4.4500}, {3, 12, 0.9100, 2.9000}},
-     3, 6, 0, {}, {0.9773, 1.2891}, {0, 0, 0.0000, 3, 10, 0.8009},
-     {6.2453, 0.0000, 0.0000, 0.8000, 4.375, 230.079, 0.000, 0.000},
-     "6-5x12-2x14-1x16-1x18-1x21-1x23-1x30-1x36-26-1x36-1x24-4x17-8-", 6, {}},
+    {{1, 2, 0.000000, -0.073538, 0.040208, 0.014701, 0.050929, -0.082884, 0.4040,
+      {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4900, 2.1800}}, 3, 6,
+      {{3, 12, 0, 0.8891}, {3, 12, 0, 1.5600}}, {}, {0, 0, 0, 0.0000}, {0, 0, 0, 0.0000},
+      "17-1x34-2x36-36-2x36-1x34-1x27-1x24-1x21-3x18-9-", 6},
+     true, 0.000000, -0.064395, {3.0012, 0.0000, 6.1919, 0.8000, 2.487, 160.714, 8.127, 217.337},
+     {}},
+    {{2, 2, -0.073538, -0.084119, 0.119360, 0.053984, 0.143263, -0.135120, 0.4000,
+      {{3, 16, -0.2250, 5.4500}, {3, 12, 0.8100, 3.2000}}, 3, 6,
+      {{3, 14, 0, 0.9773}, {3, 12, 0, 1.2391}}, {0.8891, 1.1391}, {0, 0, 0, 0.0000}, {0, 0, 0, 0.0000},
+      "5-10x10-4x12-1x36-36-10-2x36-1x32-2x14-4x12-8x10-5-", 6},
+     true, -0.064395, -0.067811, {9.3228, 0.0000, 7.1393, 0.8000, 5.667, 246.604, 8.936, 214.489},
+     {}},
+    {{3, 2, -0.084119, 0.000000, 0.081298, 0.043062, 0.115549, -0.090653, 0.4020,
+      {{3, 12, -0.2250, 4.4500}, {3, 12, 0.9100, 2.9000}}, 3, 6,
+      {}, {0.9773, 1.2891}, {0, 0, 0, 0.0000}, {3, 10, 0, 0.8009},
+      "6-5x12-2x14-1x16-1x18-1x21-1x23-1x30-1x36-26-1x36-1x24-4x17-8-", 6},
+     true, -0.067811, 0.000000, {6.2453, 0.0000, 0.0000, 0.8000, 4.375, 230.079, 0.000, 0.000},
+     {}},
 };
 const std::vector<Attendu> prefa = {
-    {1, 3, true, 0.000000, 0.000000, 0.000000, 0.000000, 0.040824, 0.026244, 0.045360, -0.045360, 0.2500, 2,
-     {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}},
-     2, 6, 0, {}, {}, {2, 10, 0.6809, 2, 10, 0.6809},
-     {5.4632, 0.0000, 0.0000, 0.2000, 12.185, 222.903, 0.000, 0.000},
-     "7-3x14-1x16-1x19-4x22-15-4x22-1x19-1x16-3x14-7-", 6, {}},
+    {{1, 3, 0.000000, 0.000000, 0.040824, 0.026244, 0.045360, -0.045360, 0.2500,
+      {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}}, 2, 6,
+      {}, {}, {2, 10, 0, 0.6809}, {2, 10, 0, 0.6809},
+      "7-3x14-1x16-1x19-4x22-15-4x22-1x19-1x16-3x14-7-", 6},
+     true, 0.000000, 0.000000, {5.4632, 0.0000, 0.0000, 0.2000, 12.185, 222.903, 0.000, 0.000},
+     {}},
 };
 // A span needing compression steel on supports too narrow for its struts: it may not be drawn
 // without the user's consent, and its 0.15 M0 bars stay unused (the assembly bars suffice).
 const std::vector<Attendu> comprime = {
-    {1, 2, false, 0.000000, 0.000000, 0.000000, 0.000000, 0.220313, 0.126563, 0.176250, -0.176250, 0.4450, 2,
-     {{3, 20, -0.0250, 5.0500}, {3, 18, 0.4900, 4.0200}},
-     3, 10, 0, {}, {}, {0, 10, 0.8409, 0, 10, 0.8409},
-     {16.6338, 1.2018, 0.0000, 0.2500, 14.367, 242.889, 0.000, 0.000},
-     "5-8x10-2x12-9x14-15-1-10x14-2x12-8x10-5-", 6, {2, 3, 11}},
+    {{1, 2, 0.000000, 0.000000, 0.220313, 0.126563, 0.176250, -0.176250, 0.4450,
+      {{3, 20, -0.0250, 5.0500}, {3, 18, 0.4900, 4.0200}}, 3, 10,
+      {}, {}, {0, 10, 0, 0.8409}, {0, 10, 0, 0.8409},
+      "5-8x10-2x12-9x14-15-1-10x14-2x12-8x10-5-", 6},
+     false, 0.000000, 0.000000, {16.6338, 1.2018, 0.0000, 0.2500, 14.367, 242.889, 0.000, 0.000},
+     {2, 3, 11}},
 };
 
 void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
-  ASSERT_EQ(rs.size(), at.size());
-  constexpr double m = 5e-6, l = 5e-5;
-  for (std::size_t k = 0; k < rs.size(); ++k) {
-    const Resultat_Poutre& r = rs[k];
-    const Attendu& a = at[k];
-    SCOPED_TRACE("span " + std::to_string(a.numero));
-    EXPECT_EQ(r.Numero, a.numero);
-    EXPECT_TRUE(r.Analyse);
+  resultats_attendus::Compare(rs, at, [](const Resultat_Poutre& r, const Attendu& a) {
+    constexpr double m = 5e-6;
     EXPECT_TRUE(r.Dimensionne);
-    EXPECT_FALSE(r.d_Non_Confirme);
-    EXPECT_EQ(r.Passes, a.passes);
     EXPECT_EQ(r.Ok, a.ok);
-    EXPECT_NEAR(r.MGCC, a.MGCC, m);
     EXPECT_NEAR(r.MGDC, a.MGDC, m);
-    EXPECT_NEAR(r.MDCC, a.MDCC, m);
     EXPECT_NEAR(r.MDDC, a.MDDC, m);
-    EXPECT_NEAR(r.MMax, a.MMax, m);
-    EXPECT_NEAR(r.MMin, a.MMin, m);
-    EXPECT_NEAR(r.TGC, a.TGC, m);
-    EXPECT_NEAR(r.TDC, a.TDC, m);
-    EXPECT_NEAR(r.D, a.D, 1e-9);
-    ASSERT_EQ(r.Nli, a.nli);
-    for (int i = 0; i < r.Nli; ++i) {
-      const Couche& c = a.ai[static_cast<std::size_t>(i)];
-      EXPECT_EQ(r.AI(i, 0), c.n) << "layer " << i;
-      EXPECT_EQ(r.AI(i, 1), c.d) << "layer " << i;
-      EXPECT_NEAR(r.AI(i, 2), c.debut, l) << "layer " << i;
-      EXPECT_NEAR(r.AI(i, 3), c.longueur, l) << "layer " << i;
-    }
-    EXPECT_EQ(r.S1, a.S1);
-    EXPECT_EQ(r.S2, a.S2);
-    ASSERT_EQ(r.Nls, a.nls);
-    for (int i = 0; i < r.Nls; ++i) {
-      const Chapeau& c = a.ad[static_cast<std::size_t>(i)];
-      EXPECT_EQ(r.AD(i, 0), c.n) << "row " << i;
-      EXPECT_EQ(r.AD(i, 1), c.d) << "row " << i;
-      EXPECT_NEAR(r.AD(i, 2), c.longueur, l) << "row " << i;
-    }
-    ASSERT_EQ(r.Nlg, static_cast<int>(a.ag.size()));
-    for (int i = 0; i < r.Nlg; ++i) EXPECT_NEAR(r.AG(i, 3), a.ag[static_cast<std::size_t>(i)], l) << "row " << i;
-    EXPECT_EQ(r.A_015M0(1, 0), a.m015[0]);
-    EXPECT_EQ(r.A_015M0(1, 1), a.m015[1]);
-    EXPECT_NEAR(r.A_015M0(1, 3), a.m015[2], l);
-    EXPECT_EQ(r.A_015M0(2, 0), a.m015[3]);
-    EXPECT_EQ(r.A_015M0(2, 1), a.m015[4]);
-    EXPECT_NEAR(r.A_015M0(2, 2), a.m015[5], l);
     EXPECT_NEAR(r.SAI, a.etat[0], 5e-4);
     EXPECT_NEAR(r.SAC, a.etat[1], 5e-4);
     EXPECT_NEAR(r.AA, a.etat[2], 5e-4);
@@ -134,13 +88,11 @@ void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>&
     EXPECT_NEAR(r.Sigma_stT, a.etat[5], 5e-3);
     EXPECT_NEAR(r.Sigma_bcA, a.etat[6], 5e-3);
     EXPECT_NEAR(r.Sigma_stA, a.etat[7], 5e-3);
-    EXPECT_EQ(r.Espact, a.espact);
-    EXPECT_EQ(r.Diametre_Cadres, a.cadres);
     std::vector<int> drapeaux;
     for (int i = 1; i <= 12; ++i)
       if (r.FlErcal[static_cast<std::size_t>(i)]) drapeaux.push_back(i);
     EXPECT_EQ(drapeaux, a.drapeaux);
-  }
+  });
 }
 
 TEST(Calcule_Projet, SimpleBeam) {
@@ -180,16 +132,12 @@ TEST(Calcule_Projet, CutOffInvariantsHoldOnTheSampleProjects) {
   for (auto projet : projets) {
     projet();
     const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+    resultats_attendus::Aciers_Coherents(rs);
     for (std::size_t k = 0; k < rs.size(); ++k) {
       const Resultat_Poutre& r = rs[k];
       const TPoutre& t = *Module1::Poutre[k];
       const double ht = t.Don[2];
       SCOPED_TRACE("span " + std::to_string(r.Numero));
-      // Bottom layers: none starts before the lowest one or ends after it.
-      for (int i = 1; i < r.Nli; ++i) {
-        EXPECT_LE(r.AI(0, 2), r.AI(i, 2) + 1e-12);
-        EXPECT_LE(r.AI(i, 2) + r.AI(i, 3), r.AI(0, 2) + r.AI(0, 3) + 1e-12);
-      }
       // Top bars: every row reaches at least the shift plus its anchorage, unless it runs
       // through the whole span.
       for (int i = 0; i < r.Nls; ++i) {
@@ -199,12 +147,6 @@ TEST(Calcule_Projet, CutOffInvariantsHoldOnTheSampleProjects) {
       for (int i = 0; i < r.Nlg; ++i) {
         if (r.AG(i, 3) < 0) continue;
         EXPECT_GE(r.AG(i, 3), 0.8 * ht + r.AG(i, 1) * SubCalcul::Cla - 1e-12) << "left row " << i;
-      }
-      // The bars over a support are the previous span's, with the length it gave them.
-      if (k > 0) {
-        ASSERT_EQ(r.Nlg, rs[k - 1].Nls);
-        for (int i = 0; i < r.Nlg; ++i)
-          for (int c = 0; c <= 2; ++c) EXPECT_EQ(r.AG(i, c), rs[k - 1].AD(i, c));
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "project/Fichier.h"
+#include "tests/calc/ResultatsAttendus.h"
 
 namespace {
 
@@ -35,21 +36,7 @@ std::vector<Resultat_Poutre> Calcule(const std::string& nom) {
   return SubCalcul::Calcule_Projet();
 }
 
-struct Lit {
-  int n, d;               // bars, mm
-  double debut, longueur;  // m; top bars: longueur only (into this span)
-};
-struct Attendu {
-  int numero, passes;
-  double MGCC, MDCC, MMax, MMin, TGC, TDC, D;  // MN.m, MN, m
-  std::vector<Lit> ai;                         // bottom layers
-  int S1, S2;                                  // top assembly bars
-  std::vector<Lit> ad;                         // over the right support
-  std::vector<double> ag;                      // over the left support, length into this span
-  Lit gauche015, droite015;                    // 0.15 M0 bars (count 0: none)
-  std::string espact;
-  int cadres;                                  // stirrup diameter, mm
-};
+using Attendu = resultats_attendus::Travee;
 
 // Results as the calculation gives them today. Every span is allowed to be drawn with no flag.
 const std::vector<Attendu> simple = {
@@ -80,53 +67,10 @@ const std::vector<Attendu> prefa = {
 };
 
 void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
-  ASSERT_EQ(rs.size(), at.size());
-  constexpr double m = 5e-6, l = 5e-5;
-  for (std::size_t k = 0; k < rs.size(); ++k) {
-    const Resultat_Poutre& r = rs[k];
-    const Attendu& a = at[k];
-    SCOPED_TRACE("span " + std::to_string(a.numero));
-    EXPECT_EQ(r.Numero, a.numero);
-    EXPECT_TRUE(r.Analyse);
+  resultats_attendus::Compare(rs, at, [](const Resultat_Poutre& r, const Attendu&) {
     EXPECT_TRUE(r.Ok);
-    EXPECT_FALSE(r.d_Non_Confirme);
-    EXPECT_EQ(r.Passes, a.passes);
-    EXPECT_NEAR(r.MGCC, a.MGCC, m);
-    EXPECT_NEAR(r.MDCC, a.MDCC, m);
-    EXPECT_NEAR(r.MMax, a.MMax, m);
-    EXPECT_NEAR(r.MMin, a.MMin, m);
-    EXPECT_NEAR(r.TGC, a.TGC, m);
-    EXPECT_NEAR(r.TDC, a.TDC, m);
-    EXPECT_NEAR(r.D, a.D, 1e-9);
-    ASSERT_EQ(r.Nli, static_cast<int>(a.ai.size()));
-    for (int i = 0; i < r.Nli; ++i) {
-      const Lit& c = a.ai[static_cast<std::size_t>(i)];
-      EXPECT_EQ(r.AI(i, 0), c.n) << "layer " << i;
-      EXPECT_EQ(r.AI(i, 1), c.d) << "layer " << i;
-      EXPECT_NEAR(r.AI(i, 2), c.debut, l) << "layer " << i;
-      EXPECT_NEAR(r.AI(i, 3), c.longueur, l) << "layer " << i;
-    }
-    EXPECT_EQ(r.S1, a.S1);
-    EXPECT_EQ(r.S2, a.S2);
-    ASSERT_EQ(r.Nls, static_cast<int>(a.ad.size()));
-    for (int i = 0; i < r.Nls; ++i) {
-      const Lit& c = a.ad[static_cast<std::size_t>(i)];
-      EXPECT_EQ(r.AD(i, 0), c.n) << "row " << i;
-      EXPECT_EQ(r.AD(i, 1), c.d) << "row " << i;
-      EXPECT_NEAR(r.AD(i, 2), c.longueur, l) << "row " << i;
-    }
-    ASSERT_EQ(r.Nlg, static_cast<int>(a.ag.size()));
-    for (int i = 0; i < r.Nlg; ++i) EXPECT_NEAR(r.AG(i, 3), a.ag[static_cast<std::size_t>(i)], l) << "row " << i;
-    EXPECT_EQ(r.A_015M0(1, 0), a.gauche015.n);
-    EXPECT_EQ(r.A_015M0(1, 1), a.gauche015.d);
-    EXPECT_NEAR(r.A_015M0(1, 3), a.gauche015.longueur, l);
-    EXPECT_EQ(r.A_015M0(2, 0), a.droite015.n);
-    EXPECT_EQ(r.A_015M0(2, 1), a.droite015.d);
-    EXPECT_NEAR(r.A_015M0(2, 2), a.droite015.longueur, l);
-    EXPECT_EQ(r.Espact, a.espact);
-    EXPECT_EQ(r.Diametre_Cadres, a.cadres);
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(r.FlErcal[static_cast<std::size_t>(i)]) << "flag " << i;
-  }
+  });
 }
 
 double Aire(const TabAcier& t, int n) {
@@ -149,17 +93,11 @@ void Vraisemblable(const std::vector<Resultat_Poutre>& rs) {
     EXPECT_LE(r.Sigma_bcA, SubCalcul::Sigma_bc_Ad);
     EXPECT_LE(r.Sigma_stA, SubCalcul::Sigma_st_Ad);
     EXPECT_NEAR(r.Gamma, (1.35 * 2 + 1.5) / 3, 0.02) << "loads about two thirds permanent";
-    for (int i = 1; i < r.Nli; ++i) {
-      EXPECT_LE(r.AI(0, 2), r.AI(i, 2));
-      EXPECT_LE(r.AI(i, 2) + r.AI(i, 3), r.AI(0, 2) + r.AI(0, 3));
-    }
     if (k > 0) {
       EXPECT_EQ(r.MGCC, rs[k - 1].MDCC);
-      ASSERT_EQ(r.Nlg, rs[k - 1].Nls);
-      for (int i = 0; i < r.Nlg; ++i)
-        for (int c = 0; c <= 2; ++c) EXPECT_EQ(r.AG(i, c), rs[k - 1].AD(i, c));
     }
   }
+  resultats_attendus::Aciers_Coherents(rs);
 }
 
 // A single span on two supports: M0 = p l² / 8 and V = p l / 2 under 1.35 G + 1.5 Q; the lowest
