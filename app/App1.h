@@ -3,6 +3,7 @@
 // rules, and one command per menu item, named after the item (`_FileNouveau_Action` for
 // `FileNouveau`). Everything the user sees goes through platform/Seam.h.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ void _DessinImprimante_Action();
 void _DessinEcran_Action();
 // index 0 to 6: "Aucune", "0.5 h", "1 h", "1.5 h", "2 h", "3 h", "4 h".
 void _Stableaufeu_Action(int index);
+// The fire duration, hours, of each of those items.
+inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
 
 // The end of the session asked by the system (SIGTERM, SIGINT, SIGHUP): as "Quitter", without
 // questions; the project is not written while an entry or a run is under way.

@@ -230,10 +230,9 @@ void Event_EnableMenuItems() {
   }
   // The fire duration's check mark follows the header, which a project file also sets.
   if (Module1::Entet) {
-    static const double durees[] = {0, 0.5, 1, 1.5, 2, 3, 4};
     for (int i = 0; i < 7; ++i)
       if (QAction* a = Article("Stableaufeu", i))
-        a->setChecked(std::abs(Module1::Entet->Feu - durees[i]) < 1e-9);
+        a->setChecked(std::abs(Module1::Entet->Feu - Durees_Feu[static_cast<std::size_t>(i)]) < 1e-9);
   }
 }
 

@@ -1,7 +1,6 @@
 // The Module1 steel routines that read and fill the run's steel table; they live beside
 // SubCalcul::Tab so that the records stay free of the calculation.
 
-#include <array>
 #include <cmath>
 
 #include "app/records/Module1.h"
@@ -9,14 +8,10 @@
 
 namespace Module1 {
 
-namespace {
-constexpr std::array<int, 13> kDiametres{6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
-}
-
 int TestFi(int d) {
   if (d < 6) d = 6;
   if (Entet && d < Entet->Fimin_utilisateur) d = Entet->Fimin_utilisateur;
-  for (int fi : kDiametres)
+  for (int fi : Diametres)
     if (fi >= d && SubCalcul::Tab[static_cast<size_t>(Index_Acier(fi))][1] > 0) return fi;
   // Nothing available up to 40 mm: the callers take a diameter above 40 as "none".
   return d > 40 ? d : 41;

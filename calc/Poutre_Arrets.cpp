@@ -2,7 +2,6 @@
 // and their single steps.
 
 #include <cmath>
-#include <numbers>
 
 #include "app/records/Module1.h"
 #include "app/records/TPoutre.h"
@@ -12,9 +11,7 @@
 namespace {
 
 // Area in cm² of one row of a bar table.
-double SectionRang(const TabAcier& t, int i) {
-  return t(i, 0) * std::numbers::pi * Module1::SQR(t(i, 1) / 20);
-}
+double SectionRang(const TabAcier& t, int i) { return SubCalcul::Section_Barres(t(i, 0), t(i, 1)); }
 
 double EnrobageLateral() { return Module1::Entet ? Module1::Entet->Enr_lateral : 0; }
 
@@ -157,7 +154,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
   const int n = NbRangs < TabAcier::Rows ? NbRangs : TabAcier::Rows;
   if (n <= 0) return;
 
-  const double Am = S1 * std::numbers::pi * S2 * S2 / 400;
+  const double Am = Section_Barres(S1, S2);
   double g = 0;
   for (int j = 0; j < n; ++j) g += SectionRang(T, j);
 

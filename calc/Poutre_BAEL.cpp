@@ -1,7 +1,6 @@
 // The BAEL design pass of one span, end to end, and the user's edited cut-offs.
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "app/records/Module1.h"
@@ -19,7 +18,7 @@ void Etape(const char* nom) { SubCalcul::Display().StaticTextCalcul(9, nom, true
 // Area in cm² of rows 0 .. n-1 of a bar table.
 double Section(const TabAcier& t, int n) {
   double s = 0;
-  for (int i = 0; i < n && i < TabAcier::Rows; ++i) s += t(i, 0) * std::numbers::pi * t(i, 1) * t(i, 1) / 400;
+  for (int i = 0; i < n && i < TabAcier::Rows; ++i) s += SubCalcul::Section_Barres(t(i, 0), t(i, 1));
   return s;
 }
 
@@ -29,7 +28,6 @@ bool DansLaPlage() { return SubCalcul::Preum < 0 && SubCalcul::Der > 0; }
 
 bool TPoutre::Calcul_BAEL() {
   using namespace SubCalcul;
-  constexpr double pi = std::numbers::pi;
   CalcDisplay& ecran = Display();
 
   for (int i = 1; i <= 12; ++i) FlErcal[static_cast<std::size_t>(i)] = false;
@@ -97,7 +95,7 @@ bool TPoutre::Calcul_BAEL() {
     }
     if (IndC) FlErcal[11] = true;
 
-    const double As = S1 * pi * S2 * S2 / 400;
+    const double As = Section_Barres(S1, S2);
     SMO = Section(AI, Nli);
 
     // Right support: designed only when it carries a moment.

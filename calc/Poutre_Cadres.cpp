@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "app/records/Module1.h"
 #include "app/records/TPoutre.h"
@@ -97,10 +96,9 @@ void TPoutre::Cadres() {
   // Strengthen the set until the spacing at the support reaches its least value.
   const double At = Calcul_Et(tau, k);
   const int smin = E.FlEspac_cadre_libre ? 8 : E.Espact_utilisateur;
-  auto section = [](int legs, int f) { return legs * std::numbers::pi * f * f / 400; };
   auto pour_etriers = [&] { return a == AI(0, 0) && AI(0, 0) > 2; };
   for (;;) {
-    const double s = Round(Espacement_Cadres(At, section(a, fi), ph));
+    const double s = Round(Espacement_Cadres(At, Section_Barres(a, fi), ph));
     if (s >= smin) break;
     if (E.Cht == 0) {
       if (fi == 6) {
@@ -133,7 +131,7 @@ void TPoutre::Cadres() {
   if (AI(0, 0) > 2) T[2][1] = fi;
 
   if (a < 2) a = 2;
-  const double Aset = section(a, fi);
+  const double Aset = Section_Barres(a, fi);
   const double s_mini = b0 > 0 ? Aset * 1e-4 * Afet / (0.4 * b0) : a5;
   const int smax = Entier(std::floor(100 * std::min(a5, s_mini)));
 

@@ -6,7 +6,6 @@
 #include "app/records/Module1.h"
 #include "app/records/TPoutre.h"
 #include "calc/SubCalcul.h"
-#include "calc/SubCalcul_Cadres.h"
 
 void TPoutre::Calcul_Aciers_Levage() {
   using SubCalcul::B0;

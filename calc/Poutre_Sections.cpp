@@ -12,8 +12,6 @@
 #include "calc/SubCalcul_Sections.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
-
 // A diameter held as a real in a bar table, checked against the standard ones.
 bool Standard(double phi) {
   return phi > 0 && phi < 1000 && SubCalcul::Diametre_Standard(static_cast<int>(SubCalcul::Round(phi)));
@@ -118,8 +116,8 @@ bool TPoutre::Test_Sec_E_Aciers() {
   for (int i = 0; i <= 3; ++i)
     if (E_AI(i, 0) < 0) return false;
   double Au = 0;
-  for (int i = 0; i <= 3; ++i) Au += E_AI(i, 0) * Pi * E_AI(i, 1) * E_AI(i, 1) / 400;
-  const double As = E_S1 * Pi * E_S2 * E_S2 / 400;
+  for (int i = 0; i <= 3; ++i) Au += Section_Barres(E_AI(i, 0), E_AI(i, 1));
+  const double As = Section_Barres(E_S1, E_S2);
   if (!(Au >= SAI && As >= SAC)) return false;
 
   for (int j = 0; j <= 3; ++j)

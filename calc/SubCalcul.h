@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 
 // Bar table: one row per layer of bottom bars or row of top bars, rows 0..3, columns 0..4.
@@ -126,12 +127,16 @@ inline TabAcier E_AI;     // the user's edited copy of AI
 inline double ReacGG = 0, ReacGQ = 0, ReacDG = 0, ReacDQ = 0;  // MN, left/right, permanent/variable
 
 // ===== steel table and run totals =====
-// Row r: diameter 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm. Column 0 total length
-// of the run (m), column 1 availability (> 0 = may be chosen), column 2 mass (kg/m).
-inline std::array<std::array<double, 3>, 13> Tab{{
-    {0, 1, 0.222}, {0, 1, 0.395}, {0, 1, 0.617}, {0, 1, 0.888}, {0, 1, 1.208},
-    {0, 1, 1.578}, {0, 1, 1.998}, {0, 1, 2.466}, {0, 1, 2.984}, {0, 1, 3.853},
-    {0, 1, 4.834}, {0, 1, 6.313}, {0, 1, 9.865}}};
+// Nominal mass of the standard bars, kg/m, in the rows of Tab.
+inline constexpr std::array<double, 13> Masses_Nominales{0.222, 0.395, 0.617, 0.888, 1.208, 1.578, 1.998,
+                                                         2.466, 2.984, 3.853, 4.834, 6.313, 9.865};
+// Row r: diameter Module1::Diametres[r]. Column 0 total length of the run (m), column 1
+// availability (> 0 = may be chosen), column 2 mass (kg/m).
+inline std::array<std::array<double, 3>, 13> Tab = [] {
+  std::array<std::array<double, 3>, 13> t{};
+  for (std::size_t r = 0; r < t.size(); ++r) t[r] = {0, 1, Masses_Nominales[r]};
+  return t;
+}();
 inline double SomL = 0;                  // m, total bar length
 inline double SomP = 0;                  // kg, total steel weight
 inline double Volume_beton_poutre = 0;   // m³, concrete of the beams
@@ -151,6 +156,18 @@ inline bool Cg1 = false, Cg2 = false, Cd1 = false, Cd2 = false;  // end conditio
 // The one rounding of the calculation (bars per layer, diameters, depths to the millimetre):
 // nearest whole number, an exact half away from zero. Every Round of the design uses it.
 inline double Round(double x) { return std::round(x); }
+
+// A whole number from a real that may be out of range: NaN gives 0, the rest is held within
+// +-1e9 so that no conversion to int is ever undefined.
+inline int Entier(double v) {
+  if (std::isnan(v)) return 0;
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return static_cast<int>(v);
+}
+
+// Area in cm² of n bars of diameter d mm.
+inline double Section_Barres(double n, double d) { return n * std::numbers::pi * d * d / 400; }
 
 // Resets the run totals and the carried state, and derives the material constants from
 // Module1::Entet. Called once when a run starts.

@@ -3,20 +3,10 @@
 // TPoutre::Choix_Aciers_bielles and TPoutre::Calc_barres_bateau. Inputs and results pass
 // through the globals of calc/SubCalcul.h.
 
-#include <cmath>
 #include <functional>
 #include <string>
 
 namespace SubCalcul {
-
-// A whole number from a real that may be out of range: NaN gives 0, the rest is held within
-// +-1e9 so that no conversion to int is ever undefined.
-inline int Entier(double v) {
-  if (std::isnan(v)) return 0;
-  if (v > 1e9) return 1000000000;
-  if (v < -1e9) return -1000000000;
-  return static_cast<int>(v);
-}
 
 // Transverse steel needed per metre of span (m²/m) for the design shear stress tau (MPa) and
 // the coefficient k, with the inclination Ang in force; never below the 0.4 MPa minimum ratio.

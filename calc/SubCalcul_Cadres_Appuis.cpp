@@ -7,6 +7,7 @@
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
+#include "calc/SubCalcul_Sections.h"
 
 namespace SubCalcul {
 
@@ -77,7 +78,7 @@ int Choix_Barres(double A, int& n) {
   const int plus_petit = Module1::TestFi(0);
   for (;;) {
     int fi = Entier(std::floor(20 * std::sqrt(A / n / std::numbers::pi)));
-    fi += fi % 2 != 0 ? 1 : 2;
+    fi = Pas_Pair(fi);
     const int g = Module1::TestFi(fi);
     // More bars cannot go below the smallest available diameter: take it even above Fimax.
     if (g <= fimax || g <= plus_petit) return g;

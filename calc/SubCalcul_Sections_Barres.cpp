@@ -2,7 +2,9 @@
 // the top bars over a support, the top assembly bars, and the effective depth the bottom layers
 // give.
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/records/Module1.h"
 #include "calc/CalcDisplay.h"
@@ -12,8 +14,6 @@ namespace SubCalcul {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
 const TEntet& Entete() {
   static const TEntet defaut{};
   return Module1::Entet ? *Module1::Entet : defaut;
@@ -21,17 +21,12 @@ const TEntet& Entete() {
 
 // A real as a whole number, held inside a range no bar count or diameter can leave, so that a
 // NaN or an infinity never reaches the conversion.
-int EntierBorne(double x) {
-  if (!(x == x)) return 0;
-  if (x > 1e6) return 1000000;
-  if (x < -1e6) return -1000000;
-  return static_cast<int>(x);
-}
+int EntierBorne(double x) { return std::clamp(Entier(x), -1000000, 1000000); }
 
 // Diameter in whole mm (rounded down) of one bar of s cm².
-int DiametrePour(double s) { return EntierBorne(std::floor(20 * std::sqrt((s > 0 ? s : 0.0) / Pi))); }
-
-double Section(int n, int phi) { return n * Pi * phi * phi / 400; }
+int DiametrePour(double s) {
+  return EntierBorne(std::floor(20 * std::sqrt((s > 0 ? s : 0.0) / std::numbers::pi)));
+}
 
 // True when the current span has no neighbouring span on either side.
 bool Isolee() {
@@ -69,9 +64,7 @@ int AjusteCouches(double A, int n, int& L, int Fimin, int Fimax, bool avecLmin, 
 }  // namespace
 
 bool Diametre_Standard(int d) {
-  const int r = Module1::Index_Acier(d);
-  static const int standard[13] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
-  return r >= 0 && r <= 12 && standard[r] == d;
+  return Module1::Diametres[static_cast<std::size_t>(Module1::Index_Acier(d))] == d;
 }
 
 void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
@@ -127,7 +120,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   int phi = X;
   // Each pass adds a bar (bounded by fit) or moves to a larger diameter; it stops where the
   // steel table has no larger diameter to offer.
-  for (int garde = 0; b > Section(n, phi) && garde < 1000; ++garde) {
+  for (int garde = 0; b > Section_Barres(n, phi) && garde < 1000; ++garde) {
     const int suivant = Module1::TestFi(phi + 2);
     if (suivant > Fimax && n + 1 <= fit) {
       ++n;
@@ -140,7 +133,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
 
   T(0, 0) = n;
   T(0, 1) = phi;
-  A -= n * Pi * (phi / 20.0) * (phi / 20.0);
+  A -= Section_Barres(n, phi);
 
   if (E.Feu == 0 || b == 0) {
     if (A > 0) {
@@ -151,7 +144,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
       while (L > 1 && A > 0 && j <= 3) {
         T(j, 0) = n;
         T(j, 1) = X;
-        A -= n * Pi * (X / 20.0) * (X / 20.0);
+        A -= Section_Barres(n, X);
         ++j;
         --L;
       }
@@ -172,7 +165,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
     while (L > 1 && j <= 3) {
       T(j, 0) = n;
       T(j, 1) = X;
-      A -= n * Pi * (X / 20.0) * (X / 20.0);
+      A -= Section_Barres(n, X);
       if (A < 0) {
         A = 0;
         n = U < 1 ? 1 : U;
@@ -202,7 +195,7 @@ void Calc_A_Sup() {
   } else {
     // Without a first layer the whole section goes to one bar rather than to a division by 0.
     const double parBarre = S1 > 0 ? SAC / S1 : SAC;
-    S2 = Pas_Pair(EntierBorne(Round(20 * std::sqrt((parBarre > 0 ? parBarre : 0.0) / Pi))));
+    S2 = Pas_Pair(EntierBorne(Round(20 * std::sqrt((parBarre > 0 ? parBarre : 0.0) / std::numbers::pi))));
     S2 = Module1::TestFi(S2);
     if (S2 <= 8 && IndC) S2 = 10;
   }
@@ -219,7 +212,7 @@ bool Verif_d() {
   for (int i = 0; i < nl; ++i) {
     const double n = AI(i, 0);
     const double phi = AI(i, 1);
-    const double a = n * Pi * phi * phi / 4;
+    const double a = n * std::numbers::pi * phi * phi / 4;
     y += phi / 2000;
     if (i == 2) y += phi < 25 ? 0.025 : phi / 1000;
     aire += a;

@@ -27,10 +27,6 @@ namespace Fichier {
 
 namespace {
 
-// Nominal masses of the standard bars, kg/m, rows of SubCalcul::Tab (6 mm to 40 mm).
-constexpr std::array<double, 13> kMasses = {0.222, 0.395, 0.617, 0.888, 1.208, 1.578, 1.998,
-                                            2.466, 2.984, 3.853, 4.834, 6.313, 9.865};
-
 // A file larger than this is no project of ours; refusing it early keeps a stray video from
 // being loaded whole.
 constexpr std::uintmax_t kTailleMaxi = 64u * 1024u * 1024u;
@@ -56,9 +52,14 @@ std::string Extrait(const std::string& s, std::size_t n = 40) {
 
 std::string TexteEntier(long long v) { return std::to_string(v); }
 
-std::optional<long long> LitEntier(std::string_view t) {
+std::string_view SansBlancs(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+std::optional<long long> LitEntier(std::string_view t) {
+  t = SansBlancs(t);
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   if (t.empty()) return std::nullopt;
   long long v = 0;
@@ -309,9 +310,7 @@ class Lecteur {
   void Booleen(bool& b) {
     const std::string* l = Suivante();
     if (!l) return;
-    std::string_view t = *l;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    const std::string_view t = SansBlancs(*l);
     if (t == "1" || t == "True" || t == "true" || t == "TRUE") {
       b = true;
     } else if (t == "0" || t == "False" || t == "false" || t == "FALSE") {
@@ -383,12 +382,6 @@ std::size_t LignesParPoutre(bool v430) {
   TPoutre p;
   ChampsPoutre(c, p, v430);
   return c.n;
-}
-
-std::string_view SansBlancs(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
 }
 
 bool RessembleAUneVersion(std::string_view t) {
@@ -478,7 +471,7 @@ void AppliquePreferences(const Preferences& p) {
   *Module1::Entet = e;
   for (std::size_t r = 0; r < SubCalcul::Tab.size(); ++r) {
     SubCalcul::Tab[r][1] = p.Disponible[r];
-    SubCalcul::Tab[r][2] = kMasses[r];
+    SubCalcul::Tab[r][2] = SubCalcul::Masses_Nominales[r];
   }
   Module1::PLevage_Lap = p.Lap;
   Module1::PLevage_Lap_mini = p.Lap_mini;

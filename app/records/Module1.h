@@ -1,6 +1,7 @@
 #pragma once
 // The project's global state and the small number and steel routines every part shares.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ inline int grey = 0x7E7E7E;  // greeked text
 std::string rtoa(double x, int n);
 
 inline double SQR(double x) { return x * x; }
+
+// The standard bar diameters, mm; row r of the steel table (SubCalcul::Tab) is Diametres[r].
+inline constexpr std::array<int, 13> Diametres{6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
 
 // Row of the steel table for a bar diameter in mm: 6 -> 0, 8 -> 1 ... 40 -> 12; any other -> 0.
 int Index_Acier(int d);

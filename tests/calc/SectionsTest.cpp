@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "app/records/Module1.h"
 #include "app/records/NumberFormat.h"
@@ -397,6 +398,19 @@ TEST_F(Sections, ChoixAcierAlwaysEndsWithinFourRows) {
     EXPECT_GE(Rows(SubCalcul::AI), std::max(c.b, c.c) - 1e-9) << "the area is placed";
     for (int i = 0; i < L; ++i) EXPECT_GT(SubCalcul::AI(i, 1), 0) << "row " << i;
   }
+}
+
+TEST(SectionBarres, GivesTheAreasOfTheSteelTables) {
+  EXPECT_NEAR(SubCalcul::Section_Barres(3, 12), 3.39, 0.005);
+  EXPECT_NEAR(SubCalcul::Section_Barres(4, 20), 12.57, 0.005);
+  EXPECT_NEAR(SubCalcul::Section_Barres(1, 40), 12.57, 0.005);
+  EXPECT_EQ(SubCalcul::Section_Barres(0, 16), 0);
+}
+
+TEST(DiametreStandard, KnowsOnlyTheThirteenDiametersOfTheSteelTable) {
+  const std::pair<int, bool> cases[] = {{6, true},   {8, true},  {25, true}, {40, true}, {0, false},
+                                        {-6, false}, {7, false}, {24, false}, {41, false}};
+  for (auto [d, standard] : cases) EXPECT_EQ(SubCalcul::Diametre_Standard(d), standard) << "d = " << d;
 }
 
 TEST_F(Sections, NoAllowedDiameterIsFlaggedByTheConcretingCheck) {

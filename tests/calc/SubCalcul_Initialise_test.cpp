@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "tests/calc/AnalyseFixture.h"
 
 using namespace analyse_test;
@@ -102,4 +105,14 @@ TEST(TabAcier, RefusesAnIndexOutsideItsFourRowsAndFiveColumns) {
   EXPECT_EQ(t.TAcier[3][4], 1);
   EXPECT_THROW(t(4, 0), std::out_of_range);
   EXPECT_THROW(t(0, 5), std::out_of_range);
+}
+
+TEST(Entier, TruncatesAndHoldsWhatNoIntCouldTake) {
+  const std::pair<double, int> cases[] = {{2.9, 2},
+                                          {-2.9, -2},
+                                          {std::nan(""), 0},
+                                          {1e300, 1000000000},
+                                          {-HUGE_VAL, -1000000000},
+                                          {HUGE_VAL, 1000000000}};
+  for (auto [v, n] : cases) EXPECT_EQ(SC::Entier(v), n) << "v = " << v;
 }
