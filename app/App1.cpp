@@ -15,7 +15,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 
 #include "app/WDModule1.h"
 #include "app/records/Error_Crash.h"
@@ -59,18 +58,6 @@ void Installe_Plateforme() {
   if (!sep.empty()) NumberFormat::DecimalSeparator = sep[0];
   Error_Crash::LogFolder = platform::preferencesFolder().string();
   Error_Crash::ShowMessage = [](const std::string& text) { platform::showMessage(text); };
-}
-
-bool Premiere_Ligne_DRNF(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string ligne;
-  if (!in || !std::getline(in, ligne)) return false;
-  if (ligne.size() >= 3 && static_cast<unsigned char>(ligne[0]) == 0xEF &&
-      static_cast<unsigned char>(ligne[1]) == 0xBB && static_cast<unsigned char>(ligne[2]) == 0xBF)
-    ligne.erase(0, 3);  // a byte-order mark
-  while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ' || ligne.back() == '\t'))
-    ligne.pop_back();
-  return ligne == "DRNF";
 }
 
 // Before another project takes its place, the open one is written, so that header changes made
@@ -124,17 +111,21 @@ class Filtre : public QObject {
   }
 };
 
+}  // namespace
+
 // The desktop's own (global) menu bar takes ours when there is one, and nothing is shown.
 // Without one, the bar is shown alone as a strip: nothing else would let the user reach the
 // commands.
-void Montre_Barre() {
+void Montre_Barre(bool in_front) {
   QMenuBar* b = Barre();
   if (!b || b->isNativeMenuBar()) return;
   b->setWindowTitle(QStringLiteral("Corvane"));
   b->show();
+  if (in_front) {
+    b->raise();
+    b->activateWindow();
+  }
 }
-
-}  // namespace
 
 // ===== the project file =====
 
@@ -234,7 +225,7 @@ bool Event_OpenDocument(const std::string& path) {
     platform::beep();
     return false;
   }
-  if (Premiere_Ligne_DRNF(path)) {
+  if (Fichier::Est_Dessin_DRNF(path)) {
     platform::showMessage(Fichier::Message_DRNF);
     return false;
   }

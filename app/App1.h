@@ -55,6 +55,9 @@ void Event_EnableMenuItems();
 // Builds the menu bar once (later calls return the same one).
 QMenuBar* Construit_Menus();
 QMenuBar* Barre();  // null before Construit_Menus
+// Shows the menu bar as a strip of its own when the desktop has no global menu bar to take it;
+// in_front also brings it to the front (a later launch asking for the running program).
+void Montre_Barre(bool in_front = false);
 // The item of that name; `index` picks an item of an indexed group ("Stableaufeu" 0 to 6).
 // Null when there is none.
 QAction* Article(const std::string& name, int index = 0);

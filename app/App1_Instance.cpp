@@ -40,15 +40,6 @@ socklen_t Adresse(sockaddr_un& a) {
   return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
 }
 
-// The running program's menu bar, when it is a strip of its own, comes to the front.
-void Montre() {
-  QMenuBar* b = Barre();
-  if (!b || b->isNativeMenuBar()) return;
-  b->show();
-  b->raise();
-  b->activateWindow();
-}
-
 void Recoit() {
   const int c = ::accept4(ecoute, nullptr, nullptr, SOCK_CLOEXEC);
   if (c < 0) return;
@@ -81,7 +72,7 @@ void Recoit() {
     if (fin > debut) documents.push_back(recu.substr(debut, fin - debut));
     debut = fin + 1;
   }
-  if (documents.empty()) Montre();
+  if (documents.empty()) Montre_Barre(true);
   for (const std::string& d : documents) Event_OpenDocument(d);
   Event_EnableMenuItems();
 }

@@ -514,6 +514,17 @@ Resultat Ecrit_Fichier(const std::string& path) {
   return {};
 }
 
+namespace {
+bool Ligne_DRNF(std::string_view premiere) { return SansBlancs(premiere) == "DRNF"; }
+}  // namespace
+
+bool Est_Dessin_DRNF(const std::string& path) {
+  std::string octets;
+  if (LitOctets(path, octets) != Lecture::Ok) return false;
+  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
+  return !lignes.empty() && Ligne_DRNF(lignes[0]);
+}
+
 Resultat Lit_Fichier(const std::string& path) {
   const std::string nom = Guillemets(NomFichier(path));
   auto refus = [&](const std::string& motif) { return Resultat{false, "Le fichier " + nom + " " + motif}; };
@@ -529,7 +540,7 @@ Resultat Lit_Fichier(const std::string& path) {
   if (lignes.empty()) return refus("est vide.");
 
   const std::string_view premiere = SansBlancs(lignes[0]);
-  if (premiere == "DRNF") return {false, Message_DRNF};
+  if (Ligne_DRNF(premiere)) return {false, Message_DRNF};
   bool v430;
   if (premiere == Version) {
     v430 = true;

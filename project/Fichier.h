@@ -32,6 +32,9 @@ Resultat Ecrit_Fichier(const std::string& path);
 // Module1::NBPoutre and SubCalcul::Limini, Barmini, FChap, and has every beam decompose its
 // trapezoidal loads. A damaged or foreign file is refused with a message and changes nothing.
 Resultat Lit_Fichier(const std::string& path);
+// True when the file is a drawing of the CAD program (first line "DRNF"): such a file handed to
+// Corvane is refused with Message_DRNF before anything else is done.
+bool Est_Dessin_DRNF(const std::string& path);
 
 // Reads the preferences into Module1::Entet (created here when it does not exist yet), the
 // availability column of SubCalcul::Tab (the mass column is set from the nominal masses), the
