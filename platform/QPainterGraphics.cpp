@@ -199,19 +199,19 @@ void QPainterGraphics::drawFigure(const FigureShape& f, double x, double y) {
 
 void QPainterGraphics::drawPixmap(const PixmapShape& s, double x, double y) {
   if (!s.picture || s.picture->isNull()) return;
-  const QImage img = s.picture->imageForDrawing();
+  const QImage img = imageForDrawing(*s.picture);
   painter().drawImage(QPointF(x + s.x - img.width() / 2.0, y + s.y - img.height() / 2.0), img);
 }
 
-void QPainterGraphics::drawPicture(const Picture& pic, double x, double y, double w, double h) {
+void QPainterGraphics::drawPicture(const Image& pic, double x, double y, double w, double h) {
   if (pic.isNull()) return;
   drawPicture(pic, x, y, w, h, 0, 0, pic.width(), pic.height());
 }
 
-void QPainterGraphics::drawPicture(const Picture& pic, double x, double y, double w, double h,
+void QPainterGraphics::drawPicture(const Image& pic, double x, double y, double w, double h,
                                    double srcX, double srcY, double srcW, double srcH) {
   if (pic.isNull()) return;
-  painter().drawImage(QRectF(x, y, w, h), pic.imageForDrawing(), QRectF(srcX, srcY, srcW, srcH));
+  painter().drawImage(QRectF(x, y, w, h), imageForDrawing(pic), QRectF(srcX, srcY, srcW, srcH));
 }
 
 void QPainterGraphics::clearRect(double x, double y, double w, double h) {

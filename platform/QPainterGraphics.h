@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "platform/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class QPaintDevice;
 
@@ -47,8 +47,8 @@ class QPainterGraphics : public Graphics {
   void drawTextShape(const TextShape& s, double x, double y) override;
   void drawFigure(const FigureShape& f, double x, double y) override;
   void drawPixmap(const PixmapShape& p, double x, double y) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h,
+  void drawPicture(const Image& p, double x, double y, double w, double h) override;
+  void drawPicture(const Image& p, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH) override;
   void clearRect(double x, double y, double w, double h) override;
   int width() const override;
