@@ -14,6 +14,7 @@
 #include "platform/PageSetup.h"
 #include "platform/Picture.h"
 #include "platform/Printing.h"
+#include "platform/TextMeasurer.h"
 
 using namespace platform;
 
@@ -75,6 +76,8 @@ class PrintedPageTest : public ::testing::Test {
     g->setTextFont("Helvetica");
     g->setTextSize(12 * kZoom);
     g->drawText("H", kTextX, kTextBaseline);
+    printerLineHeight_ = g->textHeight();
+    printerWidth_ = g->textWidth("Poutre 1");
     TextShape s;
     s.text = "H";
     s.size = 12 * kZoom;
@@ -118,6 +121,7 @@ class PrintedPageTest : public ::testing::Test {
   static inline std::unique_ptr<QTemporaryDir> dir_;
   static inline QString pdf_;
   static inline QPoint origin_;
+  static inline double printerLineHeight_ = 0, printerWidth_ = 0;
 };
 
 // A pen of one device unit is a line 1/1200 inch wide, not the thinnest line the device can
@@ -172,6 +176,15 @@ TEST_F(PrintedPageTest, TwelvePointTextPrintsTwelvePointsHigh) {
       }
     }
   }
+}
+
+// The printer measures a text as the layout does in points, times the zoom: a line height
+// scaled twice would be 16 times too tall.
+TEST_F(PrintedPageTest, PrinterMeasuresTextAtTheZoomedSize) {
+  TextMeasurer m;
+  m.setFont("Helvetica", 12);
+  EXPECT_NEAR(printerLineHeight_, m.lineHeight() * kZoom, 0.01 * printerLineHeight_);
+  EXPECT_NEAR(printerWidth_, m.width("Poutre 1") * kZoom, 0.01 * printerWidth_);
 }
 
 // The arc from 0.031 degrees over 90 starts just below its right end and ends just left of
