@@ -1,6 +1,8 @@
 #pragma once
 // The drawing context on a QPainter: a widget's paint event, an off-screen picture or a
-// printer. Sizes of text are device units, whatever the device's resolution.
+// printer. Sizes of text and widths of pens are device units, whatever the device's
+// resolution: a sheet printed at 1200 dpi passes a 12-point text as 200 units and gets 12
+// points on paper. Every pen is at least one device unit wide, and never a hairline.
 #include <memory>
 
 #include <QFont>
@@ -58,6 +60,7 @@ class QPainterGraphics : public Graphics {
   void polygon(std::span<const double> xy, bool filled) override;
   QPaintDevice* device() const;
   QFont currentFont() const;
+  static QPen devicePen(Color c, double width);
   void outlinePen();
   void fillBrush();
 
