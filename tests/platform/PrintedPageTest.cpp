@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/Desktop.h"
-#include "platform/PageSetup.h"
+#include "platform/core/PageSetup.h"
 #include "platform/Picture.h"
 #include "platform/Printing.h"
 #include "platform/TextMeasurer.h"
