@@ -70,3 +70,59 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
 }
 
 }  // namespace Hachure
+
+namespace Hachure {
+
+bool Sur_Segment(double x, double y, double x1, double y1, double x2, double y2, double tol) {
+  if (!(std::min(x1, x2) - tol <= x && x <= std::max(x1, x2) + tol &&
+        std::min(y1, y2) - tol <= y && y <= std::max(y1, y2) + tol))
+    return false;
+  const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
+  if (!(L > 0)) return std::hypot(x - x1, y - y1) < tol;
+  return std::abs((x - x1) * dy - (y - y1) * dx) / L < tol;
+}
+
+std::vector<Geometrie::XY> Intersection_Ligne_Arc(Ligne& l, const ArcHachure& arc,
+                                                  bool avecRayons, double tolRayon) {
+  const Ligne donnee = l;
+  const auto& g = arc.geom;
+  const double cx = g.cx, cy = g.cy, r = g.r;
+  const double debut = g.startDeg / 180 * Geometrie::Pi;
+  const double fin = (g.startDeg + g.sweepDeg) / 180 * Geometrie::Pi;
+  const double psx = cx + r * std::cos(debut), psy = cy + r * std::sin(debut);
+  const double pex = cx + r * std::cos(fin), pey = cy + r * std::sin(fin);
+  const double r2 = r * r;
+
+  if (r2 > 0 && donnee.x1 != donnee.x2) {
+    const double m = (donnee.y2 - donnee.y1) / (donnee.x2 - donnee.x1);
+    const double q = donnee.y1 - cy - m * (donnee.x1 - cx);
+    const double k = 2 * m * q / r2;
+    const double gg = 1 / r2 + m * m / r2;
+    const double D = k * k - 4 * gg * (q * q / r2 - 1);
+    if (D > 0) {
+      const double s = std::sqrt(D);
+      const double X1 = (s - k) / 2 / gg, X2 = -(s + k) / 2 / gg;
+      l = {X1 + cx, m * X1 + q + cy, X2 + cx, m * X2 + q + cy};
+    }
+  } else if (r2 > 0 && arc.Min_x <= donnee.x1 && donnee.x1 <= arc.Max_x) {
+    const double X = donnee.x1 - cx;
+    const double s = std::sqrt(std::max(0.0, (1 - X * X / r2) * r2));
+    l = {X + cx, cy - s, X + cx, cy + s};
+  }
+
+  std::vector<Geometrie::XY> sol;
+  if (Geometrie::inSector(l.x1, l.y1, cx, cy, r, g.startDeg, g.sweepDeg)) sol.push_back({l.x1, l.y1});
+  if (Geometrie::inSector(l.x2, l.y2, cx, cy, r, g.startDeg, g.sweepDeg)) sol.push_back({l.x2, l.y2});
+  if (avecRayons) {
+    for (auto [px, py] : {std::pair{psx, psy}, std::pair{pex, pey}}) {
+      const auto c = Geometrie::crossing(cx, cy, px, py, donnee.x1, donnee.y1, donnee.x2, donnee.y2);
+      if (!c) continue;
+      l.x1 = c->x;
+      l.y1 = c->y;
+      if (Sur_Segment(c->x, c->y, cx, cy, px, py, tolRayon)) sol.push_back(*c);
+    }
+  }
+  return sol;
+}
+
+}  // namespace Hachure

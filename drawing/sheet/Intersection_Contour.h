@@ -30,3 +30,33 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
                              double c1y);
 
 }  // namespace Hachure
+
+#include <vector>
+
+#include "drawing/model/Geometrie.h"
+
+namespace Hachure {
+
+// Whether (x, y) lies on the segment from (x1, y1) to (x2, y2) within tol: in the segment's box
+// widened by tol, and nearer than tol to its line. The widening keeps a crossing of a
+// horizontal or vertical segment that rounding put a hair outside its box.
+bool Sur_Segment(double x, double y, double x1, double y1, double x2, double y2, double tol);
+
+// An arc as the hatching reads it: its sector (centre, radius, start and signed sweep in
+// degrees) and its box in x as its last Min_Max left it.
+struct ArcHachure {
+  Geometrie::ArcGeom geom;
+  double Min_x = 0, Max_x = 0;
+};
+
+// Where the unbounded line through l's two points meets the arc's curve within its span and,
+// with `avecRayons`, its two radii (the start radius first) within `tolRayon`: the arc then
+// bounds its sector, a pie. The solutions come in that order, unmerged; a line whose circle
+// crossings were not computed (it misses or touches the circle, or is vertical outside the
+// arc's box) has its own two points tested for the sector instead. l holds afterwards the two
+// circle crossings (or the given points), its first point overwritten by every radius crossing
+// found, as the sheet's registers are left.
+std::vector<Geometrie::XY> Intersection_Ligne_Arc(Ligne& l, const ArcHachure& arc,
+                                                  bool avecRayons, double tolRayon);
+
+}  // namespace Hachure
