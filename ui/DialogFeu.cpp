@@ -1,9 +1,12 @@
 #include "ui/DialogFeu.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/records/Module1.h"
@@ -44,6 +47,16 @@ const Ligne Table[] = {
 
 const int Hauts[7] = {62, 80, 101, 119, 140, 158, 181};
 
+// The caption lines stand one row (18 points) apart, level with their values, whatever the
+// font's own line height.
+QString Lignes(std::initializer_list<const char*> lignes) {
+  QStringList l;
+  for (const char* t : lignes) l << QString::fromUtf8(t).toHtmlEscaped();
+  const int pourcent = 1800 / std::max(1, QFontMetrics(QFont()).height());
+  return QStringLiteral("<div style=\"line-height:%1%\">").arg(pourcent) +
+         l.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
+}
+
 }  // namespace
 
 DialogFeu::DialogFeu() : Fenetre("Rappel feu", 400, 220) {
@@ -61,10 +74,10 @@ DialogFeu::DialogFeu() : Fenetre("Rappel feu", 400, 220) {
   Texte("StaticText1", QString::fromUtf8("Valeurs minimales non vérifiées par le programme :"), 149,
         10, 209, 40);
   Texte("StaticText2",
-        QString::fromUtf8("h1 + e\nsi entraxe poutres ≤ 2,5 m\nsi entraxe poutres > 2,5 m"), 149,
-        46, 165, 54);
-  Texte("StaticText3", QStringLiteral("b si poutre simple\nb si poutre continue"), 149, 101, 160, 39);
-  Texte("StaticText4", QStringLiteral("u si poutre simple\nu si poutre continue"), 149, 140, 160, 37);
+        Lignes({"h1 + e", "si entraxe poutres ≤ 2,5 m", "si entraxe poutres > 2,5 m"}), 149, 46,
+        165, 54);
+  Texte("StaticText3", Lignes({"b si poutre simple", "b si poutre continue"}), 149, 101, 160, 39);
+  Texte("StaticText4", Lignes({"u si poutre simple", "u si poutre continue"}), 149, 140, 160, 37);
   Texte("StaticText5", QStringLiteral("u1"), 149, 181, 60, 16);
   for (int i = 0; i < 7; ++i)
     Texte(("StaticText" + std::to_string(6 + i)).c_str(), QStringLiteral("cm"), 360, Hauts[i], 23, 20);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -40,8 +42,11 @@ inline void Tape(QDialog& d, const char* champ, const char* texte) {
   QTest::keyClicks(c, QString::fromUtf8(texte));
 }
 
+// On a check box or a radio button, the user clicks its mark, not the empty end of its box.
 inline void Clique(QDialog& d, const char* bouton) {
-  QTest::mouseClick(Controle<QAbstractButton>(d, bouton), Qt::LeftButton);
+  QAbstractButton* b = Controle<QAbstractButton>(d, bouton);
+  const bool marque = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+  QTest::mouseClick(b, Qt::LeftButton, {}, marque ? QPoint(6, b->height() / 2) : b->rect().center());
 }
 
 // Return pressed in a field, Escape too: the key goes where the keyboard is.
