@@ -20,8 +20,8 @@ class CanvasLogo : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap& logo = Image(QStringLiteral("LogoCorvane"));
-    p.drawPixmap(rect(), logo, logo.rect());
+    const QImage& logo = Image(QStringLiteral("LogoCorvane"));
+    p.drawImage(rect(), logo, logo.rect());
   }
 };
 

@@ -24,7 +24,7 @@ class CanvasCoupe : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.drawPixmap(0, 0, Image(QStringLiteral("DessinCoupeFeu")));
+    p.drawImage(0, 0, Image(QStringLiteral("DessinCoupeFeu")));
   }
 };
 

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double& champ,
+DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ,
                            int decimales, std::function<bool(double)> admis)
     : Fenetre(titre, largeur, hauteur),
       champ_(champ),
@@ -16,7 +16,7 @@ DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double& 
       admis_(std::move(admis)) {}
 
 void DialogValeur::Event_Open() {
-  EditField1->setText(Decimales(champ_, decimales_));
+  EditField1->setText(Decimales((*Module1::Entet).*champ_, decimales_));
   Marque(EditField1);
 }
 
@@ -26,12 +26,12 @@ void DialogValeur::Confirme() {
     platform::beep();
     return;
   }
-  champ_ = v;
+  (*Module1::Entet).*champ_ = v;
   accept();
 }
 
 DialogCaquot::DialogCaquot()
-    : DialogValeur("Le coefficient de Caquot...", 240, 93, Module1::Entet->Caq, 2,
+    : DialogValeur("Le coefficient de Caquot...", 240, 93, &TEntet::Caq, 2,
                    // The divisor of the support moments: 0 is refused.
                    [](double v) { return v > 0; }) {
   BoutonAccord(35, 57, 73, 20);
@@ -42,7 +42,7 @@ DialogCaquot::DialogCaquot()
 }
 
 DialogK::DialogK()
-    : DialogValeur("Coefficient K", 300, 205, Module1::Entet->CK, 2,
+    : DialogValeur("Coefficient K", 300, 205, &TEntet::CK, 2,
                    [](double v) { return v >= 0 && v <= 1; }) {
   Texte("StaticText1", QString::fromUtf8("Si la fissuration est très préjudiciable, K = 0."), 11,
         10, 282, 20);
@@ -60,7 +60,7 @@ DialogK::DialogK()
 }
 
 DialogAppui::DialogAppui()
-    : DialogValeur("Appui préfa...", 243, 98, Module1::Entet->Apprefa, 1,
+    : DialogValeur("Appui préfa...", 243, 98, &TEntet::Apprefa, 1,
                    [](double) { return true; }) {
   Texte("StaticText1", QString::fromUtf8("Largeur d'appui des poutres préfa. (cm) :"), 19, 10,
         140, 35);

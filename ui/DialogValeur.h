@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/records/TEntet.h"
 #include "ui/Fenetre.h"
 
 class QLineEdit;
@@ -13,7 +14,7 @@ namespace ui {
 
 class DialogValeur : public Fenetre {
  protected:
-  DialogValeur(const char* titre, int largeur, int hauteur, double& champ, int decimales,
+  DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ, int decimales,
                std::function<bool(double)> admis);
   // Fills the field once the controls are made.
   void Event_Open();
@@ -22,7 +23,7 @@ class DialogValeur : public Fenetre {
   QLineEdit* EditField1 = nullptr;
 
  private:
-  double& champ_;
+  double TEntet::*champ_;  // read and written where the header is at that moment
   int decimales_;
   std::function<bool(double)> admis_;
 };

@@ -8,12 +8,12 @@ static void Initialise_Ressources() { Q_INIT_RESOURCE(corvane); }
 
 namespace ui {
 
-const QPixmap& Image(const QString& nom) {
-  static std::map<QString, QPixmap> images;
+const QImage& Image(const QString& nom) {
+  static std::map<QString, QImage> images;
   static const bool pret = (Initialise_Ressources(), true);
   (void)pret;
   auto it = images.find(nom);
-  if (it == images.end()) it = images.emplace(nom, QPixmap(QStringLiteral(":/%1.png").arg(nom))).first;
+  if (it == images.end()) it = images.emplace(nom, QImage(QStringLiteral(":/%1.png").arg(nom))).first;
   return it->second;
 }
 

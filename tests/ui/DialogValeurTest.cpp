@@ -34,7 +34,9 @@ class DialogValeurTest : public Dialogues {
       EXPECT_EQ(!ouvert, c.admis) << c.texte;
       EXPECT_EQ(seam.count("beep"), c.admis ? 0 : 1) << c.texte;
       EXPECT_DOUBLE_EQ((*Module1::Entet).*champ, c.admis ? c.stocke : 0.5) << c.texte;
-      if (!c.admis) EXPECT_EQ(reste, QString::fromUtf8(c.texte));
+      if (!c.admis) {
+        EXPECT_EQ(reste, QString::fromUtf8(c.texte));
+      }
     }
   }
 };

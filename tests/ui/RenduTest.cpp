@@ -55,10 +55,11 @@ void Verifie(QDialog& d, QSize taille, const char* fichier) {
       EXPECT_TRUE(d.rect().contains(r)) << fichier << ": " << w->objectName().toStdString();
       // Labels are transparent: their boxes may overlap one another, not a control.
       for (std::size_t j = i + 1; j < places.size(); ++j)
-        if (!w->inherits("QLabel") || !places[j].first->inherits("QLabel"))
+        if (!w->inherits("QLabel") || !places[j].first->inherits("QLabel")) {
           EXPECT_FALSE(r.intersects(places[j].second))
-            << fichier << ": " << w->objectName().toStdString() << " over "
-            << places[j].first->objectName().toStdString();
+              << fichier << ": " << w->objectName().toStdString() << " over "
+              << places[j].first->objectName().toStdString();
+        }
     }
   }
   const QImage image = d.grab().toImage();
