@@ -16,12 +16,14 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/WDModule1.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/style/Style_DRNFL.h"
 #include "app/records/Error_Crash.h"
 #include "app/records/Module1.h"
 #include "app/records/NumberFormat.h"
 #include "calc/SubCalcul.h"
 #include "platform/Desktop.h"
+#include "platform/DesktopServices.h"
 #include "platform/Files.h"
 #include "platform/Seam.h"
 #include "project/Fichier.h"
@@ -190,8 +192,8 @@ void Edite_Fichier() {
 // The default drawing style (scale, grid, units, dimension style, arrows, dashes, hatches,
 // textures), then the CAD program's preference file over it. Empty until the drawing style
 // joins the program: the drawings that need it are not part of it yet either.
-void Init_Defauts_DRNFL() {}
-void Lit_Pref_DRNFL() {}
+void Init_Defauts_DRNFL() { WDModule1::Init_Defauts_DRNFL(); }
+void Lit_Pref_DRNFL() { WDModule1::Lit_Pref_DRNFL(platform::preferencesFolder()); }
 
 // ===== events =====
 
@@ -336,6 +338,7 @@ int Run(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(Version));
   // The program lives in its menu bar, not in a window.
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::installDesktopServices();  // the real text measurer and dialogs for the drawings
 
   // Documents handed over on the command line; there are no options. A program already
   // running with the same preferences takes them, and this launch ends there.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/Module1_Acier.h"
 #include "app/records/Module1.h"
 #include "app/records/TPoutre.h"
 #include "calc/Poutre_Arrets.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/Module1_Acier.h"
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"

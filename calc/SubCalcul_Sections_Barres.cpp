@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/Module1_Acier.h"
 #include "app/records/Module1.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul_Sections.h"

@@ -1,5 +1,10 @@
 # One static library per folder; its sources are every .cpp of the folder, so adding a file
 # needs no edit here.
+#
+# Headers are included by their path from the top of the tree ("calc/SubCalcul.h"), but a
+# library sees only its own folder and those of the libraries it links: each library gets an
+# include root of its own in the build tree holding a link to its folder alone, and passes it
+# on to whoever links it. An include across a forbidden arrow then fails to build.
 function(corvane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -8,11 +13,20 @@ function(corvane_library name)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${srcs} ${hdrs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${rel})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${rel} SYMBOLIC)
+  endif()
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per folder of tests/, every .cpp of it, run through CTest.
+# One test program per folder of tests/, every .cpp of it, run through CTest. Tests see the
+# libraries they link and the tests/ folder, where their shared helpers live.
 function(corvane_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -20,6 +34,12 @@ function(corvane_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  set(root ${CMAKE_BINARY_DIR}/include/tests)
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/tests)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${root}/tests SYMBOLIC)
+  endif()
+  target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

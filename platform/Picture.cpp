@@ -90,4 +90,10 @@ std::string Picture::toPng() const {
   return bytes.toStdString();
 }
 
+QImage imageForDrawing(const Image& image) {
+  if (const auto* picture = dynamic_cast<const Picture*>(&image)) return picture->imageForDrawing();
+  const std::string png = image.toPng();
+  return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), int(png.size()), "PNG");
+}
+
 }  // namespace platform

@@ -7,13 +7,14 @@
 
 #include <QImage>
 
-#include "platform/Graphics.h"
+#include "platform/core/Graphics.h"
+#include "platform/core/Image.h"
 
 namespace platform {
 
 class QPainterGraphics;
 
-class Picture {
+class Picture : public Image {
  public:
   Picture();  // a null picture
   // An off-screen picture, white, at 72 dots per inch so that one unit is one point.
@@ -24,15 +25,15 @@ class Picture {
   Picture& operator=(const Picture& other);
   Picture(Picture&&) noexcept;
   Picture& operator=(Picture&&) noexcept;
-  ~Picture();
+  ~Picture() override;
 
   // A picture of the program's resources: "logo", "logo.png" or ":/logo.png" all name
   // ":/logo.png". A null picture when there is none.
   static Picture fromResource(std::string_view name);
 
-  bool isNull() const;
-  int width() const;
-  int height() const;
+  bool isNull() const override;
+  int width() const override;
+  int height() const override;
   int depth() const { return depth_; }
 
   // Mode 1: white pixels do not paint over what lies beneath when the picture is drawn.
@@ -48,7 +49,7 @@ class Picture {
   QImage imageForDrawing() const;
 
   // PNG data with the default quality; empty for a null picture.
-  std::string toPng() const;
+  std::string toPng() const override;
 
  private:
   std::unique_ptr<QImage> image_;  // held by pointer: the painter keeps its address
@@ -56,5 +57,9 @@ class Picture {
   int depth_ = 32;
   int transparent_ = 0;
 };
+
+// The pixels of any image as they paint: a Picture's own (with its transparency), or the
+// decoded PNG of another image (null when it cannot be decoded).
+QImage imageForDrawing(const Image& image);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 #include <cstdio>
 
-#include "platform/PageSetup.h"
+#include "platform/PageSetupQt.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
     return nullptr;  // cancelled, before a printer is made: that too needs the application
   }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  setup.applyTo(*printer);
+  applyPageSetup(setup, *printer);
   bool accepted = false;
   if (h) {
     accepted = h->printDialog(*printer);
@@ -42,7 +42,7 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (!accepted) return nullptr;
-  setup.takeFrom(*printer);
+  takePageSetup(setup, *printer);
   auto g = std::make_unique<PrinterGraphics>(std::move(printer));
   if (!g->painter().isActive()) return nullptr;  // the printer could not start
   return g;

@@ -77,12 +77,18 @@ QFont QPainterGraphics::currentFont() const {
   return makeFont(textFont_, textSize_, bold_, italic_, underline_, device_);
 }
 
+// A pen width is in device units and is never a cosmetic hairline: on a 1200-dpi printer a
+// pen of 1 is a line 1/1200 inch wide, not the thinnest line the device can make (which a PDF
+// writes as width 0 and some printers all but lose). Below 1 it is raised to 1, so that
+// every outline shows (a NaN width too).
+QPen QPainterGraphics::devicePen(Color c, double width) {
+  return QPen(toQColor(c), width > 1 ? width : 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
 void QPainterGraphics::outlinePen() {
   QPainter& p = painter();
-  // The pen is square like the original's; its size is the larger of width and height.
-  const double w = std::max({penWidth_, penHeight_, 0.0});
-  QPen pen(toQColor(foreColor_), w <= 1 ? 0 : w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-  p.setPen(pen);
+  // The pen is square: its size is the larger of width and height.
+  p.setPen(devicePen(foreColor_, std::max(penWidth_, penHeight_)));
   p.setBrush(Qt::NoBrush);
 }
 
@@ -141,19 +147,26 @@ void QPainterGraphics::fillRoundRect(double x, double y, double w, double h, dou
   painter().drawRoundedRect(QRectF(x, y, w, h), cornerW / 2, cornerH / 2);
 }
 
-// Qt counts angles anticlockwise on the screen in sixteenths of a degree; ours turn clockwise.
+// Qt counts angles anticlockwise on the screen; ours turn clockwise. The path takes the
+// angles as reals, where QPainter's own arcs would round them to sixteenths of a degree.
 void QPainterGraphics::drawArc(double x, double y, double w, double h, double startDeg,
                                double sweepDeg) {
+  const QRectF box(x, y, w, h);
+  QPainterPath path;
+  path.arcMoveTo(box, -startDeg);
+  path.arcTo(box, -startDeg, -sweepDeg);
   outlinePen();
-  painter().drawArc(QRectF(x, y, w, h), int(std::lround(-startDeg * 16)),
-                    int(std::lround(-sweepDeg * 16)));
+  painter().drawPath(path);
 }
 
 void QPainterGraphics::fillArc(double x, double y, double w, double h, double startDeg,
                                double sweepDeg) {
+  const QRectF box(x, y, w, h);
+  QPainterPath path(box.center());
+  path.arcTo(box, -startDeg, -sweepDeg);
+  path.closeSubpath();
   fillBrush();
-  painter().drawPie(QRectF(x, y, w, h), int(std::lround(-startDeg * 16)),
-                    int(std::lround(-sweepDeg * 16)));
+  painter().drawPath(path);
 }
 
 void QPainterGraphics::drawText(const std::string& text, double x, double y) {
@@ -192,26 +205,26 @@ void QPainterGraphics::drawFigure(const FigureShape& f, double x, double y) {
   QPolygonF poly;
   for (const PointF& pt : f.points) poly << QPointF(pt.x + x, pt.y + y);
   QPainter& p = painter();
-  p.setPen(QPen(toQColor(f.border), 0));
+  p.setPen(devicePen(f.border, 1));
   p.setBrush(toQColor(f.fill));
   p.drawPolygon(poly);
 }
 
 void QPainterGraphics::drawPixmap(const PixmapShape& s, double x, double y) {
   if (!s.picture || s.picture->isNull()) return;
-  const QImage img = s.picture->imageForDrawing();
+  const QImage img = imageForDrawing(*s.picture);
   painter().drawImage(QPointF(x + s.x - img.width() / 2.0, y + s.y - img.height() / 2.0), img);
 }
 
-void QPainterGraphics::drawPicture(const Picture& pic, double x, double y, double w, double h) {
+void QPainterGraphics::drawPicture(const Image& pic, double x, double y, double w, double h) {
   if (pic.isNull()) return;
   drawPicture(pic, x, y, w, h, 0, 0, pic.width(), pic.height());
 }
 
-void QPainterGraphics::drawPicture(const Picture& pic, double x, double y, double w, double h,
+void QPainterGraphics::drawPicture(const Image& pic, double x, double y, double w, double h,
                                    double srcX, double srcY, double srcW, double srcH) {
   if (pic.isNull()) return;
-  painter().drawImage(QRectF(x, y, w, h), pic.imageForDrawing(), QRectF(srcX, srcY, srcW, srcH));
+  painter().drawImage(QRectF(x, y, w, h), imageForDrawing(pic), QRectF(srcX, srcY, srcW, srcH));
 }
 
 void QPainterGraphics::clearRect(double x, double y, double w, double h) {

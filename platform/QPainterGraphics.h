@@ -1,12 +1,14 @@
 #pragma once
 // The drawing context on a QPainter: a widget's paint event, an off-screen picture or a
-// printer. Sizes of text are device units, whatever the device's resolution.
+// printer. Sizes of text and widths of pens are device units, whatever the device's
+// resolution: a sheet printed at 1200 dpi passes a 12-point text as 200 units and gets 12
+// points on paper. Every pen is at least one device unit wide, and never a hairline.
 #include <memory>
 
 #include <QFont>
 #include <QPainter>
 
-#include "platform/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class QPaintDevice;
 
@@ -47,8 +49,8 @@ class QPainterGraphics : public Graphics {
   void drawTextShape(const TextShape& s, double x, double y) override;
   void drawFigure(const FigureShape& f, double x, double y) override;
   void drawPixmap(const PixmapShape& p, double x, double y) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h,
+  void drawPicture(const Image& p, double x, double y, double w, double h) override;
+  void drawPicture(const Image& p, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH) override;
   void clearRect(double x, double y, double w, double h) override;
   int width() const override;
@@ -58,6 +60,7 @@ class QPainterGraphics : public Graphics {
   void polygon(std::span<const double> xy, bool filled) override;
   QPaintDevice* device() const;
   QFont currentFont() const;
+  static QPen devicePen(Color c, double width);
   void outlinePen();
   void fillBrush();
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "platform/Files.h"
-#include "platform/PageSetup.h"
+#include "platform/PageSetupQt.h"
 
 namespace platform {
 
@@ -131,10 +131,10 @@ bool showPageSetupDialog(PageSetup& setup) {
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
-  setup.applyTo(printer);
+  applyPageSetup(setup, printer);
   QPageSetupDialog dialog(&printer, parentWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
-  setup.setLayout(printer.pageLayout());
+  setPageLayout(setup, printer.pageLayout());
   return true;
 }
 

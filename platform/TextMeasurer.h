@@ -4,17 +4,18 @@
 #include <string>
 
 #include "platform/Picture.h"
+#include "platform/core/TextMetrics.h"
 
 namespace platform {
 
-class TextMeasurer {
+class TextMeasurer : public TextMetrics {
  public:
   TextMeasurer();
   void setFont(const std::string& name, double size, bool bold = false, bool italic = false,
-               bool underline = false);
-  double width(const std::string& text);
-  double ascent();
-  double lineHeight();  // ascent, descent and leading
+               bool underline = false) override;
+  double width(const std::string& text) override;
+  double ascent() override;
+  double lineHeight() override;  // ascent, descent and leading
 
  private:
   Picture picture_;

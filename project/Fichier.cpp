@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/records/FluxTexte.h"
 #include "app/records/Module1.h"
 #include "app/records/NumberFormat.h"
 #include "calc/SubCalcul.h"
@@ -240,26 +241,10 @@ void ChampsPreferences(V& v, Preferences& p) {
   v.Entier(p.Top);
 }
 
-// Writes each value on its own line.
-class Ecrivain {
+// Writes each value on its own line; a non-finite real is written as 0, as it always was.
+class Ecrivain : public FluxTexte {
  public:
-  void Ligne(std::string_view s) {
-    texte_.append(s);
-    texte_ += '\n';
-  }
-  void Texte(const std::string& s) {
-    // A line break inside a text would end the value early: it becomes a blank.
-    for (char c : s) texte_ += (c == '\n' || c == '\r') ? ' ' : c;
-    texte_ += '\n';
-  }
-  void Entier(int v) { Ligne(TexteEntier(v)); }
-  void Reel(double v) { Ligne(NumberFormat::ToFileText(std::isfinite(v) ? v : 0.0)); }
-  void Booleen(bool b) { Ligne(b ? "1" : "0"); }
   void Admis(bool) {}
-  const std::string& Resultat() const { return texte_; }
-
- private:
-  std::string texte_;
 };
 
 // Counts the lines a layout takes, by walking it over default records.

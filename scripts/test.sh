@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Corvane with its tests and runs them (widgets on Qt's offscreen platform), then runs
-# the Qt-free tests (records, calculation, project file) again under the address and
+# the Qt-free tests (records, calculation, project file, drawing) again under the address and
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."

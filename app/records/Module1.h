@@ -66,12 +66,4 @@ inline constexpr std::array<int, 13> Diametres{6, 8, 10, 12, 14, 16, 18, 20, 22,
 // Row of the steel table for a bar diameter in mm: 6 -> 0, 8 -> 1 ... 40 -> 12; any other -> 0.
 int Index_Acier(int d);
 
-// The smallest standard diameter, not below d, 6 mm or the user's minimum, whose row of
-// SubCalcul::Tab is available; a value above 40 when none is. Lives with the steel table.
-int TestFi(int d);
-
-// Adds one bar-schedule row (bars x identical bars of the given length, m) to the run's steel
-// totals in SubCalcul::Tab, SomL and SomP. Lives with the steel table.
-void PoidTotal(double bars, double diameter, double length, int identical);
-
 }  // namespace Module1

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/App1.h"
-#include "app/WDModule1.h"
+#include "drawing/model/WDModule1.h"
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "platform/Desktop.h"

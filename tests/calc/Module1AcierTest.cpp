@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "calc/Module1_Acier.h"
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
 

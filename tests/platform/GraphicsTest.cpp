@@ -7,7 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Picture.h"
 #include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/core/RecordingGraphics.h"
 
 using namespace platform;
 

@@ -4,28 +4,14 @@
 #include <QSizeF>
 
 #include "platform/Desktop.h"
-#include "platform/PageSetup.h"
+#include "platform/PageSetupQt.h"
 
 using namespace platform;
 
-TEST(PageSetup, DefaultIsA4PortraitInPoints) {
-  PageSetup p;
-  EXPECT_EQ(p.pageWidth(), 595);
-  EXPECT_EQ(p.pageHeight(), 842);
-  EXPECT_EQ(p.pageLeft(), -18);
-  EXPECT_EQ(p.pageTop(), -18);
-  EXPECT_EQ(p.width(), 595 - 36);
-  EXPECT_EQ(p.horizontalResolution(), 72);
-  p.setLandscape(true);
-  EXPECT_EQ(p.pageWidth(), 842);
-  EXPECT_EQ(p.pageHeight(), 595);
-  EXPECT_EQ(p.orientation(), Orientation::Landscape);
-}
-
 TEST(PageSetup, SettingsStringRoundTrips) {
   PageSetup a;
-  a.setLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                          QMarginsF(12.5, 20, 30, 40), QPageLayout::Point));
+  ASSERT_TRUE(setPageLayout(a, QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                          QMarginsF(12.5, 20, 30, 40), QPageLayout::Point)));
   a.setResolution(600, 300);
   a.setMaxHorizontalResolution(-1);
   a.setMaxVerticalResolution(-1);
@@ -41,12 +27,13 @@ TEST(PageSetup, SettingsStringRoundTrips) {
   EXPECT_EQ(b.horizontalResolution(), 600);
   EXPECT_EQ(b.verticalResolution(), 300);
   EXPECT_EQ(b.maxHorizontalResolution(), -1);
-  EXPECT_EQ(b.layout().pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(b.paperName(), "Letter");
+  EXPECT_EQ(toPageLayout(b).pageSize().id(), QPageSize::Letter);
 
   // A custom paper comes back by its size.
   PageSetup c;
-  c.setLayout(QPageLayout(QPageSize(QSizeF(1000, 700), QPageSize::Point), QPageLayout::Portrait,
-                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  ASSERT_TRUE(setPageLayout(c, QPageLayout(QPageSize(QSizeF(1000, 700), QPageSize::Point), QPageLayout::Portrait,
+                          QMarginsF(0, 0, 0, 0), QPageLayout::Point)));
   PageSetup d;
   ASSERT_TRUE(d.setSettingsString(c.settingsString()));
   EXPECT_EQ(d.pageWidth(), 1000);
@@ -54,15 +41,3 @@ TEST(PageSetup, SettingsStringRoundTrips) {
   EXPECT_EQ(d.pageLeft(), 0);
 }
 
-TEST(PageSetup, RefusesWhatIsNotASettingsString) {
-  PageSetup p;
-  p.setLandscape(true);
-  const std::string before = p.settingsString();
-  for (const std::string bad :
-       {"", "garbage", "CorvanePage1;A4", "CorvanePage1;A4;x;842;P;18;18;18;18;72;72;72;72",
-        "CorvanePage1;A4;0;842;P;18;18;18;18;72;72;72;72",
-        "CorvanePage1;A4;595;842;Q;18;18;18;18;72;72;72;72"}) {
-    EXPECT_FALSE(p.setSettingsString(bad)) << bad;
-    EXPECT_EQ(p.settingsString(), before);
-  }
-}

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "platform/Desktop.h"
-#include "platform/PageSetup.h"
+#include "platform/core/PageSetup.h"
 #include "platform/Printing.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Desktop.h"
-#include "platform/PageSetup.h"
+#include "platform/core/PageSetup.h"
 #include "platform/Printing.h"
 #include "platform/Seam.h"
 

@@ -3,8 +3,9 @@
 #include "platform/Desktop.h"
 #include "platform/Picture.h"
 #include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/core/RecordingGraphics.h"
 #include "platform/TextMeasurer.h"
+#include "platform/DesktopServices.h"
 
 using namespace platform;
 
@@ -45,6 +46,7 @@ TEST_F(TextMeasurerTest, SizesAreDeviceUnitsOnAnyDevice) {
 }
 
 TEST_F(TextMeasurerTest, RecorderMeasuresAsThePicture) {
+  installDesktopServices();
   RecordingGraphics rec;
   rec.setTextFont("Helvetica");
   rec.setTextSize(10);

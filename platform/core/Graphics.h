@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
 
-class Picture;
+class Image;
 
 struct Color {
   int r = 0, g = 0, b = 0;
@@ -44,7 +45,7 @@ struct FigureShape {
 
 // A picture placed by its centre.
 struct PixmapShape {
-  const Picture* picture = nullptr;
+  const Image* picture = nullptr;
   double x = 0, y = 0;
 };
 
@@ -73,20 +74,13 @@ class Graphics {
   bool underline() const { return underline_; }
 
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
-  // Polygons take flat x, y pairs from index 0 and are closed by the context. Callers that
-  // keep the framework's 1-based array (entry 0 unused) pass `std::span(a).subspan(1)`.
-  void fillPolygon(std::span<const double> xy) { polygon(xy, true); }
-  void drawPolygon(std::span<const double> xy) { polygon(xy, false); }
-  void fillPolygon(std::span<const int> xy) { polygon(toReal(xy), true); }
-  void drawPolygon(std::span<const int> xy) { polygon(toReal(xy), false); }
-  void fillPolygon(std::span<const std::int64_t> xy) { polygon(toReal(xy), true); }
-  void drawPolygon(std::span<const std::int64_t> xy) { polygon(toReal(xy), false); }
-  void fillPolygon(const std::vector<double>& xy) { polygon(xy, true); }
-  void drawPolygon(const std::vector<double>& xy) { polygon(xy, false); }
-  void fillPolygon(const std::vector<int>& xy) { fillPolygon(std::span<const int>(xy)); }
-  void drawPolygon(const std::vector<int>& xy) { drawPolygon(std::span<const int>(xy)); }
-  void fillPolygon(const std::vector<std::int64_t>& xy) { fillPolygon(std::span<const std::int64_t>(xy)); }
-  void drawPolygon(const std::vector<std::int64_t>& xy) { drawPolygon(std::span<const std::int64_t>(xy)); }
+  // Polygons take flat x, y pairs from index 0, of any numeric type, and are closed by the
+  // context. Callers that keep the framework's 1-based array (entry 0 unused) pass
+  // `std::span(a).subspan(1)`.
+  template <class Range>
+  void fillPolygon(const Range& xy) { polygonOf(xy, true); }
+  template <class Range>
+  void drawPolygon(const Range& xy) { polygonOf(xy, false); }
 
   // Boxes are left, top, width, height.
   virtual void drawRect(double x, double y, double w, double h) = 0;
@@ -112,8 +106,8 @@ class Graphics {
   virtual void drawPixmap(const PixmapShape& p, double x, double y) = 0;
 
   // The whole picture, or the source part of it, scaled into the destination box.
-  virtual void drawPicture(const Picture& p, double x, double y, double w, double h) = 0;
-  virtual void drawPicture(const Picture& p, double x, double y, double w, double h,
+  virtual void drawPicture(const Image& p, double x, double y, double w, double h) = 0;
+  virtual void drawPicture(const Image& p, double x, double y, double w, double h,
                            double srcX, double srcY, double srcW, double srcH) = 0;
 
   // Paints the box in the background (white), whatever the fore colour.
@@ -132,9 +126,15 @@ class Graphics {
   // Every polygon call lands here: flat x, y pairs, closed by the context.
   virtual void polygon(std::span<const double> xy, bool filled) = 0;
 
-  template <class T>
-  static std::vector<double> toReal(std::span<const T> xy) {
-    return std::vector<double>(xy.begin(), xy.end());
+  template <class Range>
+  void polygonOf(const Range& xy, bool filled) {
+    using T = std::remove_cvref_t<decltype(*std::begin(xy))>;
+    if constexpr (std::is_same_v<T, double>) {
+      polygon(std::span<const double>(std::data(xy), std::size(xy)), filled);
+    } else {
+      const std::vector<double> real(std::begin(xy), std::end(xy));
+      polygon(real, filled);
+    }
   }
 
   Color foreColor_;

@@ -1,11 +1,11 @@
 #pragma once
 // A drawing context for tests: it draws nothing and keeps every call, in order, as a line of
-// text ("drawLine 10 20 30 40") and as a struct with the numbers. Text is measured as on a
-// 72-dpi picture, so layouts come out as they would on screen.
+// text ("drawLine 10 20 30 40") and as a struct with the numbers. Text is measured by the
+// installed measurer (platform/core/TextMetrics.h).
 #include <string>
 #include <vector>
 
-#include "platform/Graphics.h"
+#include "platform/core/Graphics.h"
 
 namespace platform {
 
@@ -55,8 +55,8 @@ class RecordingGraphics : public Graphics {
   void drawTextShape(const TextShape& s, double x, double y) override;
   void drawFigure(const FigureShape& f, double x, double y) override;
   void drawPixmap(const PixmapShape& p, double x, double y) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h) override;
-  void drawPicture(const Picture& p, double x, double y, double w, double h,
+  void drawPicture(const Image& p, double x, double y, double w, double h) override;
+  void drawPicture(const Image& p, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH) override;
   void clearRect(double x, double y, double w, double h) override;
   int width() const override { return width_; }

@@ -1,4 +1,4 @@
-#include "platform/Graphics.h"
+#include "platform/core/Graphics.h"
 
 namespace platform {
 

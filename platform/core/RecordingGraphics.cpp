@@ -1,9 +1,9 @@
-#include "platform/RecordingGraphics.h"
+#include "platform/core/RecordingGraphics.h"
 
 #include <sstream>
 
-#include "platform/Picture.h"
-#include "platform/TextMeasurer.h"
+#include "platform/core/Image.h"
+#include "platform/core/TextMetrics.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ std::string number(double v) {
   s << v;
   return s.str();
 }
-std::string sizeText(const Picture& p) {
+std::string sizeText(const Image& p) {
   return std::to_string(p.width()) + "x" + std::to_string(p.height());
 }
 }  // namespace
@@ -110,19 +110,19 @@ void RecordingGraphics::drawText(const std::string& text, double x, double y) {
   record("drawText", {x, y}, text);
 }
 
-// Measured like the off-screen pictures, so that a layout tested here is the one drawn.
+// Measured by the installed measurer, so that a layout tested here is the one drawn.
 double RecordingGraphics::textWidth(const std::string& text) {
-  TextMeasurer m;
+  TextMetrics& m = textMetrics();
   m.setFont(textFont_, textSize_, bold_, italic_, underline_);
   return m.width(text);
 }
 double RecordingGraphics::textAscent() {
-  TextMeasurer m;
+  TextMetrics& m = textMetrics();
   m.setFont(textFont_, textSize_, bold_, italic_, underline_);
   return m.ascent();
 }
 double RecordingGraphics::textHeight() {
-  TextMeasurer m;
+  TextMetrics& m = textMetrics();
   m.setFont(textFont_, textSize_, bold_, italic_, underline_);
   return m.lineHeight();
 }
@@ -146,10 +146,10 @@ void RecordingGraphics::drawFigure(const FigureShape& f, double x, double y) {
 void RecordingGraphics::drawPixmap(const PixmapShape& p, double x, double y) {
   record("drawPixmap", {x, y, p.x, p.y}, p.picture ? sizeText(*p.picture) : "null");
 }
-void RecordingGraphics::drawPicture(const Picture& p, double x, double y, double w, double h) {
+void RecordingGraphics::drawPicture(const Image& p, double x, double y, double w, double h) {
   record("drawPicture", {x, y, w, h}, sizeText(p));
 }
-void RecordingGraphics::drawPicture(const Picture& p, double x, double y, double w, double h,
+void RecordingGraphics::drawPicture(const Image& p, double x, double y, double w, double h,
                                     double sx, double sy, double sw, double sh) {
   record("drawPicture", {x, y, w, h, sx, sy, sw, sh}, sizeText(p));
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/Base64.h"
+#include "platform/core/Base64.h"
 
 using namespace platform;
 

@@ -1,0 +1,28 @@
+#include "platform/core/TextMetrics.h"
+
+namespace platform {
+
+namespace {
+TextMetrics* installed = nullptr;
+}
+
+void ApproximateTextMetrics::setFont(const std::string&, double size, bool bold, bool, bool) {
+  size_ = size > 0 ? size : 0;
+  bold_ = bold;
+}
+
+double ApproximateTextMetrics::width(const std::string& text) {
+  int chars = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++chars;  // continuation bytes belong to the character before
+  return chars * size_ * (bold_ ? 0.55 : 0.5);
+}
+
+TextMetrics& textMetrics() {
+  static ApproximateTextMetrics fallback;
+  return installed ? *installed : fallback;
+}
+
+void setTextMetrics(TextMetrics* metrics) { installed = metrics; }
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Text measurement as the drawings lay text out: in points, as on a 72-dpi off-screen picture.
+// The drawing code measures through this interface and so knows no font engine; the program
+// installs the real measurer (platform/TextMeasurer.h) at start. Without one, an approximate
+// measurer answers, the same on every machine, so that Qt-free tests are repeatable.
+#include <string>
+
+namespace platform {
+
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  virtual void setFont(const std::string& name, double size, bool bold = false,
+                       bool italic = false, bool underline = false) = 0;
+  virtual double width(const std::string& text) = 0;
+  virtual double ascent() = 0;
+  virtual double lineHeight() = 0;  // ascent, descent and leading
+};
+
+// Every character half the size wide (bold 0.55), ascent 0.75 of the size, line 1.15 of it;
+// a UTF-8 character counts once.
+class ApproximateTextMetrics : public TextMetrics {
+ public:
+  void setFont(const std::string& name, double size, bool bold = false, bool italic = false,
+               bool underline = false) override;
+  double width(const std::string& text) override;
+  double ascent() override { return 0.75 * size_; }
+  double lineHeight() override { return 1.15 * size_; }
+
+ private:
+  double size_ = 12;
+  bool bold_ = false;
+};
+
+// The measurer in use: the installed one, or a shared approximate one.
+TextMetrics& textMetrics();
+// Installs a measurer (null restores the approximate one). The caller keeps it alive.
+void setTextMetrics(TextMetrics* metrics);
+
+}  // namespace platform
