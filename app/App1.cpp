@@ -27,6 +27,8 @@
 #include "platform/Files.h"
 #include "platform/Seam.h"
 #include "project/Fichier.h"
+#include "ui/DialogEchelles.h"
+#include "ui/DialogFeu.h"
 
 namespace App1 {
 
@@ -42,9 +44,9 @@ void Cree_Feuilles() {}
 // The project header page and the beam entry page of the data-entry sequence.
 void Pages_Saisie() {}
 // The fire stability reminder shown after a duration other than "Aucune" is chosen.
-void Rappel_Feu() {}
+void Rappel_Feu() { ui::Affiche<ui::DialogFeu>(); }
 // The scales of the curves, asked when "les courbes" receives its check mark.
-void Echelles_Courbes() {}
+void Echelles_Courbes() { ui::Affiche<ui::DialogEchelles>(); }
 
 void Ferme_Feuilles() {
   Module1::FDessinP.reset();

@@ -95,6 +95,15 @@ void _DessinImprimante_Action();
 void _DessinEcran_Action();
 // index 0 to 6: "Aucune", "0.5 h", "1 h", "1.5 h", "2 h", "3 h", "4 h".
 void _Stableaufeu_Action(int index);
+// The option dialogs of the "Fixer" menu and the about box.
+void _FixerChoixAciers_Action();
+void _FixerCoef_Caquot_Action();
+void _FixerCoef_K_Action();
+void _FixerAppuiprefa_Action();
+void _FixerArmaPeau_Action();
+void _FixerAutres_Action();
+void _FixerParalevages_Action();
+void _About_Action();
 // The fire duration, hours, of each of those items.
 inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
 

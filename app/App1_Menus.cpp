@@ -46,7 +46,7 @@ struct DefMenu {
 const char* const TextesFeu[] = {"Aucune", "0.5 h", "1 h", "1.5 h", "2 h", "3 h", "4 h"};
 
 // The whole bar. Commands whose windows are not part of the program yet (data entry, the
-// calculation run, the page of the sheets, the option dialogs, the about box) have no action:
+// calculation run, the page of the sheets) have no action:
 // their items stay disabled until the command is written, whatever their rule says.
 std::vector<DefMenu> Definition() {
   auto sans = std::function<void(int)>();
@@ -54,8 +54,8 @@ std::vector<DefMenu> Definition() {
   std::vector<DefMenu> menus;
   // The application menu: first, where the system puts it.
   menus.push_back({"Corvane",
-                   {{"About", "A propos de Corvane ...", Regle::Toujours, false, sans, nullptr,
-                     QAction::AboutRole}}});
+                   {{"About", "A propos de Corvane ...", Regle::Toujours, false, cmd(_About_Action),
+                     nullptr, QAction::AboutRole}}});
   menus.push_back(
       {"Fichier",
        {{"FileNouveau", "Nouveau...", Regle::Toujours, false, cmd(_FileNouveau_Action), "Ctrl+N"},
@@ -73,13 +73,20 @@ std::vector<DefMenu> Definition() {
          QAction::QuitRole}}});
   // The option dialogs edit the open project's header: only with a project open.
   menus.push_back({"Fixer",
-                   {{"FixerChoixAciers", "Le choix des aciers...", Regle::Ouvert, false, sans},
-                    {"FixerCoef_Caquot", "Le coefficient de Caquot...", Regle::Ouvert, false, sans},
-                    {"FixerCoef_K", "Le coefficient K...", Regle::Ouvert, false, sans},
-                    {"FixerAppuiprefa", "Appui préfa...", Regle::Ouvert, false, sans},
-                    {"FixerArmaPeau", "Armatures de peau...", Regle::Ouvert, false, sans},
-                    {"FixerAutres", "Autres...", Regle::Ouvert, false, sans},
-                    {"FixerParalevages", "Paramètres de levages...", Regle::Ouvert, false, sans}}});
+                   {{"FixerChoixAciers", "Le choix des aciers...", Regle::Ouvert, false,
+                     cmd(_FixerChoixAciers_Action)},
+                    {"FixerCoef_Caquot", "Le coefficient de Caquot...", Regle::Ouvert, false,
+                     cmd(_FixerCoef_Caquot_Action)},
+                    {"FixerCoef_K", "Le coefficient K...", Regle::Ouvert, false,
+                     cmd(_FixerCoef_K_Action)},
+                    {"FixerAppuiprefa", "Appui préfa...", Regle::Ouvert, false,
+                     cmd(_FixerAppuiprefa_Action)},
+                    {"FixerArmaPeau", "Armatures de peau...", Regle::Ouvert, false,
+                     cmd(_FixerArmaPeau_Action)},
+                    {"FixerAutres", "Autres...", Regle::Ouvert, false,
+                     cmd(_FixerAutres_Action)},
+                    {"FixerParalevages", "Paramètres de levages...", Regle::Ouvert, false,
+                     cmd(_FixerParalevages_Action)}}});
   // What is drawn belongs to a project, like the curves; where it goes is a setting of the
   // session, free at any time.
   menus.push_back(

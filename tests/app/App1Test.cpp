@@ -161,7 +161,7 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
   };
   // Commands whose windows are not written yet stay disabled in every state.
   const std::map<std::string, Etats> attendu = {
-      {"About", {false, false, false}},
+      {"About", {true, true, true}},
       {"FileNouveau", {true, true, true}},
       {"FileOuvrir", {true, true, true}},
       {"FileFermer", {false, true, false}},
@@ -170,13 +170,13 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
       {"FileCalculer", {false, false, false}},
       {"FileFormat", {false, false, false}},
       {"FileQuitter", {true, true, false}},
-      {"FixerChoixAciers", {false, false, false}},
-      {"FixerCoef_Caquot", {false, false, false}},
-      {"FixerCoef_K", {false, false, false}},
-      {"FixerAppuiprefa", {false, false, false}},
-      {"FixerArmaPeau", {false, false, false}},
-      {"FixerAutres", {false, false, false}},
-      {"FixerParalevages", {false, false, false}},
+      {"FixerChoixAciers", {false, true, true}},
+      {"FixerCoef_Caquot", {false, true, true}},
+      {"FixerCoef_K", {false, true, true}},
+      {"FixerAppuiprefa", {false, true, true}},
+      {"FixerArmaPeau", {false, true, true}},
+      {"FixerAutres", {false, true, true}},
+      {"FixerParalevages", {false, true, true}},
       {"DessinPoutres", {false, true, true}},
       {"DessinNotesCalcul", {false, true, true}},
       {"DessinCourbes", {false, true, true}},
@@ -448,6 +448,40 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   // Items without a command yet dispatch nothing.
   EXPECT_FALSE(App1::Execute("FileCalculer"));
   EXPECT_FALSE(App1::Execute("Inconnu"));
+}
+
+TEST_F(App1Test, OptionItemsOpenTheirDialogs) {
+  Nouveau("Options.CRVN");
+  const std::pair<const char*, const char*> table[] = {
+      {"FixerChoixAciers", "Le choix des aciers..."},
+      {"FixerCoef_Caquot", "Le coefficient de Caquot..."},
+      {"FixerCoef_K", "Coefficient K"},
+      {"FixerAppuiprefa", "Appui préfa..."},
+      {"FixerArmaPeau", "Armatures de peau..."},
+      {"FixerAutres", "Autres options"},
+      {"FixerParalevages", "Paramètres de levages..."},
+      {"About", "A propos de Corvane ..."},
+  };
+  for (auto [nom, titre] : table) {
+    seam.log.clear();
+    App1::Article(nom)->trigger();
+    EXPECT_EQ(seam.log, std::vector<std::string>{std::string("dialog: ") + titre}) << nom;
+  }
+  // The scales are asked when the curves receive their mark, not when they lose it.
+  const std::pair<bool, std::vector<std::string>> courbes[] = {
+      {true, {"dialog: Choix des échelles"}}, {false, {}}, {true, {"dialog: Choix des échelles"}}};
+  for (const auto& [coche, log] : courbes) {
+    seam.log.clear();
+    App1::Article("DessinCourbes")->trigger();
+    EXPECT_EQ(App1::Coche("DessinCourbes"), coche);
+    EXPECT_EQ(seam.log, log);
+  }
+  // The fire reminder follows every duration but "Aucune", with the duration already stored.
+  seam.log.clear();
+  App1::Article("Stableaufeu", 4)->trigger();
+  App1::Article("Stableaufeu", 0)->trigger();
+  App1::Article("Stableaufeu", 4)->trigger();
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Rappel feu2h", "dialog: Rappel feu2h"}));
 }
 
 // ----- the program itself -----

@@ -1,0 +1,73 @@
+#include "ui/DialogValeur.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/records/Module1.h"
+#include "platform/Seam.h"
+
+namespace ui {
+
+DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ,
+                           int decimales, std::function<bool(double)> admis)
+    : Fenetre(titre, largeur, hauteur),
+      champ_(champ),
+      decimales_(decimales),
+      admis_(std::move(admis)) {}
+
+void DialogValeur::Event_Open() {
+  EditField1->setText(Decimales((*Module1::Entet).*champ_, decimales_));
+  Marque(EditField1);
+}
+
+void DialogValeur::Confirme() {
+  const double v = Nombre(EditField1);
+  if (!admis_(v)) {
+    platform::beep();
+    return;
+  }
+  (*Module1::Entet).*champ_ = v;
+  accept();
+}
+
+DialogCaquot::DialogCaquot()
+    : DialogValeur("Le coefficient de Caquot...", 240, 93, &TEntet::Caq, 2,
+                   // The divisor of the support moments: 0 is refused.
+                   [](double v) { return v > 0; }) {
+  BoutonAccord(35, 57, 73, 20);
+  BoutonAnnuler(129, 57, 73, 20);
+  Texte("StaticText1", QStringLiteral("Nouvelle valeur :"), 33, 19, 106, 20, Qt::AlignRight);
+  EditField1 = Champ("EditField1", 145, 19, 48, 22);
+  Event_Open();
+}
+
+DialogK::DialogK()
+    : DialogValeur("Coefficient K", 300, 205, &TEntet::CK, 2,
+                   [](double v) { return v >= 0 && v <= 1; }) {
+  Texte("StaticText1", QString::fromUtf8("Si la fissuration est très préjudiciable, K = 0."), 11,
+        10, 282, 20);
+  Texte("StaticText2", QString::fromUtf8("S'il n'y a pas de reprise de bétonnage, K = 1."), 11, 34,
+        282, 20);
+  Texte("StaticText3",
+        QString::fromUtf8("Si la surface de reprise de bétonnage est munie d'indentations "
+                          "supérieures ou égales à 5 mm, K est compris entre 0 et 1."),
+        11, 58, 271, 57);
+  Texte("StaticText4", QStringLiteral("Coefficient K ="), 79, 125, 88, 20);
+  EditField1 = Champ("EditField1", 174, 125, 38, 22);
+  BoutonAccord(58, 168, 77, 20);
+  BoutonAnnuler(165, 168, 77, 20);
+  Event_Open();
+}
+
+DialogAppui::DialogAppui()
+    : DialogValeur("Appui préfa...", 243, 98, &TEntet::Apprefa, 1,
+                   [](double) { return true; }) {
+  Texte("StaticText1", QString::fromUtf8("Largeur d'appui des poutres préfa. (cm) :"), 19, 10,
+        140, 35);
+  EditField1 = Champ("EditField1", 163, 22, 50, 22);
+  BoutonAccord(31, 63, 72, 20);
+  BoutonAnnuler(140, 63, 72, 20);
+  Event_Open();
+}
+
+}  // namespace ui

@@ -1,0 +1,144 @@
+#include "ui/Fenetre.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/records/Module1.h"
+#include "app/records/NumberFormat.h"
+#include "calc/SubCalcul.h"
+#include "platform/Numbers.h"
+#include "platform/Seam.h"
+
+namespace ui {
+
+Fenetre::Fenetre(const char* titre, int largeur, int hauteur) {
+  setWindowTitle(QString::fromUtf8(titre));
+  // Movable, with a close box, and nothing to minimise, zoom or resize.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(largeur, hauteur);
+  setModal(true);
+}
+
+int Fenetre::Montre() { return platform::execModal(*this); }
+
+void Fenetre::Place(QWidget* w, QWidget* dans, int x, int y, int l, int h) {
+  // The places are the window's; a group box has its own origin.
+  const QPoint origine = dans && dans != this ? dans->mapTo(this, QPoint(0, 0)) : QPoint(0, 0);
+  w->setGeometry(x - origine.x(), y - origine.y(), l, h);
+}
+
+QPushButton* Fenetre::Bouton(const char* nom, const char* texte, int x, int y, int l, int h,
+                             QWidget* dans) {
+  auto* b = new QPushButton(QString::fromUtf8(texte), dans ? dans : this);
+  b->setObjectName(QString::fromUtf8(nom));
+  // Return presses the default button wherever the keyboard is, not the button that has it.
+  b->setAutoDefault(false);
+  Place(b, dans, x, y, l, h);
+  return b;
+}
+
+QPushButton* Fenetre::BoutonAccord(int x, int y, int l, int h) {
+  QPushButton* b = Bouton("PushButton1", "D'accord", x, y, l, h);
+  b->setDefault(true);
+  connect(b, &QPushButton::clicked, this, [this] { Confirme(); });
+  return b;
+}
+
+QPushButton* Fenetre::BoutonAnnuler(int x, int y, int l, int h) {
+  QPushButton* b = Bouton("PushButton2", "Annuler", x, y, l, h);
+  connect(b, &QPushButton::clicked, this, &QDialog::reject);
+  return b;
+}
+
+QLabel* Fenetre::Texte(const char* nom, const QString& texte, int x, int y, int l, int h,
+                       Qt::Alignment alignement, QWidget* dans) {
+  auto* t = new QLabel(texte, dans ? dans : this);
+  t->setObjectName(QString::fromUtf8(nom));
+  t->setAlignment(alignement | Qt::AlignTop);
+  // A box of one line's height holds one line. Where the desktop's font is wider than the one
+  // the boxes were drawn for, the text first takes a slightly smaller size, then the box widens
+  // on the side away from its alignment, rather than wrap or cut the text. A taller box wraps.
+  const bool uneLigne = h < 2 * t->fontMetrics().height() && !texte.contains(QLatin1Char('\n'));
+  t->setWordWrap(!uneLigne);
+  if (uneLigne) {
+    QFont f = t->font();
+    const qreal taille = f.pointSizeF();
+    while (QFontMetrics(f).horizontalAdvance(texte) > l && f.pointSizeF() > taille - 1.5)
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f.pointSizeF() != taille) t->setFont(f);
+    const int besoin = QFontMetrics(f).horizontalAdvance(texte);
+    if (besoin > l) {
+      if (alignement & Qt::AlignRight) x -= besoin - l;
+      else if (alignement & Qt::AlignHCenter) x -= (besoin - l) / 2;
+      l = besoin;
+    }
+  }
+  Place(t, dans, x, y, l, h);
+  return t;
+}
+
+QLineEdit* Fenetre::Champ(const char* nom, int x, int y, int l, int h, QWidget* dans) {
+  auto* c = new QLineEdit(dans ? dans : this);
+  c->setObjectName(QString::fromUtf8(nom));
+  // No length limit: QLineEdit's own is 32767 characters.
+  c->setMaxLength(1 << 30);
+  Place(c, dans, x, y, l, h);
+  return c;
+}
+
+QCheckBox* Fenetre::Case(const char* nom, const char* texte, int x, int y, int l, int h) {
+  auto* c = new QCheckBox(QString::fromUtf8(texte), this);
+  c->setObjectName(QString::fromUtf8(nom));
+  Place(c, nullptr, x, y, l, h);
+  return c;
+}
+
+QRadioButton* Fenetre::Radio(const char* nom, const char* texte, int x, int y, int l, int h,
+                             QWidget* dans) {
+  auto* r = new QRadioButton(QString::fromUtf8(texte), dans ? dans : this);
+  r->setObjectName(QString::fromUtf8(nom));
+  // Each group of the window is a QButtonGroup of its own, not the parent's one group.
+  r->setAutoExclusive(false);
+  Place(r, dans, x, y, l, h);
+  return r;
+}
+
+QGroupBox* Fenetre::Groupe(const char* nom, const char* titre, int x, int y, int l, int h) {
+  auto* g = new QGroupBox(QString::fromUtf8(titre), this);
+  g->setObjectName(QString::fromUtf8(nom));
+  Place(g, nullptr, x, y, l, h);
+  return g;
+}
+
+void Fenetre::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && !escapeFerme_) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+double Nombre(const QLineEdit* champ) { return NumberFormat::Val(champ->text().toStdString()); }
+
+int Entier(double v) { return SubCalcul::Entier(v); }
+
+QString Decimales(double x, int n) { return QString::fromStdString(Module1::rtoa(x, n)); }
+
+QString General(double x) {
+  return QString::fromStdString(
+      platform::GeneralText(x, std::string(1, NumberFormat::DecimalSeparator)));
+}
+
+void Marque(QLineEdit* champ) {
+  champ->selectAll();
+  champ->setFocus();
+}
+
+}  // namespace ui

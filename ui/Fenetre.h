@@ -1,0 +1,72 @@
+#pragma once
+// What the option dialogs share: a modal window of fixed size with a title bar and a close box
+// only, its controls placed at given points, and the reading and showing of numbers.
+
+#include <QDialog>
+#include <QString>
+
+#include <utility>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ui {
+
+class Fenetre : public QDialog {
+ public:
+  Fenetre(const char* titre, int largeur, int hauteur);
+  // Shows the window modally, through the seam; QDialog::Accepted when "D'accord" hid it.
+  int Montre();
+
+ protected:
+  // Each control gets its name, and is placed at (x, y) in the window's coordinates, also when
+  // it sits in a group box. Controls are made in tab order, which Qt follows.
+  QPushButton* Bouton(const char* nom, const char* texte, int x, int y, int l, int h,
+                      QWidget* dans = nullptr);
+  // "D'accord": the default button, calls Confirme. "Annuler": Escape, writes nothing.
+  QPushButton* BoutonAccord(int x, int y, int l, int h);
+  QPushButton* BoutonAnnuler(int x, int y, int l, int h);
+  QLabel* Texte(const char* nom, const QString& texte, int x, int y, int l, int h,
+                Qt::Alignment alignement = Qt::AlignLeft, QWidget* dans = nullptr);
+  QLineEdit* Champ(const char* nom, int x, int y, int l, int h, QWidget* dans = nullptr);
+  QCheckBox* Case(const char* nom, const char* texte, int x, int y, int l, int h);
+  QRadioButton* Radio(const char* nom, const char* texte, int x, int y, int l, int h,
+                      QWidget* dans);
+  QGroupBox* Groupe(const char* nom, const char* titre, int x, int y, int l, int h);
+
+  // "D'accord": reads, tests and writes, then hides the window by accept(). A refusal only
+  // beeps and leaves the window as it is.
+  virtual void Confirme() { accept(); }
+  // A window without "Annuler" keeps Escape from closing it: only its close box does.
+  bool escapeFerme_ = true;
+
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void Place(QWidget* w, QWidget* dans, int x, int y, int l, int h);
+};
+
+// The typed text as a number: 0 for a text that is not one, the empty text included.
+double Nombre(const QLineEdit* champ);
+// The stored whole number a typed number gives: truncated toward zero, held in range.
+int Entier(double v);
+// A real with n decimals, as the program shows numbers.
+QString Decimales(double x, int n);
+// A real with no fixed number of decimals.
+QString General(double x);
+// Selects the whole text of the first field and puts the keyboard there, so typing replaces it.
+void Marque(QLineEdit* champ);
+
+// Runs a fresh instance modally and ends it: each opening reads the data anew.
+template <class Dialogue, class... Args>
+int Affiche(Args&&... args) {
+  Dialogue d(std::forward<Args>(args)...);
+  return d.Montre();
+}
+
+}  // namespace ui
