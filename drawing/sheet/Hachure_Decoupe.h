@@ -1,0 +1,53 @@
+#pragma once
+// Clipping of the hatch segment list by an outline. The list is two arrays of reals, x and y,
+// segment k being entries 2k (its first end) and 2k + 1 (its second end). Each routine walks the
+// segments that were in the list when it began, from the last to the first, and edits the list
+// only by dropping the segment, moving an end, appending a segment, or splitting it; pieces are
+// appended behind the end and not visited again.
+//
+// The flags: `cutInside` cuts the outline's inside out of the hatching (a hole); `cutOutside`
+// drops the segments whose line misses the outline. Hatching keeps only what lies inside an
+// outline with (false, true) and cuts a hole with (true, false).
+#include <cstddef>
+#include <vector>
+
+#include "drawing/sheet/Intersection_Contour.h"
+
+namespace Hachure {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+class Liste {
+ public:
+  Liste(std::vector<double>& x, std::vector<double>& y) : x_(x), y_(y) {}
+  long Haut() const { return long(x_.size()) - 1; }  // the upper bound; −1 when empty
+  Pt At(long i) const { return {x_.at(std::size_t(i)), y_.at(std::size_t(i))}; }
+  // Drops segment (n − 1, n); the entries behind it move down.
+  void Supprime(long n);
+  void Deplace(long i, Pt p);
+  void Ajoute(Pt s, Pt t);  // s its first end, t its second
+  // Cuts the stretch between P and Q out of segment (n − 1, n), seen from A: the near point is
+  // P when P lies on the stretch from A to Q within tol, else Q. A segment from the far point to
+  // the first end is appended, then the first end moves to the near point.
+  void Coupe(long n, Pt P, Pt Q, Pt A, double tol);
+
+ private:
+  std::vector<double>& x_;
+  std::vector<double>& y_;
+};
+
+// By a rectangle: its box (inside test, bounds included) and two opposite corners (edges).
+void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
+                  double tol);
+// By the ellipse inscribed in a box.
+void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, double tol);
+// By the sector of an arc (a pie): crossings with the curve and both radii. `tolZoom` is the
+// sheet's own 3 / zoom, which some cases use in place of `tol`. A case that would read a
+// crossing the segment's line does not have (a line through the centre or an end of the arc,
+// a tangent line) leaves that segment as it is.
+void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
+                 double tolZoom);
+
+}  // namespace Hachure
