@@ -1,0 +1,71 @@
+#include "drawing/model/Layer.h"
+
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Champs.h"
+#include "drawing/model/Palette.h"
+
+namespace {
+
+// The frame in palette entry 0, the inside in the layer's colour. A colour the palette does not
+// hold leaves the inside in the frame's colour.
+void Peint(ColorSwatch& v, std::int64_t couleur) {
+  const platform::Color cadre = WDModule1::mColors.at(0);
+  platform::Color dedans = cadre;
+  if (couleur >= 0 && couleur < static_cast<std::int64_t>(WDModule1::mColors.size()))
+    dedans = WDModule1::mColors[static_cast<std::size_t>(couleur)];
+  for (int y = 0; y < ColorSwatch::Hauteur; ++y)
+    for (int x = 0; x < ColorSwatch::Largeur; ++x) {
+      const bool bord = x == 0 || y == 0 || x == ColorSwatch::Largeur - 1 || y == ColorSwatch::Hauteur - 1;
+      v.Pixels[y * ColorSwatch::Largeur + x] = bord ? cadre : dedans;
+    }
+}
+
+}  // namespace
+
+void Layer::Init(std::int64_t, double echelle, const std::string& nom) {
+  try {
+    Couleur = 7;
+    Fl_Visible = true;
+    Fl_Color = false;
+    Fl_Actif = false;
+    Scale = echelle;
+    Name = nom;
+    ColorPict = std::make_shared<ColorSwatch>();
+    Peint(*ColorPict, Couleur);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Layer:Init");
+  }
+}
+
+std::string Layer::Fichier_Texte() const {
+  try {
+    return Name + '\t' + Champs::Reel(Scale) + '\t' + std::to_string(Couleur) + '\t' +
+           Champs::Booleen(Fl_Actif) + '\t' + Champs::Booleen(Fl_Visible) + '\t' +
+           Champs::Booleen(Fl_Color);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Layer:Fichier_Texte");
+  }
+}
+
+void Layer::Lit_Fichier(std::string_view ligne, double version) {
+  try {
+    Name = std::string(Champs::Champ(ligne, 1));
+    Scale = Champs::Nombre(Champs::Champ(ligne, 2));
+    int premier = 4;
+    if (version >= 2) {
+      Couleur = Champs::Entier(Champs::Champ(ligne, 3));
+    } else {
+      Couleur = 255;
+      premier = 6;
+    }
+    Fl_Actif = Champs::Drapeau(Champs::Champ(ligne, premier));
+    Fl_Visible = Champs::Drapeau(Champs::Champ(ligne, premier + 1));
+    Fl_Color = Champs::Drapeau(Champs::Champ(ligne, premier + 2));
+    if (!ColorPict) ColorPict = std::make_shared<ColorSwatch>();
+    Peint(*ColorPict, Couleur);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Layer:Lit_Fichier");
+  }
+}
