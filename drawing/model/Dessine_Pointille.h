@@ -8,6 +8,7 @@
 // scale, which multiplies every pattern length. Positions stay reals; a point is rounded only
 // when it is handed to the drawing context, so rounding never accumulates along an edge.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -33,7 +34,10 @@ inline double L_Des = 0;
 inline std::vector<double> MPointsdou;
 inline std::vector<std::int64_t> MPointsint;
 
+// Loads a pattern and starts a new period at the next point.
 void Init_Dessin_Pointille(const TPointille& motif);
+// The same from an object's shared pattern; none is a run-time failure passed to the caller.
+void Init_Dessin_Pointille(const std::shared_ptr<TPointille>& motif);
 
 // One edge from (x1, y1) to (x2, y2), each dash a line of the current pen.
 void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y1, double x2,

@@ -61,6 +61,17 @@ bool inEllipse(double x, double y, double minX, double minY, double maxX, double
 bool inSector(double x, double y, double cx, double cy, double r, double startDeg,
                  double sweepDeg);
 
+// An arc as the containment tests see it: centre, radius, start and signed sweep in degrees.
+struct ArcGeom {
+  double cx = 0, cy = 0, r = 0, startDeg = 0, sweepDeg = 0;
+};
+// Whether an arc lies in a box (its whole circle, by the ends of the axes), in the ellipse
+// inscribed in a box (its whole circle, by the ends of the axes and the 45° points), or in the
+// sector of another arc (by its centre, its two ends and those of the eight points it reaches).
+bool arcInBox(const ArcGeom& arc, double minX, double minY, double maxX, double maxY);
+bool arcInEllipse(const ArcGeom& arc, double minX, double minY, double maxX, double maxY);
+bool arcInSector(const ArcGeom& arc, const ArcGeom& conteneur);
+
 // Newton's method in two unknowns, as the ellipse solvers run it: J11 is the pivot, without
 // row exchange; a pivot (J11 or the reduced J22) that is 0 or not a number abandons the run.
 // It has converged when both changes of a step are within tol; a run that has not converged
