@@ -7,6 +7,7 @@
 
 #include "app/records/FluxTexte.h"
 #include "drawing/model/Clavier.h"
+#include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Feuille.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Polygon.h"
@@ -359,6 +360,39 @@ TEST_F(Palette, ReversalsAndZeroLengthEndsGiveFiniteSquarePieces) {
   ASSERT_EQ(Pieces(g).size(), 2u);
   for (const auto& q : Pieces(g))
     for (double v : q) EXPECT_TRUE(std::isfinite(v));
+}
+
+// A dashed outline hands each edge to the dash routines with the pattern loaded once before the
+// first edge, so the phase runs on from edge to edge and restarts at every drawing.
+TEST_F(Palette, DashedOutlinesHandTheirEdgesToTheDashRoutinesInOrder) {
+  const TPointille motif{3, 1.5, 0.5, 1.5};
+  Objet_Polygon p = Fait({{0, 0}, {10, 0}, {10, 10}}, 2);
+  p.AISPointille(true, motif.dl1, motif.de1, motif.dl2, motif.de2);
+
+  // Thick: each piece's start edge (plus, minus), then its end edge, zoom and pen width.
+  platform::RecordingGraphics attendu;
+  attendu.setForeColor(WDModule1::mColors[7]);
+  Dessine_Pointille::Init_Dessin_Pointille(motif);
+  Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(attendu, -1, -1, -1, 1, 11, -1, 9, 1, 1, 2);
+  Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(attendu, 11, -1, 9, 1, 11, 11, 9, 11, 1, 2);
+  ASSERT_GT(attendu.named("fillPolygon").size(), 2u);
+  for (int fois = 0; fois < 2; ++fois) {
+    platform::RecordingGraphics g;
+    p.Dessine(g, 0, 0, 1);
+    EXPECT_EQ(g.lines(), attendu.lines());
+  }
+
+  // Thin, at zoom 2 with offsets: unrounded device points.
+  p.Ep_Trait = 0;
+  platform::RecordingGraphics fin;
+  fin.setForeColor(WDModule1::mColors[7]);
+  Dessine_Pointille::Init_Dessin_Pointille(motif);
+  Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(fin, 2, 2, 22, 2, 2);
+  Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(fin, 22, 2, 22, 22, 2);
+  ASSERT_GT(fin.named("drawLine").size(), 2u);
+  platform::RecordingGraphics g;
+  p.Dessine(g, 1, 1, 2);
+  EXPECT_EQ(g.lines(), fin.lines());
 }
 
 // ---- Hit tests ----------------------------------------------------------------------------
