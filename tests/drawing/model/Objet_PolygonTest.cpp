@@ -395,6 +395,19 @@ TEST_F(Palette, DashedOutlinesHandTheirEdgesToTheDashRoutinesInOrder) {
   EXPECT_EQ(g.lines(), fin.lines());
 }
 
+TEST_F(Palette, NoNumberThatIsNotFiniteReachesTheContext) {
+  const double nan = std::nan("");
+  for (double ep : {0.0, 2.0})
+    for (bool rempli : {false, true}) {
+      Objet_Polygon p = Fait({{0, 0}, {10, 0}, {nan, 5}, {1e308, 1e308}, {0, 10}}, ep, rempli);
+      platform::RecordingGraphics g;
+      p.Dessine(g, 0, 0, 10);
+      ASSERT_FALSE(g.calls.empty());
+      for (const auto& c : g.calls)
+        for (double v : c.args) EXPECT_TRUE(std::isfinite(v)) << c.name << " ep " << ep;
+    }
+}
+
 // ---- Hit tests ----------------------------------------------------------------------------
 
 TEST(Objet_PolygonClic_On, SlopedEdgesUseTheBandVerticalOnesTheGrownBox) {
