@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "drawing/model/Clavier.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "app/records/Error_Crash.h"
@@ -339,6 +340,8 @@ int Run(int argc, char** argv) {
   // The program lives in its menu bar, not in a window.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::installDesktopServices();  // the real text measurer and dialogs for the drawings
+  Clavier::OptionEnfoncee = platform::optionKeyDown;
+  Clavier::ToucheEnfoncee = platform::keyDown;
 
   // Documents handed over on the command line; there are no options. A program already
   // running with the same preferences takes them, and this launch ends there.
