@@ -14,6 +14,8 @@
 #include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
+#include "calc/CalculProjet.h"
+#include "tests/calc/ProjetsTypes.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ bool Pieces(const std::string& text, std::vector<int>& out) {
   return true;
 }
 
-// Total of the spacings in cm. Halving the end spacings and flooring the middle gap lose
-// at most a centimetre or two against the span.
+// Total of the spacings in cm: the length the layout covers on the elevation; -1 when a
+// piece is malformed.
 int Somme(const std::string& text) {
   std::vector<int> v;
   if (!Pieces(text, v)) return -1;
@@ -166,12 +168,69 @@ TEST_F(CadresTest, WorkedLayoutsAsExactText) {
   EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
+// Both series are one routine run from each end: on a symmetric span they lay the same sets,
+// so the layout reads the same from either end, with the free or the fixed series, the
+// seismic spacing and repeated sets.
+TEST_F(CadresTest, SymmetricSpanLaysMirroredSeries) {
+  struct Cas {
+    bool libre, sismique;
+    int repetition;
+  };
+  const Cas cases[] = {{true, false, 1}, {true, false, 3}, {false, false, 1}, {true, true, 1}, {true, true, 3},
+                       {false, true, 1}};
+  for (const Cas& c : cases) {
+    auto o = Travee5m(c.repetition);
+    o.FlEspac_libre = c.libre;
+    o.Flsismique = c.sismique;
+    o.Espact_utilisateur = 9;
+    o.Inc_Espact_utilisateur = 4;
+    SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
+    std::vector<int> v;
+    ASSERT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    // Pieces match pairwise from both ends up to the middle gap, its spacings and remainder.
+    std::size_t i = 0;
+    while (2 * i + 1 < v.size() && v[i] == v[v.size() - 1 - i]) ++i;
+    int milieu = 0;
+    for (std::size_t j = i; j < v.size() - i; ++j) milieu += v[j];
+    EXPECT_EQ(milieu, SubCalcul::rel > 0 ? SubCalcul::rel : 0)
+        << "free " << c.libre << " seismic " << c.sismique << " repeat " << c.repetition << ": "
+        << SubCalcul::Espact;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
+  }
+}
+
+// Short spans whose largest moment lies near the right end: the right series meets the left
+// one after its first set. A spacing cut short at AMax stays short instead of merging back
+// into the previous one, and a first set that would pass the left series stops where it ends.
+TEST_F(CadresTest, CutSpacingNeverCarriesTheLayoutPastTheSpan) {
+  struct Cas {
+    double l, amax;
+    int repetition;
+    const char* espact;  // the merge used to give 20-4x40-1x40-20- (240 cm) and 20-1x40-1x40-20- (120 cm)
+    int ntr;
+  };
+  const Cas cases[] = {{2.05, 1.82, 3, "20-4x40-2-1x3-20-", 7}, {0.50, 0.40, 1, "20-1x20-10-", 2}};
+  for (const Cas& c : cases) {
+    SubCalcul::Options_Repartition o;
+    o.Porte = c.l;
+    o.AMax = c.amax;
+    o.D = 0.45;
+    o.Repetition = c.repetition;
+    o.smax = 40;
+    auto large = [](double, int) { return 60.0; };
+    SubCalcul::Repartition_Cadres(o, large, large);
+    EXPECT_EQ(SubCalcul::Espact, c.espact) << "l = " << c.l;
+    EXPECT_EQ(Somme(SubCalcul::Espact), std::lround(100 * c.l)) << "l = " << c.l;
+    EXPECT_EQ(SubCalcul::Ntr, c.ntr) << "l = " << c.l;
+  }
+}
+
 TEST_F(CadresTest, FirstSetStandsAtHalfTheSpacing) {
   auto quinze = [](double, int) { return 15.0; };
   SubCalcul::Repartition_Cadres(Travee5m(1), quinze, quinze);
   EXPECT_EQ(SubCalcul::Espact.substr(0, 2), "7-");
   EXPECT_EQ(SubCalcul::Espact.substr(SubCalcul::Espact.size() - 3), "-7-");
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresTest, MiddleGapPieces) {
@@ -204,7 +263,7 @@ TEST_F(CadresTest, FixedSeriesStepsUpOnePerSet) {
   EXPECT_EQ(v[1], 15);
   EXPECT_EQ(v[2], 20);
   EXPECT_EQ(v[3], 25);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresTest, SpacingsNeverShrinkAndSmallRisesJoinTheGroup) {
@@ -245,14 +304,14 @@ TEST_F(CadresTest, NoSpacingOfZeroOrNotANumberStallsTheLayout) {
     SubCalcul::Repartition_Cadres(Travee5m(1), besoin, besoin);
     std::vector<int> v;
     EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
-    EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << "needed " << z;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500) << "needed " << z;
   }
   // Close spacing near the ends with a first layer of no diameter.
   auto o = Travee5m(1);
   o.Flsismique = true;
   o.Fi_longitudinal = 0;
   SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 // A designed span: 5 m, web 0.20 x 0.50, uniform load, three bars of 12 in the first layer.
@@ -275,7 +334,7 @@ struct CadresPoutre : CadresTest {
 
 TEST_F(CadresPoutre, LayoutCoversTheSpan) {
   t->Cadres();
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
   EXPECT_GT(SubCalcul::Ntr, 2);
   EXPECT_EQ(SubCalcul::T[1][1], 6);
   EXPECT_EQ(SubCalcul::T[1][2], 1);  // no floor: closed frame
@@ -295,7 +354,7 @@ TEST_F(CadresPoutre, SeismicOptionHoldsSpacingsToHalfTheDepth) {
   // Within 1.5 d of the ends: at most 8 diameters of 12 mm.
   EXPECT_LE(v[1], 9);
   EXPECT_LE(v[v.size() - 2], 9);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresPoutre, SetStrengthenedUntilTheSupportSpacingReachesEightCentimetres) {
@@ -357,7 +416,7 @@ TEST_F(CadresPoutre, ShearBeyondTheLimitFlagsAndStillLaysOut) {
   t->Cadres();
   EXPECT_TRUE(SubCalcul::FlErcal[10]);
   EXPECT_EQ(SubCalcul::Ang, 0);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
@@ -372,7 +431,54 @@ TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
   t->Cadres();
   std::vector<int> v;
   EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
+}
+
+// Every layout adds up to its span, to the centimetre: the draughtsman lays its pieces end to
+// end on the elevation. Spans of 1.5 to 9 m on two supports, light and heavy loads, without
+// hung loads, with a share hung from the underside and with a secondary beam hung up by the
+// stirrups; free and fixed spacing, seismic spacing, boat bars.
+TEST(CadresPropriete, EveryLayoutAddsUpToItsSpan) {
+  struct Charge {
+    double G, Q;
+  };
+  const Charge charges[] = {{0.008, 0.004}, {0.045, 0.030}};
+  enum Pendu { Rien, Dessous, Poutre_Secondaire, Bateau, Charge_Droite };
+  for (int cm = 150; cm <= 900; cm += 5) {
+    const double l = cm / 100.0;
+    for (const Charge& c : charges)
+      for (Pendu pendu : {Rien, Dessous, Poutre_Secondaire, Bateau, Charge_Droite})
+        for (int option = 0; option < 6; ++option) {
+          projets_types::Nouveau_Projet();
+          TEntet& e = *Module1::Entet;
+          e.Flsismique = option % 3 == 1;
+          e.FlEspac_cadre_libre = option % 3 != 2;
+          e.Espact_utilisateur = 10;
+          e.Inc_Espact_utilisateur = 5;
+          const double h = option < 3 ? std::max(0.30, std::round(100 * l / 12) / 100) : 0.55;
+          TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, l, 0.22, h, 0.20, 0.20, c.G, c.Q);
+          if (pendu == Dessous) t.Don[13] = 0.5;
+          if (pendu == Poutre_Secondaire || pendu == Bateau) {
+            t.Ch[1][1] = 4 * c.G;
+            t.Ch[1][2] = 4 * c.Q;
+            t.Ch[1][3] = l / 3;
+            t.Ch[1][4] = 0.20;
+            t.Ch[1][5] = 0.8 * h;
+            t.Fl_BarresBateaux = pendu == Bateau;
+          }
+          if (pendu == Charge_Droite) {
+            // Moves the largest moment towards the right end; boat bars repeat the sets.
+            t.Ch[1][1] = 20 * c.G;
+            t.Ch[1][2] = 20 * c.Q;
+            t.Ch[1][3] = 0.9 * l;
+            t.Fl_BarresBateaux = true;
+          }
+          const std::vector<SubCalcul::Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+          ASSERT_EQ(rs.size(), 1u);
+          EXPECT_EQ(Somme(rs[0].Espact), cm) << "l = " << l << " G = " << c.G << " hung " << pendu
+                                             << " option " << option << ": " << rs[0].Espact;
+        }
+  }
 }
 
 }  // namespace
