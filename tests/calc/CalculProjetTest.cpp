@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -226,12 +228,40 @@ TEST(Calcule_Projet, ErrorListShownOncePerPassOfASpanWithErrors) {
 
 TEST(Calcule_Projet, StartsWithoutTheReactionsOfAnEarlierRun) {
   projets_types::Poutre_Simple();
-  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.5;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.5;
   SubCalcul::Options_Calcul analyse_seule;  // nothing designed, so nothing split either
   analyse_seule.DessinPoutres = false;
   ASSERT_EQ(SubCalcul::Calcule_Projet(analyse_seule).size(), 1u);
+  EXPECT_EQ(SubCalcul::ReacGG, 0);
+  EXPECT_EQ(SubCalcul::ReacGQ, 0);
   EXPECT_EQ(SubCalcul::ReacDG, 0);
   EXPECT_EQ(SubCalcul::ReacDQ, 0);
+}
+
+// A second run of the same project, after the notes of the first have left their reactions,
+// gives what the first gave.
+TEST(Calcule_Projet, SecondRunEqualsTheFirst) {
+  projets_types::Poutre_Continue();
+  const std::vector<Resultat_Poutre> premier = SubCalcul::Calcule_Projet();
+  const double reactions[] = {SubCalcul::ReacGG, SubCalcul::ReacGQ, SubCalcul::ReacDG, SubCalcul::ReacDQ};
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = 0.3;  // as a note leaves them
+  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.4;
+  const std::vector<Resultat_Poutre> second = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(second.size(), premier.size());
+  for (std::size_t k = 0; k < premier.size(); ++k) {
+    SCOPED_TRACE("span " + std::to_string(k + 1));
+    const Resultat_Poutre &a = premier[k], &b = second[k];
+    EXPECT_EQ(a.MGCC, b.MGCC);
+    EXPECT_EQ(a.MDCC, b.MDCC);
+    EXPECT_EQ(a.MMax, b.MMax);
+    EXPECT_EQ(a.TGC, b.TGC);
+    EXPECT_EQ(a.SAI, b.SAI);
+    EXPECT_EQ(a.AA, b.AA);
+    EXPECT_EQ(a.Espact, b.Espact);
+    EXPECT_EQ(a.Ok, b.Ok);
+  }
+  const double apres[] = {SubCalcul::ReacGG, SubCalcul::ReacGQ, SubCalcul::ReacDG, SubCalcul::ReacDQ};
+  EXPECT_TRUE(std::equal(std::begin(reactions), std::end(reactions), std::begin(apres)));
 }
 
 TEST(Calcule_Projet, EmptyProjectCalculatesNothing) {
