@@ -57,6 +57,10 @@ std::string Pieces_Milieu(int g, int m, int& sets);
 // bent-bar areas in A_bielle_gauche / A_bielle_droite, flags 2 and 3.
 void AsurAppui();
 
+// Steel (cm²) of the boat-shaped bars that hang up the point load G, Q (MN) of a secondary
+// beam H high (m): legs at 45° over its height, at fe/1.15, in the share H / Ht.
+double Section_Bateau(double G, double Q, double H);
+
 // n bars of one diameter for an area A (cm²): from n bars on (at least 1), the first count
 // whose even diameter is available and not above Fimax; when no available diameter is that
 // small, the smallest available one. Returns the diameter, n the count.
