@@ -108,6 +108,10 @@ TEST_F(Sections, CalcAcierMatchesTheWorkedExamples) {
       {0.10, 1, 250, 0.174, 0.868, 7.315, 0.000, 11.407, 317.676},
       // very harmful 200 MPa: one step from 0.858
       {0.10, 2, 200, 0.174, 0.856, 9.272, 0.000, 11.407, 317.676},
+      // harmful 250 MPa after Comp and FPN_ELS: Elser needs compression steel (sigma_bc
+      // 17.35 > 15) and raises the tension area from 14.900 to 14.959; its 3.149 cm2 of
+      // compression steel stay below the 3.178 already found
+      {0.20, 1, 250, 0.349, 0.830, 14.959, 3.178, 16.653, 302.234},
       {0.00, 0, 434.7826, 0.000, 1.000, 0.001, 0.000, 0.000, 0.000},
       {0.00, 1, 250, 0.000, 0.988, 0.001, 0.000, 0.000, 0.000},
   };
@@ -129,6 +133,13 @@ TEST_F(Sections, CalcAcierMatchesTheWorkedExamples) {
 }
 
 TEST_F(Sections, CompGivesTheIntermediateSectionAndFlagsALargeRest) {
+  // M = 0.20 without compression steel first: the service check finds the concrete at 17.54
+  // MPa, above its 15, which is what sends the design to Comp.
+  SubCalcul::Mu = 0.20 / (0.20 * 0.45 * 0.45 * SubCalcul::Fbu);
+  SubCalcul::PaComp(0.20);
+  SubCalcul::Verif_ELS(0.20 / 1.40);
+  EXPECT_NEAR(SubCalcul::CSbc, 17.54, 0.005);
+
   SubCalcul::Comp(0.20);
   EXPECT_NEAR(SubCalcul::CAinf, 12.318, 0.0005);
   EXPECT_NEAR(SubCalcul::CAsup, 1.761, 0.0005);
@@ -142,6 +153,41 @@ TEST_F(Sections, CompGivesTheIntermediateSectionAndFlagsALargeRest) {
   EXPECT_TRUE(SubCalcul::FlErcal[7]);
   EXPECT_GT(SubCalcul::CAsup, 0);
   EXPECT_GT(SubCalcul::CAinf, SubCalcul::CAsup);
+}
+
+// Elser with the steel at 150 MPa: y1 = 0.45 x 225 / 375 = 0.27 m, the concrete force
+// Fc = 0.27 x 0.20 x 15 / 2 = 0.405 MN, the compression steel at 225 x (0.27 - 0.05) / 0.27 =
+// 183.3 MPa, above 150 (flag 5); dM = Ms - 0.405 x (0.45 - 0.09), A' = dM / 183.3 / 0.40 and
+// A = (dM / 0.40 + 0.405) / 150. Below the concrete limit no compression steel is added.
+TEST_F(Sections, ElserCompressionSteelAndItsFlags) {
+  struct Case {
+    double Ms, sigma, a, ap;
+    std::vector<int> flags;
+  };
+  const Case cases[] = {
+      {0.20, 150, 36.033, 7.391, {5}},     // dM 0.0542, under 0.4 Ms
+      {0.25, 150, 44.367, 14.209, {5, 6}},  // dM 0.1042 > 0.10
+      {0.10 / 1.40, 250, 7.315, 0, {}},     // the worked harmful case: sigma_bc under 15
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Ms = " << c.Ms << ", sigma_s = " << c.sigma);
+    SubCalcul::FlErcal = {};
+    SubCalcul::Sigma_st_Ad = c.sigma;
+    SubCalcul::CAinf = SubCalcul::CAsup = 0;
+    SubCalcul::Elser(c.Ms);
+    EXPECT_NEAR(SubCalcul::CAinf, c.a, 0.0005);
+    EXPECT_NEAR(SubCalcul::CAsup, c.ap, 0.0005);
+    std::vector<int> flags;
+    for (int i = 1; i <= 12; ++i)
+      if (SubCalcul::FlErcal[static_cast<size_t>(i)]) flags.push_back(i);
+    EXPECT_EQ(flags, c.flags);
+  }
+  // Larger areas found before it stay.
+  SubCalcul::CAinf = 50;
+  SubCalcul::CAsup = 20;
+  SubCalcul::Elser(0.20);
+  EXPECT_EQ(SubCalcul::CAinf, 50);
+  EXPECT_EQ(SubCalcul::CAsup, 20);
 }
 
 TEST_F(Sections, ServiceCheckUsesNegativeAreasAsTheyAre) {
@@ -171,12 +217,21 @@ TEST_F(Sections, ServiceDesignPastItsRootIsFlaggedAndFinite) {
   EXPECT_TRUE(std::isfinite(SubCalcul::CAinf));
   EXPECT_TRUE(std::isfinite(SubCalcul::CAsup));
 
+  // Mser = 17/18 x 0.2952 / 1.40 x 0.20 x 0.45² x 15 = 0.1210: Ms = 0.25 leaves 0.129 to the
+  // compression steel, more than 0.4 Ms (flag 8); Ms = 0.20 / 1.40 leaves 0.022 (no flag).
+  SubCalcul::FlErcal = {};
+  SubCalcul::Mulu = 0.2952;
+  SubCalcul::Gamma = 1.40;
+  SubCalcul::FPN_ELS(0.25);
+  EXPECT_TRUE(SubCalcul::FlErcal[8]);
+
   // The same with an ordinary limit moment leaves flag 9 alone.
   SubCalcul::FlErcal = {};
   SubCalcul::Mulu = 0.2952;
   SubCalcul::Gamma = 1.40;
   SubCalcul::FPN_ELS(0.20 / 1.40);
   EXPECT_FALSE(SubCalcul::FlErcal[9]);
+  EXPECT_FALSE(SubCalcul::FlErcal[8]);
   EXPECT_NEAR(SubCalcul::CAinf, 14.900, 0.0005);
   EXPECT_NEAR(SubCalcul::CAsup, 3.178, 0.0005);
 }
