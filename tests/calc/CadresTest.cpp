@@ -314,12 +314,85 @@ TEST_F(CadresTest, NoSpacingOfZeroOrNotANumberStallsTheLayout) {
   EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
+// Legs of a set: 2 around a first layer of two bars, 4 with pins around four bars, 6 with
+// stirrups. On a web of 0.60 with 6 mm bars and a light load every spacing is the one that
+// gives the minimum ratio, a x 0.283 x 500 / (0.4 x 0.60) = 5.89 a cm: 11, 23 and 35 cm.
+TEST_F(CadresTest, LegsSetTheSpacingOfALightlyLoadedSpan) {
+  struct Cas {
+    int barres;
+    bool etriers;
+    int interieur, genre;
+    const char* espact;
+  };
+  const Cas cases[] = {
+      {1, false, 0, 4, "5-22x11-6-22x11-5-"},  // one bar still gets a set of two legs
+      {2, false, 0, 4, "5-22x11-6-22x11-5-"},
+      {4, false, 6, 4, "11-10x23-18-10x23-11-"},
+      {4, true, 6, 3, "17-6x35-35-11-6x35-17-"},
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.barres << " bars, stirrups " << c.etriers);
+    analyse_test::NewRun();
+    TPoutre& t = analyse_test::AddSpan(1, 0, 0, 5.0, 0.004, 0.002);
+    ASSERT_TRUE(analyse_test::AnalyseSpan(0));
+    Module1::Entet->Cht = 6;
+    Module1::Entet->FlEtriers = c.etriers;
+    SubCalcul::D = 0.45;
+    SubCalcul::B0 = 0.60;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 0) = c.barres;
+    SubCalcul::AI(0, 1) = 12;
+    SubCalcul::Nli = 1;
+    SubCalcul::IndC = false;
+    t.Cadres();
+    EXPECT_EQ(SubCalcul::T[1][1], 6);
+    EXPECT_EQ(SubCalcul::T[2][1], c.interieur);
+    EXPECT_EQ(SubCalcul::T[2][2], c.genre);
+    EXPECT_EQ(SubCalcul::Espact, c.espact);
+  }
+}
+
+// Near the ends the seismic option holds a spacing to 24 transverse diameters, 8 diameters of
+// the first layer and d/4, whichever is least; each one decides in turn here.
+TEST_F(CadresTest, SeismicCloseSpacingTakesTheLeastOfThreeCaps) {
+  struct Cas {
+    double d;
+    int fit, fil, serre;
+  };
+  const Cas cases[] = {
+      {0.60, 6, 20, 14},  // 24 x 6 = 14.4; 8 x 20 = 16; 60 / 4 = 15
+      {0.60, 8, 16, 12},  // 19.2; 12.8; 15
+      {0.45, 8, 20, 11},  // 19.2; 16; 11.25
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << "d " << c.d << ", " << c.fit << " and " << c.fil << " mm");
+    auto o = Travee5m(1);
+    o.Flsismique = true;
+    o.D = c.d;
+    o.Fi_transversal = c.fit;
+    o.Fi_longitudinal = c.fil;
+    o.smax = 30;
+    auto large = [](double, int) { return 60.0; };
+    SubCalcul::Repartition_Cadres(o, large, large);
+    std::vector<int> v;
+    ASSERT_TRUE(Pieces(SubCalcul::Espact, v));
+    EXPECT_EQ(v.front(), c.serre / 2) << SubCalcul::Espact;
+    EXPECT_EQ(v[1], c.serre) << SubCalcul::Espact;
+    EXPECT_EQ(v[v.size() - 2], c.serre) << SubCalcul::Espact;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+  }
+}
+
 // A designed span: 5 m, web 0.20 x 0.50, uniform load, three bars of 12 in the first layer.
 struct CadresPoutre : CadresTest {
   TPoutre* t = nullptr;
   void SetUp() override {
     CadresTest::SetUp();
     t = &analyse_test::AddSpan(1, 0, 0, 5.0, 0.02, 0.01);
+    Analyse();
+  }
+  // The analysis of the span, then the section and bars the design would give it.
+  void Analyse() {
     ASSERT_TRUE(analyse_test::AnalyseSpan(0));
     SubCalcul::D = 0.45;
     SubCalcul::B0 = 0.2;
@@ -417,6 +490,61 @@ TEST_F(CadresPoutre, ShearBeyondTheLimitFlagsAndStillLaysOut) {
   EXPECT_TRUE(SubCalcul::FlErcal[10]);
   EXPECT_EQ(SubCalcul::Ang, 0);
   EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+// The share Don(13) of the load hung from the underside adds 1.15 w / fet to the steel per
+// metre: with all of 1.35 x 0.02 + 1.5 x 0.01 = 0.042 MN/m hung, the sets near mid-span (at
+// the minimum ratio, 1.6 cm2/m) need 0.01 / ((1.6e-4 + 0.966e-4) / 0.848) = 33.05 cm, where
+// they would otherwise stand at smax, 40 cm.
+TEST_F(CadresPoutre, LoadHungFromTheUndersideTightensTheSets) {
+  auto plus_large = [] {
+    std::vector<int> v;
+    EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    int m = 0;
+    std::stringstream ss(SubCalcul::Espact);
+    std::string piece;
+    while (std::getline(ss, piece, '-'))
+      if (piece.find('x') != std::string::npos) m = std::max(m, std::stoi(piece.substr(piece.find('x') + 1)));
+    return m;
+  };
+  t->Cadres();
+  EXPECT_EQ(plus_large(), 40) << SubCalcul::Espact;
+  t->Don[13] = 1.0;
+  t->Cadres();
+  EXPECT_EQ(plus_large(), 33) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+// A secondary beam (0.20 wide, 0.40 high, 0.05 + 0.03 MN at 1 m) hangs 0.40 / 0.50 of its
+// factored load on the sets within 0.20 + 2 x 0.50 = 1.2 m around it: at least
+// 0.4 x 0.1125 / 0.5 / 1.2 = 0.075 MN/m, so no spacing from 0.4 to 1.6 m exceeds
+// 0.01 / ((1.6e-4 + 1.15 x 0.075 / 500) / 0.848) = 25.5 cm, where the shear alone (the same
+// load brought with no height) allows up to 40. Boat bars carry it instead.
+TEST_F(CadresPoutre, SecondaryBeamHangsOnTheSetsAroundIt) {
+  t->Ch[1][1] = 0.05;
+  t->Ch[1][2] = 0.03;
+  t->Ch[1][3] = 1.0;
+  t->Ch[1][4] = 0.20;
+  Analyse();
+  auto plus_large_dans_la_zone = [] {
+    std::vector<int> v;
+    EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    int m = 0, x = 0;
+    for (int s : v) {
+      if (x > 40 && x + s < 160) m = std::max(m, s);
+      x += s;
+    }
+    return m;
+  };
+  t->Cadres();
+  EXPECT_GT(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
+  t->Ch[1][5] = 0.40;
+  t->Cadres();
+  EXPECT_LE(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+  t->Fl_BarresBateaux = true;
+  t->Cadres();
+  EXPECT_GT(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
 }
 
 TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
