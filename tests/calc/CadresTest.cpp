@@ -293,7 +293,7 @@ TEST_F(CadresTest, RightFreeEndLaysEverySetFromTheLeft) {
   const std::string reste = e.substr(8);
   EXPECT_EQ(reste.find('x'), std::string::npos) << e;
   const int gap = std::stoi(reste);
-  EXPECT_GE(7 + 32 * 15 + gap, 498) << e;
+  EXPECT_EQ(7 + 32 * 15 + gap, 500) << e;
   EXPECT_LE(gap, 15) << e;
 }
 
