@@ -117,7 +117,8 @@ struct Serie {
   double x = 0;
   int u = 0, sets = 0;
 
-  bool Dedans(double fin, double borne) const { return sens > 0 ? fin > borne : borne > fin; }
+  // A set at fin lies past the bound, in the direction of the series.
+  bool Au_Dela(double fin, double borne) const { return sens > 0 ? fin > borne : borne > fin; }
 
   void Pose() {
     const double l = o.Porte, d = o.D, amax = o.AMax;
@@ -128,7 +129,7 @@ struct Serie {
     auto reste = [&] { return sens * (amax - x); };
     auto propre = [&] { return sens > 0 ? x : l - x; };
     auto loin = [&] { return sens > 0 ? l - x : x; };
-    auto passe = [&](int n, int s) { return Dedans(x + sens * (n * s / 100.0), borne); };
+    auto passe = [&](int n, int s) { return Au_Dela(x + sens * (n * s / 100.0), borne); };
 
     x = depart;
     u = o.Espact_utilisateur;

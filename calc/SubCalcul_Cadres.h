@@ -45,7 +45,8 @@ int Repetition_Cadres(double Porte, bool FlEspac_libre, bool Fl_BarresBateaux);
 using Espacement_requis = std::function<double(double x, int p)>;
 
 // Lays the sets from each support towards AMax and writes Espact, Ntr and rel (the middle gap
-// in cm). gauche and droite give the needed spacing in the left and right series.
+// in cm). gauche and droite give the needed spacing in the left and right series. The pieces
+// of Espact add up to the span in whole centimetres and never run past it.
 void Repartition_Cadres(const Options_Repartition& o, const Espacement_requis& gauche,
                         const Espacement_requis& droite);
 
