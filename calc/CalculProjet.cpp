@@ -144,8 +144,9 @@ void CalculProjet::Partage_Reaction() const {
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options) {
   Preum = -1;
   Der = 32767;
-  // As the "Calculer..." command does: no reaction is carried in from an earlier run.
-  ReacDG = ReacDQ = 0;
+  // As the "Calculer..." command does: no reaction is carried in from an earlier run, on
+  // either side.
+  ReacGG = ReacGQ = ReacDG = ReacDQ = 0;
   std::vector<Resultat_Poutre> resultats;
   CalculProjet run(options);
   run.Demarre();

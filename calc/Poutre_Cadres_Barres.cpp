@@ -8,6 +8,10 @@
 
 using namespace SubCalcul;
 
+double SubCalcul::Section_Bateau(double G, double Q, double H) {
+  return (1.35 * G + 1.5 * Q) / 1.4142 / SS * 10000 * H / Ht;
+}
+
 void TPoutre::Choix_Aciers_bielles() {
   for (auto* table : {&A_bielle_gauche, &A_bielle_droite}) {
     for (int i = 1; i <= 2; ++i) {
@@ -26,7 +30,7 @@ void TPoutre::Calc_barres_bateau() {
   if (!Fl_BarresBateaux) return;
   for (int j = 1; j <= 10; ++j) {
     if (!(Ch[j][4] > 0)) continue;
-    const double A = (1.35 * Ch[j][1] + 1.5 * Ch[j][2]) / 1.4142 / SS * 10000 * Ch[j][5] / Ht;
+    const double A = Section_Bateau(Ch[j][1], Ch[j][2], Ch[j][5]);
     int n = Entier(Round(AI(0, 0)));
     const int fi = Choix_Barres(A, n);
     B_bateau[static_cast<std::size_t>(j)][1] = n;

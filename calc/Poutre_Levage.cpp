@@ -5,13 +5,30 @@
 
 #include "app/records/Module1.h"
 #include "app/records/TPoutre.h"
+#include "calc/Poutre_Levage.h"
 #include "calc/SubCalcul.h"
+
+namespace {
+
+// Depth of each floor's underside below the top of the beam; a side without a floor cast
+// against the beam takes nothing off, whatever its offset says.
+double Dessous_Plancher(double epaisseur, double decalage) { return epaisseur > 0 ? epaisseur + decalage : 0; }
+
+}  // namespace
+
+double SubCalcul::Longueur_Prefa() { return Porte + 2 * Module1::Entet->Apprefa / 100; }
+
+double SubCalcul::Poids_Levage(const TPoutre& t) {
+  const double gauche = Dessous_Plancher(t.Don[5], t.Don[9]);
+  const double droite = Dessous_Plancher(t.Don[6], t.Don[10]);
+  return (2 * Ht - gauche - droite) * B0 * 0.5 * Longueur_Prefa() * 2.5;
+}
 
 void TPoutre::Calcul_Aciers_Levage() {
   using SubCalcul::B0;
   using SubCalcul::Ht;
   nb_file_levage = B0 > Module1::PLevage_Larg_maxi ? 2 : 1;
-  const double L = SubCalcul::Porte + 2 * Module1::Entet->Apprefa / 100;
+  const double L = SubCalcul::Longueur_Prefa();
 
   First_levage = L * Module1::PLevage_Lap;
   if (First_levage < Module1::PLevage_Lap_mini) First_levage = Module1::PLevage_Lap_mini;
@@ -22,13 +39,7 @@ void TPoutre::Calcul_Aciers_Levage() {
   nb_levages_par_file = 2;
   if (entre > 0 && R > entre) nb_levages_par_file = 2 + SubCalcul::Entier(std::floor(R / entre));
 
-  // Depth of each floor's underside below the top of the beam; a side without a floor cast
-  // against the beam takes nothing off, whatever its offset says.
-  const double gauche = Don[5] > 0 ? Don[5] + Don[9] : 0;
-  const double droite = Don[6] > 0 ? Don[6] + Don[10] : 0;
-
-  // Weight in tonnes: the mean height below the floors, 2.5 t/m3.
-  const double W = (2 * Ht - gauche - droite) * B0 * 0.5 * L * 2.5;
+  const double W = SubCalcul::Poids_Levage(*this);
   auto charge = [&] { return W / nb_file_levage / nb_levages_par_file; };
   double m = charge();
   if (std::isfinite(m) && m >= 16) {
@@ -55,6 +66,6 @@ void TPoutre::Calcul_Aciers_Levage() {
   else
     Fi_levage = 12;
 
-  LV_levage = Ht - std::min(gauche, droite) + 0.1;
+  LV_levage = Ht - std::min(Dessous_Plancher(Don[5], Don[9]), Dessous_Plancher(Don[6], Don[10])) + 0.1;
   LH_levage = Fi_levage * 20 / 1000.0;
 }

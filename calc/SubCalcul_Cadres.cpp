@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/records/Module1.h"
 #include "calc/CalcDisplay.h"
@@ -92,124 +93,129 @@ std::string Pieces_Milieu(int g, int m, int& sets) {
   return Nombre(g) + "-";
 }
 
+namespace {
+
+// Whole centimetres in a length of m metres. The lengths the layout floors are sums of whole
+// centimetres, which a double can land a hair below: a micrometre of tolerance keeps the last
+// bit of a double from costing a centimetre.
+int Centimetres(double m) { return Entier(std::floor(100 * m + 1e-4)); }
+
+// One series of sets, laid from its support towards AMax. The left series runs from x = 0 up
+// to AMax; the right one from x = l down to where the left one stopped, gL short of AMax.
+struct Serie {
+  const Options_Repartition& o;
+  int sens;   // +1 from the left end, -1 from the right end
+  double gL;  // 0 for the left series
+  const Espacement_requis& besoin;
+
+  Serie(const Options_Repartition& o_, int sens_, double gL_, const Espacement_requis& besoin_)
+      : o(o_), sens(sens_), gL(gL_), besoin(besoin_) {}
+
+  // Results: the pieces from the support inwards (the half first spacing, then "NxP" groups),
+  // where the last set stands, the step of the fixed series reached, the sets laid.
+  std::vector<std::string> pieces;
+  double x = 0;
+  int u = 0, sets = 0;
+
+  // A set at fin lies past the bound, in the direction of the series.
+  bool Au_Dela(double fin, double borne) const { return sens > 0 ? fin > borne : borne > fin; }
+
+  void Pose() {
+    const double l = o.Porte, d = o.D, amax = o.AMax;
+    const double depart = sens > 0 ? 0 : l;
+    const double borne = amax - gL;  // the right series never passes the last left set
+    const int inc = o.Inc_Espact_utilisateur;
+    // Distances from AMax, from the series' own support and from the other one.
+    auto reste = [&] { return sens * (amax - x); };
+    auto propre = [&] { return sens > 0 ? x : l - x; };
+    auto loin = [&] { return sens > 0 ? l - x : x; };
+    auto passe = [&](int n, int s) { return Au_Dela(x + sens * (n * s / 100.0), borne); };
+
+    x = depart;
+    u = o.Espact_utilisateur;
+    int p = 0, N = 0;
+    for (int pas = 0; pas < kMaxPas; ++pas) {
+      // The left series looks one spacing ahead for the far seismic zone, the right one does not.
+      const double avance = sens > 0 ? p / 100.0 : 0;
+      const bool va = reste() - 0.01 > p / 100.0 ||
+                      (o.Flsismique && (1.5 * d > propre() || 1.5 * d > loin() - avance) &&
+                       reste() + gL > p / 100.0);
+      if (!va) break;
+      int n = o.Repetition;
+      int s = Entier(std::floor(besoin(x, p)));
+      if (s > o.smax) s = o.smax;
+      if (!o.FlEspac_libre) {
+        if (s >= u + inc) u = u + inc;
+        if (u < s) s = u;
+      }
+      if (o.Flsismique && (1.5 * d > propre() || 1.5 * d > loin() - n * s / 100.0)) {
+        s = std::min(s, Entier(std::floor(24.0 * o.Fi_transversal / 10)));
+        s = std::min(s, Entier(std::floor(8 * o.Fi_longitudinal / 10)));
+        s = std::min(s, Centimetres(d / 4));
+        n = 1;
+      }
+      // A spacing under 1 cm would keep the series at its start for ever.
+      if (s < 1) s = 1;
+      if (x == depart) {
+        // On a span shorter than a spacing the first set stops at the bound all the same.
+        const int h = std::min(s / 2, std::max(0, Centimetres(sens * (borne - depart))));
+        pieces.push_back(Nombre(h));
+        x = depart + sens * (h / 100.0);
+        p = s;
+      }
+      while (n > 0 && passe(n, s)) n = n - 1;
+      if (n == 0) {
+        s = Centimetres(reste());
+        n = 1;
+      }
+      // A spacing never decreases along the series and one that grows by less than 2 cm joins
+      // the current group, unless that would carry the sets past the bound: a spacing cut
+      // short there stays short, so that the layout never runs past its span; with no room
+      // left for a set the series ends.
+      if (s - p < 2) {
+        if (!(s < p && passe(n, p))) {
+          N = N + n;
+          s = p;
+        } else if (s < 1) {
+          break;
+        }
+      }
+      if (s != p) {
+        if (N > 0) pieces.push_back(Nombre(N) + "x" + Nombre(p));
+        N = n;
+      }
+      x = x + sens * (n * s / 100.0);
+      sets = sets + n;
+      p = s;
+    }
+    // The last group is closed whenever the series laid sets, so that the pieces add up to the
+    // span even where a support reaction is 0.
+    if (N > 0) pieces.push_back(Nombre(N) + "x" + Nombre(p));
+  }
+};
+
+}  // namespace
+
 void Repartition_Cadres(const Options_Repartition& o, const Espacement_requis& gauche,
                         const Espacement_requis& droite) {
-  const double l = o.Porte, d = o.D, amax = o.AMax;
-  const int inc = o.Inc_Espact_utilisateur;
-
-  // Caps of steps common to both series: largest spacing, the fixed series, the close zone.
-  auto plafonne = [&](int s, int& u) {
-    if (s > o.smax) s = o.smax;
-    if (!o.FlEspac_libre) {
-      if (s >= u + inc) u = u + inc;
-      if (u < s) s = u;
-    }
-    return s;
-  };
-  auto rapproche = [&](int s) {
-    s = std::min(s, Entier(std::floor(24.0 * o.Fi_transversal / 10)));
-    s = std::min(s, Entier(std::floor(8 * o.Fi_longitudinal / 10)));
-    return std::min(s, Entier(std::floor(100 * d / 4)));
-  };
-
+  Serie G(o, +1, 0, gauche);
+  G.Pose();
   Espact.clear();
-  Ntr = 2;
+  for (std::size_t i = 0; i < G.pieces.size(); ++i) Espact += (i > 0 ? "-" : "") + G.pieces[i];
+  if (G.pieces.size() > 1 || o.Reaction_gauche) Espact += "-";
+  const double gL = o.AMax - G.x;
 
-  // Left series, from the left end towards AMax.
-  double x = 0;
-  int p = 0, N = 0, u = o.Espact_utilisateur;
-  for (int pas = 0; pas < kMaxPas; ++pas) {
-    const bool va = amax - x - 0.01 > p / 100.0 ||
-                    (o.Flsismique && (1.5 * d > x || 1.5 * d > l - x - p / 100.0) &&
-                     amax - x > p / 100.0);
-    if (!va) break;
-    int n = o.Repetition;
-    int s = Entier(std::floor(gauche(x, p)));
-    s = plafonne(s, u);
-    if (o.Flsismique && (1.5 * d > x || 1.5 * d > l - x - n * s / 100.0)) {
-      s = rapproche(s);
-      n = 1;
-    }
-    // A spacing under 1 cm would keep the series at its start for ever.
-    if (s < 1) s = 1;
-    if (x == 0) {
-      Espact = Nombre(s / 2);
-      x = (s / 2) / 100.0;
-      p = s;
-    }
-    while (n > 0 && x + n * s / 100.0 > amax) n = n - 1;
-    if (n == 0) {
-      s = Entier(std::floor(100 * (amax - x)));
-      n = 1;
-    }
-    if (s - p < 2) {
-      N = N + n;
-      s = p;
-    }
-    if (s != p) {
-      if (N > 0) Espact += "-" + Nombre(N) + "x" + Nombre(p);
-      N = n;
-    }
-    x = x + n * s / 100.0;
-    Ntr = Ntr + n;
-    p = s;
-  }
-  // The last group is closed whenever the series laid sets, so that the pieces add up to the
-  // span even where the left reaction is 0.
-  if (N > 0)
-    Espact += "-" + Nombre(N) + "x" + Nombre(p) + "-";
-  else if (o.Reaction_gauche)
-    Espact += "-";
-  const double gL = amax - x;
-
-  // Right series, from the right end towards AMax, built from its end.
-  x = l;
-  p = 0;
-  N = 0;
-  u = o.Espact_utilisateur;
+  Serie D(o, -1, gL, droite);
+  D.Pose();
   std::string R;
-  for (int pas = 0; pas < kMaxPas; ++pas) {
-    const bool va = x - amax - 0.01 > p / 100.0 ||
-                    (o.Flsismique && (1.5 * d > x || 1.5 * d > l - x) && x - amax + gL > p / 100.0);
-    if (!va) break;
-    int n = o.Repetition;
-    int s = Entier(std::floor(droite(x, p)));
-    s = plafonne(s, u);
-    if (o.Flsismique && (1.5 * d > x - n * s / 100.0 || 1.5 * d > l - x)) {
-      s = rapproche(s);
-      n = 1;
-    }
-    if (s < 1) s = 1;
-    if (x == l) {
-      R = Nombre(s / 2);
-      x = l - (s / 2) / 100.0;
-      p = s;
-    }
-    while (n > 0 && amax - gL > x - n * s / 100.0) n = n - 1;
-    if (n == 0) {
-      s = Entier(std::floor(100 * (x - amax)));
-      n = 1;
-    }
-    if (s - p < 2) {
-      N = N + n;
-      s = p;
-    }
-    if (s != p) {
-      if (N > 0) R = Nombre(N) + "x" + Nombre(p) + "-" + R;
-      N = n;
-    }
-    x = x - n * s / 100.0;
-    Ntr = Ntr + n;
-    p = s;
-  }
-  // As on the left: a last group is never dropped, whatever the right reaction.
-  if (N > 0) R = Nombre(N) + "x" + Nombre(p) + "-" + R;
+  for (const std::string& piece : D.pieces) R = piece + (R.empty() ? "" : "-") + R;
+  Ntr = 2 + G.sets + D.sets;
 
   // Middle gap between the last sets of the two series.
-  const int g = Entier(std::floor(100 * (x - amax + gL)));
+  const int g = Centimetres(D.x - o.AMax + gL);
   rel = g;
   int m = o.smax;
-  if (!o.FlEspac_libre && u < o.smax) m = u;
+  if (!o.FlEspac_libre && D.u < o.smax) m = D.u;
   int sets = 0;
   Espact += Pieces_Milieu(g, m, sets) + R + "-";
   Ntr = Ntr + sets;

@@ -45,7 +45,8 @@ int Repetition_Cadres(double Porte, bool FlEspac_libre, bool Fl_BarresBateaux);
 using Espacement_requis = std::function<double(double x, int p)>;
 
 // Lays the sets from each support towards AMax and writes Espact, Ntr and rel (the middle gap
-// in cm). gauche and droite give the needed spacing in the left and right series.
+// in cm). gauche and droite give the needed spacing in the left and right series. The pieces
+// of Espact add up to the span in whole centimetres and never run past it.
 void Repartition_Cadres(const Options_Repartition& o, const Espacement_requis& gauche,
                         const Espacement_requis& droite);
 
@@ -56,6 +57,10 @@ std::string Pieces_Milieu(int g, int m, int& sets);
 // Steel to anchor on the supports (Aap) and the strut checks of both supports: strut stresses,
 // bent-bar areas in A_bielle_gauche / A_bielle_droite, flags 2 and 3.
 void AsurAppui();
+
+// Steel (cm²) of the boat-shaped bars that hang up the point load G, Q (MN) of a secondary
+// beam H high (m): legs at 45° over its height, at fe/1.15, in the share H / Ht.
+double Section_Bateau(double G, double Q, double H);
 
 // n bars of one diameter for an area A (cm²): from n bars on (at least 1), the first count
 // whose even diameter is available and not above Fimax; when no available diameter is that

@@ -8,6 +8,7 @@
 
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
+#include "examples/Travee.h"
 #include "project/Fichier.h"
 
 namespace {
@@ -32,70 +33,43 @@ void NouveauProjet(const char* nom, const char* numero, const char* intitule) {
   Module1::NBPoutre = 0;
 }
 
-// A span as the entry page leaves it: numbers, length, section, supports, uniform loads.
-std::shared_ptr<TPoutre> Travee(int num, int precedente, int suivante, double l, double b0, double h,
-                                double appuiG, double appuiD, double G, double Q, const char* nomG,
-                                const char* nomD) {
-  auto p = std::make_shared<TPoutre>();
-  p->Init();
-  p->Num = {num, precedente, suivante};
-  p->Don[0] = l;
-  p->Don[1] = b0;
-  p->Don[2] = h;
-  p->Don[3] = appuiG;
-  p->Don[4] = appuiD;
-  p->G = G;
-  p->Q = Q;
-  p->AppuiG = nomG;
-  p->AppuiD = nomD;
-  p->Nb_identique = 1;
-  return p;
-}
-
-void Ajoute(const std::shared_ptr<TPoutre>& p) {
-  p->Decompose_ChTrapeze();
-  Module1::Poutre.push_back(p);
-  Module1::NBPoutre = static_cast<int>(Module1::Poutre.size());
-}
-
 // A single span over two columns, floors on neither side.
 void PoutreSimple() {
   NouveauProjet("Maison Lefèvre", "2026-014", "Poutre du séjour");
-  Ajoute(Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.020, 0.010, "P1", "P2"));
+  exemples::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.020, 0.010, "P1", "P2");
 }
 
 // Three spans over four columns, a 20 cm floor cast on both sides; a secondary beam and a
 // column load on the middle span, a trapezoidal load on the first one.
 void PoutreContinue() {
   NouveauProjet("Immeuble « Les Tilleuls »", "2026-031", "Poutre file B, plancher haut du R+1");
-  auto t1 = Travee(1, 0, 2, 4.5, 0.25, 0.50, 0.25, 0.30, 0.025, 0.012, "P1", "P2");
-  auto t2 = Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.30, 0.30, 0.025, 0.012, "P2", "P3");
-  auto t3 = Travee(3, 2, 0, 4.0, 0.25, 0.50, 0.30, 0.25, 0.022, 0.010, "P3", "P4");
-  for (auto& t : {t1, t2, t3}) t->Don[5] = t->Don[6] = 0.20;
+  TPoutre& t1 = exemples::Ajoute_Travee(1, 0, 2, 4.5, 0.25, 0.50, 0.25, 0.30, 0.025, 0.012, "P1", "P2");
+  TPoutre& t2 = exemples::Ajoute_Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.30, 0.30, 0.025, 0.012, "P2", "P3");
+  TPoutre& t3 = exemples::Ajoute_Travee(3, 2, 0, 4.0, 0.25, 0.50, 0.30, 0.25, 0.022, 0.010, "P3", "P4");
+  for (TPoutre* t : {&t1, &t2, &t3}) t->Don[5] = t->Don[6] = 0.20;
   // Trapezoidal load on span 1: a partition load rising from 5 to 15 kN/m over 3 m.
-  t1->ChTrapeze[1] = {0.5, 3.0, 0.005, 0.015, 0.002, 0.006};
+  t1.ChTrapeze[1] = {0.5, 3.0, 0.005, 0.015, 0.002, 0.006};
+  t1.Decompose_ChTrapeze();
   // Span 2: secondary beam B4 (20 x 40) at 2 m, hung up by stirrups; a column load at 4 m.
-  t2->Ch[1][1] = 0.030;
-  t2->Ch[1][2] = 0.015;
-  t2->Ch[1][3] = 2.0;
-  t2->Ch[1][4] = 0.20;
-  t2->Ch[1][5] = 0.40;
-  t2->Ch[2][1] = 0.012;
-  t2->Ch[2][2] = 0.006;
-  t2->Ch[2][3] = 4.0;
-  Ajoute(t1);
-  Ajoute(t2);
-  Ajoute(t3);
+  t2.Ch[1][1] = 0.030;
+  t2.Ch[1][2] = 0.015;
+  t2.Ch[1][3] = 2.0;
+  t2.Ch[1][4] = 0.20;
+  t2.Ch[1][5] = 0.40;
+  t2.Ch[2][1] = 0.012;
+  t2.Ch[2][2] = 0.006;
+  t2.Ch[2][3] = 4.0;
 }
 
 // A precast lintel with starter bars for the floor above and facing bricks on both sides.
 void PoutrePrefa() {
   NouveauProjet("Groupe scolaire Jean-Moulin", "2026-022", "Linteau préfabriqué L3");
   Module1::Entet->Apprefa = 2;
-  auto p = Travee(1, 0, 0, 6.0, 0.20, 0.60, 0.25, 0.25, 0.018, 0.008, "Voile V1", "Voile V2");
-  p->Fl_Prefa = true;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6.0, 0.20, 0.60, 0.25, 0.25, 0.018, 0.008, "Voile V1",
+                                       "Voile V2");
+  p.Fl_Prefa = true;
   // Two rows of 10 mm starters every 50 cm, 40 cm into the beam, 60 cm above it.
-  TAttentes& a = p->Attentes[0];
+  TAttentes& a = p.Attentes[0];
   a.Diam = 10;
   a.xd = 0.50;
   a.ex = 0.50;
@@ -105,8 +79,7 @@ void PoutrePrefa() {
   a.Nb_ey = 1;
   a.Lb = 0.40;
   a.Lh = 0.60;
-  p->Planelles = {5, 0, 5};  // 5 cm facing bricks on the left and the right face
-  Ajoute(p);
+  p.Planelles = {5, 0, 5};  // 5 cm facing bricks on the left and the right face
 }
 
 bool Ecrit(const std::string& dossier, const char* nom) {

@@ -7,6 +7,7 @@
 #include "app/records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
+#include "examples/Travee.h"
 
 namespace analyse_test {
 
@@ -27,18 +28,7 @@ inline void NewRun(double caq = 8.5, int mn = 1000) {
 // Appends a span numbered n (previous p, next s; 0 = none), length l, loads G and Q (MN/m),
 // web 0.2 m x 0.5 m, supports 0.2 m wide.
 inline TPoutre& AddSpan(int n, int p, int s, double l, double G = 0.02, double Q = 0.01) {
-  auto t = std::make_shared<TPoutre>();
-  t->Num = {n, p, s};
-  t->Don[0] = l;
-  t->Don[1] = 0.2;
-  t->Don[2] = 0.5;
-  t->Don[3] = 0.2;
-  t->Don[4] = 0.2;
-  t->G = G;
-  t->Q = Q;
-  Module1::Poutre.push_back(t);
-  Module1::NBPoutre = static_cast<int>(Module1::Poutre.size());
-  return *t;
+  return exemples::Ajoute_Travee(n, p, s, l, 0.2, 0.5, 0.2, 0.2, G, Q);
 }
 
 inline void SetLoad(TPoutre& t, int row, double g, double q, double x) {

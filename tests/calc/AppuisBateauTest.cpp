@@ -44,8 +44,7 @@ TEST_F(AppuisTest, SteelToAnchor) {
   // An intermediate support whose moment outweighs the shear adds nothing.
   t->Num[1] = 7;
   SubCalcul::MGCC = -0.2;
-  SubCalcul::AsurAppui();
-  EXPECT_NEAR(0.3 + SubCalcul::MGCC / 0.9 / SubCalcul::D, -0.194, 1e-3);
+  SubCalcul::AsurAppui();  // 0.3 - 0.2 / (0.9 x 0.45) = -0.194 MN
   EXPECT_EQ(SubCalcul::Aap, 0);
   // The right support decides then.
   SubCalcul::Apd = 0.3;
@@ -165,6 +164,8 @@ struct BateauTest : AppuisTest {
 };
 
 TEST_F(BateauTest, BarsForEachSecondaryBeam) {
+  // G 0.05, Q 0.03, H 0.40 on Ht 0.60, fe 500: 0.1125 / 1.4142 / 434.8 x 10000 x 2/3.
+  EXPECT_NEAR(SubCalcul::Section_Bateau(0.05, 0.03, 0.40), 1.22, 0.005);
   t->Ch[3][1] = 0.05;  // a load without width gets none
   t->Ch[3][5] = 0.40;
   t->Calc_barres_bateau();

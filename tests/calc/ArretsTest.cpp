@@ -168,6 +168,42 @@ TEST(ArretNS, RowThatHogsThroughoutGetsTheFullSpanMarker) {
   EXPECT_DOUBLE_EQ(AG(0, 3), Enro - Porte);
 }
 
+// Two rows of one bar under a hogging line that fades out at 1 m: row 0 may stop where the
+// row left carries the moment. Where the span also hogs (MMin < 0) and the assembly bars
+// outweigh that row, they count as well: with 2 x 12 mm (2.26 cm²) over a 6 mm row (0.283)
+// row 0 stops where 2.54 cm² suffice, well before; 1 x 6 mm over an 8 mm row (0.503) do not
+// count. Each stop is the first fine step with enough steel.
+TEST(ArretNS, AssemblyBarsCountForTheFirstRowWhereTheyOutweighTheRest) {
+  struct Cas {
+    double mmin;
+    int s1, s2, rang1;
+    double reste;  // cm², the area row 0 leaves behind
+  };
+  const Cas cas[] = {{0, 2, 12, 6, Section_Barres(1, 6)},
+                     {-0.01, 2, 12, 6, Section_Barres(1, 6) + Section_Barres(2, 12)},
+                     {-0.01, 1, 6, 8, Section_Barres(1, 8)}};
+  double arrets[3];
+  for (int k = 0; k < 3; ++k) {
+    const Cas& c = cas[k];
+    TPoutre& t = Travee_Sans_Charge();
+    Cla = 0;
+    Ligne_Gauche(1.0, 0.1);
+    S1 = c.s1;
+    S2 = c.s2;
+    MMin = c.mmin;
+    Rang(AG, 0, 1, 6);
+    Rang(AG, 1, 1, c.rang1);
+    t.ArretNS(-0.2, 0.2, 0.05, false, false, 3, 2, AG);
+    const double x = AG(0, 3) - 0.8 * 0.5;
+    arrets[k] = x;
+    CalcAcier(0.1 * (1.0 - x));
+    EXPECT_LE(CAinf, c.reste) << "case " << k;
+    CalcAcier(0.1 * (1.0 - (x - 0.05)));
+    EXPECT_GT(CAinf, c.reste) << "case " << k;
+  }
+  EXPECT_LT(arrets[1], arrets[0] - 0.3);
+}
+
 TEST(ArretNS, FireMinimumLength) {
   struct Cas {
     bool portee, un_lit, mode015;

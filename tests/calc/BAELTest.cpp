@@ -150,6 +150,59 @@ TEST(Calcul_BAEL, SupportSectionTakesTheLowerOfTheTwoHeights) {
   EXPECT_DOUBLE_EQ(aa, CAinf);
 }
 
+// Over the right support the depth is the lower height less the cover and 0.035, or less
+// 0.085 with the option "Cadres abaissés pour treillis", whatever the cover.
+TEST(Calcul_BAEL, SupportDepthWithLoweredStirrups) {
+  for (bool abaisses : {false, true}) {
+    projets_types::Poutre_Continue();
+    Module1::Entet->FlAbais = abaisses;
+    TPoutre& t = Analyse(0);
+    t.Calcul_BAEL();
+    const double aa = AA;
+    B0 = 0.25;
+    D = abaisses ? 0.45 - 0.085 : 0.45 - Enro - 0.035;
+    ASSERT_NE(0.45 - 0.085, 0.45 - Enro - 0.035);
+    CalcAcier(std::fabs(MDCC));
+    EXPECT_DOUBLE_EQ(aa, CAinf) << "lowered " << abaisses;
+  }
+}
+
+// The top bars over the right support carry at least the minimum section, unless the span has
+// a left support and the next span a slab cast against it.
+TEST(Calcul_BAEL, TopBarsOverTheSupportAndTheMinimumSection) {
+  struct Cas {
+    double appui_gauche, dalle_suivante, l;
+    bool minimum;
+  };
+  // Light loads: the support needs about 1.0 cm² (0.25 on the 1 m cantilever), the minimum
+  // section is 0.99 cm²; three 6 mm bars carry 0.85.
+  const Cas cas[] = {{0.25, 0.12, 4.0, false}, {0.25, 0, 4.0, true}, {0, 0.12, 1.0, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "left support " << c.appui_gauche << ", next slab " << c.dalle_suivante);
+    projets_types::Nouveau_Projet();
+    Module1::Entet->Fimin_utilisateur = 6;
+    projets_types::Ajoute_Travee(1, 0, 2, c.l, 0.25, 0.45, c.appui_gauche, 0.25, 0.004, 0.002);
+    TPoutre& s = projets_types::Ajoute_Travee(2, 1, 0, 4.0, 0.25, 0.45, 0.25, 0.25, 0.004, 0.002);
+    s.Don[5] = c.dalle_suivante;
+    TPoutre& t = Analyse(0);
+    t.Calcul_BAEL();
+    ASSERT_NE(MDCC, 0);
+    const TabAcier ad = AD;
+    const int nls = Nls;
+    TabAcier sans, avec;
+    int n_sans = 0, n_avec = 0;
+    ChoixAcier(0, 0, AA, n_sans, sans);
+    ChoixAcier(0, Am, AA, n_avec, avec);
+    ASSERT_NE(sans(0, 1), avec(0, 1)) << "the case must tell the two apart";
+    const TabAcier& attendu = c.minimum ? avec : sans;
+    ASSERT_EQ(nls, c.minimum ? n_avec : n_sans);
+    for (int i = 0; i < nls; ++i) {
+      EXPECT_EQ(ad(i, 0), attendu(i, 0)) << "row " << i;
+      EXPECT_EQ(ad(i, 1), attendu(i, 1)) << "row " << i;
+    }
+  }
+}
+
 TEST(Calcul_BAEL, MinimumSectionUsesTheWebEvenUnderAFlange) {
   projets_types::Poutre_Continue();  // 0.80 m flange over a 0.25 m web
   TPoutre& t = Analyse(1);
@@ -161,13 +214,21 @@ TEST(Calcul_BAEL, MinimumSectionUsesTheWebEvenUnderAFlange) {
 
 TEST(Calcul_BAEL, HoggingSpanNeedsTopSteel) {
   projets_types::Nouveau_Projet();
-  projets_types::Ajoute_Travee(1, 0, 2, 6.0, 0.25, 0.5, 0.25, 0.25, 0.03, 0.02);
+  projets_types::Ajoute_Travee(1, 0, 2, 6.0, 0.25, 0.5, 0.25, 0.25, 0.045, 0.03);
   projets_types::Ajoute_Travee(2, 1, 3, 1.5, 0.25, 0.5, 0.25, 0.25, 0.005, 0);
-  projets_types::Ajoute_Travee(3, 2, 0, 6.0, 0.25, 0.5, 0.25, 0.25, 0.03, 0.02);
+  projets_types::Ajoute_Travee(3, 2, 0, 6.0, 0.25, 0.5, 0.25, 0.25, 0.045, 0.03);
   TPoutre& t = Analyse(1);
   ASSERT_LT(MMin, 0);
   t.Calcul_BAEL();
-  EXPECT_GT(SAC, 0);
+  // The span hogs throughout (MMax < 0), so only the hogging design (with the web) sets its
+  // sections: its tension steel on top, its compression steel at the bottom.
+  ASSERT_LE(MMax, 0);
+  const double sai = SAI, sac = SAC;
+  B0 = t.Don[1];
+  CalcAcier(-MMin);
+  EXPECT_GT(CAsup, 0) << "the hogging design needs compression steel";
+  EXPECT_DOUBLE_EQ(sai, CAsup);
+  EXPECT_DOUBLE_EQ(sac, CAinf);
   // Compression steel of the span is judged on the sagging design alone.
   EXPECT_FALSE(FlErcal[11]);
 }

@@ -14,6 +14,8 @@
 #include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
+#include "calc/CalculProjet.h"
+#include "tests/calc/ProjetsTypes.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ bool Pieces(const std::string& text, std::vector<int>& out) {
   return true;
 }
 
-// Total of the spacings in cm. Halving the end spacings and flooring the middle gap lose
-// at most a centimetre or two against the span.
+// Total of the spacings in cm: the length the layout covers on the elevation; -1 when a
+// piece is malformed.
 int Somme(const std::string& text) {
   std::vector<int> v;
   if (!Pieces(text, v)) return -1;
@@ -166,12 +168,69 @@ TEST_F(CadresTest, WorkedLayoutsAsExactText) {
   EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
+// Both series are one routine run from each end: on a symmetric span they lay the same sets,
+// so the layout reads the same from either end, with the free or the fixed series, the
+// seismic spacing and repeated sets.
+TEST_F(CadresTest, SymmetricSpanLaysMirroredSeries) {
+  struct Cas {
+    bool libre, sismique;
+    int repetition;
+  };
+  const Cas cases[] = {{true, false, 1}, {true, false, 3}, {false, false, 1}, {true, true, 1}, {true, true, 3},
+                       {false, true, 1}};
+  for (const Cas& c : cases) {
+    auto o = Travee5m(c.repetition);
+    o.FlEspac_libre = c.libre;
+    o.Flsismique = c.sismique;
+    o.Espact_utilisateur = 9;
+    o.Inc_Espact_utilisateur = 4;
+    SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
+    std::vector<int> v;
+    ASSERT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    // Pieces match pairwise from both ends up to the middle gap, its spacings and remainder.
+    std::size_t i = 0;
+    while (2 * i + 1 < v.size() && v[i] == v[v.size() - 1 - i]) ++i;
+    int milieu = 0;
+    for (std::size_t j = i; j < v.size() - i; ++j) milieu += v[j];
+    EXPECT_EQ(milieu, SubCalcul::rel > 0 ? SubCalcul::rel : 0)
+        << "free " << c.libre << " seismic " << c.sismique << " repeat " << c.repetition << ": "
+        << SubCalcul::Espact;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
+  }
+}
+
+// Short spans whose largest moment lies near the right end: the right series meets the left
+// one after its first set. A spacing cut short at AMax stays short instead of merging back
+// into the previous one, and a first set that would pass the left series stops where it ends.
+TEST_F(CadresTest, CutSpacingNeverCarriesTheLayoutPastTheSpan) {
+  struct Cas {
+    double l, amax;
+    int repetition;
+    const char* espact;  // the merge used to give 20-4x40-1x40-20- (240 cm) and 20-1x40-1x40-20- (120 cm)
+    int ntr;
+  };
+  const Cas cases[] = {{2.05, 1.82, 3, "20-4x40-2-1x3-20-", 7}, {0.50, 0.40, 1, "20-1x20-10-", 2}};
+  for (const Cas& c : cases) {
+    SubCalcul::Options_Repartition o;
+    o.Porte = c.l;
+    o.AMax = c.amax;
+    o.D = 0.45;
+    o.Repetition = c.repetition;
+    o.smax = 40;
+    auto large = [](double, int) { return 60.0; };
+    SubCalcul::Repartition_Cadres(o, large, large);
+    EXPECT_EQ(SubCalcul::Espact, c.espact) << "l = " << c.l;
+    EXPECT_EQ(Somme(SubCalcul::Espact), std::lround(100 * c.l)) << "l = " << c.l;
+    EXPECT_EQ(SubCalcul::Ntr, c.ntr) << "l = " << c.l;
+  }
+}
+
 TEST_F(CadresTest, FirstSetStandsAtHalfTheSpacing) {
   auto quinze = [](double, int) { return 15.0; };
   SubCalcul::Repartition_Cadres(Travee5m(1), quinze, quinze);
   EXPECT_EQ(SubCalcul::Espact.substr(0, 2), "7-");
   EXPECT_EQ(SubCalcul::Espact.substr(SubCalcul::Espact.size() - 3), "-7-");
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresTest, MiddleGapPieces) {
@@ -204,7 +263,7 @@ TEST_F(CadresTest, FixedSeriesStepsUpOnePerSet) {
   EXPECT_EQ(v[1], 15);
   EXPECT_EQ(v[2], 20);
   EXPECT_EQ(v[3], 25);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresTest, SpacingsNeverShrinkAndSmallRisesJoinTheGroup) {
@@ -234,7 +293,7 @@ TEST_F(CadresTest, RightFreeEndLaysEverySetFromTheLeft) {
   const std::string reste = e.substr(8);
   EXPECT_EQ(reste.find('x'), std::string::npos) << e;
   const int gap = std::stoi(reste);
-  EXPECT_GE(7 + 32 * 15 + gap, 498) << e;
+  EXPECT_EQ(7 + 32 * 15 + gap, 500) << e;
   EXPECT_LE(gap, 15) << e;
 }
 
@@ -245,14 +304,83 @@ TEST_F(CadresTest, NoSpacingOfZeroOrNotANumberStallsTheLayout) {
     SubCalcul::Repartition_Cadres(Travee5m(1), besoin, besoin);
     std::vector<int> v;
     EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
-    EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << "needed " << z;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500) << "needed " << z;
   }
   // Close spacing near the ends with a first layer of no diameter.
   auto o = Travee5m(1);
   o.Flsismique = true;
   o.Fi_longitudinal = 0;
   SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+// Legs of a set: 2 around a first layer of two bars, 4 with pins around four bars, 6 with
+// stirrups. On a web of 0.60 with 6 mm bars and a light load every spacing is the one that
+// gives the minimum ratio, a x 0.283 x 500 / (0.4 x 0.60) = 5.89 a cm: 11, 23 and 35 cm.
+TEST_F(CadresTest, LegsSetTheSpacingOfALightlyLoadedSpan) {
+  struct Cas {
+    int barres;
+    bool etriers;
+    int interieur, genre;
+    const char* espact;
+  };
+  const Cas cases[] = {
+      {1, false, 0, 4, "5-22x11-6-22x11-5-"},  // one bar still gets a set of two legs
+      {2, false, 0, 4, "5-22x11-6-22x11-5-"},
+      {4, false, 6, 4, "11-10x23-18-10x23-11-"},
+      {4, true, 6, 3, "17-6x35-35-11-6x35-17-"},
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.barres << " bars, stirrups " << c.etriers);
+    analyse_test::NewRun();
+    TPoutre& t = analyse_test::AddSpan(1, 0, 0, 5.0, 0.004, 0.002);
+    ASSERT_TRUE(analyse_test::AnalyseSpan(0));
+    Module1::Entet->Cht = 6;
+    Module1::Entet->FlEtriers = c.etriers;
+    SubCalcul::D = 0.45;
+    SubCalcul::B0 = 0.60;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 0) = c.barres;
+    SubCalcul::AI(0, 1) = 12;
+    SubCalcul::Nli = 1;
+    SubCalcul::IndC = false;
+    t.Cadres();
+    EXPECT_EQ(SubCalcul::T[1][1], 6);
+    EXPECT_EQ(SubCalcul::T[2][1], c.interieur);
+    EXPECT_EQ(SubCalcul::T[2][2], c.genre);
+    EXPECT_EQ(SubCalcul::Espact, c.espact);
+  }
+}
+
+// Near the ends the seismic option holds a spacing to 24 transverse diameters, 8 diameters of
+// the first layer and d/4, whichever is least; each one decides in turn here.
+TEST_F(CadresTest, SeismicCloseSpacingTakesTheLeastOfThreeCaps) {
+  struct Cas {
+    double d;
+    int fit, fil, serre;
+  };
+  const Cas cases[] = {
+      {0.60, 6, 20, 14},  // 24 x 6 = 14.4; 8 x 20 = 16; 60 / 4 = 15
+      {0.60, 8, 16, 12},  // 19.2; 12.8; 15
+      {0.45, 8, 20, 11},  // 19.2; 16; 11.25
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(testing::Message() << "d " << c.d << ", " << c.fit << " and " << c.fil << " mm");
+    auto o = Travee5m(1);
+    o.Flsismique = true;
+    o.D = c.d;
+    o.Fi_transversal = c.fit;
+    o.Fi_longitudinal = c.fil;
+    o.smax = 30;
+    auto large = [](double, int) { return 60.0; };
+    SubCalcul::Repartition_Cadres(o, large, large);
+    std::vector<int> v;
+    ASSERT_TRUE(Pieces(SubCalcul::Espact, v));
+    EXPECT_EQ(v.front(), c.serre / 2) << SubCalcul::Espact;
+    EXPECT_EQ(v[1], c.serre) << SubCalcul::Espact;
+    EXPECT_EQ(v[v.size() - 2], c.serre) << SubCalcul::Espact;
+    EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+  }
 }
 
 // A designed span: 5 m, web 0.20 x 0.50, uniform load, three bars of 12 in the first layer.
@@ -261,6 +389,10 @@ struct CadresPoutre : CadresTest {
   void SetUp() override {
     CadresTest::SetUp();
     t = &analyse_test::AddSpan(1, 0, 0, 5.0, 0.02, 0.01);
+    Analyse();
+  }
+  // The analysis of the span, then the section and bars the design would give it.
+  void Analyse() {
     ASSERT_TRUE(analyse_test::AnalyseSpan(0));
     SubCalcul::D = 0.45;
     SubCalcul::B0 = 0.2;
@@ -275,7 +407,7 @@ struct CadresPoutre : CadresTest {
 
 TEST_F(CadresPoutre, LayoutCoversTheSpan) {
   t->Cadres();
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
   EXPECT_GT(SubCalcul::Ntr, 2);
   EXPECT_EQ(SubCalcul::T[1][1], 6);
   EXPECT_EQ(SubCalcul::T[1][2], 1);  // no floor: closed frame
@@ -295,7 +427,7 @@ TEST_F(CadresPoutre, SeismicOptionHoldsSpacingsToHalfTheDepth) {
   // Within 1.5 d of the ends: at most 8 diameters of 12 mm.
   EXPECT_LE(v[1], 9);
   EXPECT_LE(v[v.size() - 2], 9);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
 }
 
 TEST_F(CadresPoutre, SetStrengthenedUntilTheSupportSpacingReachesEightCentimetres) {
@@ -357,7 +489,62 @@ TEST_F(CadresPoutre, ShearBeyondTheLimitFlagsAndStillLaysOut) {
   t->Cadres();
   EXPECT_TRUE(SubCalcul::FlErcal[10]);
   EXPECT_EQ(SubCalcul::Ang, 0);
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2);
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+// The share Don(13) of the load hung from the underside adds 1.15 w / fet to the steel per
+// metre: with all of 1.35 x 0.02 + 1.5 x 0.01 = 0.042 MN/m hung, the sets near mid-span (at
+// the minimum ratio, 1.6 cm2/m) need 0.01 / ((1.6e-4 + 0.966e-4) / 0.848) = 33.05 cm, where
+// they would otherwise stand at smax, 40 cm.
+TEST_F(CadresPoutre, LoadHungFromTheUndersideTightensTheSets) {
+  auto plus_large = [] {
+    std::vector<int> v;
+    EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    int m = 0;
+    std::stringstream ss(SubCalcul::Espact);
+    std::string piece;
+    while (std::getline(ss, piece, '-'))
+      if (piece.find('x') != std::string::npos) m = std::max(m, std::stoi(piece.substr(piece.find('x') + 1)));
+    return m;
+  };
+  t->Cadres();
+  EXPECT_EQ(plus_large(), 40) << SubCalcul::Espact;
+  t->Don[13] = 1.0;
+  t->Cadres();
+  EXPECT_EQ(plus_large(), 33) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+}
+
+// A secondary beam (0.20 wide, 0.40 high, 0.05 + 0.03 MN at 1 m) hangs 0.40 / 0.50 of its
+// factored load on the sets within 0.20 + 2 x 0.50 = 1.2 m around it: at least
+// 0.4 x 0.1125 / 0.5 / 1.2 = 0.075 MN/m, so no spacing from 0.4 to 1.6 m exceeds
+// 0.01 / ((1.6e-4 + 1.15 x 0.075 / 500) / 0.848) = 25.5 cm, where the shear alone (the same
+// load brought with no height) allows up to 40. Boat bars carry it instead.
+TEST_F(CadresPoutre, SecondaryBeamHangsOnTheSetsAroundIt) {
+  t->Ch[1][1] = 0.05;
+  t->Ch[1][2] = 0.03;
+  t->Ch[1][3] = 1.0;
+  t->Ch[1][4] = 0.20;
+  Analyse();
+  auto plus_large_dans_la_zone = [] {
+    std::vector<int> v;
+    EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
+    int m = 0, x = 0;
+    for (int s : v) {
+      if (x > 40 && x + s < 160) m = std::max(m, s);
+      x += s;
+    }
+    return m;
+  };
+  t->Cadres();
+  EXPECT_GT(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
+  t->Ch[1][5] = 0.40;
+  t->Cadres();
+  EXPECT_LE(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500);
+  t->Fl_BarresBateaux = true;
+  t->Cadres();
+  EXPECT_GT(plus_large_dans_la_zone(), 25) << SubCalcul::Espact;
 }
 
 TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
@@ -372,7 +559,54 @@ TEST_F(CadresPoutre, HangingZoneShorterThanTheSpacingStaysFinite) {
   t->Cadres();
   std::vector<int> v;
   EXPECT_TRUE(Pieces(SubCalcul::Espact, v)) << SubCalcul::Espact;
-  EXPECT_NEAR(Somme(SubCalcul::Espact), 500, 2) << SubCalcul::Espact;
+  EXPECT_EQ(Somme(SubCalcul::Espact), 500) << SubCalcul::Espact;
+}
+
+// Every layout adds up to its span, to the centimetre: the draughtsman lays its pieces end to
+// end on the elevation. Spans of 1.5 to 9 m on two supports, light and heavy loads, without
+// hung loads, with a share hung from the underside and with a secondary beam hung up by the
+// stirrups; free and fixed spacing, seismic spacing, boat bars.
+TEST(CadresPropriete, EveryLayoutAddsUpToItsSpan) {
+  struct Charge {
+    double G, Q;
+  };
+  const Charge charges[] = {{0.008, 0.004}, {0.045, 0.030}};
+  enum Pendu { Rien, Dessous, Poutre_Secondaire, Bateau, Charge_Droite };
+  for (int cm = 150; cm <= 900; cm += 5) {
+    const double l = cm / 100.0;
+    for (const Charge& c : charges)
+      for (Pendu pendu : {Rien, Dessous, Poutre_Secondaire, Bateau, Charge_Droite})
+        for (int option = 0; option < 6; ++option) {
+          projets_types::Nouveau_Projet();
+          TEntet& e = *Module1::Entet;
+          e.Flsismique = option % 3 == 1;
+          e.FlEspac_cadre_libre = option % 3 != 2;
+          e.Espact_utilisateur = 10;
+          e.Inc_Espact_utilisateur = 5;
+          const double h = option < 3 ? std::max(0.30, std::round(100 * l / 12) / 100) : 0.55;
+          TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, l, 0.22, h, 0.20, 0.20, c.G, c.Q);
+          if (pendu == Dessous) t.Don[13] = 0.5;
+          if (pendu == Poutre_Secondaire || pendu == Bateau) {
+            t.Ch[1][1] = 4 * c.G;
+            t.Ch[1][2] = 4 * c.Q;
+            t.Ch[1][3] = l / 3;
+            t.Ch[1][4] = 0.20;
+            t.Ch[1][5] = 0.8 * h;
+            t.Fl_BarresBateaux = pendu == Bateau;
+          }
+          if (pendu == Charge_Droite) {
+            // Moves the largest moment towards the right end; boat bars repeat the sets.
+            t.Ch[1][1] = 20 * c.G;
+            t.Ch[1][2] = 20 * c.Q;
+            t.Ch[1][3] = 0.9 * l;
+            t.Fl_BarresBateaux = true;
+          }
+          const std::vector<SubCalcul::Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+          ASSERT_EQ(rs.size(), 1u);
+          EXPECT_EQ(Somme(rs[0].Espact), cm) << "l = " << l << " G = " << c.G << " hung " << pendu
+                                             << " option " << option << ": " << rs[0].Espact;
+        }
+  }
 }
 
 }  // namespace

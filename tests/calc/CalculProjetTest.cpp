@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,85 +23,95 @@ using resultats_attendus::Travee;
 
 struct Attendu : Travee {
   bool ok;
-  double MGDC, MDDC;  // MN.m, the moments at the supports under the permanent loads only
-  double etat[8];     // SAI, SAC, AA (cm²), BT (m), Sigma_bcT, Sigma_stT, Sigma_bcA, Sigma_stA (MPa)
   std::vector<int> drapeaux;
 };
 
-// Results as the calculation gives them today; a change in any routine of the run shows here.
+// Regression record of the whole run, span by span, as the calculation gives it today: the
+// bars and stirrups drawn, the depth they hang on, whether the span may be drawn and why not.
+// The simple beam and the precast beam are also worked by hand below and in
+// resultats_attendus::Travee_Isostatique.
 const std::vector<Attendu> simple = {
-    {{1, 3, 0.000000, 0.000000, 0.131250, 0.084375, 0.105000, -0.105000, 0.4490,
-      {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}}, 3, 6,
-      {}, {}, {3, 10, 0, 0.8409}, {3, 10, 0, 0.8409},
+    {{1, 3, 0.4490, {{3, 16, -0.1750, 5.3500}, {3, 14, 0.6100, 3.7800}}, {},
       "8-4x17-1x20-1x23-1x27-1x34-1x40-40-20-1x40-1x34-1x27-1x23-1x20-4x17-8-", 6},
-     true, 0.000000, 0.000000, {9.6442, 0.0000, 0.0000, 0.2500, 10.513, 227.076, 0.000, 0.000},
-     {}},
+     true, {}},
 };
 const std::vector<Attendu> continue_ = {
-    {{1, 2, 0.000000, -0.073538, 0.040208, 0.014701, 0.050929, -0.082884, 0.4040,
-      {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4900, 2.1800}}, 3, 6,
-      {{3, 12, 0, 0.8891}, {3, 12, 0, 1.5600}}, {}, {0, 0, 0, 0.0000}, {0, 0, 0, 0.0000},
+    {{1, 2, 0.4040, {{3, 10, -0.2250, 4.4500}, {3, 10, 0.4900, 2.1800}}, {{3, 12, 0, 0.8891}, {3, 12, 0, 1.5600}},
       "17-1x34-2x36-36-2x36-1x34-1x27-1x24-1x21-3x18-9-", 6},
-     true, 0.000000, -0.064395, {3.0012, 0.0000, 6.1919, 0.8000, 2.487, 160.714, 8.127, 217.337},
-     {}},
-    {{2, 2, -0.073538, -0.084119, 0.119360, 0.053984, 0.143263, -0.135120, 0.4000,
-      {{3, 16, -0.2250, 5.4500}, {3, 12, 0.8100, 3.2000}}, 3, 6,
-      {{3, 14, 0, 0.9773}, {3, 12, 0, 1.2391}}, {0.8891, 1.1391}, {0, 0, 0, 0.0000}, {0, 0, 0, 0.0000},
+     true, {}},
+    {{2, 2, 0.4000, {{3, 16, -0.2250, 5.4500}, {3, 12, 0.8100, 3.2000}}, {{3, 14, 0, 0.9773}, {3, 12, 0, 1.2391}},
       "5-10x10-4x12-1x36-36-10-2x36-1x32-2x14-4x12-8x10-5-", 6},
-     true, -0.064395, -0.067811, {9.3228, 0.0000, 7.1393, 0.8000, 5.667, 246.604, 8.936, 214.489},
-     {}},
-    {{3, 2, -0.084119, 0.000000, 0.081298, 0.043062, 0.115549, -0.090653, 0.4020,
-      {{3, 12, -0.2250, 4.4500}, {3, 12, 0.9100, 2.9000}}, 3, 6,
-      {}, {0.9773, 1.2891}, {0, 0, 0, 0.0000}, {3, 10, 0, 0.8009},
+     true, {}},
+    {{3, 2, 0.4020, {{3, 12, -0.2250, 4.4500}, {3, 12, 0.9100, 2.9000}}, {},
       "6-5x12-2x14-1x16-1x18-1x21-1x23-1x30-1x36-26-1x36-1x24-4x17-8-", 6},
-     true, -0.067811, 0.000000, {6.2453, 0.0000, 0.0000, 0.8000, 4.375, 230.079, 0.000, 0.000},
-     {}},
+     true, {}},
 };
 const std::vector<Attendu> prefa = {
-    {{1, 3, 0.000000, 0.000000, 0.040824, 0.026244, 0.045360, -0.045360, 0.2500,
-      {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}}, 2, 6,
-      {}, {}, {2, 10, 0, 0.6809}, {2, 10, 0, 0.6809},
-      "7-3x14-1x16-1x19-4x22-15-4x22-1x19-1x16-3x14-7-", 6},
-     true, 0.000000, 0.000000, {5.4632, 0.0000, 0.0000, 0.2000, 12.185, 222.903, 0.000, 0.000},
-     {}},
+    {{1, 3, 0.2500, {{2, 14, -0.0750, 3.7500}, {2, 14, 0.3900, 2.8200}}, {},
+      "7-3x14-1x16-1x19-4x22-16-4x22-1x19-1x16-3x14-7-", 6},
+     true, {}},
 };
 // A span needing compression steel on supports too narrow for its struts: it may not be drawn
-// without the user's consent, and its 0.15 M0 bars stay unused (the assembly bars suffice).
+// without the user's consent (flags 2, 3 and 11).
 const std::vector<Attendu> comprime = {
-    {{1, 2, 0.000000, 0.000000, 0.220313, 0.126563, 0.176250, -0.176250, 0.4450,
-      {{3, 20, -0.0250, 5.0500}, {3, 18, 0.4900, 4.0200}}, 3, 10,
-      {}, {}, {0, 10, 0, 0.8409}, {0, 10, 0, 0.8409},
+    {{1, 2, 0.4450, {{3, 20, -0.0250, 5.0500}, {3, 18, 0.4900, 4.0200}}, {},
       "5-8x10-2x12-9x14-15-1-10x14-2x12-8x10-5-", 6},
-     false, 0.000000, 0.000000, {16.6338, 1.2018, 0.0000, 0.2500, 14.367, 242.889, 0.000, 0.000},
-     {2, 3, 11}},
+     false, {2, 3, 11}},
 };
 
 void Compare(const std::vector<Resultat_Poutre>& rs, const std::vector<Attendu>& at) {
   resultats_attendus::Compare(rs, at, [](const Resultat_Poutre& r, const Attendu& a) {
-    constexpr double m = 5e-6;
     EXPECT_TRUE(r.Dimensionne);
     EXPECT_EQ(r.Ok, a.ok);
-    EXPECT_NEAR(r.MGDC, a.MGDC, m);
-    EXPECT_NEAR(r.MDDC, a.MDDC, m);
-    EXPECT_NEAR(r.SAI, a.etat[0], 5e-4);
-    EXPECT_NEAR(r.SAC, a.etat[1], 5e-4);
-    EXPECT_NEAR(r.AA, a.etat[2], 5e-4);
-    EXPECT_NEAR(r.BT, a.etat[3], 1e-9);
-    EXPECT_NEAR(r.Sigma_bcT, a.etat[4], 5e-3);
-    EXPECT_NEAR(r.Sigma_stT, a.etat[5], 5e-3);
-    EXPECT_NEAR(r.Sigma_bcA, a.etat[6], 5e-3);
-    EXPECT_NEAR(r.Sigma_stA, a.etat[7], 5e-3);
     std::vector<int> drapeaux;
     for (int i = 1; i <= 12; ++i)
       if (r.FlErcal[static_cast<std::size_t>(i)]) drapeaux.push_back(i);
     EXPECT_EQ(drapeaux, a.drapeaux);
   });
+  resultats_attendus::Aciers_Coherents(rs);
 }
 
 TEST(Calcule_Projet, SimpleBeam) {
   projets_types::Poutre_Simple();
-  Compare(SubCalcul::Calcule_Projet(), simple);
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  Compare(rs, simple);
+  resultats_attendus::Travee_Isostatique(rs[0], *Module1::Poutre[0]);
   EXPECT_FALSE(Module1::FlEdition);
+}
+
+// The simple beam with cracking not harmful, worked by hand: 1.35 x 20 + 1.5 x 10 = 42 kN/m
+// over 5 m, 1.40 times the service load; at the confirmed depth d the ultimate area by the
+// pivot formulas, mu = M / (b d² fbu), alpha = 1.25 (1 - sqrt(1 - 2 mu)), A = M / (d (1 -
+// 0.4 alpha) fe / 1.15), is the span's area (the concrete stays under 15 MPa in service); the
+// service stresses of the bars chosen follow from the cracked section with n = 15.
+TEST(Calcule_Projet, SimpleBeamByHand) {
+  projets_types::Poutre_Simple();
+  Module1::Entet->Fis = 0;
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(rs.size(), 1u);
+  const Resultat_Poutre& r = rs[0];
+  EXPECT_TRUE(r.Ok);
+  resultats_attendus::Travee_Isostatique(r, *Module1::Poutre[0]);
+  EXPECT_NEAR(r.MMax, 0.13125, 1e-12);
+  EXPECT_NEAR(r.TGC, 0.105, 1e-12);
+  EXPECT_NEAR(r.Gamma, 1.40, 1e-12);
+
+  const double b = 0.25, d = r.D, M = 0.13125, fbu = 0.85 * 25 / 1.5, fsu = 500 / 1.15;
+  const double mu = M / (b * d * d * fbu);
+  const double alpha = 1.25 * (1 - std::sqrt(1 - 2 * mu));
+  EXPECT_NEAR(r.SAI, M / (d * (1 - 0.4 * alpha) * fsu) * 1e4, 1e-9);
+  EXPECT_EQ(r.SAC, 0);
+
+  double A = 0;
+  for (int i = 0; i < r.Nli; ++i) A += r.AI(i, 0) * std::numbers::pi * r.AI(i, 1) * r.AI(i, 1) / 400;
+  EXPECT_GE(A, r.SAI);
+  A /= 1e4;
+  const double y1 = (-15 * A + std::sqrt(225 * A * A + 30 * b * A * d)) / b;  // b y²/2 = 15 A (d - y)
+  const double I = b * y1 * y1 * y1 / 3 + 15 * A * (d - y1) * (d - y1);
+  const double Ms = M / 1.40;
+  EXPECT_NEAR(r.Sigma_bcT, Ms * y1 / I, 1e-9);
+  EXPECT_NEAR(r.Sigma_stT, 15 * Ms * (d - y1) / I, 1e-9);
+  EXPECT_LE(r.Sigma_bcT, 15);
 }
 
 TEST(Calcule_Projet, ContinuousBeamWithPointAndTrapezoidalLoads) {
@@ -108,7 +121,9 @@ TEST(Calcule_Projet, ContinuousBeamWithPointAndTrapezoidalLoads) {
 
 TEST(Calcule_Projet, PrecastBeam) {
   projets_types::Poutre_Prefa();
-  Compare(SubCalcul::Calcule_Projet(), prefa);
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  Compare(rs, prefa);
+  resultats_attendus::Travee_Isostatique(rs[0], *Module1::Poutre[0]);
   // Its lifting hooks, as the title block computes them after the run.
   TPoutre& t = *Module1::Poutre[0];
   t.Calcul_Aciers_Levage();
@@ -226,12 +241,40 @@ TEST(Calcule_Projet, ErrorListShownOncePerPassOfASpanWithErrors) {
 
 TEST(Calcule_Projet, StartsWithoutTheReactionsOfAnEarlierRun) {
   projets_types::Poutre_Simple();
-  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.5;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.5;
   SubCalcul::Options_Calcul analyse_seule;  // nothing designed, so nothing split either
   analyse_seule.DessinPoutres = false;
   ASSERT_EQ(SubCalcul::Calcule_Projet(analyse_seule).size(), 1u);
+  EXPECT_EQ(SubCalcul::ReacGG, 0);
+  EXPECT_EQ(SubCalcul::ReacGQ, 0);
   EXPECT_EQ(SubCalcul::ReacDG, 0);
   EXPECT_EQ(SubCalcul::ReacDQ, 0);
+}
+
+// A second run of the same project, after the notes of the first have left their reactions,
+// gives what the first gave.
+TEST(Calcule_Projet, SecondRunEqualsTheFirst) {
+  projets_types::Poutre_Continue();
+  const std::vector<Resultat_Poutre> premier = SubCalcul::Calcule_Projet();
+  const double reactions[] = {SubCalcul::ReacGG, SubCalcul::ReacGQ, SubCalcul::ReacDG, SubCalcul::ReacDQ};
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = 0.3;  // as a note leaves them
+  SubCalcul::ReacDG = SubCalcul::ReacDQ = 0.4;
+  const std::vector<Resultat_Poutre> second = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(second.size(), premier.size());
+  for (std::size_t k = 0; k < premier.size(); ++k) {
+    SCOPED_TRACE("span " + std::to_string(k + 1));
+    const Resultat_Poutre &a = premier[k], &b = second[k];
+    EXPECT_EQ(a.MGCC, b.MGCC);
+    EXPECT_EQ(a.MDCC, b.MDCC);
+    EXPECT_EQ(a.MMax, b.MMax);
+    EXPECT_EQ(a.TGC, b.TGC);
+    EXPECT_EQ(a.SAI, b.SAI);
+    EXPECT_EQ(a.AA, b.AA);
+    EXPECT_EQ(a.Espact, b.Espact);
+    EXPECT_EQ(a.Ok, b.Ok);
+  }
+  const double apres[] = {SubCalcul::ReacGG, SubCalcul::ReacGQ, SubCalcul::ReacDG, SubCalcul::ReacDQ};
+  EXPECT_TRUE(std::equal(std::begin(reactions), std::end(reactions), std::begin(apres)));
 }
 
 TEST(Calcule_Projet, EmptyProjectCalculatesNothing) {

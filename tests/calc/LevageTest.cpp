@@ -4,6 +4,7 @@
 
 #include "AnalyseFixture.h"
 #include "app/records/Module1.h"
+#include "calc/Poutre_Levage.h"
 #include "calc/SubCalcul.h"
 
 namespace {
@@ -29,7 +30,9 @@ struct LevageTest : ::testing::Test {
 
 TEST_F(LevageTest, EightMetreSpanWithFloors) {
   t.Don[5] = t.Don[6] = 0.16;
-  Calcule(8.0, 0.30, 0.70);  // L 8.20, W 3.321 t
+  Calcule(8.0, 0.30, 0.70);
+  EXPECT_NEAR(SubCalcul::Longueur_Prefa(), 8.20, 1e-12);
+  EXPECT_NEAR(SubCalcul::Poids_Levage(t), 3.321, 5e-4);  // (1.40 - 0.32) x 0.30 x 0.5 x 8.20 x 2.5
   EXPECT_EQ(t.nb_file_levage, 1);
   EXPECT_DOUBLE_EQ(t.First_levage, 1.5);
   EXPECT_EQ(t.nb_levages_par_file, 3);
@@ -44,7 +47,8 @@ TEST_F(LevageTest, EightMetreSpanWithFloors) {
 }
 
 TEST_F(LevageTest, ShortAndHeavyElements) {
-  Calcule(2.0, 0.25, 0.50);  // L 2.20, W 0.6875 t
+  Calcule(2.0, 0.25, 0.50);
+  EXPECT_NEAR(SubCalcul::Poids_Levage(t), 0.6875, 1e-12);  // 1.00 x 0.25 x 0.5 x 2.20 x 2.5
   EXPECT_DOUBLE_EQ(t.First_levage, 0.5);
   EXPECT_EQ(t.nb_levages_par_file, 2);
   EXPECT_EQ(t.Fi_levage, 12);
@@ -63,8 +67,10 @@ TEST_F(LevageTest, ShortAndHeavyElements) {
 }
 
 TEST_F(LevageTest, DiameterSteps) {
-  // Two hooks of one row on a 2.2 m element, b0 0.5: the load per hook is 1.375 Ht.
-  const std::pair<double, int> cases[] = {{2.0, 12}, {2.5, 14}, {3.5, 16}, {5, 20}, {8, 25}, {12, 32}};
+  // Two hooks of one row on a 2.2 m element, b0 0.5: W = 2 Ht x 0.5 x 0.5 x 2.2 x 2.5, so the
+  // load per hook is W / 2 = 1.375 Ht. Each step is taken just at and just past its limit.
+  const std::pair<double, int> cases[] = {{2.2, 12},  {2.201, 14}, {3.0, 14},  {3.001, 16}, {4.0, 16},
+                                          {4.001, 20}, {6.0, 20},   {6.001, 25}, {10.0, 25}, {10.001, 32}};
   for (auto [m, fi] : cases) {
     const double ht = m / 1.375;
     Calcule(2.0, 0.5, ht);

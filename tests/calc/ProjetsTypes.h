@@ -9,6 +9,7 @@
 #include "app/records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
+#include "examples/Travee.h"
 
 namespace projets_types {
 
@@ -32,25 +33,7 @@ inline void Nouveau_Projet() {
   SubCalcul::Initialise_Var_Calcul();
 }
 
-// Appends a span numbered n (previous p, next s; 0 = none): length l, web b0 x h, supports ag
-// and ad wide, uniform loads G and Q (MN/m).
-inline TPoutre& Ajoute_Travee(int n, int p, int s, double l, double b0, double h, double ag, double ad,
-                              double G, double Q) {
-  auto t = std::make_shared<TPoutre>();
-  t->Init();
-  t->Num = {n, p, s};
-  t->Don[0] = l;
-  t->Don[1] = b0;
-  t->Don[2] = h;
-  t->Don[3] = ag;
-  t->Don[4] = ad;
-  t->G = G;
-  t->Q = Q;
-  t->Nb_identique = 1;
-  Module1::Poutre.push_back(t);
-  Module1::NBPoutre = static_cast<int>(Module1::Poutre.size());
-  return *t;
-}
+using exemples::Ajoute_Travee;
 
 // One span of 5 m, 0.25 x 0.50, on 0.20 m supports, 20 kN/m permanent and 10 kN/m variable
 // (ratio of factored to service load 1.40).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/records/Module1.h"
 #include "app/records/NumberFormat.h"
@@ -107,6 +108,10 @@ TEST_F(Sections, CalcAcierMatchesTheWorkedExamples) {
       {0.10, 1, 250, 0.174, 0.868, 7.315, 0.000, 11.407, 317.676},
       // very harmful 200 MPa: one step from 0.858
       {0.10, 2, 200, 0.174, 0.856, 9.272, 0.000, 11.407, 317.676},
+      // harmful 250 MPa after Comp and FPN_ELS: Elser needs compression steel (sigma_bc
+      // 17.35 > 15) and raises the tension area from 14.900 to 14.959; its 3.149 cm2 of
+      // compression steel stay below the 3.178 already found
+      {0.20, 1, 250, 0.349, 0.830, 14.959, 3.178, 16.653, 302.234},
       {0.00, 0, 434.7826, 0.000, 1.000, 0.001, 0.000, 0.000, 0.000},
       {0.00, 1, 250, 0.000, 0.988, 0.001, 0.000, 0.000, 0.000},
   };
@@ -128,6 +133,13 @@ TEST_F(Sections, CalcAcierMatchesTheWorkedExamples) {
 }
 
 TEST_F(Sections, CompGivesTheIntermediateSectionAndFlagsALargeRest) {
+  // M = 0.20 without compression steel first: the service check finds the concrete at 17.54
+  // MPa, above its 15, which is what sends the design to Comp.
+  SubCalcul::Mu = 0.20 / (0.20 * 0.45 * 0.45 * SubCalcul::Fbu);
+  SubCalcul::PaComp(0.20);
+  SubCalcul::Verif_ELS(0.20 / 1.40);
+  EXPECT_NEAR(SubCalcul::CSbc, 17.54, 0.005);
+
   SubCalcul::Comp(0.20);
   EXPECT_NEAR(SubCalcul::CAinf, 12.318, 0.0005);
   EXPECT_NEAR(SubCalcul::CAsup, 1.761, 0.0005);
@@ -141,6 +153,41 @@ TEST_F(Sections, CompGivesTheIntermediateSectionAndFlagsALargeRest) {
   EXPECT_TRUE(SubCalcul::FlErcal[7]);
   EXPECT_GT(SubCalcul::CAsup, 0);
   EXPECT_GT(SubCalcul::CAinf, SubCalcul::CAsup);
+}
+
+// Elser with the steel at 150 MPa: y1 = 0.45 x 225 / 375 = 0.27 m, the concrete force
+// Fc = 0.27 x 0.20 x 15 / 2 = 0.405 MN, the compression steel at 225 x (0.27 - 0.05) / 0.27 =
+// 183.3 MPa, above 150 (flag 5); dM = Ms - 0.405 x (0.45 - 0.09), A' = dM / 183.3 / 0.40 and
+// A = (dM / 0.40 + 0.405) / 150. Below the concrete limit no compression steel is added.
+TEST_F(Sections, ElserCompressionSteelAndItsFlags) {
+  struct Case {
+    double Ms, sigma, a, ap;
+    std::vector<int> flags;
+  };
+  const Case cases[] = {
+      {0.20, 150, 36.033, 7.391, {5}},     // dM 0.0542, under 0.4 Ms
+      {0.25, 150, 44.367, 14.209, {5, 6}},  // dM 0.1042 > 0.10
+      {0.10 / 1.40, 250, 7.315, 0, {}},     // the worked harmful case: sigma_bc under 15
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Ms = " << c.Ms << ", sigma_s = " << c.sigma);
+    SubCalcul::FlErcal = {};
+    SubCalcul::Sigma_st_Ad = c.sigma;
+    SubCalcul::CAinf = SubCalcul::CAsup = 0;
+    SubCalcul::Elser(c.Ms);
+    EXPECT_NEAR(SubCalcul::CAinf, c.a, 0.0005);
+    EXPECT_NEAR(SubCalcul::CAsup, c.ap, 0.0005);
+    std::vector<int> flags;
+    for (int i = 1; i <= 12; ++i)
+      if (SubCalcul::FlErcal[static_cast<size_t>(i)]) flags.push_back(i);
+    EXPECT_EQ(flags, c.flags);
+  }
+  // Larger areas found before it stay.
+  SubCalcul::CAinf = 50;
+  SubCalcul::CAsup = 20;
+  SubCalcul::Elser(0.20);
+  EXPECT_EQ(SubCalcul::CAinf, 50);
+  EXPECT_EQ(SubCalcul::CAsup, 20);
 }
 
 TEST_F(Sections, ServiceCheckUsesNegativeAreasAsTheyAre) {
@@ -170,12 +217,21 @@ TEST_F(Sections, ServiceDesignPastItsRootIsFlaggedAndFinite) {
   EXPECT_TRUE(std::isfinite(SubCalcul::CAinf));
   EXPECT_TRUE(std::isfinite(SubCalcul::CAsup));
 
+  // Mser = 17/18 x 0.2952 / 1.40 x 0.20 x 0.45² x 15 = 0.1210: Ms = 0.25 leaves 0.129 to the
+  // compression steel, more than 0.4 Ms (flag 8); Ms = 0.20 / 1.40 leaves 0.022 (no flag).
+  SubCalcul::FlErcal = {};
+  SubCalcul::Mulu = 0.2952;
+  SubCalcul::Gamma = 1.40;
+  SubCalcul::FPN_ELS(0.25);
+  EXPECT_TRUE(SubCalcul::FlErcal[8]);
+
   // The same with an ordinary limit moment leaves flag 9 alone.
   SubCalcul::FlErcal = {};
   SubCalcul::Mulu = 0.2952;
   SubCalcul::Gamma = 1.40;
   SubCalcul::FPN_ELS(0.20 / 1.40);
   EXPECT_FALSE(SubCalcul::FlErcal[9]);
+  EXPECT_FALSE(SubCalcul::FlErcal[8]);
   EXPECT_NEAR(SubCalcul::CAinf, 14.900, 0.0005);
   EXPECT_NEAR(SubCalcul::CAsup, 3.178, 0.0005);
 }
@@ -288,39 +344,68 @@ TEST_F(Sections, DefaultLimitsGiveTwoRowsOfTwoHA14) {
   EXPECT_GE(Rows(SubCalcul::AI), 5.657);
 }
 
+// Rows worked by hand through the steps of the bar choice (default header: 2 preferred
+// layers, diameters 10 to 20 mm; fit is the count that goes across the web).
 TEST_F(Sections, ChoixAcierLayersAndFire) {
-  // Largest of a, b, c; an area the first row carries alone leaves a single row.
-  int L = 0;
-  SubCalcul::ChoixAcier(1.5, 1.0, 0.5, L, SubCalcul::AI);
-  EXPECT_EQ(L, 1);
-  EXPECT_GE(Rows(SubCalcul::AI), 1.5);
-
-  // Past the largest diameter the layers grow to four before the count does.
-  SubCalcul::ChoixAcier(0, 0, 40.0, L, SubCalcul::AI);
-  EXPECT_GE(L, 3);
-  EXPECT_GE(Rows(SubCalcul::AI), 40.0);
-
-  // b above what the first row carries raises the first row alone.
-  SubCalcul::ChoixAcier(0, 6.0, 6.0, L, SubCalcul::AI);
-  EXPECT_GE(SubCalcul::AI(0, 0) * Pi * SubCalcul::AI(0, 1) * SubCalcul::AI(0, 1) / 400, 6.0);
-
-  // Two hours of fire: at least three layers of three bars, even for a small area.
-  Module1::Entet->Feu = 2;
-  SubCalcul::Barmini = SubCalcul::Limini = 3;
-  SubCalcul::B0 = 0.30;
-  SubCalcul::ChoixAcier(0, 1.0, 2.0, L, SubCalcul::AI);
-  EXPECT_EQ(L, 3);
-  for (int i = 0; i < 3; ++i) EXPECT_GE(SubCalcul::AI(i, 0), 3) << "row " << i;
-
-  // A span without neighbours and three hours of fire: one bar more than the fire minimum.
-  auto p = std::make_shared<TPoutre>();
-  p->Num = {1, 0, 0};
-  Module1::Poutre = {p};
-  Module1::PoutreEditee = 0;
-  Module1::Entet->Feu = 3;
-  SubCalcul::B0 = 0.40;
-  SubCalcul::ChoixAcier(0, 1.0, 2.0, L, SubCalcul::AI);
-  EXPECT_EQ(SubCalcul::AI(0, 0), 4);
+  struct Rang {
+    int n, d;
+  };
+  struct Cas {
+    const char* quoi;
+    double b0, a, b, c;
+    double feu;
+    int minimum;           // Barmini = Limini
+    int lipref;            // 0: the header's 2
+    bool isolee;           // the span has no neighbour
+    std::vector<int> sans; // diameters the steel table lacks
+    std::vector<Rang> rangs;
+  };
+  const Cas cases[] = {
+      // A = a = 3: 2 bars (b0 0.20), 20 sqrt(3/4/pi) = 9.8 -> 10; 1.43 cm2 left for a second row.
+      {"largest of a, b, c", 0.20, 3.0, 1.0, 0.5, 0, 0, 0, false, {}, {{2, 10}, {2, 10}}},
+      // b = 3 on the first row: 10 (1.57) -> 12 (2.26) -> 14 (3.08), nothing left over.
+      {"b raises the first row", 0.20, 0, 3.0, 0.5, 0, 0, 0, false, {}, {{2, 14}}},
+      // fit = 2: the layers grow to 4 (36 -> 40, 30 -> 32, 26 -> 28 mm) and the count cannot;
+      // 27.7 cm2 left go to two rows of 28 (26 -> 28) and 3.06 cm2 to a last row of 14.
+      {"layers grow to four", 0.20, 0, 0, 40.0, 0, 0, 0, false, {}, {{2, 28}, {2, 28}, {2, 28}, {2, 14}}},
+      // b0 0.40: 4 bars, fit 6; four layers still need 22 mm, so a fifth bar: 19.5 -> 20.
+      {"then the count grows", 0.40, 0, 0, 60.0, 0, 0, 0, false, {}, {{5, 20}, {5, 20}, {5, 20}, {5, 20}}},
+      // b0 0.30: 3 bars, fit 4; b = 10 takes 16, 18, 20 (9.42) and then a fourth bar of 20.
+      {"b past the largest diameter adds a bar", 0.30, 0, 10.0, 10.0, 0, 0, 0, false, {}, {{4, 20}}},
+      // Two hours of fire: three layers of three bars of the smallest diameter for 2 cm2.
+      {"fire minimum", 0.30, 0, 1.0, 2.0, 2, 3, 0, false, {}, {{3, 10}, {3, 10}, {3, 10}}},
+      // Three hours on a span without neighbours: U = 3 + 1 = 4 bars a layer.
+      {"isolated span, one bar more", 0.30, 0, 1.0, 2.0, 3, 3, 0, true, {}, {{4, 10}, {4, 10}, {4, 10}}},
+      {"with neighbours, the fire minimum", 0.30, 0, 1.0, 2.0, 3, 3, 0, false, {}, {{3, 10}, {3, 10}, {3, 10}}},
+      // Fire, four layers, 12 to 18 mm missing: row 0 takes 3 x 20 (14.1 -> 16 -> 20); the
+      // 9.28 cm2 left over three rows need 11.5 -> 12 -> 20 mm, so the first of them already
+      // covers it, and the rows after it fall to the smallest diameter, 10 mm.
+      {"fire rows past the area take the smallest diameter", 0.30, 0, 1.0, 18.7, 2, 3, 4, false,
+       {12, 14, 16, 18}, {{3, 20}, {3, 20}, {3, 10}, {3, 10}}},
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(c.quoi);
+    for (auto& row : SubCalcul::Tab) row[1] = 1;
+    for (int d : c.sans) Forbid(d);
+    SubCalcul::B0 = c.b0;
+    Module1::Entet->Feu = c.feu;
+    Module1::Entet->Lipref_utilisateur = c.lipref != 0 ? c.lipref : 2;
+    SubCalcul::Barmini = SubCalcul::Limini = c.minimum;
+    auto p = std::make_shared<TPoutre>();
+    p->Num = {1, 0, c.isolee ? 0 : 2};
+    Module1::Poutre = {p};
+    Module1::PoutreEditee = 0;
+    int L = -1;
+    SubCalcul::ChoixAcier(c.a, c.b, c.c, L, SubCalcul::AI);
+    ASSERT_EQ(L, static_cast<int>(c.rangs.size()));
+    for (int i = 0; i <= 3; ++i) {
+      const Rang r = i < L ? c.rangs[static_cast<std::size_t>(i)] : Rang{0, 0};
+      EXPECT_EQ(SubCalcul::AI(i, 0), r.n) << "row " << i;
+      if (i < L) {
+        EXPECT_EQ(SubCalcul::AI(i, 1), r.d) << "row " << i;
+      }
+    }
+  }
 }
 
 TEST_F(Sections, CalcASupCases) {
