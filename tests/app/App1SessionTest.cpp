@@ -71,6 +71,11 @@ void Clique(QMenu* menu, const char* article) {
 }
 
 void Joue() {
+  // The program loaded Qt's French texts at start: its questions answer "Oui" and "Non".
+  if (QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Oui")) {
+    std::fputs("scenario: Qt's own texts are not French\n", stderr);
+    std::_Exit(4);
+  }
   if (scenario == "quitter") {
     Clique(Ouvre_Fichier(false), "FileQuitter");
   } else if (scenario == "ctrl+q") {
