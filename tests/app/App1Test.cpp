@@ -568,4 +568,21 @@ TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {
   EXPECT_EQ(Lit(dessin), "DRNF\n");
 }
 
+TEST_F(App1Test, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
+  const fs::path config = Dossier_Test() / "sans-affichage";
+  fs::create_directories(config);
+  // No display at all, and a display that does not answer.
+  for (const char* display : {"DISPLAY", "DISPLAY=:4242"}) {
+    Enfant c = test_enfant::Lance(CORVANE_BIN, config, {}, config / "stderr",
+                                  {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", display});
+    Attend(c);
+    ASSERT_TRUE(WIFEXITED(c.status)) << display << ": signal " << WTERMSIG(c.status);
+    EXPECT_EQ(WEXITSTATUS(c.status), 1) << display;
+    EXPECT_EQ(Lit(config / "stderr"),
+              "Corvane : aucun affichage graphique n'est disponible, le programme ne peut pas "
+              "démarrer.\n")
+        << display;
+  }
+}
+
 }  // namespace

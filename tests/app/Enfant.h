@@ -14,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -49,16 +51,19 @@ inline Enfant Lance(const std::string& programme, const std::filesystem::path& c
   env_en_plus.insert(env_en_plus.begin(), {"QT_QPA_PLATFORM=offscreen",
                                            "XDG_CONFIG_HOME=" + config.string(),
                                            "HOME=" + config.string()});
-  auto nom = [](const std::string& v) { return v.substr(0, v.find('=')); };
+  // The later of two settings of a variable wins.
+  std::map<std::string, std::optional<std::string>> reglages;
+  for (const std::string& p : env_en_plus) {
+    const auto egal = p.find('=');
+    reglages[p.substr(0, egal)] = egal == std::string::npos ? std::nullopt : std::optional(p);
+  }
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
-    bool remplace = false;
-    for (const std::string& p : env_en_plus) remplace = remplace || nom(p) == nom(v);
-    if (!remplace) env.push_back(v);
+    if (!reglages.count(v.substr(0, v.find('=')))) env.push_back(v);
   }
-  for (const std::string& p : env_en_plus)
-    if (p.find('=') != std::string::npos) env.push_back(p);
+  for (const auto& [nom, v] : reglages)
+    if (v) env.push_back(*v);
   std::vector<char*> envp;
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
