@@ -14,7 +14,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "drawing/model/Clavier.h"
 #include "drawing/model/WDModule1.h"
@@ -104,7 +108,8 @@ class Filtre : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::FileOpen) {
-      Event_OpenDocument(static_cast<QFileOpenEvent*>(e)->file().toStdString());
+      const std::string path = static_cast<QFileOpenEvent*>(e)->file().toStdString();
+      Protege("App1:Event_OpenDocument", [&] { Event_OpenDocument(path); });
       return true;
     }
     if (e->type() == QEvent::Close && o == Barre()) {
@@ -116,7 +121,39 @@ class Filtre : public QObject {
   }
 };
 
+// ----- no display -----
+// Without a display Qt ends the program with an abort (status 134) after several lines of its
+// own. The messages of the application object's making are held back: on the fatal one the
+// program says why in one line and fails; otherwise they go out as usual.
+QtMessageHandler gestionnaire_precedent = nullptr;
+std::vector<std::pair<QtMsgType, QString>> retenus;
+
+void Retient_Messages(QtMsgType type, const QMessageLogContext&, const QString& texte) {
+  if (type == QtFatalMsg) {
+    std::fputs("Corvane : aucun affichage graphique n'est disponible, le programme ne peut pas "
+               "démarrer.\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  retenus.emplace_back(type, texte);
+}
+
+void Rend_Messages() {
+  qInstallMessageHandler(gestionnaire_precedent);
+  for (const auto& [type, texte] : retenus) gestionnaire_precedent(type, QMessageLogContext(), texte);
+  retenus.clear();
+}
+
 }  // namespace
+
+void Protege(const std::string& label, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    Error_Crash::Crash(std::current_exception(), label);
+  }
+}
 
 // The desktop's own (global) menu bar takes ours when there is one, and nothing is shown.
 // Without one, the bar is shown alone as a strip: nothing else would let the user reach the
@@ -334,7 +371,11 @@ void _Stableaufeu_Action(int index) {
 
 int Run(int argc, char** argv) {
   Installe_Signaux();  // first: a request to end that comes early waits in the pipe
+  gestionnaire_precedent = qInstallMessageHandler(Retient_Messages);
   QApplication app(argc, argv);
+  Rend_Messages();
+  // Qt's own buttons and dialogs in French, like the rest of the program.
+  platform::installFrenchTranslations();
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   QApplication::setApplicationVersion(QString::fromLatin1(Version));
   // The program lives in its menu bar, not in a window.
@@ -349,7 +390,7 @@ int Run(int argc, char** argv) {
   if (Remet_A_Instance(documents)) return 0;
 
   Construit_Menus();
-  Event_Open();
+  Protege("App1:Event_Open", Event_Open);
   Ecoute_Instance();
   Filtre filtre;
   app.installEventFilter(&filtre);
@@ -360,15 +401,18 @@ int Run(int argc, char** argv) {
     char c;
     while (::read(tube[0], &c, 1) > 0) {
     }
-    Fin_Session();
+    Protege("App1:Fin_Session", Fin_Session);
   });
 
-  for (const std::string& d : documents) Event_OpenDocument(d);
+  for (const std::string& d : documents)
+    Protege("App1:Event_OpenDocument", [&] { Event_OpenDocument(d); });
 
   const int rc = app.exec();
   Fin_Ecoute_Instance();
-  Event_Close();
-  if (QMenuBar* b = Barre()) b->hide();
+  Protege("App1:Event_Close", Event_Close);
+  // Every widget goes before the application object: a menu bar left to the exit handlers
+  // would be destroyed after it, and crash.
+  Detruit_Menus();
   return rc;
 }
 

@@ -4,6 +4,7 @@
 // `FileNouveau`). Everything the user sees goes through platform/Seam.h.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ void Event_EnableMenuItems();
 // Builds the menu bar once (later calls return the same one).
 QMenuBar* Construit_Menus();
 QMenuBar* Barre();  // null before Construit_Menus
+// Destroys the menu bar and its items; Run does it before the application object goes, which
+// Qt's widgets must not outlive.
+void Detruit_Menus();
 // Shows the menu bar as a strip of its own when the desktop has no global menu bar to take it;
 // in_front also brings it to the front (a later launch asking for the running program).
 void Montre_Barre(bool in_front = false);
@@ -106,6 +110,11 @@ void _FixerParalevages_Action();
 void _About_Action();
 // The fire duration, hours, of each of those items.
 inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
+
+// Runs `f` where Qt calls into the program (a menu command, an event, a document handed over):
+// a run-time failure ends in the crash report under `label` ("App1:_FileQuitter_Action")
+// instead of unwinding through Qt's event loop.
+void Protege(const std::string& label, const std::function<void()>& f);
 
 // The end of the session asked by the system (SIGTERM, SIGINT, SIGHUP): as "Quitter", without
 // questions; the project is not written while an entry or a run is under way.

@@ -72,9 +72,11 @@ void Recoit() {
     if (fin > debut) documents.push_back(recu.substr(debut, fin - debut));
     debut = fin + 1;
   }
-  if (documents.empty()) Montre_Barre(true);
-  for (const std::string& d : documents) Event_OpenDocument(d);
-  Event_EnableMenuItems();
+  Protege("App1:Event_OpenDocument", [&] {
+    if (documents.empty()) Montre_Barre(true);
+    for (const std::string& d : documents) Event_OpenDocument(d);
+    Event_EnableMenuItems();
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the dispatch of an item to the command of the same name.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/App1.h"
 #include "app/records/Module1.h"
@@ -151,6 +153,20 @@ QString Texte_Avec_Fichier(const std::string& texte) {
   return t + QLatin1Char(' ') + nom + (points ? QStringLiteral("...") : QString());
 }
 
+// The title with a mnemonic (Alt+F opens "Fichier"): its first letter not taken by a title
+// before it. Only the titles get one: the items keep their texts.
+QString Titre_Clavier(const char* titre, std::set<QChar>& prises) {
+  QString t = QString::fromUtf8(titre);
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i].toLower();
+    if (!c.isLetter() || prises.count(c)) continue;
+    prises.insert(c);
+    t.insert(i, QLatin1Char('&'));
+    break;
+  }
+  return t;
+}
+
 bool PorteNomFichier(const std::string& nom) {
   return nom == "FileFermer" || nom == "FileCorriger" || nom == "FileCompleter" ||
          nom == "FileCalculer";
@@ -167,10 +183,12 @@ QMenuBar* Construit_Menus() {
   // own menu bar does.
   e.barre = std::make_unique<QMenuBar>();
   e.barre->setObjectName(QStringLiteral("MenuBar"));
+  std::set<QChar> prises;
   for (const DefMenu& m : Definition()) {
-    QMenu* menu = e.barre->addMenu(QString::fromUtf8(m.titre));
+    QMenu* menu = e.barre->addMenu(Titre_Clavier(m.titre, prises));
     menu->setObjectName(QString::fromUtf8(m.titre));
-    QObject::connect(menu, &QMenu::aboutToShow, [] { Event_EnableMenuItems(); });
+    QObject::connect(menu, &QMenu::aboutToShow,
+                     [] { Protege("App1:Event_EnableMenuItems", Event_EnableMenuItems); });
     int index = 0;
     std::string precedent;
     for (const DefArticle& d : m.articles) {
@@ -190,18 +208,31 @@ QMenuBar* Construit_Menus() {
       const int i = index;
       QObject::connect(a, &QAction::triggered, [a, nom, i] {
         // Qt has already turned the check mark over; the command owns it, as when it is run
-        // by name, so it is put back first.
+        // by name, so it is put back first. In a group of one-of choices Qt has also taken the
+        // mark off the other item: the commands of those groups set every mark themselves.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
         Execute(nom, i);
       });
       e.articles.push_back({a, d.nom, index, d.texte, d.regle, d.action});
     }
   }
+  // One-of choices show as such (radio marks): where the output goes, and the fire duration.
+  auto* sortie = new QActionGroup(e.barre.get());
+  sortie->addAction(Article("DessinImprimante"));
+  sortie->addAction(Article("DessinEcran"));
+  auto* feu = new QActionGroup(e.barre.get());
+  for (int i = 0; i < 7; ++i) feu->addAction(Article("Stableaufeu", i));
   // The choices a session starts with: beam sheets, shown on screen.
   Article("DessinPoutres")->setChecked(true);
   Article("DessinEcran")->setChecked(true);
   Event_EnableMenuItems();
   return e.barre.get();
+}
+
+void Detruit_Menus() {
+  Etat& e = etat();
+  e.articles.clear();
+  e.barre.reset();
 }
 
 QAction* Article(const std::string& name, int index) {
@@ -225,8 +256,11 @@ bool Execute(const std::string& name, int index) {
   if (!a || !a->commande) return false;
   // Copied: a command may rebuild nothing today, but must not depend on the table staying put.
   auto commande = a->commande;
-  commande(index);
-  Event_EnableMenuItems();
+  // Qt calls the commands from its event loop, which a run-time failure must not cross.
+  Protege("App1:_" + name + "_Action", [&] {
+    commande(index);
+    Event_EnableMenuItems();
+  });
   return true;
 }
 

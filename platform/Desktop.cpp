@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QScreen>
 #include <set>
 
@@ -59,6 +62,21 @@ void ensureApplication() {
     new QApplication(argc, argv);  // lives until the process ends
   }
   tracker();
+}
+
+bool installFrenchTranslations() {
+  static QPointer<QTranslator> qt;  // owned by the application: gone with it
+  if (qt) return true;
+  auto* t = new QTranslator(QCoreApplication::instance());
+  // The widgets, their dialogs and the print support are all Qt's base module.
+  if (!t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete t;
+    return false;
+  }
+  QCoreApplication::installTranslator(t);
+  qt = t;
+  return true;
 }
 
 void processEvents() { QCoreApplication::processEvents(); }

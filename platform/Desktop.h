@@ -7,6 +7,11 @@ namespace platform {
 // Makes the QApplication when there is none yet (tests, tools); the program makes its own.
 void ensureApplication();
 
+// Loads Qt's own French texts (standard buttons, file dialogs, their questions): the program
+// speaks French whatever the desktop's language. False when they are not installed (Debian's
+// qt6-translations-l10n), and Qt then speaks English.
+bool installFrenchTranslations();
+
 // Lets the pending events run once, then returns.
 void processEvents();
 bool mouseButtonDown();

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -26,10 +25,16 @@ void unanswered(const char* what, const std::string& text) {
   std::fprintf(stderr, "platform: %s left unanswered (no seam handler): %s\n", what, text.c_str());
 }
 
+// The names under which the program declares its file types.
+QString typeName(const QString& type) {
+  if (type == QLatin1String("CRVN")) return QStringLiteral("Projet Corvane");
+  return type;
+}
+
 QString filterFor(const std::string& type) {
   const QString t = QString::fromStdString(type);
   if (t.isEmpty()) return QString();
-  return QStringLiteral("%1 (*.%1 *.%2);;* (*)").arg(t, t.toLower());
+  return QStringLiteral("%1 (*.%2 *.%3);;* (*)").arg(typeName(t), t, t.toLower());
 }
 
 QString startFolder(const FileRequest& r) {
@@ -57,15 +62,35 @@ MessageAnswer messageBox(const std::string& text, MessageButtons buttons) {
     unanswered("message box", text);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
   }
-  const QString t = QString::fromStdString(text);
-  if (buttons == MessageButtons::Ok) {
-    QMessageBox::information(parentWindow(), QApplication::applicationName(), t);
-    return MessageAnswer::Ok;
+  const auto box = makeMessageBox(text, buttons);
+  const int answer = box->exec();
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons) {
+  const bool ok = buttons == MessageButtons::Ok;
+  auto box = std::make_unique<QMessageBox>(
+      ok ? QMessageBox::Warning : QMessageBox::Question, QApplication::applicationName(),
+      QString::fromStdString(text), ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+      parentWindow());
+  box->setDefaultButton(ok ? QMessageBox::Ok : QMessageBox::Yes);
+  return box;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save) {
+  auto d = std::make_unique<QFileDialog>(parentWindow(), QString::fromStdString(request.title),
+                                         startFolder(request), filterFor(request.fileType));
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) {
+    // Added before the dialog asks about replacing a file, so that the question concerns the
+    // file that will really be written.
+    d->setDefaultSuffix(QString::fromStdString(request.fileType));
+    if (!request.suggestedName.empty()) d->selectFile(QString::fromStdString(request.suggestedName));
   }
-  return QMessageBox::question(parentWindow(), QApplication::applicationName(), t,
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-             ? MessageAnswer::Yes
-             : MessageAnswer::No;
+  return d;
 }
 
 void showMessage(const std::string& text) { messageBox(text, MessageButtons::Ok); }
@@ -86,10 +111,9 @@ std::optional<std::string> chooseOpenFile(const FileRequest& request) {
     unanswered("open dialog", request.fileType);
     return std::nullopt;
   }
-  const QString path = QFileDialog::getOpenFileName(parentWindow(), QString::fromStdString(request.title),
-                                                    startFolder(request), filterFor(request.fileType));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  const auto d = makeFileDialog(request, false);
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  return d->selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> chooseSaveFile(const FileRequest& request) {
@@ -98,16 +122,9 @@ std::optional<std::string> chooseSaveFile(const FileRequest& request) {
     unanswered("save dialog", request.suggestedName);
     return std::nullopt;
   }
-  QString start = startFolder(request);
-  if (!request.suggestedName.empty())
-    start += QLatin1Char('/') + QString::fromStdString(request.suggestedName);
-  QString path = QFileDialog::getSaveFileName(parentWindow(), QString::fromStdString(request.title),
-                                              start, filterFor(request.fileType));
-  if (path.isEmpty()) return std::nullopt;
-  // A name typed without its extension gets the file type's.
-  if (!request.fileType.empty() && QFileInfo(path).suffix().isEmpty())
-    path += QLatin1Char('.') + QString::fromStdString(request.fileType);
-  return path.toStdString();
+  const auto d = makeFileDialog(request, true);
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  return d->selectedFiles().front().toStdString();
 }
 
 int execModal(QDialog& dialog) {

@@ -17,6 +17,8 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
+class QMessageBox;
 class QPrinter;
 
 namespace platform {
@@ -28,7 +30,8 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 // An open or save dialog. `fileType` is the declared file type ("CRVN"): it filters the
-// files shown and is the extension a saved name gets when it has none.
+// files shown, under the type's French name ("Projet Corvane"), and is the extension a saved
+// name gets when it has none.
 struct FileRequest {
   std::string title;
   std::string fileType = "CRVN";
@@ -69,6 +72,14 @@ std::optional<int> choosePopupMenu(const std::vector<std::string>& rows, int x, 
 // True when no human can answer a window: no widget application, or the offscreen or
 // minimal platform. Without a handler, every function above then answers at once (see top).
 bool nobodyToAnswer();
+
+// ---- The real dialogs, as the functions above show them --------------------------------
+// Made here so that a test can look at them without a human to answer. A message box with one
+// OK button carries the warning icon: the program shows one only to refuse something or to
+// report a failure. The file dialogs are Qt's own rather than the desktop's, so that they speak
+// the program's French like every other window.
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons);
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save);
 
 // ---- What a test installs ---------------------------------------------------------------
 

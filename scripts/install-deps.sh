@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, everything the build, the program and the tests need.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-  poppler-utils)  # pdftoppm: the printing tests render their PDF pages to measure them
+# qt6-translations-l10n: Qt's own buttons and file dialogs in French, loaded at start.
+# poppler-utils: pdftoppm, with which the printing tests render their PDF pages to measure them.
+pkgs=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,7 +21,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/App1.h"
@@ -32,8 +30,7 @@
 #include "platform/Desktop.h"
 #include "platform/Seam.h"
 #include "project/Fichier.h"
-
-extern char** environ;
+#include "tests/app/Enfant.h"
 
 namespace fs = std::filesystem;
 
@@ -142,9 +139,14 @@ TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
     Items items;
     for (QAction* a : m->menu()->actions())
       if (!a->isSeparator()) items.push_back({a->objectName().toStdString(), a->text().toStdString()});
-    vu.push_back({m->text().toStdString(), items});
+    vu.push_back({m->text().remove(QLatin1Char('&')).toStdString(), items});
   }
   EXPECT_EQ(vu, attendu);
+  // Alt and a letter open each menu (Alt+F, "Fichier"); no two titles share one.
+  std::vector<std::string> mnemoniques;
+  for (QAction* m : App1::Barre()->actions())
+    mnemoniques.push_back(QKeySequence::mnemonic(m->text()).toString().toStdString());
+  EXPECT_EQ(mnemoniques, (std::vector<std::string>{"Alt+C", "Alt+F", "Alt+I", "Alt+D", "Alt+S"}));
 
   // The fire items are one indexed group, each knowing its place.
   for (int i = 0; i < 7; ++i) EXPECT_EQ(App1::Article("Stableaufeu", i)->data().toInt(), i);
@@ -153,6 +155,17 @@ TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
     const bool coche = n == "Stableaufeu" || n.rfind("Dessin", 0) == 0;
     EXPECT_EQ(App1::Article(n)->isCheckable(), coche) << n;
   }
+  // The one-of choices show as such: the two outputs, and the seven durations.
+  auto groupe = [](const char* n, int i = 0) { return App1::Article(n, i)->actionGroup(); };
+  for (auto [nom, taille] : {std::pair{"DessinEcran", 2}, std::pair{"Stableaufeu", 7}}) {
+    ASSERT_NE(groupe(nom), nullptr) << nom;
+    EXPECT_TRUE(groupe(nom)->isExclusive()) << nom;
+    EXPECT_EQ(groupe(nom)->actions().size(), taille) << nom;
+  }
+  EXPECT_EQ(groupe("DessinImprimante"), groupe("DessinEcran"));
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(groupe("Stableaufeu", i), groupe("Stableaufeu")) << i;
+  for (const char* n : {"DessinPoutres", "DessinNotesCalcul", "DessinCourbes"})
+    EXPECT_EQ(groupe(n), nullptr) << n;
 }
 
 TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
@@ -201,7 +214,7 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
   // A menu about to show runs the same rules.
   QMenu* fichier = nullptr;
   for (QAction* m : App1::Barre()->actions())
-    if (m->text() == "Fichier") fichier = m->menu();
+    if (m->menu()->objectName() == "Fichier") fichier = m->menu();
   ASSERT_NE(fichier, nullptr);
   Module1::FlEdition = true;
   emit fichier->aboutToShow();
@@ -486,64 +499,25 @@ TEST_F(App1Test, OptionItemsOpenTheirDialogs) {
 
 // ----- the program itself -----
 
-struct Enfant {
-  pid_t pid = -1;
-  int status = 0;
-  bool fini = false;
-};
+using test_enfant::Attend;
+using test_enfant::AttendQue;
+using test_enfant::Enfant;
 
-// Starts the program offscreen with its own preferences folder and the given arguments, its
-// error output going to `err`.
+// The program itself, offscreen, with its own preferences folder and the given arguments.
 Enfant Lance(const fs::path& config, const std::vector<std::string>& args, const fs::path& err) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    if (v.rfind("QT_QPA_PLATFORM=", 0) && v.rfind("XDG_CONFIG_HOME=", 0) && v.rfind("HOME=", 0))
-      env.push_back(v);
-  }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("XDG_CONFIG_HOME=" + config.string());
-  env.push_back("HOME=" + config.string());
-  std::vector<char*> envp;
-  for (auto& v : env) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argv_s = {CORVANE_BIN};
-  argv_s.insert(argv_s.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argv_s) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  Enfant c;
-  if (posix_spawn(&c.pid, CORVANE_BIN, &fa, nullptr, argv.data(), envp.data()) != 0) c.pid = -1;
-  posix_spawn_file_actions_destroy(&fa);
-  return c;
+  return test_enfant::Lance(CORVANE_BIN, config, args, err);
 }
 
 // True once the program catches SIGTERM, that is once it can end cleanly on request.
-bool AttendPret(pid_t pid) {
-  for (int i = 0; i < 400; ++i) {
-    std::ifstream st("/proc/" + std::to_string(pid) + "/status");
+bool AttendPret(Enfant& c) {
+  return AttendQue(c, [&] {
+    std::ifstream st("/proc/" + std::to_string(c.pid) + "/status");
     std::string ligne;
     while (std::getline(st, ligne))
       if (ligne.rfind("SigCgt:", 0) == 0 && (std::stoull(ligne.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1)
         return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  return false;
-}
-
-void Attend(Enfant& c) {
-  for (int i = 0; i < 800 && !c.fini; ++i) {
-    if (::waitpid(c.pid, &c.status, WNOHANG) == c.pid) c.fini = true;
-    else std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  if (!c.fini) {
-    ::kill(c.pid, SIGKILL);
-    ::waitpid(c.pid, &c.status, 0);
-  }
+    return false;
+  });
 }
 
 TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
@@ -558,10 +532,9 @@ TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
   fs::create_directories(config);
   Enfant c = Lance(config, {projet.string()}, config / "stderr");
   ASSERT_GT(c.pid, 0);
-  ASSERT_TRUE(AttendPret(c.pid));
+  ASSERT_TRUE(AttendPret(c));
   ::kill(c.pid, SIGTERM);  // the end of the session: as "Quitter"
   Attend(c);
-  ASSERT_TRUE(c.fini) << "the program did not quit";
   ASSERT_TRUE(WIFEXITED(c.status)) << Lit(config / "stderr");
   EXPECT_EQ(WEXITSTATUS(c.status), 0);
   EXPECT_TRUE(fs::exists(config / "CorvanePref"));   // the close event
@@ -570,21 +543,13 @@ TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
 }
 
 // True once the running program listens for the documents of later launches.
-bool AttendEcoute(const fs::path& config) {
+bool AttendEcoute(Enfant& c, const fs::path& config) {
   const std::string nom = "@" + App1::Nom_Instance(config.string());
-  for (int i = 0; i < 400; ++i) {
-    if (Lit("/proc/net/unix").find(nom) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  return false;
+  return AttendQue(c, [&] { return Lit("/proc/net/unix").find(nom) != std::string::npos; });
 }
 
-bool AttendTexte(const fs::path& p, const std::string& texte) {
-  for (int i = 0; i < 400; ++i) {
-    if (Lit(p).find(texte) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  return false;
+bool AttendTexte(Enfant& c, const fs::path& p, const std::string& texte) {
+  return AttendQue(c, [&] { return Lit(p).find(texte) != std::string::npos; });
 }
 
 TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
@@ -601,8 +566,8 @@ TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
 
   Enfant premier = Lance(config, {}, config / "stderr-1");
   ASSERT_GT(premier.pid, 0);
-  ASSERT_TRUE(AttendPret(premier.pid));
-  ASSERT_TRUE(AttendEcoute(config));
+  ASSERT_TRUE(AttendPret(premier));
+  ASSERT_TRUE(AttendEcoute(premier, config));
   // Each later launch hands its document over and ends at once, successfully.
   for (const fs::path& doc : {projet, dessin}) {
     Enfant suivant = Lance(config, {doc.string()}, config / "stderr-2");
@@ -612,7 +577,7 @@ TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
     EXPECT_EQ(WEXITSTATUS(suivant.status), 0) << doc;
   }
   // The documents are taken in order: once the drawing file is refused, the project is open.
-  EXPECT_TRUE(AttendTexte(config / "stderr-1", DRNF_Message)) << Lit(config / "stderr-1");
+  EXPECT_TRUE(AttendTexte(premier, config / "stderr-1", DRNF_Message)) << Lit(config / "stderr-1");
   ::kill(premier.pid, SIGTERM);
   Attend(premier);
   ASSERT_TRUE(premier.fini && WIFEXITED(premier.status));
@@ -627,7 +592,7 @@ TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {
   Ecrit(dessin, "DRNF\n");
   Enfant c = Lance(config, {dessin.string()}, config / "stderr");
   ASSERT_GT(c.pid, 0);
-  ASSERT_TRUE(AttendPret(c.pid));
+  ASSERT_TRUE(AttendPret(c));
   ::kill(c.pid, SIGTERM);
   Attend(c);
   ASSERT_TRUE(c.fini && WIFEXITED(c.status));
@@ -635,6 +600,23 @@ TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {
   // Offscreen, with nobody to answer, the message box reports its text on the error output.
   EXPECT_NE(Lit(config / "stderr").find(DRNF_Message), std::string::npos) << Lit(config / "stderr");
   EXPECT_EQ(Lit(dessin), "DRNF\n");
+}
+
+TEST_F(App1Test, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
+  const fs::path config = Dossier_Test() / "sans-affichage";
+  fs::create_directories(config);
+  // No display at all, and a display that does not answer.
+  for (const char* display : {"DISPLAY", "DISPLAY=:4242"}) {
+    Enfant c = test_enfant::Lance(CORVANE_BIN, config, {}, config / "stderr",
+                                  {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", display});
+    Attend(c);
+    ASSERT_TRUE(WIFEXITED(c.status)) << display << ": signal " << WTERMSIG(c.status);
+    EXPECT_EQ(WEXITSTATUS(c.status), 1) << display;
+    EXPECT_EQ(Lit(config / "stderr"),
+              "Corvane : aucun affichage graphique n'est disponible, le programme ne peut pas "
+              "démarrer.\n")
+        << display;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/Desktop.h"
 #include "platform/core/PageSetup.h"
@@ -12,6 +17,7 @@
 #include "platform/Seam.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -178,4 +184,49 @@ TEST(SeamWithoutApplication, AnswersAtOnceAndNeverAborts) {
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The real dialogs, as the program shows them when a human answers: Qt's own texts in French
+// (Debian's qt6-translations-l10n), the warning icon on refusals, the file type named.
+TEST_F(SeamTest, RealDialogsSpeakFrench) {
+  ASSERT_TRUE(installFrenchTranslations());
+  const auto question = makeMessageBox("Quitter quand même ?", MessageButtons::YesNo);
+  EXPECT_EQ(question->button(QMessageBox::Yes)->text(), "&Oui");
+  EXPECT_EQ(question->button(QMessageBox::No)->text(), "&Non");
+  EXPECT_EQ(question->icon(), QMessageBox::Question);
+  const auto refus = makeMessageBox("Désolé, veuillez lancer Durnafel avant Corvane. Merci.",
+                                    MessageButtons::Ok);
+  EXPECT_EQ(refus->icon(), QMessageBox::Warning);
+  EXPECT_EQ(refus->buttons().size(), 1);
+
+  FileRequest r;
+  r.title = "Nouveau...";
+  r.suggestedName = "sans titre.CRVN";
+  r.folder = fs::temp_directory_path().string();
+  for (bool save : {false, true}) {
+    const auto d = makeFileDialog(r, save);
+    QStringList textes;
+    for (auto* l : d->findChildren<QLabel*>()) textes << l->text();
+    for (auto* b : d->findChildren<QPushButton*>()) textes << b->text();
+    EXPECT_TRUE(textes.contains("Voir dans :")) << textes.join(" | ").toStdString();
+    EXPECT_TRUE(textes.contains("&Nom de fichier :")) << textes.join(" | ").toStdString();
+    EXPECT_TRUE(textes.contains(save ? "&Enregistrer" : "&Ouvrir")) << textes.join(" | ").toStdString();
+    EXPECT_TRUE(textes.contains("Annuler")) << textes.join(" | ").toStdString();
+    EXPECT_EQ(d->nameFilters().value(0), "Projet Corvane (*.CRVN *.crvn)");
+  }
+  // The question the save dialog asks before replacing a file is French too.
+  EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                  .contains("existe"));
+}
+
+// A name typed without its extension gets it before the dialog checks whether the file
+// exists, so that the question about replacing a file concerns the one that is written.
+TEST_F(SeamTest, SaveDialogAddsTheExtensionBeforeItAsks) {
+  FileRequest r;
+  r.suggestedName = "sans titre.CRVN";
+  r.folder = fs::temp_directory_path().string();
+  const auto d = makeFileDialog(r, true);
+  EXPECT_EQ(fs::path(d->selectedFiles().value(0).toStdString()).filename(), "sans titre.CRVN");
+  d->selectFile("Poutre B2");
+  EXPECT_EQ(fs::path(d->selectedFiles().value(0).toStdString()).filename(), "Poutre B2.CRVN");
 }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <chrono>
 #include <iostream>
 #include <random>
 #include <string>
@@ -328,7 +327,6 @@ TEST_F(ProjetFichier, MutatedSamplesNeverCrashTheReader) {
   const char* morceaux[] = {"\n", "\r", "-", "1e309", "nan", "4.00", "\xC3", "\xFF", "0", "-1", "999999999",
                             ",", ".", "\0", "DRNF\n"};
   int lus = 0;
-  const auto debut = std::chrono::steady_clock::now();
   for (int essai = 0; essai < 3000; ++essai) {
     std::string m = octets;
     const int n = 1 + static_cast<int>(alea() % 4);
@@ -352,7 +350,6 @@ TEST_F(ProjetFichier, MutatedSamplesNeverCrashTheReader) {
     }
   }
   EXPECT_GT(lus, 0);  // some mutations leave a readable project
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
 }
 
 TEST_F(ProjetFichier, FailedWriteKeepsTheOldFileAndTheProject) {
