@@ -1,0 +1,36 @@
+#include "drawing/model/Tang_Oval.h"
+
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Geometrie.h"
+#include "platform/core/Services.h"
+
+namespace Tang_Oval {
+
+double fonction1(double X, double Y) { return X * x1 / a / a + Y * y1 / b / b - 1; }
+double fonction2(double X, double Y) { return X * X / a / a + Y * Y / b / b - 1; }
+double df1x(double, double) { return x1 / a / a; }
+double df1y(double, double) { return y1 / b / b; }
+double df2x(double X, double) { return 2 * X / a / a; }
+double df2y(double, double Y) { return 2 * Y / b / b; }
+
+bool TO_Resolution(double x, double y, double departX, double departY, double tol) {
+  try {
+    x1 = x - xc;
+    y1 = y - yc;
+    static constexpr Geometrie::NewtonSystem systeme{fonction1, fonction2, df1x,
+                                                     df1y,      df2x,      df2y};
+    const auto run = Geometrie::newton(systeme, {departX - xc, departY - yc}, tol);
+    if (run.end == Geometrie::NewtonEnd::StepLimit) platform::services().beep();
+    // Any ending but convergence keeps the previous solution.
+    if (run.end != Geometrie::NewtonEnd::Converged) return false;
+    TO_solx = run.solution.x + xc;
+    TO_soly = run.solution.y + yc;
+    return true;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Tang_Oval:TO_Resolution");
+  }
+}
+
+}  // namespace Tang_Oval
