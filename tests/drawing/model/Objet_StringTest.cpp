@@ -320,7 +320,7 @@ TEST_F(TexteTest, StyleCodeSetsBoldItalicUnderline) {
     s->Option1 = c.code;
     g.clear();
     s->Dessine(g, 0, 0, 1);
-    const Args& a = g.named("drawTextShape").at(0).args;
+    const Args a = g.named("drawTextShape").at(0).args;
     EXPECT_EQ(Args(a.begin() + 6, a.begin() + 9), c.biu) << "code " << c.code;
   }
 }
@@ -339,7 +339,7 @@ TEST_F(TexteTest, SmallTextIsAGreyBoxAndTheBackgroundIsOneColour) {
     s->Dessine(g, 0, 0, c.zoom);
     EXPECT_EQ(g.named("drawTextShape").size(), c.lettres ? 1u : 0u) << c.ep << " at " << c.zoom;
     ASSERT_EQ(g.named("drawFigure").size(), 1u);
-    const Args& f = g.named("drawFigure")[0].args;
+    const Args f = g.named("drawFigure")[0].args;
     const platform::Color attendu = c.lettres ? WDModule1::mColors[3] : platform::Color{126, 126, 126};
     EXPECT_EQ(Args(f.begin() + 2, f.begin() + 8),
               Args({double(attendu.r), double(attendu.g), double(attendu.b), double(attendu.r),
@@ -354,7 +354,7 @@ TEST_F(TexteTest, SmallTextIsAGreyBoxAndTheBackgroundIsOneColour) {
   g.clear();
   s->Dessine(g, 0, 0, 2);
   ASSERT_EQ(g.named("drawFigure").size(), 1u);
-  const Args& f = g.named("drawFigure")[0].args;
+  const Args f = g.named("drawFigure")[0].args;
   EXPECT_EQ(Args(f.begin() + 8, f.end()), Args({160, 84, 240, 84, 240, 108, 160, 108}));
 }
 
@@ -412,7 +412,7 @@ TEST_F(TexteTest, TurnedTextOnAPrinterPageGoesThroughAPicture) {
   EXPECT_TRUE(g.named("drawTextShape").empty());
 
   // The turned background box follows the turn: top-left corner (80, 42) goes to (108, 30).
-  const Args& fond = g.named("drawFigure").at(0).args;
+  const Args fond = g.named("drawFigure").at(0).args;
   EXPECT_NEAR(fond[8], 108, 1e-6);
   EXPECT_NEAR(fond[9], 30, 1e-6);
 
