@@ -12,8 +12,11 @@ namespace Dessine_Pointille {
 
 namespace {
 
+// Rounded to whole device units only here; + 0.0 turns a rounded -0 into 0.
+double entier(double v) { return std::round(v) + 0.0; }
+
 void trait(platform::Graphics& g, double ax, double ay, double bx, double by) {
-  g.drawLine(std::round(ax), std::round(ay), std::round(bx), std::round(by));
+  g.drawLine(entier(ax), entier(ay), entier(bx), entier(by));
 }
 
 }  // namespace

@@ -51,19 +51,20 @@ bool estArc([[maybe_unused]] const Objet_Dessin& o) {
 #endif
 }
 
-// The points a non-arc object is judged by: a spline's computed outline, else its own points.
-const std::vector<Point>& pointsDe(const Objet_Dessin& o) {
-#ifdef GEOMETRIE_AVEC_SPLINE
-  if (const auto* s = dynamic_cast<const Objet_Spline*>(&o)) return s->LocalPoints;
-#endif
-  return o.LPoints;
-}
-
-template <class Test>
-bool tousDedans(const Objet_Dessin& o, Test dedans) {
-  for (const Point& p : pointsDe(o))
+template <class Points, class Test>
+bool tousDans(const Points& points, Test dedans) {
+  for (const Point& p : points)
     if (!dedans(p.x, p.y)) return false;
   return true;
+}
+
+// A non-arc object is judged by its points: a spline's computed outline, else its own points.
+template <class Test>
+bool tousDedans(const Objet_Dessin& o, Test dedans) {
+#ifdef GEOMETRIE_AVEC_SPLINE
+  if (const auto* s = dynamic_cast<const Objet_Spline*>(&o)) return tousDans(s->LocalPoints, dedans);
+#endif
+  return tousDans(o.LPoints, dedans);
 }
 
 }  // namespace
@@ -80,9 +81,9 @@ bool Point_In_Oval(const Point& p, const Objet_Dessin& o) {
 
 bool Point_In_Line(double x, double y, const Objet_Dessin& ligne, double tol) {
   try {
+    if (!inBox(x, y, ligne.Min_x, ligne.Min_y, ligne.Max_x, ligne.Max_y)) return false;
     const Point& a = ligne.LPoints.at(0);
     const Point& b = ligne.LPoints.at(1);
-    if (!inBox(x, y, ligne.Min_x, ligne.Min_y, ligne.Max_x, ligne.Max_y)) return false;
     if (a.x == b.x) return true;
     const double m = (b.y - a.y) / (b.x - a.x);
     const double p = a.y - a.x * m;
