@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "drawing/model/Clavier.h"
+#include "drawing/model/OffscreenPicture.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "app/records/Error_Crash.h"
@@ -29,6 +30,7 @@
 #include "calc/SubCalcul.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopServices.h"
+#include "platform/Picture.h"
 #include "platform/Files.h"
 #include "platform/Seam.h"
 #include "project/Fichier.h"
@@ -369,6 +371,27 @@ void _Stableaufeu_Action(int index) {
 
 // ===== the program =====
 
+namespace {
+
+// The off-screen pictures in which the drawing objects turn text for a printer page.
+class ImageHorsEcran : public OffscreenPicture {
+ public:
+  ImageHorsEcran(int w, int h, int depth) : picture_(w, h, depth) {}
+  platform::Graphics& graphics() override { return picture_.graphics(); }
+  const platform::Image& image() override { return picture_; }
+  void setTransparent(int mode) override { picture_.setTransparent(mode); }
+
+ private:
+  platform::Picture picture_;
+};
+
+std::unique_ptr<OffscreenPicture> Fabrique_Image(int w, int h, int depth) {
+  if (w <= 0 || h <= 0) return nullptr;
+  return std::make_unique<ImageHorsEcran>(w, h, depth);
+}
+
+}  // namespace
+
 int Run(int argc, char** argv) {
   Installe_Signaux();  // first: a request to end that comes early waits in the pipe
   gestionnaire_precedent = qInstallMessageHandler(Retient_Messages);
@@ -383,6 +406,7 @@ int Run(int argc, char** argv) {
   platform::installDesktopServices();  // the real text measurer and dialogs for the drawings
   Clavier::OptionEnfoncee = platform::optionKeyDown;
   Clavier::ToucheEnfoncee = platform::keyDown;
+  WDModule1::MakeOffscreenPicture = Fabrique_Image;
 
   // Documents handed over on the command line; there are no options. A program already
   // running with the same preferences takes them, and this launch ends there.
