@@ -27,7 +27,7 @@ TEST(WDessinCrash, FailuresEndInTheCrashReportUnderTheOperationsLabel) {
         WDessin f;  // no page setup
         f.Init_Dessin();
       },
-      ::testing::ExitedWithCode(1), "NilObjectException[\\s\\S]*WDessin:Init_Dessin");
+      ::testing::ExitedWithCode(1), "NilObjectException.*WDessin:Init_Dessin");
   EXPECT_EXIT(
       {
         rapportSurStderr();
@@ -46,5 +46,5 @@ TEST(WDessinCrash, FailuresEndInTheCrashReportUnderTheOperationsLabel) {
         platform::RecordingGraphics g;
         t.f->Dessine_All(g);
       },
-      ::testing::ExitedWithCode(1), "OutOfBoundsException[\\s\\S]*WDessin:Dessine_All");
+      ::testing::ExitedWithCode(1), "OutOfBoundsException.*WDessin:Dessine_All");
 }
