@@ -152,13 +152,7 @@ bool Objet_Oval::DoClic_On(double x, double y, double t) {
       if (std::abs(Dt - D) > std::abs(D - 1)) return true;
       if (Rempli && D < 1 + std::abs(Dt - D)) return true;
     }
-    if (!Selected) return false;
-    const Point& p0 = LPoints.at(0);
-    const Point& p1 = LPoints.at(1);
-    const double poignees[4][2] = {{p0.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p1.x, p0.y}};
-    for (const auto& h : poignees)
-      if (Geometrie::Test_PtInRect(x, y, h[0] - t, h[1] - t, h[0] + t, h[1] + t)) return true;
-    return false;
+    return Selected && Boite_Deux_Coins::Poignee(*this, x, y, t) >= 0;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Clic_on");
   }

@@ -154,11 +154,7 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
 void Objet_RRect::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                           double zoom, double fx, double fy, bool) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x *= fx;
-      p.y *= fy;
-    }
+    Boite_Deux_Coins::Echelle(*this, fx, fy);
     Diam1 *= fx;
     Diam2 *= fy;
     Min_Max();
@@ -170,10 +166,7 @@ void Objet_RRect::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64
 
 void Objet_RRect::DoMirrorV(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.y = a + (a - p.y);
-    }
+    Boite_Deux_Coins::MiroirV(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:MirrorV");
@@ -182,10 +175,7 @@ void Objet_RRect::DoMirrorV(double a) {
 
 void Objet_RRect::DoMirrorH(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x = a + (a - p.x);
-    }
+    Boite_Deux_Coins::MiroirH(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:MirrorH");
@@ -242,11 +232,7 @@ bool Objet_RRect::DoExtremite_Near(double capture) {
 void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                             std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x += dx;
-      p.y += dy;
-    }
+    Boite_Deux_Coins::Decale(*this, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
