@@ -102,16 +102,7 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 
 void Objet_Oval::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("3");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "3", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Fichier_Texte2");

@@ -195,16 +195,7 @@ double Objet_RRect::DoLongueur_Objet(double facteur) {
 
 void Objet_RRect::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("4");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "4", Ep_Trait, CLine, CFond, Rempli, *this);
     flux.Reel(Diam1);
     flux.Reel(Diam2);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);

@@ -81,16 +81,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
 
 void Objet_Rect::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("2");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "2", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Rect:Fichier_Texte2");

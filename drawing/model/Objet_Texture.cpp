@@ -137,10 +137,7 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
 
 void Objet_Texture::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("10");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
+    Trait_Style::EcritTete(flux, "10", Ep_Trait, CLine, *this);
     flux.Entier(static_cast<long long>(Tabx.size()) - 1);
     flux.Ligne("0");
     for (std::size_t i = 0; i < Tabx.size(); ++i) {

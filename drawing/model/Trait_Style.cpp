@@ -29,6 +29,29 @@ bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double z
   return !motif->TropPetit(zoom);
 }
 
+void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+               const Objet_Dessin& objet) {
+  flux.Ligne(code);
+  flux.Reel(epTrait);
+  flux.Reel(objet.Ech_Obj);
+  flux.Entier(cLine);
+}
+
+void EcritCoins(FluxTexte& flux, const Objet_Dessin& objet) {
+  flux.Reel(objet.LPoints.at(0).x);
+  flux.Reel(objet.LPoints.at(0).y);
+  flux.Reel(objet.LPoints.at(1).x);
+  flux.Reel(objet.LPoints.at(1).y);
+}
+
+void EcritBoite(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+                std::int64_t cFond, bool rempli, const Objet_Dessin& objet) {
+  EcritTete(flux, code, epTrait, cLine, objet);
+  EcritCoins(flux, objet);
+  flux.Entier(cFond);
+  flux.Booleen(rempli);
+}
+
 void EcritFin(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif,
               const Objet_Dessin& objet) {
   if (isPointille) {
