@@ -28,18 +28,15 @@ double Objet_Oval::PasAngulaire(double ra, double rb) {
 void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
   try {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
-    double w = zoom * Ep_Trait;
-    if (w < 1) w = 1;
+    const double w = Trait_Style::Largeur(Ep_Trait, zoom);
     const bool epais = w >= 2;
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
-      g.fillOval(std::round((Min_x + ox) * zoom), std::round((Min_y + oy) * zoom),
-                 std::round(zoom * (Max_x - Min_x)), std::round(zoom * (Max_y - Min_y)));
+      const auto b = Trait_Style::SurEcran(*this, deltax, deltay, zoom);
+      g.fillOval(b.x, b.y, b.largeur, b.hauteur);
     }
-    g.setForeColor(Trait_Style::Couleur(CLine));
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, zoom);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, zoom);
 
     const double cx = (Min_x + Max_x) / 2 + ox, cy = (Min_y + Max_y) / 2 + oy;
     const double a = (Max_x - Min_x) / 2, b = (Max_y - Min_y) / 2;

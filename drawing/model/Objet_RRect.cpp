@@ -86,14 +86,13 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
   try {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     g.setForeColor(Trait_Style::Couleur(CLine));
-    double d = Ep_Trait * z;
-    if (d < 1) d = 1;
+    const double d = Trait_Style::Largeur(Ep_Trait, z);
     const double w = Max_x - Min_x, h = Max_y - Min_y;
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
-      g.fillRoundRect(std::round((Min_x + ox) * z), std::round((Min_y + oy) * z), std::round(z * w),
-                      std::round(z * h), std::round(z * Diam1), std::round(z * Diam2));
+      const auto b = Trait_Style::SurEcran(*this, deltax, deltay, z);
+      g.fillRoundRect(b.x, b.y, b.largeur, b.hauteur, std::round(z * Diam1), std::round(z * Diam2));
       g.setForeColor(Trait_Style::Couleur(CLine));
     }
 

@@ -48,11 +48,8 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     std::vector<double> xy;  // one point list for the whole pass
     xy.reserve(42);
-    g.setForeColor(Trait_Style::Couleur(CLine));
-    double w = Ep_Trait * z;
-    if (w < 1) w = 1;
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, z);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, z);
+    const double w = Trait_Style::Largeur(Ep_Trait, z);
     // The sheet being drawn decides the pen ends; without one, the style's default does.
     const bool rond =
         w >= 2 && (WDModule1::Activ_FDessin ? WDModule1::Activ_FDessin->RoundPen : WDModule1::G_RoundPen);

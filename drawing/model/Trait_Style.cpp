@@ -1,7 +1,10 @@
 #include "drawing/model/Trait_Style.h"
 
+#include <cmath>
+
 #include "app/records/Error_Crash.h"
 #include "app/records/FluxTexte.h"
+#include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/Palette.h"
 
@@ -27,6 +30,26 @@ bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double z
   if (!isPointille) return false;
   if (!motif) throw Error_Crash::NilObjectException("dashed object without a dash pattern");
   return !motif->TropPetit(zoom);
+}
+
+bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
+             const std::shared_ptr<TPointille>& motif, double zoom) {
+  g.setForeColor(Couleur(cLine));
+  const bool tirete = Tirete(isPointille, motif, zoom);
+  if (tirete) Dessine_Pointille::Init_Dessin_Pointille(motif);
+  return tirete;
+}
+
+double Largeur(double epTrait, double zoom) {
+  const double w = zoom * epTrait;
+  return w < 1 ? 1 : w;
+}
+
+BoiteEcran SurEcran(const Objet_Dessin& o, std::int64_t deltax, std::int64_t deltay,
+                    double zoom) {
+  const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
+  return {std::round((o.Min_x + ox) * zoom), std::round((o.Min_y + oy) * zoom),
+          std::round(zoom * (o.Max_x - o.Min_x)), std::round(zoom * (o.Max_y - o.Min_y))};
 }
 
 void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,

@@ -25,6 +25,21 @@ void Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool point
 // long. A dashed object without a pattern is a run-time failure.
 bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double zoom);
 
+// Takes the outline colour and, when the outline is drawn dashed at this zoom, loads the
+// pattern; whether it is drawn dashed.
+bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
+             const std::shared_ptr<TPointille>& motif, double zoom);
+
+// The pen width on the device: never thinner than one unit.
+double Largeur(double epTrait, double zoom);
+
+// The object's box on the device, each value rounded: left, top, width, height.
+struct BoiteEcran {
+  double x, y, largeur, hauteur;
+};
+BoiteEcran SurEcran(const Objet_Dessin& objet, std::int64_t deltax, std::int64_t deltay,
+                    double zoom);
+
 // The record's code, the pen width, the object's scale and the outline colour, as the records
 // of the outlined objects begin.
 void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
