@@ -102,30 +102,25 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
       }
       if (!rond) continue;
 
-      constexpr double pas = 0.15707963267948966;  // π/20
-      xy.clear();
-      xy.push_back(std::round(qx));
-      xy.push_back(std::round(qy));
-      for (int j = 1; j <= 19; ++j) {
-        const double t = H - kPi - j * pas;
-        xy.push_back(std::round(X1 + h * std::sin(t)));
-        xy.push_back(std::round(Y1 + h * std::cos(t)));
-      }
-      xy.push_back(std::round(px));
-      xy.push_back(std::round(py));
-      g.fillPolygon(xy);
-
-      xy.clear();
-      xy.push_back(std::round(px + F));
-      xy.push_back(std::round(py + G));
-      for (int j = 1; j <= 19; ++j) {
-        const double t = H - j * pas;
-        xy.push_back(std::round(X2 + h * std::sin(t)));
-        xy.push_back(std::round(Y2 + h * std::cos(t)));
-      }
-      xy.push_back(std::round(qx + F));
-      xy.push_back(std::round(qy + G));
-      g.fillPolygon(xy);
+      // A half-disc about the end (cx, cy): from the band's corner (dx, dy), in steps of π/20
+      // from the angle depart, to its other corner (fx, fy).
+      const auto demiDisque = [&](double dx, double dy, double cx, double cy, double depart,
+                                  double fx, double fy) {
+        constexpr double pas = 0.15707963267948966;  // π/20
+        xy.clear();
+        xy.push_back(std::round(dx));
+        xy.push_back(std::round(dy));
+        for (int j = 1; j <= 19; ++j) {
+          const double t = depart - j * pas;
+          xy.push_back(std::round(cx + h * std::sin(t)));
+          xy.push_back(std::round(cy + h * std::cos(t)));
+        }
+        xy.push_back(std::round(fx));
+        xy.push_back(std::round(fy));
+        g.fillPolygon(xy);
+      };
+      demiDisque(qx, qy, X1, Y1, H - kPi, px, py);
+      demiDisque(px + F, py + G, X2, Y2, H, qx + F, qy + G);
     }
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Texture:Dessine");
