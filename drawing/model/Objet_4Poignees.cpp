@@ -114,29 +114,25 @@ bool Poignees(Objet_Dessin& o, double x, double y, double t) {
   return true;
 }
 
+bool Aimante(double x, double y, double c) {
+  const double d = (Geometrie::M_x - x) * (Geometrie::M_x - x) +
+                   (Geometrie::M_y - y) * (Geometrie::M_y - y);
+  if (!(c >= d)) return false;
+  Geometrie::M_x = x;
+  Geometrie::M_y = y;
+  return true;
+}
+
 bool Centre(const Objet_Dessin& o, double r) {
   const Point& p0 = o.LPoints.at(0);
   const Point& p1 = o.LPoints.at(1);
-  const double cx = (p1.x + p0.x) / 2;
-  const double cy = (p1.y + p0.y) / 2;
-  const double d = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) +
-                   (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-  if (!(r >= d)) return false;
-  Geometrie::M_x = cx;
-  Geometrie::M_y = cy;
-  return true;
+  return Aimante((p1.x + p0.x) / 2, (p1.y + p0.y) / 2, r);
 }
 
 bool Coins(const Objet_Dessin& o, double c) {
   for (const Coin& k : CoinsEnOrdre(o)) {
     if (o.Modif && o.x_modif == k.ix && o.y_modif == k.iy) continue;
-    const double d = (Geometrie::M_x - k.x) * (Geometrie::M_x - k.x) +
-                     (Geometrie::M_y - k.y) * (Geometrie::M_y - k.y);
-    if (c >= d) {
-      Geometrie::M_x = k.x;
-      Geometrie::M_y = k.y;
-      return true;
-    }
+    if (Aimante(k.x, k.y, c)) return true;
   }
   return false;
 }

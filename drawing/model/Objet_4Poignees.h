@@ -33,6 +33,8 @@ void Echelle(Objet_Dessin& o, double fx, double fy);
 void MiroirV(Objet_Dessin& o, double y);
 void MiroirH(Objet_Dessin& o, double x);
 void Decale(Objet_Dessin& o, double dx, double dy);
+// Snaps Geometrie::M_x, M_y to (x, y) when its squared distance from them is at most c.
+bool Aimante(double x, double y, double c);
 // Snaps Geometrie::M_x, M_y to the middle of the box when its squared distance is at most r.
 bool Centre(const Objet_Dessin& o, double r);
 // Snaps Geometrie::M_x, M_y to the first corner, in the handle order, within the squared

@@ -112,15 +112,8 @@ bool Objet_Oval::DoExtremite_Near(double capture) {
     const Point& p1 = LPoints.at(1);
     const double cx = (p0.x + p1.x) / 2, cy = (p0.y + p1.y) / 2;
     const double candidats[4][2] = {{cx, p0.y}, {cx, p1.y}, {p0.x, cy}, {p1.x, cy}};
-    for (const auto& k : candidats) {
-      const double d = (Geometrie::M_x - k[0]) * (Geometrie::M_x - k[0]) +
-                       (Geometrie::M_y - k[1]) * (Geometrie::M_y - k[1]);
-      if (capture >= d) {
-        Geometrie::M_x = k[0];
-        Geometrie::M_y = k[1];
-        return true;
-      }
-    }
+    for (const auto& k : candidats)
+      if (Boite_Deux_Coins::Aimante(k[0], k[1], capture)) return true;
     return false;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Extremite_Near");

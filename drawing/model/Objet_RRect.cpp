@@ -207,13 +207,7 @@ bool Objet_RRect::DoExtremite_Near(double capture) {
   try {
     if (Boite_Deux_Coins::Coins(*this, capture)) return true;
     if (Modif && x_modif == 2 && y_modif == 2) return false;
-    const double cx = Min_x + Diam1 / 2, cy = Min_y + Diam2 / 2;
-    const double dist = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) +
-                        (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-    if (!(dist <= capture)) return false;
-    Geometrie::M_x = cx;
-    Geometrie::M_y = cy;
-    return true;
+    return Boite_Deux_Coins::Aimante(Min_x + Diam1 / 2, Min_y + Diam2 / 2, capture);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:Extremite_Near");
   }
