@@ -67,6 +67,17 @@ struct Trace {
   }
 };
 
+// The radii of the corners as drawn and hit: never more than half the box.
+platform::PointF Rayons(const Objet_RRect& r) {
+  const double w = r.Max_x - r.Min_x, h = r.Max_y - r.Min_y;
+  return {r.Diam1 > w ? w / 2 : r.Diam1 / 2, r.Diam2 > h ? h / 2 : r.Diam2 / 2};
+}
+
+// The rounding handle, at the centre of the top-left corner ellipse of full diameters.
+platform::PointF PoigneeArrondi(const Objet_RRect& r) {
+  return {r.Min_x + r.Diam1 / 2, r.Min_y + r.Diam2 / 2};
+}
+
 double Distance2Segment(double x, double y, platform::PointF a, platform::PointF b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double l2 = dx * dx + dy * dy;
@@ -87,7 +98,6 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     g.setForeColor(Trait_Style::Couleur(CLine));
     const double d = Trait_Style::Largeur(Ep_Trait, z);
-    const double w = Max_x - Min_x, h = Max_y - Min_y;
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
@@ -96,9 +106,7 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
       g.setForeColor(Trait_Style::Couleur(CLine));
     }
 
-    // The outline never takes corners larger than the box.
-    const double rx = Diam1 > w ? w / 2 : Diam1 / 2;
-    const double ry = Diam2 > h ? h / 2 : Diam2 / 2;
+    const auto [rx, ry] = Rayons(*this);
     const double x0 = (Min_x + ox) * z, x1 = (Max_x + ox) * z;
     const double y0 = (Min_y + oy) * z, y1 = (Max_y + oy) * z;
     const double xl = (Min_x + ox + rx) * z, xr = (Max_x + ox - rx) * z;
@@ -207,7 +215,8 @@ bool Objet_RRect::DoExtremite_Near(double capture) {
   try {
     if (Boite_Deux_Coins::Coins(*this, capture)) return true;
     if (Modif && x_modif == 2 && y_modif == 2) return false;
-    return Boite_Deux_Coins::Aimante(Min_x + Diam1 / 2, Min_y + Diam2 / 2, capture);
+    const platform::PointF p = PoigneeArrondi(*this);
+    return Boite_Deux_Coins::Aimante(p.x, p.y, capture);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:Extremite_Near");
   }
@@ -227,7 +236,7 @@ void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics* g, std::in
 bool Objet_RRect::DoClic_On_Poignees(double x, double y, double t) {
   try {
     if (Boite_Deux_Coins::Poignees(*this, x, y, t)) return true;
-    const double hx = Min_x + Diam1 / 2, hy = Min_y + Diam2 / 2;
+    const auto [hx, hy] = PoigneeArrondi(*this);
     if (!Geometrie::Test_PtInRect(x, y, hx - t, hy - t, hx + t, hy + t)) return false;
     Modif = true;
     x_modif = 2;
@@ -250,9 +259,7 @@ bool Objet_RRect::DoClic_On(double x, double y, double t) {
       return true;
     // Beyond the edge bands, the rounded corners as drawn: within t of the quarter ellipse
     // whose quadrant holds the point.
-    const double w = Max_x - Min_x, h = Max_y - Min_y;
-    const double rx = Diam1 > w ? w / 2 : Diam1 / 2;
-    const double ry = Diam2 > h ? h / 2 : Diam2 / 2;
+    const auto [rx, ry] = Rayons(*this);
     if (!(rx > 0 && ry > 0 && t > 0)) return false;
     const double xl = Min_x + rx, xr = Max_x - rx, yt = Min_y + ry, yb = Max_y - ry;
     const struct {
