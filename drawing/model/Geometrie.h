@@ -93,6 +93,11 @@ struct NewtonRun {
   int steps;
 };
 NewtonRun newton(const NewtonSystem& s, XY start, double tol, int maxSteps = 100);
+// A run of an ellipse solver about its centre (xc, yc): the start and the answer are absolute,
+// the system sees centre-relative unknowns. Beeps when the steps run out; sets solx, soly only
+// on convergence, so that a failed run keeps the previous solution.
+bool newtonAutour(const NewtonSystem& s, double xc, double yc, double departX, double departY,
+                  double tol, double& solx, double& soly);
 
 // ---- Routines on coordinates and points --------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawing/model/Geometrie.h"
+#include "platform/core/Services.h"
 
 namespace Geometrie {
 
@@ -33,6 +34,16 @@ NewtonRun newton(const NewtonSystem& s, XY start, double tol, int maxSteps) {
     if (converged && n <= maxSteps) return {NewtonEnd::Converged, {X, Y}, n};
     if (n > maxSteps) return {NewtonEnd::StepLimit, {}, n};
   }
+}
+
+bool newtonAutour(const NewtonSystem& s, double xc, double yc, double departX, double departY,
+                  double tol, double& solx, double& soly) {
+  const NewtonRun run = newton(s, {departX - xc, departY - yc}, tol);
+  if (run.end == NewtonEnd::StepLimit) platform::services().beep();
+  if (run.end != NewtonEnd::Converged) return false;
+  solx = run.solution.x + xc;
+  soly = run.solution.y + yc;
+  return true;
 }
 
 }  // namespace Geometrie

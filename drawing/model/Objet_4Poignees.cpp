@@ -1,5 +1,6 @@
 #include "drawing/model/Objet_4Poignees.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -14,6 +15,17 @@ void Bascule(std::int64_t& index) {
     index = 1;
   else if (index == 1)
     index = 0;
+}
+
+// The corners in the handle order, each with its handle indexes.
+struct Coin {
+  double x, y;
+  std::int64_t ix, iy;
+};
+std::array<Coin, 4> CoinsEnOrdre(const Objet_Dessin& o) {
+  const Point& p0 = o.LPoints.at(0);
+  const Point& p1 = o.LPoints.at(1);
+  return {{{p0.x, p0.y, 0, 0}, {p1.x, p1.y, 1, 1}, {p0.x, p1.y, 0, 1}, {p1.x, p0.y, 1, 0}}};
 }
 }  // namespace
 
@@ -50,56 +62,77 @@ double Diagonale(const Objet_Dessin& o, double facteur) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+void Echelle(Objet_Dessin& o, double fx, double fy) {
+  for (int i = 0; i < 2; ++i) {
+    Point& p = o.LPoints.at(i);
+    p.x *= fx;
+    p.y *= fy;
+  }
+}
+
+void MiroirV(Objet_Dessin& o, double a) {
+  for (int i = 0; i < 2; ++i) {
+    Point& p = o.LPoints.at(i);
+    p.y = a + (a - p.y);
+  }
+}
+
+void MiroirH(Objet_Dessin& o, double a) {
+  for (int i = 0; i < 2; ++i) {
+    Point& p = o.LPoints.at(i);
+    p.x = a + (a - p.x);
+  }
+}
+
+void Decale(Objet_Dessin& o, double dx, double dy) {
+  for (int i = 0; i < 2; ++i) {
+    Point& p = o.LPoints.at(i);
+    p.x += dx;
+    p.y += dy;
+  }
+}
+
+int Poignee(const Objet_Dessin& o, double x, double y, double t) {
+  const auto coins = CoinsEnOrdre(o);
+  for (int k = 0; k < 4; ++k) {
+    const Coin& h = coins[k];
+    if (Geometrie::Test_PtInRect(x, y, h.x - t, h.y - t, h.x + t, h.y + t)) return k;
+  }
+  return -1;
+}
+
 bool Poignees(Objet_Dessin& o, double x, double y, double t) {
   o.Modif = false;
   o.x_modif = -1;
   o.y_modif = -1;
-  const Point& p0 = o.LPoints.at(0);
-  const Point& p1 = o.LPoints.at(1);
-  const struct {
-    double hx, hy;
-    std::int64_t ix, iy;
-  } poignees[] = {{p0.x, p0.y, 0, 0}, {p1.x, p1.y, 1, 1}, {p0.x, p1.y, 0, 1}, {p1.x, p0.y, 1, 0}};
-  for (const auto& h : poignees) {
-    if (Geometrie::Test_PtInRect(x, y, h.hx - t, h.hy - t, h.hx + t, h.hy + t)) {
-      o.Modif = true;
-      o.x_modif = h.ix;
-      o.y_modif = h.iy;
-      return true;
-    }
-  }
-  return false;
+  const int k = Poignee(o, x, y, t);
+  if (k < 0) return false;
+  const Coin h = CoinsEnOrdre(o)[k];
+  o.Modif = true;
+  o.x_modif = h.ix;
+  o.y_modif = h.iy;
+  return true;
+}
+
+bool Aimante(double x, double y, double c) {
+  const double d = (Geometrie::M_x - x) * (Geometrie::M_x - x) +
+                   (Geometrie::M_y - y) * (Geometrie::M_y - y);
+  if (!(c >= d)) return false;
+  Geometrie::M_x = x;
+  Geometrie::M_y = y;
+  return true;
 }
 
 bool Centre(const Objet_Dessin& o, double r) {
   const Point& p0 = o.LPoints.at(0);
   const Point& p1 = o.LPoints.at(1);
-  const double cx = (p1.x + p0.x) / 2;
-  const double cy = (p1.y + p0.y) / 2;
-  const double d = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) +
-                   (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-  if (!(r >= d)) return false;
-  Geometrie::M_x = cx;
-  Geometrie::M_y = cy;
-  return true;
+  return Aimante((p1.x + p0.x) / 2, (p1.y + p0.y) / 2, r);
 }
 
 bool Coins(const Objet_Dessin& o, double c) {
-  const Point& p0 = o.LPoints.at(0);
-  const Point& p1 = o.LPoints.at(1);
-  const struct {
-    double x, y;
-    std::int64_t ix, iy;
-  } coins[] = {{p0.x, p0.y, 0, 0}, {p1.x, p1.y, 1, 1}, {p0.x, p1.y, 0, 1}, {p1.x, p0.y, 1, 0}};
-  for (const auto& k : coins) {
+  for (const Coin& k : CoinsEnOrdre(o)) {
     if (o.Modif && o.x_modif == k.ix && o.y_modif == k.iy) continue;
-    const double d = (Geometrie::M_x - k.x) * (Geometrie::M_x - k.x) +
-                     (Geometrie::M_y - k.y) * (Geometrie::M_y - k.y);
-    if (c >= d) {
-      Geometrie::M_x = k.x;
-      Geometrie::M_y = k.y;
-      return true;
-    }
+    if (Aimante(k.x, k.y, c)) return true;
   }
   return false;
 }
@@ -109,11 +142,7 @@ bool Coins(const Objet_Dessin& o, double c) {
 void Objet_4Poignees::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                               double zoom, double fx, double fy, bool) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x *= fx;
-      p.y *= fy;
-    }
+    Boite_Deux_Coins::Echelle(*this, fx, fy);
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
@@ -123,10 +152,7 @@ void Objet_4Poignees::DoScale(platform::Graphics* g, std::int64_t deltax, std::i
 
 void Objet_4Poignees::DoMirrorV(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.y = a + (a - p.y);
-    }
+    Boite_Deux_Coins::MiroirV(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_4Poignees:MirrorV");
@@ -135,10 +161,7 @@ void Objet_4Poignees::DoMirrorV(double a) {
 
 void Objet_4Poignees::DoMirrorH(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x = a + (a - p.x);
-    }
+    Boite_Deux_Coins::MiroirH(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_4Poignees:MirrorH");
@@ -159,11 +182,7 @@ double Objet_4Poignees::DoLongueur_Objet(double facteur) {
 void Objet_4Poignees::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                                 std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x += dx;
-      p.y += dy;
-    }
+    Boite_Deux_Coins::Decale(*this, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {

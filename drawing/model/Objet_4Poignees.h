@@ -21,9 +21,20 @@ void Ordonne(Objet_Dessin& o);
 // The diagonal of the box times the factor.
 double Diagonale(const Objet_Dessin& o, double facteur);
 // The four corner handles in their order (0,0), (1,1), (0,1), (1,0), each the square of
-// half-side t around the corner, edges included; the first that holds the point is caught.
-// The handle state is cleared first, so a miss leaves Modif false and (-1, -1).
+// half-side t around the corner, edges included: the place in that order of the first that
+// holds the point, -1 when none does.
+int Poignee(const Objet_Dessin& o, double x, double y, double t);
+// Catches the handle Poignee finds. The handle state is cleared first, so a miss leaves Modif
+// false and (-1, -1).
 bool Poignees(Objet_Dessin& o, double x, double y, double t);
+// The corners scaled about the origin, mirrored about the horizontal line at y or the vertical
+// line at x, or shifted; the box waits for the caller's Min_Max.
+void Echelle(Objet_Dessin& o, double fx, double fy);
+void MiroirV(Objet_Dessin& o, double y);
+void MiroirH(Objet_Dessin& o, double x);
+void Decale(Objet_Dessin& o, double dx, double dy);
+// Snaps Geometrie::M_x, M_y to (x, y) when its squared distance from them is at most c.
+bool Aimante(double x, double y, double c);
 // Snaps Geometrie::M_x, M_y to the middle of the box when its squared distance is at most r.
 bool Centre(const Objet_Dessin& o, double r);
 // Snaps Geometrie::M_x, M_y to the first corner, in the handle order, within the squared

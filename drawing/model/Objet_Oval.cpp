@@ -28,18 +28,15 @@ double Objet_Oval::PasAngulaire(double ra, double rb) {
 void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
   try {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
-    double w = zoom * Ep_Trait;
-    if (w < 1) w = 1;
+    const double w = Trait_Style::Largeur(Ep_Trait, zoom);
     const bool epais = w >= 2;
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
-      g.fillOval(std::round((Min_x + ox) * zoom), std::round((Min_y + oy) * zoom),
-                 std::round(zoom * (Max_x - Min_x)), std::round(zoom * (Max_y - Min_y)));
+      const auto b = Trait_Style::SurEcran(*this, deltax, deltay, zoom);
+      g.fillOval(b.x, b.y, b.largeur, b.hauteur);
     }
-    g.setForeColor(Trait_Style::Couleur(CLine));
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, zoom);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, zoom);
 
     const double cx = (Min_x + Max_x) / 2 + ox, cy = (Min_y + Max_y) / 2 + oy;
     const double a = (Max_x - Min_x) / 2, b = (Max_y - Min_y) / 2;
@@ -102,16 +99,7 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 
 void Objet_Oval::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("3");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "3", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Fichier_Texte2");
@@ -124,15 +112,8 @@ bool Objet_Oval::DoExtremite_Near(double capture) {
     const Point& p1 = LPoints.at(1);
     const double cx = (p0.x + p1.x) / 2, cy = (p0.y + p1.y) / 2;
     const double candidats[4][2] = {{cx, p0.y}, {cx, p1.y}, {p0.x, cy}, {p1.x, cy}};
-    for (const auto& k : candidats) {
-      const double d = (Geometrie::M_x - k[0]) * (Geometrie::M_x - k[0]) +
-                       (Geometrie::M_y - k[1]) * (Geometrie::M_y - k[1]);
-      if (capture >= d) {
-        Geometrie::M_x = k[0];
-        Geometrie::M_y = k[1];
-        return true;
-      }
-    }
+    for (const auto& k : candidats)
+      if (Boite_Deux_Coins::Aimante(k[0], k[1], capture)) return true;
     return false;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Extremite_Near");
@@ -152,13 +133,7 @@ bool Objet_Oval::DoClic_On(double x, double y, double t) {
       if (std::abs(Dt - D) > std::abs(D - 1)) return true;
       if (Rempli && D < 1 + std::abs(Dt - D)) return true;
     }
-    if (!Selected) return false;
-    const Point& p0 = LPoints.at(0);
-    const Point& p1 = LPoints.at(1);
-    const double poignees[4][2] = {{p0.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p1.x, p0.y}};
-    for (const auto& h : poignees)
-      if (Geometrie::Test_PtInRect(x, y, h[0] - t, h[1] - t, h[0] + t, h[1] + t)) return true;
-    return false;
+    return Selected && Boite_Deux_Coins::Poignee(*this, x, y, t) >= 0;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Oval:Clic_on");
   }

@@ -4,6 +4,7 @@
 
 #include "app/records/Error_Crash.h"
 #include "app/records/FluxTexte.h"
+#include "drawing/model/Trait_Style.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Graphics.h"
 
@@ -34,22 +35,11 @@ void Objet_Picture::DoFichier_Texte2(FluxTexte& flux) {
     flux.Ligne("1");  // where a rectangle writes its line width
     flux.Reel(Ech_Obj);
     flux.Ligne("1");  // where a rectangle writes its outline colour
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
+    Trait_Style::EcritCoins(flux, *this);
     flux.Ligne("String_Picture");
     flux.Ligne(platform::encodeBase64(image.toPng(), 76, "\n"));
     flux.Ligne("The_End");
-    flux.Ligne("0");  // not dashed
-    if (IsGrouped) {
-      flux.Ligne("1");
-      flux.Entier(Num_Group.at(0));
-    } else {
-      flux.Ligne("0");
-    }
-    flux.Ligne("0");
-    flux.Entier(Num_Layer);
+    Trait_Style::EcritFin(flux, false, nullptr, *this);  // never dashed
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Picture:Fichier_Texte2");
   }

@@ -67,6 +67,17 @@ struct Trace {
   }
 };
 
+// The radii of the corners as drawn and hit: never more than half the box.
+platform::PointF Rayons(const Objet_RRect& r) {
+  const double w = r.Max_x - r.Min_x, h = r.Max_y - r.Min_y;
+  return {r.Diam1 > w ? w / 2 : r.Diam1 / 2, r.Diam2 > h ? h / 2 : r.Diam2 / 2};
+}
+
+// The rounding handle, at the centre of the top-left corner ellipse of full diameters.
+platform::PointF PoigneeArrondi(const Objet_RRect& r) {
+  return {r.Min_x + r.Diam1 / 2, r.Min_y + r.Diam2 / 2};
+}
+
 double Distance2Segment(double x, double y, platform::PointF a, platform::PointF b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double l2 = dx * dx + dy * dy;
@@ -86,20 +97,16 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
   try {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     g.setForeColor(Trait_Style::Couleur(CLine));
-    double d = Ep_Trait * z;
-    if (d < 1) d = 1;
-    const double w = Max_x - Min_x, h = Max_y - Min_y;
+    const double d = Trait_Style::Largeur(Ep_Trait, z);
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
-      g.fillRoundRect(std::round((Min_x + ox) * z), std::round((Min_y + oy) * z), std::round(z * w),
-                      std::round(z * h), std::round(z * Diam1), std::round(z * Diam2));
+      const auto b = Trait_Style::SurEcran(*this, deltax, deltay, z);
+      g.fillRoundRect(b.x, b.y, b.largeur, b.hauteur, std::round(z * Diam1), std::round(z * Diam2));
       g.setForeColor(Trait_Style::Couleur(CLine));
     }
 
-    // The outline never takes corners larger than the box.
-    const double rx = Diam1 > w ? w / 2 : Diam1 / 2;
-    const double ry = Diam2 > h ? h / 2 : Diam2 / 2;
+    const auto [rx, ry] = Rayons(*this);
     const double x0 = (Min_x + ox) * z, x1 = (Max_x + ox) * z;
     const double y0 = (Min_y + oy) * z, y1 = (Max_y + oy) * z;
     const double xl = (Min_x + ox + rx) * z, xr = (Max_x + ox - rx) * z;
@@ -154,11 +161,7 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
 void Objet_RRect::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                           double zoom, double fx, double fy, bool) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x *= fx;
-      p.y *= fy;
-    }
+    Boite_Deux_Coins::Echelle(*this, fx, fy);
     Diam1 *= fx;
     Diam2 *= fy;
     Min_Max();
@@ -170,10 +173,7 @@ void Objet_RRect::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64
 
 void Objet_RRect::DoMirrorV(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.y = a + (a - p.y);
-    }
+    Boite_Deux_Coins::MiroirV(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:MirrorV");
@@ -182,10 +182,7 @@ void Objet_RRect::DoMirrorV(double a) {
 
 void Objet_RRect::DoMirrorH(double a) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x = a + (a - p.x);
-    }
+    Boite_Deux_Coins::MiroirH(*this, a);
     Min_Max();
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:MirrorH");
@@ -205,16 +202,7 @@ double Objet_RRect::DoLongueur_Objet(double facteur) {
 
 void Objet_RRect::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("4");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "4", Ep_Trait, CLine, CFond, Rempli, *this);
     flux.Reel(Diam1);
     flux.Reel(Diam2);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
@@ -227,13 +215,8 @@ bool Objet_RRect::DoExtremite_Near(double capture) {
   try {
     if (Boite_Deux_Coins::Coins(*this, capture)) return true;
     if (Modif && x_modif == 2 && y_modif == 2) return false;
-    const double cx = Min_x + Diam1 / 2, cy = Min_y + Diam2 / 2;
-    const double dist = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) +
-                        (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-    if (!(dist <= capture)) return false;
-    Geometrie::M_x = cx;
-    Geometrie::M_y = cy;
-    return true;
+    const platform::PointF p = PoigneeArrondi(*this);
+    return Boite_Deux_Coins::Aimante(p.x, p.y, capture);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_RRect:Extremite_Near");
   }
@@ -242,11 +225,7 @@ bool Objet_RRect::DoExtremite_Near(double capture) {
 void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                             std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = LPoints.at(i);
-      p.x += dx;
-      p.y += dy;
-    }
+    Boite_Deux_Coins::Decale(*this, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
@@ -257,7 +236,7 @@ void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics* g, std::in
 bool Objet_RRect::DoClic_On_Poignees(double x, double y, double t) {
   try {
     if (Boite_Deux_Coins::Poignees(*this, x, y, t)) return true;
-    const double hx = Min_x + Diam1 / 2, hy = Min_y + Diam2 / 2;
+    const auto [hx, hy] = PoigneeArrondi(*this);
     if (!Geometrie::Test_PtInRect(x, y, hx - t, hy - t, hx + t, hy + t)) return false;
     Modif = true;
     x_modif = 2;
@@ -280,9 +259,7 @@ bool Objet_RRect::DoClic_On(double x, double y, double t) {
       return true;
     // Beyond the edge bands, the rounded corners as drawn: within t of the quarter ellipse
     // whose quadrant holds the point.
-    const double w = Max_x - Min_x, h = Max_y - Min_y;
-    const double rx = Diam1 > w ? w / 2 : Diam1 / 2;
-    const double ry = Diam2 > h ? h / 2 : Diam2 / 2;
+    const auto [rx, ry] = Rayons(*this);
     if (!(rx > 0 && ry > 0 && t > 0)) return false;
     const double xl = Min_x + rx, xr = Max_x - rx, yt = Min_y + ry, yb = Max_y - ry;
     const struct {

@@ -17,18 +17,15 @@ void Objet_Rect::DoAISPointille(bool pointille, double dl1, double de1, double d
 void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
   try {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
-    double w = zoom * Ep_Trait;
-    if (w < 1) w = 1;
+    const double w = Trait_Style::Largeur(Ep_Trait, zoom);
     const bool epais = w >= 2;
 
     if (Rempli) {
       g.setForeColor(Trait_Style::Couleur(CFond));
-      g.fillRect(std::round((Min_x + ox) * zoom), std::round((Min_y + oy) * zoom),
-                 std::round(zoom * (Max_x - Min_x)), std::round(zoom * (Max_y - Min_y)));
+      const auto b = Trait_Style::SurEcran(*this, deltax, deltay, zoom);
+      g.fillRect(b.x, b.y, b.largeur, b.hauteur);
     }
-    g.setForeColor(Trait_Style::Couleur(CLine));
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, zoom);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, zoom);
 
     // The corners come from the points, in either order, not from the box.
     const double x0 = (LPoints.at(0).x + ox) * zoom, x1 = (LPoints.at(1).x + ox) * zoom;
@@ -81,16 +78,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
 
 void Objet_Rect::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("2");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    flux.Entier(CFond);
-    flux.Booleen(Rempli);
+    Trait_Style::EcritBoite(flux, "2", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Rect:Fichier_Texte2");

@@ -48,11 +48,8 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     std::vector<double> xy;  // one point list for the whole pass
     xy.reserve(42);
-    g.setForeColor(Trait_Style::Couleur(CLine));
-    double w = Ep_Trait * z;
-    if (w < 1) w = 1;
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, z);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, z);
+    const double w = Trait_Style::Largeur(Ep_Trait, z);
     // The sheet being drawn decides the pen ends; without one, the style's default does.
     const bool rond =
         w >= 2 && (WDModule1::Activ_FDessin ? WDModule1::Activ_FDessin->RoundPen : WDModule1::G_RoundPen);
@@ -105,30 +102,25 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
       }
       if (!rond) continue;
 
-      constexpr double pas = 0.15707963267948966;  // π/20
-      xy.clear();
-      xy.push_back(std::round(qx));
-      xy.push_back(std::round(qy));
-      for (int j = 1; j <= 19; ++j) {
-        const double t = H - kPi - j * pas;
-        xy.push_back(std::round(X1 + h * std::sin(t)));
-        xy.push_back(std::round(Y1 + h * std::cos(t)));
-      }
-      xy.push_back(std::round(px));
-      xy.push_back(std::round(py));
-      g.fillPolygon(xy);
-
-      xy.clear();
-      xy.push_back(std::round(px + F));
-      xy.push_back(std::round(py + G));
-      for (int j = 1; j <= 19; ++j) {
-        const double t = H - j * pas;
-        xy.push_back(std::round(X2 + h * std::sin(t)));
-        xy.push_back(std::round(Y2 + h * std::cos(t)));
-      }
-      xy.push_back(std::round(qx + F));
-      xy.push_back(std::round(qy + G));
-      g.fillPolygon(xy);
+      // A half-disc about the end (cx, cy): from the band's corner (dx, dy), in steps of π/20
+      // from the angle depart, to its other corner (fx, fy).
+      const auto demiDisque = [&](double dx, double dy, double cx, double cy, double depart,
+                                  double fx, double fy) {
+        constexpr double pas = 0.15707963267948966;  // π/20
+        xy.clear();
+        xy.push_back(std::round(dx));
+        xy.push_back(std::round(dy));
+        for (int j = 1; j <= 19; ++j) {
+          const double t = depart - j * pas;
+          xy.push_back(std::round(cx + h * std::sin(t)));
+          xy.push_back(std::round(cy + h * std::cos(t)));
+        }
+        xy.push_back(std::round(fx));
+        xy.push_back(std::round(fy));
+        g.fillPolygon(xy);
+      };
+      demiDisque(qx, qy, X1, Y1, H - kPi, px, py);
+      demiDisque(px + F, py + G, X2, Y2, H, qx + F, qy + G);
     }
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Texture:Dessine");
@@ -137,10 +129,7 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
 
 void Objet_Texture::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("10");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
+    Trait_Style::EcritTete(flux, "10", Ep_Trait, CLine, *this);
     flux.Entier(static_cast<long long>(Tabx.size()) - 1);
     flux.Ligne("0");
     for (std::size_t i = 0; i < Tabx.size(); ++i) {

@@ -4,7 +4,6 @@
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie.h"
-#include "platform/core/Services.h"
 
 namespace Tang_Oval {
 
@@ -21,13 +20,7 @@ bool TO_Resolution(double x, double y, double departX, double departY, double to
     y1 = y - yc;
     static constexpr Geometrie::NewtonSystem systeme{fonction1, fonction2, df1x,
                                                      df1y,      df2x,      df2y};
-    const auto run = Geometrie::newton(systeme, {departX - xc, departY - yc}, tol);
-    if (run.end == Geometrie::NewtonEnd::StepLimit) platform::services().beep();
-    // Any ending but convergence keeps the previous solution.
-    if (run.end != Geometrie::NewtonEnd::Converged) return false;
-    TO_solx = run.solution.x + xc;
-    TO_soly = run.solution.y + yc;
-    return true;
+    return Geometrie::newtonAutour(systeme, xc, yc, departX, departY, tol, TO_solx, TO_soly);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Tang_Oval:TO_Resolution");
   }

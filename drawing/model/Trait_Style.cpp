@@ -1,7 +1,10 @@
 #include "drawing/model/Trait_Style.h"
 
+#include <cmath>
+
 #include "app/records/Error_Crash.h"
 #include "app/records/FluxTexte.h"
+#include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/Palette.h"
 
@@ -27,6 +30,49 @@ bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double z
   if (!isPointille) return false;
   if (!motif) throw Error_Crash::NilObjectException("dashed object without a dash pattern");
   return !motif->TropPetit(zoom);
+}
+
+bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
+             const std::shared_ptr<TPointille>& motif, double zoom) {
+  g.setForeColor(Couleur(cLine));
+  const bool tirete = Tirete(isPointille, motif, zoom);
+  if (tirete) Dessine_Pointille::Init_Dessin_Pointille(motif);
+  return tirete;
+}
+
+double Largeur(double epTrait, double zoom) {
+  const double w = zoom * epTrait;
+  return w < 1 ? 1 : w;
+}
+
+BoiteEcran SurEcran(const Objet_Dessin& o, std::int64_t deltax, std::int64_t deltay,
+                    double zoom) {
+  const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
+  return {std::round((o.Min_x + ox) * zoom), std::round((o.Min_y + oy) * zoom),
+          std::round(zoom * (o.Max_x - o.Min_x)), std::round(zoom * (o.Max_y - o.Min_y))};
+}
+
+void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+               const Objet_Dessin& objet) {
+  flux.Ligne(code);
+  flux.Reel(epTrait);
+  flux.Reel(objet.Ech_Obj);
+  flux.Entier(cLine);
+}
+
+void EcritCoins(FluxTexte& flux, const Objet_Dessin& objet) {
+  flux.Reel(objet.LPoints.at(0).x);
+  flux.Reel(objet.LPoints.at(0).y);
+  flux.Reel(objet.LPoints.at(1).x);
+  flux.Reel(objet.LPoints.at(1).y);
+}
+
+void EcritBoite(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+                std::int64_t cFond, bool rempli, const Objet_Dessin& objet) {
+  EcritTete(flux, code, epTrait, cLine, objet);
+  EcritCoins(flux, objet);
+  flux.Entier(cFond);
+  flux.Booleen(rempli);
 }
 
 void EcritFin(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif,

@@ -1,6 +1,7 @@
 #pragma once
 // What the outlined objects (rectangle, oval, rounded rectangle, texture) share of their line
-// style: the palette lookup, the dash pattern they own, and the tail of their file record.
+// style: the palette lookup, the dash pattern they own, and the head and tail of their file
+// record (the picture's record ends the same way).
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,31 @@ void Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool point
 // Whether the outline is drawn dashed at this zoom: dashed, and one gap at least a device unit
 // long. A dashed object without a pattern is a run-time failure.
 bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double zoom);
+
+// Takes the outline colour and, when the outline is drawn dashed at this zoom, loads the
+// pattern; whether it is drawn dashed.
+bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
+             const std::shared_ptr<TPointille>& motif, double zoom);
+
+// The pen width on the device: never thinner than one unit.
+double Largeur(double epTrait, double zoom);
+
+// The object's box on the device, each value rounded: left, top, width, height.
+struct BoiteEcran {
+  double x, y, largeur, hauteur;
+};
+BoiteEcran SurEcran(const Objet_Dessin& objet, std::int64_t deltax, std::int64_t deltay,
+                    double zoom);
+
+// The record's code, the pen width, the object's scale and the outline colour, as the records
+// of the outlined objects begin.
+void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+               const Objet_Dessin& objet);
+// The two corners as the points hold them.
+void EcritCoins(FluxTexte& flux, const Objet_Dessin& objet);
+// A box record up to its own fields: the head, the corners, the fill colour and the fill flag.
+void EcritBoite(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+                std::int64_t cFond, bool rempli, const Objet_Dessin& objet);
 
 // The dash block, the group block, "0" and the layer, as every object record ends.
 void EcritFin(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif,

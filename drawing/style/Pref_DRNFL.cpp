@@ -19,6 +19,7 @@
 #include "drawing/model/Champs.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
+#include "drawing/style/Style_Usuel.h"
 
 namespace WDModule1 {
 
@@ -195,14 +196,7 @@ void GardeCotes() {
   const auto somme = static_cast<std::uint64_t>(Cote_L1) + static_cast<std::uint64_t>(Cote_L2) +
                      static_cast<std::uint64_t>(Cote_L3);
   if (somme != 0) return;
-  Cote_L1 = 5;
-  Cote_L2 = 15;
-  Cote_L3 = 0;
-  Cote_L2Fixed = true;
-  Cote_AfficheU = false;
-  Cote_Fleche->A_gauche = true;
-  Cote_Fleche->A_droite = true;
-  Cote_Unite = 1;
+  Cotes_Usuelles();
   Cote_Nb_virgule = 6;
 }
 
@@ -391,12 +385,7 @@ void Verifie() {
   static constexpr double unites[] = {0.001, 1, 100, 1000, -1, -2, -3, -4, -5};
   for (double u : unites)
     if (G_Unite == u) return;
-  G_Pas_Grille = 2.8346457;
-  G_Unite = 1;
-  G_Unite_Angle = 2;
-  G_Nb_virgule = 4;
-  G_Frac_Denominator = 64;
-  G_Fl_Affiche_Unite = false;
+  Reglages_Usuels();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/style/Style_Usuel.h"
 
 namespace WDModule1 {
 
@@ -77,6 +78,26 @@ const Cellule* Textures() {
 
 }  // namespace
 
+void Cotes_Usuelles() {
+  Cote_L1 = 5;
+  Cote_L2 = 15;
+  Cote_L3 = 0;
+  Cote_L2Fixed = true;
+  Cote_AfficheU = false;
+  Cote_Fleche->A_gauche = true;
+  Cote_Fleche->A_droite = true;
+  Cote_Unite = 1.0;
+}
+
+void Reglages_Usuels() {
+  G_Pas_Grille = 2.8346457;  // one millimetre in points, as the CAD program rounds it
+  G_Unite = 1.0;
+  G_Unite_Angle = 2.0;
+  G_Nb_virgule = 4;
+  G_Frac_Denominator = 64;
+  G_Fl_Affiche_Unite = false;
+}
+
 void Init_Defauts_DRNFL() {
   try {
     // Three distinct arrows: changing one must leave the others as they are.
@@ -86,14 +107,7 @@ void Init_Defauts_DRNFL() {
 
     SetPalStandart();
 
-    Cote_L1 = 5;
-    Cote_L2 = 15;
-    Cote_L3 = 0;
-    Cote_L2Fixed = true;
-    Cote_AfficheU = false;
-    Cote_Fleche->A_gauche = true;
-    Cote_Fleche->A_droite = true;
-    Cote_Unite = 1.0;
+    Cotes_Usuelles();
     Cote_Nb_virgule = 4;
     Cote_Frac_Denominator = 64;
     Cote_TextFont = "Helvetica";
@@ -104,13 +118,8 @@ void Init_Defauts_DRNFL() {
     Cote_Tolerance_String2.clear();
     Cote_Flag_Tournetexte = true;
 
-    G_Pas_Grille = 2.8346457;  // one millimetre in points, as the CAD program rounds it
+    Reglages_Usuels();
     G_Echelle = 50.0;
-    G_Unite = 1.0;
-    G_Unite_Angle = 2.0;
-    G_Nb_virgule = 4;
-    G_Frac_Denominator = 64;
-    G_Fl_Affiche_Unite = false;
     G_Fl_DessinePage = true;
     G_RoundPen = false;
 

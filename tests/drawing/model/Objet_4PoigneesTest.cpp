@@ -8,17 +8,13 @@
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/BoitesCommunes.h"
 
 // The four-handle behaviour, run on a rectangle as the sheet makes one.
 namespace {
 
 Objet_Rect Boite(double x1, double y1, double x2, double y2) {
-  Objet_Rect r;
-  r.LPoints[0] = {x1, y1};
-  r.LPoints[1] = {x2, y2};
-  r.CLine = 7;
-  r.Min_Max();
-  return r;
+  return essais::DeuxCoins<Objet_Rect>(x1, y1, x2, y2, 0);
 }
 
 struct Coins {
@@ -35,10 +31,7 @@ void ExpectCoins(const Objet_Dessin& o, const Coins& c) {
   EXPECT_EQ(o.Max_y, c.maxY);
 }
 
-class Objet_4PoigneesTest : public ::testing::Test {
- protected:
-  void SetUp() override { WDModule1::SetPalStandart(); }
-};
+class Objet_4PoigneesTest : public essais::AvecPalette {};
 
 }  // namespace
 

@@ -10,23 +10,15 @@
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/BoitesCommunes.h"
 
 namespace {
 
 Objet_Oval Oval(double x1, double y1, double x2, double y2, double ep = 1) {
-  Objet_Oval o;
-  o.LPoints[0] = {x1, y1};
-  o.LPoints[1] = {x2, y2};
-  o.Ep_Trait = ep;
-  o.CLine = 7;
-  o.Min_Max();
-  return o;
+  return essais::DeuxCoins<Objet_Oval>(x1, y1, x2, y2, ep);
 }
 
-class Objet_OvalTest : public ::testing::Test {
- protected:
-  void SetUp() override { WDModule1::SetPalStandart(); }
-};
+class Objet_OvalTest : public essais::AvecPalette {};
 
 }  // namespace
 

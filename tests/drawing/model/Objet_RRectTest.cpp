@@ -10,25 +10,18 @@
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/BoitesCommunes.h"
 
 namespace {
 
 Objet_RRect RRect(double x1, double y1, double x2, double y2, double d1, double d2, double ep = 1) {
-  Objet_RRect r;
-  r.LPoints[0] = {x1, y1};
-  r.LPoints[1] = {x2, y2};
+  Objet_RRect r = essais::DeuxCoins<Objet_RRect>(x1, y1, x2, y2, ep);
   r.Diam1 = d1;
   r.Diam2 = d2;
-  r.Ep_Trait = ep;
-  r.CLine = 7;
-  r.Min_Max();
   return r;
 }
 
-class Objet_RRectTest : public ::testing::Test {
- protected:
-  void SetUp() override { WDModule1::SetPalStandart(); }
-};
+class Objet_RRectTest : public essais::AvecPalette {};
 
 }  // namespace
 

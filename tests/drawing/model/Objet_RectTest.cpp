@@ -9,29 +9,17 @@
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/BoitesCommunes.h"
 
 namespace {
 
+using essais::Args;
+
 Objet_Rect Rect(double x1, double y1, double x2, double y2, double ep = 1) {
-  Objet_Rect r;
-  r.LPoints[0] = {x1, y1};
-  r.LPoints[1] = {x2, y2};
-  r.Ep_Trait = ep;
-  r.CLine = 7;
-  r.Min_Max();
-  return r;
+  return essais::DeuxCoins<Objet_Rect>(x1, y1, x2, y2, ep);
 }
 
-std::vector<std::vector<double>> Args(const platform::RecordingGraphics& g, const std::string& nom) {
-  std::vector<std::vector<double>> out;
-  for (const auto& c : g.named(nom)) out.push_back(c.args);
-  return out;
-}
-
-class Objet_RectTest : public ::testing::Test {
- protected:
-  void SetUp() override { WDModule1::SetPalStandart(); }
-};
+class Objet_RectTest : public essais::AvecPalette {};
 
 }  // namespace
 

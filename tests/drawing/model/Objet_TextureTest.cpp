@@ -13,6 +13,7 @@
 #include "drawing/model/WDModule1.h"
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/Services.h"
+#include "tests/drawing/model/BoitesCommunes.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ Objet_Texture Texture(std::vector<double> x, std::vector<double> y, double ep = 
 }
 
 std::vector<std::vector<double>> Polygones(const platform::RecordingGraphics& g) {
-  std::vector<std::vector<double>> out;
-  for (const auto& c : g.named("fillPolygon")) out.push_back(c.args);
-  return out;
+  return essais::Args(g, "fillPolygon");
 }
 
 // Counts the pending-event runs the drawing code asks for.
