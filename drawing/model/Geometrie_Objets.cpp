@@ -81,9 +81,9 @@ bool Point_In_Oval(const Point& p, const Objet_Dessin& o) {
 
 bool Point_In_Line(double x, double y, const Objet_Dessin& ligne, double tol) {
   try {
+    if (!inBox(x, y, ligne.Min_x, ligne.Min_y, ligne.Max_x, ligne.Max_y)) return false;
     const Point& a = ligne.LPoints.at(0);
     const Point& b = ligne.LPoints.at(1);
-    if (!inBox(x, y, ligne.Min_x, ligne.Min_y, ligne.Max_x, ligne.Max_y)) return false;
     if (a.x == b.x) return true;
     const double m = (b.y - a.y) / (b.x - a.x);
     const double p = a.y - a.x * m;
