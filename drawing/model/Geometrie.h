@@ -47,7 +47,7 @@ inline constexpr CrossingRules OnLineObjects{1e-6, true};
 // The crossing of the infinite lines through (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4); for
 // parallel lines, the first shared end (of the first segment) or nothing.
 std::optional<XY> crossing(double x1, double y1, double x2, double y2, double x3, double y3,
-                             double x4, double y4, CrossingRules rules = OnCoordinates);
+                           double x4, double y4, CrossingRules rules = OnCoordinates);
 // Of (x1, y1) and (x2, y2), the one nearer to (x, y); the second at equal distances.
 XY nearer(double x, double y, double x1, double y1, double x2, double y2);
 // (x, y) turned about (cx, cy) by angle, in polar form.
@@ -57,9 +57,11 @@ XY turned(double cx, double cy, double x, double y, double angle);
 bool inBox(double x, double y, double minX, double minY, double maxX, double maxY);
 // Inside or on the ellipse inscribed in the box; a box of no width or height holds nothing.
 bool inEllipse(double x, double y, double minX, double minY, double maxX, double maxY);
-// Inside the sector of an arc: centre, radius, start and signed sweep in degrees.
+// Inside the sector of an arc (centre, radius, start and signed sweep in degrees): within the
+// radius plus 1e-6 of the centre and within the span, bounds included. The centre itself is
+// seen at angle 0.
 bool inSector(double x, double y, double cx, double cy, double r, double startDeg,
-                 double sweepDeg);
+              double sweepDeg);
 
 // An arc as the containment tests see it: centre, radius, start and signed sweep in degrees.
 struct ArcGeom {
@@ -125,7 +127,9 @@ bool Point_In_Arc(double x, double y, const Objet_Dessin& arc);
 bool Intersection_Ligne_Ligne(const Objet_Dessin& a, const Objet_Dessin& b);
 
 // Whether the whole object lies in the container: its box, the ellipse in its box, the sector
-// of an arc container. The object tested comes first.
+// of an arc container. The object tested comes first. An arc is judged by points of its
+// circle, a spline by its computed outline (its Min_Max keeps it current), any other object by
+// its defining points; an object without points is inside.
 bool Objet_In_Rect(const Objet_Dessin& objet, const Objet_Dessin& conteneur);
 bool Objet_In_Oval(const Objet_Dessin& objet, const Objet_Dessin& conteneur);
 bool Objet_In_Arc(const Objet_Dessin& objet, const Objet_Dessin& conteneur);

@@ -124,3 +124,40 @@ TEST(GeometrieArcIn, AnArcInASectorByItsCentreEndsAndTheExtremesItReaches) {
   EXPECT_TRUE(arcInSector({0, 0, 10, 0, 90}, {0, 0, 10, 0, 90}));
   EXPECT_FALSE(arcInSector({0, 0, 10, 0, 180}, {0, 0, 10, 0, 90}));
 }
+
+// The class dispatch: an arc object is judged by points of its circle, a spline by its computed
+// outline. These run once the arc and spline classes are part of the library.
+#if __has_include("drawing/model/Objet_Arc.h")
+#include "drawing/model/Objet_Arc.h"
+
+TEST(GeometrieObjetIn, AnArcObjectIsJudgedByItsCircle) {
+  Objet_Arc quart;
+  quart.LPoints = {{0, 0}, {10, 0}, {90, 0}};
+  // Its defining points lie in the box, its circle does not.
+  EXPECT_FALSE(Objet_In_Rect(quart, Forme({}, -1, -1, 91, 11)));
+  EXPECT_TRUE(Objet_In_Rect(quart, Forme({}, -10, -10, 10, 10)));
+  EXPECT_TRUE(Objet_In_Oval(quart, Forme({}, -10.01, -10.01, 10.01, 10.01)));
+  EXPECT_FALSE(Objet_In_Oval(quart, Forme({}, -10.01, -10.01, 10.01, 9.01)));
+  Objet_Arc conteneur;
+  conteneur.LPoints = {{-10, -10}, {std::hypot(40, 10) + 0.5, 0}, {360, 0}};
+  quart.LPoints[1].x = 30;
+  EXPECT_FALSE(Objet_In_Arc(quart, conteneur));  // its 45° point is outside
+  conteneur.LPoints[1].x = 30 + 10 * std::sqrt(2.0) + 1e-3;
+  EXPECT_TRUE(Objet_In_Arc(quart, conteneur));
+}
+#endif
+
+#if __has_include("drawing/model/Objet_Spline.h")
+#include "drawing/model/Objet_Spline.h"
+
+TEST(GeometrieObjetIn, ASplineIsJudgedByItsComputedOutline) {
+  Objet_Spline s;
+  s.LPoints = {{0, 0}, {200, 200}};  // outside the box, never read
+  const Forme boite({}, 0, 0, 10, 10);
+  EXPECT_TRUE(Objet_In_Rect(s, boite));  // no outline yet: nothing to test
+  s.LocalPoints = {{1, 1}, {9, 9}};
+  EXPECT_TRUE(Objet_In_Rect(s, boite));
+  s.LocalPoints.push_back({10.5, 5});
+  EXPECT_FALSE(Objet_In_Rect(s, boite));
+}
+#endif
