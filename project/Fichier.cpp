@@ -10,12 +10,12 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "app/records/EcritureAtomique.h"
 #include "app/records/FluxTexte.h"
 #include "app/records/Module1.h"
 #include "app/records/NumberFormat.h"
@@ -399,52 +399,6 @@ Lecture LitOctets(const std::string& path, std::string& octets) {
   return Lecture::Ok;
 }
 
-// Writes the text to a temporary file beside the target, then renames it over the target, so
-// that the target is either the old file or the new one, never a part of either.
-bool EcritAtomique(const std::string& path, const std::string& texte) {
-  fs::path cible(path);
-  std::error_code ec;
-  // A project reached through a link is written where the link points: renaming over the
-  // link itself would replace it and leave the real file behind, stale.
-  if (fs::is_symlink(fs::symlink_status(cible, ec))) {
-    const fs::path reel = fs::weakly_canonical(cible, ec);
-    if (ec) return false;
-    cible = reel;
-  }
-  // A file the user may not write (made read-only) is not replaced behind his back, as
-  // writing into it in place would not be: opening it to append tells, and changes nothing.
-  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return false;
-  std::random_device alea;
-  const std::string suffixe = ".tmp" + std::to_string(alea() % 1000000u);
-  const fs::path temp = cible.string() + suffixe;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  // Keep the permissions the user gave the old file.
-  const fs::file_status ancien = fs::status(cible, ec);
-  if (!ec && fs::exists(ancien)) fs::permissions(temp, ancien.permissions(), ec);
-  fs::rename(temp, cible, ec);
-  if (ec) {
-    std::error_code ec2;
-    fs::remove(temp, ec2);
-    return false;
-  }
-  return true;
-}
-
 void AppliquePreferences(const Preferences& p) {
   if (!Module1::Entet) Module1::Entet = std::make_shared<TEntet>();
   // The texts of the header and the fire duration belong to projects, not to the preferences.
@@ -493,7 +447,7 @@ std::string Texte_Projet() {
 
 Resultat Ecrit_Fichier(const std::string& path) {
   if (path.empty()) return {};
-  if (!EcritAtomique(path, Texte_Projet()))
+  if (!EcritureAtomique::Ecrit(path, Texte_Projet()))
     return {false, "Le projet n'a pas pu être enregistré dans le fichier " + Guillemets(NomFichier(path)) +
                        ". Il reste ouvert : enregistrez-le dans un autre dossier."};
   return {};
@@ -638,7 +592,7 @@ Resultat Ecrit_Preferences(const std::string& path) {
   std::error_code ec;
   const fs::path dossier = fs::path(path).parent_path();
   if (!dossier.empty()) fs::create_directories(dossier, ec);
-  if (!EcritAtomique(path, w.Resultat()))
+  if (!EcritureAtomique::Ecrit(path, w.Resultat()))
     return {false, "Les préférences n'ont pas pu être enregistrées dans le fichier " +
                        Guillemets(NomFichier(path)) + "."};
   return {};

@@ -121,6 +121,9 @@ class Graphics {
   virtual int lastPage() const { return 0; }
   // Starts a new page on a printing context; nothing elsewhere.
   virtual void nextPage() {}
+  // Abandons a printing context's job: nothing of it reaches the printer, not even the pages
+  // already finished. Nothing elsewhere.
+  virtual void abortJob() {}
 
  protected:
   // Every polygon call lands here: flat x, y pairs, closed by the context.

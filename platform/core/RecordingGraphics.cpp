@@ -157,5 +157,6 @@ void RecordingGraphics::clearRect(double x, double y, double w, double h) {
   record("clearRect", {x, y, w, h});
 }
 void RecordingGraphics::nextPage() { record("nextPage", {}); }
+void RecordingGraphics::abortJob() { record("abortJob", {}); }
 
 }  // namespace platform

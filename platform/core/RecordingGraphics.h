@@ -65,6 +65,7 @@ class RecordingGraphics : public Graphics {
   int firstPage() const override { return first_; }
   int lastPage() const override { return last_; }
   void nextPage() override;
+  void abortJob() override;
 
  protected:
   void polygon(std::span<const double> xy, bool filled) override;

@@ -1,0 +1,165 @@
+#include "drawing/model/Objet_Oval.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "app/records/FluxTexte.h"
+#include "drawing/model/Dessine_Pointille.h"
+#include "drawing/model/Geometrie.h"
+#include "drawing/model/Trait_Style.h"
+#include "platform/core/Graphics.h"
+
+void Objet_Oval::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
+  Trait_Style::Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
+}
+
+double Objet_Oval::PasAngulaire(double ra, double rb) {
+  constexpr double pasGrossier = 0.132;
+  const double qa = (ra - 0.1) / ra;
+  const double qb = (rb - 0.1) / rb;
+  if (!(-1 <= qa && qa <= 1 && -1 <= qb && qb <= 1)) return pasGrossier;
+  const double pas = std::min(2 * std::acos(qa), 2 * std::acos(qb));
+  // An oval so large that (r - 0.1) / r rounds to 1 would need no step at all and never close.
+  return pas > 0 ? pas : pasGrossier;
+}
+
+void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
+  try {
+    const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
+    double w = zoom * Ep_Trait;
+    if (w < 1) w = 1;
+    const bool epais = w >= 2;
+
+    if (Rempli) {
+      g.setForeColor(Trait_Style::Couleur(CFond));
+      g.fillOval(std::round((Min_x + ox) * zoom), std::round((Min_y + oy) * zoom),
+                 std::round(zoom * (Max_x - Min_x)), std::round(zoom * (Max_y - Min_y)));
+    }
+    g.setForeColor(Trait_Style::Couleur(CLine));
+    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, zoom);
+    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+
+    const double cx = (Min_x + Max_x) / 2 + ox, cy = (Min_y + Max_y) / 2 + oy;
+    const double a = (Max_x - Min_x) / 2, b = (Max_y - Min_y) / 2;
+    const double pas = PasAngulaire(a * zoom, b * zoom);
+    const double n = std::abs(6.283185307179586 / pas);
+    const double k = std::trunc(n);
+    // Angles of the outline's vertices after the start at 0; the closing step goes back to 0.
+    const auto angle = [&](double i) { return i <= k ? i * pas : 0.0; };
+    const double fin = n - k > 0 ? k + 1 : k;
+
+    if (!epais) {
+      double px = (a + cx) * zoom, py = cy * zoom;
+      for (double i = 1; i <= fin; ++i) {
+        const double t = angle(i);
+        const double qx = (a * std::cos(t) + cx) * zoom, qy = (b * std::sin(t) + cy) * zoom;
+        if (tirete)
+          Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, px, py, qx, qy, zoom);
+        else
+          g.drawLine(std::round(px), std::round(py), std::round(qx), std::round(qy));
+        px = qx;
+        py = qy;
+      }
+      return;
+    }
+
+    // The band between the ellipses grown and shrunk by half the line width.
+    const double h = Ep_Trait / 2;
+    const double ae = a + h, be = b + h, ai = a - h, bi = b - h;
+    double ox1 = (ae + cx) * zoom, oy1 = cy * zoom, ix1 = (ai + cx) * zoom, iy1 = cy * zoom;
+    for (double i = 1; i <= fin; ++i) {
+      const double t = angle(i), c = std::cos(t), s = std::sin(t);
+      const double ox2 = (ae * c + cx) * zoom, oy2 = (be * s + cy) * zoom;
+      const double ix2 = (ai * c + cx) * zoom, iy2 = (bi * s + cy) * zoom;
+      if (tirete) {
+        Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, ox1, oy1, ix1, iy1, ox2, oy2, ix2,
+                                                               iy2, zoom, w);
+      } else {
+        const double xy[8] = {std::round(ox1), std::round(oy1), std::round(ox2), std::round(oy2),
+                              std::round(ix2), std::round(iy2), std::round(ix1), std::round(iy1)};
+        g.fillPolygon(xy);
+      }
+      ox1 = ox2;
+      oy1 = oy2;
+      ix1 = ix2;
+      iy1 = iy2;
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Oval:Dessine");
+  }
+}
+
+void Objet_Oval::DoRotate(double cx, double cy, double angle) {
+  for (int i = 0; i < 2; ++i) {
+    Point& p = LPoints.at(i);
+    Geometrie::Rotate_Point(cx, cy, p.x, p.y, angle);
+    p.x = Geometrie::CX1;
+    p.y = Geometrie::CY1;
+  }
+}
+
+void Objet_Oval::DoFichier_Texte2(FluxTexte& flux) {
+  try {
+    flux.Ligne("3");
+    flux.Reel(Ep_Trait);
+    flux.Reel(Ech_Obj);
+    flux.Entier(CLine);
+    flux.Reel(LPoints.at(0).x);
+    flux.Reel(LPoints.at(0).y);
+    flux.Reel(LPoints.at(1).x);
+    flux.Reel(LPoints.at(1).y);
+    flux.Entier(CFond);
+    flux.Booleen(Rempli);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Oval:Fichier_Texte2");
+  }
+}
+
+bool Objet_Oval::DoExtremite_Near(double capture) {
+  try {
+    const Point& p0 = LPoints.at(0);
+    const Point& p1 = LPoints.at(1);
+    const double cx = (p0.x + p1.x) / 2, cy = (p0.y + p1.y) / 2;
+    const double candidats[4][2] = {{cx, p0.y}, {cx, p1.y}, {p0.x, cy}, {p1.x, cy}};
+    for (const auto& k : candidats) {
+      const double d = (Geometrie::M_x - k[0]) * (Geometrie::M_x - k[0]) +
+                       (Geometrie::M_y - k[1]) * (Geometrie::M_y - k[1]);
+      if (capture >= d) {
+        Geometrie::M_x = k[0];
+        Geometrie::M_y = k[1];
+        return true;
+      }
+    }
+    return false;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Oval:Extremite_Near");
+  }
+}
+
+bool Objet_Oval::DoClic_On(double x, double y, double t) {
+  try {
+    if (Test_PtInObjet(x, y, t)) {
+      const double cx = (Max_x + Min_x) / 2, cy = (Max_y + Min_y) / 2;
+      const double rx = (Max_x - Min_x) / 2, ry = (Max_y - Min_y) / 2;
+      const double dx = std::abs(x - cx), dy = std::abs(y - cy);
+      // Kept in this order: a point exactly as far outside as the grown ellipse reaches must
+      // compare equal and miss.
+      const double D = dx * dx / rx / rx + dy * dy / ry / ry;
+      const double Dt = dx * dx / (rx + t) / (rx + t) + dy * dy / (ry + t) / (ry + t);
+      if (std::abs(Dt - D) > std::abs(D - 1)) return true;
+      if (Rempli && D < 1 + std::abs(Dt - D)) return true;
+    }
+    if (!Selected) return false;
+    const Point& p0 = LPoints.at(0);
+    const Point& p1 = LPoints.at(1);
+    const double poignees[4][2] = {{p0.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p1.x, p0.y}};
+    for (const auto& h : poignees)
+      if (Geometrie::Test_PtInRect(x, y, h[0] - t, h[1] - t, h[0] + t, h[1] + t)) return true;
+    return false;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Oval:Clic_on");
+  }
+}

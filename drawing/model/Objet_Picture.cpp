@@ -1,0 +1,72 @@
+#include "drawing/model/Objet_Picture.h"
+
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "app/records/FluxTexte.h"
+#include "platform/core/Base64.h"
+#include "platform/core/Graphics.h"
+
+namespace {
+const platform::Image& Image(const std::shared_ptr<const platform::Image>& p) {
+  if (!p) throw Error_Crash::NilObjectException("picture object without a picture");
+  return *p;
+}
+}  // namespace
+
+void Objet_Picture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
+                            double zoom) {
+  try {
+    const platform::Image& image = Image(MPict);
+    const Point& p0 = LPoints.at(0);
+    g.drawPicture(image, (p0.x + static_cast<double>(deltax)) * zoom,
+                  (p0.y + static_cast<double>(deltay)) * zoom, zoom * (Max_x - Min_x),
+                  zoom * (Max_y - Min_y), 0, 0, image.width(), image.height());
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Picture:Dessine");
+  }
+}
+
+void Objet_Picture::DoFichier_Texte2(FluxTexte& flux) {
+  try {
+    const platform::Image& image = Image(MPict);
+    flux.Ligne("6");
+    flux.Ligne("1");  // where a rectangle writes its line width
+    flux.Reel(Ech_Obj);
+    flux.Ligne("1");  // where a rectangle writes its outline colour
+    flux.Reel(LPoints.at(0).x);
+    flux.Reel(LPoints.at(0).y);
+    flux.Reel(LPoints.at(1).x);
+    flux.Reel(LPoints.at(1).y);
+    flux.Ligne("String_Picture");
+    flux.Ligne(platform::encodeBase64(image.toPng(), 76, "\n"));
+    flux.Ligne("The_End");
+    flux.Ligne("0");  // not dashed
+    if (IsGrouped) {
+      flux.Ligne("1");
+      flux.Entier(Num_Group.at(0));
+    } else {
+      flux.Ligne("0");
+    }
+    flux.Ligne("0");
+    flux.Entier(Num_Layer);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Picture:Fichier_Texte2");
+  }
+}
+
+bool Objet_Picture::DoExtremite_Near(double capture) {
+  try {
+    return Boite_Deux_Coins::Coins(*this, capture);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Picture:Extremite_Near");
+  }
+}
+
+bool Objet_Picture::DoClic_On(double x, double y, double tolerance) {
+  try {
+    return Test_PtInObjet(x, y, tolerance);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Picture:Clic_on");
+  }
+}

@@ -1,0 +1,63 @@
+#include "drawing/model/Objet_Polygon.h"
+
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Geometrie.h"
+
+void Objet_Polygon::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
+                            double zoom) {
+  try {
+    if (LPoints.empty()) return;
+    // Each vertex is compared with its neighbour in LPoints, not with the last one kept.
+    std::vector<Point> gardes{LPoints[0]};
+    for (std::size_t j = 0; j + 1 < LPoints.size(); ++j) {
+      const Point& a = LPoints[j];
+      const Point& b = LPoints[j + 1];
+      if (!Geometrie::Points_egal(a.x, a.y, b.x, b.y)) gardes.push_back(b);
+    }
+    Dessine_Contour(g, gardes, deltax, deltay, zoom);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Polygon:Dessine");
+  }
+}
+
+void Objet_Polygon::DoMin_Max() { Boite_Des(LPoints); }
+
+void Objet_Polygon::DoFichier_Texte2(FluxTexte& flux) {
+  try {
+    Ecrit_Enregistrement(flux, "7");
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Dessin:Fichier_Texte2");
+  }
+}
+
+bool Objet_Polygon::DoClic_On(double x, double y, double tolerance) {
+  try {
+    const std::int64_t arete = Arete_Touchee(LPoints, x, y, tolerance);
+    if (arete != 0) return arete > 0;
+    return Rempli && Point_Dans_Contour(LPoints, x, y);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Polygon:Clic_on");
+  }
+}
+
+bool Objet_Polygon::DoCentre_Near(double tolerance) {
+  try {
+    const auto n = static_cast<std::int64_t>(LPoints.size()) - 1;
+    for (std::int64_t i = 1; i <= n; ++i) {
+      const double mx = (LPoints[i - 1].x + LPoints[i].x) / 2;
+      const double my = (LPoints[i - 1].y + LPoints[i].y) / 2;
+      const double dx = Geometrie::M_x - mx;
+      const double dy = Geometrie::M_y - my;
+      if (tolerance >= dx * dx + dy * dy) {
+        Geometrie::M_x = mx;
+        Geometrie::M_y = my;
+        return true;
+      }
+    }
+    return false;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Dessin:Centre_Near");
+  }
+}

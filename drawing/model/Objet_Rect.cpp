@@ -1,0 +1,116 @@
+#include "drawing/model/Objet_Rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "app/records/FluxTexte.h"
+#include "drawing/model/Dessine_Pointille.h"
+#include "drawing/model/Trait_Style.h"
+#include "platform/core/Graphics.h"
+
+void Objet_Rect::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
+  Trait_Style::Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
+}
+
+void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
+  try {
+    const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
+    double w = zoom * Ep_Trait;
+    if (w < 1) w = 1;
+    const bool epais = w >= 2;
+
+    if (Rempli) {
+      g.setForeColor(Trait_Style::Couleur(CFond));
+      g.fillRect(std::round((Min_x + ox) * zoom), std::round((Min_y + oy) * zoom),
+                 std::round(zoom * (Max_x - Min_x)), std::round(zoom * (Max_y - Min_y)));
+    }
+    g.setForeColor(Trait_Style::Couleur(CLine));
+    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, zoom);
+    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+
+    // The corners come from the points, in either order, not from the box.
+    const double x0 = (LPoints.at(0).x + ox) * zoom, x1 = (LPoints.at(1).x + ox) * zoom;
+    const double y0 = (LPoints.at(0).y + oy) * zoom, y1 = (LPoints.at(1).y + oy) * zoom;
+    double L = std::min(x0, x1), R = std::max(x0, x1);
+    double T = std::min(y0, y1), B = std::max(y0, y1);
+
+    if (!epais) {
+      if (tirete) {
+        Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, L, T, R, T, zoom);
+        Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, R, T, R, B, zoom);
+        Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, R, B, L, B, zoom);
+        Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, L, B, L, T, zoom);
+      } else {
+        L = std::round(L);
+        R = std::round(R);
+        T = std::round(T);
+        B = std::round(B);
+        g.drawLine(L, T, R, T);
+        g.drawLine(R, T, R, B);
+        g.drawLine(R, B, L, B);
+        g.drawLine(L, B, L, T);
+      }
+      return;
+    }
+
+    // Each side a quadrilateral: outer start, outer end, inner end, inner start; the sides
+    // meet on the diagonals through the corners.
+    const double h = w / 2;
+    const double cotes[4][8] = {
+        {L - h, T - h, R + h, T - h, R - h, T + h, L + h, T + h},
+        {R + h, T - h, R + h, B + h, R - h, B - h, R - h, T + h},
+        {R + h, B + h, L - h, B + h, L + h, B - h, R - h, B - h},
+        {L - h, B + h, L - h, T - h, L + h, T + h, L + h, B - h},
+    };
+    for (const auto& c : cotes) {
+      if (tirete) {
+        Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, c[0], c[1], c[6], c[7], c[2], c[3],
+                                                               c[4], c[5], zoom, w);
+      } else {
+        double xy[8];
+        for (int i = 0; i < 8; ++i) xy[i] = std::round(c[i]);
+        g.fillPolygon(xy);
+      }
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Rect:Dessine");
+  }
+}
+
+void Objet_Rect::DoFichier_Texte2(FluxTexte& flux) {
+  try {
+    flux.Ligne("2");
+    flux.Reel(Ep_Trait);
+    flux.Reel(Ech_Obj);
+    flux.Entier(CLine);
+    flux.Reel(LPoints.at(0).x);
+    flux.Reel(LPoints.at(0).y);
+    flux.Reel(LPoints.at(1).x);
+    flux.Reel(LPoints.at(1).y);
+    flux.Entier(CFond);
+    flux.Booleen(Rempli);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Rect:Fichier_Texte2");
+  }
+}
+
+bool Objet_Rect::DoExtremite_Near(double capture) {
+  try {
+    return Boite_Deux_Coins::Coins(*this, capture);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Rect:Extremite_Near");
+  }
+}
+
+bool Objet_Rect::DoClic_On(double x, double y, double t) {
+  try {
+    if (!Test_PtInObjet(x, y, t)) return false;
+    if (Rempli) return true;
+    return t > x - Min_x || t > Max_x - x || t > y - Min_y || t > Max_y - y;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "Objet_Rect:Clic_on");
+  }
+}

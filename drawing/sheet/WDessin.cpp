@@ -1,0 +1,213 @@
+#include "drawing/sheet/WDessin.h"
+
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Objet_Arc.h"
+#include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Oval.h"
+#include "drawing/model/Objet_Picture.h"
+#include "drawing/model/Objet_Polygon.h"
+#include "drawing/model/Objet_RRect.h"
+#include "drawing/model/Objet_Rect.h"
+#include "drawing/model/Objet_Spline.h"
+#include "drawing/model/Objet_String.h"
+#include "drawing/model/Objet_Texture.h"
+#include "drawing/model/TPointille.h"
+#include "drawing/model/WDModule1.h"
+#include "platform/core/Graphics.h"
+
+namespace {
+
+bool MemeNom(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (std::tolower(ca) != std::tolower(cb)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+WDessin::WDessin() { Event_Opening(); }
+
+WDessin::~WDessin() {
+  if (WDModule1::Activ_FDessin == this) WDModule1::Activ_FDessin = nullptr;
+}
+
+Layer& WDessin::Calque(std::int64_t n) const {
+  const auto& l = Tab_Layers.at(static_cast<std::size_t>(n));
+  if (!l) throw Error_Crash::NilObjectException("layer " + std::to_string(n));
+  return *l;
+}
+
+Objet_Dessin& WDessin::Objet(std::int64_t k) const {
+  if (k < 0) throw std::out_of_range("object " + std::to_string(k));
+  const auto& o = Liste_Objet.at(static_cast<std::size_t>(k));
+  if (!o) throw Error_Crash::NilObjectException("object " + std::to_string(k));
+  return *o;
+}
+
+// ---- Life cycle -------------------------------------------------------------------------------
+
+void WDessin::Event_Opening() {
+  try {
+    WDModule1::Activ_FDessin = this;
+    Coef_Zoom = 1.0;
+    Echelle = WDModule1::G_Echelle;
+    Pas_Grille = WDModule1::G_Pas_Grille;
+    Unite = WDModule1::G_Unite;
+    Unite_Angle = std::isfinite(WDModule1::G_Unite_Angle)
+                      ? static_cast<std::int64_t>(std::trunc(WDModule1::G_Unite_Angle))
+                      : 0;
+    Nb_virgule = WDModule1::G_Nb_virgule;
+    Frac_Denominator = WDModule1::G_Frac_Denominator;
+    Fl_Affiche_Unite = WDModule1::G_Fl_Affiche_Unite;
+    Fl_DessinePage = WDModule1::G_Fl_DessinePage;
+    RoundPen = WDModule1::G_RoundPen;
+    auto calque = std::make_shared<Layer>();
+    calque->Init(0, Echelle, "Layer0");
+    calque->Fl_Actif = true;
+    Tab_Layers.at(0) = calque;
+    Fl_SelectWALayers = true;
+    Fl_AttirWALayers = true;
+    Layers_Layout.clear();
+    Activ_Layout = -1;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Open");
+  }
+}
+
+void WDessin::Event_Activated() { WDModule1::Activ_FDessin = this; }
+
+void WDessin::Event_Closing() {
+  try {
+    for (auto& o : Liste_Objet)
+      if (o) o->LPoints.clear();
+    Liste_Selected.clear();
+    Liste_Objet.clear();
+    Pts_Sol.clear();
+    Tab_Layers.clear();
+    Dim_Liste = 0;
+    NbSelected = 0;
+    WDModule1::Activ_FDessin = nullptr;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Close");
+  }
+}
+
+void WDessin::Init_Dessin() {
+  try {
+    if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
+    Largeur_Dessin = MyPSetup->width();
+    Hauteur_Dessin = MyPSetup->height();
+    Largeur_Dessin_initiale = Largeur_Dessin;
+    Hauteur_Dessin_initiale = Hauteur_Dessin;
+    Dim_Liste = -1;
+    Liste_Objet.clear();
+    Tab_Layers.resize(1);
+    Actif_Layer = 0;
+    Add_Rect(0, 0, 0, 0, 0, 250, 0, false);
+    auto& cadre = dynamic_cast<Objet_Rect&>(Objet(0));
+    cadre.IsPointille = true;
+    cadre.SPointille = std::make_shared<TPointille>();
+    cadre.SPointille->Affecte(10, 10, 0, 0);
+    NbSelected = 0;
+    Liste_Selected.assign(1, 0);
+    Nb_groupe = 0;
+    deltax = 0;
+    deltay = 0;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Init_Dessin");
+  }
+}
+
+void WDessin::Delete_Objet(std::int64_t k) {
+  try {
+    if (k < 1 || k > Dim_Liste) throw std::out_of_range("object " + std::to_string(k));
+    const bool choisi = Objet(k).Selected;
+    Liste_Objet.erase(Liste_Objet.begin() + k);
+    --Dim_Liste;
+    if (choisi) {
+      // The list is written anew from the flags, in index order, so that it names the same
+      // objects at their new indexes whatever order and repeats it held.
+      Liste_Selected.assign(1, 0);
+      for (std::int64_t i = 1; i <= Dim_Liste; ++i)
+        if (Objet(i).Selected) Liste_Selected.push_back(i);
+      NbSelected = static_cast<std::int64_t>(Liste_Selected.size()) - 1;
+    } else {
+      // The selected objects behind the removed one moved down an index: their entries follow.
+      for (std::size_t p = 1; p < Liste_Selected.size(); ++p)
+        if (Liste_Selected[p] > k) --Liste_Selected[p];
+    }
+    if (Dim_Liste == 0) {
+      NbSelected = 0;
+      Liste_Selected.assign(1, 0);
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Delete_Objet");
+  }
+}
+
+void WDessin::New_Layer() {
+  try {
+    const auto idx = static_cast<std::int64_t>(Tab_Layers.size());
+    Tab_Layers.resize(static_cast<std::size_t>(idx) + 1);
+    std::int64_t num = idx;
+    std::string nom;
+    bool unique = false;
+    while (!unique) {
+      nom = "Layer" + std::to_string(num);
+      unique = true;
+      // Each layer bearing the name raises the number once.
+      for (std::int64_t i = 0; i < idx; ++i)
+        if (MemeNom(Calque(i).Name, nom)) {
+          unique = false;
+          ++num;
+        }
+    }
+    auto calque = std::make_shared<Layer>();
+    calque->Init(idx, Echelle, nom);
+    Tab_Layers[static_cast<std::size_t>(idx)] = calque;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:New_Layer");
+  }
+}
+
+std::string WDessin::Return_Type_Objet(const Objet_Dessin* o) {
+  try {
+    if (dynamic_cast<const Objet_Line*>(o)) return "O_Line";
+    if (dynamic_cast<const Objet_Rect*>(o)) return "O_Rect";
+    if (dynamic_cast<const Objet_Oval*>(o)) return "O_Oval";
+    if (dynamic_cast<const Objet_RRect*>(o)) return "O_RRect";
+    if (dynamic_cast<const Objet_String*>(o)) return "O_String";
+    if (dynamic_cast<const Objet_Arc*>(o)) return "O_Arc";
+    if (dynamic_cast<const Objet_Polygon*>(o)) return "O_Polygon";
+    if (dynamic_cast<const Objet_Spline*>(o)) return "O_Spline";
+    if (dynamic_cast<const Objet_Picture*>(o)) return "O_Picture";
+    if (dynamic_cast<const Objet_Texture*>(o)) return "O_Texture";
+    return "";
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Return_Type_Objet");
+  }
+}
+
+void WDessin::Dessine_All(platform::Graphics& g) {
+  try {
+    const double xmax = g.width() / Coef_Zoom - static_cast<double>(deltax);
+    const double ymax = g.height() / Coef_Zoom - static_cast<double>(deltay);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& o = Objet(i);
+      if (!Calque(o.Num_Layer).Fl_Visible) continue;
+      if (o.ObjetADessiner(deltax, deltay, xmax, ymax)) o.Dessine(g, deltax, deltay, Coef_Zoom);
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Dessine_All");
+  }
+}

@@ -1,0 +1,184 @@
+#pragma once
+// The drawing sheet: an in-memory vector drawing that is never shown. It holds the drawing
+// objects in drawing order, grouped in layers, with a selection, a page size taken from its own
+// page setup, a drawing scale, a zoom and an offset. The beam drawings fill it through the Add_
+// operations; hatching selects, clones and removes through it; the previews redraw it into their
+// canvas, and the application prints it or writes it as a drawing file.
+//
+// Object 0 of Liste_Objet is the sheet's dotted selection rectangle: never drawn, printed,
+// written or selected. The drawing is objects 1 to Dim_Liste, and Dim_Liste is always the last
+// index of Liste_Objet. Elements 1 to NbSelected of Liste_Selected name exactly the objects
+// whose Selected flag is set.
+//
+// Every operation that the program relies on to keep these catches a run-time failure at its
+// end and ends the program through the crash report, labelled "WDessin:<operation>".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/model/Feuille.h"
+#include "drawing/model/Layer.h"
+#include "drawing/model/Layout.h"
+#include "drawing/model/Objet_Dessin.h"
+#include "drawing/model/Point.h"
+#include "drawing/sheet/Progression_Impression.h"
+#include "platform/core/PageSetup.h"
+
+namespace platform {
+class Graphics;
+class Image;
+}  // namespace platform
+
+// The print dialog on a page setup: a printing context for the chosen printer and pages, or
+// none when the user cancels. The application hands over the desktop's; tests their own.
+using Dialogue_Impression =
+    std::function<std::unique_ptr<platform::Graphics>(platform::PageSetup& setup)>;
+
+class WDessin : public Feuille {
+ public:
+  // The canvas the editing commands size their scratch pictures by.
+  struct Toile {
+    int Width = 708;
+    int Height = 546;
+  };
+
+  // Runs the opening: the sheet becomes the active one and takes the style's settings.
+  WDessin();
+  // A sheet dropped without being closed must not stay the active one.
+  ~WDessin() override;
+  WDessin(const WDessin&) = delete;
+  WDessin& operator=(const WDessin&) = delete;
+
+  // ---- Data (the order of the sheet's properties) -------------------------------------------
+  std::int64_t deltax = 0;  // offset in points added to every x before zooming
+  std::int64_t deltay = 0;
+  std::int64_t Dim_Liste = 0;
+  std::vector<std::shared_ptr<Objet_Dessin>> Liste_Objet;
+  std::int64_t NbSelected = 0;
+  std::vector<std::int64_t> Liste_Selected = std::vector<std::int64_t>(1, 0);
+  std::int64_t Largeur_Dessin = 0;  // page, points (device units while printing)
+  std::int64_t Hauteur_Dessin = 0;
+  double Coef_Zoom = 0;             // device units per point
+  std::int64_t Hauteur_Dessin_initiale = 0;  // page at the last Init_Dessin
+  std::int64_t Largeur_Dessin_initiale = 0;
+  double Echelle = 0;               // drawing scale given to each new object and layer
+  double Pas_Grille = 0;
+  double Unite = 0;
+  std::int64_t Nb_virgule = 0;
+  std::int64_t Ref_Perp = 0;
+  std::int64_t Nb_groupe = 0;       // hatch and texture fills made since Init_Dessin
+  bool Fl_Affiche_Unite = false;
+  std::vector<std::shared_ptr<Layer>> Tab_Layers = std::vector<std::shared_ptr<Layer>>(1);
+  std::int64_t Actif_Layer = 0;
+  bool Fl_SelectWALayers = false;   // selections reach every visible layer, not only active ones
+  // The sheet's page; several sheets may share one (the previews share the beam sheet's).
+  std::shared_ptr<platform::PageSetup> MyPSetup;
+  std::int64_t Unite_Angle = 0;
+  std::vector<std::shared_ptr<Point>> Pts_Sol = std::vector<std::shared_ptr<Point>>(1);
+  bool Fl_DessinePage = false;
+  std::vector<std::shared_ptr<Layout>> Layers_Layout = std::vector<std::shared_ptr<Layout>>(1);
+  std::int64_t Activ_Layout = 0;
+  bool Fl_AttirWALayers = false;
+  bool Fl_DoObjPara = false;
+  std::int64_t Frac_Denominator = 0;
+  // RoundPen and Ref_Perp_Poly are Feuille's, so that the objects reach them.
+
+  Toile& Canvas1() { return canvas_; }
+
+  // ---- Life cycle, layers, redraw -----------------------------------------------------------
+  void Event_Opening();
+  void Event_Activated();
+  // Empties every list; the sheet is not used again.
+  void Event_Closing();
+  // Back to object 0 alone, layer 0 alone and active, nothing selected, offsets 0; the page
+  // size from MyPSetup, which must be set.
+  void Init_Dessin();
+  // Removes object k (1 to Dim_Liste), the later objects moving down one index.
+  void Delete_Objet(std::int64_t k);
+  // Appends a layer named "Layer" and the first free number from the layer count on.
+  void New_Layer();
+  // "O_Line", "O_Rect", ... or "" for any other class or none.
+  std::string Return_Type_Objet(const Objet_Dessin* objet);
+  std::string Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& objet) {
+    return Return_Type_Objet(objet.get());
+  }
+  // Draws objects 1 to Dim_Liste of the visible layers whose box meets the context's area.
+  void Dessine_All(platform::Graphics& g);
+
+  // ---- Creation: each appends one object at index Dim_Liste + 1 ----------------------------
+  void Add_Line(double x1, double y1, double x2, double y2, double epaisseur, std::int64_t couleur,
+                bool flecheGauche, bool flecheDroite);
+  void Add_Oval(double x1, double y1, double x2, double y2, double epaisseur, std::int64_t cline,
+                std::int64_t cfond, bool rempli);
+  void Add_Rect(double x1, double y1, double x2, double y2, double epaisseur, std::int64_t cline,
+                std::int64_t cfond, bool rempli);
+  void Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2,
+                 double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli);
+  // (x, y) is the anchor on the baseline; the box is measured with the installed text metrics.
+  void Add_String(const std::string& texte, double x, double y, std::int64_t taille,
+                  std::int64_t alignement, bool gras, bool italique, bool souligne,
+                  std::int64_t couleur, std::int64_t cfond, const std::string& police,
+                  bool fond, double angle);
+  void Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_t x1, std::int64_t y1,
+                std::int64_t x2, std::int64_t y2, const std::string& nom);
+  void Add_Polygon(double x, double y, double epaisseur, std::int64_t cline, std::int64_t cfond,
+                   bool rempli);
+  void Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
+               double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli);
+  // Dashes object `index` (1 to Dim_Liste); any other index changes nothing.
+  void Pointille_Object(std::int64_t index, double dl1, double de1, double dl2, double de2);
+  // Dashes the object added last.
+  void Pointille_Object(double dl1, double de1, double dl2, double de2);
+
+  // ---- Selection ---------------------------------------------------------------------------
+  // Selects object k, or every member of its group; objects already selected stay listed once.
+  void Selectionne_Objet(std::int64_t k, bool drapeau);
+  // Selects the last object unless it is selected already.
+  void Selectionne_Objet();
+  // Deselects the object at position p (1 to NbSelected) of the list, or its whole group.
+  void Deselectionne_Objet(std::int64_t p);
+  void Select_All();
+  // Empties the selection; when something was selected, Echelle goes back to the active layer's.
+  void Deselect_All();
+  // The box of the selected objects into object 0's two points; (0, 0) twice when none.
+  void Calcul_RectSelect();
+  // Inverts the selection of every eligible object wholly inside object `index`'s stored box,
+  // then drops every group that is not wholly selected.
+  void Select_In_Rect(std::int64_t index);
+
+  // ---- Cloning -----------------------------------------------------------------------------
+  // Appends a deep copy of object `index` (only a picture's image is shared), on the source's
+  // layer, with its selection flag but not in the selection list.
+  void Clone_Objet(std::int64_t index, bool drapeau);
+
+  // ---- Output ------------------------------------------------------------------------------
+  // Prints the sheet tiled over printer pages within the range chosen in the print dialog,
+  // reporting the pages to the progress window. A cancel by the user abandons the job.
+  void Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression);
+  // Writes the sheet as the drawing file `nom` in the "Durnafel" folder of the documents
+  // folder, then has the system open it. `setup` is the page setup's settings string.
+  void Enregistre_Fichier(const std::string& nom, const std::string& setup, bool pageHeader);
+  void Enregistre_Fichier(const std::string& nom, const std::string& setup) {
+    Enregistre_Fichier(nom, setup, false);
+  }
+  void Enregistre_Fichier(bool /*flag*/) {}
+
+  // The message of a drawing file that could not be written.
+  static std::string Message_Ecriture(const std::string& nom) {
+    return "Fichier : " + nom + " création ou écriture impossible !";
+  }
+
+ private:
+  // The steps of the creations after the class's own fields: scale, layer, box, append.
+  void Ajoute(const std::shared_ptr<Objet_Dessin>& objet);
+  // The line colour of a new object: the active layer's own when it imposes it.
+  std::int64_t Couleur_Calque(std::int64_t couleur) const;
+  Layer& Calque(std::int64_t n) const;
+  Objet_Dessin& Objet(std::int64_t k) const;
+  // The text of the drawing file, or none when a number in it is not finite.
+  bool Texte_Fichier(bool pageHeader, const std::string& setup, std::string& texte) const;
+
+  Toile canvas_;
+};

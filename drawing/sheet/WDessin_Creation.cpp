@@ -1,0 +1,189 @@
+// The creation operations of the sheet: each makes one object, gives it its points and style,
+// puts it on the active layer at the sheet's scale, computes its box and appends it.
+#include <exception>
+#include <memory>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Objet_Arc.h"
+#include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Oval.h"
+#include "drawing/model/Objet_Picture.h"
+#include "drawing/model/Objet_Polygon.h"
+#include "drawing/model/Objet_RRect.h"
+#include "drawing/model/Objet_Rect.h"
+#include "drawing/model/Objet_String.h"
+#include "drawing/model/TFleche.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+
+std::int64_t WDessin::Couleur_Calque(std::int64_t couleur) const {
+  const Layer& l = Calque(Actif_Layer);
+  return l.Fl_Color ? l.Couleur : couleur;
+}
+
+// Dim_Liste is raised only once the object is whole, so that a failure never leaves it
+// counting an object that is not in the list.
+void WDessin::Ajoute(const std::shared_ptr<Objet_Dessin>& o) {
+  o->Ech_Obj = Echelle;
+  Calque(Actif_Layer);  // the active layer must exist before an object is put on it
+  o->Num_Layer = Actif_Layer;
+  o->Min_Max();
+  Liste_Objet.push_back(o);
+  ++Dim_Liste;
+}
+
+void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaisseur,
+                       std::int64_t couleur, bool flecheGauche, bool flecheDroite) {
+  try {
+    auto o = std::make_shared<Objet_Line>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(couleur);
+    o->LPoints.at(0) = {x1, y1};
+    o->LPoints.at(1) = {x2, y2};
+    if (flecheGauche || flecheDroite) {
+      if (!WDModule1::DFleche) throw Error_Crash::NilObjectException("WDModule1::DFleche");
+      auto f = std::make_shared<TFleche>();
+      f->Type = WDModule1::DFleche->Type;
+      f->Angle = WDModule1::DFleche->Angle;
+      f->Longueur = WDModule1::DFleche->Longueur;
+      f->A_gauche = flecheGauche;
+      f->A_droite = flecheDroite;
+      o->Fleche = f;
+    }
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Line");
+  }
+}
+
+void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double epaisseur,
+                       std::int64_t cline, std::int64_t cfond, bool rempli) {
+  try {
+    auto o = std::make_shared<Objet_Oval>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(cline);
+    o->CFond = cfond;
+    o->Rempli = rempli;
+    o->LPoints.at(0) = {x1, y1};
+    o->LPoints.at(1) = {x2, y2};
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Oval");
+  }
+}
+
+void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double epaisseur,
+                       std::int64_t cline, std::int64_t cfond, bool rempli) {
+  try {
+    auto o = std::make_shared<Objet_Rect>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(cline);
+    o->CFond = cfond;
+    o->Rempli = rempli;
+    o->LPoints.at(0) = {x1, y1};
+    o->LPoints.at(1) = {x2, y2};
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Rect");
+  }
+}
+
+void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2,
+                        double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
+  try {
+    auto o = std::make_shared<Objet_RRect>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(cline);
+    o->CFond = cfond;
+    o->Rempli = rempli;
+    o->Diam1 = diam1;
+    o->Diam2 = diam2;
+    o->LPoints.at(0) = {x1, y1};
+    o->LPoints.at(1) = {x2, y2};
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_RRect");
+  }
+}
+
+void WDessin::Add_String(const std::string& texte, double x, double y, std::int64_t taille,
+                         std::int64_t alignement, bool gras, bool italique, bool souligne,
+                         std::int64_t couleur, std::int64_t cfond, const std::string& police,
+                         bool fond, double angle) {
+  try {
+    auto o = std::make_shared<Objet_String>();
+    o->Texte = texte;
+    o->Font = police;
+    o->CLine = Couleur_Calque(couleur);
+    o->CFond = cfond;
+    o->Ep_Trait = static_cast<double>(taille);
+    o->Option2 = alignement;
+    o->Rempli = fond;
+    o->RotAngle = angle;
+    o->Option1 = (gras ? 2 : 0) + (italique ? 3 : 0) + (souligne ? 4 : 0);
+    o->Place_Texte(x, y, taille, gras, italique, souligne);
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_String");
+  }
+}
+
+void WDessin::Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_t x1,
+                       std::int64_t y1, std::int64_t x2, std::int64_t y2, const std::string& nom) {
+  try {
+    auto o = std::make_shared<Objet_Picture>();
+    o->MPict = std::move(image);
+    o->LPoints.at(0) = {static_cast<double>(x1), static_cast<double>(y1)};
+    o->LPoints.at(1) = {static_cast<double>(x2), static_cast<double>(y2)};
+    o->Texte = nom;
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Pict");
+  }
+}
+
+void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cline,
+                          std::int64_t cfond, bool rempli) {
+  try {
+    auto o = std::make_shared<Objet_Polygon>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(cline);
+    o->CFond = cfond;
+    o->Rempli = rempli;
+    o->LPoints.assign(1, Point{x, y});
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Polygon");
+  }
+}
+
+void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
+                      double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
+  try {
+    auto o = std::make_shared<Objet_Arc>();
+    o->Ep_Trait = epaisseur;
+    o->CLine = Couleur_Calque(cline);
+    o->CFond = cfond;
+    o->Rempli = rempli;
+    o->LPoints.resize(3);
+    o->LPoints[0] = {cx, cy};
+    o->LPoints[1] = {rayon, debut};
+    o->LPoints[2] = {balayage, 0};
+    Ajoute(o);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Add_Arc");
+  }
+}
+
+void WDessin::Pointille_Object(std::int64_t index, double dl1, double de1, double dl2,
+                               double de2) {
+  try {
+    if (index > 0 && index <= Dim_Liste) Objet(index).AISPointille(true, dl1, de1, dl2, de2);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Pointille_Object");
+  }
+}
+
+void WDessin::Pointille_Object(double dl1, double de1, double dl2, double de2) {
+  Pointille_Object(Dim_Liste, dl1, de1, dl2, de2);
+}

@@ -1,0 +1,102 @@
+// The drawing file: the sheet as one value a line, handed to the system, which opens it in the
+// CAD program. The program never reads one back.
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/records/EcritureAtomique.h"
+#include "app/records/Error_Crash.h"
+#include "app/records/FluxTexte.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Base64.h"
+#include "platform/core/Services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A layer or layout line is TAB-separated fields on one line: a TAB or a line break in a name
+// would shift the fields or the lines after it, so each becomes a blank.
+std::string Sans_Separateurs(std::string nom) {
+  for (char& c : nom)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return nom;
+}
+
+// Only a plain name: the file must land in the folder, nowhere else.
+bool Nom_Simple(const std::string& nom) {
+  if (nom.empty() || nom == "." || nom == "..") return false;
+  return nom.find('/') == std::string::npos && nom.find('\\') == std::string::npos;
+}
+
+}  // namespace
+
+bool WDessin::Texte_Fichier(bool pageHeader, const std::string& setup, std::string& texte) const {
+  FluxTexte f;
+  f.Ligne("DRNF");
+  f.Ligne(pageHeader ? "4.06cVFPage //1//4//" : "4.06");
+  f.Entier(Dim_Liste);
+  for (std::int64_t i = 1; i <= Dim_Liste; ++i) Objet(i).Fichier_Texte2(f);
+  f.Entier(static_cast<std::int64_t>(Tab_Layers.size()) - 1);
+  for (std::size_t j = 0; j < Tab_Layers.size(); ++j) {
+    Layer l = Calque(static_cast<std::int64_t>(j));
+    l.Name = Sans_Separateurs(l.Name);
+    f.Ligne(l.Fichier_Texte());
+  }
+  f.Reel(Pas_Grille);
+  f.Reel(Unite);
+  f.Entier(Unite_Angle);
+  f.Entier(Nb_virgule);
+  f.Entier(Frac_Denominator);
+  f.Booleen(Fl_Affiche_Unite);
+  f.Entier(WDModule1::Cote_L1);
+  f.Entier(WDModule1::Cote_L2);
+  f.Entier(WDModule1::Cote_L3);
+  f.Booleen(WDModule1::Cote_L2Fixed);
+  f.Booleen(WDModule1::Cote_AfficheU);
+  if (!WDModule1::Cote_Fleche) throw Error_Crash::NilObjectException("WDModule1::Cote_Fleche");
+  f.Booleen(WDModule1::Cote_Fleche->A_gauche);
+  f.Booleen(WDModule1::Cote_Fleche->A_droite);
+  f.Reel(WDModule1::Cote_Unite);
+  f.Entier(WDModule1::Cote_Nb_virgule);
+  f.Entier(Largeur_Dessin_initiale);
+  f.Entier(Hauteur_Dessin_initiale);
+  f.Entier(static_cast<std::int64_t>(Layers_Layout.size()) - 1);
+  for (const auto& l : Layers_Layout) {
+    if (!l) throw Error_Crash::NilObjectException("layout");
+    Layout copie = *l;
+    copie.Name = Sans_Separateurs(copie.Name);
+    f.Ligne(copie.Fichier_Texte());
+  }
+  f.Entier(Activ_Layout);
+  f.Ligne(platform::encodeBase64(setup, 76, "\n"));
+  if (f.NonFini()) return false;
+  texte = f.Resultat();
+  return true;
+}
+
+void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setup,
+                                 bool pageHeader) {
+  try {
+    platform::Services& s = platform::services();
+    std::error_code ec;
+    const fs::path dossier = s.documentsFolder() / "Durnafel";
+    if (!fs::is_directory(dossier, ec)) fs::create_directories(dossier, ec);
+    // Every failure says so in the same words and leaves any earlier file of that name whole:
+    // the text is made first, then written beside the target and renamed over it. A file is
+    // launched only once it is complete.
+    std::string texte;
+    const bool ok = Nom_Simple(nom) && fs::is_directory(dossier, ec) &&
+                    Texte_Fichier(pageHeader, setup, texte) &&
+                    EcritureAtomique::Ecrit((dossier / nom).string(), texte);
+    if (!ok) {
+      s.showMessage(Message_Ecriture(nom));
+      return;
+    }
+    s.launchDocument((dossier / nom).string());
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Enregistre_Fichier");
+  }
+}

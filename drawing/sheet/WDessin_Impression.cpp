@@ -1,0 +1,75 @@
+// Printing: the sheet at the printer's own resolution, cut into page tiles, the tiles of the
+// chosen range printed in order.
+#include <cmath>
+#include <exception>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/sheet/Pages_Impression.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Graphics.h"
+#include "platform/core/Services.h"
+
+void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue,
+                             Progression_Impression& progression) {
+  try {
+    if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
+    MyPSetup->setMaxHorizontalResolution(-1);
+    MyPSetup->setMaxVerticalResolution(-1);
+    std::unique_ptr<platform::Graphics> g = dialogue ? dialogue(*MyPSetup) : nullptr;
+    if (!g) {
+      platform::services().beep();
+      return;
+    }
+    Deselect_All();
+    progression.Montre();
+    const double zoomAvant = Coef_Zoom;
+    const std::int64_t largeurAvant = Largeur_Dessin;
+    const std::int64_t hauteurAvant = Hauteur_Dessin;
+
+    // Both axes take the horizontal resolution. A printer that reports none is taken at 72 dpi
+    // rather than dividing by zero below.
+    double z = MyPSetup->horizontalResolution() / 72.0;
+    if (!(z > 0)) z = 1;
+    Coef_Zoom = z;
+    Largeur_Dessin = std::llround(static_cast<double>(Largeur_Dessin_initiale) * z);
+    Hauteur_Dessin = std::llround(static_cast<double>(Hauteur_Dessin_initiale) * z);
+    const Decoupage pages = Decoupe_Pages(Largeur_Dessin, Hauteur_Dessin, g->width(), g->height(), z);
+    progression.Nombre_Pages(pages.nx * pages.ny);
+
+    platform::Services& s = platform::services();
+    bool pageDessinee = false;
+    bool annule = false;
+    for (const Tuile& t : pages.tuiles) {
+      deltax = t.deltax;
+      deltay = t.deltay;
+      const double droite = g->width() / z - static_cast<double>(deltax);
+      const double bas = g->height() / z - static_cast<double>(deltay);
+      progression.Page(t.n);
+      if (Page_Choisie(t.n, g->firstPage(), g->lastPage())) {
+        if (pageDessinee) g->nextPage();
+        for (std::int64_t k = 1; k <= Dim_Liste && !annule; ++k) {
+          annule = s.userCancelled();
+          if (annule) break;
+          Objet_Dessin& o = Objet(k);
+          if (Calque(o.Num_Layer).Fl_Visible && o.ObjetADessiner(deltax, deltay, droite, bas))
+            o.Dessine(*g, deltax, deltay, Coef_Zoom);
+        }
+        pageDessinee = true;
+      }
+      // A cancel ends the run whichever test saw it: the platform reports a request once.
+      if (annule || s.userCancelled()) {
+        annule = true;
+        break;
+      }
+    }
+    // A half-drawn page must not reach the paper: the whole job is abandoned.
+    if (annule) g->abortJob();
+
+    Coef_Zoom = zoomAvant;
+    Largeur_Dessin = largeurAvant;
+    Hauteur_Dessin = hauteurAvant;
+    progression.Ferme();
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Imprime_Dessin");
+  }
+}

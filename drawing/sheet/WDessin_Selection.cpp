@@ -1,0 +1,176 @@
+// The selection: each object's Selected flag together with Liste_Selected, whose elements 1 to
+// NbSelected name the selected objects. Every operation here leaves the two describing the same
+// set, each selected object listed once.
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include "app/records/Error_Crash.h"
+#include "drawing/model/Geometrie.h"
+#include "drawing/sheet/WDessin.h"
+
+namespace {
+
+void Retire_Position(std::vector<std::int64_t>& liste, std::int64_t& nb, std::int64_t p) {
+  liste.erase(liste.begin() + p);
+  --nb;
+  liste.resize(static_cast<std::size_t>(nb) + 1);
+}
+
+}  // namespace
+
+void WDessin::Selectionne_Objet(std::int64_t k, bool /*drapeau*/) {
+  try {
+    Objet_Dessin& o = Objet(k);
+    // An object already selected is not listed twice: the list must name each selected object
+    // once for the bulk operations that walk it.
+    if (!o.IsGrouped) {
+      if (o.Selected) return;
+      o.Selected = true;
+      ++NbSelected;
+      Liste_Selected.push_back(k);
+      return;
+    }
+    const std::int64_t g = o.Num_Group.at(0);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& m = Objet(i);
+      if (m.Num_Group.at(0) != g || m.Selected) continue;
+      m.Selected = true;
+      ++NbSelected;
+      Liste_Selected.push_back(i);
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Selectionne_Objet");
+  }
+}
+
+void WDessin::Selectionne_Objet() {
+  try {
+    Objet_Dessin& o = Objet(Dim_Liste);
+    if (o.Selected) return;
+    o.Selected = true;
+    ++NbSelected;
+    Liste_Selected.push_back(Dim_Liste);
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Selectionne_Objet");
+  }
+}
+
+void WDessin::Deselectionne_Objet(std::int64_t p) {
+  try {
+    if (p < 1 || p > NbSelected) throw std::out_of_range("position " + std::to_string(p));
+    Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(p)));
+    if (!o.IsGrouped) {
+      o.Selected = false;
+      Retire_Position(Liste_Selected, NbSelected, p);
+      return;
+    }
+    const std::int64_t g = o.Num_Group.at(0);
+    // From the end, so that a removal never moves a position still to be visited.
+    for (std::int64_t n = NbSelected; n >= 1; --n) {
+      Objet_Dessin& q = Objet(Liste_Selected.at(static_cast<std::size_t>(n)));
+      if (q.Num_Group.at(0) != g) continue;
+      q.Selected = false;
+      Retire_Position(Liste_Selected, NbSelected, n);
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Deselectionne_Objet");
+  }
+}
+
+void WDessin::Select_All() {
+  try {
+    NbSelected = 0;
+    Liste_Selected.assign(1, 0);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& o = Objet(i);
+      const Layer& l = Calque(o.Num_Layer);
+      // An object that is not eligible leaves the selection too, flag and all, so that the
+      // flags and the list keep describing the same objects.
+      o.Selected = l.Fl_Visible && (Fl_SelectWALayers || l.Fl_Actif);
+      if (!o.Selected) continue;
+      ++NbSelected;
+      Liste_Selected.push_back(i);
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Select_All");
+  }
+}
+
+void WDessin::Deselect_All() {
+  try {
+    if (NbSelected <= 0) return;
+    for (std::int64_t n = NbSelected; n >= 1; --n)
+      Objet(Liste_Selected.at(static_cast<std::size_t>(n))).Selected = false;
+    NbSelected = 0;
+    Liste_Selected.assign(1, 0);
+    Echelle = Calque(Actif_Layer).Scale;
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Deselect_All");
+  }
+}
+
+void WDessin::Calcul_RectSelect() {
+  try {
+    // The maxima start at 0, not at minus the minima's start: a selection wholly left of or
+    // above the origin gets a box reaching to it.
+    double gauche = 1000000, haut = 1000000, droite = 0, bas = 0;
+    for (std::int64_t p = 1; p <= NbSelected; ++p) {
+      const Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(p)));
+      if (o.Min_x < gauche) gauche = o.Min_x;
+      if (o.Max_x > droite) droite = o.Max_x;
+      if (o.Min_y < haut) haut = o.Min_y;
+      if (o.Max_y > bas) bas = o.Max_y;
+    }
+    Objet_Dessin& cadre = Objet(0);
+    if (NbSelected > 0) {
+      cadre.LPoints.at(0) = {gauche, haut};
+      cadre.LPoints.at(1) = {droite, bas};
+    } else {
+      cadre.LPoints.at(0) = {0, 0};
+      cadre.LPoints.at(1) = {0, 0};
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Calcul_RectSelect");
+  }
+}
+
+void WDessin::Select_In_Rect(std::int64_t index) {
+  try {
+    if (index < 0 || index > Dim_Liste) throw std::out_of_range("object " + std::to_string(index));
+    const Objet_Dessin& cadre = Objet(index);
+    std::vector<std::int64_t> complets;
+    NbSelected = 0;
+    Liste_Selected.assign(1, 0);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& o = Objet(i);
+      const Layer& l = Calque(o.Num_Layer);
+      const bool eligible = l.Fl_Actif || (l.Fl_Visible && Fl_SelectWALayers);
+      if (eligible && Geometrie::Objet_In_Rect(o, cadre)) o.Selected = !o.Selected;
+      if (o.Selected) {
+        ++NbSelected;
+        Liste_Selected.push_back(i);
+      }
+    }
+    for (std::int64_t j = NbSelected; j >= 1; --j) {
+      Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(j)));
+      if (!o.IsGrouped) continue;
+      const std::int64_t g = o.Num_Group.at(0);
+      if (std::find(complets.begin(), complets.end(), g) != complets.end()) continue;
+      bool incomplet = false;
+      for (std::int64_t m = 1; m <= Dim_Liste && !incomplet; ++m) {
+        const Objet_Dessin& p = Objet(m);
+        incomplet = p.IsGrouped && p.Num_Group.at(0) == g && !p.Selected;
+      }
+      if (incomplet) {
+        o.Selected = false;
+        Retire_Position(Liste_Selected, NbSelected, j);
+      } else {
+        complets.push_back(g);
+      }
+    }
+  } catch (const std::exception& e) {
+    Error_Crash::Crash(e, "WDessin:Select_In_Rect");
+  }
+}
