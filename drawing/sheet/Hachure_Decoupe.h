@@ -9,6 +9,7 @@
 // drops the segments whose line misses the outline. Hatching keeps only what lies inside an
 // outline with (false, true) and cuts a hole with (true, false).
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "drawing/sheet/Intersection_Contour.h"
@@ -49,5 +50,15 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 // a tangent line) leaves that segment as it is.
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom);
+
+// By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
+// an edge from the last vertex back to the first unless the two are equal. Each segment is cut
+// at every crossing with an edge; each piece stays or goes by whether its point a third of the
+// way along lies inside (`dedans`), and the kept pieces are appended while the segment is
+// dropped. A segment that meets no edge stays or goes whole by its ends. Every comparison is
+// exact. An empty vertex list leaves the list as it is.
+using Contient = std::function<bool(double x, double y)>;
+void Decoupe_Polygone(Liste& l, const std::vector<Pt>& sommets, const Contient& dedans,
+                      bool cutInside, bool cutOutside);
 
 }  // namespace Hachure
