@@ -57,6 +57,7 @@ void Objet_BasePolygon::Dessine_Contour(platform::Graphics& g, const std::vector
 
   g.setForeColor(Couleur(CLine));
 
+  // A dashed flag without a pattern (AISPointille never leaves one) draws solid.
   const bool pointille = IsPointille && SPointille && !SPointille->TropPetit(zoom);
   if (pointille) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
 
@@ -68,11 +69,13 @@ void Objet_BasePolygon::Dessine_Contour(platform::Graphics& g, const std::vector
   double px = dx(P[0]), py = dy(P[0]);
   for (std::size_t j = 1; j <= n; ++j) {
     const double qx = dx(P[j]), qy = dy(P[j]);
-    if (pointille) {
+    const double l[4] = {px, py, qx, qy};
+    if (!Finis(l)) {
+      // An edge with an end that is no number has no place on a device.
+    } else if (pointille) {
       Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, px, py, qx, qy, zoom);
     } else {
-      const double l[4] = {std::round(px), std::round(py), std::round(qx), std::round(qy)};
-      if (Finis(l)) g.drawLine(l[0], l[1], l[2], l[3]);
+      g.drawLine(std::round(px), std::round(py), std::round(qx), std::round(qy));
     }
     px = qx;
     py = qy;

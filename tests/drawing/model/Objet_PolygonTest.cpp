@@ -53,7 +53,7 @@ std::vector<std::vector<double>> Pieces(const platform::RecordingGraphics& g) {
   return out;
 }
 
-class Palette : public ::testing::Test {
+class DessinPolygone : public ::testing::Test {
  protected:
   void SetUp() override { WDModule1::SetPalStandart(); }
 };
@@ -195,7 +195,7 @@ TEST(Objet_PolygonFichier_Texte2, EmptyPolygonWritesMinusOneAndSplineItsVertices
 
 // ---- Fill and thin outline --------------------------------------------------------------------
 
-TEST_F(Palette, PolygonFillsThenStrokesOpenOutlineWithRoundedDevicePoints) {
+TEST_F(DessinPolygone, PolygonFillsThenStrokesOpenOutlineWithRoundedDevicePoints) {
   Objet_Polygon p = Fait({{0, 0}, {10, 0}, {10, 10}}, 0, true);
   platform::RecordingGraphics g;
   p.Dessine(g, 0, 0, 1.5);
@@ -211,7 +211,7 @@ TEST_F(Palette, PolygonFillsThenStrokesOpenOutlineWithRoundedDevicePoints) {
   EXPECT_EQ(g.foreColor(), c7);
 }
 
-TEST_F(Palette, PolygonPlacesVerticesByOffsetThenZoomAndDropsRepeats) {
+TEST_F(DessinPolygone, PolygonPlacesVerticesByOffsetThenZoomAndDropsRepeats) {
   platform::RecordingGraphics g;
   Fait({{10.25, 3}, {0, 0}}).Dessine(g, -5, 2, 4);
   EXPECT_EQ(g.named("drawLine").at(0).args, (std::vector<double>{21, 20, -20, 8}));
@@ -225,7 +225,7 @@ TEST_F(Palette, PolygonPlacesVerticesByOffsetThenZoomAndDropsRepeats) {
   EXPECT_EQ(g.named("fillPolygon").at(0).args, (std::vector<double>{10, 11, 0, 0, 3, 3}));
 }
 
-TEST_F(Palette, PolygonOfOneKeptVertexDrawsNothingAndKeepsTheColour) {
+TEST_F(DessinPolygone, PolygonOfOneKeptVertexDrawsNothingAndKeepsTheColour) {
   for (const Pts& pts : {Pts{{1, 1}}, Pts{{1, 1}, {1, 1 + 1e-8}, {1 + 1e-8, 1}}, Pts{}}) {
     platform::RecordingGraphics g;
     Fait(pts, 5, true).Dessine(g, 0, 0, 1);
@@ -233,7 +233,7 @@ TEST_F(Palette, PolygonOfOneKeptVertexDrawsNothingAndKeepsTheColour) {
   }
 }
 
-TEST_F(Palette, PenOfTwoDeviceUnitsOrMoreGoesThick) {
+TEST_F(DessinPolygone, PenOfTwoDeviceUnitsOrMoreGoesThick) {
   struct Case {
     double ep, zoom;
     bool epais;
@@ -247,7 +247,7 @@ TEST_F(Palette, PenOfTwoDeviceUnitsOrMoreGoesThick) {
   }
 }
 
-TEST_F(Palette, DashedOutlineWithGapsUnderOneDeviceUnitIsDrawnSolid) {
+TEST_F(DessinPolygone, DashedOutlineWithGapsUnderOneDeviceUnitIsDrawnSolid) {
   Objet_Polygon p = Fait({{0, 0}, {100, 0}});
   p.AISPointille(true, 4, 0.4, 4, 0.4);
   platform::RecordingGraphics g;
@@ -260,7 +260,7 @@ TEST_F(Palette, DashedOutlineWithGapsUnderOneDeviceUnitIsDrawnSolid) {
 
 // ---- Thick outlines ---------------------------------------------------------------------------
 
-TEST_F(Palette, ThickOutlinesAreMitredPiecesWithSquareCaps) {
+TEST_F(DessinPolygone, ThickOutlinesAreMitredPiecesWithSquareCaps) {
   using Q = std::vector<double>;
   struct Case {
     const char* nom;
@@ -295,7 +295,7 @@ TEST_F(Palette, ThickOutlinesAreMitredPiecesWithSquareCaps) {
   }
 }
 
-TEST_F(Palette, SharpTurnRunsItsMitreOutWithoutLimit) {
+TEST_F(DessinPolygone, SharpTurnRunsItsMitreOutWithoutLimit) {
   platform::RecordingGraphics g;
   Fait({{0, 0}, {20, 0}, {0, 2}}, 2).Dessine(g, 0, 0, 1);
   const auto pieces = Pieces(g);
@@ -306,7 +306,7 @@ TEST_F(Palette, SharpTurnRunsItsMitreOutWithoutLimit) {
   EXPECT_EQ(pieces[1][1], -1);
 }
 
-TEST_F(Palette, NearlyVerticalEdgeIsShiftedInXOnlyAndZeroLengthEdgeHasNoArea) {
+TEST_F(DessinPolygone, NearlyVerticalEdgeIsShiftedInXOnlyAndZeroLengthEdgeHasNoArea) {
   platform::RecordingGraphics g;
   Fait({{0, 0}, {5e-7, 10}}, 2).Dessine(g, 0, 0, 100);
   // h = 100: the side corners differ from the vertex's device point in x only.
@@ -327,7 +327,7 @@ TEST_F(Palette, NearlyVerticalEdgeIsShiftedInXOnlyAndZeroLengthEdgeHasNoArea) {
 // The outline turning straight back on itself has no mitre and a zero-length end edge has no
 // direction: both must still give finite, square pieces instead of reaching for the origin or
 // dividing by zero.
-TEST_F(Palette, ReversalsAndZeroLengthEndsGiveFiniteSquarePieces) {
+TEST_F(DessinPolygone, ReversalsAndZeroLengthEndsGiveFiniteSquarePieces) {
   struct Case {
     const char* nom;
     Pts pts;
@@ -364,7 +364,7 @@ TEST_F(Palette, ReversalsAndZeroLengthEndsGiveFiniteSquarePieces) {
 
 // A dashed outline hands each edge to the dash routines with the pattern loaded once before the
 // first edge, so the phase runs on from edge to edge and restarts at every drawing.
-TEST_F(Palette, DashedOutlinesHandTheirEdgesToTheDashRoutinesInOrder) {
+TEST_F(DessinPolygone, DashedOutlinesHandTheirEdgesToTheDashRoutinesInOrder) {
   const TPointille motif{3, 1.5, 0.5, 1.5};
   Objet_Polygon p = Fait({{0, 0}, {10, 0}, {10, 10}}, 2);
   p.AISPointille(true, motif.dl1, motif.de1, motif.dl2, motif.de2);
@@ -393,6 +393,19 @@ TEST_F(Palette, DashedOutlinesHandTheirEdgesToTheDashRoutinesInOrder) {
   platform::RecordingGraphics g;
   p.Dessine(g, 1, 1, 2);
   EXPECT_EQ(g.lines(), fin.lines());
+}
+
+TEST_F(DessinPolygone, NoNumberThatIsNotFiniteReachesTheContext) {
+  const double nan = std::nan("");
+  for (double ep : {0.0, 2.0})
+    for (bool rempli : {false, true}) {
+      Objet_Polygon p = Fait({{0, 0}, {10, 0}, {nan, 5}, {1e308, 1e308}, {0, 10}}, ep, rempli);
+      platform::RecordingGraphics g;
+      p.Dessine(g, 0, 0, 10);
+      ASSERT_FALSE(g.calls.empty());
+      for (const auto& c : g.calls)
+        for (double v : c.args) EXPECT_TRUE(std::isfinite(v)) << c.name << " ep " << ep;
+    }
 }
 
 // ---- Hit tests ----------------------------------------------------------------------------
@@ -554,7 +567,7 @@ TEST(Objet_PolygonHandles, HitFirstSquareAndDoubleTheVertexWhenOptionIsDown) {
 
 // ---- Transforms ----------------------------------------------------------------------------
 
-TEST_F(Palette, TransformsRewriteTheVerticesAndKeepTheStyle) {
+TEST_F(DessinPolygone, TransformsRewriteTheVerticesAndKeepTheStyle) {
   Objet_Polygon p = Fait({{0, 0}, {1, 1}, {0, 0}}, 0.5);
   p.AISPointille(true, 1, 2, 3, 4);
   platform::RecordingGraphics g;

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/model/Objet_Line.h"
+#include "platform/core/Base64.h"
+#include "platform/core/Services.h"
+#include "tests/drawing/sheet/FeuilleTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The documents folder is a fresh temporary one; messages and launches are recorded.
+struct Bureau : platform::Services {
+  fs::path dossier;
+  std::vector<std::string> messages, lancements;
+  int bips = 0;
+  void showMessage(const std::string& t) override { messages.push_back(t); }
+  void beep() override { ++bips; }
+  bool launchDocument(const std::string& p) override {
+    lancements.push_back(p);
+    return true;
+  }
+  fs::path documentsFolder() override { return dossier; }
+};
+
+class WDessinFichierTest : public ::testing::Test, protected FeuilleTest {
+ protected:
+  WDessinFichierTest() {
+    bureau.dossier = fs::temp_directory_path() /
+                     ("corvane-drnf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(bureau.dossier);
+    fs::create_directories(bureau.dossier);
+    platform::setServices(&bureau);
+  }
+  ~WDessinFichierTest() override {
+    platform::setServices(nullptr);
+    std::error_code ec;
+    fs::permissions(bureau.dossier, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(bureau.dossier, ec);
+  }
+  fs::path Fichier(const std::string& nom = "Temp_Dessin.DRNF") const {
+    return bureau.dossier / "Durnafel" / nom;
+  }
+  std::vector<std::string> Lignes(const std::string& nom = "Temp_Dessin.DRNF") const {
+    std::ifstream in(Fichier(nom));
+    std::vector<std::string> v;
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  }
+
+  Bureau bureau;
+};
+
+}  // namespace
+
+TEST_F(WDessinFichierTest, AnEmptySheetWritesTheContainerAlone) {
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "abc", true);
+  const std::vector<std::string> attendu = {
+      "DRNF", "4.06cVFPage //1//4//", "0",  // no object: object 0 is never written
+      "0", "Layer0\t50\t7\t1\t1\t0",      // one layer
+      "2.8346457", "1", "2", "4", "64", "0",  // grid, unit, angle unit, decimals, fraction, unit shown
+      "5", "15", "0", "1", "0", "1", "1", "1", "4",  // the dimension style
+      "559", "806",                                  // the page
+      "-1", "-1",                                    // no layout, none active
+      "YWJj"};                                       // the setup string in Base64
+  EXPECT_EQ(Lignes(), attendu);
+  EXPECT_EQ(bureau.lancements, (std::vector<std::string>{Fichier().string()}));
+  EXPECT_TRUE(bureau.messages.empty());
+}
+
+TEST_F(WDessinFichierTest, ObjectsFollowTheCountAndTheVersionFollowsTheHeaderFlag) {
+  f->Add_Line(0, 0, 10, 20, 1, 7, false, false);
+  f->Add_Rect(0, 0, 10, 20, 1, 7, 0, false);
+  f->Enregistre_Fichier("Temp_NC.DRNF", "");
+  const auto l = Lignes("Temp_NC.DRNF");
+  ASSERT_GT(l.size(), 4u);
+  EXPECT_EQ(l[1], "4.06");
+  EXPECT_EQ(l[2], "2");
+  EXPECT_EQ(l[3], "1");  // the line's record code
+  EXPECT_EQ(l.back(), "");  // an empty setup: one empty line ends the file
+}
+
+TEST_F(WDessinFichierTest, TheSetupBlockIsBrokenIntoLinesOf76) {
+  const std::string setup(58, '\x01');  // 58 bytes: 80 characters of Base64
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", setup, true);
+  const auto l = Lignes();
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2].size(), 76u);
+  EXPECT_EQ(l.back().size(), 4u);
+  EXPECT_EQ(platform::decodeBase64(l[l.size() - 2] + l.back()), setup);
+}
+
+TEST_F(WDessinFichierTest, NamesCannotBreakTheOneValueALineStructure) {
+  f->Tab_Layers[0]->Name = "Poutre\t1\nbis";
+  f->Add_String("Trav\u00e9e\n2", 0, 20, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  const auto l = Lignes();
+  EXPECT_NE(std::find(l.begin(), l.end(), "Poutre 1 bis\t50\t7\t1\t1\t0"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "Trav\u00e9e 2"), l.end());
+}
+
+TEST_F(WDessinFichierTest, ALaterFileReplacesTheEarlierOne) {
+  f->Add_Line(0, 0, 10, 20, 1, 7, false, false);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  f->Init_Dessin();
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  EXPECT_EQ(Lignes()[2], "0");
+  EXPECT_EQ(bureau.lancements.size(), 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(bureau.dossier / "Durnafel"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(WDessinFichierTest, EveryFailureShowsTheMessageAndLaunchesNothing) {
+  const std::string message = "Fichier : Temp_Dessin.DRNF création ou écriture impossible !";
+  // "Durnafel" is a file, not a folder.
+  std::ofstream(bureau.dossier / "Durnafel") << "x";
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  EXPECT_EQ(bureau.messages, (std::vector<std::string>{message}));
+  fs::remove(bureau.dossier / "Durnafel");
+
+  // A number that is not finite would be written as 0: the file is refused, and an earlier
+  // file of the name stays whole.
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  const auto avant = Lignes();
+  f->Add_Line(0, 0, std::numeric_limits<double>::quiet_NaN(), 20, 1, 7, false, false);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  EXPECT_EQ(bureau.messages.size(), 2u);
+  EXPECT_EQ(bureau.messages.back(), message);
+  EXPECT_EQ(Lignes(), avant);
+  EXPECT_EQ(bureau.lancements.size(), 1u);
+
+  // A target that cannot be replaced (a folder of that name).
+  fs::create_directories(Fichier("Dossier.DRNF"));
+  f->Enregistre_Fichier("Dossier.DRNF", "", true);
+  EXPECT_EQ(bureau.messages.back(), "Fichier : Dossier.DRNF création ou écriture impossible !");
+  EXPECT_TRUE(fs::is_directory(Fichier("Dossier.DRNF")));
+
+  // A name that would leave the folder.
+  f->Enregistre_Fichier("../x.DRNF", "", true);
+  EXPECT_EQ(bureau.messages.back(), "Fichier : ../x.DRNF création ou écriture impossible !");
+  EXPECT_FALSE(fs::exists(bureau.dossier / "x.DRNF"));
+  EXPECT_EQ(bureau.bips, 0);
+  EXPECT_EQ(bureau.lancements.size(), 1u);
+}
+
+TEST_F(WDessinFichierTest, AFolderThatCannotBeWrittenShowsTheMessage) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
+  fs::create_directories(bureau.dossier / "Durnafel");
+  fs::permissions(bureau.dossier / "Durnafel", fs::perms::owner_read | fs::perms::owner_exec);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  fs::permissions(bureau.dossier / "Durnafel", fs::perms::owner_all);
+  EXPECT_EQ(bureau.messages.size(), 1u);
+  EXPECT_TRUE(bureau.lancements.empty());
+  EXPECT_FALSE(fs::exists(Fichier()));
+}
+
+TEST_F(WDessinFichierTest, TheOneBooleanFormDoesNothing) {
+  f->Enregistre_Fichier(true);
+  EXPECT_FALSE(fs::exists(bureau.dossier / "Durnafel"));
+  EXPECT_TRUE(bureau.messages.empty());
+}
