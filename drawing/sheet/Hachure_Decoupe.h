@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/model/Point.h"
 #include "drawing/sheet/Intersection_Contour.h"
 
 namespace Hachure {
@@ -52,13 +54,15 @@ void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutsid
                  double tolZoom);
 
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
-// an edge from the last vertex back to the first unless the two are equal. Each segment is cut
-// at every crossing with an edge; each piece stays or goes by whether its point a third of the
-// way along lies inside (`dedans`), and the kept pieces are appended while the segment is
-// dropped. A segment that meets no edge stays or goes whole by its ends. Every comparison is
-// exact. An empty vertex list leaves the list as it is.
+// an edge from the last vertex back to the first unless the two are equal; `table` holds the
+// equations of its edges (built from the same vertices). Each segment is cut at every crossing
+// with an edge; each piece stays or goes by whether its point a third of the way along lies
+// inside (`dedans`), and the kept pieces are appended while the segment is dropped. A segment
+// that meets no edge stays or goes whole by its ends. Every comparison is exact. An empty
+// vertex list leaves the list as it is; a table that does not fit the vertices throws.
 using Contient = std::function<bool(double x, double y)>;
-void Decoupe_Polygone(Liste& l, const std::vector<Pt>& sommets, const Contient& dedans,
+void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+                      const Geometrie::TableEquations& table, const Contient& dedans,
                       bool cutInside, bool cutOutside);
 
 }  // namespace Hachure

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ struct Seg {
   double x1, y1, x2, y2;  // first end, second end
 };
 
-std::vector<Seg> Clip(const std::vector<Seg>& in, const std::vector<Pt>& sommets,
+std::vector<Seg> Clip(const std::vector<Seg>& in, const std::vector<Point>& sommets,
                       const Contient& dedans, bool cutInside, bool cutOutside,
-                      int* tests = nullptr) {
+                      int* tests = nullptr, std::size_t tailleTable = 0) {
   std::vector<double> x, y;
   for (const Seg& s : in) {
     x.insert(x.end(), {s.x1, s.x2});
@@ -26,6 +27,7 @@ std::vector<Seg> Clip(const std::vector<Seg>& in, const std::vector<Pt>& sommets
   int compte = 0;
   Decoupe_Polygone(
       l, sommets,
+      tailleTable ? Geometrie::TableEquations(tailleTable) : Geometrie::tableEquations(sommets),
       [&](double px, double py) {
         ++compte;
         return dedans(px, py);
@@ -48,7 +50,7 @@ void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want, const
   }
 }
 
-const std::vector<Pt> kCarre{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+const std::vector<Point> kCarre{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 bool DansCarre(double x, double y) { return x >= 0 && x <= 10 && y >= 0 && y <= 10; }
 
 }  // namespace
@@ -91,7 +93,7 @@ TEST(DecoupePolygone, DecidesSegmentsWithoutCrossingsByTheirEnds) {
 
 TEST(DecoupePolygone, ClosesAnOpenOutlineAndCountsAVertexOnceForEachEdge) {
   // The same square listed without its closing vertex: the edge back to (0, 0) is added.
-  const std::vector<Pt> ouvert{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::vector<Point> ouvert{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   ExpectList(Clip({{15, 5, -5, 5}}, ouvert, DansCarre, false, true), {{0, 5, 10, 5}}, "open");
   // Through the corner (10, 10) and (0, 0): both edges meeting at each corner yield it, so the
   // zero-length pieces between come out as segments of equal ends when kept.
@@ -103,6 +105,8 @@ TEST(DecoupePolygone, ClosesAnOpenOutlineAndCountsAVertexOnceForEachEdge) {
   // A single vertex has no edge: every segment goes by its ends.
   ExpectList(Clip({{2, 2, 8, 8}}, {{5, 5}}, DansCarre, false, true), {{2, 2, 8, 8}}, "one vertex");
   // No vertex at all: the list is left alone.
+  EXPECT_THROW(Clip({{15, 5, -5, 5}}, kCarre, DansCarre, false, true, nullptr, 3), std::exception)
+      << "a table of another outline";
   ExpectList(Clip({{15, 5, -5, 5}}, {}, DansCarre, false, true), {{15, 5, -5, 5}}, "no vertex");
 }
 
