@@ -27,8 +27,11 @@ class Liste {
   Liste(std::vector<double>& x, std::vector<double>& y) : x_(x), y_(y) {}
   long Haut() const { return long(x_.size()) - 1; }  // the upper bound; −1 when empty
   Pt At(long i) const { return {x_.at(std::size_t(i)), y_.at(std::size_t(i))}; }
-  // Drops segment (n − 1, n); the entries behind it move down.
+  // Drops segment (n − 1, n). It leaves the arrays at the next Compacte, in one pass, so that
+  // a walk dropping many segments stays linear; the segments still to visit keep their
+  // indexes either way, and the order of the rest is the same.
   void Supprime(long n);
+  void Compacte();
   void Deplace(long i, Pt p);
   void Ajoute(Pt s, Pt t);  // s its first end, t its second
   // Cuts the stretch between P and Q out of segment (n − 1, n), seen from A: the near point is
@@ -39,6 +42,7 @@ class Liste {
  private:
   std::vector<double>& x_;
   std::vector<double>& y_;
+  std::vector<long> supprimes_;
 };
 
 // By a rectangle: its box (inside test, bounds included) and two opposite corners (edges).

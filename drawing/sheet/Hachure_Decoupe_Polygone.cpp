@@ -29,6 +29,10 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
                       const Geometrie::TableEquations& table, const Contient& dedans,
                       bool cutInside, bool cutOutside) {
   if (sommets.empty()) return;
+  struct Compactage {
+    Liste& l;
+    ~Compactage() { l.Compacte(); }
+  } fin{l};
   const std::size_t count = sommets.size() - 1;
   const Point& dernier = sommets[count];
   const bool ferme = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
