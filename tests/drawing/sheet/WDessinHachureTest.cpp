@@ -9,6 +9,7 @@
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Polygon.h"
+#include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/model/WDModule1.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
@@ -249,4 +250,47 @@ TEST_F(WDessinHachureTest, IntersectsALineWithAnArcThroughTheRegisters) {
   ASSERT_EQ(WDModule1::GTabx.size(), 6u);
   EXPECT_NEAR(WDModule1::GTabx[4], 250, 1e-6);
   EXPECT_NEAR(WDModule1::GTabx[5], 200, 1e-6);
+}
+
+TEST_F(WDessinHachureTest, HatchesOnlyTheOutermostOfNestedShapes) {
+  // A spline ring around a polygon around a rectangle, all selected: one hatch, of the spline,
+  // with the polygon cut out (and the rectangle within it empty as well).
+  auto spline = std::make_shared<Objet_Spline>();
+  spline->LPoints = {{100, 10}, {190, 100}, {100, 190}, {10, 100}, {100, 10}};
+  spline->Min_Max();
+  f->Liste_Objet.push_back(spline);
+  f->Dim_Liste = 1;
+  f->Add_Polygon(60, 60, 1, 7, 0, false);
+  auto& p = *f->Liste_Objet[2];
+  p.LPoints = {{60, 60}, {140, 60}, {140, 140}, {60, 140}, {60, 60}};
+  p.Min_Max();
+  f->Add_Rect(80, 80, 120, 120, 1, 7, 0, false);
+  f->Select_All();
+  f->DoHachure(kPiSur4, 4, 0, false);
+  ASSERT_EQ(f->Dim_Liste, 4);
+  const auto* h = Texture(4);
+  ASSERT_NE(h, nullptr);
+  ASSERT_GT(h->Tabx.size(), 20u);
+  for (std::size_t i = 0; i + 1 < h->Tabx.size(); i += 2) {
+    const double mx = (h->Tabx[i] + h->Tabx[i + 1]) / 2, my = (h->Taby[i] + h->Taby[i + 1]) / 2;
+    EXPECT_FALSE(mx > 60.5 && mx < 139.5 && my > 60.5 && my < 139.5) << "inside the hole";
+    // Within the spline's outline: the ring's computed outline stays within its vertices' box.
+    EXPECT_TRUE(DansBoite(h->Tabx[i], h->Taby[i], spline->Min_x, spline->Min_y, spline->Max_x,
+                          spline->Max_y));
+  }
+  ExpectSelectionVide();
+}
+
+TEST_F(WDessinHachureTest, HatchesARoundedRectangleThroughACopyAndLeavesItAsItWas) {
+  f->Add_RRect(0, 0, 100, 50, 20, 20, 1, 7, 0, false);
+  const auto avant = f->Liste_Objet[1];
+  f->Selectionne_Objet(1, false);
+  f->DoHachure(kPiSur4, 10, 0, false);
+  ASSERT_EQ(f->Dim_Liste, 2);
+  EXPECT_EQ(f->Liste_Objet[1], avant);
+  const auto* h = Texture(2);
+  ASSERT_NE(h, nullptr);
+  for (std::size_t i = 0; i < h->Tabx.size(); ++i)
+    EXPECT_TRUE(DansBoite(h->Tabx[i], h->Taby[i], 0, 0, 100, 50));
+  ExpectSelectionVide();
 }
