@@ -155,6 +155,29 @@ class WDessin : public Feuille {
   // layer, with its selection flag but not in the selection list.
   void Clone_Objet(std::int64_t index, bool drapeau);
 
+  // ---- Shape conversion (WDessin_Conversion_*.cpp) ------------------------------------------
+  // Closed shapes of the selection become polygons in place; selected lines meeting end to end
+  // are chained into polygons appended at the end, the lines used deleted; nothing stays
+  // selected.
+  void DoConverttoPolygon();
+  // The polygon for one rectangle, rounded rectangle, oval, arc or spline at index Num_Objet
+  // (1 to Dim_Liste); any other object or index changes nothing.
+  void DoConvertObjectToPolygon(std::int64_t Num_Objet);
+  // Of the object at selection position Num_Sel, which ends meet ends of other selected lines:
+  // 0 none, 10 its first end only, 11 its second end only, 2 a second meeting.
+  std::int64_t NbSommetsCommuns(std::int64_t Num_Sel);
+  // Each replaces the shape of its class at Num_Objet by a polygon with its style and flags.
+  void DoConvertRectToPolygon(std::int64_t Num_Objet);
+  void DoConvertRRectToPolygon(std::int64_t Num_Objet);
+  void DoConvertOvalToPolygon(std::int64_t Num_Objet);
+  void DoConvertArcToPolygon(std::int64_t Num_Objet);
+  void DoConvertSplineToPolygon(std::int64_t Num_Objet);
+  // Explodes the selected shapes into lines appended at the end; nothing stays selected.
+  void DoConverttoLines();
+  void DoConvertObjectToLines(std::int64_t Num_Objet);
+  // The first selection position from Num_Sel on that holds a line, or 0.
+  std::int64_t LineInSelection(std::int64_t Num_Sel);
+
   // ---- Output ------------------------------------------------------------------------------
   // Prints the sheet tiled over printer pages within the range chosen in the print dialog,
   // reporting the pages to the progress window. A cancel by the user abandons the job.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -290,4 +293,72 @@ void rectangleCommeContour() {
 
 TEST(ObjetInPolygonDeathTest, AnOutlineThatIsNoPolygonIsACrash) {
   EXPECT_EXIT(rectangleCommeContour(), ::testing::ExitedWithCode(1), "Geometrie:Objet_In_Polygon");
+}
+
+namespace {
+
+// Even-odd containment by exact integer arithmetic, for points off the outline: the half-open
+// rule on a +x ray, which no vertex or horizontal edge can fool.
+bool dedansReference(long px, long py, const std::vector<std::array<long, 2>>& s) {
+  bool dedans = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto& a = s[i];
+    const auto& b = s[(i + 1) % s.size()];
+    if ((a[1] > py) == (b[1] > py)) continue;
+    // Crossing right of the point: sign of the cross product, oriented by the edge's direction.
+    const long c = (b[0] - a[0]) * (py - a[1]) - (px - a[0]) * (b[1] - a[1]);
+    if ((c > 0) == (b[1] > a[1])) dedans = !dedans;
+  }
+  return dedans;
+}
+
+bool surContour(long px, long py, const std::vector<std::array<long, 2>>& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto& a = s[i];
+    const auto& b = s[(i + 1) % s.size()];
+    const long c = (b[0] - a[0]) * (py - a[1]) - (px - a[0]) * (b[1] - a[1]);
+    if (c == 0 && std::min(a[0], b[0]) <= px && px <= std::max(a[0], b[0]) &&
+        std::min(a[1], b[1]) <= py && py <= std::max(a[1], b[1]))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Outlines on a small integer grid put rays through vertices and along edges at every turn;
+// every point off the outline must get the answer of the exact reference, however the outline
+// is listed (from any vertex, open or with its first point repeated).
+TEST(PointInPolygon, AgreesWithAnExactCountOnGridOutlines) {
+  std::uint32_t graine = 12345;
+  auto hasard = [&](long n) {
+    graine = graine * 1664525u + 1013904223u;
+    return static_cast<long>((graine >> 16) % static_cast<std::uint32_t>(n));
+  };
+  int essais = 0;
+  for (int forme = 0; forme < 300; ++forme) {
+    std::vector<std::array<long, 2>> s(3 + hasard(6));
+    for (auto& p : s) p = {hasard(7), hasard(7)};
+    for (std::size_t debut = 0; debut < s.size(); ++debut) {
+      for (bool ferme : {false, true}) {
+        std::vector<Point> points;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+          const auto& p = s[(debut + i) % s.size()];
+          points.push_back({double(p[0]), double(p[1])});
+        }
+        if (ferme) points.push_back(points.front());
+        if (!ferme && points.back() == points.front()) continue;
+        const Objet_Polygon p = contour(points);
+        for (long y = -1; y <= 7; ++y)
+          for (long x = -1; x <= 7; ++x) {
+            if (surContour(x, y, s)) continue;
+            ++essais;
+            ASSERT_EQ(Point_In_Polygon(double(x), double(y), p), dedansReference(x, y, s))
+                << "shape " << forme << " from " << debut << (ferme ? " closed" : " open")
+                << ", point (" << x << ", " << y << ")";
+          }
+      }
+    }
+  }
+  EXPECT_GT(essais, 10000);
 }
