@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "app/records/Error_Crash.h"
 #include "app/records/Module1.h"
@@ -38,9 +39,21 @@ namespace {
 // Each is called where the start-up or a command needs it, and does nothing until the part of
 // the program it belongs to is written.
 
-// The three hidden output sheets, each with its own page setup (the beam sheet landscape).
-// Until the drawing sheet exists they stay null.
-void Cree_Feuilles() {}
+std::shared_ptr<WDessin> Cree_Feuille(bool paysage) {
+  auto f = std::make_shared<WDessin>();
+  f->MyPSetup = std::make_shared<platform::PageSetup>();
+  f->MyPSetup->setLandscape(paysage);
+  f->Init_Dessin();
+  return f;
+}
+
+// The three hidden output sheets, each with its own page setup: the beam sheet's landscape, so
+// that its width is the page's long side.
+void Cree_Feuilles() {
+  Module1::FDessinP = Cree_Feuille(true);
+  Module1::FDessinNC = Cree_Feuille(false);
+  Module1::FDessinCourbe = Cree_Feuille(false);
+}
 // The project header page and the beam entry page of the data-entry sequence.
 void Pages_Saisie() {}
 // The fire stability reminder shown after a duration other than "Aucune" is chosen.
@@ -49,6 +62,8 @@ void Rappel_Feu() { ui::Affiche<ui::DialogFeu>(); }
 void Echelles_Courbes() { ui::Affiche<ui::DialogEchelles>(); }
 
 void Ferme_Feuilles() {
+  for (auto* f : {&Module1::FDessinP, &Module1::FDessinNC, &Module1::FDessinCourbe, &Module1::FDessin})
+    if (*f) (*f)->Event_Closing();
   Module1::FDessinP.reset();
   Module1::FDessinNC.reset();
   Module1::FDessinCourbe.reset();
@@ -282,6 +297,20 @@ void _FileQuitter_Action() {
 void Fin_Session() {
   if (Module1::FlOuvert && !Module1::FlEdition) Ecrit_Fichier();
   Quitte();
+}
+
+void _FileFormat_Action() {
+  // The notes alone have a page of their own; the beams and the curves print on the beam
+  // sheet's page, which the curves sheet takes over.
+  const bool notes = Coche("DessinNotesCalcul") && !Coche("DessinPoutres") && !Coche("DessinCourbes");
+  const std::shared_ptr<WDessin> f = notes ? Module1::FDessinNC : Module1::FDessinP;
+  if (!f || !f->MyPSetup || !platform::showPageSetupDialog(*f->MyPSetup)) return;
+  f->Init_Dessin();
+  const std::shared_ptr<WDessin> courbes = Module1::FDessinCourbe;
+  if (!notes && courbes && courbes->MyPSetup) {
+    *courbes->MyPSetup = *f->MyPSetup;
+    courbes->Init_Dessin();
+  }
 }
 
 void _DessinPoutres_Action() {

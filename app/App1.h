@@ -88,6 +88,9 @@ void _FileNouveau_Action();
 void _FileOuvrir_Action();
 void _FileFermer_Action();
 void _FileQuitter_Action();
+// Sets up the page of the beam sheet (and of the curves sheet with it), or of the note sheet
+// when only the notes are drawn; the sheet set up is emptied.
+void _FileFormat_Action();
 void _DessinPoutres_Action();
 void _DessinNotesCalcul_Action();
 void _DessinCourbes_Action();

@@ -67,7 +67,7 @@ std::vector<DefMenu> Definition() {
         {"FileCompleter", "Compléter...", Regle::HorsEdition, false, sans},
         {"FileCalculer", "Calculer...", Regle::HorsEdition, false, sans},
         {nullptr, nullptr, Regle::Toujours, false, sans},
-        {"FileFormat", "Format d'impression...", Regle::Toujours, false, sans},
+        {"FileFormat", "Format d'impression...", Regle::Toujours, false, cmd(_FileFormat_Action)},
         {nullptr, nullptr, Regle::Toujours, false, sans},
         {"FileQuitter", "Quitter", Regle::HorsEdition, false, cmd(_FileQuitter_Action), "Ctrl+Q",
          QAction::QuitRole}}});

@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <cstdio>
@@ -23,6 +24,13 @@ int PrinterGraphics::lastPage() const {
 }
 
 void PrinterGraphics::nextPage() { printer_->newPage(); }
+
+void PrinterGraphics::abortJob() {
+  if (printer_->abort()) return;
+  const QString fichier = printer_->outputFileName();
+  suspend();
+  if (!fichier.isEmpty()) QFile::remove(fichier);
+}
 
 std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
   SeamHandler* h = seamHandler();

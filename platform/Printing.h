@@ -22,6 +22,10 @@ class PrinterGraphics : public QPainterGraphics {
   int firstPage() const override;
   int lastPage() const override;
   void nextPage() override;
+  // Abandons the job. Where the printer's engine cannot (PDF output, which Qt's engines write
+  // as they go), the painter ends and the output file is removed, so that a half-printed job
+  // never stands as a finished one.
+  void abortJob() override;
   QPrinter& printer() { return *printer_; }
 
  private:

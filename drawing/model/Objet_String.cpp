@@ -120,7 +120,7 @@ void Objet_String::Dessine(platform::Graphics& g, std::int64_t deltax, std::int6
     forme.text = Texte;
     // fmod leaves a whole number of turns as repeated subtraction would, without looping for
     // ever on a huge angle.
-    if (RotAngle >= 360) RotAngle = std::fmod(RotAngle, 360.0);
+    if (std::isfinite(RotAngle) && RotAngle >= 360) RotAngle = std::fmod(RotAngle, 360.0);
     // An angle that is not a number (or infinite) cannot turn anything: the text stays upright.
     const bool tourne = RotAngle != 0 && std::isfinite(RotAngle);
     forme.rotation = tourne ? RotAngle * DegEnRad : 0;
@@ -281,7 +281,8 @@ void Objet_String::DoDeplace(double dx, double dy, platform::Graphics* g, std::i
 bool Objet_String::DoClic_On_Poignees(double, double, double) { return false; }
 
 bool Objet_String::Touche(double x, double y, double t) const {
-  if (RotAngle == 0) return Test_PtInObjet(x, y, t);
+  // An angle that is not a number turns nothing, here as in the drawing.
+  if (RotAngle == 0 || !std::isfinite(RotAngle)) return Test_PtInObjet(x, y, t);
   // The text rectangle turned about the middle of its baseline, as it is drawn.
   const double theta = DegEnRad * RotAngle;
   const double c = std::cos(theta), s = std::sin(theta);

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "app/App1.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/PageSetup.h"
 #include "drawing/model/WDModule1.h"
 #include "app/records/Module1.h"
 #include "calc/SubCalcul.h"
@@ -155,6 +157,46 @@ TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
   }
 }
 
+// The three output sheets stand ready from the start, each on a page of its own, the beam
+// sheet's turned so that its width is the page's long side.
+TEST_F(App1Test, StartUpMakesTheThreeOutputSheetsEmptyOnTheirPages) {
+  for (const auto* f : {&Module1::FDessinP, &Module1::FDessinNC, &Module1::FDessinCourbe}) {
+    ASSERT_NE(*f, nullptr);
+    EXPECT_EQ((*f)->Dim_Liste, 0);
+    EXPECT_EQ((*f)->Largeur_Dessin, (*f)->MyPSetup->width());
+  }
+  EXPECT_GT(Module1::FDessinP->Largeur_Dessin, Module1::FDessinP->Hauteur_Dessin);
+  EXPECT_LT(Module1::FDessinNC->Largeur_Dessin, Module1::FDessinNC->Hauteur_Dessin);
+  EXPECT_NE(Module1::FDessinP->MyPSetup, Module1::FDessinNC->MyPSetup);
+  EXPECT_NE(Module1::FDessinP->MyPSetup, Module1::FDessinCourbe->MyPSetup);
+}
+
+TEST_F(App1Test, PageSetupEmptiesTheSheetItSetsUp) {
+  seam.onPageSetup = [](platform::PageSetup& s) { return s.setPaper("A3", 842, 1191); };
+  Module1::FDessinP->Add_Line(0, 0, 10, 10, 1, 7, false, false);
+  App1::Execute("FileFormat");
+  EXPECT_EQ(seam.count("page setup"), 1);
+  EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0);
+  EXPECT_EQ(Module1::FDessinP->Largeur_Dessin, 1191 - 36);
+  // The curves print on the beam sheet's page.
+  EXPECT_EQ(Module1::FDessinCourbe->Largeur_Dessin, 1191 - 36);
+  EXPECT_EQ(Module1::FDessinNC->Largeur_Dessin, 595 - 36);
+
+  // Only the notes drawn: the note sheet's page.
+  Module1::FlOuvert = true;
+  App1::Article("DessinPoutres")->setChecked(false);
+  App1::Article("DessinCourbes")->setChecked(false);
+  App1::Article("DessinNotesCalcul")->setChecked(true);
+  App1::Execute("FileFormat");
+  EXPECT_EQ(Module1::FDessinNC->Largeur_Dessin, 842 - 36);
+  // A cancelled setup changes nothing.
+  seam.onPageSetup = nullptr;
+  Module1::FDessinNC->Add_Line(0, 0, 10, 10, 1, 7, false, false);
+  App1::Execute("FileFormat");
+  EXPECT_EQ(Module1::FDessinNC->Dim_Liste, 1);
+  Module1::FlOuvert = false;
+}
+
 TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
   struct Etats {
     bool aucun, ouvert, edition;
@@ -168,7 +210,7 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
       {"FileCorriger", {false, false, false}},
       {"FileCompleter", {false, false, false}},
       {"FileCalculer", {false, false, false}},
-      {"FileFormat", {false, false, false}},
+      {"FileFormat", {true, true, true}},
       {"FileQuitter", {true, true, false}},
       {"FixerChoixAciers", {false, true, true}},
       {"FixerCoef_Caquot", {false, true, true}},

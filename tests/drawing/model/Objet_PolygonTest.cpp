@@ -517,6 +517,15 @@ TEST(Objet_PolygonSnaps, FirstMidpointOrVertexWithinTheSquaredToleranceWins) {
   Geometrie::M_x = 5, Geometrie::M_y = 1;
   EXPECT_FALSE(s.Centre_Near(100));
   EXPECT_EQ(Geometrie::M_x, 5);
+  // A spline's snaps and handles are its vertices, not the points of its outline.
+  const Point courbe = s.LocalPoints.at(1);
+  Geometrie::M_x = courbe.x, Geometrie::M_y = courbe.y;
+  EXPECT_FALSE(s.Extremite_Near(0.01));
+  EXPECT_FALSE(s.Clic_On_Poignees(courbe.x, courbe.y, 0.01));
+  Geometrie::M_x = 10.05, Geometrie::M_y = 0;
+  EXPECT_TRUE(s.Extremite_Near(0.01));
+  EXPECT_TRUE(s.Clic_On_Poignees(10, 10, 0));
+  EXPECT_EQ(s.x_modif, 2);
 }
 
 TEST(Objet_PolygonSnaps, DraggedVertexIsLeftOutButAnEqualOneElsewhereIsNot) {

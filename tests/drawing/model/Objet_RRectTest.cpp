@@ -273,3 +273,22 @@ TEST_F(Objet_RRectTest, LengthCentreAndTextAsTheBox) {
   EXPECT_EQ(Geometrie::M_x, 5);
   EXPECT_EQ(Geometrie::M_y, 10);
 }
+
+TEST_F(Objet_RRectTest, DashedOutlineThinOrThickRunsOnOnePattern) {
+  for (double zoom : {1.0, 4.0}) {
+    Objet_RRect r = RRect(0, 0, 100, 50, 10, 10, 1);
+    r.AISPointille(true, 5, 3, 1, 3);
+    platform::RecordingGraphics g;
+    r.Dessine(g, 0, 0, zoom);
+    const auto morceaux = g.named(zoom < 2 ? "drawLine" : "fillPolygon");
+    EXPECT_GT(morceaux.size(), 20u) << zoom;
+    for (const auto& m : morceaux)
+      for (double v : m.args) EXPECT_TRUE(std::isfinite(v));
+  }
+  // Gaps too small to show at zoom 0.2: solid, the plain 148 lines.
+  Objet_RRect r = RRect(0, 0, 100, 50, 10, 10, 1);
+  r.AISPointille(true, 5, 3, 1, 3);
+  platform::RecordingGraphics petit;
+  r.Dessine(petit, 0, 0, 0.2);
+  EXPECT_EQ(petit.named("drawLine").size(), 148u);
+}

@@ -100,6 +100,19 @@ TEST_F(Objet_RectTest, DashesShowOnlyWhenAGapReachesOneDeviceUnit) {
   EXPECT_GT(z2.named("drawLine").size(), 4u);  // the first gap is exactly 1 pixel
 }
 
+TEST_F(Objet_RectTest, DashesRunOnAcrossTheCorners) {
+  // Top side 7 long: dashes 0-3 and 5-7, the second cut 1 short of its length.
+  Objet_Rect r = Rect(0, 0, 7, 20, 0);
+  r.AISPointille(true, 3, 2, 3, 2);
+  platform::RecordingGraphics g;
+  r.Dessine(g, 0, 0, 1);
+  const auto lignes = g.named("drawLine");
+  ASSERT_GE(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0].args, (std::vector<double>{0, 0, 3, 0}));
+  EXPECT_EQ(lignes[1].args, (std::vector<double>{5, 0, 7, 0}));
+  EXPECT_EQ(lignes[2].args, (std::vector<double>{7, 0, 7, 1}));  // the rest of that dash
+}
+
 TEST_F(Objet_RectTest, SwitchingDashesOffKeepsThePattern) {
   Objet_Rect r = Rect(0, 0, 10, 10);
   EXPECT_EQ(r.RSPointille(), nullptr);

@@ -307,6 +307,19 @@ TEST_F(TexteTest, AngleIsReducedInPlaceBelowAFullTurn) {
     ASSERT_EQ(g.named("drawTextShape").size(), 1u);
     EXPECT_DOUBLE_EQ(g.named("drawTextShape")[0].args[5], c.apres * 0.01745329252);
   }
+  // A huge angle is reduced at once rather than by a turn at a time; an infinite one cannot be
+  // reduced, and the text is drawn and hit upright.
+  auto s = texte();
+  s->RotAngle = 1e300;
+  s->Dessine(g, 0, 0, 1);
+  EXPECT_GE(s->RotAngle, 0);
+  EXPECT_LT(s->RotAngle, 360);
+  s->RotAngle = INFINITY;
+  g.clear();
+  s->Dessine(g, 0, 0, 1);
+  EXPECT_EQ(s->RotAngle, INFINITY);
+  EXPECT_EQ(g.named("drawTextShape").at(0).args[5], 0);
+  EXPECT_FALSE(s->Clic_On(0, 0, 1));
 }
 
 TEST_F(TexteTest, StyleCodeSetsBoldItalicUnderline) {

@@ -1,0 +1,70 @@
+// A drawing sheet of mixed objects redrawn into a drawing context and written as a drawing
+// file, over sheets of increasing size: the time per object must stay flat (linear growth).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "drawing/style/Style_DRNFL.h"
+#include "platform/core/PageSetup.h"
+#include "platform/core/RecordingGraphics.h"
+
+namespace {
+
+// n objects in a grid of cells 40 points wide, seven kinds in turn, every fifth line dashed:
+// what a beam sheet is made of.
+std::unique_ptr<WDessin> Feuille(int n) {
+  WDModule1::Init_Defauts_DRNFL();
+  auto f = std::make_unique<WDessin>();
+  f->MyPSetup = std::make_shared<platform::PageSetup>();
+  f->Init_Dessin();
+  for (int i = 0; i < n; ++i) {
+    const double x = 40.0 * (i % 20), y = 40.0 * (i / 20 % 20);
+    switch (i % 7) {
+      case 0:
+        f->Add_Line(x, y, x + 30, y + 20, 0.75, 7, false, false);
+        if (i % 5 == 0) f->Pointille_Object(2, 2, 0, 0);
+        break;
+      case 1: f->Add_Rect(x, y, x + 30, y + 20, 0.25, 7, 0, false); break;
+      case 2: f->Add_Oval(x, y, x + 8, y + 8, 0.25, 7, 7, true); break;
+      case 3: f->Add_RRect(x, y, x + 30, y + 30, 8, 8, 1, 7, 0, false); break;
+      case 4:
+        f->Add_String("HA 12", x, y + 10, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+        break;
+      case 5: f->Add_Arc(x + 15, y + 15, 10, 180, 180, 1.25, 7, 0, false); break;
+      default:
+        f->Add_Polygon(x, y, 0.5, 7, 0, false);
+        f->Liste_Objet.back()->LPoints.push_back({x + 30, y});
+        f->Liste_Objet.back()->LPoints.push_back({x + 15, y + 25});
+        f->Liste_Objet.back()->Min_Max();
+        break;
+    }
+  }
+  return f;
+}
+
+void BM_Dessine_All(benchmark::State& state) {
+  auto f = Feuille(static_cast<int>(state.range(0)));
+  platform::RecordingGraphics g(842, 842);
+  for (auto _ : state) {
+    g.clear();
+    f->Dessine_All(g);
+    benchmark::DoNotOptimize(g.calls.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Dessine_All)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+
+// Written into the temporary folder (the default documents folder); nothing is launched.
+void BM_Enregistre_Fichier(benchmark::State& state) {
+  auto f = Feuille(static_cast<int>(state.range(0)));
+  const std::string setup = f->MyPSetup->settingsString();
+  for (auto _ : state) f->Enregistre_Fichier("Bench_Dessin.DRNF", setup, true);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Enregistre_Fichier)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+
+}  // namespace
