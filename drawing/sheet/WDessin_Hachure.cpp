@@ -1,7 +1,7 @@
 // The hatching command and the routines that lay hatch lines: over a box, inside an oval, and
 // over the box of a polygon, spline or arc clipped to its outline.
-#include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +21,7 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/Hachure_Marche.h"
 #include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
 
 namespace {
 
@@ -44,69 +45,26 @@ bool Dedans(const Objet_Dessin& shape, const Objet_Dessin& other) {
   return false;
 }
 
-// Hatching's part of the shape conversion, until the sheet's own conversion command is in:
-// each selected rounded-rectangle copy becomes the polygon of its box at its own index, and
-// the selected line copies that meet end to end are joined into polygons appended at the end,
-// the joined copies deleted. Copies left unjoined stay. The selection ends empty.
-void Convertit_Copies(WDessin& f) {
-  std::vector<std::int64_t> lignes;
-  for (std::int64_t i = 1; i <= f.NbSelected; ++i) {
-    const std::int64_t k = f.Liste_Selected.at(static_cast<std::size_t>(i));
-    auto& o = f.Liste_Objet.at(static_cast<std::size_t>(k));
-    if (dynamic_cast<const Objet_RRect*>(o.get())) {
-      auto p = std::make_shared<Objet_Polygon>();
-      p->LPoints = {{o->Min_x, o->Min_y}, {o->Max_x, o->Min_y}, {o->Max_x, o->Max_y},
-                    {o->Min_x, o->Max_y}, {o->Min_x, o->Min_y}};
-      p->Ech_Obj = o->Ech_Obj;
-      p->Num_Layer = o->Num_Layer;
-      p->Min_Max();
-      o = p;
-    } else if (dynamic_cast<const Objet_Line*>(o.get())) {
-      lignes.push_back(k);
-    }
-  }
-  const auto egal = [](const Point& a, const Point& b) {
-    return Geometrie::Points_egal(a.x, a.y, b.x, b.y);
-  };
-  std::vector<bool> pris(lignes.size(), false);
-  std::vector<std::int64_t> aSupprimer;
-  for (std::size_t d = 0; d < lignes.size(); ++d) {
-    if (pris[d]) continue;
-    const Objet_Dessin& l0 = *f.Liste_Objet.at(static_cast<std::size_t>(lignes[d]));
-    std::vector<Point> chaine{l0.LPoints.at(0), l0.LPoints.at(1)};
-    std::vector<std::int64_t> membres{lignes[d]};
-    pris[d] = true;
-    for (bool encore = true; encore;) {
-      encore = false;
-      for (std::size_t j = 0; j < lignes.size(); ++j) {
-        if (pris[j] || egal(chaine.front(), chaine.back())) continue;
-        const Objet_Dessin& lj = *f.Liste_Objet.at(static_cast<std::size_t>(lignes[j]));
-        const Point a = lj.LPoints.at(0), b = lj.LPoints.at(1);
-        if (egal(chaine.back(), a)) chaine.push_back(b);
-        else if (egal(chaine.back(), b)) chaine.push_back(a);
-        else if (egal(chaine.front(), a)) chaine.insert(chaine.begin(), b);
-        else if (egal(chaine.front(), b)) chaine.insert(chaine.begin(), a);
-        else continue;
-        pris[j] = true;
-        membres.push_back(lignes[j]);
-        encore = true;
-      }
-    }
-    if (membres.size() < 2) continue;
-    if (egal(chaine.front(), chaine.back())) chaine.back() = chaine.front();
-    f.Add_Polygon(chaine[0].x, chaine[0].y, 0, 7, 0, false);
-    auto& p = *f.Liste_Objet.at(static_cast<std::size_t>(f.Dim_Liste));
-    p.LPoints = chaine;
-    p.Min_Max();
-    aSupprimer.insert(aSupprimer.end(), membres.begin(), membres.end());
-  }
-  std::sort(aSupprimer.rbegin(), aSupprimer.rend());
-  for (std::int64_t k : aSupprimer) f.Delete_Objet(k);
-  for (std::int64_t i = 1; i <= f.Dim_Liste; ++i)
-    f.Liste_Objet.at(static_cast<std::size_t>(i))->Selected = false;
-  f.NbSelected = 0;
-  f.Liste_Selected.assign(1, 0);
-}
+// Hatching works on shared state (the segment list, the geometry registers, the sheet's list
+// and selection): a command run from a pending event in the middle of it could empty the sheet
+// under it. While it runs, the conversion it calls lets no event through.
+class SansEvenements : public platform::Services {
+ public:
+  SansEvenements() : autre_(platform::services()) { platform::setServices(this); }
+  ~SansEvenements() override { platform::setServices(&autre_); }
+  SansEvenements(const SansEvenements&) = delete;
+  SansEvenements& operator=(const SansEvenements&) = delete;
+
+  void showMessage(const std::string& text) override { autre_.showMessage(text); }
+  void beep() override { autre_.beep(); }
+  bool launchDocument(const std::string& path) override { return autre_.launchDocument(path); }
+  void processPendingEvents() override {}
+  bool userCancelled() override { return autre_.userCancelled(); }
+  std::filesystem::path documentsFolder() override { return autre_.documentsFolder(); }
+
+ private:
+  platform::Services& autre_;
+};
 
 }  // namespace
 
@@ -192,6 +150,7 @@ void WDessin::Hachure_Arc(double x1, double y1, double x2, double y2, double ang
 
 void WDessin::DoHachure(double angle, double space1, double space2, bool flDouble) {
   try {
+    const SansEvenements sansEvenements;
     const auto objet = [this](std::int64_t k) -> Objet_Dessin& {
       Objet_Dessin* o = Liste_Objet.at(static_cast<std::size_t>(k)).get();
       if (!o) throw Error_Crash::NilObjectException("object " + std::to_string(k));
@@ -225,7 +184,7 @@ void WDessin::DoHachure(double angle, double space1, double space2, bool flDoubl
         --NbSelected;
       }
     }
-    if (copies > 0) Convertit_Copies(*this);
+    if (copies > 0) DoConverttoPolygon();
     const std::int64_t N1 = Dim_Liste;
     for (std::int64_t j = N0 + 1; j <= N1; ++j) candidats.push_back(j);
     videSelection();

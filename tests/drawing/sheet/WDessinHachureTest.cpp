@@ -12,6 +12,7 @@
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/model/WDModule1.h"
+#include "platform/core/Services.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
 
 namespace {
@@ -293,4 +294,18 @@ TEST_F(WDessinHachureTest, HatchesARoundedRectangleThroughACopyAndLeavesItAsItWa
   for (std::size_t i = 0; i < h->Tabx.size(); ++i)
     EXPECT_TRUE(DansBoite(h->Tabx[i], h->Taby[i], 0, 0, 100, 50));
   ExpectSelectionVide();
+}
+
+TEST_F(WDessinHachureTest, LetsNoPendingEventRunWhileItHatches) {
+  struct Compteur : platform::Services {
+    int evenements = 0;
+    void processPendingEvents() override { ++evenements; }
+  } compteur;
+  platform::setServices(&compteur);
+  Rectangle_De_Lignes(50, 50, 150, 100);
+  f->DoHachure(kPiSur4, 10, 0, false);
+  EXPECT_EQ(f->Dim_Liste, 5);
+  EXPECT_EQ(compteur.evenements, 0);
+  EXPECT_EQ(&platform::services(), &compteur) << "the services are given back";
+  platform::setServices(nullptr);
 }
