@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Geometrie_Polygone.h"
 #include "drawing/model/Objet_Line.h"
@@ -308,4 +312,41 @@ TEST_F(WDessinHachureTest, LetsNoPendingEventRunWhileItHatches) {
   EXPECT_EQ(compteur.evenements, 0);
   EXPECT_EQ(&platform::services(), &compteur) << "the services are given back";
   platform::setServices(nullptr);
+}
+
+TEST(WDessinHachureCrash, FailuresEndInTheCrashReportUnderTheRoutinesLabel) {
+  struct Cas {
+    void (*routine)(WDessin& f);
+    const char* label;
+  } const cas[] = {
+      {[](WDessin& f) { f.Intersection_Ligne_Oval(nullptr); }, "WDessin:Intersection_Ligne_Oval"},
+      {[](WDessin& f) { f.Hachure_Oval(0, 0, 10, 10, 0.5, 1, 0, false, nullptr); },
+       "WDessin:Hachure_Oval"},
+      {[](WDessin& f) {
+         f.Add_Polygon(0, 0, 1, 7, 0, false);
+         f.Liste_Objet[1]->LPoints = {{0, 0}, {10, 0}, {10, 10}};
+         Geometrie::Tab_EquaDroite.assign(1, std::nullopt);  // another outline's table
+         WDModule1::GTabx = {-5, 15};
+         WDModule1::GTaby = {5, 5};
+         f.CutTextureWithPolygon(f.Liste_Objet[1].get(), true, false);
+       },
+       "WDessin:CutTextureWithPolygon"},
+      {[](WDessin& f) {
+         f.Add_Rect(0, 0, 10, 10, 1, 7, 0, false);
+         f.Selectionne_Objet(1, false);
+         f.Liste_Selected[1] = 7;  // no such object
+         f.DoHachure(0.5, 1, 0, false);
+       },
+       "WDessin:DoHachure"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EXIT(
+        {
+          Error_Crash::LogFolder =
+              (std::filesystem::temp_directory_path() / "corvane-hachure-crash").string();
+          Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
+          FeuilleTest t;
+          c.routine(*t.f);
+        },
+        ::testing::ExitedWithCode(1), c.label);
 }
