@@ -229,8 +229,9 @@ void WDessin::DoHachure(double angle, double space1, double space2, bool flDoubl
         auto h = std::make_shared<Objet_Texture>();
         h->Ech_Obj = Echelle;
         h->Num_Layer = Actif_Layer;
-        const Layer& calque = *Tab_Layers.at(static_cast<std::size_t>(Actif_Layer));
-        if (calque.Fl_Color) h->CLine = calque.Couleur;
+        const auto& calque = Tab_Layers.at(static_cast<std::size_t>(Actif_Layer));
+        if (!calque) throw Error_Crash::NilObjectException("layer " + std::to_string(Actif_Layer));
+        if (calque->Fl_Color) h->CLine = calque->Couleur;
         h->Tabx = WDModule1::GTabx;
         h->Taby = WDModule1::GTaby;
         h->Selected = false;

@@ -59,10 +59,16 @@ class WDessinHachureTest : public ::testing::Test, protected FeuilleTest {
 
 TEST_F(WDessinHachureTest, HatchesARectangleOfFourLinesInsideIt) {
   Rectangle_De_Lignes(50, 50, 150, 100);
+  f->Echelle = 50;
+  f->Tab_Layers[0]->Fl_Color = true;
+  f->Tab_Layers[0]->Couleur = 3;
   f->DoHachure(kPiSur4, 10, 0, false);
   ASSERT_EQ(f->Dim_Liste, 5);
   const auto* h = Texture(5);
   ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->CLine, 3) << "the active layer imposes its colour";
+  EXPECT_EQ(h->Ech_Obj, 50);
+  EXPECT_EQ(h->Ep_Trait, WDModule1::Epaisseur_Hachure);
   ASSERT_GE(h->Tabx.size(), 20u);
   ASSERT_EQ(h->Tabx.size(), h->Taby.size());
   double longueur = 0;
