@@ -82,13 +82,15 @@ void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setu
   try {
     platform::Services& s = platform::services();
     std::error_code ec;
-    const fs::path dossier = s.documentsFolder() / "Durnafel";
-    if (!fs::is_directory(dossier, ec)) fs::create_directories(dossier, ec);
+    const fs::path documents = s.documentsFolder();
+    // Without a documents folder the file would land wherever the program happens to run.
+    const fs::path dossier = documents.empty() ? fs::path() : documents / "Durnafel";
+    if (!dossier.empty() && !fs::is_directory(dossier, ec)) fs::create_directories(dossier, ec);
     // Every failure says so in the same words and leaves any earlier file of that name whole:
     // the text is made first, then written beside the target and renamed over it. A file is
     // launched only once it is complete.
     std::string texte;
-    const bool ok = Nom_Simple(nom) && fs::is_directory(dossier, ec) &&
+    const bool ok = Nom_Simple(nom) && !dossier.empty() && fs::is_directory(dossier, ec) &&
                     Texte_Fichier(pageHeader, setup, texte) &&
                     EcritureAtomique::Ecrit((dossier / nom).string(), texte);
     if (!ok) {

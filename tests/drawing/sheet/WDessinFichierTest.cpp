@@ -150,6 +150,14 @@ TEST_F(WDessinFichierTest, EveryFailureShowsTheMessageAndLaunchesNothing) {
   f->Enregistre_Fichier("../x.DRNF", "", true);
   EXPECT_EQ(bureau.messages.back(), "Fichier : ../x.DRNF création ou écriture impossible !");
   EXPECT_FALSE(fs::exists(bureau.dossier / "x.DRNF"));
+
+  // No documents folder: nowhere to write.
+  const fs::path documents = bureau.dossier;
+  bureau.dossier.clear();
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  bureau.dossier = documents;
+  EXPECT_EQ(bureau.messages.size(), 5u);
+  EXPECT_FALSE(fs::exists("Durnafel"));
   EXPECT_EQ(bureau.bips, 0);
   EXPECT_EQ(bureau.lancements.size(), 1u);
 }
