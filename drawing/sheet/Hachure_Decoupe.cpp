@@ -1,14 +1,31 @@
 #include "drawing/sheet/Hachure_Decoupe.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "drawing/model/Geometrie.h"
 
 namespace Hachure {
 
 void Liste::Supprime(long n) {
-  for (auto* v : {&x_, &y_}) {
-    v->erase(v->begin() + n);
-    v->erase(v->begin() + (n - 1));
+  if (n < 1 || n > Haut()) throw std::out_of_range("segment " + std::to_string(n));
+  supprimes_.push_back(n);
+}
+
+void Liste::Compacte() {
+  if (supprimes_.empty()) return;
+  std::vector<char> garde(x_.size(), 1);
+  for (long n : supprimes_) garde[std::size_t(n)] = garde[std::size_t(n - 1)] = 0;
+  supprimes_.clear();
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < x_.size(); ++i) {
+    if (!garde[i]) continue;
+    x_[j] = x_[i];
+    y_[j] = y_[i];
+    ++j;
   }
+  x_.resize(j);
+  y_.resize(j);
 }
 
 void Liste::Deplace(long i, Pt p) {
@@ -32,12 +49,19 @@ void Liste::Coupe(long n, Pt P, Pt Q, Pt A, double tol) {
 
 namespace {
 
+// Puts the dropped segments out of the list when a clipping ends, however it ends.
+struct Compactage {
+  Liste& l;
+  ~Compactage() { l.Compacte(); }
+};
+
 bool SurSegment(Pt p, Pt e2, Pt e1, double tol) { return Sur_Segment(p.x, p.y, e2.x, e2.y, e1.x, e1.y, tol); }
 
 }  // namespace
 
 void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
                   double tol) {
+  Compactage fin{l};
   const auto dedans = [&](Pt p) { return Geometrie::inBox(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y); };
   for (long n = l.Haut(); n >= 1; n -= 2) {
     const Pt E2 = l.At(n), E1 = l.At(n - 1);
@@ -74,6 +98,7 @@ void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool c
 }
 
 void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, double tol) {
+  Compactage fin{l};
   const auto dedans = [&](Pt p) {
     return Geometrie::inEllipse(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y);
   };
@@ -110,6 +135,7 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom) {
+  Compactage fin{l};
   const auto& g = arc.geom;
   const auto dedans = [&](Pt p) {
     return Geometrie::inSector(p.x, p.y, g.cx, g.cy, g.r, g.startDeg, g.sweepDeg);

@@ -9,8 +9,11 @@
 // drops the segments whose line misses the outline. Hatching keeps only what lies inside an
 // outline with (false, true) and cuts a hole with (true, false).
 #include <cstddef>
+#include <functional>
 #include <vector>
 
+#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/model/Point.h"
 #include "drawing/sheet/Intersection_Contour.h"
 
 namespace Hachure {
@@ -24,8 +27,11 @@ class Liste {
   Liste(std::vector<double>& x, std::vector<double>& y) : x_(x), y_(y) {}
   long Haut() const { return long(x_.size()) - 1; }  // the upper bound; −1 when empty
   Pt At(long i) const { return {x_.at(std::size_t(i)), y_.at(std::size_t(i))}; }
-  // Drops segment (n − 1, n); the entries behind it move down.
+  // Drops segment (n − 1, n). It leaves the arrays at the next Compacte, in one pass, so that
+  // a walk dropping many segments stays linear; the segments still to visit keep their
+  // indexes either way, and the order of the rest is the same.
   void Supprime(long n);
+  void Compacte();
   void Deplace(long i, Pt p);
   void Ajoute(Pt s, Pt t);  // s its first end, t its second
   // Cuts the stretch between P and Q out of segment (n − 1, n), seen from A: the near point is
@@ -36,6 +42,7 @@ class Liste {
  private:
   std::vector<double>& x_;
   std::vector<double>& y_;
+  std::vector<long> supprimes_;
 };
 
 // By a rectangle: its box (inside test, bounds included) and two opposite corners (edges).
@@ -49,5 +56,17 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 // a tangent line) leaves that segment as it is.
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom);
+
+// By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
+// an edge from the last vertex back to the first unless the two are equal; `table` holds the
+// equations of its edges (built from the same vertices). Each segment is cut at every crossing
+// with an edge; each piece stays or goes by whether its point a third of the way along lies
+// inside (`dedans`), and the kept pieces are appended while the segment is dropped. A segment
+// that meets no edge stays or goes whole by its ends. Every comparison is exact. An empty
+// vertex list leaves the list as it is; a table that does not fit the vertices throws.
+using Contient = std::function<bool(double x, double y)>;
+void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+                      const Geometrie::TableEquations& table, const Contient& dedans,
+                      bool cutInside, bool cutOutside);
 
 }  // namespace Hachure

@@ -26,6 +26,8 @@
 #include "drawing/sheet/Progression_Impression.h"
 #include "platform/core/PageSetup.h"
 
+class Objet_Spline;
+
 namespace platform {
 class Graphics;
 class Image;
@@ -192,6 +194,47 @@ class WDessin : public Feuille {
   static std::string Message_Ecriture(const std::string& nom) {
     return "Fichier : " + nom + " création ou écriture impossible !";
   }
+
+  // ---- Hatching ------------------------------------------------------------------------------
+  // Hatch segments live in WDModule1::GTabx/GTaby (segment k: entries 2k and 2k + 1); lines are
+  // handed to the intersections through Geometrie::CX1 … CY2 and come back there. Nothing here
+  // processes pending events: a command run in the middle could empty the sheet.
+
+  // Hatches every selected closed shape that lies inside no other selected one, the others cut
+  // out as holes; one new hatch object per shape, behind the sheet's own objects. Selected
+  // lines and rounded rectangles are hatched through temporary copies joined into polygons;
+  // the selection ends empty.
+  void DoHachure(double angle, double space1, double space2, bool flDouble);
+  // Appends the hatch lines laid across the box; nothing unless space1 > 0.
+  void Hachure_Rect(double x1, double y1, double x2, double y2, double angle, double space1,
+                    double space2, bool flDouble);
+  // Appends the chords that the ellipse inscribed in the oval's box cuts from the hatch lines.
+  void Hachure_Oval(double x1, double y1, double x2, double y2, double angle, double space1,
+                    double space2, bool flDouble, const Objet_Dessin* oval);
+  // Hatch the box of object objIndex (grown by 5 for a polygon or spline) and keep what lies
+  // inside its outline.
+  void Hachure_Polygon(double x1, double y1, double x2, double y2, double angle, double space1,
+                       double space2, bool flDouble, std::int64_t objIndex);
+  void Hachure_Spline(double x1, double y1, double x2, double y2, double angle, double space1,
+                      double space2, bool flDouble, std::int64_t objIndex);
+  void Hachure_Arc(double x1, double y1, double x2, double y2, double angle, double space1,
+                   double space2, bool flDouble, std::int64_t objIndex);
+  // The line in CX1, CY1 – CX2, CY2 against the ellipse in the shape's box, the rectangle's
+  // edges, or the arc's curve (and radii); crossings back in the registers, and in Pts_Sol for
+  // the arc, whose result is Pts_Sol's upper index (−1 for none).
+  bool Intersection_Ligne_Oval(const Objet_Dessin* shape);
+  bool Intersection_Ligne_Rect(const Objet_Dessin* shape);
+  std::int64_t Intersection_Ligne_Arc(const Objet_Dessin* arc, bool withRadii);
+  // Clips the hatch segments by the first closed shape of the selection.
+  void CutTexturewithRO(bool cutInside, bool cutOutside);
+  void CutTextureWithRect(const Objet_Dessin* shape, bool cutInside, bool cutOutside, double tol);
+  void CutTextureWithOval(const Objet_Dessin* shape, bool cutInside, bool cutOutside, double tol);
+  void CutTextureWithArc(const Objet_Dessin* arc, bool cutInside, bool cutOutside, double tol);
+  // The edge table must hold this outline's edges (CutTexturewithRO builds it).
+  void CutTextureWithPolygon(const Objet_Dessin* shape, bool cutInside, bool cutOutside);
+  void CutTextureWithSpline(const Objet_Spline* shape, bool cutInside, bool cutOutside);
+  // The tolerance of the hatch clips: 3 drawing units at the sheet's zoom.
+  double Tolerance_Hachure() const;
 
  private:
   // The steps of the creations after the class's own fields: scale, layer, box, append.
