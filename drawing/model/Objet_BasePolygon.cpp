@@ -239,18 +239,3 @@ std::int64_t Objet_BasePolygon::Arete_Touchee(const std::vector<Point>& points, 
   }
   return 0;
 }
-
-bool Point_Dans_Contour(const std::vector<Point>& points, double x, double y) {
-  const std::size_t n = points.size();
-  bool dedans = false;
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const Point& a = points[i];
-    const Point& b = points[j];
-    // Edges crossing the horizontal through y, each counted on one side only (half-open in y).
-    if ((a.y > y) != (b.y > y)) {
-      const double xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-      if (x < xc) dedans = !dedans;
-    }
-  }
-  return dedans;
-}

@@ -79,8 +79,3 @@ class Objet_BasePolygon : public Objet_Dessin {
   std::int64_t Arete_Touchee(const std::vector<Point>& points, double x, double y,
                              double tol) const;
 };
-
-// Even-odd containment of (x, y) in the outline through the points, closed from the last point
-// back to the first. False with no point. A plain crossing count that stands in for the
-// edge-equation containment tests of the polygon containment module, which are not written yet.
-bool Point_Dans_Contour(const std::vector<Point>& points, double x, double y);

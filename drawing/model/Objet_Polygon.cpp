@@ -4,6 +4,7 @@
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone.h"
 
 void Objet_Polygon::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
                             double zoom) {
@@ -36,7 +37,12 @@ bool Objet_Polygon::DoClic_On(double x, double y, double tolerance) {
   try {
     const std::int64_t arete = Arete_Touchee(LPoints, x, y, tolerance);
     if (arete != 0) return arete > 0;
-    return Rempli && Point_Dans_Contour(LPoints, x, y);
+    // The containment tests need a point to start from.
+    if (!Rempli || LPoints.empty()) return false;
+    Geometrie::Construc_TabEquaDroite(*this);
+    const bool dedans = Geometrie::Point_In_Polygon(x, y, *this);
+    Geometrie::Tab_EquaDroite.clear();
+    return dedans;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Polygon:Clic_on");
   }

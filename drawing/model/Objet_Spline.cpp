@@ -4,6 +4,7 @@
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone.h"
 
 namespace {
 
@@ -112,10 +113,12 @@ bool Objet_Spline::DoClic_On(double x, double y, double tolerance) {
   try {
     const std::int64_t arete = Arete_Touchee(LocalPoints, x, y, tolerance);
     if (arete != 0) return arete > 0;
+    // The containment tests need a point of the outline to start from.
     if (!Rempli || LocalPoints.empty()) return false;
-    // Outside the box, bounds included, the outline cannot hold the point.
-    if (!(Min_x <= x && x <= Max_x && Min_y <= y && y <= Max_y)) return false;
-    return Point_Dans_Contour(LocalPoints, x, y);
+    Geometrie::Construc_TabEquaDroite(*this);
+    const bool dedans = Geometrie::Point_In_Spline(x, y, *this);
+    Geometrie::Tab_EquaDroite.clear();
+    return dedans;
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Spline:Clic_on");
   }

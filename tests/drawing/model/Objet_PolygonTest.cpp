@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Feuille.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Palette.h"
@@ -465,6 +467,27 @@ TEST(Objet_PolygonClic_On, RecordsTheFirstEdgeHitInTheActiveSheetOnly) {
   EXPECT_TRUE(carre.Clic_On(10.5, 0.5, 1));
 }
 
+TEST(Objet_PolygonClic_On, FilledInsideFollowsConcaveOutlinesAndLeavesNoEdgeTable) {
+  FeuilleEssai feuille;
+  WDModule1::Activ_FDessin = &feuille;
+  // An L: the notch lies inside the box but outside the outline.
+  Objet_Polygon l = Fait({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}, {0, 0}}, 0, true);
+  Geometrie::Tab_EquaDroite.assign(3, std::nullopt);
+  EXPECT_TRUE(l.Clic_On(5, 15, 0.1));
+  EXPECT_TRUE(Geometrie::Tab_EquaDroite.empty());
+  EXPECT_TRUE(l.Clic_On(15, 5, 0.1));
+  EXPECT_TRUE(l.Clic_On(5, 10, 0.1));  // level with the inner corner
+  EXPECT_FALSE(l.Clic_On(15, 15, 0.1));
+
+  // No vertex at all: nothing to contain the point, and no failure reported.
+  Objet_Polygon vide;
+  vide.LPoints.clear();
+  vide.Rempli = true;
+  vide.Min_x = 0, vide.Max_x = 10, vide.Min_y = 0, vide.Max_y = 10;
+  EXPECT_FALSE(vide.Clic_On(5, 5, 1));
+  WDModule1::Activ_FDessin = nullptr;
+}
+
 TEST(Objet_SplineClic_On, TestsTheComputedOutlineAndItsSegments) {
   FeuilleEssai feuille;
   WDModule1::Activ_FDessin = &feuille;
@@ -483,6 +506,7 @@ TEST(Objet_SplineClic_On, TestsTheComputedOutlineAndItsSegments) {
   Objet_Spline rond = Fait<Objet_Spline>({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, 0, true);
   EXPECT_TRUE(rond.Clic_On(50, 50, 1));
   EXPECT_TRUE(rond.Clic_On(110, 50, 1));  // inside the overshoot, beyond the square
+  EXPECT_TRUE(Geometrie::Tab_EquaDroite.empty());
   WDModule1::Activ_FDessin = nullptr;
 }
 
