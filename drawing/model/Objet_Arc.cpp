@@ -8,6 +8,7 @@
 #include "app/records/FluxTexte.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Objet_Commun.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Graphics.h"
 
@@ -31,13 +32,7 @@ std::int64_t nombreDePas(double sweep, double step) {
 }  // namespace
 
 void Objet_Arc::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
-  if (!pointille) {
-    IsPointille = false;
-    return;
-  }
-  if (!SPointille) SPointille = std::make_shared<TPointille>();
-  SPointille->Affecte(dl1, de1, dl2, de2);
-  IsPointille = true;
+  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
@@ -177,9 +172,7 @@ void Objet_Arc::DoMin_Max() {
 double Objet_Arc::DoLongueur_Objet(double zoom) {
   try {
     // The two first defining points taken as plain points, as for the other objects.
-    const double dx = (LPoints.at(1).x - LPoints.at(0).x) * zoom;
-    const double dy = (LPoints.at(1).y - LPoints.at(0).y) * zoom;
-    return std::sqrt(dx * dx + dy * dy);
+    return Objet_Commun::Longueur_Extremites(LPoints, zoom);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Arc:Longueur_Objet");
   }
@@ -198,18 +191,8 @@ void Objet_Arc::DoFichier_Texte2(FluxTexte& flux) {
     flux.Reel(LPoints.at(2).x);
     flux.Entier(CFond);
     flux.Booleen(Rempli);
-    flux.Booleen(IsPointille);
-    if (IsPointille) {
-      if (!SPointille) throw Error_Crash::NilObjectException("Objet_Arc: dashed without a pattern");
-      flux.Reel(SPointille->dl1);
-      flux.Reel(SPointille->de1);
-      flux.Reel(SPointille->dl2);
-      flux.Reel(SPointille->de2);
-    }
-    flux.Booleen(IsGrouped);
-    if (IsGrouped) flux.Entier(Num_Group.at(0));
-    flux.Ligne("0");
-    flux.Entier(Num_Layer);
+    Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
+    Objet_Commun::Ecrit_Fin(flux, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Arc:Fichier_Texte2");
   }
@@ -345,13 +328,7 @@ bool Objet_Arc::DoExtremite_Near(double tolerance) {
 
 bool Objet_Arc::DoCentre_Near(double tolerance) {
   try {
-    const double cx = LPoints.at(0).x, cy = LPoints.at(0).y;
-    if (tolerance >= (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy)) {
-      Geometrie::M_x = cx;
-      Geometrie::M_y = cy;
-      return true;
-    }
-    return false;
+    return Objet_Commun::Attire(LPoints.at(0).x, LPoints.at(0).y, tolerance);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Arc:Centre_Near");
   }

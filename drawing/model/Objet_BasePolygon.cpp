@@ -8,6 +8,7 @@
 #include "drawing/model/Clavier.h"
 #include "drawing/model/Feuille.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Objet_Commun.h"
 #include "drawing/model/WDModule1.h"
 
 Objet_BasePolygon::Objet_BasePolygon(const Objet_BasePolygon& autre)
@@ -34,14 +35,7 @@ Objet_BasePolygon& Objet_BasePolygon::operator=(const Objet_BasePolygon& autre) 
 
 void Objet_BasePolygon::DoAISPointille(bool pointille, double dl1, double de1, double dl2,
                                        double de2) {
-  if (!pointille) {
-    IsPointille = false;
-    return;
-  }
-  // Changed in place: whoever holds the pattern from RSPointille sees the new lengths.
-  if (!SPointille) SPointille = std::make_shared<TPointille>();
-  SPointille->Affecte(dl1, de1, dl2, de2);
-  IsPointille = true;
+  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 void Objet_BasePolygon::Test_Points() {
@@ -102,10 +96,7 @@ void Objet_BasePolygon::DoMirrorH(double x) {
 void Objet_BasePolygon::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                                   std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (Point& p : LPoints) {
-      p.x += dx;
-      p.y += dy;
-    }
+    Objet_Commun::Deplace_Points(LPoints, LPoints.size(), dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
@@ -121,14 +112,7 @@ bool Objet_BasePolygon::DoExtremite_Near(double tolerance) {
     for (std::int64_t i = 0; i <= n; ++i) {
       // The vertex being dragged must not snap onto itself.
       if (Modif && i == x_modif) continue;
-      const Point& p = LPoints[i];
-      const double dx = Geometrie::M_x - p.x;
-      const double dy = Geometrie::M_y - p.y;
-      if (tolerance >= dx * dx + dy * dy) {
-        Geometrie::M_x = p.x;
-        Geometrie::M_y = p.y;
-        return true;
-      }
+      if (Objet_Commun::Attire(LPoints[i].x, LPoints[i].y, tolerance)) return true;
     }
     return false;
   } catch (const std::exception& e) {
@@ -191,24 +175,8 @@ void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, const char* code) 
     flux.Reel(p.x);
     flux.Reel(p.y);
   }
-  if (IsPointille) {
-    if (!SPointille) throw Error_Crash::NilObjectException("SPointille");
-    flux.Ligne("1");
-    flux.Reel(SPointille->dl1);
-    flux.Reel(SPointille->de1);
-    flux.Reel(SPointille->dl2);
-    flux.Reel(SPointille->de2);
-  } else {
-    flux.Ligne("0");
-  }
-  if (IsGrouped) {
-    flux.Ligne("1");
-    flux.Entier(Num_Group.at(0));
-  } else {
-    flux.Ligne("0");
-  }
-  flux.Ligne("0");
-  flux.Entier(Num_Layer);
+  Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
+  Objet_Commun::Ecrit_Fin(flux, *this);
 }
 
 std::int64_t Objet_BasePolygon::Arete_Touchee(const std::vector<Point>& points, double x, double y,

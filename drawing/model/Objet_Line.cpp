@@ -7,6 +7,7 @@
 #include "app/records/FluxTexte.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Objet_Commun.h"
 #include "drawing/model/Palette.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/Graphics.h"
@@ -31,13 +32,7 @@ bool roundPen() {
 // ---- Style ----------------------------------------------------------------------------------
 
 void Objet_Line::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
-  if (!pointille) {
-    IsPointille = false;
-    return;
-  }
-  if (!SPointille) SPointille = std::make_shared<TPointille>();
-  SPointille->Affecte(dl1, de1, dl2, de2);
-  IsPointille = true;
+  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 // ---- Box, length, record --------------------------------------------------------------------
@@ -56,9 +51,7 @@ void Objet_Line::DoMin_Max() {
 
 double Objet_Line::DoLongueur_Objet(double zoom) {
   try {
-    const double dx = (LPoints.at(1).x - LPoints.at(0).x) * zoom;
-    const double dy = (LPoints.at(1).y - LPoints.at(0).y) * zoom;
-    return std::sqrt(dx * dx + dy * dy);
+    return Objet_Commun::Longueur_Extremites(LPoints, zoom);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Line:Longueur_Objet");
   }
@@ -74,16 +67,8 @@ void Objet_Line::DoFichier_Texte2(FluxTexte& flux) {
     flux.Reel(LPoints.at(0).y);
     flux.Reel(LPoints.at(1).x);
     flux.Reel(LPoints.at(1).y);
-    flux.Booleen(IsPointille);
-    if (IsPointille) {
-      if (!SPointille) throw Error_Crash::NilObjectException("Objet_Line: dashed without a pattern");
-      flux.Reel(SPointille->dl1);
-      flux.Reel(SPointille->de1);
-      flux.Reel(SPointille->dl2);
-      flux.Reel(SPointille->de2);
-    }
-    flux.Booleen(IsGrouped);
-    if (IsGrouped) flux.Entier(Num_Group.at(0));
+    Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
+    Objet_Commun::Ecrit_Groupe(flux, *this);
     flux.Booleen(Fleche != nullptr);
     if (Fleche) {
       flux.Entier(Fleche->Type);
@@ -323,10 +308,7 @@ void Objet_Line::DoMirrorH(double x) {
 void Objet_Line::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                            std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      LPoints.at(i).x += dx;
-      LPoints.at(i).y += dy;
-    }
+    Objet_Commun::Deplace_Points(LPoints, 2, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
@@ -376,14 +358,7 @@ bool Objet_Line::DoExtremite_Near(double tolerance) {
   try {
     for (int i = 0; i < 2; ++i) {
       if (Modif && x_modif == i) continue;  // the end being dragged does not snap to itself
-      const Point& p = LPoints.at(i);
-      const double d2 = (Geometrie::M_x - p.x) * (Geometrie::M_x - p.x) +
-                        (Geometrie::M_y - p.y) * (Geometrie::M_y - p.y);
-      if (d2 <= tolerance) {
-        Geometrie::M_x = p.x;
-        Geometrie::M_y = p.y;
-        return true;
-      }
+      if (Objet_Commun::Attire(LPoints.at(i).x, LPoints.at(i).y, tolerance)) return true;
     }
     return false;
   } catch (const std::exception& e) {
@@ -395,13 +370,7 @@ bool Objet_Line::DoCentre_Near(double tolerance) {
   try {
     const double mx = (LPoints.at(0).x + LPoints.at(1).x) / 2;
     const double my = (LPoints.at(0).y + LPoints.at(1).y) / 2;
-    if ((Geometrie::M_x - mx) * (Geometrie::M_x - mx) + (Geometrie::M_y - my) * (Geometrie::M_y - my) <=
-        tolerance) {
-      Geometrie::M_x = mx;
-      Geometrie::M_y = my;
-      return true;
-    }
-    return false;
+    return Objet_Commun::Attire(mx, my, tolerance);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Line:Centre_Near");
   }

@@ -4,6 +4,7 @@
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Objet_Commun.h"
 #include "drawing/model/Geometrie_Polygone.h"
 
 void Objet_Polygon::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
@@ -54,13 +55,7 @@ bool Objet_Polygon::DoCentre_Near(double tolerance) {
     for (std::int64_t i = 1; i <= n; ++i) {
       const double mx = (LPoints[i - 1].x + LPoints[i].x) / 2;
       const double my = (LPoints[i - 1].y + LPoints[i].y) / 2;
-      const double dx = Geometrie::M_x - mx;
-      const double dy = Geometrie::M_y - my;
-      if (tolerance >= dx * dx + dy * dy) {
-        Geometrie::M_x = mx;
-        Geometrie::M_y = my;
-        return true;
-      }
+      if (Objet_Commun::Attire(mx, my, tolerance)) return true;
     }
     return false;
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "app/records/FluxTexte.h"
 #include "app/records/Module1.h"
 #include "drawing/model/Geometrie.h"
+#include "drawing/model/Objet_Commun.h"
 #include "drawing/model/OffscreenPicture.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Graphics.h"
@@ -72,9 +73,7 @@ void Objet_String::DoMin_Max() {
 
 double Objet_String::DoLongueur_Objet(double zoom) {
   try {
-    const double dx = (LPoints.at(1).x - LPoints.at(0).x) * zoom;
-    const double dy = (LPoints.at(1).y - LPoints.at(0).y) * zoom;
-    return std::sqrt(dx * dx + dy * dy);
+    return Objet_Commun::Longueur_Extremites(LPoints, zoom);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_String:Longueur_Objet");
   }
@@ -97,10 +96,7 @@ void Objet_String::DoFichier_Texte2(FluxTexte& flux) {
     flux.Entier(CFond);
     flux.Booleen(Rempli);
     flux.Reel(RotAngle);
-    flux.Booleen(IsGrouped);
-    if (IsGrouped) flux.Entier(Num_Group.at(0));
-    flux.Ligne("0");  // where a line's record has its arrow block
-    flux.Entier(Num_Layer);
+    Objet_Commun::Ecrit_Fin(flux, *this);  // an empty block where a line has its arrows
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_String:Fichier_Texte2");
   }
@@ -234,10 +230,7 @@ void Objet_String::DoRotate(double cx, double cy, double angle) {
   Geometrie::Rotate_Point(cx, cy, mx, my, angle);
   const double dx = Geometrie::CX1 - mx;
   const double dy = Geometrie::CY1 - my;
-  for (int i = 0; i < 2; ++i) {
-    LPoints.at(i).x += dx;
-    LPoints.at(i).y += dy;
-  }
+  Objet_Commun::Deplace_Points(LPoints, 2, dx, dy);
   RotAngle += RadEnDeg * angle;
 }
 
@@ -267,10 +260,7 @@ void Objet_String::DoMirrorH(double x) {
 void Objet_String::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                              std::int64_t deltay, double zoom, bool redessine) {
   try {
-    for (int i = 0; i < 2; ++i) {
-      LPoints.at(i).x += dx;
-      LPoints.at(i).y += dy;
-    }
+    Objet_Commun::Deplace_Points(LPoints, 2, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
   } catch (const std::exception& e) {
@@ -327,13 +317,7 @@ bool Objet_String::DoExtremite_Near(double tolerance) {
     } coins[4] = {{p0.x, p0.y, 0, 0}, {p1.x, p1.y, 1, 1}, {p0.x, p1.y, 0, 1}, {p1.x, p0.y, 1, 0}};
     for (const auto& k : coins) {
       if (Modif && x_modif == k.ix && y_modif == k.iy) continue;  // the corner being dragged
-      const double d2 = (Geometrie::M_x - k.x) * (Geometrie::M_x - k.x) +
-                        (Geometrie::M_y - k.y) * (Geometrie::M_y - k.y);
-      if (tolerance >= d2) {
-        Geometrie::M_x = k.x;
-        Geometrie::M_y = k.y;
-        return true;
-      }
+      if (Objet_Commun::Attire(k.x, k.y, tolerance)) return true;
     }
     return false;
   } catch (const std::exception& e) {
@@ -345,12 +329,7 @@ bool Objet_String::DoCentre_Near(double tolerance) {
   try {
     const double cx = (LPoints.at(0).x + LPoints.at(1).x) / 2;
     const double cy = (LPoints.at(0).y + LPoints.at(1).y) / 2;
-    if (tolerance >= (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy)) {
-      Geometrie::M_x = cx;
-      Geometrie::M_y = cy;
-      return true;
-    }
-    return false;
+    return Objet_Commun::Attire(cx, cy, tolerance);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_String:Centre_Near");
   }
