@@ -15,25 +15,15 @@
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/ObjetsCommuns.h"
 
 namespace {
 
 constexpr double Pi = 3.141592653589793;
 using Args = std::vector<double>;
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> out;
-  std::string l;
-  for (char c : texte) {
-    if (c == '\n') {
-      out.push_back(l);
-      l.clear();
-    } else {
-      l += c;
-    }
-  }
-  return out;
-}
+using essais::Lignes;
+using essais::Boite;
 
 std::shared_ptr<Objet_Arc> arc(double cx, double cy, double r, double debut, double balayage, double ep = 1.25,
                                bool rempli = false) {
@@ -50,8 +40,6 @@ std::shared_ptr<Objet_Arc> arc(double cx, double cy, double r, double debut, dou
 
 // The lifting hook of the beam drawings: the half circle above its centre.
 std::shared_ptr<Objet_Arc> crochet(double ep = 1.25) { return arc(100, 50, 10, 180, 180, ep); }
-
-Args boite(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
 
 class ArcTest : public ::testing::Test {
  protected:
@@ -75,7 +63,7 @@ TEST(ArcBoite, WalksTheCurveByTenthsOfARadian) {
 
   // Filled, the centre is taken in too; it lies on the box's edge here.
   auto p = arc(100, 50, 10, 180, 180, 1.25, true);
-  EXPECT_EQ(boite(*p), boite(*a));
+  EXPECT_EQ(Boite(*p), Boite(*a));
   // The same half circle described the other way round.
   auto r = arc(100, 50, 10, 0, -180);
   EXPECT_NEAR(r->Min_x, 90, 1e-12);
@@ -91,9 +79,9 @@ TEST(ArcBoite, IsTheArcsOwnAtNegativeCoordinatesAndAPointForNoSweep) {
   EXPECT_NEAR(a->Max_y, -40, 1e-12);
 
   auto z = arc(0, 0, 10, 0, 0);
-  EXPECT_EQ(boite(*z), Args({10, 0, 10, 0}));
+  EXPECT_EQ(Boite(*z), Args({10, 0, 10, 0}));
   auto zp = arc(0, 0, 10, 0, 0, 1, true);
-  EXPECT_EQ(boite(*zp), Args({0, 0, 10, 0}));
+  EXPECT_EQ(Boite(*zp), Args({0, 0, 10, 0}));
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
@@ -206,7 +194,7 @@ TEST(ArcEnregistrement, HookIn15LinesDashedAndGroupedIn20) {
   a->Ech_Obj = 50;
   FluxTexte f;
   a->Fichier_Texte2(f);
-  EXPECT_EQ(lignes(f.Resultat()), std::vector<std::string>({"8", "1.25", "50", "7", "100", "50", "10", "180", "180",
+  EXPECT_EQ(Lignes(f.Resultat()), std::vector<std::string>({"8", "1.25", "50", "7", "100", "50", "10", "180", "180",
                                                             "0", "0", "0", "0", "0", "0"}));
   a->AISPointille(true, 6, 3, 1, 3);
   a->IsGrouped = true;
@@ -214,7 +202,7 @@ TEST(ArcEnregistrement, HookIn15LinesDashedAndGroupedIn20) {
   a->Num_Layer = 2;
   FluxTexte f2;
   a->Fichier_Texte2(f2);
-  EXPECT_EQ(lignes(f2.Resultat()),
+  EXPECT_EQ(Lignes(f2.Resultat()),
             std::vector<std::string>({"8", "1.25", "50", "7", "100", "50", "10", "180", "180", "0", "0", "1", "6", "3",
                                       "1", "3", "1", "4", "0", "2"}));
 }

@@ -16,26 +16,14 @@
 #include "drawing/model/Palette.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/ObjetsCommuns.h"
 
 namespace {
 
 constexpr double Pi = 3.141592653589793;
 using Args = std::vector<double>;
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> out;
-  std::string l;
-  for (char c : texte) {
-    if (c == '\n') {
-      out.push_back(l);
-      l.clear();
-    } else {
-      l += c;
-    }
-  }
-  EXPECT_TRUE(l.empty()) << "the record must end with a line break";
-  return out;
-}
+using essais::Lignes;
 
 std::shared_ptr<Objet_Line> ligne(double x1, double y1, double x2, double y2, double ep = 0.25) {
   auto l = std::make_shared<Objet_Line>();
@@ -83,7 +71,7 @@ TEST(LigneEnregistrement, WritesTheDashedArrowedLineOfTheExampleIn21Lines) {
   l->Fichier_Texte2(f);
   const std::vector<std::string> attendu = {"1", "0.25", "50", "7", "10", "20", "110", "20", "1", "6", "3",
                                             "1", "3", "0", "1", "11", "45", "3", "1", "0", "0"};
-  EXPECT_EQ(lignes(f.Resultat()), attendu);
+  EXPECT_EQ(Lignes(f.Resultat()), attendu);
 }
 
 TEST(LigneEnregistrement, WritesOnlyTheBlocksThatAreOn) {
@@ -119,7 +107,7 @@ TEST(LigneEnregistrement, WritesOnlyTheBlocksThatAreOn) {
     c.prepare(*l);
     FluxTexte f;
     l->Fichier_Texte2(f);
-    EXPECT_EQ(lignes(f.Resultat()), c.attendu);
+    EXPECT_EQ(Lignes(f.Resultat()), c.attendu);
   }
 }
 

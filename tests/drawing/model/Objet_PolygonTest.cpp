@@ -17,6 +17,7 @@
 #include "drawing/model/Palette.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/drawing/model/ObjetsCommuns.h"
 
 namespace {
 
@@ -34,19 +35,7 @@ T Fait(const Pts& pts, double ep = 0, bool rempli = false) {
   return o;
 }
 
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> out;
-  std::string l;
-  for (char c : texte) {
-    if (c == '\n') {
-      out.push_back(l);
-      l.clear();
-    } else {
-      l += c;
-    }
-  }
-  return out;
-}
+using essais::Lignes;
 
 // The quadrilaterals filled, each as its eight rounded corner coordinates.
 std::vector<std::vector<double>> Pieces(const platform::RecordingGraphics& g) {

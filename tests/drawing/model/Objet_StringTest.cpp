@@ -17,6 +17,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/TextMetrics.h"
+#include "tests/drawing/model/ObjetsCommuns.h"
 
 namespace {
 
@@ -41,19 +42,8 @@ struct FauxMesures : platform::TextMetrics {
   double lineHeight() override { return 1.2 * taille; }
 };
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> out;
-  std::string l;
-  for (char c : texte) {
-    if (c == '\n') {
-      out.push_back(l);
-      l.clear();
-    } else {
-      l += c;
-    }
-  }
-  return out;
-}
+using essais::Lignes;
+using essais::Boite;
 
 class TexteTest : public ::testing::Test {
  protected:
@@ -84,7 +74,6 @@ class TexteTest : public ::testing::Test {
   platform::RecordingGraphics g;
 };
 
-Args boite(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
 Args points(const Objet_Dessin& o) { return {o.LPoints[0].x, o.LPoints[0].y, o.LPoints[1].x, o.LPoints[1].y}; }
 
 }  // namespace
@@ -113,7 +102,7 @@ TEST_F(TexteTest, AlignmentPlacesTheMeasuredRectangleAboutTheAnchor) {
 
 TEST_F(TexteTest, BoxIsTheStoredWidthAndOneLineOfTheStoredSizeInPlainStyle) {
   auto s = texte();
-  EXPECT_EQ(boite(*s), Args({80, 42, 120, 54}));
+  EXPECT_EQ(Boite(*s), Args({80, 42, 120, 54}));
   EXPECT_FALSE(mesures.gras || mesures.italique || mesures.souligne);
 
   // Setters change neither the points nor the box; a later Min_Max changes only its bottom.
@@ -121,14 +110,14 @@ TEST_F(TexteTest, BoxIsTheStoredWidthAndOneLineOfTheStoredSizeInPlainStyle) {
   s->AEp_Trait(20);
   s->AOption1(9);
   s->RotAngle = 45;
-  EXPECT_EQ(boite(*s), Args({80, 42, 120, 54}));
+  EXPECT_EQ(Boite(*s), Args({80, 42, 120, 54}));
   s->Min_Max();
-  EXPECT_EQ(boite(*s), Args({80, 42, 120, 66}));
+  EXPECT_EQ(Boite(*s), Args({80, 42, 120, 66}));
   EXPECT_EQ(points(*s), Args({80, 42, 120, 50}));
   EXPECT_FALSE(mesures.gras);
 
   auto vide = texte(0, "");
-  EXPECT_EQ(boite(*vide), Args({100, 42, 100, 54}));
+  EXPECT_EQ(Boite(*vide), Args({100, 42, 100, 54}));
   EXPECT_DOUBLE_EQ(s->Longueur_Objet(2), 2 * std::sqrt(40.0 * 40 + 8 * 8));
 }
 
@@ -149,7 +138,7 @@ TEST_F(TexteTest, RecordPlacesTheTextByTheLeftEndOfItsBaseline) {
   s->Num_Layer = 2;
   FluxTexte f;
   s->Fichier_Texte2(f);
-  EXPECT_EQ(lignes(f.Resultat()), std::vector<std::string>({"5", "10", "50", "7", "80", "50", "Chapeau 12",
+  EXPECT_EQ(Lignes(f.Resultat()), std::vector<std::string>({"5", "10", "50", "7", "80", "50", "Chapeau 12",
                                                             "Helvetica", "9", "1", "3", "1", "400", "0", "0", "2"}));
 
   // Grouped: 17 lines, the first group number only. A line break in the text becomes a blank,
@@ -161,7 +150,7 @@ TEST_F(TexteTest, RecordPlacesTheTextByTheLeftEndOfItsBaseline) {
   s->Dessine(g, 0, 0, 1);
   FluxTexte f2;
   s->Fichier_Texte2(f2);
-  EXPECT_EQ(lignes(f2.Resultat()), std::vector<std::string>({"5", "10", "50", "7", "80", "50", "deux lignes",
+  EXPECT_EQ(Lignes(f2.Resultat()), std::vector<std::string>({"5", "10", "50", "7", "80", "50", "deux lignes",
                                                              "Helvetica", "9", "3", "3", "1", "40", "1", "4", "0",
                                                              "2"}));
 }
@@ -226,7 +215,7 @@ TEST_F(TexteTest, MirrorsReflectTheRectangleAndKeepTheLettersUpright) {
   s = texte();
   s->Deplace(10, -5, &g, 0, 0, 1, false);
   EXPECT_EQ(points(*s), Args({90, 37, 130, 45}));
-  EXPECT_EQ(boite(*s), Args({90, 37, 130, 49}));
+  EXPECT_EQ(Boite(*s), Args({90, 37, 130, 49}));
   EXPECT_TRUE(g.calls.empty());
 }
 
