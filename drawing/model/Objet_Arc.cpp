@@ -9,6 +9,7 @@
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
+#include "drawing/model/Trait_Style.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Graphics.h"
 
@@ -32,7 +33,7 @@ std::int64_t nombreDePas(double sweep, double step) {
 }  // namespace
 
 void Objet_Arc::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
-  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
+  Trait_Style::Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
@@ -180,19 +181,12 @@ double Objet_Arc::DoLongueur_Objet(double zoom) {
 
 void Objet_Arc::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("8");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
+    Trait_Style::EcritTete(flux, "8", Ep_Trait, CLine, *this);
+    Trait_Style::EcritCoins(flux, *this);
     flux.Reel(LPoints.at(2).x);
     flux.Entier(CFond);
     flux.Booleen(Rempli);
-    Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
-    Objet_Commun::Ecrit_Fin(flux, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Arc:Fichier_Texte2");
   }

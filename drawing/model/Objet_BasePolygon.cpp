@@ -9,6 +9,7 @@
 #include "drawing/model/Feuille.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
+#include "drawing/model/Trait_Style.h"
 #include "drawing/model/WDModule1.h"
 
 Objet_BasePolygon::Objet_BasePolygon(const Objet_BasePolygon& autre)
@@ -35,7 +36,7 @@ Objet_BasePolygon& Objet_BasePolygon::operator=(const Objet_BasePolygon& autre) 
 
 void Objet_BasePolygon::DoAISPointille(bool pointille, double dl1, double de1, double dl2,
                                        double de2) {
-  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
+  Trait_Style::Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 void Objet_BasePolygon::Test_Points() {
@@ -164,10 +165,7 @@ void Objet_BasePolygon::Boite_Des(const std::vector<Point>& points) {
 }
 
 void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, const char* code) const {
-  flux.Ligne(code);
-  flux.Reel(Ep_Trait);
-  flux.Reel(Ech_Obj);
-  flux.Entier(CLine);
+  Trait_Style::EcritTete(flux, code, Ep_Trait, CLine, *this);
   flux.Entier(CFond);
   flux.Booleen(Rempli);
   flux.Entier(static_cast<std::int64_t>(LPoints.size()) - 1);
@@ -175,8 +173,7 @@ void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, const char* code) 
     flux.Reel(p.x);
     flux.Reel(p.y);
   }
-  Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
-  Objet_Commun::Ecrit_Fin(flux, *this);
+  Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
 }
 
 std::int64_t Objet_BasePolygon::Arete_Touchee(const std::vector<Point>& points, double x, double y,

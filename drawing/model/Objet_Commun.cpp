@@ -2,23 +2,11 @@
 
 #include <cmath>
 
-#include "app/records/Error_Crash.h"
 #include "app/records/FluxTexte.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Dessin.h"
 
 namespace Objet_Commun {
-
-void Affecte_Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool pointille,
-                       double dl1, double de1, double dl2, double de2) {
-  if (!pointille) {
-    isPointille = false;
-    return;
-  }
-  if (!motif) motif = std::make_shared<TPointille>();
-  motif->Affecte(dl1, de1, dl2, de2);
-  isPointille = true;
-}
 
 double Longueur_Extremites(const std::vector<Point>& points, double zoom) {
   const double dx = (points.at(1).x - points.at(0).x) * zoom;
@@ -42,25 +30,9 @@ void Deplace_Points(std::vector<Point>& points, std::size_t n, double dx, double
   }
 }
 
-void Ecrit_Pointille(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif) {
-  flux.Booleen(isPointille);
-  if (!isPointille) return;
-  if (!motif) throw Error_Crash::NilObjectException("dashed without a pattern");
-  flux.Reel(motif->dl1);
-  flux.Reel(motif->de1);
-  flux.Reel(motif->dl2);
-  flux.Reel(motif->de2);
-}
-
 void Ecrit_Groupe(FluxTexte& flux, const Objet_Dessin& objet) {
   flux.Booleen(objet.IsGrouped);
   if (objet.IsGrouped) flux.Entier(objet.Num_Group.at(0));
-}
-
-void Ecrit_Fin(FluxTexte& flux, const Objet_Dessin& objet) {
-  Ecrit_Groupe(flux, objet);
-  flux.Ligne("0");
-  flux.Entier(objet.Num_Layer);
 }
 
 }  // namespace Objet_Commun

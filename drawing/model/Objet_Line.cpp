@@ -8,6 +8,7 @@
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
+#include "drawing/model/Trait_Style.h"
 #include "drawing/model/Palette.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/Graphics.h"
@@ -32,7 +33,7 @@ bool roundPen() {
 // ---- Style ----------------------------------------------------------------------------------
 
 void Objet_Line::DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) {
-  Objet_Commun::Affecte_Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
+  Trait_Style::Pointille(IsPointille, SPointille, pointille, dl1, de1, dl2, de2);
 }
 
 // ---- Box, length, record --------------------------------------------------------------------
@@ -59,15 +60,16 @@ double Objet_Line::DoLongueur_Objet(double zoom) {
 
 void Objet_Line::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("1");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
-    flux.Reel(LPoints.at(0).x);
-    flux.Reel(LPoints.at(0).y);
-    flux.Reel(LPoints.at(1).x);
-    flux.Reel(LPoints.at(1).y);
-    Objet_Commun::Ecrit_Pointille(flux, IsPointille, SPointille);
+    Trait_Style::EcritTete(flux, "1", Ep_Trait, CLine, *this);
+    Trait_Style::EcritCoins(flux, *this);
+    flux.Booleen(IsPointille);
+    if (IsPointille) {
+      if (!SPointille) throw Error_Crash::NilObjectException("Objet_Line: dashed without a pattern");
+      flux.Reel(SPointille->dl1);
+      flux.Reel(SPointille->de1);
+      flux.Reel(SPointille->dl2);
+      flux.Reel(SPointille->de2);
+    }
     Objet_Commun::Ecrit_Groupe(flux, *this);
     flux.Booleen(Fleche != nullptr);
     if (Fleche) {

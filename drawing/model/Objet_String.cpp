@@ -8,6 +8,7 @@
 #include "app/records/Module1.h"
 #include "drawing/model/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
+#include "drawing/model/Trait_Style.h"
 #include "drawing/model/OffscreenPicture.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Graphics.h"
@@ -81,10 +82,7 @@ double Objet_String::DoLongueur_Objet(double zoom) {
 
 void Objet_String::DoFichier_Texte2(FluxTexte& flux) {
   try {
-    flux.Ligne("5");
-    flux.Reel(Ep_Trait);
-    flux.Reel(Ech_Obj);
-    flux.Entier(CLine);
+    Trait_Style::EcritTete(flux, "5", Ep_Trait, CLine, *this);
     flux.Reel(LPoints.at(0).x);  // the text is placed by the left end of its baseline
     flux.Reel(LPoints.at(1).y);
     // One value a line: a line break inside the text or the font name would shift every line
@@ -96,7 +94,9 @@ void Objet_String::DoFichier_Texte2(FluxTexte& flux) {
     flux.Entier(CFond);
     flux.Booleen(Rempli);
     flux.Reel(RotAngle);
-    Objet_Commun::Ecrit_Fin(flux, *this);  // an empty block where a line has its arrows
+    Objet_Commun::Ecrit_Groupe(flux, *this);
+    flux.Ligne("0");  // where a line's record has its arrow block
+    flux.Entier(Num_Layer);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_String:Fichier_Texte2");
   }
