@@ -81,11 +81,7 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t
       g.setForeColor(trait);
     }
 
-    bool pointille = false;
-    if (IsPointille) {
-      if (!SPointille) throw Error_Crash::NilObjectException("Objet_Arc: dashed without a pattern");
-      pointille = !SPointille->TropPetit(zoom);
-    }
+    const bool pointille = Trait_Style::Tirete(IsPointille, SPointille, zoom);
     if (pointille) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
 
     if (p < 2) {

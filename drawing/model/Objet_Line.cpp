@@ -105,11 +105,7 @@ void Objet_Line::Dessine_Corps(platform::Graphics& g, std::int64_t deltax, std::
   const Point p1 = LPoints.at(1);
   const double h = w / 2;
 
-  bool pointille = false;
-  if (IsPointille) {
-    if (!SPointille) throw Error_Crash::NilObjectException("Objet_Line: dashed without a pattern");
-    pointille = !SPointille->TropPetit(zoom);
-  }
+  const bool pointille = Trait_Style::Tirete(IsPointille, SPointille, zoom);
   if (pointille) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
 
   double sx = (p0.x + deltax) * zoom, sy = (p0.y + deltay) * zoom;
