@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/model/Geometrie_Polygone.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/Point.h"
 #include "drawing/model/TPointille.h"
@@ -78,4 +79,17 @@ class Objet_BasePolygon : public Objet_Dessin {
   // No edge closes the list. A hit edge is written into the active sheet, when there is one.
   std::int64_t Arete_Touchee(const std::vector<Point>& points, double x, double y,
                              double tol) const;
+  // The hit test of both leaf classes over their point list: an edge within tol, else, when
+  // filled, the inside as `dedans` finds it on the edge table it builds for this object; the
+  // table is emptied afterwards. The containment tests need a point to start from.
+  template <class Dedans>
+  bool Touche_Ou_Dedans(const std::vector<Point>& points, double x, double y, double tol,
+                        Dedans dedans) const {
+    const std::int64_t arete = Arete_Touchee(points, x, y, tol);
+    if (arete != 0) return arete > 0;
+    if (!Rempli || points.empty()) return false;
+    const bool reponse = dedans();
+    Geometrie::Tab_EquaDroite.clear();
+    return reponse;
+  }
 };

@@ -36,14 +36,10 @@ void Objet_Polygon::DoFichier_Texte2(FluxTexte& flux) {
 
 bool Objet_Polygon::DoClic_On(double x, double y, double tolerance) {
   try {
-    const std::int64_t arete = Arete_Touchee(LPoints, x, y, tolerance);
-    if (arete != 0) return arete > 0;
-    // The containment tests need a point to start from.
-    if (!Rempli || LPoints.empty()) return false;
-    Geometrie::Construc_TabEquaDroite(*this);
-    const bool dedans = Geometrie::Point_In_Polygon(x, y, *this);
-    Geometrie::Tab_EquaDroite.clear();
-    return dedans;
+    return Touche_Ou_Dedans(LPoints, x, y, tolerance, [&] {
+      Geometrie::Construc_TabEquaDroite(*this);
+      return Geometrie::Point_In_Polygon(x, y, *this);
+    });
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Polygon:Clic_on");
   }

@@ -111,14 +111,10 @@ void Objet_Spline::Dessine(platform::Graphics& g, std::int64_t deltax, std::int6
 
 bool Objet_Spline::DoClic_On(double x, double y, double tolerance) {
   try {
-    const std::int64_t arete = Arete_Touchee(LocalPoints, x, y, tolerance);
-    if (arete != 0) return arete > 0;
-    // The containment tests need a point of the outline to start from.
-    if (!Rempli || LocalPoints.empty()) return false;
-    Geometrie::Construc_TabEquaDroite(*this);
-    const bool dedans = Geometrie::Point_In_Spline(x, y, *this);
-    Geometrie::Tab_EquaDroite.clear();
-    return dedans;
+    return Touche_Ou_Dedans(LocalPoints, x, y, tolerance, [&] {
+      Geometrie::Construc_TabEquaDroite(*this);
+      return Geometrie::Point_In_Spline(x, y, *this);
+    });
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Objet_Spline:Clic_on");
   }
