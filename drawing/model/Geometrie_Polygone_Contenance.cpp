@@ -99,7 +99,8 @@ namespace {
 bool pointDansObjet(double x, double y, const std::vector<Point>& points,
                     const Objet_Dessin& objet) {
   Registres reg{CX1, CY1};
-  const bool dedans = pointDansContour(x, y, points, Tab_EquaDroite, (objet.Min_x + objet.Max_x) / 2,
+  const bool dedans = pointDansContour(x, y, points, Tab_EquaDroite,
+                                       (objet.Min_x + objet.Max_x) / 2,
                                        (objet.Min_y + objet.Max_y) / 2, reg);
   CX1 = reg.x;
   CY1 = reg.y;

@@ -14,7 +14,8 @@ using SegmentsHachure::Seg;
 
 namespace {
 
-void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want, const std::string& what) {
+void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want,
+                const std::string& what) {
   SegmentsHachure::ExpectList(got, want, what, 0.01);
 }
 

@@ -31,7 +31,8 @@ std::vector<Seg> Clip(const std::vector<Seg>& in, const std::vector<Point>& somm
   return out;
 }
 
-void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want, const std::string& what) {
+void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want,
+                const std::string& what) {
   SegmentsHachure::ExpectList(got, want, what, 1e-9);
 }
 
