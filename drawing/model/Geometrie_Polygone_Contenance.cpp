@@ -2,6 +2,7 @@
 // ray along an axis against the edge table built for the outline.
 #include <cstddef>
 #include <exception>
+#include <vector>
 
 #include "app/records/Error_Crash.h"
 #include "drawing/model/Geometrie_Polygone.h"
@@ -91,15 +92,26 @@ bool pointDansContour(double x, double y, const std::vector<Point>& contour,
   return compte % 2 == 1;
 }
 
+namespace {
+
+// The point test on the outline's points against the built table, its ray leaving away from
+// the centre of the object's box, the registers carried through.
+bool pointDansObjet(double x, double y, const std::vector<Point>& points,
+                    const Objet_Dessin& objet) {
+  Registres reg{CX1, CY1};
+  const bool dedans = pointDansContour(x, y, points, Tab_EquaDroite,
+                                       (objet.Min_x + objet.Max_x) / 2,
+                                       (objet.Min_y + objet.Max_y) / 2, reg);
+  CX1 = reg.x;
+  CY1 = reg.y;
+  return dedans;
+}
+
+}  // namespace
+
 bool Point_In_Polygon(double x, double y, const Objet_Dessin& contour) {
   try {
-    Registres reg{CX1, CY1};
-    const bool dedans =
-        pointDansContour(x, y, contour.LPoints, Tab_EquaDroite, (contour.Min_x + contour.Max_x) / 2,
-                         (contour.Min_y + contour.Max_y) / 2, reg);
-    CX1 = reg.x;
-    CY1 = reg.y;
-    return dedans;
+    return pointDansObjet(x, y, contour.LPoints, contour);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Geometrie:Point_In_Polygon");
   }
@@ -108,13 +120,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& contour) {
 bool Point_In_Spline(double x, double y, const Objet_Spline& spline) {
   if (!Point_In_Rect(x, y, spline)) return false;
   try {
-    Registres reg{CX1, CY1};
-    const bool dedans =
-        pointDansContour(x, y, spline.LocalPoints, Tab_EquaDroite, (spline.Min_x + spline.Max_x) / 2,
-                         (spline.Min_y + spline.Max_y) / 2, reg);
-    CX1 = reg.x;
-    CY1 = reg.y;
-    return dedans;
+    return pointDansObjet(x, y, spline.LocalPoints, spline);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "Geometrie:Point_In_Spline");
   }

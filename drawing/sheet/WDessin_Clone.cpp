@@ -56,44 +56,42 @@ void Contour(const T& s, T& c) {
   Tirets(s, c);
 }
 
+// A new object of the source's class with the base's share and the first n points.
+template <class T>
+std::shared_ptr<T> Nouvelle(const Objet_Dessin& s, std::size_t n) {
+  auto c = std::make_shared<T>();
+  Base(s, *c);
+  Points(s, *c, n);
+  return c;
+}
+
+// The copy of an outlined shape: base, its first n points and its style.
+template <class T>
+std::shared_ptr<T> Copie_Forme(const T& s, std::size_t n) {
+  auto c = Nouvelle<T>(s, n);
+  Contour(s, *c);
+  return c;
+}
+
 std::shared_ptr<Objet_Dessin> Copie(const Objet_Dessin& s) {
   if (auto* l = dynamic_cast<const Objet_Line*>(&s)) {
-    auto c = std::make_shared<Objet_Line>();
-    Base(s, *c);
-    Points(s, *c, 2);
+    auto c = Nouvelle<Objet_Line>(s, 2);
     c->Ep_Trait = l->Ep_Trait;
     c->CLine = l->CLine;
     Tirets(*l, *c);
     if (l->Fleche) c->Fleche = std::make_shared<TFleche>(*l->Fleche);
     return c;
   }
-  if (auto* r = dynamic_cast<const Objet_Rect*>(&s)) {
-    auto c = std::make_shared<Objet_Rect>();
-    Base(s, *c);
-    Points(s, *c, 2);
-    Contour(*r, *c);
-    return c;
-  }
+  if (auto* r = dynamic_cast<const Objet_Rect*>(&s)) return Copie_Forme(*r, 2);
   if (auto* r = dynamic_cast<const Objet_RRect*>(&s)) {
-    auto c = std::make_shared<Objet_RRect>();
-    Base(s, *c);
-    Points(s, *c, 2);
-    Contour(*r, *c);
+    auto c = Copie_Forme(*r, 2);
     c->Diam1 = r->Diam1;
     c->Diam2 = r->Diam2;
     return c;
   }
-  if (auto* o = dynamic_cast<const Objet_Oval*>(&s)) {
-    auto c = std::make_shared<Objet_Oval>();
-    Base(s, *c);
-    Points(s, *c, 2);
-    Contour(*o, *c);
-    return c;
-  }
+  if (auto* o = dynamic_cast<const Objet_Oval*>(&s)) return Copie_Forme(*o, 2);
   if (auto* t = dynamic_cast<const Objet_String*>(&s)) {
-    auto c = std::make_shared<Objet_String>();
-    Base(s, *c);
-    Points(s, *c, 2);
+    auto c = Nouvelle<Objet_String>(s, 2);
     c->Ep_Trait = t->Ep_Trait;
     c->Font = t->Font;
     c->Option1 = t->Option1;
@@ -105,32 +103,14 @@ std::shared_ptr<Objet_Dessin> Copie(const Objet_Dessin& s) {
     c->CFond = t->CFond;
     return c;
   }
-  if (auto* a = dynamic_cast<const Objet_Arc*>(&s)) {
-    auto c = std::make_shared<Objet_Arc>();
-    Base(s, *c);
-    Points(s, *c, 3);
-    Contour(*a, *c);
-    return c;
-  }
-  if (auto* p = dynamic_cast<const Objet_Polygon*>(&s)) {
-    auto c = std::make_shared<Objet_Polygon>();
-    Base(s, *c);
-    Points(s, *c, s.LPoints.size());
-    Contour(*p, *c);
-    return c;
-  }
+  if (auto* a = dynamic_cast<const Objet_Arc*>(&s)) return Copie_Forme(*a, 3);
+  if (auto* p = dynamic_cast<const Objet_Polygon*>(&s)) return Copie_Forme(*p, s.LPoints.size());
   if (auto* p = dynamic_cast<const Objet_Spline*>(&s)) {
     // The outline is not taken: the copy's Min_Max computes its own from the copied vertices.
-    auto c = std::make_shared<Objet_Spline>();
-    Base(s, *c);
-    Points(s, *c, s.LPoints.size());
-    Contour(*p, *c);
-    return c;
+    return Copie_Forme(*p, s.LPoints.size());
   }
   if (auto* t = dynamic_cast<const Objet_Texture*>(&s)) {
-    auto c = std::make_shared<Objet_Texture>();
-    Base(s, *c);
-    Points(s, *c, 2);
+    auto c = Nouvelle<Objet_Texture>(s, 2);
     c->Ep_Trait = t->Ep_Trait;
     c->CLine = t->CLine;
     c->Tabx = t->Tabx;
@@ -141,9 +121,7 @@ std::shared_ptr<Objet_Dessin> Copie(const Objet_Dessin& s) {
     return c;
   }
   if (auto* p = dynamic_cast<const Objet_Picture*>(&s)) {
-    auto c = std::make_shared<Objet_Picture>();
-    Base(s, *c);
-    Points(s, *c, 2);
+    auto c = Nouvelle<Objet_Picture>(s, 2);
     c->MPict = p->MPict;
     c->Texte = p->Texte;
     return c;

@@ -42,9 +42,9 @@ void Prend_Style(Objet_Polygon& p, const Forme& s) {
 }
 
 template <class Forme>
-const Forme& Comme(const std::shared_ptr<Objet_Dessin>& o) {
+Forme& Comme(const std::shared_ptr<Objet_Dessin>& o) {
   if (!o) throw Error_Crash::NilObjectException("object");
-  return dynamic_cast<const Forme&>(*o);
+  return dynamic_cast<Forme&>(*o);
 }
 
 bool Egaux(const Point& a, const Point& b) { return Geometrie::Points_egal(a.x, a.y, b.x, b.y); }
@@ -56,13 +56,13 @@ void Cede() { platform::services().processPendingEvents(); }
 namespace {
 
 // The polygon is whole, box included, before it takes the shape's slot, so that a failure
-// leaves the sheet holding the shape.
+// leaves the sheet holding the shape. The vertices may update the shape's own computed outline.
 template <class Forme, class Sommets>
 void Remplace(std::vector<std::shared_ptr<Objet_Dessin>>& liste, std::int64_t k,
               Sommets sommets) {
   if (k < 0) throw std::out_of_range("object " + std::to_string(k));
   auto& place = liste.at(static_cast<std::size_t>(k));
-  const Forme& s = Comme<Forme>(place);
+  Forme& s = Comme<Forme>(place);
   auto p = std::make_shared<Objet_Polygon>();
   p->LPoints = sommets(s);
   Prend_Style(*p, s);
@@ -115,16 +115,10 @@ void WDessin::DoConvertArcToPolygon(std::int64_t Num_Objet) {
 
 void WDessin::DoConvertSplineToPolygon(std::int64_t Num_Objet) {
   try {
-    if (Num_Objet < 0) throw std::out_of_range("object " + std::to_string(Num_Objet));
-    auto& place = Liste_Objet.at(static_cast<std::size_t>(Num_Objet));
-    if (!place) throw Error_Crash::NilObjectException("object");
-    auto& s = dynamic_cast<Objet_Spline&>(*place);
-    s.CalculSpline(1);
-    auto p = std::make_shared<Objet_Polygon>();
-    p->LPoints = s.LocalPoints;
-    Prend_Style(*p, s);
-    p->Min_Max();
-    place = p;
+    Remplace<Objet_Spline>(Liste_Objet, Num_Objet, [](Objet_Spline& s) {
+      s.CalculSpline(1);
+      return s.LocalPoints;
+    });
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "WDessin:DoConvertSplineToPolygon");
   }

@@ -16,6 +16,36 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 
+namespace {
+
+template <class T>
+void Coins(T& o, double x1, double y1, double x2, double y2) {
+  o.LPoints.at(0) = {x1, y1};
+  o.LPoints.at(1) = {x2, y2};
+}
+
+// A new outlined shape with its pen, line colour and fill.
+template <class T>
+std::shared_ptr<T> Forme(double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
+  auto o = std::make_shared<T>();
+  o->Ep_Trait = epaisseur;
+  o->CLine = cline;
+  o->CFond = cfond;
+  o->Rempli = rempli;
+  return o;
+}
+
+// The same for a shape drawn in the box of two corners.
+template <class T>
+std::shared_ptr<T> Boite(double x1, double y1, double x2, double y2, double epaisseur,
+                         std::int64_t cline, std::int64_t cfond, bool rempli) {
+  auto o = Forme<T>(epaisseur, cline, cfond, rempli);
+  Coins(*o, x1, y1, x2, y2);
+  return o;
+}
+
+}  // namespace
+
 std::int64_t WDessin::Couleur_Calque(std::int64_t couleur) const {
   const Layer& l = Calque(Actif_Layer);
   return l.Fl_Color ? l.Couleur : couleur;
@@ -38,8 +68,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaiss
     auto o = std::make_shared<Objet_Line>();
     o->Ep_Trait = epaisseur;
     o->CLine = Couleur_Calque(couleur);
-    o->LPoints.at(0) = {x1, y1};
-    o->LPoints.at(1) = {x2, y2};
+    Coins(*o, x1, y1, x2, y2);
     if (flecheGauche || flecheDroite) {
       if (!WDModule1::DFleche) throw Error_Crash::NilObjectException("WDModule1::DFleche");
       auto f = std::make_shared<TFleche>();
@@ -59,14 +88,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaiss
 void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
   try {
-    auto o = std::make_shared<Objet_Oval>();
-    o->Ep_Trait = epaisseur;
-    o->CLine = Couleur_Calque(cline);
-    o->CFond = cfond;
-    o->Rempli = rempli;
-    o->LPoints.at(0) = {x1, y1};
-    o->LPoints.at(1) = {x2, y2};
-    Ajoute(o);
+    Ajoute(Boite<Objet_Oval>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "WDessin:Add_Oval");
   }
@@ -75,14 +97,7 @@ void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double epaiss
 void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
   try {
-    auto o = std::make_shared<Objet_Rect>();
-    o->Ep_Trait = epaisseur;
-    o->CLine = Couleur_Calque(cline);
-    o->CFond = cfond;
-    o->Rempli = rempli;
-    o->LPoints.at(0) = {x1, y1};
-    o->LPoints.at(1) = {x2, y2};
-    Ajoute(o);
+    Ajoute(Boite<Objet_Rect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "WDessin:Add_Rect");
   }
@@ -91,15 +106,9 @@ void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double epaiss
 void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2,
                         double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
   try {
-    auto o = std::make_shared<Objet_RRect>();
-    o->Ep_Trait = epaisseur;
-    o->CLine = Couleur_Calque(cline);
-    o->CFond = cfond;
-    o->Rempli = rempli;
+    auto o = Boite<Objet_RRect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->Diam1 = diam1;
     o->Diam2 = diam2;
-    o->LPoints.at(0) = {x1, y1};
-    o->LPoints.at(1) = {x2, y2};
     Ajoute(o);
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "WDessin:Add_RRect");
@@ -133,8 +142,8 @@ void WDessin::Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_
   try {
     auto o = std::make_shared<Objet_Picture>();
     o->MPict = std::move(image);
-    o->LPoints.at(0) = {static_cast<double>(x1), static_cast<double>(y1)};
-    o->LPoints.at(1) = {static_cast<double>(x2), static_cast<double>(y2)};
+    Coins(*o, static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+          static_cast<double>(y2));
     o->Texte = nom;
     Ajoute(o);
   } catch (const std::exception& e) {
@@ -145,11 +154,7 @@ void WDessin::Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_
 void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cline,
                           std::int64_t cfond, bool rempli) {
   try {
-    auto o = std::make_shared<Objet_Polygon>();
-    o->Ep_Trait = epaisseur;
-    o->CLine = Couleur_Calque(cline);
-    o->CFond = cfond;
-    o->Rempli = rempli;
+    auto o = Forme<Objet_Polygon>(epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.assign(1, Point{x, y});
     Ajoute(o);
   } catch (const std::exception& e) {
@@ -160,11 +165,7 @@ void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cli
 void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
                       double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
   try {
-    auto o = std::make_shared<Objet_Arc>();
-    o->Ep_Trait = epaisseur;
-    o->CLine = Couleur_Calque(cline);
-    o->CFond = cfond;
-    o->Rempli = rempli;
+    auto o = Forme<Objet_Arc>(epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.resize(3);
     o->LPoints[0] = {cx, cy};
     o->LPoints[1] = {rayon, debut};

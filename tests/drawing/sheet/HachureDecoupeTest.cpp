@@ -5,39 +5,18 @@
 #include <vector>
 
 #include "drawing/sheet/Hachure_Decoupe.h"
+#include "tests/drawing/sheet/SegmentsHachure.h"
 
 using namespace Hachure;
+using SegmentsHachure::Arc;
+using SegmentsHachure::Clip;
+using SegmentsHachure::Seg;
 
 namespace {
 
-struct Seg {
-  double x1, y1, x2, y2;  // first end, second end
-};
-
-// Runs one clipping on a list of segments and gives the list back.
-template <class F>
-std::vector<Seg> Clip(std::vector<Seg> in, F clip) {
-  std::vector<double> x, y;
-  for (const Seg& s : in) {
-    x.insert(x.end(), {s.x1, s.x2});
-    y.insert(y.end(), {s.y1, s.y2});
-  }
-  Liste l(x, y);
-  clip(l);
-  EXPECT_EQ(x.size(), y.size());
-  std::vector<Seg> out;
-  for (std::size_t i = 0; i + 1 < x.size(); i += 2) out.push_back({x[i], y[i], x[i + 1], y[i + 1]});
-  return out;
-}
-
-void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want, const std::string& what) {
-  ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_NEAR(got[i].x1, want[i].x1, 0.01) << what << " segment " << i;
-    EXPECT_NEAR(got[i].y1, want[i].y1, 0.01) << what << " segment " << i;
-    EXPECT_NEAR(got[i].x2, want[i].x2, 0.01) << what << " segment " << i;
-    EXPECT_NEAR(got[i].y2, want[i].y2, 0.01) << what << " segment " << i;
-  }
+void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want,
+                const std::string& what) {
+  SegmentsHachure::ExpectList(got, want, what, 0.01);
 }
 
 struct Cas {
@@ -103,16 +82,6 @@ TEST(HachureDecoupe, WalksFromTheLastSegmentAndAppendsPiecesBehind) {
   EXPECT_TRUE(Clip({}, [](Liste& l) { Decoupe_Ovale(l, Box, false, true, 3); }).empty());
   EXPECT_TRUE(Clip({{1, 1, 2, 2}}, [](Liste& l) { Decoupe_Rect(l, Box, {0, 0}, {100, 50}, true, false, 3); }).empty());
 }
-
-namespace {
-ArcHachure Arc(double sweep) {
-  ArcHachure a;
-  a.geom = {200, 200, 100, 0, sweep};
-  a.Min_x = 100;
-  a.Max_x = 300;
-  return a;
-}
-}  // namespace
 
 TEST(HachureDecoupe, ByAQuarterSector) {
   const Cas cas[] = {

@@ -6,48 +6,34 @@
 #include <vector>
 
 #include "drawing/sheet/Hachure_Decoupe.h"
+#include "tests/drawing/sheet/SegmentsHachure.h"
 
 using namespace Hachure;
+using SegmentsHachure::Seg;
 
 namespace {
-
-struct Seg {
-  double x1, y1, x2, y2;  // first end, second end
-};
 
 std::vector<Seg> Clip(const std::vector<Seg>& in, const std::vector<Point>& sommets,
                       const Contient& dedans, bool cutInside, bool cutOutside,
                       int* tests = nullptr, std::size_t tailleTable = 0) {
-  std::vector<double> x, y;
-  for (const Seg& s : in) {
-    x.insert(x.end(), {s.x1, s.x2});
-    y.insert(y.end(), {s.y1, s.y2});
-  }
-  Liste l(x, y);
   int compte = 0;
-  Decoupe_Polygone(
-      l, sommets,
-      tailleTable ? Geometrie::TableEquations(tailleTable) : Geometrie::tableEquations(sommets),
-      [&](double px, double py) {
-        ++compte;
-        return dedans(px, py);
-      },
-      cutInside, cutOutside);
+  auto out = SegmentsHachure::Clip(in, [&](Liste& l) {
+    Decoupe_Polygone(
+        l, sommets,
+        tailleTable ? Geometrie::TableEquations(tailleTable) : Geometrie::tableEquations(sommets),
+        [&](double px, double py) {
+          ++compte;
+          return dedans(px, py);
+        },
+        cutInside, cutOutside);
+  });
   if (tests) *tests = compte;
-  EXPECT_EQ(x.size(), y.size());
-  std::vector<Seg> out;
-  for (std::size_t i = 0; i + 1 < x.size(); i += 2) out.push_back({x[i], y[i], x[i + 1], y[i + 1]});
   return out;
 }
 
-void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want, const std::string& what) {
-  ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_NEAR(got[i].x1, want[i].x1, 1e-9) << what << " segment " << i;
-    EXPECT_NEAR(got[i].y1, want[i].y1, 1e-9) << what << " segment " << i;
-    EXPECT_NEAR(got[i].x2, want[i].x2, 1e-9) << what << " segment " << i;
-    EXPECT_NEAR(got[i].y2, want[i].y2, 1e-9) << what << " segment " << i;
-  }
+void ExpectList(const std::vector<Seg>& got, const std::vector<Seg>& want,
+                const std::string& what) {
+  SegmentsHachure::ExpectList(got, want, what, 1e-9);
 }
 
 const std::vector<Point> kCarre{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};

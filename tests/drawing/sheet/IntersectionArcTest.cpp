@@ -3,18 +3,12 @@
 #include <cmath>
 
 #include "drawing/sheet/Intersection_Contour.h"
+#include "tests/drawing/sheet/SegmentsHachure.h"
 
 using namespace Hachure;
+using SegmentsHachure::Arc;
 
 namespace {
-
-ArcHachure Arc(double sweep) {
-  ArcHachure a;
-  a.geom = {200, 200, 100, 0, sweep};
-  a.Min_x = 100;
-  a.Max_x = 300;
-  return a;
-}
 
 void ExpectPoints(const std::vector<Geometrie::XY>& got, std::vector<Geometrie::XY> want) {
   ASSERT_EQ(got.size(), want.size());

@@ -33,11 +33,6 @@ class WDessinConversionTest : public ::testing::Test, protected FeuilleTest {
     return dynamic_cast<T*>(f->Liste_Objet.at(k).get());
   }
   Points Sommets(std::int64_t k) { return f->Liste_Objet.at(k)->LPoints; }
-  void SansSelection() {
-    EXPECT_EQ(f->NbSelected, 0);
-    EXPECT_EQ(f->Liste_Selected.size(), 1u);
-    for (std::int64_t i = 1; i <= f->Dim_Liste; ++i) EXPECT_FALSE(f->Liste_Objet[i]->Selected) << i;
-  }
 };
 
 }  // namespace

@@ -44,12 +44,6 @@ class WDessinHachureTest : public ::testing::Test, protected FeuilleTest {
   const Objet_Texture* Texture(std::int64_t k) {
     return dynamic_cast<const Objet_Texture*>(f->Liste_Objet.at(std::size_t(k)).get());
   }
-  void ExpectSelectionVide() {
-    EXPECT_EQ(f->NbSelected, 0);
-    EXPECT_EQ(f->Liste_Selected.size(), 1u);
-    for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
-      EXPECT_FALSE(f->Liste_Objet[std::size_t(i)]->Selected) << "object " << i;
-  }
   static bool DansBoite(double x, double y, double x1, double y1, double x2, double y2) {
     return x >= x1 - 1e-9 && x <= x2 + 1e-9 && y >= y1 - 1e-9 && y <= y2 + 1e-9;
   }
@@ -80,7 +74,7 @@ TEST_F(WDessinHachureTest, HatchesARectangleOfFourLinesInsideIt) {
   EXPECT_NEAR(longueur, 100 * 50 / 10.0, 50);
   EXPECT_DOUBLE_EQ(h->Min_x, 50);
   EXPECT_DOUBLE_EQ(h->Max_y, 100);
-  ExpectSelectionVide();
+  SansSelection();
   EXPECT_TRUE(WDModule1::GTabx.empty());
   EXPECT_TRUE(Geometrie::Tab_EquaDroite.empty());
   for (std::int64_t i = 1; i <= 4; ++i)
@@ -103,7 +97,7 @@ TEST_F(WDessinHachureTest, TheHatchOfABeamOutlineEndsRightBehindTheSheetsObjects
   std::size_t n = 0;
   for (std::int64_t i = 7; i <= 10; ++i)
     for (const Point& p : f->Liste_Objet[std::size_t(i)]->LPoints) EXPECT_EQ(p, points[n++]);
-  ExpectSelectionVide();
+  SansSelection();
 }
 
 TEST_F(WDessinHachureTest, CutsAnOvalInsideARectangleOutAsAHole) {
@@ -124,7 +118,7 @@ TEST_F(WDessinHachureTest, CutsAnOvalInsideARectangleOutAsAHole) {
     }
   }
   EXPECT_GT(auBord, 10) << "the hatch stops at the oval";
-  ExpectSelectionVide();
+  SansSelection();
 }
 
 TEST_F(WDessinHachureTest, MakesNothingWhereThereIsNothingToHatch) {
@@ -157,7 +151,7 @@ TEST_F(WDessinHachureTest, MakesNothingWhereThereIsNothingToHatch) {
   f->Selectionne_Objet(1, false);
   f->DoHachure(kPiSur4, 0, 0, false);
   EXPECT_EQ(f->Dim_Liste, 4);
-  ExpectSelectionVide();
+  SansSelection();
 }
 
 TEST_F(WDessinHachureTest, OverlappingRectanglesEachLoseTheOverlapAndComeInReverseSelectionOrder) {
@@ -289,7 +283,7 @@ TEST_F(WDessinHachureTest, HatchesOnlyTheOutermostOfNestedShapes) {
     EXPECT_TRUE(DansBoite(h->Tabx[i], h->Taby[i], spline->Min_x, spline->Min_y, spline->Max_x,
                           spline->Max_y));
   }
-  ExpectSelectionVide();
+  SansSelection();
 }
 
 TEST_F(WDessinHachureTest, HatchesARoundedRectangleThroughACopyAndLeavesItAsItWas) {
@@ -303,7 +297,7 @@ TEST_F(WDessinHachureTest, HatchesARoundedRectangleThroughACopyAndLeavesItAsItWa
   ASSERT_NE(h, nullptr);
   for (std::size_t i = 0; i < h->Tabx.size(); ++i)
     EXPECT_TRUE(DansBoite(h->Tabx[i], h->Taby[i], 0, 0, 100, 50));
-  ExpectSelectionVide();
+  SansSelection();
 }
 
 TEST_F(WDessinHachureTest, LetsNoPendingEventRunWhileItHatches) {
