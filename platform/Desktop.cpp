@@ -120,5 +120,6 @@ bool userCancelled() {
 }
 
 void requestCancel() { cancelRequested = true; }
+void discardCancel() { cancelRequested = false; }
 
 }  // namespace platform

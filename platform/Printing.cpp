@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -38,6 +39,10 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
     std::fprintf(stderr, "platform: print dialog left unanswered (no seam handler)\n");
     return nullptr;  // cancelled, before a printer is made: that too needs the application
   }
+  // Only a request made from the print dialog on may stop this job: an Escape that closed an
+  // earlier dialog is forgotten.
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  discardCancel();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   applyPageSetup(setup, *printer);
   bool accepted = false;

@@ -37,5 +37,8 @@ class PrinterGraphics : public QPainterGraphics {
 bool userCancelled();
 // Raises the flag that userCancelled reports, e.g. from a Stop button.
 void requestCancel();
+// Forgets a request made before the operation it would stop began (an Escape that closed a
+// dialog earlier must not cancel the next print).
+void discardCancel();
 
 }  // namespace platform

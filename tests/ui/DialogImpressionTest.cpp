@@ -154,11 +154,24 @@ TEST_F(DialogImpressionTest, TheProgressWindowShowsThePageAndTheCount) {
 
 TEST_F(DialogImpressionTest, ACancelLeavesNoPrintedFile) {
   Remplit(*f);
-  platform::requestCancel();
+  const auto accepte = seam.onPrint;
+  seam.onPrint = [accepte](QPrinter& p) {
+    const bool ok = accepte(p);
+    platform::requestCancel();  // the user stops the job once it has begun
+    return ok;
+  };
   Imprime_Feuille(*f);
   EXPECT_EQ(seam.count("print"), 1);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(f->Coef_Zoom, 1);
+}
+
+// An Escape that closed an earlier dialog is not a request to stop this print.
+TEST_F(DialogImpressionTest, AnEarlierCancelDoesNotStopTheNextPrint) {
+  Remplit(*f);
+  platform::requestCancel();
+  Imprime_Feuille(*f);
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(DialogImpressionTest, ACancelledPrintDialogBeeps) {
