@@ -538,3 +538,42 @@ TEST_F(PrefDRNFL, AFileThatCannotBeReadChangesNothing) {
   Lit_Pref_DRNFL(dossier);
   AttendStyleParDefaut();
 }
+
+TEST_F(PrefDRNFL, KeepsOutValuesTheDrawingCannotUse) {
+  // A V2.10 hatch angle too large to turn into degrees reads as 0, as a number too large to read.
+  Fichier a = V210();
+  a.lignes[50] = "1e308\t10\t0\t1";
+  a.lignes[40] = "2\t8\t1e308";
+  a.lignes[25] = "1e300";  // angle unit
+  Lit(a);
+  EXPECT_EQ(Tab_Hachure[0]->Angle, 0);
+  EXPECT_EQ(Tab_Hachure[0]->Space1, 10);
+  EXPECT_EQ(Tab_Fleche[0]->Angle, 0);
+  EXPECT_EQ(Tab_Fleche[0]->Longueur, 8);
+  EXPECT_EQ(G_Unite_Angle, 2);  // set back alone: the length unit and the grid stay as read
+  EXPECT_EQ(G_Unite, 1000);
+  EXPECT_EQ(G_Pas_Grille, 5.5);
+
+  // A texture block that cannot be tiled leaves its cell as it was; the next block is read.
+  struct Cas {
+    int ligne;  // 0-based, in texture 1's block (lines 84 to 90)
+    const char* valeur;
+  } cas[] = {{85, "4e-300"}, {84, "1e7"}, {86, "-2e6"}, {89, "1e308"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    Init_Defauts_DRNFL();
+    Fichier f = V250();
+    f.lignes[c.ligne] = c.valeur;
+    Lit(f);
+    EXPECT_EQ(Tab_Textures[1]->TabLines.size(), 2u);
+    EXPECT_EQ(Tab_Textures[1]->Pasdeduplication, (Point{8, 8}));
+    EXPECT_EQ(Tab_Textures[2]->TabLines.size(), 2u);
+    EXPECT_EQ(Tab_Textures[2]->Pasdeduplication, (Point{12, 20}));
+  }
+  // A step not above zero is kept: such a cell is simply not tiled.
+  Init_Defauts_DRNFL();
+  Fichier f = V250();
+  f.lignes[84] = "-5";
+  Lit(f);
+  EXPECT_EQ(Tab_Textures[1]->Pasdeduplication, (Point{-5, 6}));
+}
