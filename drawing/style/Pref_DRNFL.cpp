@@ -5,12 +5,14 @@
 // A preference file is the user's, not ours: whatever it holds, the program starts. A file
 // that cannot be read changes nothing. A file that ends early sets what it holds and leaves the
 // rest as it was; a list or a texture block cut by the end is not taken at all, so a count far
-// beyond the end of the file only reads up to it.
+// beyond the end of the file only reads up to it. Nor does a damaged file leave a value that the
+// drawing code cannot use: a table angle too large to turn into degrees, a texture cell that
+// could not be tiled, an angle unit that no integer holds.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,6 +33,16 @@ constexpr double RadEnDeg = 57.295779513082;
 
 // Far beyond any preference file: a bigger file is not one.
 constexpr std::uintmax_t TailleMax = 16u << 20;
+
+// A texture cell is tiled by dividing a shape's box by its steps and making integers of the
+// counts, and its segments are shifted by whole cells: a cell whose values go beyond this many
+// points, or whose step is positive but below a hundredth of a point, is no cell but a damaged
+// file, and one drawing it would never end.
+constexpr double TextureMax = 1e6;
+constexpr double PasTextureMin = 0.01;
+
+// The angle unit is a small code that each sheet turns into an integer.
+constexpr double UniteAngleMax = 2147483647.0;
 
 // Raised when a line is asked for past the end of the file: the reading stops there.
 struct FinDeFichier {};
@@ -59,21 +71,17 @@ class Lecteur {
 // Lines end with LF, CR LF or a lone CR (the CAD program's own line end).
 std::vector<std::string> Decoupe(const std::string& texte) {
   std::vector<std::string> lignes;
-  std::string courante;
-  bool ouverte = false;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const char c = texte[i];
-    if (c == '\n' || c == '\r') {
-      lignes.push_back(std::move(courante));
-      courante.clear();
-      ouverte = false;
-      if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-    } else {
-      courante += c;
-      ouverte = true;
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    const std::size_t fin = texte.find_first_of("\r\n", debut);
+    if (fin == std::string::npos) {
+      lignes.push_back(texte.substr(debut));
+      break;
     }
+    lignes.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 1;
+    if (texte[fin] == '\r' && debut < texte.size() && texte[debut] == '\n') ++debut;
   }
-  if (ouverte) lignes.push_back(std::move(courante));
   return lignes;
 }
 
@@ -226,6 +234,13 @@ void LitAngles(Lecteur& l) {
   Tab_ConstrainAngle = std::move(angles);
 }
 
+// A table angle in degrees; one too large to turn gives 0, as a number beyond the range of a real
+// reads as 0.
+double Degres(double angle, double facteur) {
+  const double d = angle * facteur;
+  return std::isfinite(d) ? d : 0;
+}
+
 // The ten dash patterns, ten arrows and ten hatch patterns; `facteur` turns the file's table
 // angles into degrees.
 void LitTables(Lecteur& l, double facteur) {
@@ -238,17 +253,28 @@ void LitTables(Lecteur& l, double facteur) {
   for (int i = 0; i < 10; ++i) {
     const std::string& s = l.Ligne();
     Tab_Fleche[i]->Affecte(Champs::Entier(Champ(s, 1)), Champs::Entier(Champ(s, 2)),
-                           Champs::Nombre(Champ(s, 3)) * facteur);
+                           Degres(Champs::Nombre(Champ(s, 3)), facteur));
   }
   for (int i = 0; i < 10; ++i) {
     const std::string& s = l.Ligne();
-    Tab_Hachure[i]->Affecte(Champs::Nombre(Champ(s, 1)) * facteur, Champs::Nombre(Champ(s, 2)),
-                            Champs::Nombre(Champ(s, 3)), Champs::Drapeau(Champ(s, 4)));
+    Tab_Hachure[i]->Affecte(Degres(Champs::Nombre(Champ(s, 1)), facteur),
+                            Champs::Nombre(Champ(s, 2)), Champs::Nombre(Champ(s, 3)),
+                            Champs::Drapeau(Champ(s, 4)));
   }
 }
 
+bool CelluleTuilable(const TTexture& t) {
+  const auto dans = [](double v) { return std::abs(v) <= TextureMax; };
+  for (double pas : {t.Pasdeduplication.x, t.Pasdeduplication.y})
+    if (!dans(pas) || (pas > 0 && pas < PasTextureMin)) return false;
+  for (const TLine& s : t.TabLines)
+    if (!dans(s.Pt1.x) || !dans(s.Pt1.y) || !dans(s.Pt2.x) || !dans(s.Pt2.y)) return false;
+  return true;
+}
+
 // A texture block: the last index m of its segments, then, when m is 0 or more, the two repeat
-// steps and four lines a segment. A block cut by the end of the file leaves the cell as it was.
+// steps and four lines a segment. A block cut by the end of the file, or one that is no cell that
+// can be tiled, leaves the cell as it was.
 void LitTextures(Lecteur& l) {
   for (int i = 0; i < 10; ++i) {
     const std::int64_t m = l.Entier();
@@ -263,6 +289,7 @@ void LitTextures(Lecteur& l) {
       const double y2 = l.Nombre();
       lue.New_Line(x1, y1, x2, y2);
     }
+    if (!CelluleTuilable(lue)) continue;
     TTexture& t = *Tab_Textures[i];
     t.TabLines.clear();
     t.Pasdeduplication = lue.Pasdeduplication;
@@ -361,7 +388,9 @@ bool Charge(const std::filesystem::path& p, std::string& texte) {
   if (ec || taille > TailleMax) return false;
   std::ifstream f(p, std::ios::binary);
   if (!f) return false;
-  texte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  texte.resize(static_cast<std::size_t>(taille));
+  f.read(texte.data(), static_cast<std::streamsize>(texte.size()));
+  texte.resize(static_cast<std::size_t>(f.gcount()));  // the file may have shrunk since
   return !f.bad();
 }
 
@@ -379,9 +408,10 @@ void Lit(std::vector<std::string> lignes) {
 }
 
 // An unusable scale or length unit is set back; a wrong unit takes the grid and unit settings
-// with it.
+// with it. An angle unit that no sheet could turn into an integer is set back alone.
 void Verifie() {
   if (!(G_Echelle > 0)) G_Echelle = 1;
+  if (!(std::abs(G_Unite_Angle) <= UniteAngleMax)) G_Unite_Angle = 2;
   static constexpr double unites[] = {0.001, 1, 100, 1000, -1, -2, -3, -4, -5};
   for (double u : unites)
     if (G_Unite == u) return;

@@ -10,7 +10,8 @@ namespace WDModule1 {
 void Init_Defauts_DRNFL();
 // Reads the CAD program's preference file, when one is found in `dossier` (the preferences
 // folder) under "DurnafelPrefV3.50", "DurnafelPrefV3.10", "DurnafelPrefV3" or "DurnafelPref",
-// over the style in force; then sets back an unusable scale or length unit. A file that cannot
+// over the style in force; then sets back an unusable scale, length unit or angle unit. No value
+// it leaves is one the drawing cannot use (see Pref_DRNFL.cpp). A file that cannot
 // be read leaves the style as it was, and one that ends early leaves what it does not reach:
 // whatever the file holds, the program starts.
 void Lit_Pref_DRNFL(const std::filesystem::path& dossier);

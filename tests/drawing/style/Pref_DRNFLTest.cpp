@@ -1,9 +1,11 @@
 // The CAD program's preference file, built in each test in a folder of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -537,4 +539,112 @@ TEST_F(PrefDRNFL, AFileThatCannotBeReadChangesNothing) {
   Ecrit("DurnafelPref", V210().Texte());
   Lit_Pref_DRNFL(dossier);
   AttendStyleParDefaut();
+}
+
+namespace {
+
+bool Fini(double v) { return std::isfinite(v); }
+
+// What the rest of the program does with the style after a read: every real finite; the scale
+// and the length unit usable; the angle unit an integer the sheet can take; each texture cell one
+// the texture fill can tile (it divides the box by the steps and makes integers of the counts).
+void AttendStyleUtilisable(const std::string& quoi) {
+  SCOPED_TRACE(quoi);
+  EXPECT_TRUE(Fini(G_Echelle) && G_Echelle > 0) << G_Echelle;
+  static constexpr double unites[] = {0.001, 1, 100, 1000, -1, -2, -3, -4, -5};
+  EXPECT_NE(std::find(std::begin(unites), std::end(unites), G_Unite), std::end(unites)) << G_Unite;
+  EXPECT_TRUE(std::abs(G_Unite_Angle) < 2147483648.0) << G_Unite_Angle;
+  for (double v : {G_Pas_Grille, Cote_Unite, Cote_LineSize, PTTA_LineSize, Cote_Fleche->Angle, PTTA_Fleche->Angle})
+    EXPECT_TRUE(Fini(v)) << v;
+  for (double a : Tab_ConstrainAngle) EXPECT_TRUE(Fini(a)) << a;
+  for (int i = 0; i < 10; ++i) {
+    const TPointille& p = *Tab_Pointille[i];
+    EXPECT_TRUE(Fini(p.dl1) && Fini(p.de1) && Fini(p.dl2) && Fini(p.de2)) << i;
+    EXPECT_TRUE(Fini(Tab_Fleche[i]->Angle)) << i << ": " << Tab_Fleche[i]->Angle;
+    const THachure& h = *Tab_Hachure[i];
+    EXPECT_TRUE(Fini(h.Angle) && Fini(h.Space1) && Fini(h.Space2)) << i << ": " << h.Fichier_Texte();
+    const TTexture& t = *Tab_Textures[i];
+    for (double pas : {t.Pasdeduplication.x, t.Pasdeduplication.y})
+      EXPECT_TRUE(pas <= 0 || (pas >= 0.01 && pas <= 1e6)) << i << ": " << pas;
+    for (const TLine& s : t.TabLines)
+      for (double v : {s.Pt1.x, s.Pt1.y, s.Pt2.x, s.Pt2.y}) EXPECT_TRUE(std::abs(v) <= 1e6) << i << ": " << v;
+  }
+}
+
+}  // namespace
+
+TEST_F(PrefDRNFL, MutatedFilesNeverLeaveAnUnusableStyle) {
+  const std::vector<Fichier> sains = {V210(), V250(), Recente("DurnafelPref V3.00", 3.0),
+                                      Recente("DurnafelPref V3.09", 3.09), Recente("DurnafelPref V3.50", 3.5)};
+  const std::string longue(10000, '7');
+  const std::string morceaux[] = {"",      "nan",         "inf",        "-inf",         "1e308",
+                                  "-1e308", "1e-308",     "4e-300",     "999999999999", "-999999999999",
+                                  "-1",    "0",           "1e18",       "-1e18",        longue,
+                                  "1e308\t1e308\t1e308\t1e308",         "nan\tinf\t-1e308\t1",
+                                  std::string("\0\xFF\x01\t\x80", 5),   "DurnafelPref V2.10"};
+  std::mt19937 alea(7);
+  for (int essai = 0; essai < 2000; ++essai) {
+    Init_Defauts_DRNFL();
+    Fichier f = sains[essai % sains.size()];
+    auto& l = f.lignes;
+    const int n = 1 + static_cast<int>(alea() % 4);
+    for (int k = 0; k < n && l.size() > 1; ++k) {
+      // Line 1 is kept most of the time, so that the layouts are read far into the file.
+      const std::size_t pos = 1 + alea() % (l.size() - 1);
+      switch (alea() % 8) {
+        case 0: l.resize(pos); break;
+        case 1: l.erase(l.begin() + static_cast<std::ptrdiff_t>(pos)); break;
+        case 2: l.insert(l.begin() + static_cast<std::ptrdiff_t>(pos), l[alea() % l.size()]); break;
+        case 3: std::swap(l[pos], l[1 + alea() % (l.size() - 1)]); break;
+        case 4: l[pos] = morceaux[alea() % std::size(morceaux)]; break;
+        case 5: l.insert(l.begin() + static_cast<std::ptrdiff_t>(pos), morceaux[alea() % std::size(morceaux)]); break;
+        case 6: l[pos].resize(alea() % (l[pos].size() + 1)); break;
+        case 7: l[pos].insert(alea() % (l[pos].size() + 1), 1, static_cast<char>(alea() % 256)); break;
+      }
+    }
+    if (alea() % 50 == 0) l[0] = morceaux[alea() % std::size(morceaux)];
+    Ecrit("DurnafelPrefV3.50", f.Texte(alea() % 3 == 0 ? "\r" : "\n"));
+    Lit_Pref_DRNFL(dossier);
+    AttendStyleUtilisable("essai " + std::to_string(essai));
+    if (HasFailure()) break;  // the first broken file tells the fault
+  }
+}
+
+TEST_F(PrefDRNFL, KeepsOutValuesTheDrawingCannotUse) {
+  // A V2.10 hatch angle too large to turn into degrees reads as 0, as a number too large to read.
+  Fichier a = V210();
+  a.lignes[50] = "1e308\t10\t0\t1";
+  a.lignes[40] = "2\t8\t1e308";
+  a.lignes[25] = "1e300";  // angle unit
+  Lit(a);
+  EXPECT_EQ(Tab_Hachure[0]->Angle, 0);
+  EXPECT_EQ(Tab_Hachure[0]->Space1, 10);
+  EXPECT_EQ(Tab_Fleche[0]->Angle, 0);
+  EXPECT_EQ(Tab_Fleche[0]->Longueur, 8);
+  EXPECT_EQ(G_Unite_Angle, 2);  // set back alone: the length unit and the grid stay as read
+  EXPECT_EQ(G_Unite, 1000);
+  EXPECT_EQ(G_Pas_Grille, 5.5);
+
+  // A texture block that cannot be tiled leaves its cell as it was; the next block is read.
+  struct Cas {
+    int ligne;  // 0-based, in texture 1's block (lines 84 to 90)
+    const char* valeur;
+  } cas[] = {{85, "4e-300"}, {84, "1e7"}, {86, "-2e6"}, {89, "1e308"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    Init_Defauts_DRNFL();
+    Fichier f = V250();
+    f.lignes[c.ligne] = c.valeur;
+    Lit(f);
+    EXPECT_EQ(Tab_Textures[1]->TabLines.size(), 2u);
+    EXPECT_EQ(Tab_Textures[1]->Pasdeduplication, (Point{8, 8}));
+    EXPECT_EQ(Tab_Textures[2]->TabLines.size(), 2u);
+    EXPECT_EQ(Tab_Textures[2]->Pasdeduplication, (Point{12, 20}));
+  }
+  // A step not above zero is kept: such a cell is simply not tiled.
+  Init_Defauts_DRNFL();
+  Fichier f = V250();
+  f.lignes[84] = "-5";
+  Lit(f);
+  EXPECT_EQ(Tab_Textures[1]->Pasdeduplication, (Point{-5, 6}));
 }
