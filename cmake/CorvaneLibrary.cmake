@@ -1,3 +1,16 @@
+# Gives `target` an include root of its own in the build tree, `root_name`, holding one link:
+# `rel` (a path from the top of the tree) to the folder `dir`. The root is PUBLIC, PRIVATE or
+# INTERFACE as `scope` says.
+function(corvane_include_root target scope root_name rel dir)
+  set(root ${CMAKE_BINARY_DIR}/include/${root_name})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${rel})
+    file(CREATE_LINK ${dir} ${root}/${rel} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # One static library per folder; its sources are every .cpp of the folder, so adding a file
 # needs no edit here.
 #
@@ -15,13 +28,7 @@ function(corvane_library name)
   add_library(${name} STATIC ${srcs} ${hdrs})
 
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  set(root ${CMAKE_BINARY_DIR}/include/${name})
-  get_filename_component(parent ${root}/${rel} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  if(NOT EXISTS ${root}/${rel})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${rel} SYMBOLIC)
-  endif()
-  target_include_directories(${name} PUBLIC ${root})
+  corvane_include_root(${name} PUBLIC ${name} ${rel} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
@@ -34,12 +41,7 @@ function(corvane_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  set(root ${CMAKE_BINARY_DIR}/include/tests)
-  file(MAKE_DIRECTORY ${root})
-  if(NOT EXISTS ${root}/tests)
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${root}/tests SYMBOLIC)
-  endif()
-  target_include_directories(${name} PRIVATE ${root})
+  corvane_include_root(${name} PRIVATE tests tests ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

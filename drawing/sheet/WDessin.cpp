@@ -1,4 +1,5 @@
 #include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
 
 #include <cctype>
 #include <cmath>
@@ -100,6 +101,10 @@ void WDessin::Event_Closing() {
   } catch (const std::exception& e) {
     Error_Crash::Crash(e, "WDessin:Close");
   }
+}
+
+void WDessin::Cede() {
+  if (SansCede_ == 0) platform::services().processPendingEvents();
 }
 
 void WDessin::Init_Dessin() {

@@ -237,6 +237,11 @@ class WDessin : public Feuille {
   double Tolerance_Hachure() const;
 
  private:
+  // Lets pending events run once, as the long loops do, except while the sheet hatches: a
+  // command run from an event then could empty the sheet under the hatching.
+  void Cede();
+  int SansCede_ = 0;  // > 0 while hatching
+
   // The steps of the creations after the class's own fields: scale, layer, box, append.
   void Ajoute(const std::shared_ptr<Objet_Dessin>& objet);
   // The line colour of a new object: the active layer's own when it imposes it.

@@ -18,11 +18,8 @@
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/sheet/Conversion_Contours.h"
 #include "drawing/sheet/WDessin.h"
-#include "platform/core/Services.h"
 
 namespace {
-
-void Cede() { platform::services().processPendingEvents(); }
 
 // What the lines take of the shape they come from.
 struct Trait {

@@ -19,7 +19,6 @@
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/sheet/Conversion_Contours.h"
 #include "drawing/sheet/WDessin.h"
-#include "platform/core/Services.h"
 
 namespace {
 
@@ -48,8 +47,6 @@ Forme& Comme(const std::shared_ptr<Objet_Dessin>& o) {
 }
 
 bool Egaux(const Point& a, const Point& b) { return Geometrie::Points_egal(a.x, a.y, b.x, b.y); }
-
-void Cede() { platform::services().processPendingEvents(); }
 
 }  // namespace
 

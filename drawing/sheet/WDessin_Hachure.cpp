@@ -21,7 +21,6 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/Hachure_Marche.h"
 #include "drawing/sheet/WDessin.h"
-#include "platform/core/Services.h"
 
 namespace {
 
@@ -44,27 +43,6 @@ bool Dedans(const Objet_Dessin& shape, const Objet_Dessin& other) {
   if (dynamic_cast<const Objet_Arc*>(&other)) return Geometrie::Objet_In_Arc(shape, other);
   return false;
 }
-
-// Hatching works on shared state (the segment list, the geometry registers, the sheet's list
-// and selection): a command run from a pending event in the middle of it could empty the sheet
-// under it. While it runs, the conversion it calls lets no event through.
-class SansEvenements : public platform::Services {
- public:
-  SansEvenements() : autre_(platform::services()) { platform::setServices(this); }
-  ~SansEvenements() override { platform::setServices(&autre_); }
-  SansEvenements(const SansEvenements&) = delete;
-  SansEvenements& operator=(const SansEvenements&) = delete;
-
-  void showMessage(const std::string& text) override { autre_.showMessage(text); }
-  void beep() override { autre_.beep(); }
-  bool launchDocument(const std::string& path) override { return autre_.launchDocument(path); }
-  void processPendingEvents() override {}
-  bool userCancelled() override { return autre_.userCancelled(); }
-  std::filesystem::path documentsFolder() override { return autre_.documentsFolder(); }
-
- private:
-  platform::Services& autre_;
-};
 
 }  // namespace
 
@@ -150,7 +128,13 @@ void WDessin::Hachure_Arc(double x1, double y1, double x2, double y2, double ang
 
 void WDessin::DoHachure(double angle, double space1, double space2, bool flDouble) {
   try {
-    const SansEvenements sansEvenements;
+    // Hatching works on shared state (the segment list, the geometry registers, the sheet's
+    // list and selection): the conversion it calls lets no event through meanwhile.
+    ++SansCede_;
+    struct Retablit {
+      int& n;
+      ~Retablit() { --n; }
+    } retablit{SansCede_};
     const auto objet = [this](std::int64_t k) -> Objet_Dessin& {
       Objet_Dessin* o = Liste_Objet.at(static_cast<std::size_t>(k)).get();
       if (!o) throw Error_Crash::NilObjectException("object " + std::to_string(k));
