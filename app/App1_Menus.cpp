@@ -16,7 +16,7 @@
 #include <set>
 
 #include "app/App1.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 
 namespace App1 {
 

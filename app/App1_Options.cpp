@@ -2,7 +2,7 @@
 // the header as it stands; the menu enabling is brought up to date after it by Execute.
 
 #include "app/App1.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "ui/DialogAbout.h"
 #include "ui/DialogAciers.h"
 #include "ui/DialogAutres.h"

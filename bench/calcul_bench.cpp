@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/SubCalcul_Sections.h"
 
 namespace SubCalcul {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/Module1_Acier.h"
 #include "calc/SubCalcul.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/records/TPoutre.h"
+#include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 
 using namespace SubCalcul;

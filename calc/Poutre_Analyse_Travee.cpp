@@ -1,6 +1,6 @@
 // Span moments, support shears and the reduced shear near the supports.
 
-#include "app/records/TPoutre.h"
+#include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 
 using namespace SubCalcul;

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "calc/Module1_Acier.h"
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/Poutre_Arrets.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Sections.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"

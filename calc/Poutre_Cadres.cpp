@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/records/TPoutre.h"
+#include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
 

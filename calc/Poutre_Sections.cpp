@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul_Sections.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 
 namespace SubCalcul {
 

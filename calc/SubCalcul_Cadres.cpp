@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
 

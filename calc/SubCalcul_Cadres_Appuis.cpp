@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "calc/Module1_Acier.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
 #include "calc/SubCalcul_Sections.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul_Sections.h"
 
 namespace SubCalcul {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "examples/Travee.h"
 #include "project/Fichier.h"

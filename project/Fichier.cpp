@@ -15,12 +15,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/records/EcritureAtomique.h"
-#include "app/records/FluxTexte.h"
-#include "app/records/Module1.h"
-#include "app/records/NumberFormat.h"
+#include "base/EcritureAtomique.h"
+#include "base/FluxTexte.h"
+#include "records/Module1.h"
+#include "base/NumberFormat.h"
 #include "calc/SubCalcul.h"
-#include "project/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "platform/Seam.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/records/SubDessin.h"
+#include "records/SubDessin.h"
 
 namespace ui {
 

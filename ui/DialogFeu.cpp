@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "ui/Images.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "platform/Seam.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/records/TEntet.h"
+#include "records/TEntet.h"
 #include "ui/Fenetre.h"
 
 class QLineEdit;

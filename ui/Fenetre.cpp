@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/records/Module1.h"
-#include "app/records/NumberFormat.h"
+#include "records/Module1.h"
+#include "base/NumberFormat.h"
 #include "calc/SubCalcul.h"
 #include "platform/Numbers.h"
 #include "platform/Seam.h"

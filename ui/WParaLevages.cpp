@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "platform/Seam.h"
 
 namespace ui {

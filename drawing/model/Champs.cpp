@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "app/records/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 namespace Champs {
 

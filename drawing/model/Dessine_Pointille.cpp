@@ -1,6 +1,6 @@
 #include "drawing/model/Dessine_Pointille.h"
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/TPointille.h"
 
 namespace Dessine_Pointille {

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <utility>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Dessine_Pointille_Commun.h"
-#include "drawing/model/Geometrie.h"
+#include "drawing/geometry/Geometrie.h"
 #include "platform/core/Graphics.h"
 
 namespace Dessine_Pointille {

@@ -6,10 +6,10 @@
 #include <exception>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Objet_Dessin.h"
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 
 // Arcs and splines are judged by other points than their defining ones. Their classes live in
 // this library but come with their own work; until they are here every object is judged by

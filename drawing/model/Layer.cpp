@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Champs.h"
 #include "drawing/model/Palette.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Champs.h"
 
 std::string Layout::Fichier_Texte() const {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
 
 namespace Boite_Deux_Coins {
 

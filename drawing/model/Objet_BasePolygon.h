@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Dessin.h"
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
 
 class Objet_BasePolygon : public Objet_Dessin {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "drawing/model/Dessine_Pointille.h"
-#include "drawing/model/Geometrie.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_BasePolygon.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Graphics.h"

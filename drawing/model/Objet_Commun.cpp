@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/records/FluxTexte.h"
-#include "drawing/model/Geometrie.h"
+#include "base/FluxTexte.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Dessin.h"
 
 namespace Objet_Commun {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 
 class FluxTexte;
 class Objet_Dessin;

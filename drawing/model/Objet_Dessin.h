@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
 
 class FluxTexte;

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Trait_Style.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Graphics.h"

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 
 void Objet_Polygon::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
                             double zoom) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Trait_Style.h"
 #include "platform/core/Graphics.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
-#include "app/records/Module1.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
 #include "drawing/model/Trait_Style.h"
 #include "drawing/model/OffscreenPicture.h"
@@ -19,10 +18,6 @@ namespace {
 // Degrees to radians and back, with the factors the drawing files were always made with.
 constexpr double DegEnRad = 0.01745329252;
 constexpr double RadEnDeg = 57.29577951;
-
-platform::Color gris() {
-  return {(Module1::grey >> 16) & 0xFF, (Module1::grey >> 8) & 0xFF, Module1::grey & 0xFF};
-}
 
 // Bold, italic, underline of a style code, the sum of 2, 3 and 4 for each style present.
 struct Style {
@@ -168,7 +163,7 @@ void Objet_String::Dessine(platform::Graphics& g, std::int64_t deltax, std::int6
 
     // Text too small to read is shown as a grey box of its size.
     if (!(s > 5)) {
-      boite(gris());
+      boite(WDModule1::GrisTexteIlisible);
       return;
     }
     if (Rempli) boite(WDModule1::mColors.at(CFond));

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Dessine_Pointille.h"
-#include "drawing/model/Geometrie.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Trait_Style.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/Graphics.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 
 namespace WDModule1 {
 

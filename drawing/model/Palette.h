@@ -10,6 +10,9 @@ namespace WDModule1 {
 // One entry until SetPalStandart fills the 256 colours, at start.
 inline std::vector<platform::Color> mColors(1);
 
+// The box shown in place of text too small to read.
+inline constexpr platform::Color GrisTexteIlisible{0x7E, 0x7E, 0x7E};
+
 // Fills mColors with the 256 standard colours, whatever it held.
 void SetPalStandart();
 

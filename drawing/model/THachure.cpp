@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Champs.h"
 
 void THachure::Affecte(double angle, double space1, double space2, bool flDouble) {

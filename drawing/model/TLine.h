@@ -1,6 +1,6 @@
 #pragma once
 // One straight segment of a texture cell, in the cell's own frame.
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 
 struct TLine {
   Point Pt1;

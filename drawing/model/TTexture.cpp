@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 
 void TTexture::New_Line(double x1, double y1, double x2, double y2) {
   try {

@@ -3,7 +3,7 @@
 // Pasdeduplication.y down. Segments may leave the cell so that neighbouring cells join.
 #include <vector>
 
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 #include "drawing/model/TLine.h"
 
 class FluxTexte;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/Palette.h"

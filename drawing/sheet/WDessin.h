@@ -22,7 +22,7 @@
 #include "drawing/model/Layer.h"
 #include "drawing/model/Layout.h"
 #include "drawing/model/Objet_Dessin.h"
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 #include "drawing/sheet/Progression_Impression.h"
 #include "platform/core/PageSetup.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"

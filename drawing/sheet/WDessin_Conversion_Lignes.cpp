@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -16,7 +16,7 @@
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_Texture.h"
-#include "drawing/sheet/Conversion_Contours.h"
+#include "drawing/geometry/Conversion_Contours.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/records/EcritureAtomique.h"
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/EcritureAtomique.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Base64.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "base/Error_Crash.h"
+#include "drawing/model/Geometrie_Objets.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -19,7 +19,7 @@
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/model/WDModule1.h"
-#include "drawing/sheet/Hachure_Marche.h"
+#include "drawing/geometry/Hachure_Marche.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/WDModule1.h"
-#include "drawing/sheet/Hachure_Decoupe.h"
+#include "drawing/geometry/Hachure_Decoupe.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {

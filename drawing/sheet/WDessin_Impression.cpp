@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/sheet/Pages_Impression.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Pages_Impression.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Services.h"

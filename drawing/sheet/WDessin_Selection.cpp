@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "drawing/model/Geometrie_Objets.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_Usuel.h"
 

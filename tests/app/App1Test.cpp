@@ -27,7 +27,7 @@
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
 #include "drawing/model/WDModule1.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "platform/Desktop.h"
 #include "platform/Seam.h"

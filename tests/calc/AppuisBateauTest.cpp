@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "AnalyseFixture.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
 

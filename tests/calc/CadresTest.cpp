@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AnalyseFixture.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalyseFixture.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/Poutre_Levage.h"
 #include "calc/SubCalcul.h"
 

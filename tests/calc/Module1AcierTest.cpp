@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "calc/Module1_Acier.h"
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 
 namespace {

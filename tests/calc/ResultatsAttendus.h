@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalculProjet.h"
 
 namespace resultats_attendus {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/records/Module1.h"
-#include "app/records/NumberFormat.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "base/NumberFormat.h"
+#include "records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records/Module1.h"
-#include "app/records/TPoutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "calc/CalcDisplay.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"

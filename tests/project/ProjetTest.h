@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/records/Module1.h"
+#include "records/Module1.h"
 #include "calc/SubCalcul.h"
 
 namespace projet_test {

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/records/Module1.h"
-#include "app/records/SubDessin.h"
+#include "records/Module1.h"
+#include "records/SubDessin.h"
 #include "platform/Desktop.h"
 #include "platform/Seam.h"
 #include "ui/Fenetre.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/records/FluxTexte.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Champs.h"
-#include "drawing/model/Point.h"
+#include "drawing/geometry/Point.h"
 #include "drawing/model/TFleche.h"
 #include "drawing/model/THachure.h"
 #include "drawing/model/TLine.h"

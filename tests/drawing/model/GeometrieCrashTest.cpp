@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Dessine_Pointille.h"
-#include "drawing/model/Geometrie.h"
+#include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/TPointille.h"
 #include "platform/core/RecordingGraphics.h"

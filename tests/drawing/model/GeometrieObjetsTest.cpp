@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "drawing/model/Geometrie.h"
+#include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Objet_Dessin.h"
 
 using namespace Geometrie;

@@ -9,8 +9,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "base/Error_Crash.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Polygon.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "drawing/model/Geometrie.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"

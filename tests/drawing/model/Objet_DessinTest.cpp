@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records/FluxTexte.h"
+#include "base/FluxTexte.h"
 #include "platform/core/RecordingGraphics.h"
 
 namespace {

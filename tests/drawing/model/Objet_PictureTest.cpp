@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records/FluxTexte.h"
-#include "drawing/model/Geometrie.h"
+#include "base/FluxTexte.h"
+#include "drawing/geometry/Geometrie.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Image.h"
 #include "platform/core/RecordingGraphics.h"

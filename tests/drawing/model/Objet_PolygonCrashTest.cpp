@@ -5,8 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "platform/core/RecordingGraphics.h"

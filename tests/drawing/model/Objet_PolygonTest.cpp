@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/records/FluxTexte.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Clavier.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Feuille.h"
-#include "drawing/model/Geometrie.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Palette.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records/FluxTexte.h"
-#include "drawing/model/Geometrie.h"
+#include "base/FluxTexte.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
 #include "tests/drawing/model/BoitesCommunes.h"

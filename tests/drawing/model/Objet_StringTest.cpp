@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
-#include "drawing/model/Geometrie.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/OffscreenPicture.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/Image.h"

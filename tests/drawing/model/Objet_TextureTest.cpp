@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/records/FluxTexte.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Feuille.h"
-#include "drawing/model/Geometrie.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Palette.h"
 #include "drawing/model/WDModule1.h"
 #include "platform/core/RecordingGraphics.h"

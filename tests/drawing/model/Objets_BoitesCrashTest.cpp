@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/records/Error_Crash.h"
-#include "app/records/FluxTexte.h"
+#include "base/Error_Crash.h"
+#include "base/FluxTexte.h"
 #include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Picture.h"
 #include "drawing/model/Objet_RRect.h"

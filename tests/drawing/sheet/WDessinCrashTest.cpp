@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/records/Error_Crash.h"
+#include "base/Error_Crash.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "platform/core/RecordingGraphics.h"
 #include "tests/drawing/sheet/FeuilleTest.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/records/Error_Crash.h"
-#include "drawing/model/Geometrie.h"
-#include "drawing/model/Geometrie_Polygone.h"
+#include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Polygon.h"

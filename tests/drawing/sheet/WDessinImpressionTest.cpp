@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/sheet/Pages_Impression.h"
+#include "drawing/geometry/Pages_Impression.h"
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/Services.h"
 #include "tests/drawing/sheet/FeuilleTest.h"

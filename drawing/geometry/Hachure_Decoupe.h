@@ -1,0 +1,72 @@
+#pragma once
+// Clipping of the hatch segment list by an outline. The list is two arrays of reals, x and y,
+// segment k being entries 2k (its first end) and 2k + 1 (its second end). Each routine walks the
+// segments that were in the list when it began, from the last to the first, and edits the list
+// only by dropping the segment, moving an end, appending a segment, or splitting it; pieces are
+// appended behind the end and not visited again.
+//
+// The flags: `cutInside` cuts the outline's inside out of the hatching (a hole); `cutOutside`
+// drops the segments whose line misses the outline. Hatching keeps only what lies inside an
+// outline with (false, true) and cuts a hole with (true, false).
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "drawing/geometry/Geometrie_Polygone.h"
+#include "drawing/geometry/Point.h"
+#include "drawing/geometry/Intersection_Contour.h"
+
+namespace Hachure {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+class Liste {
+ public:
+  Liste(std::vector<double>& x, std::vector<double>& y) : x_(x), y_(y) {}
+  long Haut() const { return long(x_.size()) - 1; }  // the upper bound; −1 when empty
+  Pt At(long i) const { return {x_.at(std::size_t(i)), y_.at(std::size_t(i))}; }
+  // Drops segment (n − 1, n). It leaves the arrays at the next Compacte, in one pass, so that
+  // a walk dropping many segments stays linear; the segments still to visit keep their
+  // indexes either way, and the order of the rest is the same.
+  void Supprime(long n);
+  void Compacte();
+  void Deplace(long i, Pt p);
+  void Ajoute(Pt s, Pt t);  // s its first end, t its second
+  // Cuts the stretch between P and Q out of segment (n − 1, n), seen from A: the near point is
+  // P when P lies on the stretch from A to Q within tol, else Q. A segment from the far point to
+  // the first end is appended, then the first end moves to the near point.
+  void Coupe(long n, Pt P, Pt Q, Pt A, double tol);
+
+ private:
+  std::vector<double>& x_;
+  std::vector<double>& y_;
+  std::vector<long> supprimes_;
+};
+
+// By a rectangle: its box (inside test, bounds included) and two opposite corners (edges).
+void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
+                  double tol);
+// By the ellipse inscribed in a box.
+void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, double tol);
+// By the sector of an arc (a pie): crossings with the curve and both radii. `tolZoom` is the
+// sheet's own 3 / zoom, which some cases use in place of `tol`. A case that would read a
+// crossing the segment's line does not have (a line through the centre or an end of the arc,
+// a tangent line) leaves that segment as it is.
+void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
+                 double tolZoom);
+
+// By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
+// an edge from the last vertex back to the first unless the two are equal; `table` holds the
+// equations of its edges (built from the same vertices). Each segment is cut at every crossing
+// with an edge; each piece stays or goes by whether its point a third of the way along lies
+// inside (`dedans`), and the kept pieces are appended while the segment is dropped. A segment
+// that meets no edge stays or goes whole by its ends. Every comparison is exact. An empty
+// vertex list leaves the list as it is; a table that does not fit the vertices throws.
+using Contient = std::function<bool(double x, double y)>;
+void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+                      const Geometrie::TableEquations& table, const Contient& dedans,
+                      bool cutInside, bool cutOutside);
+
+}  // namespace Hachure

@@ -1,0 +1,94 @@
+// Clipping of the hatch segment list by a polygon or spline outline: every segment is cut at
+// all its crossings with the edges, and each piece is judged by itself.
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Geometrie_Polygone.h"
+#include "drawing/geometry/Hachure_Decoupe.h"
+
+namespace Hachure {
+
+namespace {
+
+// A crossing as the intersection in equation form gives it: the coordinates it does not write
+// keep the value the caller set beforehand (the edge's start).
+std::optional<Pt> Point_De(const Geometrie::Croisement& c, const Point& prealable) {
+  if (!c.resultat) return std::nullopt;
+  return Pt{c.x.value_or(prealable.x), c.y.value_or(prealable.y)};
+}
+
+bool DansBoite(Pt c, const Point& a, const Point& b) {
+  return Geometrie::Point2_In_Line(c.x, c.y, a.x, a.y, b.x, b.y);
+}
+
+}  // namespace
+
+void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+                      const Geometrie::TableEquations& table, const Contient& dedans,
+                      bool cutInside, bool cutOutside) {
+  if (sommets.empty()) return;
+  struct Compactage {
+    Liste& l;
+    ~Compactage() { l.Compacte(); }
+  } fin{l};
+  const std::size_t count = sommets.size() - 1;
+  const Point& dernier = sommets[count];
+  const bool ferme = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
+
+  std::vector<Pt> croisements;
+  std::vector<double> distances;
+  for (long n = l.Haut(); n >= 1; n -= 2) {
+    const Pt S = l.At(n), F = l.At(n - 1);
+    const Point s{S.x, S.y}, f{F.x, F.y};
+    // The segment's line; a vertical one keeps its x in the intercept's place.
+    const bool oblique = S.x != F.x;
+    const double m = oblique ? (F.y - S.y) / (F.x - S.x) : 0;
+    const double p = oblique ? S.y - m * S.x : S.x;
+
+    // Every crossing is found before any containment test runs.
+    croisements.clear();
+    for (std::size_t j = 1; j <= count; ++j) {
+      const EquationDroite& e = table.at(j).value();
+      const Point& debut = sommets[j - 1];
+      const auto c = Point_De(
+          Geometrie::croisementEquations(S.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut);
+      if (c && DansBoite(*c, debut, sommets[j]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+    }
+    if (!ferme) {
+      const auto c = Point_De(Geometrie::croisementSegment(S.x, m, p, oblique, dernier.x,
+                                                           dernier.y, sommets[0].x, sommets[0].y),
+                              dernier);
+      if (c && DansBoite(*c, dernier, sommets[0]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+    }
+
+    if (croisements.empty()) {
+      const bool dS = dedans(S.x, S.y);
+      const bool tombe = cutInside ? (dS || dedans(F.x, F.y)) : (!dS || !dedans(F.x, F.y));
+      if (tombe) l.Supprime(n);
+      continue;
+    }
+
+    distances.clear();
+    for (const Pt& c : croisements) distances.push_back(Geometrie::Distance(S.x, S.y, c.x, c.y));
+    for (std::size_t u = 0; u < croisements.size(); ++u)
+      for (std::size_t v = u + 1; v < croisements.size(); ++v)
+        if (distances[v] < distances[u]) {
+          std::swap(distances[u], distances[v]);
+          std::swap(croisements[u], croisements[v]);
+        }
+
+    // Pieces from S to F; each is judged at its point a third of the way along.
+    Pt debut = S;
+    for (std::size_t i = 0; i <= croisements.size(); ++i) {
+      const Pt fin = i < croisements.size() ? croisements[i] : F;
+      const bool in = dedans(debut.x + (fin.x - debut.x) / 3, debut.y + (fin.y - debut.y) / 3);
+      if ((in && !cutInside) || (!in && !cutOutside)) l.Ajoute(debut, fin);
+      debut = fin;
+    }
+    l.Supprime(n);
+  }
+}
+
+}  // namespace Hachure

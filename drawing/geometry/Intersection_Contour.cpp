@@ -1,0 +1,128 @@
+#include "drawing/geometry/Intersection_Contour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Hachure {
+
+bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
+  const double cx = (b.Min_x + b.Max_x) / 2, cy = (b.Min_y + b.Max_y) / 2;
+  const double rx = (b.Max_x - b.Min_x) / 2, ry = (b.Max_y - b.Min_y) / 2;
+  if (!(rx > 0) || !(ry > 0)) return false;
+  const double rx2 = rx * rx, ry2 = ry * ry;
+  if (l.x1 != l.x2) {
+    // Relative to the centre: the line Y = m·X + q against X²/rx² + Y²/ry² = 1.
+    const double m = (l.y2 - l.y1) / (l.x2 - l.x1);
+    const double q = (l.y1 - cy) - m * (l.x1 - cx);
+    const double g = 1 / rx2 + m * m / ry2;
+    const double k = 2 * m * q / ry2;
+    const double D = k * k - 4 * g * (q * q / ry2 - 1);
+    if (!(D > 0)) return false;  // missed, or only touched
+    const double s = std::sqrt(D);
+    const double X1 = (s - k) / 2 / g, X2 = -(s + k) / 2 / g;
+    l = {X1 + cx, m * X1 + q + cy, X2 + cx, m * X2 + q + cy};
+    return true;
+  }
+  const double x = l.x1;
+  if (!(b.Min_x <= x && x <= b.Max_x)) return false;
+  const double X = x - cx;
+  // At the box's left or right edge the root is 0 but may come out a hair below it.
+  const double h = std::sqrt(std::max(0.0, (1 - X * X / rx2) * ry2));
+  l = {X + cx, cy - h, X + cx, cy + h};
+  return true;
+}
+
+bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, double c1x,
+                             double c1y) {
+  if (l.x1 == l.x2) {
+    if (!(b.Min_x <= l.x1 && l.x1 <= b.Max_x)) return false;
+    l.y1 = c0y;
+    l.y2 = c1y;
+    return true;
+  }
+  const double H = (l.y2 - l.y1) / (l.x2 - l.x1);
+  const double G = l.y1 - H * l.x1;
+  bool trouve = false;
+  Ligne r = l;
+  auto prend = [&](double x, double y) {
+    if (!trouve) {
+      r.x1 = x;
+      r.y1 = y;
+      trouve = true;
+    } else if (std::abs(x - r.x1) > 1e-9 || std::abs(y - r.y1) > 1e-9) {
+      r.x2 = x;
+      r.y2 = y;
+    }
+  };
+  for (double x : {c0x, c1x}) {
+    const double y = x * H + G;
+    if (b.Min_y <= y && y <= b.Max_y) prend(x, y);
+  }
+  // A horizontal line (H = 0) gives no x here: the comparisons refuse it.
+  if (H != 0) {
+    for (double y : {c0y, c1y}) {
+      const double x = (y - G) / H;
+      if (b.Min_x <= x && x <= b.Max_x) prend(x, y);
+    }
+  }
+  if (trouve) l = r;
+  return trouve;
+}
+
+}  // namespace Hachure
+
+namespace Hachure {
+
+bool Sur_Segment(double x, double y, double x1, double y1, double x2, double y2, double tol) {
+  if (!(std::min(x1, x2) - tol <= x && x <= std::max(x1, x2) + tol &&
+        std::min(y1, y2) - tol <= y && y <= std::max(y1, y2) + tol))
+    return false;
+  const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
+  if (!(L > 0)) return std::hypot(x - x1, y - y1) < tol;
+  return std::abs((x - x1) * dy - (y - y1) * dx) / L < tol;
+}
+
+std::vector<Geometrie::XY> Intersection_Ligne_Arc(Ligne& l, const ArcHachure& arc,
+                                                  bool avecRayons, double tolRayon) {
+  const Ligne donnee = l;
+  const auto& g = arc.geom;
+  const double cx = g.cx, cy = g.cy, r = g.r;
+  const double debut = g.startDeg / 180 * Geometrie::Pi;
+  const double fin = (g.startDeg + g.sweepDeg) / 180 * Geometrie::Pi;
+  const double psx = cx + r * std::cos(debut), psy = cy + r * std::sin(debut);
+  const double pex = cx + r * std::cos(fin), pey = cy + r * std::sin(fin);
+  const double r2 = r * r;
+
+  if (r2 > 0 && donnee.x1 != donnee.x2) {
+    const double m = (donnee.y2 - donnee.y1) / (donnee.x2 - donnee.x1);
+    const double q = donnee.y1 - cy - m * (donnee.x1 - cx);
+    const double k = 2 * m * q / r2;
+    const double gg = 1 / r2 + m * m / r2;
+    const double D = k * k - 4 * gg * (q * q / r2 - 1);
+    if (D > 0) {
+      const double s = std::sqrt(D);
+      const double X1 = (s - k) / 2 / gg, X2 = -(s + k) / 2 / gg;
+      l = {X1 + cx, m * X1 + q + cy, X2 + cx, m * X2 + q + cy};
+    }
+  } else if (r2 > 0 && arc.Min_x <= donnee.x1 && donnee.x1 <= arc.Max_x) {
+    const double X = donnee.x1 - cx;
+    const double s = std::sqrt(std::max(0.0, (1 - X * X / r2) * r2));
+    l = {X + cx, cy - s, X + cx, cy + s};
+  }
+
+  std::vector<Geometrie::XY> sol;
+  if (Geometrie::inSector(l.x1, l.y1, cx, cy, r, g.startDeg, g.sweepDeg)) sol.push_back({l.x1, l.y1});
+  if (Geometrie::inSector(l.x2, l.y2, cx, cy, r, g.startDeg, g.sweepDeg)) sol.push_back({l.x2, l.y2});
+  if (avecRayons) {
+    for (auto [px, py] : {std::pair{psx, psy}, std::pair{pex, pey}}) {
+      const auto c = Geometrie::crossing(cx, cy, px, py, donnee.x1, donnee.y1, donnee.x2, donnee.y2);
+      if (!c) continue;
+      l.x1 = c->x;
+      l.y1 = c->y;
+      if (Sur_Segment(c->x, c->y, cx, cy, px, py, tolRayon)) sol.push_back(*c);
+    }
+  }
+  return sol;
+}
+
+}  // namespace Hachure

@@ -1,0 +1,116 @@
+#include "base/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstring>
+#include <limits>
+
+#include "records/Module1.h"
+
+namespace {
+
+// Every test starts and ends with the program's default separator.
+class NumberText : public ::testing::Test {
+ protected:
+  void SetUp() override { NumberFormat::DecimalSeparator = '.'; }
+  void TearDown() override { NumberFormat::DecimalSeparator = '.'; }
+};
+
+struct RtoaCase {
+  double x;
+  int n;
+  const char* text;
+};
+
+TEST_F(NumberText, RtoaWritesExactlyNDecimalsRoundedHalfAwayFromZero) {
+  const RtoaCase cases[] = {
+      {3.14159, 2, "3.14"},     {-3.14159, 2, "-3.14"},    {2.5, 0, "3"},
+      {-2.5, 0, "-3"},          {3.5, 0, "4"},             {0.4, 0, "0"},
+      {0.125, 2, "0.13"},       {1.005, 2, "1.01"},        {2.675, 2, "2.68"},
+      {-1.005, 2, "-1.01"},     {9.995, 2, "10.00"},       {99.5, 0, "100"},
+      {0, 0, "0"},              {0, 3, "0.000"},           {0.5, 2, "0.50"},
+      {12, 3, "12.000"},        {-12.34567, 4, "-12.3457"}, {1234567.891, 1, "1234567.9"},
+      {1e20, 0, "100000000000000000000"}, {1e-7, 3, "0.000"}, {0.0015, 5, "0.00150"},
+      {7.25, -1, "7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Module1::rtoa(c.x, c.n), c.text) << c.x << " , " << c.n;
+}
+
+TEST_F(NumberText, RtoaGivesNoMinusToAValueThatRoundsToZero) {
+  EXPECT_EQ(Module1::rtoa(-0.004, 2), "0.00");
+  EXPECT_EQ(Module1::rtoa(-0.4, 0), "0");
+  EXPECT_EQ(Module1::rtoa(-0.0, 1), "0.0");
+  EXPECT_EQ(Module1::rtoa(-0.005, 2), "-0.01");
+}
+
+TEST_F(NumberText, RtoaUsesTheUsersDecimalSeparator) {
+  NumberFormat::DecimalSeparator = ',';
+  EXPECT_EQ(Module1::rtoa(3.14159, 2), "3,14");
+  EXPECT_EQ(Module1::rtoa(-0.5, 1), "-0,5");
+  EXPECT_EQ(Module1::rtoa(-2.5, 0), "-3");
+  EXPECT_EQ(Module1::rtoa(1250.75, 1), "1250,8");  // no thousands separator
+  // What rtoa writes, Val reads back.
+  EXPECT_DOUBLE_EQ(NumberFormat::Val(Module1::rtoa(-12.375, 3)), -12.375);
+}
+
+TEST_F(NumberText, FormatPatterns) {
+  struct Case {
+    double x;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {2.5, "#.##", "2.5"},     {2, "#.##", "2"},         {2.005, "#.##", "2.01"},
+      {0.5, "0.00", "0.50"},    {7, "000", "007"},        {-7, "000", "-007"},
+      {1.25, "+#.0", "+1.3"},   {-1.25, "+#.0", "-1.3"},  {-4.4, "#", "-4"},
+      {2, "-#.0 kN", "2.0 kN"}, {-2, "L = -#.00 m", "L = -2.00 m"}, {15.5, "-#.0#", "15.5"},
+      {15.567, "-#.0#", "15.57"}, {15, "-#.0#", "15.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.x, c.pattern), c.text) << c.pattern;
+}
+
+TEST_F(NumberText, ValReadsTheNumberAtTheStartOfAText) {
+  struct Case {
+    const char* text;
+    double v;
+  } cases[] = {
+      {"12.5", 12.5}, {"  -3.25abc", -3.25}, {"abc", 0},   {"", 0},        {".5", 0.5},
+      {"-", 0},       {"-.", 0},              {"1e3", 1000}, {"2e", 2},      {"1.5e-2x", 0.015},
+      {"+7", 7},      {"1,5", 1},             {"3.", 3},   {"1e999", 0},   {"0.0001", 1e-4},
+      {"x12", 0},     {"\t4", 4},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberFormat::Val(c.text), c.v) << '"' << c.text << '"';
+}
+
+TEST_F(NumberText, ValTakesTheUsersSeparatorAndThePoint) {
+  NumberFormat::DecimalSeparator = ',';
+  EXPECT_DOUBLE_EQ(NumberFormat::Val("1,5"), 1.5);
+  EXPECT_DOUBLE_EQ(NumberFormat::Val("1.5"), 1.5);
+  EXPECT_DOUBLE_EQ(NumberFormat::Val("-0,25 kN"), -0.25);
+}
+
+TEST_F(NumberText, FileTextReadsBackExactlyWhateverTheDisplaySeparator) {
+  NumberFormat::DecimalSeparator = ',';
+  const double values[] = {0.1,        1.0 / 3,   0.1 + 0.2, 2.675,   1e-300,   5e-324, DBL_MAX,
+                           -DBL_MIN,   123456789.123456789, 0.025, -0.0, 1e21, 10.5, 0};
+  for (double v : values) {
+    const std::string text = NumberFormat::ToFileText(v);
+    EXPECT_EQ(text.find(','), std::string::npos) << text;
+    auto back = NumberFormat::FromFileText(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(std::memcmp(&*back, &v, sizeof v), 0) << text;
+  }
+  EXPECT_EQ(NumberFormat::ToFileText(0.025), "0.025");
+  EXPECT_EQ(NumberFormat::ToFileText(10), "10");
+}
+
+TEST_F(NumberText, FileTextRefusesWhatIsNotAWholeNumber) {
+  EXPECT_EQ(NumberFormat::FromFileText(" 2.5\r"), 2.5);
+  EXPECT_EQ(NumberFormat::FromFileText("+4"), 4);
+  EXPECT_FALSE(NumberFormat::FromFileText("1,5").has_value());
+  EXPECT_FALSE(NumberFormat::FromFileText("abc").has_value());
+  EXPECT_FALSE(NumberFormat::FromFileText("").has_value());
+  EXPECT_FALSE(NumberFormat::FromFileText("2.5x").has_value());
+}
+
+}  // namespace
