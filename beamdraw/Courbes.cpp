@@ -118,61 +118,39 @@ void Enveloppe(const Trace& t, const TPoutre& p, double pas) {
   }
 }
 
-// The full shear from each support towards AMax, as long as it differs from the reduced one.
-void Tranchant(const Trace& t, const TPoutre& p, double pas, double cL, double cR) {
+// The full shear of one side, from its support (sens +1 from the left, -1 from the right)
+// towards AMax, as long as it differs from the reduced shear at the sample just drawn.
+void Tranchant(const Trace& t, const TPoutre& p, double pas, double sens, double c) {
   Coef_G = 1.35;
   Coef_Q = 1.5;
-  const auto fin = [&](double x) { return 1000 * std::abs(p.Tranch(RGC, x) - p.Tranch_Reduit(RGC, RGC_R, RDC_R, x)) < 0.1; };
-  double xa = 0, ya = t.e, x = -pas;
-  while (x < AMax) {
-    x = std::min(x + pas, AMax);
-    const double y = t.e + (p.Tranch(RGC, x) - cL) * t.hT;
+  const double appui = sens > 0 ? 0 : Porte;
+  double xa = appui, ya = t.e, x = appui - sens * pas;
+  while (sens * (AMax - x) > 0) {
+    x += sens * pas;
+    if (sens * (x - AMax) > 0) x = AMax;
+    const double y = t.e + (p.Tranch(RGC, x) - c) * t.hT;
     t.Ligne(t.X(xa), ya, t.X(x), y, Gris);
     xa = x;
     ya = y;
     Cede();
-    if (fin(x)) break;
-  }
-  xa = Porte;
-  ya = t.e;
-  x = Porte + pas;
-  while (x > AMax) {
-    x = std::max(x - pas, AMax);
-    const double y = t.e + (p.Tranch(RGC, x) - cR) * t.hT;
-    t.Ligne(t.X(xa), ya, t.X(x), y, Gris);
-    xa = x;
-    ya = y;
-    Cede();
-    if (fin(x)) break;
+    if (1000 * std::abs(p.Tranch(RGC, x) - p.Tranch_Reduit(RGC, RGC_R, RDC_R, x)) < 0.1) break;
   }
 }
 
-// The reduced shear; its samples also fall where the reduction of the loads changes.
-void Tranchant_Reduit(const Trace& t, const TPoutre& p, double pas, double cL, double cR) {
+// The reduced shear of one side; its samples also fall where the reduction of the loads
+// changes, Ht / 2, 5 Ht / 6 and 1.5 Ht from the support.
+void Tranchant_Reduit(const Trace& t, const TPoutre& p, double pas, double sens, double c) {
   Coef_G = 1.35;
   Coef_Q = 1.5;
-  const double ruptures[3] = {Ht / 2, 5 * Ht / 6, 1.5 * Ht};
-  double xa = 0, ya = t.e, x = -pas;
-  int arme = 0;  // the break point armed next, 3 when all are passed
-  while (x < AMax) {
-    x += pas;
-    while (arme < 3 && x > ruptures[arme]) x = ruptures[arme++];
-    if (x > AMax) x = AMax;
-    const double y = t.e + (p.Tranch_Reduit(RGC, RGC_R, RDC_R, x) - cL) * t.hT;
-    t.Ligne(t.X(xa), ya, t.X(x), y);
-    xa = x;
-    ya = y;
-    Cede();
-  }
-  xa = Porte;
-  ya = t.e;
-  x = Porte + pas;
-  arme = 0;
-  while (x > AMax) {
-    x -= pas;
-    while (arme < 3 && x < Porte - ruptures[arme]) x = Porte - ruptures[arme++];
-    if (x < AMax) x = AMax;
-    const double y = t.e + (p.Tranch_Reduit(RGC, RGC_R, RDC_R, x) - cR) * t.hT;
+  const double appui = sens > 0 ? 0 : Porte;
+  const double ruptures[3] = {appui + sens * Ht / 2, appui + sens * 5 * Ht / 6, appui + sens * 1.5 * Ht};
+  int arme = 0;  // the break point armed next, 3 once all are passed
+  double xa = appui, ya = t.e, x = appui - sens * pas;
+  while (sens * (AMax - x) > 0) {
+    x += sens * pas;
+    while (arme < 3 && sens * (x - ruptures[arme]) > 0) x = ruptures[arme++];
+    if (sens * (x - AMax) > 0) x = AMax;
+    const double y = t.e + (p.Tranch_Reduit(RGC, RGC_R, RDC_R, x) - c) * t.hT;
     t.Ligne(t.X(xa), ya, t.X(x), y);
     xa = x;
     ya = y;
@@ -220,8 +198,12 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     const bool deux_appuis = Apg != 0 && Apd != 0;
     const double cL = deux_appuis ? (MDCD - MGCC) / Porte : 0;
     const double cR = deux_appuis ? (MDCC - MGDC) / Porte : 0;
-    Tranchant(t, poutre, pas, cL, cR);
-    if (deux_appuis) Tranchant_Reduit(t, poutre, pas, cL, cR);
+    Tranchant(t, poutre, pas, 1, cL);
+    Tranchant(t, poutre, pas, -1, cR);
+    if (deux_appuis) {
+      Tranchant_Reduit(t, poutre, pas, 1, cL);
+      Tranchant_Reduit(t, poutre, pas, -1, cR);
+    }
   }
   Coef_G = 1.35;
   Coef_Q = 1.5;
