@@ -15,23 +15,6 @@ namespace {
 
 const double gx = 2 * 72 / 2.54;  // points per metre along the span
 
-// Analyses span i of the open project, as the run does in curves mode.
-TPoutre& Analyse(int i) {
-  Module1::PoutreEditee = i;
-  TPoutre& p = *Module1::Poutre[std::size_t(i)];
-  p.InitCalcul();
-  p.Calcul_RdM();
-  return p;
-}
-
-// The curves of every span of the open project, the last one closing the row.
-std::vector<bool> Courbes_Projet() {
-  SubCalcul::FlDessinCourbes = true;
-  std::vector<bool> r;
-  for (int i = 0; i < Module1::NBPoutre; ++i) r.push_back(Dessine_Courbe(Analyse(i), i == Module1::NBPoutre - 1));
-  return r;
-}
-
 struct CourbesTest : Sorties {
   WDessin& w = *Module1::FDessinCourbe;
   double e() const { return w.Hauteur_Dessin / 2.0; }

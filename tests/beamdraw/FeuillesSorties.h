@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "beamdraw/Courbes.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/model/WDModule1.h"
@@ -65,6 +68,40 @@ inline const Texte* Cherche(const std::vector<Texte>& v, const std::string& t) {
   return nullptr;
 }
 
+// The whole open project calculated with its notes drawn, from span `preum` on (-1: all).
+inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Notes(int preum = -1) {
+  SubCalcul::Preum = preum;
+  SubCalcul::Der = 32767;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+  SubCalcul::Options_Calcul o;
+  o.DessinPoutres = false;
+  o.DessinNotesCalcul = true;
+  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
+  std::vector<SubCalcul::Resultat_Poutre> rs;
+  run.Demarre();
+  while (!run.Termine())
+    if (run.Poutre_suivante()) rs.push_back(run.Dernier());
+  run.Ferme();
+  return rs;
+}
+
+// Analyses span i of the open project, as the run does in curves mode.
+inline TPoutre& Analyse(int i) {
+  Module1::PoutreEditee = i;
+  TPoutre& p = *Module1::Poutre[std::size_t(i)];
+  p.InitCalcul();
+  p.Calcul_RdM();
+  return p;
+}
+
+// The curves of every span of the open project, the last one closing the row.
+inline std::vector<bool> Courbes_Projet() {
+  SubCalcul::FlDessinCourbes = true;
+  std::vector<bool> r;
+  for (int i = 0; i < Module1::NBPoutre; ++i) r.push_back(Dessine_Courbe(Analyse(i), i == Module1::NBPoutre - 1));
+  return r;
+}
+
 // The output sheets, the drawing style and the curve scales as the program's start leaves them.
 struct Sorties : ::testing::Test {
   Sorties() {
@@ -83,6 +120,7 @@ struct Sorties : ::testing::Test {
     Module1::FDessinNC.reset();
     Module1::FDessinCourbe.reset();
     SubCalcul::Intitule_elements = 0;
+    SubCalcul::FlDessinCourbes = false;
   }
 };
 

@@ -69,15 +69,7 @@ void SansNombreInfini(const std::vector<std::string>& v) {
 
 TEST_F(FichierSorties, NotesAndCurvesOfAContinuousBeamAreWritten) {
   projets_types::Poutre_Continue();
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = false;
-  o.DessinNotesCalcul = true;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
-  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
-  run.Demarre();
-  while (!run.Termine()) run.Poutre_suivante();
-  run.Ferme();
+  Calcule_Notes();
   Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "");
   const auto nc = Lignes("Temp_NC.DRNF");
   ASSERT_GT(nc.size(), 3u);
@@ -91,15 +83,8 @@ TEST_F(FichierSorties, NotesAndCurvesOfAContinuousBeamAreWritten) {
   SansNombreInfini(nc);
 
   // The curves of the same beam, one span after another.
-  SubCalcul::FlDessinCourbes = true;
   SubCalcul::Initialise_Var_Calcul();
-  for (int i = 0; i < 3; ++i) {
-    Module1::PoutreEditee = i;
-    TPoutre& p = *Module1::Poutre[std::size_t(i)];
-    p.InitCalcul();
-    p.Calcul_RdM();
-    Dessine_Courbe(p, i == 2);
-  }
+  Courbes_Projet();
   Module1::FDessinCourbe->Enregistre_Fichier("Temp_Dessin.DRNF", "");
   const auto c = Lignes("Temp_Dessin.DRNF");
   ASSERT_GT(c.size(), 3u);

@@ -16,23 +16,6 @@ using namespace sorties;
 
 namespace {
 
-// The whole open project calculated with its notes drawn, from span `preum` on (-1: all).
-std::vector<SubCalcul::Resultat_Poutre> Calcule_Notes(int preum = -1) {
-  SubCalcul::Preum = preum;
-  SubCalcul::Der = 32767;
-  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = false;
-  o.DessinNotesCalcul = true;
-  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
-  std::vector<SubCalcul::Resultat_Poutre> rs;
-  run.Demarre();
-  while (!run.Termine())
-    if (run.Poutre_suivante()) rs.push_back(run.Dernier());
-  run.Ferme();
-  return rs;
-}
-
 // The texts of one layer of the note sheet.
 std::vector<Texte> Note(std::int64_t calque = 0) {
   std::vector<Texte> v;
