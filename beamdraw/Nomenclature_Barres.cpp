@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Error_Crash.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "calc/Module1_Acier.h"
@@ -14,6 +15,11 @@
 namespace Nomenclature {
 
 using namespace SubCalcul;
+
+const TEntet& Entete() {
+  if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1::Entet");
+  return *Module1::Entet;
+}
 
 std::array<bool, Nb_Familles> Familles_Appelees(const TPoutre& t) {
   std::array<bool, Nb_Familles> f{};
@@ -33,7 +39,7 @@ namespace {
 
 // Hook of the lowest layer at one support, from the supports and options alone.
 bool Crochet_Couche0(double appui, double reduit, bool continue_, bool suspendu, double V) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   if (suspendu) return false;
   if (appui == 0) return true;
   if (!continue_) return LgAnc > reduit;
@@ -42,7 +48,7 @@ bool Crochet_Couche0(double appui, double reduit, bool continue_, bool suspendu,
 }
 
 Crochets Extremites_Couche0(TPoutre& t) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   const double Vg = std::fabs(TGC) + MGCC / 0.9 / D;
   const double Vd = std::fabs(TDC) + MDCC / 0.9 / D;
   Crochets c;
@@ -68,7 +74,7 @@ Crochets Extremites_Couche0(TPoutre& t) {
 }
 
 Crochets Extremites_Couche(TPoutre& t, int i) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   bool cg1 = false, cg2 = false, cd1 = false, cd2 = false;
 
   if (AI(i, 2) < 0) {
@@ -143,7 +149,7 @@ Ligne_U Uappui(double V, bool decale, double appui) {
   u.n = Entier(Round(AI(0, 0)));
   const double A = 11500 * V / Afe;
   u.d = Module1::TestFi(Candidat_U(A, u.n));
-  u.jambe = (Module1::Entet->Flsismique ? 1.5 * u.d * Cla : u.d * Cla) + 0.1;
+  u.jambe = (Entete().Flsismique ? 1.5 * u.d * Cla : u.d * Cla) + 0.1;
   if (!decale) u.jambe += appui;
   u.ame = Ht - 2 * Enro - 0.05;
   u.Lod = 2 * u.jambe + u.ame;
@@ -153,7 +159,7 @@ Ligne_U Uappui(double V, bool decale, double appui) {
 // ---- top assembly bars -----------------------------------------------------------------------
 
 Montage AMontage(const TPoutre& t) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   Montage m;
   LgAnc = S2 * Cla;
   const double total = Porte + Apg + Apd;
@@ -180,7 +186,7 @@ double Longueur_Chapeau(int i, Crochets& crochets) {
 // ---- 0.15 M0 bars ----------------------------------------------------------------------------
 
 Aciers_015M0 Acier_015M0(const TPoutre& t, int cote) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   Aciers_015M0 a;
   a.n = Entier(Round(A_015M0(cote, 0)));
   a.d = Entier(Round(A_015M0(cote, 1)));
@@ -207,7 +213,7 @@ Aciers_015M0 Acier_015M0(const TPoutre& t, int cote) {
 double Jambe_Transversale(const TPoutre& t) {
   const double c = std::cos(Ang);
   if (t.L_attente_At != 0) return (Ht - Enro + t.L_attente_At / 1000.0) / c;
-  if (t.Don[5] > 0 && t.Don[6] > 0 && Module1::Entet->FlAbais) return (Ht - 2 * Enro - 0.02) / c;
+  if (t.Don[5] > 0 && t.Don[6] > 0 && Entete().FlAbais) return (Ht - 2 * Enro - 0.02) / c;
   return (Ht - 2 * Enro) / c;
 }
 
@@ -231,7 +237,7 @@ namespace {
 
 // How far a skin bar runs into one support.
 double Prolongement_Peau(bool continue_, double appui, double reduit, double U) {
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Entete();
   if (continue_ && !e.FlCroise) return e.FlAncrage_droit && appui / 2 - 0.01 > U ? U : appui / 2 - 0.01;
   return e.FlAncrage_droit && reduit > U ? U : reduit - 0.01;
 }
@@ -239,7 +245,7 @@ double Prolongement_Peau(bool continue_, double appui, double reduit, double U) 
 }  // namespace
 
 Peau AdePeau(const TPoutre& t) {
-  const auto& A = Module1::Entet->Armapo;
+  const auto& A = Entete().Armapo;
   Peau p;
   // A spacing of 0 or less (only a damaged file brings one) gives no skin bars, rather than
   // an infinite count.
@@ -251,7 +257,7 @@ Peau AdePeau(const TPoutre& t) {
         Prolongement_Peau(t.Num[2] != 0, Apd, Apd_reduit, U);
   p.fl_epingles = A[5] > 0;
   if (p.fl_epingles) p.epingles = Entier(Round(Porte / A[5] * 100 * (p.Nlp / 2.0)));
-  p.Lp = B0 - 2 * Module1::Entet->Enr_lateral + 0.15;
+  p.Lp = B0 - 2 * Entete().Enr_lateral + 0.15;
   return p;
 }
 

@@ -6,9 +6,13 @@
 #include <array>
 #include <string>
 
+struct TEntet;
 struct TPoutre;
 
 namespace Nomenclature {
+
+// The project header, which every row reads; a NilObjectException when there is none.
+const TEntet& Entete();
 
 // The families of the schedule, in the order of their rows. The elevation and the section take
 // their marks in this order too, so a mark in a view is the number of its schedule row.

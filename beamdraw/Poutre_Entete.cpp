@@ -50,7 +50,7 @@ void Familles(TPoutre& t, WDessin& w) {
 
 void Dessine_Entete(TPoutre& t, WDessin& w) {
   using namespace SubCalcul;
-  const TEntet& e = *Module1::Entet;
+  const TEntet& e = Nomenclature::Entete();
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   SubDessin::nbb = 1;
   Pda = 0;

@@ -111,7 +111,7 @@ void Nomenclature_Aciers_015M0(TPoutre& t, WDessin& w, int cote) {
 
 void Nomenclature_AcierTrans(TPoutre& t, WDessin& w) {
   using namespace SubCalcul;
-  const double b = B0 - 2 * Module1::Entet->Enr_lateral;
+  const double b = B0 - 2 * Nomenclature::Entete().Enr_lateral;
   const int type = Afet == 235 ? Adx : HA;
   for (int i = 1; i <= 2; ++i) {
     const int d = T[i][1], genre = T[i][2];
@@ -135,7 +135,7 @@ void Nomenclature_AcierTrans(TPoutre& t, WDessin& w) {
 }
 
 void Nomenclature_AdePeau(TPoutre& t, WDessin& w) {
-  const auto& A = Module1::Entet->Armapo;
+  const auto& A = Nomenclature::Entete().Armapo;
   const Peau p = AdePeau(t);
   SubCalcul::Nlp = p.Nlp;
   if (p.Nlp == 0) return;
@@ -144,7 +144,7 @@ void Nomenclature_AdePeau(TPoutre& t, WDessin& w) {
   if (!p.fl_epingles) return;
   Lod = p.Lp;
   Ligne(t, w, p.epingles, A[4], HA, [&] {
-    const double largeur = SubCalcul::B0 - 2 * Module1::Entet->Enr_lateral;
+    const double largeur = SubCalcul::B0 - 2 * Nomenclature::Entete().Enr_lateral;
     SubDessin::Nomenclature_Epingle(w, SubCalcul::Entier(SubCalcul::Round(100 * largeur)));
     Texte(w, "e=" + rtoa(A[5], 0), SubDessin::xo + 194, SubDessin::yo + 15, 12);
   });

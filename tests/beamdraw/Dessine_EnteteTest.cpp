@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Poutre_Nomenclature.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
 namespace {
@@ -190,7 +194,21 @@ TEST_F(Entete, SkinBarsGiveTwoRowsAndTheirCount) {
   EXPECT_TRUE(s.Texte("Droites"));
 }
 
-// Every sample project calculated and drawn: the run totals are the sum of the rows.
+// The documents folder a fresh temporary one; messages and launches recorded.
+struct Bureau : platform::Services {
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-entete-drnf";
+  std::vector<std::string> messages, lancements;
+  void showMessage(const std::string& t) override { messages.push_back(t); }
+  void beep() override {}
+  bool launchDocument(const std::string& p) override {
+    lancements.push_back(p);
+    return true;
+  }
+  std::filesystem::path documentsFolder() override { return dossier; }
+};
+
+// Every sample project calculated and drawn: the run totals are the sum of the rows, and the
+// sheet is written as a drawing file.
 TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
   void (*projets[])() = {projets_types::Poutre_Simple, projets_types::Poutre_Continue,
                          projets_types::Poutre_Prefa};
@@ -211,10 +229,22 @@ TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
     EXPECT_EQ(dessinees, Module1::NBPoutre);
     // The rows weigh by the section, the run totals by the nominal masses of the steel table.
     EXPECT_NEAR(SubCalcul::SomP / somme, 1, 2e-3);
-    for (const Ecrit& e : s.Textes()) {
-      EXPECT_EQ(e.texte.find("nan"), std::string::npos) << e.texte;
-      EXPECT_EQ(e.texte.find("inf"), std::string::npos) << e.texte;
+    Bureau bureau;
+    std::filesystem::remove_all(bureau.dossier);
+    std::filesystem::create_directories(bureau.dossier);
+    platform::setServices(&bureau);
+    s.f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+    platform::setServices(nullptr);
+    EXPECT_TRUE(bureau.messages.empty());  // the writer refuses a number that is not finite
+    ASSERT_EQ(bureau.lancements.size(), 1u);
+    std::ifstream in(bureau.dossier / "Durnafel" / "Temp_Dessin.DRNF");
+    int lignes = 0;
+    for (std::string l; std::getline(in, l); ++lignes) {
+      EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+      EXPECT_EQ(l.find("nan"), std::string::npos) << l;
     }
+    EXPECT_GT(lignes, s.f->Dim_Liste);
+    std::filesystem::remove_all(bureau.dossier);
   }
 }
 
