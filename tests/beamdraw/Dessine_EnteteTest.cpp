@@ -178,6 +178,12 @@ TEST_F(Entete, TransverseRowsOfMildSteel) {
   const std::vector<std::string> attendus{"Adx", "20", "8", "x", "1.36", "44", "14", "1",
                                           "Adx", "40", "6", "x", "0.59", "44", "2"};
   EXPECT_EQ(lus, attendus);
+
+  SubCalcul::Apd = 0;  // a cantilever: one stirrup fewer, and the pins counted from it
+  SubCalcul::Ntr = 20;
+  Nomenclature_AcierTrans(*t, *s.f);
+  EXPECT_EQ(SubCalcul::Ntr, 38);
+  EXPECT_TRUE(s.Texte("19"));
 }
 
 TEST_F(Entete, SkinBarsGiveTwoRowsAndTheirCount) {
