@@ -1,5 +1,7 @@
 // Clipping of the hatch segment list by a polygon or spline outline: every segment is cut at
 // all its crossings with the edges, and each piece is judged by itself.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,6 +23,16 @@ std::optional<Pt> Point_De(const Geometrie::Croisement& c, const Point& prealabl
 
 bool DansBoite(Pt c, const Point& a, const Point& b) {
   return Geometrie::Point2_In_Line(c.x, c.y, a.x, a.y, b.x, b.y);
+}
+
+// The edge's box, widened by a billionth of its coordinates. An edge an ulp off the vertical
+// has a box an ulp wide and a slope of 1e16, and the crossing computed through that slope lands
+// a few ulps beside it: the exact box lost the crossing, and the hatch ran on past the edge. A
+// crossing taken twice at a vertex only leaves an empty piece, judged at the vertex.
+bool DansArete(Pt c, const Point& a, const Point& b) {
+  const double jeu = 1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+  return std::min(a.x, b.x) - jeu <= c.x && c.x <= std::max(a.x, b.x) + jeu &&
+         std::min(a.y, b.y) - jeu <= c.y && c.y <= std::max(a.y, b.y) + jeu;
 }
 
 }  // namespace
@@ -54,13 +66,13 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
       const Point& debut = sommets[j - 1];
       const auto c = Point_De(
           Geometrie::croisementEquations(S.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut);
-      if (c && DansBoite(*c, debut, sommets[j]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+      if (c && DansArete(*c, debut, sommets[j]) && DansBoite(*c, s, f)) croisements.push_back(*c);
     }
     if (!ferme) {
       const auto c = Point_De(Geometrie::croisementSegment(S.x, m, p, oblique, dernier.x,
                                                            dernier.y, sommets[0].x, sommets[0].y),
                               dernier);
-      if (c && DansBoite(*c, dernier, sommets[0]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+      if (c && DansArete(*c, dernier, sommets[0]) && DansBoite(*c, s, f)) croisements.push_back(*c);
     }
 
     if (croisements.empty()) {
