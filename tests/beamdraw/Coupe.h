@@ -26,6 +26,11 @@ struct Coupe : ::testing::Test, FeuillePoutre {
     t.Don[2] = 0.5;
     Dimensions(0.2, 0.5);
     SubCalcul::Enro = Module1::Entet->Enr_vertical;
+    SubCalcul::AI.Clear();  // no bar, whatever an earlier test left
+    SubCalcul::Nli = 0;
+    SubCalcul::S1 = 0;
+    SubCalcul::T = {};
+    SubCalcul::Nlp = 0;
     SubDessin::Ecc = 5;
     SubDessin::X = 530;
     SubDessin::nbb = 1;

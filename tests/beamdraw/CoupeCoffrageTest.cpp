@@ -62,6 +62,7 @@ TEST_F(CoupeCoffrage_, APrecastBeamIsHatchedInsideItsOutlineOnce) {
   t.Fl_Prefa = true;
   Dessine(CoupeCoffrage);
   EXPECT_EQ(Contour().size(), 4u);
+  EXPECT_EQ(f->Nb_groupe, 1);  // one hatching
   const Objet_Texture* h = Hachure();
   ASSERT_NE(h, nullptr);
   ASSERT_GE(h->Tabx.size(), 4u);
@@ -177,7 +178,9 @@ TEST_F(CoupeCoffrage_, APrecastBeamStopsUnderTheSlabsCastAgainstIt) {
   for (const auto& c : cases) {
     t.Don[5] = c.gauche;
     t.Don[6] = c.droite;
+    const auto hachures = f->Nb_groupe;
     Dessine(CoupeCoffrage);
+    EXPECT_EQ(f->Nb_groupe, hachures + 1) << c.name;
     // The joint is drawn after the outline and before the hatch, the thin pen's last lines.
     std::vector<Trait> fines = Fines();
     ASSERT_GE(fines.size(), c.joint.size()) << c.name;
