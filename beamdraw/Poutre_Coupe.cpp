@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "beamdraw/Coupe_Trace.h"
+#include "beamdraw/Trace.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"

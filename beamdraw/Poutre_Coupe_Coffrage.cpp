@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "beamdraw/Coupe_Trace.h"
+#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"

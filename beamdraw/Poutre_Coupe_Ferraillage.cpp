@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "beamdraw/Coupe_Trace.h"
+#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/SubDessin_Coupe.h"
 #include "calc/SubCalcul.h"

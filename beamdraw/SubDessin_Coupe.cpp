@@ -1,6 +1,6 @@
 #include "beamdraw/SubDessin_Coupe.h"
 
-#include "beamdraw/Coupe_Trace.h"
+#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/WDessin.h"
 

@@ -1,7 +1,7 @@
 // The section's layout, its two entries (beam sheet and preview) and its overall dimensions.
 #include <gtest/gtest.h>
 
-#include "beamdraw/Coupe_Trace.h"
+#include "beamdraw/Trace.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "tests/beamdraw/Coupe.h"
 

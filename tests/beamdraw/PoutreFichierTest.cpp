@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<std::string> Decoupe(const std::string& texte) {
+  std::vector<std::string> v;
+  std::stringstream ss(texte);
+  for (std::string l; std::getline(ss, l);) v.push_back(l);
+  return v;
+}
+
 // The documents folder is a fresh temporary one; messages are kept.
 struct Bureau : platform::Services {
   fs::path dossier;
@@ -48,15 +55,20 @@ struct PoutreFichierTest : ::testing::Test, FeuillePoutre {
     ss << in.rdbuf();
     return ss.str();
   }
+  // The text against its golden file in tests/beamdraw/golden, line by line: a changed number
+  // shows here. CORVANE_GOLDEN=1 rewrites the file from the program.
+  static void Comme_Enregistre(const std::string& texte, const std::string& fichier) {
+    const fs::path golden = fs::path(CORVANE_SOURCE_DIR) / "tests/beamdraw/golden" / fichier;
+    if (const char* g = std::getenv("CORVANE_GOLDEN"); g && std::string(g) == "1")
+      std::ofstream(golden, std::ios::binary) << texte;
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::stringstream attendu;
+    attendu << in.rdbuf();
+    EXPECT_EQ(Decoupe(texte), Decoupe(attendu.str()));
+  }
   Bureau bureau;
 };
-
-std::vector<std::string> Decoupe(const std::string& texte) {
-  std::vector<std::string> v;
-  std::stringstream ss(texte);
-  for (std::string l; std::getline(ss, l);) v.push_back(l);
-  return v;
-}
 
 }  // namespace
 
@@ -86,8 +98,7 @@ TEST_F(PoutreFichierTest, EachBeamOnItsLayerEveryObjectWrittenNoNumberLost) {
   EXPECT_NE(texte.find("( Pr\xc3\xa9" "fa. "), std::string::npos);  // UTF-8
 }
 
-// The preview's elevation of a plain beam, record by record: a changed number shows here.
-// CORVANE_GOLDEN=1 rewrites the file from the program.
+// The preview's elevation of a plain beam, record by record.
 TEST_F(PoutreFichierTest, PreviewElevationOfAPlainBeamAsRecorded) {
   projets_types::Poutre_Simple();
   TPoutre& t = *Module1::Poutre[0];
@@ -97,16 +108,7 @@ TEST_F(PoutreFichierTest, PreviewElevationOfAPlainBeamAsRecorded) {
   t.Ch[1][1] = 0.01;
   t.Ch[1][3] = 3.5;
   Dessine_Elevation(t, *f, false);
-  const std::string texte = Ecrit("Apercu.DRNF");
-  const fs::path golden = fs::path(CORVANE_SOURCE_DIR) / "tests/beamdraw/golden/apercu-elevation.DRNF";
-  if (const char* g = std::getenv("CORVANE_GOLDEN"); g && std::string(g) == "1") {
-    std::ofstream(golden, std::ios::binary) << texte;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in) << golden;
-  std::stringstream attendu;
-  attendu << in.rdbuf();
-  EXPECT_EQ(Decoupe(texte), Decoupe(attendu.str()));
+  Comme_Enregistre(Ecrit("Apercu.DRNF"), "apercu-elevation.DRNF");
 }
 
 // A precast beam designed by the run and drawn with its section: the section comes after the
@@ -147,7 +149,7 @@ TEST_F(PoutreFichierTest, TheSectionFollowsTheElevationWithOneHatch) {
   for (const char* mot : {"NaN", "nan", "INF", "inf"}) EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
 }
 
-// A plain section with its bars, record by record. CORVANE_GOLDEN=1 rewrites the file.
+// A plain section with its bars, record by record.
 TEST_F(PoutreFichierTest, PlainSectionAsRecorded) {
   projets_types::Poutre_Simple();
   TPoutre& t = *Module1::Poutre[0];
@@ -163,14 +165,5 @@ TEST_F(PoutreFichierTest, PlainSectionAsRecorded) {
   SubCalcul::Nlp = 0;
   SubDessin::Ecc = 5;
   Dessine_Coupe(t, *f, true);
-  const std::string texte = Ecrit("Coupe.DRNF");
-  const fs::path golden = fs::path(CORVANE_SOURCE_DIR) / "tests/beamdraw/golden/coupe-simple.DRNF";
-  if (const char* g = std::getenv("CORVANE_GOLDEN"); g && std::string(g) == "1") {
-    std::ofstream(golden, std::ios::binary) << texte;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in) << golden;
-  std::stringstream attendu;
-  attendu << in.rdbuf();
-  EXPECT_EQ(Decoupe(texte), Decoupe(attendu.str()));
+  Comme_Enregistre(Ecrit("Coupe.DRNF"), "coupe-simple.DRNF");
 }

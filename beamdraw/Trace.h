@@ -1,6 +1,6 @@
 #pragma once
-// The few ways the cross-section puts ink on the sheet: every line and text of the beam
-// drawings is black, has no arrow head and no background, so only what varies is passed.
+// The few ways the beam drawings put ink on the sheet: every line and text of theirs is black,
+// has no arrow head and no background, so only what varies is passed.
 #include <string>
 
 #include "drawing/sheet/WDessin.h"
