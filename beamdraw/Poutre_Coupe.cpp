@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "beamdraw/Trace.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"

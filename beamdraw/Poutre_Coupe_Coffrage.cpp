@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
@@ -16,13 +16,12 @@
 
 namespace {
 
-using namespace SubDessin;
-
 // The level dimensions of one slab, on the left of the section or on its right: the drop of
 // its top face (when there is one), its depth and the beam's height left under it, with the
 // dimension line and its ticks. xTexte is where the texts start, xCote where the line stands.
 void Cotes_Plancher(WDessin& w, double xTexte, double xCote, double decalage, double epaisseur,
                     double dY, double yP) {
+  using namespace SubDessin;
   if (dY > 0) {
     Texte(w, Texte_Centimetres(decalage), xTexte, Y + dY / 2);
     Trait(w, xCote - 5, Y + dY, xCote + 5, Y + dY, Plume_Cote);
@@ -40,19 +39,19 @@ void Cotes_Plancher(WDessin& w, double xTexte, double xCote, double decalage, do
 
 void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const double x0 = X + 100;                // bottom-left corner
+  const double x0 = X + 100;                  // bottom-left corner
   const double xL = x0 - t.Fruit_g * E;       // top-left corner
   const double xR = x0 + Lc + t.Fruit_d * E;  // top-right corner
-  const double yG = Y + DYg + Yg;           // underside of the left slab
-  const double yD = Y + DYd + Yd;           // underside of the right slab
-  const double yB = Y + Hc;                 // bottom face
+  const double yG = Y + DYg + Yg;             // underside of the left slab
+  const double yD = Y + DYd + Yd;             // underside of the right slab
+  const double yB = Y + Hc;                   // bottom face
   // A precast beam's outline is selected line by line as it is drawn, then hatched.
   auto selectionne = [&] {
     if (t.Fl_Prefa) w.Selectionne_Objet();
   };
   auto hachure = [&] { w.DoHachure(std::numbers::pi / 4, 10, 0, false); };
 
-  // 1. Top face, broken by a concrete wall starter, which stays open at its top.
+  // Top face, broken by a concrete wall starter, which stays open at its top.
   if (t.E_amorce_beton > 0) {
     const double a = x0 + (t.Dg_amorce_beton / 1000.0 - t.Fruit_g) * E;
     const double b = a + t.E_amorce_beton / 1000.0 * E;
@@ -65,7 +64,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   }
 
   if (Yg == 0 && Yd == 0) {
-    // 3. No slab: the three other faces.
+    // No slab: the three other faces.
     Trait(w, xR, Y, x0 + Lc, yB, Plume_Contour);
     selectionne();
     Trait(w, x0, yB, x0 + Lc, yB, Plume_Contour);
@@ -76,7 +75,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
       hachure();
     }
   } else {
-    // 4, 5. Level dimensions: the left slab's, then the right one's unless it is the same.
+    // Level dimensions: the left slab's, then the right one's unless it is the same.
     if (Yg != 0) {
       Xg = X + 80;
       Cotes_Plancher(w, X + 45, X + 70, t.Don[9], t.Don[5], DYg, Yg);
@@ -85,10 +84,10 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     }
     if (Yd != 0 && (Yg != Yd || DYg != DYd))
       Cotes_Plancher(w, X + 135 + Lc, X + 130 + Lc, t.Don[10], t.Don[6], DYd, Yd);
-    // 6. Where the right slab's stub ends.
+    // Where the right slab's stub ends.
     Xd = Yd != 0 ? X + 120 + Lc : X + 100 + Lc;
 
-    // 7. Left slab and left face: a cast-in slab meets a vertical face above it; a separate
+    // Left slab and left face: a cast-in slab meets a vertical face above it; a separate
     // slab stands 1 point clear with an end face of its own.
     if (t.Don[5] > 0) {
       Trait(w, Xg, Y + DYg, xL, Y + DYg, Plume_Contour);
@@ -105,11 +104,11 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     }
     selectionne();
 
-    // 8. Bottom face.
+    // Bottom face.
     Trait(w, x0, yB, x0 + Lc, yB, Plume_Contour);
     selectionne();
 
-    // 9. Right slab and right face.
+    // Right slab and right face.
     if (t.Don[6] > 0) {
       Trait(w, xR, Y, xR, Y + DYd, Plume_Contour);
       Trait(w, xR, Y + DYd, Xd, Y + DYd, Plume_Contour);
@@ -124,7 +123,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
       Trait(w, x0 + Lc, yB, xR, Y, Plume_Contour);
     }
 
-    // 10. A precast beam stops under the slabs cast against it; where no slab is cast in, it
+    // A precast beam stops under the slabs cast against it; where no slab is cast in, it
     // rises to the top face a little inside the other side.
     if (t.Fl_Prefa) {
       w.Selectionne_Objet();
@@ -152,7 +151,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
       hachure();
     }
 
-    // 11, 12. Precast planks: the bottom of the slab, into the beam when the slab is cast
+    // Precast planks: the bottom of the slab, into the beam when the slab is cast
     // against it, 1 point short of the face when it is separate.
     if (Pg > 0 && t.Don[5] != 0) {
       const double e = t.Don[5] > 0 ? xL + 2 : xL - 1;
@@ -170,7 +169,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     }
   }
 
-  // 13. Block-wall starter on the top face.
+  // Block-wall starter on the top face.
   if (t.E_amorce_parpaings > 0) {
     const double a = x0 + (t.Dg_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
     const double b = x0 + (t.Dg_amorce_parpaings / 1000.0 + t.E_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
@@ -179,7 +178,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     Trait(w, b, Y - 30, b, Y, Plume_Contour);
   }
 
-  // 14. Facing bricks: the side ones against the bottom corners from the slab's underside
+  // Facing bricks: the side ones against the bottom corners from the slab's underside
   // down, the bottom one across both side thicknesses.
   const double p0 = t.Planelles[0] / 100.0 * E;
   const double p1 = t.Planelles[1] / 100.0 * E;

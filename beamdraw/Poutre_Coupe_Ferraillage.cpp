@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/SubDessin_Coupe.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"

@@ -1,7 +1,7 @@
 #include "beamdraw/SubDessin_Coupe.h"
 
-#include "beamdraw/Trace.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "drawing/sheet/WDessin.h"
 
 void SubDessin::Coupe_Cadre(WDessin& w, double x1, double y1, double x2, double y2) {
