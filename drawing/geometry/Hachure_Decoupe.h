@@ -57,6 +57,19 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom);
 
+// A segment from a to b cut by the sector of an arc (a pie) where the cases above would need
+// a crossing the line does not have (a line through the centre, where it meets both radii, or
+// near an end of the arc): it is cut at those of `coupures` that lie on it within tol, taken
+// in order from a; of the pieces, those of non-zero length whose midpoint lies outside the
+// sector (`garderExterieur`) or inside it are kept, in that order. None kept: the segment goes.
+struct Morceau {
+  Geometrie::XY a, b;
+};
+std::vector<Morceau> Decoupe_Arc_Aux_Coupures(Geometrie::XY a, Geometrie::XY b,
+                                              const std::vector<Geometrie::XY>& coupures,
+                                              const Geometrie::ArcGeom& arc, bool garderExterieur,
+                                              double tol);
+
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
 // an edge from the last vertex back to the first unless the two are equal; `table` holds the
 // equations of its edges (built from the same vertices). Each segment is cut at every crossing
