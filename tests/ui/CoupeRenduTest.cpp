@@ -18,17 +18,12 @@
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "platform/Desktop.h"
+#include "tests/ui/DossierRendu.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/core/PageSetup.h"
 
 namespace {
 
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
-  std::filesystem::create_directories(p);
-  return p;
-}
 
 using Forme = std::function<void(WDessin&)>;
 
@@ -72,6 +67,6 @@ TEST(CoupeRendu, AFanOfLinesCutByEachShape) {
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 5; ++c) p.drawImage(c * 200 + 2, r * 200 + 2, Panneau(formes[r], c).copy(0, 0, 196, 196));
   }
-  const auto f = Dossier() / "coupe-lignes.png";
+  const auto f = testui::Dossier_Rendu() / "coupe-lignes.png";
   EXPECT_TRUE(tout.save(QString::fromStdString(f.string())));
 }
