@@ -41,3 +41,14 @@ void CutLinesWithRect(WDessin& w, std::int64_t index, const Objet_Dessin* shape,
 // search finds nothing) nor tolerance is read.
 void CutLinesWithArc(WDessin& w, std::int64_t index, const Objet_Dessin* arc, bool keepOutside,
                      bool markMissed, bool extendToShape, double tolerance);
+
+// One line by the outline of a polygon (its points) or of a spline (its computed outline), whose
+// edge table the caller has built in Geometrie::Tab_EquaDroite. With Fl_Prolonge the line's ends
+// first move along it onto the nearest crossings beyond them (when the outline crosses the
+// segment, only an end on the side that remains). A crossed line is replaced by its pieces cut
+// at every crossing, appended after the last object, and marked: Fl_Exterieur drops the pieces
+// inside, Fl_Interieur those outside. An uncrossed line wholly on the side that goes is marked.
+void CutLinesWithPolygon(WDessin& w, std::int64_t Num_Ligne, const Objet_Dessin* Contour, bool Fl_Exterieur,
+                         bool Fl_Interieur, bool Fl_Prolonge);
+void CutLinesWithSpline(WDessin& w, std::int64_t Num_Ligne, const Objet_Spline* Contour, bool Fl_Exterieur,
+                        bool Fl_Interieur, bool Fl_Prolonge);

@@ -55,9 +55,9 @@ void CutLineswithRO(WDessin& w, bool allLines, bool keepOutside, bool markMissed
     const auto coupe = [&](std::int64_t i) {
       if (ovale) CutLinesWithOval(w, i, coupant, keepOutside, markMissed, extendToShape, tol);
       else if (arc) CutLinesWithArc(w, i, coupant, keepOutside, markMissed, extendToShape, tol);
-      else if (polygone || spline) {
-        // Polygons and splines cut nothing yet.
-      } else CutLinesWithRect(w, i, coupant, keepOutside, markMissed, extendToShape, tol);
+      else if (polygone) CutLinesWithPolygon(w, i, coupant, keepOutside, markMissed, extendToShape);
+      else if (spline) CutLinesWithSpline(w, i, spline, keepOutside, markMissed, extendToShape);
+      else CutLinesWithRect(w, i, coupant, keepOutside, markMissed, extendToShape, tol);
     };
     const auto est_ligne = [&](std::int64_t i) { return dynamic_cast<const Objet_Line*>(&Objet(w, i)) != nullptr; };
 
