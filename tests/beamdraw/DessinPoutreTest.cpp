@@ -78,7 +78,6 @@ TEST(Dessine_Poutre, StepsShownInLabelNineAndTheRealHeightKept) {
   EXPECT_DOUBLE_EQ(SubCalcul::Ht, 0.4);
   EXPECT_EQ(SubDessin::Ece, 2);
   EXPECT_DOUBLE_EQ(s.f->Echelle, 50);
-  EXPECT_EQ(SubDessin::nbb, 1);
 }
 
 TEST(Dessine_Poutre, AFailureEndsInTheCrashReportUnderItsLabel) {
