@@ -5,6 +5,7 @@
 
 #include "base/Error_Crash.h"
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
@@ -59,6 +60,25 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   DesPoutreElevation(t, w);
   if (!final) {
     DessineCharges(t, w);
+    if (t.Fl_Prefa && SubCalcul::Ht > 0) {
+      t.Calcul_Aciers_Levage();
+      Elevation_Aciers_Levage(t, w, false);
+    }
+  } else {
+    // The families in the order of the schedule's rows, each taking its marks from nbb.
+    Elevation_AcierInf(t, w);
+    if (t.RChargauche) Elevation_Uappui_Gauche(t, w);
+    if (t.RChardroite) Elevation_Uappui_Droit(t, w);
+    if (SubCalcul::Apg > 0 && SubCalcul::Apd > 0) Elevation_AcierSup(t, w);
+    Elevation_Chapeaux(t, w);
+    if (SubCalcul::A_015M0(1, 0) > 0) Elevation_Aciers_015M0_Gauche(t, w);
+    if (SubCalcul::A_015M0(2, 0) > 0) Elevation_Aciers_015M0_Droit(t, w);
+    Elevation_ATrans(t, w);
+    Elevation_Acier_Peau(t, w);
+    Elevation_Barres_bielles(t, w);
+    Elevation_Barres_bateau(t, w);
+    Elevation_A_Attentes(t, w, true);
+    if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
   }
   CotationElevation(t, w, final);
 
