@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "base/Error_Crash.h"
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
@@ -22,10 +22,6 @@ void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t al
   w.Add_String(t, x, y, 12, alignement, gras, false, false, Noir, 0, "Helvetica", false, 0);
 }
 
-const TEntet& Entete() {
-  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
-  return *Module1::Entet;
-}
 }  // namespace
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
@@ -49,7 +45,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   if (final) {
     Yd = 0.556 * double(w.Hauteur_Dessin);
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
-    Hd = Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -116,7 +112,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
 
   // The precast level is at the vertical scale Hd / Ht, which a span without a height lacks.
   if (!t.Fl_Prefa || !(SubCalcul::Ht > 0)) return;
-  const double a = Entete().Apprefa / 100 * E;
+  const double a = Nomenclature::Entete().Apprefa / 100 * E;
   const double xh1 = xAg - a, xh2 = xAd + a;
   const double dalles = (t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0) +
                         (t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0);

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "base/Error_Crash.h"
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
@@ -13,22 +16,16 @@
 #include "records/TPoutre.h"
 
 namespace {
-constexpr double Barre = 1.25, Rappel = 0.25;
-
-void Ligne(WDessin& w, double x1, double y1, double x2, double y2, double plume) {
-  w.Add_Line(x1, y1, x2, y2, plume, 7, false, false);
-}
-
 // One lifting hook centred at q: a half loop of 5 cm radius at level u over two legs down to
 // c, the right one 2 points shorter, each with a foot of D points turned inwards.
 void Crochet_Levage(WDessin& w, double q, double u, double c, double D) {
-  using SubDessin::E;
+  using namespace SubDessin;
   const double X = q - 0.05 * E, W = 0.1 * E;
-  w.Add_Arc(q, u, 0.05 * E, 180, 180, Barre, 7, 0, false);
-  Ligne(w, X, u, X, c, Barre);
-  Ligne(w, X + W, u, X + W, c - 2, Barre);
-  Ligne(w, X, c, X + D, c, Barre);
-  Ligne(w, X + W, c - 2, X + W - D, c - 2, Barre);
+  w.Add_Arc(q, u, 0.05 * E, 180, 180, Plume_Barre, 7, 0, false);
+  Trait(w, X, u, X, c, Plume_Barre);
+  Trait(w, X + W, u, X + W, c - 2, Plume_Barre);
+  Trait(w, X, c, X + D, c, Plume_Barre);
+  Trait(w, X + W, c - 2, X + W - D, c - 2, Plume_Barre);
 }
 }  // namespace
 
@@ -44,16 +41,16 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       const double yb = Yd + a.Lb * V, yt = yb - (a.Lh + a.Lb) * V;
       const double x0 = Xd + (Apg + a.xd) * E, x1 = x0 + a.Nb_ex * a.ex * E;
       const double yc = Yd - 2.0 / 3.0 * a.Lh * V;
-      Ligne(w, xb, yb, xb, yt, Barre);
-      Ligne(w, xb, yt, xb + 5, yt + 5, Barre);
-      Ligne(w, x0, yc, x0 + 5, yc - 3, Rappel);
-      Ligne(w, x0, yc, x0 + 5, yc + 3, Rappel);
-      Ligne(w, x0, yc, x1, yc, Rappel);
-      Ligne(w, x1, yc, x1 - 5, yc - 3, Rappel);
-      Ligne(w, x1, yc, x1 - 5, yc + 3, Rappel);
+      Trait(w, xb, yb, xb, yt, Plume_Barre);
+      Trait(w, xb, yt, xb + 5, yt + 5, Plume_Barre);
+      Trait(w, x0, yc, x0 + 5, yc - 3, Plume_Cote);
+      Trait(w, x0, yc, x0 + 5, yc + 3, Plume_Cote);
+      Trait(w, x0, yc, x1, yc, Plume_Cote);
+      Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
+      Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
       if (final) {
         Numerote(w, nbb, xb + 13, yc - 23);
-        Ligne(w, xb + 20, yc, xb + 20, yc - 15, Rappel);
+        Trait(w, xb + 20, yc, xb + 20, yc - 15, Plume_Cote);
         ++nbb;
       }
       w.Add_String("e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc - 3, 12, 0,
@@ -85,10 +82,10 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
     // both sides bury the loops, else beside them above the top face.
     if (t.Don[5] > 0 && t.Don[6] > 0) {
       Numerote(w, nbb, qR - 7, Yd - 16);
-      Ligne(w, qR, u, qR, Yd - 8, Rappel);
+      Trait(w, qR, u, qR, Yd - 8, Plume_Cote);
     } else {
       Numerote(w, nbb, qR + 12, Yd - 16);
-      Ligne(w, qR, Yd - 15, qR + 12, Yd - 15, Rappel);
+      Trait(w, qR, Yd - 15, qR + 12, Yd - 15, Plume_Cote);
     }
     ++nbb;
   }

@@ -1,25 +1,21 @@
 // The top bars over the left support and the 0.15 M0 bars of the free end supports.
 #include <cmath>
 
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/TPoutre.h"
 
 namespace {
-constexpr double Barre = 1.25, Rappel = 0.25;
-
-void Ligne(WDessin& w, double x1, double y1, double x2, double y2, double plume) {
-  w.Add_Line(x1, y1, x2, y2, plume, 7, false, false);
-}
-double Crochet(double d) { return 0.015 * d * SubDessin::E / 1.414; }
-
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.
 void Repere_015M0(WDessin& w, double xm) {
   using namespace SubDessin;
   Numerote(w, nbb, xm - 14, Yd - 16);
-  Ligne(w, xm - 7, Yd + 7, xm - 7, Yd - 8, Rappel);
+  Trait(w, xm - 7, Yd + 7, xm - 7, Yd - 8, Plume_Cote);
   ++nbb;
 }
 }  // namespace
@@ -34,17 +30,17 @@ void Elevation_Chapeaux(TPoutre& /*t*/, WDessin& w) {
     const double x0 = Xd - std::abs(AG(n, 2)) * E, y = Yd + Pp, h = Crochet(AG(n, 1));
     // A negative length marks a hooked end for the schedule; drawn, it is stored unsigned.
     if (AG(n, 2) < 0) {
-      Ligne(w, x0, y, x0 + h, y + h, Barre);
+      Trait(w, x0, y, x0 + h, y + h, Plume_Barre);
       AG(n, 2) = -AG(n, 2);
     }
     const double xe = x0 + (AG(n, 2) + Apg + std::abs(AG(n, 3))) * E;
-    Ligne(w, x0, y, xe, y, Barre);
+    Trait(w, x0, y, xe, y, Plume_Barre);
     if (AG(n, 3) < 0) {
-      Ligne(w, xe, y, xe - h, y + h, Barre);
+      Trait(w, xe, y, xe - h, y + h, Plume_Barre);
       AG(n, 3) = -AG(n, 3);
     }
     Numerote(w, nbb + n, Xd - 20 * n - 14, Yd - 16);
-    Ligne(w, Xd - 7 - 20 * n, Yd + Pp, Xd - 7 - 20 * n, Yd - 8, Rappel);
+    Trait(w, Xd - 7 - 20 * n, Yd + Pp, Xd - 7 - 20 * n, Yd - 8, Plume_Cote);
     Cote_horizontal(w, Xd - AG(n, 2) * E, Yd + 40 + 20 * n, 0, 100, AG(n, 2), true, true, true);
     Pp += 4;
   }
@@ -58,9 +54,9 @@ void Elevation_Aciers_015M0_Gauche(TPoutre& /*t*/, WDessin& w) {
   const double a = std::abs(ancrage), x0 = Xd + a * E, y0 = Yd + 7;
   if (ancrage < 0) {
     const double h = Crochet(A(1, 1));
-    Ligne(w, x0, y0, x0 + h, y0 + h, Barre);
+    Trait(w, x0, y0, x0 + h, y0 + h, Plume_Barre);
   }
-  Ligne(w, x0, y0, x0 + (A(1, 3) + Apg - a) * E, y0, Barre);
+  Trait(w, x0, y0, x0 + (A(1, 3) + Apg - a) * E, y0, Plume_Barre);
   Repere_015M0(w, Xd + (Apg + A(1, 3) / 2) * E);
   // No dimension where another family's already reads the same: the lowest layer's, or the
   // assembly bars' start. A span without assembly bars has no start of its own to compare:
@@ -78,9 +74,9 @@ void Elevation_Aciers_015M0_Droit(TPoutre& /*t*/, WDessin& w) {
   const double a = std::abs(ancrage), x0 = Xd + Ld - a * E, y0 = Yd + 7;
   if (ancrage < 0) {
     const double h = Crochet(A(2, 1));
-    Ligne(w, x0, y0, x0 - h, y0 + h, Barre);
+    Trait(w, x0, y0, x0 - h, y0 + h, Plume_Barre);
   }
-  Ligne(w, x0, y0, x0 - (A(2, 2) + Apd - a) * E, y0, Barre);
+  Trait(w, x0, y0, x0 - (A(2, 2) + Apd - a) * E, y0, Plume_Barre);
   Repere_015M0(w, Xd + Ld - (Apd + A(2, 2) / 2) * E);
   Cote_horizontal(w, Xd + Ld - Apd * E, Yd - 45, 0, 100, Apd - a, true, true, true);
 }

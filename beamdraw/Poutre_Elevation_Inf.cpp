@@ -1,40 +1,28 @@
 // The bottom bars, the support U-bars and the top assembly bars in elevation.
 #include <cmath>
 
-#include "base/Error_Crash.h"
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
 namespace {
-constexpr double Barre = 1.25, Rappel = 0.25;
-
-void Ligne(WDessin& w, double x1, double y1, double x2, double y2, double plume) {
-  w.Add_Line(x1, y1, x2, y2, plume, 7, false, false);
-}
-
-const TEntet& Entete() {
-  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
-  return *Module1::Entet;
-}
-
-// The run of a hook 15 diameters long at 45 degrees, each way, points.
-double Crochet(double d) { return 0.015 * d * SubDessin::E / 1.414; }
-
 // One U-bar: its vertical leg at b, legs of L metres running to the side `sens`; the mark's
 // leader at g.
 void U_Appui(WDessin& w, double b, double L, int sens, double g) {
   using namespace SubDessin;
   const double y1 = Yd + Hd - Pp, y2 = Yd + 6;
   const double e = b + sens * L * E;
-  Ligne(w, b, y1, b, y2, Barre);
-  Ligne(w, b, y1, e, y1, Barre);
-  Ligne(w, b, y2, e, y2, Barre);
+  Trait(w, b, y1, b, y2, Plume_Barre);
+  Trait(w, b, y1, e, y1, Plume_Barre);
+  Trait(w, b, y2, e, y2, Plume_Barre);
   Numerote(w, nbb, g - 7, Yd - 16);
-  Ligne(w, g, Yd + 6, g, Yd - 8, Rappel);
+  Trait(w, g, Yd + 6, g, Yd - 8, Plume_Cote);
   ++nbb;
 }
 }  // namespace
@@ -43,7 +31,7 @@ void Elevation_AcierInf(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   const TabAcier& AI = SubCalcul::AI;
   const double Apg = SubCalcul::Apg;
-  const double apprefa = Entete().Apprefa;
+  const double apprefa = Nomenclature::Entete().Apprefa;
   Pp = 4;
   Dp = Apg * E + Xd + 13;
   for (int i = 0; i < SubCalcul::Nli; ++i) {
@@ -55,14 +43,14 @@ void Elevation_AcierInf(TPoutre& t, WDessin& w) {
     const double h = Crochet(AI(i, 1));
     const int code = int(AI(i, 4));
     const double xe = x0 + AI(i, 3) * E;
-    if (code == 10 || code == 30) Ligne(w, x0, y, x0 + h, y - h, Barre);
-    Ligne(w, x0, y, xe, y, Barre);
-    if (code == 20 || code == 30) Ligne(w, xe, y, xe - h, y - h, Barre);
+    if (code == 10 || code == 30) Trait(w, x0, y, x0 + h, y - h, Plume_Barre);
+    Trait(w, x0, y, xe, y, Plume_Barre);
+    if (code == 20 || code == 30) Trait(w, xe, y, xe - h, y - h, Plume_Barre);
     // Leaders never move left: each stands 20 points right of the one before.
     Dpi = (AI(i, 2) + Apg) * E + Xd + 19;
     if (Dp > Dpi - 20) Dpi = Dp + 20;
     Numerote(w, i + 1, Dpi - 7, Yd + Hd + 16);
-    Ligne(w, Dpi, Yd + Hd - 4 * (i + 1), Dpi, Yd + Hd + 9, Rappel);
+    Trait(w, Dpi, Yd + Hd - 4 * (i + 1), Dpi, Yd + Hd + 9, Plume_Cote);
     Pp += 4;
     Dp = Dpi;
   }
@@ -71,7 +59,7 @@ void Elevation_AcierInf(TPoutre& t, WDessin& w) {
 
 void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const TEntet& e = Entete();
+  const TEntet& e = Nomenclature::Entete();
   const double Apg = SubCalcul::Apg;
   double b, ext;
   if (t.Decalgauche) {
@@ -90,7 +78,7 @@ void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w) {
 // middle otherwise, where the left one has 2 cm and 1 cm.
 void Elevation_Uappui_Droit(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const TEntet& e = Entete();
+  const TEntet& e = Nomenclature::Entete();
   const double Apd = SubCalcul::Apd;
   double b, ext;
   if (t.Decaldroite) {
@@ -110,12 +98,12 @@ void Elevation_AcierSup(TPoutre& /*t*/, WDessin& w) {
   const double debut = SubCalcul::Debut_montage, fin = SubCalcul::Fin_montage;
   const double xs = std::abs(debut) * E + Xd, xe = Xd + Ld - std::abs(fin) * E;
   const double y = Yd + 3, h = Crochet(SubCalcul::S2);
-  Ligne(w, xs, y, xe, y, Barre);
-  if (fin < 0) Ligne(w, xe, y, xe - h, y + h, Barre);
-  if (debut < 0) Ligne(w, xs, y, xs + h, y + h, Barre);
+  Trait(w, xs, y, xe, y, Plume_Barre);
+  if (fin < 0) Trait(w, xe, y, xe - h, y + h, Plume_Barre);
+  if (debut < 0) Trait(w, xs, y, xs + h, y + h, Plume_Barre);
   const double xm = Xd + 2 * Ld / 3;
   Numerote(w, nbb, xm - 7, Yd - 16);
-  Ligne(w, xm, Yd + 3, xm, Yd - 8, Rappel);
+  Trait(w, xm, Yd + 3, xm, Yd - 8, Plume_Cote);
   ++nbb;
   // The anchorage in the left support, unless the bars enter it as far as the lowest layer.
   const double a = SubCalcul::Apg - std::abs(debut);

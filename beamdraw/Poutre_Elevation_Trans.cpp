@@ -2,33 +2,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Error_Crash.h"
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
 namespace {
-constexpr double Barre = 1.25, Rappel = 0.25, Contour = 0.75;
-
-void Ligne(WDessin& w, double x1, double y1, double x2, double y2, double plume) {
-  w.Add_Line(x1, y1, x2, y2, plume, 7, false, false);
-}
-void Texte(WDessin& w, const std::string& s, double x, double y) {
-  w.Add_String(s, x, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-}
-double Crochet(double d) { return 0.015 * d * SubDessin::E / 1.414; }
-
-const TEntet& Entete() {
-  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
-  return *Module1::Entet;
-}
-
-// Points per metre of height; a span of no height draws its heights flat rather than divide.
-double Echelle_Verticale() { return SubCalcul::Ht > 0 ? SubDessin::Hd / SubCalcul::Ht : 0; }
-
 // Where a skin bar stops, metres from the beam's end, at a support of width ap (reduced width
 // apr) with or without a beam beyond it.
 double Bout_Peau(const TEntet& e, bool voisine, double ap, double apr, double c) {
@@ -43,25 +27,25 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
   const double Ang = SubCalcul::Ang;
   const double xc = Xd + (SubCalcul::Apg + SubCalcul::Porte / 2) * E;
   const double ya = Yd + 3, yb = Yd + Hd - 3, yh = Yd + 6, ym = Yd + Hd / 2;
-  Ligne(w, xc, ya, xc, yb, Barre);
-  Ligne(w, xc, ya, xc + 3, yh, Barre);
+  Trait(w, xc, ya, xc, yb, Plume_Barre);
+  Trait(w, xc, ya, xc + 3, yh, Plume_Barre);
   if (Ang == 0) {
-    Ligne(w, xc - 20, ya, xc - 20, yb, Barre);
-    Ligne(w, xc - 20, ya, xc - 17, yh, Barre);
-    Ligne(w, xc + 20, ya, xc + 20, yb, Barre);
-    Ligne(w, xc + 20, ya, xc + 23, yh, Barre);
+    Trait(w, xc - 20, ya, xc - 20, yb, Plume_Barre);
+    Trait(w, xc - 20, ya, xc - 17, yh, Plume_Barre);
+    Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
+    Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
   }
   if (Ang > 0 && Ang < 0.4) Texte(w, "67,5°", xc + 30, ym);
   if (Ang > 0.4 && Ang < 0.8) Texte(w, "45°", xc + 30, ym);
   if (Ang != 0) {
-    Ligne(w, xc - 30, ya, xc - 10, yb, Barre);
-    Ligne(w, xc - 30, ya, xc - 27, yh, Barre);
-    Ligne(w, xc + 30, ya, xc + 10, yb, Barre);
-    Ligne(w, xc + 30, ya, xc + 33, yh, Barre);
+    Trait(w, xc - 30, ya, xc - 10, yb, Plume_Barre);
+    Trait(w, xc - 30, ya, xc - 27, yh, Plume_Barre);
+    Trait(w, xc + 30, ya, xc + 10, yb, Plume_Barre);
+    Trait(w, xc + 30, ya, xc + 33, yh, Plume_Barre);
   }
   Numerote(w, nbb, xc - 16, Yd - 16);
-  Ligne(w, xc - 9, Yd - 8, xc - 9, ym - 5, Rappel);
-  Ligne(w, xc - 20, ym - 5, xc + 20, ym - 5, Rappel);
+  Trait(w, xc - 9, Yd - 8, xc - 9, ym - 5, Plume_Cote);
+  Trait(w, xc - 20, ym - 5, xc + 20, ym - 5, Plume_Cote);
   if (SubCalcul::T[2][1] != 0) {
     ++nbb;
     Numerote(w, nbb, xc + 4, Yd - 16);
@@ -71,14 +55,14 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
 
 void Elevation_Acier_Peau(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const TEntet& e = Entete();
+  const TEntet& e = Nomenclature::Entete();
   const int n = int(std::lround(SubCalcul::Nlp / 2.0));
   const double c = e.Armapo.at(2) * SubCalcul::Cla;
   const double g = Bout_Peau(e, t.Num[1] != 0, SubCalcul::Apg, SubCalcul::Apg_reduit, c);
   const double d = Bout_Peau(e, t.Num[2] != 0, SubCalcul::Apd, SubCalcul::Apd_reduit, c);
   for (int k = 1; k <= n; ++k) {
     const double y = Yd + k * Hd / (n + 1);
-    Ligne(w, Xd + g * E, y, Xd + Ld - d * E, y, Barre);
+    Trait(w, Xd + g * E, y, Xd + Ld - d * E, y, Plume_Barre);
   }
 }
 
@@ -91,13 +75,13 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   for (int i = 1; i <= 2; ++i) {
     if (!(Ag[i][1] > 0)) continue;
     const double y = Yd - 4 + Hd - V * zg * i, h = Crochet(Ag[i][2]);
-    Ligne(w, (Ag[i][2] * SubCalcul::Cla + SubCalcul::Apg) * E + Xd + 3, y, Xd + 3, y, Barre);
-    Ligne(w, Xd + 3, y, Xd + 3 + h, y - h, Barre);
+    Trait(w, (Ag[i][2] * SubCalcul::Cla + SubCalcul::Apg) * E + Xd + 3, y, Xd + 3, y, Plume_Barre);
+    Trait(w, Xd + 3, y, Xd + 3 + h, y - h, Plume_Barre);
     Numerote(w, nbb, Xd - 44, y);
-    Ligne(w, Xd - 30, y, Xd + 4, y, Rappel);
+    Trait(w, Xd - 30, y, Xd + 4, y, Plume_Cote);
     ++nbb;
-    Ligne(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Rappel);
-    if (i == 1) Ligne(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Rappel);
+    Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
+    if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
     Texte(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12);
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
@@ -106,13 +90,13 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     if (!(Ad[j][1] > 0)) continue;
     const double y = Yd - 4 + Hd - V * zd * j, h = Crochet(Ad[j][2]);
     const double La = (Ad[j][2] * SubCalcul::Cla + SubCalcul::Apd) * E;
-    Ligne(w, xR - 3 - La, y, xR - 3, y, Barre);
-    Ligne(w, xR - 3, y, xR - 3 - h, y - h, Barre);
+    Trait(w, xR - 3 - La, y, xR - 3, y, Plume_Barre);
+    Trait(w, xR - 3, y, xR - 3 - h, y - h, Plume_Barre);
     Numerote(w, nbb, xR + 30, y);
-    Ligne(w, xR + 30, y, xR - 4, y, Rappel);
+    Trait(w, xR + 30, y, xR - 4, y, Plume_Cote);
     ++nbb;
-    Ligne(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Rappel);
-    if (j == 1) Ligne(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Rappel);
+    Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
+    if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
     Texte(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12);
   }
 }
@@ -127,7 +111,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w) {
       const double xl = Xd + (X + Apg - L / 2) * E, xr = xl + L * E, yb = Yd + hv;
       const double cotes[3][4] = {{xl, Yd, xl, yb}, {xl, yb, xr, yb}, {xr, yb, xr, Yd}};
       for (const auto& c : cotes) {
-        Ligne(w, c[0], c[1], c[2], c[3], Contour);
+        Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
         w.Pointille_Object(2, 2, 0, 0);
       }
       Cote_horizontal(w, Xd + Apg * E, Yd - 15 - 15 * i, 0, 100, X, true, true, true);
@@ -138,14 +122,14 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w) {
       const double y1 = Yd + hv + 3, yh = Yd + 9;
       const double xtl = x1 - (hv - 6), xtr = x2 + (hv - 6);
       const double la = B[2] * SubCalcul::Cla * E;
-      Ligne(w, x1, y1, xtl, yh, Barre);
-      Ligne(w, xtl, yh, xtl - la, yh, Barre);
-      Ligne(w, x1, y1, x2, y1, Barre);
-      Ligne(w, x2, y1, xtr, yh, Barre);
-      Ligne(w, xtr, yh, xtr + la, yh, Barre);
+      Trait(w, x1, y1, xtl, yh, Plume_Barre);
+      Trait(w, xtl, yh, xtl - la, yh, Plume_Barre);
+      Trait(w, x1, y1, x2, y1, Plume_Barre);
+      Trait(w, x2, y1, xtr, yh, Plume_Barre);
+      Trait(w, xtr, yh, xtr + la, yh, Plume_Barre);
       const double xm = x1 - (hv - 6) / 2;
       Numerote(w, nbb, xm - 7, Yd - 16);
-      Ligne(w, xm, Yd - 8, xm, Yd + hv / 2 + 6, Rappel);
+      Trait(w, xm, Yd - 8, xm, Yd + hv / 2 + 6, Plume_Cote);
       ++nbb;
     }
   }

@@ -67,12 +67,14 @@ TEST(Reperes, ViewsCarryTheScheduleRowNumbers) {
   const auto vus = Reperes(*s.f);
   const std::set<int> distincts(vus.begin(), vus.end());
   EXPECT_EQ(distincts.size(), vus.size()) << "a mark drawn twice";
-  // The skin bars are the schedule's last two rows; the section marks them.
-  const int dernier = *distincts.rbegin();
-  EXPECT_TRUE(dernier == N || dernier == N - 2) << dernier << " of " << N;
+  // Every row's number is drawn once: the skin bars, the schedule's last two rows, by the
+  // section after the elevation.
   std::set<int> attendus;
-  for (int k = 1; k <= dernier; ++k) attendus.insert(k);
+  for (int k = 1; k <= N; ++k) attendus.insert(k);
   EXPECT_EQ(distincts, attendus);
+  ASSERT_GE(vus.size(), 2u);
+  EXPECT_EQ(vus[vus.size() - 2], N - 1);
+  EXPECT_EQ(vus.back(), N);
   // The lifting hooks, the last family of the elevation, are the schedule's mild-steel row of
   // the hook's diameter.
   const TPoutre& t = *Module1::Poutre[1];
