@@ -31,6 +31,7 @@ struct Elevation : ::testing::Test, FeuillePoutre {
     SubCalcul::B_bateau = {};
     SubCalcul::T = {};
     SubCalcul::Ang = 0;
+    SubCalcul::Debut_montage = SubCalcul::Fin_montage = 0.03;
     SubDessin::nbb = 1;
   }
   void Place(double apg, double apd) {
