@@ -137,14 +137,7 @@ void Dessine_Ligne_epaisse_Pointille_Old(platform::Graphics& g, double x1, doubl
     b.dx = b.e.x - s.x;
     b.dy = b.e.y - s.y;
     b.h = largeur / 2;
-    double theta;
-    if (b.dy != 0) {
-      theta = std::atan(b.dx / b.dy);
-      if (b.dy < 0) theta += Geometrie::Pi;
-    } else {
-      theta = b.dx > 0 ? Geometrie::PiSur2 : -Geometrie::PiSur2;
-    }
-    const double phi = theta + Geometrie::PiSur2;
+    const double phi = Geometrie::normaleBande(b.dx, b.dy);
     b.sinPhi = std::sin(phi);
     b.cosPhi = std::cos(phi);
     b.sinPhiMoinsPi = std::sin(phi - Geometrie::Pi);

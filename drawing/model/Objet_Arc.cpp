@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double DegParRad = 57.29577951308232;
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 // A walk of more steps than this still covers its whole circle many times over; it is cut
 // there so that a sweep beyond reason cannot exhaust memory or overflow a count.
 constexpr double PasMax = 1e6;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/Error_Crash.h"
+#include "drawing/geometry/Geometrie.h"
 #include "platform/core/Graphics.h"
 
 // ---- Operations with their own body ---------------------------------------------------------
@@ -72,7 +73,6 @@ void Objet_Dessin::Dessine(platform::Graphics&, std::int64_t, std::int64_t, doub
 void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, double x2, double y2,
                                 bool capDebut, bool capFin) {
   try {
-    constexpr double pi = 3.141592653589793;
     const double w = g.penWidth();
     const double h = g.penHeight();
     const double r = (w + h) / 4;
@@ -99,17 +99,8 @@ void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, dou
     const double dx = ex - sx;
     const double dy = ey - sy;
 
-    // The direction of the band, measured from the y axis towards the x axis.
-    double theta;
-    if (dy != 0) {
-      theta = std::atan(dx / dy);
-      if (dy < 0) theta += pi;
-    } else {
-      theta = dx > 0 ? pi / 2 : -pi / 2;
-    }
-    const double a = theta + pi / 2;
-    const double ax = sx + r * std::sin(a), ay = sy + r * std::cos(a);
-    const double bx = sx + r * std::sin(a - pi), by = sy + r * std::cos(a - pi);
+    const auto [A, B] = Geometrie::coinsBande(sx, sy, Geometrie::normaleBande(dx, dy), r);
+    const double ax = A.x, ay = A.y, bx = B.x, by = B.y;
 
     const double coins[8] = {bx, by, ax, ay, ax + dx, ay + dy, bx + dx, by + dy};
     double xy[8];

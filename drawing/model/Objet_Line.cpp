@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 // The step of the round ends: 9 degrees, twenty steps a half turn.
 constexpr double PasCap = 0.15707963267948966;
 
@@ -134,18 +134,10 @@ void Objet_Line::Dessine_Corps(platform::Graphics& g, std::int64_t deltax, std::
     ey += huy;
   }
 
-  // The band's direction, measured from the y axis toward the x axis.
   const double dx = ex - sx, dy = ey - sy;
-  double theta;
-  if (dy != 0) {
-    theta = std::atan(dx / dy);
-  } else {
-    theta = dx > 0 ? Pi / 2 : -Pi / 2;
-  }
-  if (dy < 0) theta += Pi;
-  const double beta = theta + Pi / 2;
-  const double ax = sx + h * std::sin(beta), ay = sy + h * std::cos(beta);
-  const double bx = sx + h * std::sin(beta - Pi), by = sy + h * std::cos(beta - Pi);
+  const double beta = Geometrie::normaleBande(dx, dy);
+  const auto [A, B] = Geometrie::coinsBande(sx, sy, beta, h);
+  const double ax = A.x, ay = A.y, bx = B.x, by = B.y;
 
   if (pointille) {
     Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, ax, ay, bx, by, ax + dx, ay + dy, bx + dx,

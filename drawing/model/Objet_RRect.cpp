@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Geometrie::Pi;
 
 // The point of the corner ellipse at the quarter angle q × π/2, taken exactly.
 platform::PointF Axe(double cx, double cy, double rx, double ry, int q) {
@@ -31,8 +31,8 @@ platform::PointF Axe(double cx, double cy, double rx, double ry, int q) {
 void Quart(std::vector<platform::PointF>& pts, double cx, double cy, double rx, double ry, int q,
            double v) {
   pts.clear();
-  const double a0 = q * kPi / 2;
-  const double m = std::abs((kPi / 2) / v);
+  const double a0 = q * Pi / 2;
+  const double m = std::abs((Pi / 2) / v);
   const double n = std::trunc(m);
   pts.push_back(Axe(cx, cy, rx, ry, q));
   for (double i = 1; i <= n; ++i) {
@@ -273,7 +273,7 @@ bool Objet_RRect::DoClic_On(double x, double y, double t) {
     std::vector<platform::PointF> pts;
     for (const auto& c : coins) {
       if (!c.dedans) continue;
-      Quart(pts, c.cx, c.cy, rx, ry, c.q, kPi / 72);
+      Quart(pts, c.cx, c.cy, rx, ry, c.q, Pi / 72);
       for (std::size_t i = 1; i < pts.size(); ++i)
         if (Distance2Segment(x, y, pts[i - 1], pts[i]) < t * t) return true;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Geometrie::Pi;
 
 // The extent of the first n entries of v. Without any entry the box is inverted (the minimum
 // at 1e8, the maximum at 0), which no point lies in; otherwise it is seeded from the first
@@ -80,17 +80,10 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
         Y2 = byp + uy * h;
       }
       const double F = X2 - X1, G = Y2 - Y1;
-      // Angles stand for the unit vector (sin t, cos t); H is the band's normal.
-      double a;
-      if (G != 0) {
-        a = std::atan(F / G);
-        if (G < 0) a += kPi;
-      } else {
-        a = F > 0 ? kPi / 2 : -kPi / 2;
-      }
-      const double H = a + kPi / 2;
-      const double px = X1 + h * std::sin(H), py = Y1 + h * std::cos(H);
-      const double qx = X1 + h * std::sin(H - kPi), qy = Y1 + h * std::cos(H - kPi);
+      // H is the band's normal, the angle of the unit vector (sin H, cos H).
+      const double H = Geometrie::normaleBande(F, G);
+      const auto [P, Q] = Geometrie::coinsBande(X1, Y1, H, h);
+      const double px = P.x, py = P.y, qx = Q.x, qy = Q.y;
 
       if (tirete) {
         Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, px, py, qx, qy, px + F, py + G,
@@ -119,7 +112,7 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
         xy.push_back(std::round(fy));
         g.fillPolygon(xy);
       };
-      demiDisque(qx, qy, X1, Y1, H - kPi, px, py);
+      demiDisque(qx, qy, X1, Y1, H - Pi, px, py);
       demiDisque(px + F, py + G, X2, Y2, H, qx + F, qy + G);
     }
   } catch (const std::exception& e) {
