@@ -12,6 +12,7 @@
 #include "drawing/model/TLine.h"
 #include "drawing/model/TPointille.h"
 #include "drawing/model/TTexture.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ TEST(Champs, NombreReadsAsValWithThePointAlone) {
       {"", 0, 0},                {"abc", 0, 0},            {"inf", 0, 0},
       {"nan", 0, 0},             {"x12", 0, 0},
   };
+  const essais::Restaure restaure(NumberFormat::DecimalSeparator);
   for (const Cas& c : cas) {
     NumberFormat::DecimalSeparator = '.';
     EXPECT_EQ(Champs::Nombre(c.texte), c.nombre) << '"' << c.texte << '"';
@@ -185,5 +187,4 @@ TEST(Champs, NombreReadsAsValWithThePointAlone) {
     EXPECT_EQ(Champs::Nombre(c.texte), c.nombre) << '"' << c.texte << "\" with ','";
     EXPECT_EQ(NumberFormat::Val(c.texte), c.virgule) << '"' << c.texte << "\" with ','";
   }
-  NumberFormat::DecimalSeparator = '.';
 }
