@@ -120,11 +120,11 @@ void DialogAciers::Confirme() {
   if (!lits) return;
   // The steel table runs from 6 to 40 mm; the largest diameter also divides the web's width
   // into bars.
-  const auto maxi =
-      Entier_Admis(EditFieldInf[2], [](int d) { return d >= 6 && d <= 40; }, "Diamètre de 6 à 40 mm");
+  const auto maxi = Entier_Admis(EditFieldInf[2], [](int d) { return d >= 6 && d <= 40; },
+                                 "Diamètre de 6 à 40 mm");
   if (!maxi) return;
-  const auto mini =
-      Entier_Admis(EditFieldInf[3], [](int d) { return d >= 0 && d <= 40; }, "Diamètre de 0 à 40 mm");
+  const auto mini = Entier_Admis(EditFieldInf[3], [](int d) { return d >= 0 && d <= 40; },
+                                 "Diamètre de 0 à 40 mm");
   if (!mini) return;
   // A smallest diameter above the largest leaves the choice no bar to take; the field the user
   // changed is the one refused.
