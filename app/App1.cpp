@@ -86,6 +86,47 @@ void Installe_Plateforme() {
   Error_Crash::ShowMessage = [](const std::string& text) { platform::showMessage(text); };
 }
 
+// The folder of the last project opened or saved since the program started.
+std::string dernier_dossier;
+
+// Where the open and save dialogs start: the open project's folder, else the last folder used
+// since the program started, while it exists; empty for the documents folder.
+std::string Dossier_Dialogue() {
+  for (const std::string& d :
+       {Module1::FlOuvert ? std::filesystem::path(Module1::OpenFile).parent_path().string()
+                          : std::string(),
+        dernier_dossier})
+    if (!d.empty() && platform::isFolder(d)) return d;
+  return {};
+}
+
+void Retient_Dossier(const std::string& chemin) {
+  dernier_dossier = std::filesystem::path(chemin).parent_path().string();
+}
+
+// After the open project could not be written where it is: the save dialog, the project's name
+// proposed, and the project written where the user chooses, which becomes its file. Asked
+// again after a failure there; false when the user cancels.
+bool Enregistre_Ailleurs() {
+  for (;;) {
+    platform::FileRequest q;
+    q.title = "Enregistrer sous...";
+    q.fileType = TypeProjet;
+    q.suggestedName = std::filesystem::path(Module1::OpenFile).filename().string();
+    q.folder = Dossier_Dialogue();
+    const auto path = platform::chooseSaveFile(q);
+    if (!path) return false;
+    const Fichier::Resultat r = Fichier::Ecrit_Fichier(*path);
+    if (r.ok) {
+      Module1::OpenFile = *path;
+      Retient_Dossier(*path);
+      Event_EnableMenuItems();
+      return true;
+    }
+    platform::showMessage(r.message);
+  }
+}
+
 // Before another project takes its place, the open one is written, so that header changes made
 // since its last entry (options, fire duration) are not lost. False when it could not be.
 bool Range_Projet_Ouvert() { return !Module1::FlOuvert || Ecrit_Fichier(); }
@@ -205,7 +246,11 @@ bool OuvreFichier() {
   platform::FileRequest q;
   q.title = "Ouvrir...";
   q.fileType = TypeProjet;
-  if (const auto path = platform::chooseOpenFile(q)) Event_OpenDocument(*path);
+  q.folder = Dossier_Dialogue();
+  if (const auto path = platform::chooseOpenFile(q)) {
+    Retient_Dossier(*path);
+    Event_OpenDocument(*path);
+  }
   return Module1::FlOuvert;
 }
 
@@ -304,8 +349,10 @@ void _FileNouveau_Action() {
   q.title = "Nouveau...";
   q.fileType = TypeProjet;
   q.suggestedName = NomParDefaut;
+  q.folder = Dossier_Dialogue();
   const auto path = platform::chooseSaveFile(q);
   if (!path) return;
+  Retient_Dossier(*path);
   if (!Range_Projet_Ouvert()) return;
   Module1::OpenFile = *path;
   Module1::FlOuvert = true;
@@ -328,7 +375,12 @@ void _FileFermer_Action() {
 }
 
 void _FileQuitter_Action() {
+  // The failure's message tells the user to save the project elsewhere: the question that
+  // follows leads there. Without a save, the program asks before leaving the project unsaved.
   if (Module1::FlOuvert && !Ecrit_Fichier() &&
+      !(platform::askYesNo("Le projet n'a pas été enregistré. L'enregistrer dans un autre "
+                           "dossier ?") &&
+        Enregistre_Ailleurs()) &&
       !platform::askYesNo("Le projet n'a pas été enregistré. Quitter quand même ?"))
     return;
   Quitte();
