@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileOpenEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -220,6 +221,10 @@ void Montre_Barre(bool in_front) {
   QMenuBar* b = Barre();
   if (!b || b->isNativeMenuBar()) return;
   b->setWindowTitle(QStringLiteral("Corvane"));
+  // Where a menu bar would be, at the top left of the screen's free area: in the middle, where
+  // the dialogs open, it would hide behind each of them.
+  if (!b->isVisible())
+    if (const QScreen* s = QGuiApplication::primaryScreen()) b->move(s->availableGeometry().topLeft());
   b->show();
   if (in_front) {
     b->raise();

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <signal.h>
@@ -301,6 +302,17 @@ TEST_F(App1Test, OpenEventSetsTheStartingStateAndShowsNothing) {
   EXPECT_GT(SubCalcul::Tab[5][2], 0);  // the steel table's masses are filled
   EXPECT_TRUE(seam.log.empty());       // a missing preferences file is no error
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(App1Test, TheStripStandsWhereAMenuBarWouldBe) {
+  QMenuBar* b = App1::Barre();
+  if (b->isNativeMenuBar()) GTEST_SKIP() << "the desktop's menu bar takes it";
+  b->move(300, 200);  // wherever the window system would have put it
+  App1::Montre_Barre();
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(b->frameGeometry().topLeft(),
+            QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  b->hide();
 }
 
 // ----- project commands -----
