@@ -53,6 +53,9 @@ class Fenetre : public QDialog {
   virtual void Confirme() { accept(); }
   // A window without "Annuler" keeps Escape from closing it: only its close box does.
   bool escapeFerme_ = true;
+  // A window that lays itself out (its own tab order, labels placed to the point) turns this off
+  // before it shows, and Met_En_Page leaves it as it is.
+  bool miseEnPageAuto_ = true;
 
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;

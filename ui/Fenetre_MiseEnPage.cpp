@@ -264,7 +264,7 @@ bool Fenetre::focusNextPrevChild(bool next) {
 }
 
 void Fenetre::showEvent(QShowEvent* e) {
-  if (!misEnPage_) Met_En_Page();
+  if (!misEnPage_ && miseEnPageAuto_) Met_En_Page();
   QDialog::showEvent(e);
 }
 
