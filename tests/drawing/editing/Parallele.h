@@ -37,7 +37,8 @@ struct Parallele : ::testing::Test, FeuilleTest {
       for (const Point& p : o.LPoints) {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
       }
-      if (o.LPoints.size() == 2) {  // boxes and lines; arcs and polygons have their own boxes
+      // Boxes and lines; arcs and polygons have boxes of their own making.
+      if (o.LPoints.size() == 2 && !dynamic_cast<const Objet_Polygon*>(&o)) {
         EXPECT_DOUBLE_EQ(o.Min_x, x0) << "copy " << i;
         EXPECT_DOUBLE_EQ(o.Max_y, y1) << "copy " << i;
       }
