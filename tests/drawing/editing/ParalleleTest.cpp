@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "base/Error_Crash.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_Texture.h"
@@ -189,4 +192,29 @@ TEST_F(Parallele, ASplineIsCopiedThroughAPolygonOfItsOutlineTakenOutAgain) {
   DoParallele(*f, g, 0, 3, 0, 3);
   EXPECT_EQ(f->Dim_Liste, 8);
   EXPECT_EQ(f->Liste_Objet.size(), 9u);
+}
+
+TEST(ParalleleCrash, FailuresEndInTheCrashReportUnderTheOperationsLabel) {
+  auto rapport = [] {
+    Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-parallele-crash").string();
+    Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
+  };
+  EXPECT_EXIT(
+      {
+        rapport();
+        FeuilleTest t;
+        platform::RecordingGraphics g;
+        t.f->Add_Line(0, 0, 10, 0, 1, 7, false, false);
+        DoParallelePolygon(*t.f, g, 1, 1, 1, 1, 1, true);  // not a polygon
+      },
+      ::testing::ExitedWithCode(1), "IllegalCastException.*WDessin:DoParallelePolygon");
+  EXPECT_EXIT(
+      {
+        rapport();
+        FeuilleTest t;
+        platform::RecordingGraphics g;
+        t.f->NbSelected = 1;  // a selection count beyond its list
+        DoParallele(*t.f, g, 1, 1, 1, 1);
+      },
+      ::testing::ExitedWithCode(1), "OutOfBoundsException.*WDessin:DoParallele");
 }
