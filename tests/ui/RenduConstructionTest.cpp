@@ -4,12 +4,7 @@
 // touches it, on the arc or at its nearer end.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "drawing/editing/Ligne_Perpendiculaire.h"
@@ -19,31 +14,9 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
-#include "platform/QPainterGraphics.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/RecordingGraphics.h"
-
-namespace {
-
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
-void Peins(WDessin& f, const char* fichier) {
-  QImage img(900, 840, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  {
-    QPainter painter(&img);
-    platform::QPainterGraphics g(painter);
-    f.Dessine_All(g);
-  }
-  EXPECT_TRUE(img.save(QString::fromStdString((Dossier() / fichier).string())));
-}
-
-}  // namespace
+#include "tests/ui/Rendu.h"
 
 TEST(RenduConstruction, LinesMeetTheirReferencesAtRightAnglesOrTouchThem) {
   WDModule1::Init_Defauts_DRNFL();
@@ -61,7 +34,7 @@ TEST(RenduConstruction, LinesMeetTheirReferencesAtRightAnglesOrTouchThem) {
   f->Add_Oval(160, 20, 260, 80, 0.5, 7, 0, false);     // 3
   f->Add_Arc(200, 150, 40, 300, 120, 0.5, 7, 0, false);  // 4, across 0°
   f->Add_Rect(40, 210, 120, 250, 0.5, 7, 0, false);   // 5
-  Peins(*f, "construction-avant.png");
+  rendu::Peins(*f, 900, 840, "construction-avant.png");
 
   platform::RecordingGraphics g;
   const auto pose = [&](std::int64_t ref, double x, double y, bool tangente) {
@@ -93,6 +66,6 @@ TEST(RenduConstruction, LinesMeetTheirReferencesAtRightAnglesOrTouchThem) {
   Tang_Oval::TO_solx = 230, Tang_Oval::TO_soly = 180;
   pose(4, 250, 210, true);
   pose(4, 140, 150, true);  // contact off the span: the tangent at the nearer end
-  Peins(*f, "construction-apres.png");
+  rendu::Peins(*f, 900, 840, "construction-apres.png");
   WDModule1::Activ_FDessin = nullptr;
 }
