@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,18 +72,14 @@ struct FeuillePoutre {
       r.push_back({s->Texte, s->LPoints[0].x, s->LPoints[1].y, s->LPoints[1].x, s->Ep_Trait});
     return r;
   }
-  // The first text reading t, or a null one.
-  const Ecrit* Texte(const std::string& t, std::int64_t depuis = 0) {
-    textes_ = Textes(depuis);
-    for (const auto& e : textes_)
-      if (e.texte == t) return &e;
-    return nullptr;
+  // The first text reading t, if any.
+  std::optional<Ecrit> Texte(const std::string& t, std::int64_t depuis = 0) const {
+    for (const auto& e : Textes(depuis))
+      if (e.texte == t) return e;
+    return std::nullopt;
   }
 
   std::shared_ptr<WDessin> f;
-
- private:
-  std::vector<Ecrit> textes_;
 };
 
 // Sets the calculation state of span t as the drawings read it after its set-up.

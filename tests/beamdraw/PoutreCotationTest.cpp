@@ -67,11 +67,11 @@ TEST(CotationElevation, StirrupSpacingsTickedAndLabelledInTurn) {
   ASSERT_EQ(ticks.size(), 5u);  // the left face, then 7, 22, 37, 52 cm
   const double attendu[] = {0, 7, 22, 37, 52};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(ticks[i], attendu[i], 1e-9) << i;
-  const Ecrit* sept = s.Texte("7", debut);
+  const auto sept = s.Texte("7", debut);
   ASSERT_TRUE(sept);
   EXPECT_DOUBLE_EQ(sept->x, x0 - 5);
   EXPECT_DOUBLE_EQ(sept->y, yB + 70);
-  const Ecrit* groupe = s.Texte("3x15", debut);
+  const auto groupe = s.Texte("3x15", debut);
   ASSERT_TRUE(groupe);
   EXPECT_NEAR(groupe->x, x0 + 7 - 5, 1e-9);
   EXPECT_DOUBLE_EQ(groupe->y, yB + 100);

@@ -70,8 +70,8 @@ TEST(Dessine_Elevation, NeighboursNumberedInsideOpenEnds) {
   } textes[] = {{"1", 30, 105}, {"<-", 30, 115}, {"3", 20 + SubDessin::Ld - 15, 105},
                 {"->", 20 + SubDessin::Ld - 20, 115}};
   for (const auto& t : textes) {
-    const Ecrit* e = s.Texte(t.t);
-    ASSERT_NE(e, nullptr) << t.t;
+    const auto e = s.Texte(t.t);
+    ASSERT_TRUE(e) << t.t;
     EXPECT_NEAR(e->x, t.x, 1e-9) << t.t;
     EXPECT_NEAR(e->y, t.y, 1e-9) << t.t;
   }
@@ -94,8 +94,8 @@ TEST(Dessine_Elevation, SupportNamesUnlessOneBlank) {
   FeuillePoutre s;
   TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6, 0.2, 0.5, 0.2, 0.2, 0, 0, "P1", "P2");
   Dessine_Elevation(p, *s.f, false);
-  const Ecrit* g = s.Texte("P1");
-  const Ecrit* d = s.Texte("P2");
+  const auto g = s.Texte("P1");
+  const auto d = s.Texte("P2");
   ASSERT_TRUE(g && d);
   EXPECT_NEAR(g->droite, 31.34, 0.01);  // ends under the left support's inner face
   EXPECT_NEAR(d->x, 373.50, 0.01);

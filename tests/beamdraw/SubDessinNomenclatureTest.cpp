@@ -23,11 +23,11 @@ TEST(Nomenclature, HeaderFrameAndFirstCellAtThePageOffsets) {
     EXPECT_DOUBLE_EQ(SubDessin::dy, 20);
     EXPECT_DOUBLE_EQ(SubDessin::xo, 6 + d);
     EXPECT_DOUBLE_EQ(SubDessin::yo, 22 + d);
-    const Ecrit* site = s.Texte("Chantier : Site");
+    const auto site = s.Texte("Chantier : Site");
     ASSERT_TRUE(site);
     EXPECT_DOUBLE_EQ(site->x, 12 + d);
     EXPECT_DOUBLE_EQ(site->y, 18 + d);
-    const Ecrit* num = s.Texte("N° : 42");
+    const auto num = s.Texte("N° : 42");
     ASSERT_TRUE(num);
     EXPECT_DOUBLE_EQ(num->droite, 236 + d);
     EXPECT_DOUBLE_EQ(s.Texte("Titre")->x, 242 + d);
@@ -43,12 +43,12 @@ TEST(Nomenclature, HeaderFrameAndFirstCellAtThePageOffsets) {
     const auto debut = s.f->Dim_Liste;
     SubDessin::Nomenclature(*s.f, "3", "12", "4.50", 1);
     SubDessin::Nomenclature_DesRect(*s.f);
-    const Ecrit* n = s.Texte("3", debut);
+    const auto n = s.Texte("3", debut);
     ASSERT_TRUE(n);
     EXPECT_DOUBLE_EQ(n->droite, 56 + d);
     EXPECT_DOUBLE_EQ(n->y, 37 + d);
     EXPECT_DOUBLE_EQ(s.Texte("HA", debut)->x, 60 + d);
-    const Ecrit* repere = s.Texte("1", debut);
+    const auto repere = s.Texte("1", debut);
     ASSERT_TRUE(repere);
     EXPECT_DOUBLE_EQ(repere->x, 9 + d);
     EXPECT_DOUBLE_EQ(repere->y, 37 + d);
@@ -88,14 +88,14 @@ TEST(Nomenclature, FooterFillsTheLastLineAndOneMore) {
     for (const auto& t : s.Textes(debut))
       if (t.texte.size() == 1) marques.push_back(t.texte);
     EXPECT_EQ(marques, c.vides) << c.name;
-    const Ecrit* poids = s.Texte("Poids des aciers 123.46 kg (= 61.73 kg/m3)", debut);
+    const auto poids = s.Texte("Poids des aciers 123.46 kg (= 61.73 kg/m3)", debut);
     ASSERT_TRUE(poids) << c.name;
     EXPECT_DOUBLE_EQ(poids->x, 6);
     EXPECT_DOUBLE_EQ(poids->y, c.yPoids);
-    const Ecrit* retombee = s.Texte("Retombée = 1.50 t ( 3.25 m2)", debut);
+    const auto retombee = s.Texte("Retombée = 1.50 t ( 3.25 m2)", debut);
     ASSERT_TRUE(retombee) << c.name;
     EXPECT_DOUBLE_EQ(retombee->x, 246);
-    const Ecrit* ece = s.Texte("Ech. longueur élévation:  2 cm/m", debut);
+    const auto ece = s.Texte("Ech. longueur élévation:  2 cm/m", debut);
     ASSERT_TRUE(ece) << c.name;
     EXPECT_DOUBLE_EQ(ece->y, c.yPoids + 20);
     EXPECT_DOUBLE_EQ(s.Texte("Ech. coupe: 5 cm/m", debut)->x, 246);
@@ -110,7 +110,7 @@ TEST(Nomenclature, FooterWithoutElevationScaleOrConcrete) {
   SubDessin::Nomenclature_PoidsVolume(*s.f, 10, 0, 0, 0, 0, 5);
   EXPECT_TRUE(s.Texte("Poids des aciers 10.00 kg (= 0.00 kg/m3)"));
   EXPECT_FALSE(s.Texte("Ech. longueur élévation:  0 cm/m"));
-  const Ecrit* coupe = s.Texte("Ech. coupe: 5 cm/m");
+  const auto coupe = s.Texte("Ech. coupe: 5 cm/m");
   ASSERT_TRUE(coupe);
   EXPECT_DOUBLE_EQ(coupe->x, 6);
   for (const auto& t : s.Textes()) {
