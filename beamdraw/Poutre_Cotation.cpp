@@ -6,6 +6,7 @@
 #include "base/Error_Crash.h"
 #include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
@@ -15,23 +16,12 @@
 namespace {
 constexpr std::int64_t Noir = 7;
 
-void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t alignement) {
-  w.Add_String(t, x, y, 12, alignement, false, false, false, Noir, 0, "Helvetica", false, 0);
-}
-
 // The leading number of a text; 0 when it has none, so a malformed group draws nothing.
 double Valeur(const std::string& s) {
   const char* debut = s.c_str();
   char* fin = nullptr;
   const double v = std::strtod(debut, &fin);
   return fin != debut && std::isfinite(v) ? v : 0;
-}
-
-// A length in metres as centimetres: whole when it is a whole number of centimetres to the
-// millimetre, else with one decimal.
-std::string Centimetres(double v) {
-  const int n = std::round(1000 * v) == 10 * std::round(100 * v) ? 0 : 1;
-  return Module1::rtoa(100 * v, n);
 }
 }  // namespace
 
@@ -42,7 +32,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
 
   if (Apg > 0) Cote_horizontal(w, Xd, yB + 120, 0, 100, Apg, true, false, true);
   Cote_horizontal(w, Xd + Apg * E, yB + 120, 0, 100, Porte, true, true, false);
-  std::string portee = Centimetres(Porte);
+  std::string portee = SubDessin::Texte_Centimetres(Porte);
   if (t.Fl_Prefa) {
     if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
     const double apprefa = Module1::Entet->Apprefa;
