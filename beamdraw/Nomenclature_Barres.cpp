@@ -277,24 +277,6 @@ Quantites Quantites_Beton(const TPoutre& t) {
   return q;
 }
 
-std::string Texte_Erreur(int n) {
-  switch (n) {
-    case 12: return "- Bétonnage incorrect";
-    case 11: return "- Aciers comprimés en travée";
-    case 10: return "- Tau u > Tau u ultime";
-    case 9: return "- Mu > 0,48";
-    case 8: return "- Mf2 > 0,4 Ms";
-    case 7: return "- Mf2 > 0,4 Mu";
-    case 6: return "- Mf2 > 0,4 Ms";
-    case 5: return "- Sigma S' > Sigma S";
-    case 4: return "- Mu1 hors limite";
-    case 3: return "- Appui droit trop petit : Contrainte bielle = " + Module1::rtoa(Sigma_bielle_droite, 2) + " MPa.";
-    case 2: return "- Appui gauche trop petit : Contrainte bielle = " + Module1::rtoa(Sigma_bielle_gauche, 2) + " MPa.";
-    case 1: return "- Aciers comprimés sur appui";
-    default: return "";
-  }
-}
-
 const char* Intitule(int n) {
   if (n == 1) return "Longrine ";
   if (n == 2) return "Linteau ";

@@ -4,7 +4,6 @@
 // return, so the figures can be checked without a sheet.
 
 #include <array>
-#include <string>
 
 struct TEntet;
 struct TPoutre;
@@ -127,8 +126,6 @@ struct Quantites {
   double F = 0;   // m², the formwork of the soffit and of both sides below the floors
 };
 Quantites Quantites_Beton(const TPoutre& t);
-// The title block's line for error flag n (1 to 12).
-std::string Texte_Erreur(int n);
 // The element word of SubCalcul::Intitule_elements: "Poutre ", "Longrine ", "Linteau ".
 const char* Intitule(int n);
 

@@ -7,6 +7,7 @@
 #include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Nomenclature.h"
 #include "beamdraw/SubDessin.h"
+#include "calc/Erreurs_Calcul.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
@@ -73,10 +74,9 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
     SubDessin::yo += 12;
     Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo, 10, 0);
   }
-  for (int n = 12; n >= 1; --n) {
-    if (!FlErcal[static_cast<std::size_t>(n)]) continue;
+  for (const std::string& erreur : Textes_Erreurs()) {
     SubDessin::yo += 11;
-    Texte(w, Nomenclature::Texte_Erreur(n), SubDessin::xo, SubDessin::yo, 9, 0);
+    Texte(w, erreur, SubDessin::xo, SubDessin::yo, 9, 0);
   }
 
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
