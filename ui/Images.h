@@ -1,5 +1,6 @@
 #pragma once
-// The program's own pictures, compiled in: "LogoCorvane", "DessinCoupeFeu".
+// The program's own pictures, compiled in: "LogoCorvane", "DessinCoupeFeu", "IconCorvane",
+// "DessinPoutre", "Stop".
 
 #include <QImage>
 #include <QString>
