@@ -126,6 +126,7 @@ void DialogCalcul::EditAcier2() {}
 
 bool DialogCalcul::ListeErreurs() {
   DialogErreurs d;
+  Module1::FlBoolean = false;  // a list left by no button means "suivante"
   d.Montre();
   return Module1::FlBoolean;
 }
