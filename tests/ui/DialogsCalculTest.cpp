@@ -9,6 +9,7 @@
 #include "records/Module1.h"
 #include "tests/ui/Dialogues.h"
 #include "ui/DialogCalculPartiel.h"
+#include "ui/DialogImpression.h"
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
 #include "ui/DialogRappelOptions.h"
@@ -222,6 +223,15 @@ TEST_F(DialogsCalculTest, TotalWeights) {
   ui::DialogPoidsTotaux::Montre_Totaux();
   QTest::mouseClick(ui::DialogPoidsTotaux::Ouverte(), Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_FALSE(ui::DialogPoidsTotaux::Ouverte());
+}
+
+// ----- printing from a run -----
+
+TEST_F(DialogsCalculTest, ThePrintProgressNamesTheKeyThatStopsAndFitsItsLabel) {
+  DialogImpression fenetre;
+  const QString texte = fenetre.StaticText1->text();
+  EXPECT_EQ(texte, QString::fromUtf8("Pour stopper l'impression, tapez Échap :"));
+  EXPECT_LE(fenetre.StaticText1->fontMetrics().horizontalAdvance(texte), 226);
 }
 
 }  // namespace
