@@ -26,7 +26,7 @@ DialogImpression::DialogImpression() : QWidget(nullptr, Qt::Dialog | Qt::Framele
   resize(252, 65);
   setMinimumSize(64, 64);
   StaticText1 = Etiquette(this, "StaticText1", 13, 13, 226, 16,
-                          "Pour stopper l'impression, tapez Échap :");
+                          "Pour stopper l'impression : Échap");
   StaticText2 = Etiquette(this, "StaticText2", 13, 39, 90, 16, "Impression page :");
   StaticText3 = Etiquette(this, "StaticText3", 109, 39, 30, 16, "");
   StaticText4 = Etiquette(this, "StaticText4", 145, 39, 20, 16, "sur");

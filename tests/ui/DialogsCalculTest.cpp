@@ -230,7 +230,7 @@ TEST_F(DialogsCalculTest, TotalWeights) {
 TEST_F(DialogsCalculTest, ThePrintProgressNamesTheKeyThatStopsAndFitsItsLabel) {
   DialogImpression fenetre;
   const QString texte = fenetre.StaticText1->text();
-  EXPECT_EQ(texte, QString::fromUtf8("Pour stopper l'impression, tapez Échap :"));
+  EXPECT_EQ(texte, QString::fromUtf8("Pour stopper l'impression : Échap"));
   EXPECT_LE(fenetre.StaticText1->fontMetrics().horizontalAdvance(texte), 226);
 }
 
