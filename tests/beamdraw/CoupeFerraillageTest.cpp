@@ -157,8 +157,8 @@ TEST_F(Barres, StirrupsRiseForStartersAndDropUnderASlabMesh) {
     EXPECT_NEAR(r[0]->LPoints[1].y, Y + Hc - 0.03 * E, 1e-9) << c.name;
     const double yT = Y + 4 + c.yT * E;
     EXPECT_EQ(Points(yT - 0.001, yT + 0.001).size(), 2u) << c.name;
-    const auto* texte = Texte("5.0", debut);  // the cover plus 2 cm
-    EXPECT_EQ(texte != nullptr, c.repere) << c.name;
+    const auto texte = Texte("5.0", debut);  // the cover plus 2 cm
+    EXPECT_EQ(texte.has_value(), c.repere) << c.name;
     if (texte) {
       EXPECT_NEAR(texte->x, X - 9, 1e-9);
       EXPECT_NEAR(texte->y, Y - 1, 1e-9);

@@ -77,7 +77,7 @@ TEST_F(Coupe, ThePreviewDrawsTheBeamAsEnteredAtOneToTwenty) {
   EXPECT_EQ(SubDessin::Y, 40);
   EXPECT_TRUE(Objets<Objet_Oval>().empty());  // no reinforcement
   EXPECT_TRUE(Objets<Objet_RRect>().empty());
-  ASSERT_NE(Texte("100"), nullptr);
+  ASSERT_TRUE(Texte("100"));
   EXPECT_DOUBLE_EQ(Texte("100")->x, 10);  // the height, left of the web
   const auto l = Lignes();
   // The web's left face from the formwork's last line (no slab): bottom corner at x 100.

@@ -50,7 +50,7 @@ TEST_F(Entete, TitleTextsFooterAndVolumes) {
   t->Don[5] = t->Don[6] = 0.2;
   t->Nb_identique = 3;
   Dessine_Entete(*t, *s.f);
-  const Ecrit* beton = s.Texte("Béton : 25MPa");
+  const auto beton = s.Texte("Béton : 25MPa");
   ASSERT_TRUE(beton);
   EXPECT_NEAR(beton->droite, 842 - 6, 1);
   EXPECT_NEAR(beton->y, 595 - 30, 0.5);
@@ -71,13 +71,13 @@ TEST_F(Entete, ErrorsRunDownFromTheHighestFlag) {
   const Ecrit* coupe = Commence("Ech. coupe: ");
   ASSERT_TRUE(coupe);
   const double bas = coupe->y;
-  const Ecrit* premier = s.Texte("- Bétonnage incorrect");
+  const auto premier = s.Texte("- Bétonnage incorrect");
   ASSERT_TRUE(premier);
   EXPECT_NEAR(premier->y, bas + 12, 0.5);  // no flange text
-  const Ecrit* gauche = s.Texte("- Appui gauche trop petit : Contrainte bielle = 14.50 MPa.");
-  const Ecrit* droite = s.Texte("- Appui droit trop petit : Contrainte bielle = 16.25 MPa.");
+  const auto gauche = s.Texte("- Appui gauche trop petit : Contrainte bielle = 14.50 MPa.");
+  const auto droite = s.Texte("- Appui droit trop petit : Contrainte bielle = 16.25 MPa.");
   ASSERT_TRUE(gauche && droite);
-  const Ecrit* dernier = s.Texte("- Aciers comprimés sur appui");
+  const auto dernier = s.Texte("- Aciers comprimés sur appui");
   ASSERT_TRUE(dernier);
   EXPECT_NEAR(dernier->y, bas + 12 + 11 * 11, 0.5);
 }
@@ -86,10 +86,10 @@ TEST_F(Entete, FlangeTextComesFirst) {
   SubCalcul::Chaine_table = "L.T. = 80 cm";
   SubCalcul::FlErcal[11] = true;
   Dessine_Entete(*t, *s.f);
-  const Ecrit* table = s.Texte("L.T. = 80 cm");
+  const auto table = s.Texte("L.T. = 80 cm");
   ASSERT_TRUE(table);
   const double y = table->y;
-  const Ecrit* erreur = s.Texte("- Aciers comprimés en travée");
+  const auto erreur = s.Texte("- Aciers comprimés en travée");
   ASSERT_TRUE(erreur);
   EXPECT_NEAR(erreur->y - y, 11, 0.5);
 }
