@@ -35,7 +35,8 @@ void Calques_Fichier(WDessin& f) {
 void Sortie(const std::shared_ptr<WDessin>& f, const char* nom, bool imprimante) {
   if (!f) return;
   if (imprimante) {
-    Imprime_Feuille(*f);
+    // Every beam, note or row of curves is drawn at the same place on a layer of its own.
+    Imprime_Feuille(*f, true);
   } else {
     Calques_Fichier(*f);
     f->Enregistre_Fichier(nom, f->MyPSetup ? f->MyPSetup->settingsString() : std::string(), true);

@@ -50,11 +50,11 @@ void DialogImpression::Page(std::int64_t n) {
 
 void DialogImpression::Ferme() { close(); }
 
-void Imprime_Feuille(WDessin& feuille) {
+void Imprime_Feuille(WDessin& feuille, bool parCalque) {
   DialogImpression fenetre;
   feuille.Imprime_Dessin(
       [](platform::PageSetup& s) -> std::unique_ptr<platform::Graphics> {
         return platform::openPrintDialog(s);
       },
-      fenetre);
+      fenetre, parCalque);
 }
