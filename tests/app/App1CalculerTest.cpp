@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <unistd.h>
@@ -140,6 +141,37 @@ TEST_F(App1Calculer, CancellingTheOptionsReminderEndsTheCommand) {
   App1::Execute("FileCalculer");
   // The beam sheet's page is asked first, never having been set up this session.
   EXPECT_EQ(seam.log, (std::vector<std::string>{"page setup", "dialog: Rappel des options :"}));
+  EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0);
+}
+
+// "à l'imprimante": one print job a sheet, each beam and each note on pages of their own.
+TEST_F(App1Calculer, PrintedEachBeamAndNoteOnItsOwnPage) {
+  Ouvre("poutre-continue-3-travees.CRVN");
+  App1::Execute("DessinNotesCalcul");
+  App1::Execute("DessinImprimante");
+  int n = 0;
+  seam.onPrint = [&](QPrinter& p) {
+    p.setOutputFileName(QString::fromStdString((Dossier() / ("feuille-" + std::to_string(++n) + ".pdf")).string()));
+    return true;
+  };
+  App1::Execute("FileCalculer");
+  App1::Execute("DessinEcran");
+  App1::Execute("DessinNotesCalcul");
+  EXPECT_EQ(seam.count("print"), 2);
+  // The beam sheet's three beams, then the three notes, each on pages of their own.
+  for (const char* pdf : {"feuille-1.pdf", "feuille-2.pdf"}) {
+    std::ifstream in(Dossier() / pdf, std::ios::binary);
+    std::stringstream flux;
+    flux << in.rdbuf();
+    const std::string texte = flux.str();
+    int pages = 0;
+    for (std::size_t p = texte.find("/Type /Page"); p != std::string::npos; p = texte.find("/Type /Page", p + 1))
+      if (texte.compare(p, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_GE(pages, 3) << pdf;
+    // Kept for a person to look at, when asked.
+    if (const char* d = std::getenv("CORVANE_RENDU"); d && *d)
+      fs::copy_file(Dossier() / pdf, fs::path(d) / (std::string("calculer-") + pdf), fs::copy_options::overwrite_existing);
+  }
   EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0);
 }
 
