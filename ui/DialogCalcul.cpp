@@ -18,6 +18,7 @@
 #include "calc/SubCalcul.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "ui/DialogEditAcier.h"
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
 #include "ui/Images.h"
@@ -120,8 +121,9 @@ void DialogCalcul::StaticTextCalcul(int index, const std::string& text, bool red
   if (redraw) l->repaint();
 }
 
-// The bar-editing dialogs are not part of the program yet: the design keeps the bars it chose.
-void DialogCalcul::EditAcier() {}
+void DialogCalcul::EditAcier() { Affiche<DialogEditAcier>(); }
+
+// The cut-off editing dialog is not part of the program yet: the design keeps its cut-offs.
 void DialogCalcul::EditAcier2() {}
 
 bool DialogCalcul::ListeErreurs() {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own pictures, compiled in: "LogoCorvane", "DessinCoupeFeu", "IconCorvane",
-// "DessinPoutre", "Stop".
+// "DessinPoutre", "Stop", "DessinCoupeAciers".
 
 #include <QImage>
 #include <QString>
