@@ -13,6 +13,7 @@
 
 #include "calc/SubCalcul.h"
 #include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -108,13 +109,12 @@ void DialogCalculPartiel::Confirme() {
   int n[6] = {};
   for (int k = 1; k <= 5; ++k) {
     if (!DuChoix(e, k)) continue;
-    const double v = std::fabs(Nombre(EditFieldNumero[static_cast<std::size_t>(k)]));
-    if (!(v >= 1) || v > INT_MAX) {
-      platform::beep();
-      EditFieldNumero[static_cast<std::size_t>(k)]->setFocus();
-      return;
-    }
-    n[k] = static_cast<int>(v);
+    const auto v = Nombre_Admis(
+        EditFieldNumero[static_cast<std::size_t>(k)],
+        [](double x) { return std::fabs(x) >= 1 && std::fabs(x) <= INT_MAX; },
+        "Le numéro d'une poutre : un nombre à partir de 1");
+    if (!v) return;
+    n[k] = static_cast<int>(std::fabs(*v));
   }
   Preum = -1;
   Der = 32767;

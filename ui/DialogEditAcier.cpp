@@ -13,6 +13,7 @@
 #include "platform/Seam.h"
 #include "records/Module1.h"
 #include "ui/Images.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -86,8 +87,13 @@ void DialogEditAcier::Confirme() {
   // Bottom layers: a row with one of its two numbers 0 is emptied, as the user sees.
   double n[5], d[5];
   for (int k = 0; k < 5; ++k) {
-    n[k] = Nombre(EditFieldNb[static_cast<std::size_t>(k)]);
-    d[k] = Nombre(EditFieldDiam[static_cast<std::size_t>(k)]);
+    // An empty field is no bar; a text that is not a number is refused beside its field.
+    const auto nb = Lit_Nombre(EditFieldNb[static_cast<std::size_t>(k)], 0.0);
+    if (!nb) return Refuse(EditFieldNb[static_cast<std::size_t>(k)], "Un nombre de barres");
+    const auto diam = Lit_Nombre(EditFieldDiam[static_cast<std::size_t>(k)], 0.0);
+    if (!diam) return Refuse(EditFieldDiam[static_cast<std::size_t>(k)], "Un diamètre en mm");
+    n[k] = *nb;
+    d[k] = *diam;
     // The top bars are stored rounded: they are checked as they will be stored.
     if (k == 4) {
       n[k] = std::round(n[k]);

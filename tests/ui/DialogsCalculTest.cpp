@@ -13,6 +13,7 @@
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
 #include "ui/DialogRappelOptions.h"
+#include "ui/Saisie.h"
 
 using namespace testui;
 
@@ -132,7 +133,7 @@ TEST_F(DialogsCalculTest, RangeReopensWithItsNumberAndRefusesAnEmptyField) {
     Ouvre<ui::DialogCalculPartiel>([&](QDialog& d) {
       Tape(d, "EditFieldNumero1", texte);
       Clique(d, "PushButton1");
-      ouvert = d.isVisible();
+      ouvert = d.isVisible() && ui::Ligne_Refus(&d) && ui::Ligne_Refus(&d)->isVisible();
       d.reject();
     });
     EXPECT_TRUE(ouvert) << '"' << texte << '"';
