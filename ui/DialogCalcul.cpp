@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -27,20 +26,6 @@ namespace ui {
 
 namespace {
 
-class CanvasImage : public QWidget {
- public:
-  CanvasImage(QWidget* parent, const char* image) : QWidget(parent), image_(QString::fromUtf8(image)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, Image(image_));
-  }
-
- private:
-  QString image_;
-};
-
 struct Position {
   int index, x, y, l;
 };
@@ -59,7 +44,7 @@ DialogCalcul::DialogCalcul(Choix_Sortie choix) : Fenetre("Calcul en cours", 285,
   setModal(false);
   setWindowModality(Qt::ApplicationModal);
   escapeFerme_ = false;
-  auto* icone = new CanvasImage(this, "IconCorvane");
+  auto* icone = new Canevas_Image(this, "IconCorvane");
   icone->setObjectName(QStringLiteral("Canvas1"));
   icone->setGeometry(7, 3, 32, 32);
   Texte("StaticText2", QString::fromUtf8("Poutre numéro :"), 47, 15, 108, 20);
@@ -70,7 +55,7 @@ DialogCalcul::DialogCalcul(Choix_Sortie choix) : Fenetre("Calcul en cours", 285,
   for (const Position& p : Places)
     Labels[static_cast<std::size_t>(p.index)] =
         Texte(("StaticTextCalcul" + std::to_string(p.index)).c_str(), QString(), p.x, p.y, p.l, 20);
-  auto* poutre = new CanvasImage(this, "DessinPoutre");
+  auto* poutre = new Canevas_Image(this, "DessinPoutre");
   poutre->setObjectName(QStringLiteral("Canvas2"));
   poutre->setGeometry(47, 136, 185, 15);
   PushButton2 = Bouton("PushButton2", "Arrêter", 200, 189, 60, 20);

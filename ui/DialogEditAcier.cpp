@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +18,6 @@ namespace ui {
 
 namespace {
 
-class CanvasCoupe : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, Image(QStringLiteral("DessinCoupeAciers")));
-  }
-};
-
 const int Hauts[5] = {121, 98, 75, 52, 13};  // layers 1 to 4, then the top bars
 
 bool Diametre_Standard(double d) {
@@ -41,7 +29,7 @@ bool Diametre_Standard(double d) {
 DialogEditAcier::DialogEditAcier() : Fenetre("Ferraillage en travée", 364, 228) {
   BoutonAccord(88, 196, 70, 20);
   BoutonAnnuler(227, 196, 70, 20);
-  auto* canvas = new CanvasCoupe(this);
+  auto* canvas = new Canevas_Image(this, "DessinCoupeAciers");
   canvas->setObjectName(QStringLiteral("Canvas1"));
   canvas->setGeometry(4, 26, 154, 109);
   canvas->setFocusPolicy(Qt::NoFocus);

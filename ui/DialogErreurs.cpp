@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "calc/Erreurs_Calcul.h"
@@ -12,21 +11,6 @@
 #include "ui/Images.h"
 
 namespace ui {
-
-namespace {
-
-class CanvasStop : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, Image(QStringLiteral("Stop")));
-  }
-};
-
-}  // namespace
 
 bool DialogErreurs::Dessin_Permis() {
   for (int k = 4; k <= 10; ++k)
@@ -50,7 +34,7 @@ DialogErreurs::DialogErreurs() : Fenetre("Liste d'erreurs", 400, 294) {
   // A box without a title bar: "suivante" or "Dessiner" are the only ways out.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   escapeFerme_ = false;
-  auto* canvas = new CanvasStop(this);
+  auto* canvas = new Canevas_Image(this, "Stop");
   canvas->setObjectName(QStringLiteral("Canvas1"));
   canvas->setGeometry(7, 13, 32, 32);
   Texte("StaticText1",
