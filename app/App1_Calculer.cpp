@@ -15,6 +15,7 @@
 #include "ui/DialogCalcul.h"
 #include "ui/DialogCalculPartiel.h"
 #include "ui/DialogImpression.h"
+#include "ui/DialogPoidsTotaux.h"
 #include "ui/DialogRappelOptions.h"
 
 namespace App1 {
@@ -71,6 +72,7 @@ void _FileCalculer_Action() {
 
   {
     ui::DialogCalcul::Ferme_Menus = Event_EnableMenuItems;
+    ui::DialogPoidsTotaux::Ferme_Menus = Event_EnableMenuItems;
     ui::DialogCalcul fenetre(choix);
     if (Module1::PF_DialCalcul.left > 0 || Module1::PF_DialCalcul.top > 0)
       fenetre.move(static_cast<int>(Module1::PF_DialCalcul.left), static_cast<int>(Module1::PF_DialCalcul.top));
