@@ -224,7 +224,7 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
       {"FileFermer", {false, true, false}},
       {"FileCorriger", {false, false, false}},
       {"FileCompleter", {false, false, false}},
-      {"FileCalculer", {false, false, false}},
+      {"FileCalculer", {true, true, false}},
       {"FileFormat", {true, true, true}},
       {"FileQuitter", {true, true, false}},
       {"FixerChoixAciers", {false, true, true}},
@@ -574,7 +574,7 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   EXPECT_TRUE(App1::Coche("DessinEcran"));
   EXPECT_FALSE(App1::Coche("DessinImprimante"));
   // Items without a command yet dispatch nothing.
-  EXPECT_FALSE(App1::Execute("FileCalculer"));
+  EXPECT_FALSE(App1::Execute("FileCorriger"));
   EXPECT_FALSE(App1::Execute("Inconnu"));
 }
 
