@@ -73,9 +73,6 @@ void Page2::Construit() {
   texte(27, "", 467, 15, 34);
 
   GroupBox1 = Groupe("GroupBox1", "Remonter les charges", 217, 22, 165, 81);
-  QFont f = GroupBox1->font();
-  f.setPointSize(12);
-  GroupBox1->setFont(f);
   texte(22, "En travée :", 240, 78, 71, GroupBox1);
   texte(26, "%", 345, 79, 19, GroupBox1);
 
@@ -106,8 +103,16 @@ void Page2::Construit() {
   RemonteADroite = Case("RemonteADroite", "à droite", 221, 58, 88, 16, GroupBox1);
   DecalAGauche = Case("DecalAGauche", "décaler", 310, 40, 67, 16, GroupBox1);
   DecalADroite = Case("DecalADroite", "décaler", 310, 58, 67, 16, GroupBox1);
-  // Only the group's caption is larger.
-  for (QWidget* w : GroupBox1->findChildren<QWidget*>()) w->setFont(font());
+  // The group's caption in 12 points (the window's units, so pixels); its controls keep the
+  // window's font, given explicitly so that they do not inherit the caption's.
+  for (QWidget* w : GroupBox1->findChildren<QWidget*>()) {
+    QFont f = font();
+    f.setPointSizeF(font().pointSizeF());
+    w->setFont(f);
+  }
+  QFont titre = GroupBox1->font();
+  titre.setPixelSize(12);
+  GroupBox1->setFont(titre);
   // Below the bottom edge, never seen, yet able to take the keyboard: the page's focus sink.
   EditFieldCache = Champ("EditFieldCache", 278, 350, 80, 22);
 
