@@ -1,0 +1,254 @@
+// The data-entry commands: "Nouveau...", "Corriger..." and "Compléter..." run through the menu
+// with their pages driven offscreen as a user would, and the project file they leave.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App1.h"
+#include "calc/CalculProjet.h"
+#include "project/Fichier.h"
+#include "tests/ui/Saisie.h"
+
+namespace fs = std::filesystem;
+using namespace testui;
+
+namespace {
+
+fs::path Dossier() {
+  static const fs::path d = [] {
+    fs::path p = fs::temp_directory_path() / ("corvane_saisie_tests_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p / "config");
+    return p;
+  }();
+  return d;
+}
+
+std::string Lit(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class App1Saisie : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("XDG_CONFIG_HOME", (Dossier() / "config").c_str(), 1);
+    ::setenv("HOME", Dossier().c_str(), 1);
+    platform::ensureApplication();
+    App1::Construit_Menus();
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(Dossier(), ec);
+  }
+  void SetUp() override {
+    Module1::Poutre.clear();
+    Module1::OpenFile.clear();
+    App1::Event_Open();
+    NumberFormat::DecimalSeparator = '.';
+    // The header page answers "Suite" unless told, the beam page runs `page`.
+    seam.onDialog = [this](QDialog& d) {
+      if (auto* p1 = dynamic_cast<ui::Page1*>(&d)) {
+        if (entete) entete(*p1);
+        else Appuie(finCorrection ? p1->PushButton2 : p1->PushButton1);
+      } else if (auto* p2 = dynamic_cast<ui::Page2*>(&d)) {
+        Active(*p2);
+        if (page) page(*p2);
+      }
+    };
+  }
+
+  fs::path Copie(const char* exemple) {
+    const fs::path p = Dossier() / exemple;
+    fs::copy_file(fs::path(CORVANE_SOURCE_DIR) / "examples" / exemple, p,
+                  fs::copy_options::overwrite_existing);
+    return p;
+  }
+
+  platform::ScriptedSeam seam;
+  std::function<void(ui::Page1&)> entete;
+  std::function<void(ui::Page2&)> page;
+  bool finCorrection = false;
+};
+
+TEST_F(App1Saisie, CorrigerEndedOnTheHeaderWritesTheFileAndShowsNoBeamPage) {
+  const fs::path p = Copie("poutre-simple.CRVN");
+  seam.openAnswers.push_back(p.string());
+  const std::string avant = Lit(p);
+  finCorrection = true;
+  bool editionPendant = false;
+  entete = [&](ui::Page1& p1) {
+    editionPendant = Module1::FlEdition && !App1::Article("FileFermer")->isEnabled();
+    EXPECT_TRUE(p1.PushButton2->isVisible());
+    Appuie(p1.PushButton2);
+  };
+  fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto ecrit = fs::last_write_time(p);
+  App1::Article("FileCorriger")->trigger();
+  EXPECT_TRUE(editionPendant);
+  EXPECT_EQ(seam.count("dialog: "), 1);
+  EXPECT_FALSE(Module1::FlEdition);
+  EXPECT_TRUE(App1::Article("FileFermer")->isEnabled());
+  EXPECT_TRUE(App1::Article("FileCorriger")->isEnabled());
+  EXPECT_GT(fs::last_write_time(p), ecrit);  // written all the same
+  EXPECT_EQ(Lit(p), avant);
+  App1::Execute("FileFermer");
+}
+
+TEST_F(App1Saisie, CorrectingASampleWalkingThroughItRewritesItByteForByte) {
+  for (const char* exemple : {"poutre-simple.CRVN", "poutre-continue-3-travees.CRVN", "poutre-prefa.CRVN"}) {
+    const fs::path p = Copie(exemple);
+    const std::string avant = Lit(p);
+    seam.openAnswers.push_back(p.string());
+    int vues = 0;
+    page = [&](ui::Page2& p2) {
+      while (Module1::FlCorrig) {
+        ++vues;
+        Appuie(p2.Suite);
+        ASSERT_LT(vues, 50);
+      }
+      Appuie(p2.FinCorrection);
+      EXPECT_FALSE(p2.isVisible()) << exemple;
+    };
+    App1::Article("FileCorriger")->trigger();
+    EXPECT_EQ(seam.count("message: "), 0) << exemple;
+    EXPECT_EQ(Lit(p), avant) << exemple;
+    App1::Execute("FileFermer");
+    seam.log.clear();
+  }
+}
+
+TEST_F(App1Saisie, CompleterAppendsABeamAndWritesNothing) {
+  const fs::path p = Copie("poutre-continue-3-travees.CRVN");
+  const std::string avant = Lit(p);
+  seam.openAnswers.push_back(p.string());
+  int n = -1;
+  page = [&](ui::Page2& p2) {
+    EXPECT_EQ(Module1::PoutreEditee, n);
+    EXPECT_EQ(Module1::NBPoutre, n + 1);
+    const TPoutre& b = *Module1::Poutre.back();
+    EXPECT_TRUE(b.FlCoupe);
+    EXPECT_EQ(b.Num[0], 0);
+    EXPECT_TRUE(Module1::Fl_Completer);
+    Saisit(p2.EditFieldNum(0), "9");
+    Saisit(p2.EditFieldDon(0), "3");
+    Saisit(p2.EditFieldDon(3), "0.2");
+    Saisit(p2.EditFieldDon(4), "0.2");
+    Appuie(p2.FinCorrection);
+    EXPECT_FALSE(p2.isVisible());
+  };
+  // Opened by the command itself when no project is open.
+  App1::Execute("FileOuvrir");
+  n = Module1::NBPoutre;
+  App1::Article("FileCompleter")->trigger();
+  EXPECT_FALSE(Module1::Fl_Completer);
+  EXPECT_EQ(Module1::NBPoutre, n + 1);
+  EXPECT_EQ(Module1::Poutre.back()->Num[0], 9);
+  EXPECT_EQ(Lit(p), avant);
+  EXPECT_EQ(Module1::FDessin, nullptr);
+  App1::Execute("FileFermer");
+}
+
+TEST_F(App1Saisie, ARightSupportWithFourDecimalsLetsTheNextBeamPass) {
+  const fs::path f = Dossier() / "Appuis.CRVN";
+  seam.saveAnswers.push_back(f.string());
+  page = [&](ui::Page2& p) {
+    Saisit(p.EditFieldNum(0), "1");
+    Saisit(p.EditFieldNum(2), "2");
+    Saisit(p.EditFieldDon(0), "5");
+    Saisit(p.EditFieldDon(3), "0.2");
+    Saisit(p.EditFieldDon(4), "0.2505");
+    Appuie(p.Suite);
+    ASSERT_EQ(Module1::PoutreEditee, 1);
+    EXPECT_EQ(p.EditFieldDon(3)->text(), "0.251");
+    Saisit(p.EditFieldDon(0), "4");
+    Saisit(p.EditFieldDon(4), "0.2");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  };
+  App1::Article("FileNouveau")->trigger();
+  EXPECT_EQ(seam.count("message: "), 0);
+  ASSERT_EQ(Module1::NBPoutre, 2);
+  EXPECT_EQ(Module1::Poutre[1]->Don[3], 0.2505);
+  App1::Execute("FileFermer");
+}
+
+// "Nouveau...", the header, a two-span beam typed field by field; reopened, the file gives back
+// exactly what was typed, and the calculation runs on it.
+TEST_F(App1Saisie, EndToEndANewTwoSpanBeam) {
+  const fs::path f = Dossier() / "Deux travées.CRVN";
+  seam.saveAnswers.push_back(f.string());
+  entete = [&](ui::Page1& p1) {
+    Saisit(p1.EditField[1], "Ecole", false);
+    Saisit(p1.EditField[4], "30", false);
+    Clique(p1, "RadioButton5");
+    Appuie(p1.PushButton1);
+  };
+  page = [&](ui::Page2& p) {
+    EXPECT_EQ(Module1::NBPoutre, -1);
+    const std::pair<QLineEdit*, const char*> travee1[] = {
+        {p.EditFieldNum(0), "1"},   {p.EditFieldNum(1), "0"},   {p.EditFieldNum(2), "2"},
+        {p.EditFieldDon(0), "5"},   {p.EditFieldDon(1), "0,20"}, {p.EditFieldDon(2), "0.50"},
+        {p.EditFieldDon(3), "0.20"}, {p.EditFieldDon(4), "0.20"}, {p.EditField13, "P1"},
+        {p.EditField14, "P2"},      {p.EditField22, "12,5"},     {p.EditField23, "7.5"}};
+    for (auto [c, t] : travee1) Saisit(c, t);
+    Appuie(p.Suite);
+    ASSERT_EQ(Module1::PoutreEditee, 1);
+    EXPECT_EQ(p.EditFieldNum(0)->text(), "2");
+    // Pre-filled number, previous number and left support; the loads carried over.
+    const std::pair<QLineEdit*, const char*> travee2[] = {
+        {p.EditFieldNum(2), "0"},  {p.EditFieldDon(0), "4"}, {p.EditFieldDon(1), "0.2"},
+        {p.EditFieldDon(2), "0.5"}, {p.EditFieldDon(4), "0.2"}, {p.EditField14, "P3"},
+        {p.EditField19, "1"}};
+    for (auto [c, t] : travee2) Saisit(c, t);
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  };
+  App1::Article("FileNouveau")->trigger();
+  EXPECT_EQ(seam.count("message: "), 0);
+  App1::Execute("FileFermer");
+
+  seam.openAnswers.push_back(f.string());
+  App1::Execute("FileOuvrir");
+  ASSERT_EQ(Module1::NBPoutre, 2);
+  EXPECT_EQ(Module1::Entet->Nomchan, "Ecole");
+  EXPECT_EQ(Module1::Entet->Fc28, 30);
+  const TPoutre& a = *Module1::Poutre[0];
+  const TPoutre& b = *Module1::Poutre[1];
+  EXPECT_EQ(a.Num, (std::array<int, 3>{1, 0, 2}));
+  EXPECT_EQ(b.Num, (std::array<int, 3>{2, 1, 0}));
+  EXPECT_EQ(a.Don[0], 5);
+  EXPECT_EQ(b.Don[0], 4);
+  for (const TPoutre* t : {&a, &b}) {
+    EXPECT_EQ(t->Don[1], 0.2);
+    EXPECT_EQ(t->Don[2], 0.5);
+    EXPECT_EQ(t->Don[3], 0.2);
+    EXPECT_EQ(t->Don[4], 0.2);
+    EXPECT_EQ(t->G, 12.5 / 1000);
+    EXPECT_EQ(t->Q, 7.5 / 1000);
+    EXPECT_EQ(t->Nb_identique, 1);
+    EXPECT_TRUE(t->FlCoupe);
+  }
+  EXPECT_EQ(a.AppuiG, "P1");
+  EXPECT_EQ(b.AppuiG, "P2");
+  EXPECT_EQ(b.AppuiD, "P3");
+  const auto r = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(r.size(), 2u);
+  for (const auto& t : r) {
+    EXPECT_TRUE(t.Analyse);
+    EXPECT_TRUE(t.Ok);
+    EXPECT_GT(t.MMax, 0);
+  }
+  App1::Execute("FileFermer");
+}
+
+}  // namespace
