@@ -13,13 +13,6 @@ namespace {
 
 using PagesRendu = Saisie;
 
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-dialogues";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
 struct Place {
   const char* nom;
   QRect r;
@@ -45,7 +38,7 @@ void Verifie(QDialog& d, QSize taille, std::initializer_list<Place> places, cons
     else if (auto* e = qobject_cast<QLineEdit*>(w)) t = e->text();
     EXPECT_EQ(t.toStdString(), p.texte) << p.nom;
   }
-  EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier() / fichier).string())));
+  EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((DossierRendu() / fichier).string())));
 }
 
 // The names of the controls Tab visits from `debut`, once round.

@@ -21,13 +21,6 @@ namespace {
 
 using RenduTest = Dialogues;
 
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-dialogues";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
 // The window's direct controls and those of its group boxes, in window coordinates.
 std::vector<std::pair<QWidget*, QRect>> Places(QWidget& fenetre, QWidget* dans) {
   std::vector<std::pair<QWidget*, QRect>> v;
@@ -64,7 +57,7 @@ void Verifie(QDialog& d, QSize taille, const char* fichier) {
   }
   const QImage image = d.grab().toImage();
   EXPECT_EQ(image.size(), taille);
-  EXPECT_TRUE(image.save(QString::fromStdString((Dossier() / fichier).string())));
+  EXPECT_TRUE(image.save(QString::fromStdString((DossierRendu() / fichier).string())));
 }
 
 TEST_F(RenduTest, EachDialogAtItsSizeWithItsControlsInPlace) {
