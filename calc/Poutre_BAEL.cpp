@@ -68,8 +68,10 @@ bool TPoutre::Calcul_BAEL() {
       SAI = CAinf;
       SAC = CAsup;
     }
-    Mum = Mu;
-    Bem = Be;
+    // Mu and Be hold whatever the last design left (another span's, a support's) unless the
+    // span section was designed just above.
+    Mum = MMax > 0 ? Mu : 0;
+    Bem = MMax > 0 ? Be : 0;
 
     B0 = Don[1];
     IndC = SAC > 0;

@@ -1,0 +1,34 @@
+#pragma once
+// The note's lines and its blocks, in the order of the note. Internal to the note: the blocks
+// share the line position and the one text convention.
+
+#include <string>
+
+class WDessin;
+struct TPoutre;
+
+namespace NoteCalcul {
+
+struct Fleche;
+
+// Texts of the note: size 12, Helvetica, black, plain, at the current line position y
+// (points, downwards), which only grows.
+struct Lignes {
+  WDessin& w;
+  int y = 20;
+
+  void Texte(double x, const std::string& texte) const;
+  // A text at x = 20, then the line position moved on by dy.
+  void Ligne(const std::string& texte, int dy) {
+    Texte(20, texte);
+    y += dy;
+  }
+};
+
+void Bloc_Donnees(Lignes& l, const TPoutre& poutre);       // header and data
+void Bloc_Analyse(Lignes& l, const TPoutre& poutre);       // analysis, carried reactions
+void Bloc_Dimensionnement(Lignes& l);                      // design results, sections table
+void Bloc_Fleche(Lignes& l, const Fleche& f);              // the three deflection lines
+void Bloc_Erreurs(Lignes& l);                              // the calculation errors
+
+}  // namespace NoteCalcul

@@ -1,0 +1,37 @@
+#include "calc/Erreurs_Calcul.h"
+
+#include <cstddef>
+
+#include "records/Module1.h"
+#include "calc/SubCalcul.h"
+
+namespace SubCalcul {
+
+std::string Texte_Erreur(int i) {
+  switch (i) {
+    case 12: return "- Bétonnage incorrect";
+    case 11: return "- Aciers comprimés en travée";
+    case 10: return "- Tau u > Tau u ultime";
+    case 9: return "- Mu > 0,48";
+    case 8: return "- Mf2 > 0,4 Ms";
+    case 7: return "- Mf2 > 0,4 Mu";
+    case 6: return "- Mf2 > 0,4 Ms";
+    case 5: return "- Sigma S' > Sigma S";
+    case 4: return "- Mu1 hors limite";
+    case 3:
+      return "- Appui droit trop petit : Contrainte bielle = " + Module1::rtoa(Sigma_bielle_droite, 2) + " MPa.";
+    case 2:
+      return "- Appui gauche trop petit : Contrainte bielle = " + Module1::rtoa(Sigma_bielle_gauche, 2) + " MPa.";
+    case 1: return "- Aciers comprimés sur appui";
+    default: return {};
+  }
+}
+
+std::vector<std::string> Textes_Erreurs() {
+  std::vector<std::string> v;
+  for (int i = 12; i >= 1; --i)
+    if (FlErcal[static_cast<std::size_t>(i)]) v.push_back(Texte_Erreur(i));
+  return v;
+}
+
+}  // namespace SubCalcul

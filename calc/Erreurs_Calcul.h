@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the calculation error flags, as the error list, the title block and the note
+// show them: one line per set flag, from flag 12 down to flag 1.
+
+#include <string>
+#include <vector>
+
+namespace SubCalcul {
+
+// The text of flag i (1 to 12) of FlErcal; the strut flags 2 and 3 carry the strut stress the
+// design left. Empty for any other i.
+std::string Texte_Erreur(int i);
+
+// The texts of the flags set in FlErcal, flag 12 first.
+std::vector<std::string> Textes_Erreurs();
+
+}  // namespace SubCalcul

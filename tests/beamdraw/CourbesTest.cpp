@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "beamdraw/Courbes.h"
+#include "tests/beamdraw/FeuillesSorties.h"
+
+using namespace sorties;
+
+namespace {
+
+const double gx = 2 * 72 / 2.54;  // points per metre along the span
+
+struct CourbesTest : Sorties {
+  WDessin& w = *Module1::FDessinCourbe;
+  double e() const { return w.Hauteur_Dessin / 2.0; }
+};
+
+}  // namespace
+
+TEST_F(CourbesTest, SingleSpanTextsEnvelopeAndShears) {
+  projets_types::Poutre_Simple();  // 5 m, 0.25 x 0.50, G 20 kN/m, Q 10 kN/m
+  EXPECT_EQ(Courbes_Projet(), std::vector<bool>{true});
+  EXPECT_EQ(SubCalcul::L, 0);
+  EXPECT_EQ(SubCalcul::Coef_G, 1.35);
+  EXPECT_EQ(SubCalcul::Coef_Q, 1.5);
+
+  const auto t = Textes(w);
+  ASSERT_EQ(t.size(), 12u);
+  EXPECT_EQ(t[0].t, "Caquot : 10.50");
+  EXPECT_EQ(t[0].x, 0);
+  EXPECT_EQ(t[0].y, w.Hauteur_Dessin - 30);
+  EXPECT_EQ(t[1].y, w.Hauteur_Dessin - 45);
+  const std::vector<std::string> colonne = {"Travée n°: 1",
+                                            "Portée = 5.00     Hauteur = 0.50",
+                                            "G = 20.00    Q = 10.00",
+                                            "Moment maxi. = 131.25",
+                                            "Moments maxi. sur appuis :",
+                                            "0.00    0.00",
+                                            "Tranchant maxi. gauche et droit : E.L.U.",
+                                            "105.00       -105.00",
+                                            "Tranchant réduit gauche et droit : E.L.U.",
+                                            "87.50       -87.50"};
+  for (std::size_t i = 0; i < colonne.size(); ++i) {
+    EXPECT_EQ(t[i + 2].t, colonne[i]);
+    EXPECT_EQ(t[i + 2].x, 0);
+    EXPECT_EQ(t[i + 2].y, 20 + 17 * double(i)) << colonne[i];
+  }
+
+  const auto l = Traits(w);
+  ASSERT_GE(l.size(), 2u);
+  // The axis, without the right support: no next span.
+  EXPECT_NEAR(l[0].x2, 5 * gx, 1e-9);
+  EXPECT_EQ(l[0].y1, e());
+  // The envelope's lowest point, at mid-span: 0.13125 MN.m at 10 cm per MN.m.
+  double ymax = 0, xmax = 0;
+  for (const Trait& s : l)
+    if (s.couleur == 7 && s.y2 > ymax) ymax = s.y2, xmax = s.x2;
+  EXPECT_NEAR(ymax - e(), 0.13125 * 10 * 72 / 2.54, 1e-6);
+  EXPECT_NEAR(xmax, 2.5 * gx, 1e-6);
+  // The grey curve leaves each support vertically and ends at the first sample past 5 Ht / 6.
+  std::vector<Trait> gris;
+  for (const Trait& s : l)
+    if (s.couleur == 251) gris.push_back(s);
+  ASSERT_EQ(gris.size(), 20u);
+  EXPECT_EQ(gris[0].x1, 0);
+  EXPECT_EQ(gris[0].x2, 0);
+  EXPECT_NEAR(gris[0].y2 - e(), -0.105 * 10 * 72 / 2.54, 1e-9);
+  EXPECT_NEAR(gris[9].x2, 0.45 * gx, 1e-9);
+  EXPECT_NEAR(gris[10].x1, 5 * gx, 1e-9);
+  EXPECT_NEAR(gris[19].x2, 4.55 * gx, 1e-9);
+  // The reduced shear is flat up to 5 Ht / 6, whose break point is a sample of its own.
+  const auto apres = std::find_if(l.begin(), l.end(), [](const Trait& s) { return s.couleur == 251; }) + 20;
+  ASSERT_LT(apres, l.end());
+  EXPECT_EQ(apres->x1, 0);
+  bool coupe = false;
+  for (auto s = apres; s != l.end(); ++s)
+    if (std::abs(s->x2 - 0.5 * 5 / 6 * gx) < 1e-9) coupe = true;
+  EXPECT_TRUE(coupe);
+}
+
+TEST_F(CourbesTest, TextRowsForLoadsAreAddedOnlyWhenPresent) {
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 5, 0.25, 0.5, 0.2, 0.2, 0.02, 0.01);
+  p.Ch[3][1] = 0.01;
+  p.Ch[3][3] = 2;
+  p.Ch[5][3] = 3;  // no load at all: no row
+  p.ChTrapeze[2] = TTrapeze{1, 2, 0.01, 0.01, 0, 0};
+  p.Decompose_ChTrapeze();
+  Courbes_Projet();
+  const auto t = Textes(w);
+  EXPECT_EQ(t[5].t, "G3 = 10.00   Q3 = 0.00   X = 2.00");
+  EXPECT_EQ(t[5].y, 71);
+  EXPECT_EQ(t[6].t, "Charges trapézoïdales :");
+  EXPECT_EQ(t[6].y, 86);
+  EXPECT_EQ(t[7].t.rfind("x1 = 1.00   x2 = 2.00", 0), 0u);
+  EXPECT_EQ(t[8].t.rfind("Moment maxi. = ", 0), 0u);
+  EXPECT_EQ(t[8].y, 116);
+}
+
+TEST_F(CourbesTest, SpansOfABeamSideBySideAndEachBeamANewRow) {
+  projets_types::Poutre_Continue();  // 4, 5 and 4 m on 0.25 m supports
+  EXPECT_EQ(Courbes_Projet(), (std::vector<bool>{false, false, true}));
+  const auto t = Textes(w);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Texte& x) { return x.t.rfind("Caquot : ", 0) == 0; }), 1);
+  EXPECT_NEAR(Cherche(t, "Travée n°: 2")->x, 4.25 * gx, 1e-9);
+  EXPECT_NEAR(Cherche(t, "Travée n°: 3")->x, 9.5 * gx, 1e-9);
+  EXPECT_EQ(w.Tab_Layers.size(), 1u);
+
+  // Span 1 runs its axis on over the right support and ends in the support moment's plateau.
+  const auto l = Traits(w);
+  EXPECT_NEAR(l[0].x2, 4.25 * gx, 1e-9);
+
+  // A second run of the beam starts a new row, on a new and only active layer.
+  Courbes_Projet();
+  ASSERT_EQ(w.Tab_Layers.size(), 2u);
+  EXPECT_EQ(w.Actif_Layer, 1);
+  EXPECT_FALSE(w.Tab_Layers[0]->Fl_Actif);
+  EXPECT_TRUE(w.Tab_Layers[1]->Fl_Actif);
+  const auto u = Textes(w);
+  const auto n = std::count_if(u.begin(), u.end(), [](const Texte& x) { return x.calque == 1 && x.t == "Travée n°: 1"; });
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(Cherche(u, "Caquot : 10.50")->calque, 0);
+}
+
+TEST_F(CourbesTest, LastClosesTheRowAfterDrawingTheRightSupport) {
+  projets_types::Poutre_Continue();
+  TPoutre& p = Analyse(0);
+  const double mdcc = SubCalcul::MDCC;
+  const std::int64_t avant = w.Dim_Liste;
+  EXPECT_TRUE(Dessine_Courbe(p, true));
+  EXPECT_EQ(SubCalcul::L, 0);
+  const auto l = Traits(w);
+  ASSERT_GE(l.size(), 2u);
+  const double xr = 4 * gx, ym = e() + mdcc * 10 * 72 / 2.54;
+  const Trait& v = l[l.size() - 2];
+  const Trait& h = l.back();
+  EXPECT_NEAR(v.x1, xr, 1e-9);
+  EXPECT_EQ(v.y1, e());
+  EXPECT_NEAR(v.y2, ym, 1e-9);
+  EXPECT_NEAR(h.x2, xr + 0.25 * gx, 1e-9);
+  EXPECT_NEAR(h.y2, ym, 1e-9);
+  EXPECT_GT(w.Dim_Liste, avant);
+}
+
+TEST_F(CourbesTest, TheRowTestIsStrict) {
+  struct Cas {
+    const char* name;
+    double manque;  // m of the span's row beyond the sheet's width
+    bool nouvelle;
+  };
+  const Cas cas[] = {{"exactly the width", 0, false}, {"just past it", 1e-9, true}};
+  for (const Cas& c : cas) {
+    projets_types::Nouveau_Projet();
+    Module1::FDessinCourbe->Init_Dessin();
+    exemples::Ajoute_Travee(1, 0, 2, 4, 0.25, 0.5, 0.25, 0.25, 0.02, 0.01);
+    exemples::Ajoute_Travee(2, 1, 0, 4, 0.25, 0.5, 0.25, 0.25, 0.02, 0.01);
+    SubCalcul::FlDessinCourbes = true;
+    Dessine_Courbe(Analyse(0), false);
+    ASSERT_EQ(SubCalcul::L, 4.25);
+    w.Largeur_Dessin = 1000;
+    // Span 2 ends its row at L + Porte + Apd = 8.5 m.
+    WDModule1::rex = 1000 / (8.5 - c.manque) / 2;
+    Dessine_Courbe(Analyse(1), false);
+    EXPECT_EQ(w.Tab_Layers.size(), c.nouvelle ? 2u : 1u) << c.name;
+    WDModule1::rex = 72 / 2.54;
+  }
+}
+
+TEST_F(CourbesTest, ACantileverHasNoReducedShear) {
+  exemples::Ajoute_Travee(1, 0, 0, 2, 0.25, 0.5, 0.25, 0, 0.02, 0.01);
+  Courbes_Projet();
+  const auto l = Traits(w);
+  const auto premier = std::find_if(l.begin(), l.end(), [](const Trait& s) { return s.couleur == 251; });
+  ASSERT_NE(premier, l.end());
+  // Nothing black after the grey curve, and its right side stays at the free end.
+  EXPECT_TRUE(std::all_of(premier, l.end(), [](const Trait& s) { return s.couleur == 251; }));
+  EXPECT_NEAR(l.back().x1, 2 * gx, 1e-9);
+  EXPECT_NEAR(l.back().x2, 2 * gx, 1e-9);
+  // The hogging envelope lies above the axis and reaches it at the free end.
+  for (auto s = l.begin() + 2; s != premier; ++s) EXPECT_LE(s->y2, e() + 1e-9);
+}

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Error_Crash.h"
+#include "calc/CalculProjet.h"
+#include "beamdraw/NoteCalcul.h"
+#include "tests/beamdraw/FeuillesSorties.h"
+
+using namespace sorties;
+
+namespace {
+
+// The texts of one layer of the note sheet.
+std::vector<Texte> Note(std::int64_t calque = 0) {
+  std::vector<Texte> v;
+  for (const Texte& t : Textes(*Module1::FDessinNC))
+    if (t.calque == calque) v.push_back(t);
+  return v;
+}
+
+// The text of the given line (y) at x, or "" when there is none.
+std::string A(const std::vector<Texte>& v, double x, double y) {
+  for (const Texte& t : v)
+    if (t.x == x && t.y == y) return t.t;
+  return {};
+}
+
+double Y(const std::vector<Texte>& v, const std::string& t) {
+  const Texte* p = Cherche(v, t);
+  return p ? p->y : -1;
+}
+
+// The y of the first text beginning with s.
+double Y_Debut(const std::vector<Texte>& v, const std::string& s) {
+  for (const Texte& t : v)
+    if (t.t.rfind(s, 0) == 0) return t.y;
+  return -1;
+}
+
+using NoteCalculTest = Sorties;
+
+}  // namespace
+
+TEST_F(NoteCalculTest, SingleSpanInKilonewtonsShowsTheWorkedFigures) {
+  // 5 m, supports 0.20, G 20 kN/m, Q 10 kN/m: Gamma 1.4, DEN 0.21.
+  projets_types::Poutre_Simple();
+  Calcule_Notes();
+  const auto v = Note();
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(Module1::FDessinNC->Tab_Layers.size(), 1u);
+  EXPECT_EQ(Module1::FDessinNC->Tab_Layers[0]->Name, "Poutre 1");
+
+  // No point or trapezoidal load: five data lines, then the analysis 6 points further.
+  EXPECT_EQ(v[0].y, 20);
+  EXPECT_EQ(A(v, 20, 71), "Unités : kN");
+  EXPECT_EQ(A(v, 20, 88), "Charge uniforme : G = 20.00   Q = 10.00");
+  EXPECT_EQ(A(v, 20, 111), "Poutre isostatique associée :");
+  EXPECT_EQ(A(v, 20, 128), "Moment maxi. = 131.25   Abscisse = 2.50");
+  EXPECT_EQ(A(v, 20, 145), "Réaction gauche = 105.00   Réaction droite = 105.00");
+  EXPECT_EQ(A(v, 20, 168), "Poutre réelle :");
+  const double t = Y(v, "Tranchant maxi. gauche et droit :");
+  EXPECT_EQ(t, 219);
+  EXPECT_EQ(A(v, 240, t), "E.L.U.   105.00   -105.00");
+  EXPECT_EQ(A(v, 240, t + 17), "E.L.S.");
+  EXPECT_EQ(A(v, 280, t + 17), "G   50.00       -50.00");
+  EXPECT_EQ(A(v, 280, t + 34), "Q   25.00       -25.00");
+  EXPECT_EQ(A(v, 20, t + 51), "Réactions appuis gauche et droit :");
+  // No next span: both supports show.
+  EXPECT_EQ(A(v, 280, t + 51), "G   54.00       54.00");
+  EXPECT_EQ(A(v, 280, t + 68), "Q   27.00       27.00");
+  EXPECT_EQ(Y(v, "Tranchant réduit gauche et droit :"), t + 85);
+  EXPECT_NEAR(SubCalcul::ReacDG, 0.05, 1e-12);
+  EXPECT_NEAR(SubCalcul::ReacDQ, 0.025, 1e-12);
+  EXPECT_NEAR(SubCalcul::ReacGG, 0.054, 1e-12);
+
+  // Rectangular section: the allowed stresses follow the ratios at 17 points.
+  const double mul = Y_Debut(v, "Mul = ");
+  EXPECT_EQ(mul, t + 85 + 23);
+  EXPECT_EQ(Y_Debut(v, "Contraintes admissibles :"), mul + 17);
+  EXPECT_EQ(A(v, 260, mul + 17 * 7 + 23 - 17), "Inf.");
+  EXPECT_EQ(Y(v, "Section mise en oeuvre"), Y(v, "Sections calculées") + 17 * 5);
+  EXPECT_EQ(Y(v, "y"), Y(v, "Section mise en oeuvre") + 17);
+  // No error flag: the note ends with the deflection lines.
+  EXPECT_EQ(v.back().t.substr(v.back().t.size() - 3), " cm");
+  EXPECT_EQ(v.back().y, Y(v, "Flèche nuisible  =  fgv - fji + fpi - fgi"));
+  EXPECT_EQ(SubCalcul::Ht, 0.50);
+}
+
+TEST(PartsTranchant, SolveBothLoadFactorEquations) {
+  for (double gamma : {1.35, 1.38, 1.4, 1.45, 1.5}) {
+    const auto p = NoteCalcul::Parts(0.105, -0.09, gamma);
+    EXPECT_NEAR(p.TGG + p.TGQ, 0.105 / gamma, 1e-12) << gamma;
+    EXPECT_NEAR(1.35 * p.TGG + 1.5 * p.TGQ, 0.105, 1e-12) << gamma;
+    EXPECT_NEAR(p.TDG + p.TDQ, -0.09 / gamma, 1e-12) << gamma;
+    EXPECT_NEAR(1.35 * p.TDG + 1.5 * p.TDQ, -0.09, 1e-12) << gamma;
+  }
+  EXPECT_EQ(NoteCalcul::Parts(0.1, -0.1, 1.35).TGQ, 0);
+  EXPECT_EQ(NoteCalcul::Parts(0.1, -0.1, 1.5).TDG, 0);
+  const auto nul = NoteCalcul::Parts(0.1, -0.1, 0);  // a span never designed
+  EXPECT_EQ(nul.TGG, 0);
+  EXPECT_EQ(nul.TDQ, 0);
+}
+
+TEST_F(NoteCalculTest, EachNoteAfterTheFirstHasItsOwnActiveLayer) {
+  struct Cas {
+    int intitule;
+    const char* nom;
+  };
+  const Cas cas[] = {{1, "Longrine 2"}, {2, "Linteau 2"}, {7, "2"}};
+  for (const Cas& c : cas) {
+    Module1::FDessinNC->Init_Dessin();
+    projets_types::Nouveau_Projet();
+    SubCalcul::Intitule_elements = c.intitule;
+    TPoutre& p1 = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.4, 0.2, 0.2, 0.01, 0.01);
+    TPoutre& p2 = exemples::Ajoute_Travee(2, 0, 0, 4, 0.2, 0.4, 0.2, 0.2, 0.01, 0.01);
+    SubCalcul::Gamma = 1.425;
+    Dessine_Note_Calcul(p1);
+    const auto& w = *Module1::FDessinNC;
+    ASSERT_EQ(w.Tab_Layers.size(), 1u);
+    Dessine_Note_Calcul(p2);
+    ASSERT_EQ(w.Tab_Layers.size(), 2u) << c.nom;
+    EXPECT_EQ(w.Actif_Layer, 1);
+    EXPECT_FALSE(w.Tab_Layers[0]->Fl_Actif);
+    EXPECT_TRUE(w.Tab_Layers[1]->Fl_Actif);
+    EXPECT_EQ(w.Tab_Layers[1]->Name, c.nom);
+    // Both notes start at the top of the sheet, each on its layer.
+    EXPECT_EQ(Note(1).front().y, 20);
+    EXPECT_EQ(Note(1).size(), Note(0).size());
+  }
+}
+
+TEST_F(NoteCalculTest, HeaderAndDataFollowTheProjectAndTheLoads) {
+  struct Cas {
+    const char* name;
+    int mn, fet, fis;
+    const char* unites;
+    const char* materiaux;
+    const char* uniforme;
+  };
+  const Cas cas[] = {
+      {"kN", 1000, 500, 1, "Unités : kN", "FC28 = 25   Fe = 500   Fissuration : P   Caquot : 10.5   K : 0.0   Feu : 0.0",
+       "Charge uniforme : G = 20.00   Q = 10.00"},
+      {"MN", 1, 235, 0, "Unités : MN", "FC28 = 25   Fe = 500-235   Fissuration : PP   Caquot : 10.5   K : 0.0   Feu : 0.0",
+       "Charge uniforme : G = 0.0200   Q = 0.0100"},
+      {"t", 100, 500, 2, "Unités : T", "FC28 = 25   Fe = 500   Fissuration : TP   Caquot : 10.5   K : 0.0   Feu : 0.0",
+       "Charge uniforme : G = 2.00   Q = 1.00"},
+      {"other factor", 10, 500, 5, "Unités : T", "FC28 = 25   Fe = 500   Caquot : 10.5   K : 0.0   Feu : 0.0",
+       "Charge uniforme : G = 0.20   Q = 0.10"},
+  };
+  for (const Cas& c : cas) {
+    Module1::FDessinNC->Init_Dessin();
+    projets_types::Nouveau_Projet();
+    Module1::Entet->Mn = c.mn;
+    Module1::Entet->Fet = c.fet;
+    Module1::Entet->Fis = c.fis;
+    Module1::Entet->Nomchan = "Quai";
+    Module1::Entet->Numchan = "12";
+    Module1::Entet->Intchan = "Étage";
+    SubCalcul::Initialise_Var_Calcul();
+    TPoutre& p = exemples::Ajoute_Travee(3, 0, 0, 5, 0.2, 0.5, 0.2, 0.2, 0.02, 0.01);
+    SubCalcul::B0 = 0.2;
+    SubCalcul::D = 0.4567;
+    SubCalcul::Gamma = 1.4;
+    Dessine_Note_Calcul(p);
+    const auto v = Note();
+    EXPECT_EQ(A(v, 20, 20), "Chantier: Quai     N° 12     Étage") << c.name;
+    EXPECT_EQ(A(v, 20, 37), c.materiaux) << c.name;
+    EXPECT_EQ(A(v, 20, 54), "Poutre n° : 3      Portée = 5.00   Largeur = 0.20   Hauteur = 0.50   d =  0.457")
+        << c.name;
+    EXPECT_EQ(A(v, 20, 71), c.unites) << c.name;
+    EXPECT_EQ(A(v, 20, 88), c.uniforme) << c.name;
+    EXPECT_EQ(A(v, 20, 111), "Poutre isostatique associée :") << c.name;
+  }
+}
+
+TEST_F(NoteCalculTest, PointLoadsKeepTheirRowNumbersAndTrapezoidsNeedALength) {
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6, 0.2, 0.5, 0.2, 0.2, 0.02, 0.01);
+  p.Ch[2][1] = 0.010;  // listed as load 2
+  p.Ch[2][2] = 0.005;
+  p.Ch[2][3] = 1.5;
+  p.Ch[4][1] = 0.010;  // parts summing to 0: not listed
+  p.Ch[4][2] = -0.010;
+  p.Ch[4][3] = 2;
+  p.Ch[7][1] = 0.030;  // listed as load 7
+  p.Ch[7][3] = 4.25;
+  p.Ch[12][1] = 0.5;   // a piece of a trapezoidal load: never listed
+  p.ChTrapeze[1] = TTrapeze{1.0, 0, 0.01, 0.02, 0.0, 0.0};  // no length: absent
+  p.ChTrapeze[2] = TTrapeze{0.5, 2.0, 0.005, 0.020, 0.001, 0.010};
+  SubCalcul::Gamma = 1.4;
+  Dessine_Note_Calcul(p);
+  const auto v = Note();
+  EXPECT_EQ(A(v, 20, 105), "G2 = 10.00   Q2 = 5.00   X = 1.50");
+  EXPECT_EQ(A(v, 20, 121), "G7 = 30.00   Q7 = 0.00   X = 4.25");
+  EXPECT_EQ(A(v, 20, 137), "Charges trapézoïdales :");
+  EXPECT_EQ(A(v, 20, 154), "x1 = 0.50   x2 = 2.00   G1 = 5.00   Q1 = 1.00   G2 = 20.00 Q2 = 10.00");
+  EXPECT_EQ(A(v, 20, 170 + 6), "Poutre isostatique associée :");
+}
+
+TEST_F(NoteCalculTest, ThreeSpansCarryTheRightReactionsIntoTheNextLeftOnes) {
+  projets_types::Poutre_Continue();
+  const auto rs = Calcule_Notes();
+  ASSERT_EQ(rs.size(), 3u);
+  // Span 2's left reaction: its support's load, its own left shear part and span 1's right one.
+  std::vector<double> gauche;
+  for (std::int64_t c = 0; c < 3; ++c) {
+    const auto v = Note(c);
+    const double y = Y(v, "Réactions appuis gauche et droit :");
+    const std::string g = A(v, 280, y);
+    ASSERT_EQ(g.rfind("G   ", 0), 0u) << g;
+    gauche.push_back(std::stod(g.substr(4)));
+    // Only the last span shows its right support.
+    EXPECT_EQ(g.find("       ") != std::string::npos, c == 2) << g;
+  }
+  const auto& t = *Module1::Poutre[1];
+  const auto p1 = NoteCalcul::Parts(rs[0].TGC, rs[0].TDC, rs[0].Gamma);
+  const auto p2 = NoteCalcul::Parts(rs[1].TGC, rs[1].TDC, rs[1].Gamma);
+  EXPECT_NEAR(gauche[1], 1000 * (t.Don[3] * t.G + std::fabs(p2.TGG) + std::fabs(p1.TDG)), 0.006);
+
+  // The same span 2 when span 1 is computed but not drawn: the run splits its reaction.
+  const std::string attendu = A(Note(1), 280, Y(Note(1), "Réactions appuis gauche et droit :"));
+  Module1::FDessinNC->Init_Dessin();
+  projets_types::Poutre_Continue();
+  Calcule_Notes(2);
+  const auto v = Note(0);
+  EXPECT_EQ(Module1::FDessinNC->Tab_Layers[0]->Name, "Poutre 2");
+  EXPECT_EQ(A(v, 280, Y(v, "Réactions appuis gauche et droit :")), attendu);
+}
+
+TEST_F(NoteCalculTest, DesignBlockShowsTheFlangeAndListsErrorsFromTwelveDown) {
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 5, 0.2, 0.5, 0.2, 0.2, 0.02, 0.01);
+  SubCalcul::Gamma = 1.4;
+  SubCalcul::B0 = 0.2;
+  SubCalcul::BT = 0.8;
+  SubCalcul::Chaine_table = "L.T. = 80 cm    Alt = 0.50 cm2/ml";
+  SubCalcul::S1 = 2;
+  SubCalcul::S2 = 10;
+  SubCalcul::Sigma_bielle_gauche = 14.5;
+  SubCalcul::Sigma_bielle_droite = 15.25;
+  for (int i : {2, 3, 9, 12}) SubCalcul::FlErcal[std::size_t(i)] = true;
+  Dessine_Note_Calcul(p);
+  const auto v = Note();
+  const double mul = Y_Debut(v, "Mul = ");
+  EXPECT_EQ(A(v, 20, mul + 17), "L.T. = 80 cm    Alt = 0.50 cm2/ml");
+  EXPECT_EQ(Y_Debut(v, "Contraintes admissibles :"), mul + 34);
+  EXPECT_EQ(A(v, 360, Y(v, "Sections mises en oeuvre")), "1.57");  // 2 HA10 assembly bars
+  const double f = Y(v, "Flèche nuisible  =  fgv - fji + fpi - fgi");
+  ASSERT_GE(v.size(), 4u);
+  const std::vector<std::string> erreurs = {v[v.size() - 4].t, v[v.size() - 3].t, v[v.size() - 2].t, v.back().t};
+  EXPECT_EQ(erreurs, (std::vector<std::string>{"- Bétonnage incorrect", "- Mu > 0,48",
+                                               "- Appui droit trop petit : Contrainte bielle = 15.25 MPa.",
+                                               "- Appui gauche trop petit : Contrainte bielle = 14.50 MPa."}));
+  EXPECT_EQ(v[v.size() - 4].y, f + 34);
+  EXPECT_EQ(v.back().y, f + 34 + 51);
+}
+
+TEST_F(NoteCalculTest, ASpanWithoutSaggingMomentShowsNoStaleReducedMoment) {
+  // Span 2 cantilevers beyond span 1: its MMax is 0, so its span section is not designed,
+  // and the mu and beta of span 1's right support must not show in its note.
+  exemples::Ajoute_Travee(1, 0, 2, 5, 0.25, 0.5, 0.2, 0.2, 0.02, 0.01);
+  exemples::Ajoute_Travee(2, 1, 0, 1.5, 0.25, 0.5, 0.2, 0, 0.02, 0.01);
+  const auto rs = Calcule_Notes();
+  ASSERT_EQ(rs.size(), 2u);
+  ASSERT_EQ(rs[1].MMax, 0);
+  const auto v = Note(1);
+  const std::string mul = A(v, 20, Y_Debut(v, "Mul = "));
+  EXPECT_NE(mul.find("    Mu = 0.0000    Beta = 0.0000    "), std::string::npos) << mul;
+  // The cantilever's deflection is that of its left support's top bars.
+  EXPECT_EQ(A(v, 260, Y(v, "y")).find("non"), std::string::npos);
+}
+
+TEST_F(NoteCalculTest, NoNumberThatIsNotFinite) {
+  struct Cas {
+    const char* name;
+    double G, Q, P;  // uniform loads, and a point load at mid-span, MN
+    bool calculee;
+  };
+  const Cas cas[] = {
+      {"unloaded", 0, 0, 0, false},  // no steel needed, none chosen: no tension steel
+      {"point load only", 0, 0, 0.1, true},
+      {"uniform loads", 0.02, 0.01, 0, true},
+  };
+  for (const Cas& c : cas) {
+    Module1::FDessinNC->Init_Dessin();
+    projets_types::Nouveau_Projet();
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 5, 0.25, 0.5, 0.2, 0.2, c.G, c.Q);
+    p.Ch[1][1] = c.P;
+    p.Ch[1][3] = 2.5;
+    Calcule_Notes();
+    if (!c.calculee) {
+      // The design chose the minimum steel; a note without any shows no deflection.
+      Module1::FDessinNC->Init_Dessin();
+      SubCalcul::SMO = 0;
+      Dessine_Note_Calcul(p);
+    }
+    const auto v = Note();
+    ASSERT_FALSE(v.empty()) << c.name;
+    for (const Texte& t : v) {
+      EXPECT_EQ(t.t.find("NaN"), std::string::npos) << c.name << ": " << t.t;
+      EXPECT_EQ(t.t.find("INF"), std::string::npos) << c.name << ": " << t.t;
+      EXPECT_EQ(t.t.find("inf"), std::string::npos) << c.name << ": " << t.t;
+    }
+    const std::string y = A(v, 260, Y(v, "y"));
+    EXPECT_EQ(y == "non calculée", !c.calculee) << c.name << ": " << y;
+  }
+}
+
+TEST(NoteCalculCrash, AMissingSheetEndsInTheNotesCrashReport) {
+  EXPECT_EXIT(
+      {
+        Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-note-crash").string();
+        Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
+        projets_types::Nouveau_Projet();
+        Module1::FDessinNC.reset();
+        Dessine_Note_Calcul(exemples::Ajoute_Travee(1, 0, 0, 5, 0.2, 0.5, 0.2, 0.2, 0.02, 0.01));
+      },
+      ::testing::ExitedWithCode(1), "NilObjectException.*TPoutre:Dessine_Note_Calcul");
+}
+
+TEST_F(NoteCalculTest, DeflectionLinesOfTheWorkedExample) {
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 5, 0.20, 0.50, 0.2, 0.2, 0.02, 0.01);
+  SubCalcul::Apg = SubCalcul::Apd = 0.2;
+  SubCalcul::B0 = SubCalcul::BT = 0.20;
+  SubCalcul::D = 0.45;
+  SubCalcul::Enro = 0.03;
+  SubCalcul::SMO = SubCalcul::Section_Barres(3, 16);
+  SubCalcul::IndC = false;
+  SubCalcul::MMax = 0.13125;
+  SubCalcul::Gamma = 1.4;
+  SubCalcul::Porte = 5;
+  Dessine_Note_Calcul(p);
+  const auto v = Note();
+  const double y = Y(v, "y");
+  EXPECT_EQ(A(v, 230, y), "=");
+  EXPECT_EQ(A(v, 260, y), "16.15 cm");
+  EXPECT_EQ(A(v, 20, y + 17), "Inertie de la section");
+  EXPECT_EQ(A(v, 260, y + 17), "103389 cm4");
+  EXPECT_EQ(A(v, 20, y + 34), "Flèche nuisible  =  fgv - fji + fpi - fgi");
+  EXPECT_EQ(A(v, 260, y + 34), "0.95 - 0.45  + 0.88  - 0.52 = 0.85 cm");
+}

@@ -1,0 +1,115 @@
+// The calculation notes and the curves of the continuous sample beam, painted layer by layer
+// to PNG for a person to read: written to $CORVANE_RENDU (else the temporary folder).
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "beamdraw/Courbes.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalcDisplay.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "drawing/style/Style_DRNFL.h"
+#include "platform/Desktop.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/TextMeasurer.h"
+#include "platform/core/PageSetup.h"
+#include "project/Fichier.h"
+#include "records/Module1.h"
+#include "records/SubDessin.h"
+
+namespace {
+
+std::filesystem::path Dossier() {
+  const char* d = std::getenv("CORVANE_RENDU");
+  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+std::shared_ptr<WDessin> Nouvelle_Feuille(bool paysage) {
+  auto w = std::make_shared<WDessin>();
+  w->MyPSetup = std::make_shared<platform::PageSetup>();
+  w->MyPSetup->setLandscape(paysage);
+  w->Init_Dessin();
+  return w;
+}
+
+// Each layer alone, at twice the size, white paper.
+void Peint_Calques(WDessin& w, const std::string& prefixe) {
+  const double zoom = 2;
+  w.Coef_Zoom = zoom;
+  for (std::size_t c = 0; c < w.Tab_Layers.size(); ++c) {
+    for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) w.Tab_Layers[k]->Fl_Visible = k == c;
+    QImage img(int(w.Largeur_Dessin * zoom), int(w.Hauteur_Dessin * zoom), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      platform::QPainterGraphics g(&img);
+      w.Dessine_All(g);
+    }
+    const auto f = Dossier() / (prefixe + std::to_string(c + 1) + ".png");
+    EXPECT_TRUE(img.save(QString::fromStdString(f.string()))) << f;
+  }
+  for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+  w.Coef_Zoom = 1;
+}
+
+}  // namespace
+
+TEST(NoteCalculRendu, NotesAndCurvesOfTheContinuousSample) {
+  platform::ensureApplication();
+  platform::TextMeasurer mesure;
+  platform::setTextMetrics(&mesure);
+  WDModule1::Init_Defauts_DRNFL();
+  WDModule1::rex = 72 / 2.54;
+  SubDessin::EchM = SubDessin::EchT = 10;
+  Module1::FDessinNC = Nouvelle_Feuille(false);
+  Module1::FDessinCourbe = Nouvelle_Feuille(true);
+
+  const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
+  std::filesystem::remove(sans);
+  ASSERT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
+  ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
+  SubCalcul::SetDisplay(nullptr);
+  SubCalcul::FL_Edit_Aciers = false;
+  SubCalcul::FlDessinCourbes = false;
+  SubCalcul::Preum = -1;
+  SubCalcul::Der = 32767;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+
+  SubCalcul::Options_Calcul o;
+  o.DessinPoutres = false;
+  o.DessinNotesCalcul = true;
+  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
+  run.Demarre();
+  while (!run.Termine()) run.Poutre_suivante();
+  run.Ferme();
+  ASSERT_EQ(Module1::FDessinNC->Tab_Layers.size(), 3u);
+  Peint_Calques(*Module1::FDessinNC, "note-calcul-");
+
+  SubCalcul::FlDessinCourbes = true;
+  SubCalcul::Initialise_Var_Calcul();
+  for (int i = 0; i < Module1::NBPoutre; ++i) {
+    Module1::PoutreEditee = i;
+    TPoutre& p = *Module1::Poutre[std::size_t(i)];
+    p.InitCalcul();
+    p.Calcul_RdM();
+    Dessine_Courbe(p, i == Module1::NBPoutre - 1);
+  }
+  SubCalcul::FlDessinCourbes = false;
+  Peint_Calques(*Module1::FDessinCourbe, "courbes-");
+
+  WDModule1::Activ_FDessin = nullptr;
+  Module1::FDessinNC.reset();
+  Module1::FDessinCourbe.reset();
+  platform::setTextMetrics(nullptr);
+}
