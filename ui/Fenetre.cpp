@@ -126,8 +126,6 @@ void Fenetre::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-double Nombre(const QLineEdit* champ) { return NumberFormat::Val(champ->text().toStdString()); }
-
 int Entier(double v) { return SubCalcul::Entier(v); }
 
 QString Decimales(double x, int n) { return QString::fromStdString(Module1::rtoa(x, n)); }

@@ -40,8 +40,8 @@ class Fenetre : public QDialog {
                       QWidget* dans);
   QGroupBox* Groupe(const char* nom, const char* titre, int x, int y, int l, int h);
 
-  // "D'accord": reads, tests and writes, then hides the window by accept(). A refusal only
-  // beeps and leaves the window as it is.
+  // "D'accord": reads, tests and writes, then hides the window by accept(). A refusal leaves
+  // the window open and says why beside the field (ui/Saisie.h).
   virtual void Confirme() { accept(); }
   // A window without "Annuler" keeps Escape from closing it: only its close box does.
   bool escapeFerme_ = true;
@@ -52,8 +52,6 @@ class Fenetre : public QDialog {
   void Place(QWidget* w, QWidget* dans, int x, int y, int l, int h);
 };
 
-// The typed text as a number: 0 for a text that is not one, the empty text included.
-double Nombre(const QLineEdit* champ);
 // The stored whole number a typed number gives: truncated toward zero, held in range.
 int Entier(double v);
 // A real with n decimals, as the program shows numbers.

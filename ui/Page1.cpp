@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,15 +62,15 @@ void Page1::Event_Open() {
   const TEntet& e = *Module1::Entet;
   PushButton2->setVisible(Module1::FlCorrig);
   escapeFerme_ = Module1::FlCorrig;  // Escape is "Fin correction", where it is offered
-  Ecrit(EditField[1], QString::fromStdString(e.Nomchan), 0);
+  EditField[1]->setText(QString::fromStdString(e.Nomchan));
   Marque(EditField[1]);
-  Ecrit(EditField[2], QString::fromStdString(e.Numchan), 0);
-  Ecrit(EditField[3], QString::fromStdString(e.Intchan), 0);
-  Ecrit(EditField[4], QString::number(e.Fc28), e.Fc28);
-  Ecrit(EditField[5], QString::number(e.Fel), e.Fel);
-  Ecrit(EditField[6], QString::number(e.Fet), e.Fet);
-  Ecrit(EditField[7], Decimales(e.Enr_vertical, 3), e.Enr_vertical);
-  Ecrit(EditField[8], Decimales(e.Enr_lateral, 3), e.Enr_lateral);
+  EditField[2]->setText(QString::fromStdString(e.Numchan));
+  EditField[3]->setText(QString::fromStdString(e.Intchan));
+  Montre_Nombre(EditField[4], e.Fc28, QString::number(e.Fc28));
+  Montre_Nombre(EditField[5], e.Fel, QString::number(e.Fel));
+  Montre_Nombre(EditField[6], e.Fet, QString::number(e.Fet));
+  Montre_Nombre(EditField[7], e.Enr_vertical, Decimales(e.Enr_vertical, 3));
+  Montre_Nombre(EditField[8], e.Enr_lateral, Decimales(e.Enr_lateral, 3));
   if (e.Fis >= 0 && e.Fis <= 2) RadioButtonFis[static_cast<std::size_t>(e.Fis)]->setChecked(true);
   if (e.Mn == 1) RadioButton4->setChecked(true);
   if (e.Mn == 1000) RadioButton5->setChecked(true);
@@ -80,13 +81,13 @@ bool Page1::Lit_Donnees() {
   // Everything is read and judged before anything is stored: a refusal loses nothing.
   double v[9]{};
   for (int i = 4; i <= 8; ++i) {
-    const Lecture l = Lit(EditField[i]);
-    if (l.etat == Lecture::PasUnNombre) {
-      refus_.Marque(EditField[i], QString::fromUtf8(i <= 6 ? "Nombre attendu (par exemple 25)"
-                                                           : TexteNombreAttendu));
+    const auto l = Lit_Nombre(EditField[i], 0.0);
+    if (!l) {
+      Refuse(EditField[i], i <= 6 ? "Nombre entier de MPa attendu (par exemple 25)"
+                                  : "Nombre attendu, en mètres (par exemple 0,03)");
       return false;
     }
-    v[i] = l.valeur;
+    v[i] = *l;
   }
   const int fc28 = std::min(Entier(v[4]), 60);
   const int materiau[] = {fc28, Entier(v[5]), Entier(v[6])};
@@ -101,7 +102,7 @@ bool Page1::Lit_Donnees() {
       Marque(EditField[static_cast<std::size_t>(4 + i)]);
       return false;
     }
-  refus_.Efface();
+  if (QLabel* l = Ligne_Refus(this)) l->hide();
   TEntet& e = *Module1::Entet;
   e.Nomchan = EditField[1]->text().toStdString();
   e.Numchan = EditField[2]->text().toStdString();

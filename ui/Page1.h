@@ -40,7 +40,6 @@ class Page1 : public Fenetre {
  private:
   void Event_Open();
   void Termine(bool suite);
-  Refus refus_{this};
 };
 
 }  // namespace ui

@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "drawing/sheet/WDessin.h"
 #include "platform/Seam.h"
@@ -269,15 +271,32 @@ void Page2::Champ_LostFocus(QLineEdit* champ) {
     if (k >= 1 && static_cast<std::size_t>(k - 1) < Module1::Poutre.size() &&
         Module1::Poutre[static_cast<std::size_t>(k - 1)]) {
       const auto [t, v] = Texte_De(*Module1::Poutre[static_cast<std::size_t>(k - 1)], champ);
-      Ecrit(champ, t, v);
+      Montre_Nombre(champ, v, t);
     } else {
-      Ecrit(champ, Defaut(champ), champ == EditField19 ? 1 : 0);
+      Montre_Nombre(champ, champ == EditField19 ? 1 : 0, Defaut(champ));
     }
   }
   if (Bouton < 0) {
-    if (!Lit_Donnees()) return;
-    Apercus::Repeint();
+    enFocus_ = true;
+    const bool lu = Lit_Donnees();
+    enFocus_ = false;
+    if (lu) Apercus::Repeint();
   }
+}
+
+void Page2::Refuse_Champ(QLineEdit* champ, const char* pourquoi) {
+  if (!enFocus_) {
+    champRefuse_ = champ;
+    Refuse(champ, pourquoi);
+    return;
+  }
+  const QLabel* ligne = Ligne_Refus(this);
+  if (champRefuse_ == champ && ligne && ligne->isVisible()) return;
+  champRefuse_ = champ;
+  QPointer<QLineEdit> c(champ);
+  QTimer::singleShot(0, this, [c, pourquoi] {
+    if (c) Refuse(c, pourquoi);
+  });
 }
 
 QString Page2::Defaut(QLineEdit* champ) const {

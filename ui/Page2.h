@@ -101,7 +101,8 @@ class Page2 : public Fenetre {
   QPushButton* LMenuEditer = nullptr;
   std::array<const char*, 5> MenuEditer{};  // the rows of "Editer...", from 0
 
-  const Refus& RefusSaisie() const { return refus_; }
+  // The reason shown beside a number field that holds no number.
+  static constexpr const char* NombreAttendu = "Nombre attendu (par exemple 0,25)";
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -129,7 +130,11 @@ class Page2 : public Fenetre {
   std::array<QLineEdit*, 3> num_{};
   std::array<QLineEdit*, 14> don_{};
   std::array<QLabel*, 28> textes_{};  // 1 to 27
-  Refus refus_{this};
+  // Refuses a field; inside a focus change, once that change is over, and only once for the
+  // field already refused.
+  void Refuse_Champ(QLineEdit* champ, const char* pourquoi);
+  QLineEdit* champRefuse_ = nullptr;
+  bool enFocus_ = false;  // a focus-loss handler is running
   bool ferme_ = false;
 };
 

@@ -59,14 +59,14 @@ void Page2::FinFichier_Action() {
 void Page2::LittleArrows1_Up() {
   if (Module1::PoutreEditee < Module1::NBPoutre - 1) {
     // The target is judged first, so that a refusal moves nothing.
-    const Lecture cible = Lit(EditField25);
-    if (cible.etat == Lecture::PasUnNombre) {
-      refus_.Marque(EditField25, QString::fromUtf8("Numéro de poutre attendu"));
+    const auto cible = Lit_Nombre(EditField25, 0.0);
+    if (!cible) {
+      Refuse_Champ(EditField25, "Numéro de poutre attendu");
     } else if (Lit_Donnees()) {
       Bouton = 0;
       if (Verifie_Donnees()) {
         ++Module1::PoutreEditee;
-        const int n = Entier(cible.valeur);
+        const int n = Entier(*cible);
         int i = Module1::PoutreEditee;
         bool trouve = false;
         // The last beam of the run is never compared: reaching it always beeps.
@@ -118,12 +118,12 @@ void Page2::Supprimer_Inserer_Action() {
     Module1::PoutreEditee = k + 1;
     const TPoutre& q = *Module1::Poutre[Index(k)];
     if (q.Num[2] > 0) {
-      Ecrit(EditFieldNum(0), QString::number(q.Num[2]), q.Num[2]);
-      Ecrit(EditFieldNum(1), QString::number(q.Num[0]), q.Num[0]);
-      Ecrit(EditFieldDon(3), Decimales(q.Don[4], 3), q.Don[4]);
-      Ecrit(EditField13, QString::fromStdString(q.AppuiD), 0);
+      Montre_Nombre(EditFieldNum(0), q.Num[2], QString::number(q.Num[2]));
+      Montre_Nombre(EditFieldNum(1), q.Num[0], QString::number(q.Num[0]));
+      Montre_Nombre(EditFieldDon(3), q.Don[4], Decimales(q.Don[4], 3));
+      EditField13->setText(QString::fromStdString(q.AppuiD));
     } else {
-      Ecrit(EditFieldNum(1), QStringLiteral("0"), 0);
+      Montre_Nombre(EditFieldNum(1), 0, QStringLiteral("0"));
     }
     Donne_Focus(EditFieldCache);
     Donne_Focus(EditFieldNum(0));

@@ -27,17 +27,17 @@ void Page2::Affiche_Donnees() {
     const TPoutre& p = Poutre(k);
     for (QLineEdit* c : num_) {
       const auto [t, v] = Texte_De(p, c);
-      Ecrit(c, t, v);
+      Montre_Nombre(c, v, t);
     }
     num_[0]->selectAll();
     for (QLineEdit* c : don_) {
       const auto [t, v] = Texte_De(p, c);
-      Ecrit(c, t, v);
+      Montre_Nombre(c, v, t);
     }
     for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21,
                          EditField22, EditField23}) {
       const auto [t, v] = Texte_De(p, c);
-      Ecrit(c, t, v);
+      Montre_Nombre(c, v, t);
     }
     PrefaBox->setChecked(p.Fl_Prefa);
     CoupeBox->setChecked(p.FlCoupe);
@@ -55,12 +55,12 @@ void Page2::Affiche_Donnees() {
     // A beam being added continues the one before it, or starts a new run.
     const TPoutre& q = Poutre(k - 1);
     if (q.Num[2] > 0) {
-      Ecrit(num_[0], Entier_Texte(q.Num[2]), q.Num[2]);
-      Ecrit(num_[1], Entier_Texte(q.Num[0]), q.Num[0]);
-      Ecrit(don_[3], Decimales(q.Don[4], 3), q.Don[4]);
-      Ecrit(EditField13, QString::fromStdString(q.AppuiD), 0);
+      Montre_Nombre(num_[0], q.Num[2], Entier_Texte(q.Num[2]));
+      Montre_Nombre(num_[1], q.Num[0], Entier_Texte(q.Num[0]));
+      Montre_Nombre(don_[3], q.Don[4], Decimales(q.Don[4], 3));
+      EditField13->setText(QString::fromStdString(q.AppuiD));
     } else {
-      Ecrit(num_[1], QStringLiteral("0"), 0);
+      Montre_Nombre(num_[1], 0, QStringLiteral("0"));
       CoupeBox->setChecked(true);
     }
   }
@@ -70,9 +70,9 @@ void Page2::Affiche_Donnees() {
 }
 
 void Page2::Efface_Donnees() {
-  for (QLineEdit* c : num_) Vide(c);
-  for (QLineEdit* c : don_) Vide(c);
-  for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) Vide(c);
+  for (QLineEdit* c : num_) c->clear();
+  for (QLineEdit* c : don_) c->clear();
+  for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) c->clear();
 }
 
 bool Page2::Lit_Donnees() {
@@ -92,14 +92,16 @@ bool Page2::Lit_Donnees() {
   lus.push_back({EditField22, mn});
   lus.push_back({EditField23, mn});
   for (Lu& l : lus) {
-    const Lecture r = Lit(l.champ, l.diviseur);
-    if (r.etat == Lecture::PasUnNombre) {
-      refus_.Marque(l.champ, QString::fromUtf8(TexteNombreAttendu));
+    // An empty field reads 0; an untouched one gives back its stored value exactly.
+    const auto v = Lit_Nombre(l.champ, 0.0);
+    if (!v) {
+      Refuse_Champ(l.champ, NombreAttendu);
       return false;
     }
-    l.valeur = r.valeur;
+    l.valeur = Intact(l.champ) ? *v : *v / l.diviseur;
   }
-  if (refus_.Ligne()->isVisible()) refus_.Efface();
+  if (QLabel* r = Ligne_Refus(this)) r->hide();
+  champRefuse_ = nullptr;
 
   const int k = Module1::PoutreEditee;
   if (Module1::NBPoutre < k + 1) {
@@ -143,20 +145,20 @@ bool Page2::Verifie_Donnees() {
     if (q.Num[2] != p.Num[0]) {
       refuse("Le numéro de cette poutre doit être identique au numéro de poutre suivante de la "
              "poutre précédente !");
-      Ecrit(num_[0], Entier_Texte(q.Num[2]), q.Num[2]);
+      Montre_Nombre(num_[0], q.Num[2], Entier_Texte(q.Num[2]));
       return false;
     }
     if (q.Num[0] != p.Num[1]) {
       refuse("Le numéro de poutre précédente doit être identique au numéro de la poutre "
              "précédente !");
-      Ecrit(num_[1], Entier_Texte(q.Num[0]), q.Num[0]);
+      Montre_Nombre(num_[1], q.Num[0], Entier_Texte(q.Num[0]));
       return false;
     }
     // Exact: the page's texts stand for the exact values they were written from.
     if (p.Don[3] != q.Don[4]) {
       refuse("L'appui gauche de cette poutre doit être égal à l'appui droit de la poutre "
              "précédente !");
-      Ecrit(don_[3], Decimales(q.Don[4], 3), q.Don[4]);
+      Montre_Nombre(don_[3], q.Don[4], Decimales(q.Don[4], 3));
       return false;
     }
     if (p.Num[2] != 0 && p.Don[4] == 0) {
@@ -167,7 +169,7 @@ bool Page2::Verifie_Donnees() {
   } else {
     if (p.Num[1] != 0) {
       refuse("Le numéro de poutre précédente doit être nul !");
-      Ecrit(num_[1], QStringLiteral("0"), 0);
+      Montre_Nombre(num_[1], 0, QStringLiteral("0"));
       return false;
     }
     if (p.Num[2] == 0 && p.Don[3] == 0)
@@ -179,7 +181,7 @@ bool Page2::Verifie_Donnees() {
   }
   if ((Bouton == 1 || (Bouton == 2 && !Module1::FlCorrig)) && p.Num[2] != 0) {
     refuse("Il faut terminer par une poutre n'ayant pas de suivante !");
-    Ecrit(num_[2], QStringLiteral("0"), 0);
+    Montre_Nombre(num_[2], 0, QStringLiteral("0"));
     return false;
   }
   return true;

@@ -1,112 +1,104 @@
 #include "ui/Saisie.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QVariant>
 
-#include <charconv>
-#include <cmath>
-#include <string>
-
+#include "base/NumberFormat.h"
 #include "platform/Seam.h"
 
 namespace ui {
 
 namespace {
 
-constexpr const char* TexteEcrit = "corvane_texte_ecrit";
-constexpr const char* ValeurEcrite = "corvane_valeur_ecrite";
+// Where a field keeps what it was given to show.
+constexpr const char* ValeurMontree = "corvane.valeur";
+constexpr const char* TexteMontre = "corvane.texte";
+constexpr const char* RefusRelie = "corvane.refus";
+
+QLabel* Cree_Ligne(QWidget* fenetre) {
+  auto* l = new QLabel(fenetre);
+  l->setObjectName(QStringLiteral("Refus"));
+  // A tooltip's colours and a thin frame: it stands over the controls it may cover.
+  l->setAutoFillBackground(true);
+  l->setBackgroundRole(QPalette::ToolTipBase);
+  l->setForegroundRole(QPalette::ToolTipText);
+  l->setFrameShape(QFrame::Box);
+  l->setMargin(2);
+  l->setFocusPolicy(Qt::NoFocus);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
+// Just below the field, its left edge on the field's, kept inside the window; above the field
+// when the window has no room below it.
+void Place_Ligne(QLabel* l, QLineEdit* champ) {
+  QWidget* fenetre = champ->window();
+  l->adjustSize();
+  const QPoint haut = champ->mapTo(fenetre, QPoint(0, 0));
+  const int w = std::min(l->width(), fenetre->width() - 4);
+  int x = std::min(haut.x(), fenetre->width() - 2 - w);
+  x = std::max(x, 2);
+  int y = haut.y() + champ->height() + 1;
+  if (y + l->height() > fenetre->height() - 1) y = haut.y() - l->height() - 1;
+  l->setGeometry(x, std::max(y, 0), w, l->height());
+}
 
 }  // namespace
 
-std::optional<double> Nombre_Saisi(const QString& texte) {
-  std::string s = texte.trimmed().toStdString();
-  if (s.empty()) return std::nullopt;
-  // One decimal mark, typed either way; a second one ("1,2,3") is not a number.
-  int marques = 0;
-  for (char& c : s) {
-    if (c == ',') c = '.';
-    if (c == '.') ++marques;
+void Montre_Nombre(QLineEdit* champ, double valeur, const QString& texte) {
+  champ->setText(texte);
+  champ->setProperty(ValeurMontree, valeur);
+  champ->setProperty(TexteMontre, texte);
+}
+
+bool Intact(const QLineEdit* champ) {
+  const QVariant t = champ->property(TexteMontre);
+  return t.isValid() && t.toString() == champ->text();
+}
+
+std::optional<double> Lit_Nombre(const QLineEdit* champ, std::optional<double> vide) {
+  if (Intact(champ)) return champ->property(ValeurMontree).toDouble();
+  const QString t = champ->text().trimmed();
+  if (t.isEmpty()) return vide;
+  return NumberFormat::FromUserText(t.toStdString());
+}
+
+void Refuse(QLineEdit* champ, const QString& pourquoi) {
+  platform::beep();
+  QWidget* fenetre = champ->window();
+  QLabel* l = Ligne_Refus(fenetre);
+  if (!l) l = Cree_Ligne(fenetre);
+  l->setText(pourquoi);
+  Place_Ligne(l, champ);
+  l->raise();
+  l->show();
+  // The line says why this field was refused; once the user changes it, it has said it.
+  if (!champ->property(RefusRelie).toBool()) {
+    champ->setProperty(RefusRelie, true);
+    QObject::connect(champ, &QLineEdit::textEdited, champ, [champ] {
+      if (QLabel* ligne = Ligne_Refus(champ->window())) ligne->hide();
+    });
   }
-  if (marques > 1) return std::nullopt;
-  std::size_t debut = 0;
-  if (s[0] == '+') debut = 1;
-  // from_chars would take "inf" and "nan"; only digits, a mark and an exponent are numbers.
-  for (std::size_t i = debut; i < s.size(); ++i) {
-    const char c = s[i];
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
-          ((c == '-' || c == '+') && (i == 0 || s[i - 1] == 'e' || s[i - 1] == 'E'))))
-      return std::nullopt;
+  champ->selectAll();
+  champ->setFocus(Qt::OtherFocusReason);
+}
+
+void Refuse(QLineEdit* champ, const char* pourquoi) { Refuse(champ, QString::fromUtf8(pourquoi)); }
+
+std::optional<double> Nombre_Admis(QLineEdit* champ, const std::function<bool(double)>& admis,
+                                   const char* pourquoi, std::optional<double> vide) {
+  const std::optional<double> v = Lit_Nombre(champ, vide);
+  if (!v || !admis(*v)) {
+    Refuse(champ, pourquoi);
+    return std::nullopt;
   }
-  double v = 0;
-  const char* fin = s.data() + s.size();
-  const auto r = std::from_chars(s.data() + debut, fin, v);
-  if (r.ec != std::errc() || r.ptr != fin || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-void Ecrit(QLineEdit* champ, const QString& texte, double valeur) {
-  champ->setText(texte);
-  champ->setProperty(TexteEcrit, texte);
-  champ->setProperty(ValeurEcrite, valeur);
-}
-
-void Vide(QLineEdit* champ) {
-  champ->clear();
-  champ->setProperty(TexteEcrit, QVariant());
-  champ->setProperty(ValeurEcrite, QVariant());
-}
-
-Lecture Lit(const QLineEdit* champ, double diviseur) {
-  const QVariant ecrit = champ->property(TexteEcrit);
-  if (ecrit.isValid() && ecrit.toString() == champ->text())
-    return {Lecture::Nombre, champ->property(ValeurEcrite).toDouble()};
-  if (champ->text().isEmpty()) return {Lecture::Vide, 0};
-  const auto v = Nombre_Saisi(champ->text());
-  if (!v) return {Lecture::PasUnNombre, 0};
-  return {Lecture::Nombre, *v / diviseur};
-}
-
-Refus::Refus(QWidget* fenetre) : fenetre_(fenetre), ligne_(new QLabel(fenetre)) {
-  ligne_->setObjectName(QStringLiteral("Refus"));
-  ligne_->setStyleSheet(QStringLiteral(
-      "QLabel { color: #b00000; background: #fff4d6; border: 1px solid #d0a040; padding: 0 3px; }"));
-  ligne_->hide();
-}
-
-void Refus::Marque(QLineEdit* champ, const QString& texte) {
-  const bool deja = champ_ == champ && ligne_->isVisible() && ligne_->text() == texte;
-  if (!deja) platform::beep();
-  if (champ_ != champ) {
-    if (champ_) QObject::disconnect(champ_, nullptr, ligne_, nullptr);
-    champ_ = champ;
-    QObject::connect(champ, &QLineEdit::textEdited, ligne_, [this] { Efface(); });
-  }
-  ligne_->setText(texte);
-  ligne_->adjustSize();
-  // Under the field, or above it when the window's bottom edge is near; kept inside the window.
-  const QPoint p = champ->mapTo(fenetre_, QPoint(0, 0));
-  int y = p.y() + champ->height();
-  if (y + ligne_->height() > fenetre_->height()) y = p.y() - ligne_->height();
-  const int x = std::max(0, std::min(p.x(), fenetre_->width() - ligne_->width()));
-  ligne_->move(x, y);
-  ligne_->raise();
-  ligne_->show();
-  // Given back after the event under way: a field losing the keyboard cannot take it back
-  // from inside its own focus change.
-  QPointer<QLineEdit> c(champ);
-  QTimer::singleShot(0, champ, [c] {
-    if (!c) return;
-    c->setFocus(Qt::OtherFocusReason);
-    c->selectAll();
-  });
-  champ->selectAll();
-}
-
-void Refus::Efface() {
-  ligne_->hide();
+QLabel* Ligne_Refus(const QWidget* fenetre) {
+  return fenetre->findChild<QLabel*>(QStringLiteral("Refus"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace ui

@@ -1,11 +1,18 @@
 #pragma once
-// The number fields of the data-entry windows: a number typed with "," or "." alike, a text
-// that is not a number refused with a short French line beside the field, and a field the user
-// has not edited standing for the exact value it was written from, so that walking through a
-// project rewrites nothing the user did not touch.
+// The number fields of every window: what a field shows, the number it gives back, and the
+// refusal of a value, said in the window beside the field.
+//
+// A window fills a field with Montre_Nombre, reads it back with Lit_Nombre (or Nombre_Admis,
+// which also checks and refuses), and refuses a value with Refuse. A confirm handler reads:
+//
+//   const auto k = Nombre_Admis(EditField1, [](double v) { return v >= 0 && v <= 1; },
+//                               "Valeur entre 0 et 1", 0);
+//   if (!k) return;  // refused: the window stays open, the field selected, the reason shown
+//   Module1::Entet->CK = *k;
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -14,44 +21,34 @@ class QWidget;
 
 namespace ui {
 
-// What a field holds as a number.
-struct Lecture {
-  enum Etat { Vide, Nombre, PasUnNombre } etat = Vide;
-  double valeur = 0;  // the value to store: the exact one of an untouched field, else the typed
-};
+// Shows `valeur` in the field as `texte`, the window's own form of it (so many decimals, a
+// whole number), and keeps the value: while the text stays the one shown, Lit_Nombre gives
+// back `valeur` exactly, not its rounding on screen.
+void Montre_Nombre(QLineEdit* champ, double valeur, const QString& texte);
 
-// The number of a typed text: blanks around it, a sign, digits with one decimal mark "," or
-// "." and an optional exponent. Empty when the text is anything else (letters, "1,2,3",
-// "12 m", an empty text) or its number is not finite.
-std::optional<double> Nombre_Saisi(const QString& texte);
+// Whether the field still shows the text Montre_Nombre put there.
+bool Intact(const QLineEdit* champ);
 
-// Writes `texte` into the field and remembers that it stands for `valeur`, the value as it is
-// stored (in the stored unit, not the one shown).
-void Ecrit(QLineEdit* champ, const QString& texte, double valeur);
-// Empties the field and forgets its value.
-void Vide(QLineEdit* champ);
-// The field's value as stored: the remembered one while the text is still the one written,
-// otherwise the typed number divided by `diviseur` (the shown unit to the stored one).
-Lecture Lit(const QLineEdit* champ, double diviseur = 1);
+// The number in the field: the value kept by Montre_Nombre while the text is untouched;
+// otherwise the typed text, with "," or "." as the decimal mark whatever the desktop's
+// language. An empty text gives `vide` where the window has a rule for it. Nothing for a text
+// that is not a number ("abc", "1,2,3", "12 m"), which the caller refuses.
+std::optional<double> Lit_Nombre(const QLineEdit* champ,
+                                 std::optional<double> vide = std::nullopt);
 
-// The short French line shown beside a refused field: one per window, placed under the field
-// (or above it near the bottom edge), gone as soon as the field is edited.
-class Refus {
- public:
-  explicit Refus(QWidget* fenetre);
-  // Beeps (unless the same field is already marked), shows `texte` beside the field and puts
-  // the keyboard back in it with its text selected, once the current event is over.
-  void Marque(QLineEdit* champ, const QString& texte);
-  void Efface();
-  QLabel* Ligne() const { return ligne_; }
-  QLineEdit* Champ() const { return champ_; }
+// Refuses the field's value: the beep, `pourquoi` (what is accepted, in French) shown in the
+// window beside the field, and the field's whole text selected with the keyboard in it, so
+// that typing replaces it. The line goes as soon as the field is edited.
+void Refuse(QLineEdit* champ, const QString& pourquoi);
+void Refuse(QLineEdit* champ, const char* pourquoi);
 
- private:
-  QWidget* fenetre_;
-  QLabel* ligne_;
-  QLineEdit* champ_ = nullptr;
-};
+// Lit_Nombre, then `admis`; a text that is no number or a value not admitted is refused with
+// `pourquoi`, and nothing is returned.
+std::optional<double> Nombre_Admis(QLineEdit* champ, const std::function<bool(double)>& admis,
+                                   const char* pourquoi,
+                                   std::optional<double> vide = std::nullopt);
 
-inline const char* const TexteNombreAttendu = "Nombre attendu (par exemple 0,25)";
+// The refusal line of the window, null while none has been shown. Its object name is "Refus".
+QLabel* Ligne_Refus(const QWidget* fenetre);
 
 }  // namespace ui

@@ -14,7 +14,7 @@
 #include "app/App1.h"
 #include "calc/CalculProjet.h"
 #include "project/Fichier.h"
-#include "tests/ui/Saisie.h"
+#include "tests/ui/Pages.h"
 
 namespace fs = std::filesystem;
 using namespace testui;

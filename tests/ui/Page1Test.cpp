@@ -1,13 +1,13 @@
 // The project header page: its fields shown from the header and read back, its refusals, and
 // its two buttons.
 
-#include "tests/ui/Saisie.h"
+#include "tests/ui/Pages.h"
 
 using namespace testui;
 
 namespace {
 
-using Page1Test = Saisie;
+using Page1Test = Pages;
 
 TEST_F(Page1Test, MaterialsAreTruncatedCappedAndImpossibleOnesRefused) {
   struct Cas {

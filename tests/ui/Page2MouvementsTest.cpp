@@ -1,13 +1,13 @@
 // The beam entry page's continuity checks, its moves between beams, insertion and deletion,
 // and the end-of-file alert.
 
-#include "tests/ui/Saisie.h"
+#include "tests/ui/Pages.h"
 
 using namespace testui;
 
 namespace {
 
-using Page2Checks = Saisie;
+using Page2Checks = Pages;
 
 // A page made but not shown: the checks read the stored beams only.
 struct PageHorsEcran {
@@ -91,7 +91,7 @@ TEST_F(Page2Checks, EachCheckRefusesWithItsMessageAndFieldAction) {
   }
 }
 
-using Page2Moves = Saisie;
+using Page2Moves = Pages;
 
 
 TEST_F(Page2Moves, TheUpArrowGoesToTheNumberTypedOrBeepsOntoTheLast) {

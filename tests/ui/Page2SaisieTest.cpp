@@ -1,13 +1,13 @@
 // The beam entry page: its opening and activation, showing a beam and reading it back, and
 // the focus handlers that keep the current beam up to date.
 
-#include "tests/ui/Saisie.h"
+#include "tests/ui/Pages.h"
 
 using namespace testui;
 
 namespace {
 
-using Page2Saisie = Saisie;
+using Page2Saisie = Pages;
 
 TEST_F(Page2Saisie, NewProjectOpensOnBeamZeroInEntryLayout) {
   Module1::Poutre.assign(1, std::make_shared<TPoutre>());
@@ -45,7 +45,7 @@ TEST_F(Page2Saisie, NewProjectOpensOnBeamZeroInEntryLayout) {
 
 namespace {
 
-using Page2Saisie = Saisie;
+using Page2Saisie = Pages;
 
 TEST_F(Page2Saisie, CorrectionOpensOnBeamZeroShownWithTheNextBeamsNumber) {
   Run({Poutre(1, 0, 2), Poutre(2, 1, 3), Poutre(3, 2, 0)});
@@ -174,8 +174,9 @@ TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
       EXPECT_DOUBLE_EQ(P(0).Don[0], 5) << texte;
       EXPECT_DOUBLE_EQ(P(0).Don[1], 0.3) << texte;
       EXPECT_EQ(seam.count("beep"), 1) << texte;
-      EXPECT_TRUE(p.RefusSaisie().Ligne()->isVisible()) << texte;
-      EXPECT_EQ(p.RefusSaisie().Ligne()->text().toStdString(), ui::TexteNombreAttendu);
+      ASSERT_NE(ui::Ligne_Refus(&p), nullptr);
+      EXPECT_TRUE(ui::Ligne_Refus(&p)->isVisible()) << texte;
+      EXPECT_EQ(ui::Ligne_Refus(&p)->text().toStdString(), ui::Page2::NombreAttendu);
       EXPECT_EQ(p.focusWidget(), p.EditFieldDon(0)) << texte;
       EXPECT_EQ(p.EditFieldDon(0)->selectedText(), QString::fromUtf8(texte));
       // The buttons refuse too, and leave the beam where it is.
@@ -183,7 +184,7 @@ TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
       EXPECT_TRUE(p.isVisible()) << texte;
       // Corrected, the line goes and the page can be left.
       Saisit(p.EditFieldDon(0), "6");
-      EXPECT_FALSE(p.RefusSaisie().Ligne()->isVisible());
+      EXPECT_FALSE(ui::Ligne_Refus(&p)->isVisible());
       EXPECT_DOUBLE_EQ(P(0).Don[0], 6);
       Appuie(p.FinCorrection);
       EXPECT_FALSE(p.isVisible());

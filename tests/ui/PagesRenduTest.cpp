@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "tests/ui/Saisie.h"
+#include "tests/ui/Pages.h"
 
 using namespace testui;
 
 namespace {
 
-using PagesRendu = Saisie;
+using PagesRendu = Pages;
 
 struct Place {
   const char* nom;

@@ -49,7 +49,7 @@ inline void Saisit(QLineEdit* c, const char* texte, bool tab = true) {
   if (tab) QTest::keyClick(c, Qt::Key_Tab);
 }
 
-class Saisie : public Dialogues {
+class Pages : public Dialogues {
  protected:
   void SetUp() override {
     Dialogues::SetUp();
