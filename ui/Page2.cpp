@@ -27,11 +27,6 @@ std::string Nom(const char* base, int i) { return std::string(base) + "(" + std:
 
 }  // namespace
 
-double Unite_Charges() {
-  const int mn = Module1::Entet ? Module1::Entet->Mn : 1;
-  return mn != 0 ? mn : 1;
-}
-
 Page2::Page2() : Fenetre("Corvane", 510, 305) {
   // Movable, left only through its own buttons: no close box, nothing to minimise or zoom.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

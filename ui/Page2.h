@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "records/Module1.h"
+#include "ui/DialoguesPoutre.h"
 #include "ui/Fenetre.h"
 #include "ui/Saisie.h"
 
@@ -122,9 +123,7 @@ class Page2 : public Fenetre {
   // The text an emptied field takes on the first beam.
   QString Defaut(QLineEdit* champ) const;
   void Disposition_Correction(bool correction);
-  // Runs a per-beam dialog, then repaints both previews and activates the page again.
-  template <class Dialogue>
-  void Lance();
+  // After a per-beam dialog: both previews repaint, and the page is active again.
   void Apres_Dialogue();
 
   std::array<QLineEdit*, 3> num_{};
@@ -137,8 +136,5 @@ class Page2 : public Fenetre {
   bool enFocus_ = false;  // a focus-loss handler is running
   bool ferme_ = false;
 };
-
-// The load unit factor as a divisor: a damaged header's 0 reads as 1.
-double Unite_Charges();
 
 }  // namespace ui

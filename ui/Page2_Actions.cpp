@@ -8,6 +8,11 @@
 #include "platform/Desktop.h"
 #include "platform/Seam.h"
 #include "ui/AlertFinFichier.h"
+#include "ui/DialogAttentes.h"
+#include "ui/DialogOptionsCoupe.h"
+#include "ui/DialogPlanelles.h"
+#include "ui/DialogTrapeze.h"
+#include "ui/Page3.h"
 #include "ui/Apercus.h"
 #include "ui/Page2.h"
 
@@ -162,8 +167,19 @@ void Page2::Apres_Dialogue() {
 void Page2::ChPonctuelles_Action() { LMenuEditer_Action(0); }
 void Page2::ChTrapezoidales_Action() { LMenuEditer_Action(1); }
 
-void Page2::LMenuEditer_Action(int) {
-  // The per-beam dialogs are not part of the program yet.
+void Page2::LMenuEditer_Action(int MenuValue) {
+  if (MenuValue >= 0 && MenuValue <= 4) {
+    // The dialogs edit the beam in the run: a beam shown but not stored yet is stored first,
+    // so that what the dialog writes is not lost when the page is next read.
+    if (Module1::PoutreEditee >= Module1::NBPoutre && !Lit_Donnees()) return;
+    switch (MenuValue) {
+      case 0: Affiche<Page3>(); break;
+      case 1: Affiche<DialogTrapeze>(); break;
+      case 2: Affiche<DialogAttentes>(); break;
+      case 3: Affiche<DialogOptionsCoupe>(); break;
+      case 4: Affiche<DialogPlanelles>(); break;
+    }
+  }
   Apres_Dialogue();
 }
 
