@@ -1,6 +1,8 @@
 // The per-beam dialogs: point loads, trapezoidal loads, starter bars, facing bricks and section
 // options, each opened on a current beam, typed in as a user would, and read back.
 
+#include <memory>
+
 #include "tests/ui/Pages.h"
 #include "ui/DialogAttentes.h"
 #include "ui/DialogOptionsCoupe.h"
@@ -235,6 +237,43 @@ TEST_F(DialoguesPoutre, SectionOptionsInMetresStoredInMillimetres) {
   EXPECT_EQ(seam.count("beep"), 1);
   EXPECT_EQ(B().L_attente_At, 100);
   EXPECT_EQ(B().E_amorce_parpaings, -200);
+}
+
+// Each dialog at its size, with its picture and its French texts; the pictures are written for a
+// person to look at.
+TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
+  struct Cas {
+    std::function<std::unique_ptr<QDialog>()> fait;
+    QSize taille;
+    const char* fichier;
+    QRect canvas;
+  } const cas[] = {
+      {[] { return std::make_unique<ui::Page3>(); }, {518, 407}, "Page3.png", {}},
+      {[] { return std::make_unique<ui::DialogTrapeze>(); }, {390, 270}, "DialogTrapeze.png", {0, 0, 184, 99}},
+      {[] { return std::make_unique<ui::DialogAttentes>(); }, {508, 293}, "DialogAttentes.png", {8, 8, 380, 151}},
+      {[] { return std::make_unique<ui::DialogPlanelles>(); }, {333, 172}, "DialogPlanelles.png", {13, 13, 52, 81}},
+      {[] { return std::make_unique<ui::DialogOptionsCoupe>(); }, {370, 260}, "DialogOptionsCoupe.png", {50, 6, 266, 95}},
+  };
+  for (const Cas& c : cas) {
+    auto d = c.fait();
+    d->show();
+    EXPECT_EQ(d->size(), c.taille) << c.fichier;
+    EXPECT_EQ(d->minimumSize(), c.taille) << c.fichier;
+    EXPECT_EQ(d->maximumSize(), c.taille) << c.fichier;
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint) << c.fichier;
+    for (QWidget* w : d->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty() && w->isVisible())
+        EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size())))
+            << c.fichier << ": " << w->objectName().toStdString();
+    if (!c.canvas.isNull()) {
+      QWidget* canvas = Controle(*d, "Canvas1");
+      EXPECT_EQ(QRect(canvas->pos(), canvas->size()), c.canvas) << c.fichier;
+    }
+    EXPECT_TRUE(d->grab().toImage().save(QString::fromStdString((DossierRendu() / c.fichier).string())));
+  }
+  ui::Page3 p;
+  EXPECT_EQ(QRect(Controle(p, "EditFieldH(9)")->pos(), QSize(42, 22)), QRect(457, 308, 42, 22));
+  EXPECT_EQ(Controle<QLabel>(p, "StaticTextX(9)")->text(), "x (m) =");
 }
 
 }  // namespace
