@@ -252,3 +252,76 @@ TEST_F(App1Saisie, EndToEndANewTwoSpanBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through the page and its dialogs on the precast sample: loads, trapezoids, starter bars,
+// facing bricks and section options typed, the project written and read back whole.
+TEST_F(App1Saisie, EveryDialogsValuesReachTheFileAndComeBack) {
+  const fs::path p = Copie("poutre-prefa.CRVN");
+  seam.openAnswers.push_back(p.string());
+  auto tape = [](QDialog& d, std::initializer_list<std::pair<const char*, const char*>> champs) {
+    for (auto [c, t] : champs) Tape(d, c, t);
+  };
+  page = [&](ui::Page2& p2) {
+    seam.onDialog = [&](QDialog& d) {
+      const std::string titre = d.windowTitle().toStdString();
+      if (titre == "Charges concentrées") {
+        tape(d, {{"EditFieldG(0)", "12.5"}, {"EditFieldQ(0)", "8"}, {"EditFieldX(0)", "1.5"},
+                 {"EditFieldG(1)", "20"}, {"EditFieldX(1)", "3"}, {"EditFieldL(1)", "0.2"},
+                 {"EditFieldH(1)", "0.4"}});
+        Clique(d, "RadioButton2");
+      } else if (titre == "Charges trapézoïdales...") {
+        tape(d, {{"EditFieldX1(0)", "0.5"}, {"EditFieldX2(0)", "2"}, {"EditFieldG1(0)", "0"},
+                 {"EditFieldG2(0)", "10"}, {"EditFieldX1(1)", "3"}, {"EditFieldX2(1)", "1.5"},
+                 {"EditFieldQ1(1)", "6"}, {"EditFieldQ2(1)", "0"}});
+      } else if (titre == "Attentes") {
+        tape(d, {{"EditFieldDiam(0)", "10"}, {"EditFieldxd(0)", "0.5"}, {"EditFieldex(0)", "0.2"},
+                 {"EditFieldnbex(0)", "3"}, {"EditFieldyd(0)", "0.05"}, {"EditFieldey(0)", "0.1"},
+                 {"EditFieldnbey(0)", "1"}, {"EditFieldLb(0)", "0.4"}, {"EditFieldLh(0)", "0.6"},
+                 {"EditFieldDiam(1)", "12"}, {"EditFieldxd(1)", "3"}, {"EditFieldnbex(1)", "0"},
+                 {"EditFieldLb(1)", "0.5"}, {"EditFieldLh(1)", "0.8"}});
+      } else if (titre == "Planelles") {
+        for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3"})
+          if (!Controle<QCheckBox>(d, c)->isChecked()) Clique(d, c);
+        tape(d, {{"EditField1", "5"}, {"EditField2", "4"}, {"EditField3", "5"}});
+      } else if (titre == "Options coupe...") {
+        Clique(d, "CheckBox1");
+        Clique(d, "CheckBox3");
+        tape(d, {{"EditField1", "0.2"}, {"EditField2", "0.05"}, {"EditField5", "0.15"}});
+      }
+      Clique(d, "PushButton1");
+    };
+    for (int i = 0; i < 5; ++i) p2.LMenuEditer_Action(i);
+    seam.onDialog = nullptr;
+    while (Module1::FlCorrig) Appuie(p2.Suite);
+    Appuie(p2.FinCorrection);
+  };
+  App1::Article("FileCorriger")->trigger();
+  App1::Execute("FileFermer");
+  seam.openAnswers.push_back(p.string());
+  App1::Execute("FileOuvrir");
+  const TPoutre& b = *Module1::Poutre[0];
+  EXPECT_DOUBLE_EQ(b.Ch[1][1], 0.0125);
+  EXPECT_DOUBLE_EQ(b.Ch[1][2], 0.008);
+  EXPECT_DOUBLE_EQ(b.Ch[1][3], 1.5);
+  EXPECT_DOUBLE_EQ(b.Ch[2][4], 0.2);
+  EXPECT_DOUBLE_EQ(b.Ch[2][5], 0.4);
+  EXPECT_FALSE(b.Fl_BarresBateaux);
+  EXPECT_DOUBLE_EQ(b.ChTrapeze[1].G2, 0.01);
+  EXPECT_DOUBLE_EQ(b.ChTrapeze[2].x2, 1.5);
+  EXPECT_DOUBLE_EQ(b.ChTrapeze[2].Q1, 0.006);
+  EXPECT_NEAR(b.Ch[20][1], 0.0019, 1e-12);  // decomposed again on reading
+  EXPECT_EQ(b.Attentes[0].Diam, 10);
+  EXPECT_EQ(b.Attentes[0].Nb_ex, 3);
+  EXPECT_DOUBLE_EQ(b.Attentes[0].Lh, 0.6);
+  EXPECT_EQ(b.Attentes[1].Diam, 12);
+  EXPECT_DOUBLE_EQ(b.Attentes[1].Lh, 0.8);
+  EXPECT_EQ(b.Planelles, (std::array<int, 3>{5, 4, 5}));
+  EXPECT_EQ(b.E_amorce_parpaings, 200);
+  EXPECT_EQ(b.Dg_amorce_parpaings, 50);
+  EXPECT_EQ(b.L_attente_At, 150);
+  App1::Execute("FileFermer");
+}
+
+}  // namespace
