@@ -471,17 +471,11 @@ void _DessinEcran_Action() {
 }
 
 void _Stableaufeu_Action(int index) {
-  // The minimum layers and bars per layer, and the fire length of the top bars as a fraction
-  // of the span.
-  static const int mini[] = {0, 2, 2, 2, 3, 3, 4};
-  static const double chapeau[] = {0, 0.25, 0.3, 0.4, 0.5, 0.55, 0.6};
   if (index < 0 || index > 6 || !Module1::Entet) return;
   for (int i = 0; i < 7; ++i)
     if (QAction* a = Article("Stableaufeu", i)) a->setChecked(i == index);
-  Module1::Entet->Feu = Durees_Feu[static_cast<std::size_t>(index)];
-  SubCalcul::Limini = mini[index];
-  SubCalcul::Barmini = mini[index];
-  SubCalcul::FChap = chapeau[index];
+  Module1::Entet->Feu = SubCalcul::Durees_Feu[static_cast<std::size_t>(index)];
+  SubCalcul::Minimums_Feu(index);
   if (index > 0) Rappel_Feu();
   Event_EnableMenuItems();
 }

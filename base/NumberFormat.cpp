@@ -106,14 +106,14 @@ std::string Format(double x, std::string_view pattern) {
   return out;
 }
 
-double Val(std::string_view text) {
+double Val(std::string_view text, char separator) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string number;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
   size_t mantissa = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') number += text[i++], ++mantissa;
-  if (i < text.size() && (text[i] == '.' || text[i] == DecimalSeparator)) {
+  if (i < text.size() && (text[i] == '.' || text[i] == separator)) {
     ++i;
     number += '.';
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') number += text[i++], ++mantissa;

@@ -23,10 +23,13 @@ inline char DecimalSeparator = '.';
 // gives 1.01, as typed). No thousands separator. A value that rounds to zero has no sign.
 std::string Format(double x, std::string_view pattern);
 
-// The real at the start of a text: optional blanks, a sign, digits, a decimal point ('.' or the
-// display separator) and an exponent. 0 when the text does not begin with a number or the
-// number is beyond the range of a real.
-double Val(std::string_view text);
+// The real at the start of a text: optional blanks (space, TAB), a sign, digits, a decimal
+// point ('.' or `separator`) and an exponent that counts only when digits follow it; whatever
+// follows the number is ignored. 0 when the text does not begin with a number or the number is
+// beyond the range of a real. The one number reader of the program: files pass '.' itself.
+double Val(std::string_view text, char separator);
+// The same with the display separator, for what the user typed.
+inline double Val(std::string_view text) { return Val(text, DecimalSeparator); }
 
 // The shortest text that reads back to exactly the same real, with '.', whatever the locale.
 std::string ToFileText(double x);

@@ -51,8 +51,6 @@ std::string Extrait(const std::string& s, std::size_t n = 40) {
 
 // ----- numbers in files -----
 
-std::string TexteEntier(long long v) { return std::to_string(v); }
-
 std::string_view SansBlancs(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);

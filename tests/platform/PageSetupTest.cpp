@@ -44,6 +44,7 @@ TEST(PageSetup, SettingsStringRoundTrips) {
 
 
 TEST(PageSetup, MarginsReopenAsTyped) {
+  ensureApplication();  // for the printer
   // The page-setup dialog hands its margins back in the unit the user typed them in.
   for (double mm : {20.0, 12.5, 7.0}) {
     PageSetup s;
