@@ -18,6 +18,8 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
   // Left only through its buttons: no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(465, 300);
+  // The keyboard order of its Part, not reading order, and its labels where the Part puts them.
+  miseEnPageAuto_ = false;
 
   PushButton1 = Bouton("PushButton1", "Suite", 339, 60, 104, 20);
   PushButton1->setDefault(true);

@@ -32,7 +32,10 @@ Page2::Page2() : Fenetre("Corvane", 510, 305) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(510, 305);
   escapeFerme_ = false;
+  // The keyboard order of its Part, not reading order, and its labels where the Part puts them.
+  miseEnPageAuto_ = false;
   Construit();
+
   LMenuEditer_Open();
   Event_Open();
 }

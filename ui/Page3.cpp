@@ -23,6 +23,8 @@ std::string Nom(const char* base, int i) { return std::string(base) + "(" + std:
 Page3::Page3() : Fenetre("Charges concentrées", 518, 407) {
   // No "Annuler": Escape does not close it, the close box does without writing.
   escapeFerme_ = false;
+  // The keyboard order of its Part, not reading order, and its labels where the Part puts them.
+  miseEnPageAuto_ = false;
   Texte("StaticText1", QString::fromUtf8("Pour chaque charge, G et Q non pondérés."), 27, 6, 268, 20);
   Texte("StaticText2",
         QString::fromUtf8("Pour remonter les charges, indiquez la largeur (L) et la hauteur (H) "
