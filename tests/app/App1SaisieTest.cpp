@@ -14,6 +14,7 @@
 #include "app/App1.h"
 #include "calc/CalculProjet.h"
 #include "project/Fichier.h"
+#include "tests/app/Session.h"
 #include "tests/ui/Pages.h"
 
 namespace fs = std::filesystem;
@@ -21,35 +22,11 @@ using namespace testui;
 
 namespace {
 
-fs::path Dossier() {
-  static const fs::path d = [] {
-    fs::path p = fs::temp_directory_path() / ("corvane_saisie_tests_" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p / "config");
-    return p;
-  }();
-  return d;
-}
+using testapp::Lit;
+fs::path Dossier() { return testapp::Dossier_Test(); }
 
-std::string Lit(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class App1Saisie : public ::testing::Test {
+class App1Saisie : public testapp::Session {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("XDG_CONFIG_HOME", (Dossier() / "config").c_str(), 1);
-    ::setenv("HOME", Dossier().c_str(), 1);
-    platform::ensureApplication();
-    App1::Construit_Menus();
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(Dossier(), ec);
-  }
   void SetUp() override {
     Module1::Poutre.clear();
     Module1::OpenFile.clear();
