@@ -7,6 +7,10 @@
 #include <memory>
 
 #include "base/Garde.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Coupe.h"
+#include "beamdraw/Poutre_Elevation_Barres.h"
+#include "beamdraw/SubDessin.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/QPainterGraphics.h"
 #include "records/Module1.h"
@@ -82,6 +86,18 @@ void DialogElevation::Vue(TPoutre& p, WDessin& feuille) {
 }
 
 namespace Apercus {
+
+void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille) {
+  Dessine_Coupe(p, feuille, false);
+  // The starter bars stand where the final sheet's reinforcement drawing puts them.
+  SubDessin::X += 100;
+  CoupeFerraillageAttentes(p, feuille);
+}
+
+void Vue_Elevation_Poutre(TPoutre& p, WDessin& feuille) {
+  Dessine_Elevation(p, feuille, false);
+  Elevation_A_Attentes(p, feuille, false);
+}
 
 namespace {
 

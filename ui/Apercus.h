@@ -82,10 +82,11 @@ void Repeint();
 
 // The beam's views in preview form, added to the sheet: the section (Dessine_Coupe, then the
 // starter bars from an origin 100 points to its right) and the elevation (Dessine_Elevation,
-// then the starter bars). Set where the beam drawings are linked; while empty the previews
-// show the cleared canvas.
-inline std::function<void(TPoutre&, WDessin&)> Vue_Coupe;
-inline std::function<void(TPoutre&, WDessin&)> Vue_Elevation;
+// then the starter bars). A test may put its own in their place.
+void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille);
+void Vue_Elevation_Poutre(TPoutre& p, WDessin& feuille);
+inline std::function<void(TPoutre&, WDessin&)> Vue_Coupe = Vue_Coupe_Poutre;
+inline std::function<void(TPoutre&, WDessin&)> Vue_Elevation = Vue_Elevation_Poutre;
 
 }  // namespace Apercus
 

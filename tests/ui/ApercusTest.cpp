@@ -25,8 +25,8 @@ class Apercus : public Pages {
   }
   void TearDown() override {
     ui::Apercus::Ferme();
-    ui::Apercus::Vue_Coupe = nullptr;
-    ui::Apercus::Vue_Elevation = nullptr;
+    ui::Apercus::Vue_Coupe = ui::Apercus::Vue_Coupe_Poutre;
+    ui::Apercus::Vue_Elevation = ui::Apercus::Vue_Elevation_Poutre;
     Module1::FDessin.reset();
     Pages::TearDown();
   }
@@ -197,6 +197,43 @@ TEST_F(Apercus, ADialogOnABeamNotStoredYetStoresItFirst) {
     EXPECT_DOUBLE_EQ(P(0).Ch[1][1], 0.012);
     Appuie(p.Supprimer_Inserer);
   });
+}
+
+// Looked at: a precast beam with every kind of per-beam data, its two previews painted by the
+// beam drawings into the pictures "Apercu-Coupe.png" and "Apercu-Elevation.png".
+TEST_F(Apercus, TheBeamsViewsDrawnInThePreviews) {
+  WDModule1::rex = 72 / 2.54;
+  auto b = Poutre(3, 0, 0, 6, 0.3, 0.3);
+  b->Don[2] = 0.6;
+  b->Fl_Prefa = true;
+  b->G = 0.015;
+  b->Q = 0.01;
+  b->Ch[1][1] = 0.02;  b->Ch[1][3] = 1.5;
+  b->Ch[2][1] = 0.03;  b->Ch[2][3] = 4;  b->Ch[2][4] = 0.2;  b->Ch[2][5] = 0.4;
+  b->ChTrapeze[1] = {0.5, 2, 0, 0.01, 0, 0};
+  b->ChTrapeze[2] = {3.5, 2, 0.01, 0, 0, 0};
+  b->Decompose_ChTrapeze();
+  b->Attentes[0] = {10, 0.5, 0.2, 0.05, 0.1, 0.4, 0.6, 3, 1};
+  b->Attentes[1] = {12, 4, 0.2, 0.1, 0.05, 0.5, 0.8, 2, 0};
+  b->Planelles = {5, 4, 5};
+  b->E_amorce_parpaings = 200;
+  b->Dg_amorce_parpaings = 50;
+  b->L_attente_At = 150;
+  Run({b});
+  Module1::FDessin = std::make_shared<WDessin>();
+  Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+  Module1::FDessin->Init_Dessin();
+  ui::Apercus::Montre();
+  struct Vue {
+    ui::Apercu* a;
+    const char* fichier;
+  } const vues[] = {{&ui::Apercus::Coupe(), "Apercu-Coupe.png"}, {&ui::Apercus::Elevation(), "Apercu-Elevation.png"}};
+  for (const Vue& v : vues) {
+    const QImage im = Peint(*v.a);
+    EXPECT_GT(Noirs(im), 300) << v.fichier;
+    EXPECT_GT(Module1::FDessin->Dim_Liste, 10) << v.fichier;
+    EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / v.fichier).string())));
+  }
 }
 
 }  // namespace

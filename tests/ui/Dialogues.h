@@ -22,6 +22,7 @@
 #include "records/SubDessin.h"
 #include "platform/Desktop.h"
 #include "platform/Seam.h"
+#include "tests/ui/DossierRendu.h"
 #include "ui/Fenetre.h"
 
 namespace testui {
@@ -31,15 +32,6 @@ W* Controle(QDialog& d, const char* nom) {
   W* w = d.findChild<W*>(QString::fromUtf8(nom));
   if (!w) ADD_FAILURE() << "no control " << nom << " in " << d.windowTitle().toStdString();
   return w;
-}
-
-// Where the rendered windows go for a person to look at: $CORVANE_RENDU, else the temporary
-// folder.
-inline std::filesystem::path DossierRendu() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-dialogues";
-  std::filesystem::create_directories(p);
-  return p;
 }
 
 inline QString Texte(QDialog& d, const char* champ) { return Controle<QLineEdit>(d, champ)->text(); }

@@ -269,7 +269,7 @@ TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
       QWidget* canvas = Controle(*d, "Canvas1");
       EXPECT_EQ(QRect(canvas->pos(), canvas->size()), c.canvas) << c.fichier;
     }
-    EXPECT_TRUE(d->grab().toImage().save(QString::fromStdString((DossierRendu() / c.fichier).string())));
+    EXPECT_TRUE(d->grab().toImage().save(QString::fromStdString((Dossier_Rendu() / c.fichier).string())));
   }
   ui::Page3 p;
   EXPECT_EQ(QRect(Controle(p, "EditFieldH(9)")->pos(), QSize(42, 22)), QRect(457, 308, 42, 22));

@@ -38,7 +38,7 @@ void Verifie(QDialog& d, QSize taille, std::initializer_list<Place> places, cons
     else if (auto* e = qobject_cast<QLineEdit*>(w)) t = e->text();
     EXPECT_EQ(t.toStdString(), p.texte) << p.nom;
   }
-  EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((DossierRendu() / fichier).string())));
+  EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
 }
 
 // The names of the controls Tab visits from `debut`, once round.
