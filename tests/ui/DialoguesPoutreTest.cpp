@@ -105,7 +105,9 @@ TEST_F(DialoguesPoutre, TrapezoidalLoadsKeepTheirSignAndAreDecomposed) {
       EXPECT_NEAR(B().Ch[11 + i][3], c.x[i], 1e-12) << c.nom << " " << i;
       total += B().Ch[11 + i][1];
     }
-    if (c.g[0] > 0) EXPECT_NEAR(total, c.g[0] > 1e-3 ? 0.02 : 0.01, 1e-12) << c.nom;
+    if (c.g[0] > 0) {
+      EXPECT_NEAR(total, c.g[0] > 1e-3 ? 0.02 : 0.01, 1e-12) << c.nom;
+    }
   }
   // The six values of a load without length are kept and shown again.
   EXPECT_DOUBLE_EQ(B().ChTrapeze[1].G1, 0.01);
@@ -262,9 +264,10 @@ TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
     EXPECT_EQ(d->maximumSize(), c.taille) << c.fichier;
     EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint) << c.fichier;
     for (QWidget* w : d->findChildren<QWidget*>())
-      if (!w->objectName().isEmpty() && w->isVisible())
+      if (!w->objectName().isEmpty() && w->isVisible()) {
         EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size())))
             << c.fichier << ": " << w->objectName().toStdString();
+      }
     if (!c.canvas.isNull()) {
       QWidget* canvas = Controle(*d, "Canvas1");
       EXPECT_EQ(QRect(canvas->pos(), canvas->size()), c.canvas) << c.fichier;
