@@ -1,7 +1,9 @@
 // The Module1 steel routines that read and fill the run's steel table; they live beside
 // SubCalcul::Tab so that the records stay free of the calculation.
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "records/Module1.h"
 #include "calc/Module1_Acier.h"
@@ -19,15 +21,20 @@ int TestFi(int d) {
 }
 
 void PoidTotal(double bars, double diameter, double length, int identical) {
-  // A diameter that is not a number or far beyond any bar goes to row 0, like any unknown one.
-  int r = 0;
-  if (std::isfinite(diameter) && diameter > 0 && diameter < 1000)
-    r = Index_Acier(static_cast<int>(std::lround(diameter)));
   const double L = bars * identical * length;
-  auto& row = SubCalcul::Tab[static_cast<size_t>(r)];
-  row[0] += L;
   SubCalcul::SomL += L;
-  SubCalcul::SomP += row[2] * L;
+  if (!(diameter > 0) || !std::isfinite(diameter)) return;  // a length with no known mass
+  const int d = static_cast<int>(std::lround(std::min(diameter, 1000.0)));
+  const int r = Index_Acier(d);
+  if (Diametres[static_cast<size_t>(r)] == d) {
+    auto& row = SubCalcul::Tab[static_cast<size_t>(r)];
+    row[0] += L;
+    SubCalcul::SomP += row[2] * L;
+  } else {
+    // A bar outside the table (a 9 mm skin bar, a 13 mm starter) weighs what it weighs, and
+    // no diameter row takes it: booking it as 6 mm would understate the run's steel.
+    SubCalcul::SomP += L * std::numbers::pi * diameter * diameter / 4 * 0.00785;
+  }
 }
 
 }  // namespace Module1

@@ -9,7 +9,9 @@ namespace Module1 {
 int TestFi(int d);
 
 // Adds one bar-schedule row (bars x identical bars of the given length, m) to the run's steel
-// totals in SubCalcul::Tab, SomL and SomP. Lives with the steel table.
+// totals in SubCalcul::Tab, SomL and SomP. A diameter outside the table adds its length and
+// its own mass but no row; one that is not a positive number adds its length alone. Lives
+// with the steel table.
 void PoidTotal(double bars, double diameter, double length, int identical);
 
 }  // namespace Module1

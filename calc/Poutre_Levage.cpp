@@ -8,21 +8,19 @@
 #include "calc/Poutre_Levage.h"
 #include "calc/SubCalcul.h"
 
-namespace {
+double SubCalcul::Dessous_Plancher(double epaisseur, double decalage) {
+  return epaisseur > 0 ? epaisseur + decalage : 0;
+}
 
-// Depth of each floor's underside below the top of the beam; a side without a floor cast
-// against the beam takes nothing off, whatever its offset says.
-double Dessous_Plancher(double epaisseur, double decalage) { return epaisseur > 0 ? epaisseur + decalage : 0; }
-
-}  // namespace
+double SubCalcul::Volume_Retombee(const TPoutre& t, double longueur) {
+  const double gauche = Dessous_Plancher(t.Don[5], t.Don[9]);
+  const double droite = Dessous_Plancher(t.Don[6], t.Don[10]);
+  return (2 * Ht - gauche - droite) * B0 * 0.5 * longueur;
+}
 
 double SubCalcul::Longueur_Prefa() { return Porte + 2 * Module1::Entet->Apprefa / 100; }
 
-double SubCalcul::Poids_Levage(const TPoutre& t) {
-  const double gauche = Dessous_Plancher(t.Don[5], t.Don[9]);
-  const double droite = Dessous_Plancher(t.Don[6], t.Don[10]);
-  return (2 * Ht - gauche - droite) * B0 * 0.5 * Longueur_Prefa() * 2.5;
-}
+double SubCalcul::Poids_Levage(const TPoutre& t) { return Volume_Retombee(t, Longueur_Prefa()) * 2.5; }
 
 void TPoutre::Calcul_Aciers_Levage() {
   using SubCalcul::B0;
@@ -66,6 +64,6 @@ void TPoutre::Calcul_Aciers_Levage() {
   else
     Fi_levage = 12;
 
-  LV_levage = Ht - std::min(Dessous_Plancher(Don[5], Don[9]), Dessous_Plancher(Don[6], Don[10])) + 0.1;
+  LV_levage = Ht - std::min(SubCalcul::Dessous_Plancher(Don[5], Don[9]), SubCalcul::Dessous_Plancher(Don[6], Don[10])) + 0.1;
   LH_levage = Fi_levage * 20 / 1000.0;
 }

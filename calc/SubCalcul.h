@@ -150,7 +150,8 @@ inline double Coffrage = 0;              // m², formwork
 
 // ===== values the drawing code keeps between its routines =====
 inline double L = 0;                   // m, running origin of the curves
-inline double Lod = 0, Pda = 0;        // schedule row length, running schedule position
+inline double Lod = 0;                 // m, developed length of one bar of the schedule row
+inline double Pda = 0;                 // kg, steel weight of one beam of the span drawn
 inline double LgAnc = 0;               // m, anchorage length of the bar being scheduled
 inline int Nlp = 0;                    // number of skin bars
 inline double Debut_montage = 0, Fin_montage = 0;  // m, extent of the top assembly bars

@@ -196,8 +196,13 @@ struct Serie {
 
 }  // namespace
 
-void Repartition_Cadres(const Options_Repartition& o, const Espacement_requis& gauche,
+void Repartition_Cadres(const Options_Repartition& options, const Espacement_requis& gauche,
                         const Espacement_requis& droite) {
+  // The series meet inside the span. A short span between two long ones can have its largest
+  // moment just outside it; a series aimed past its support would run a set past the span.
+  Options_Repartition o = options;
+  if (o.AMax < 0) o.AMax = 0;
+  if (o.AMax > o.Porte) o.AMax = o.Porte;
   Serie G(o, +1, 0, gauche);
   G.Pose();
   Espact.clear();

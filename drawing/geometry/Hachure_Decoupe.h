@@ -62,7 +62,8 @@ void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutsid
 // equations of its edges (built from the same vertices). Each segment is cut at every crossing
 // with an edge; each piece stays or goes by whether its point a third of the way along lies
 // inside (`dedans`), and the kept pieces are appended while the segment is dropped. A segment
-// that meets no edge stays or goes whole by its ends. Every comparison is exact. An empty
+// that meets no edge stays or goes whole by its ends. Every comparison is exact but the edge's
+// box, which forgives a billionth of its coordinates (an edge an ulp off an axis). An empty
 // vertex list leaves the list as it is; a table that does not fit the vertices throws.
 using Contient = std::function<bool(double x, double y)>;
 void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,

@@ -1,5 +1,7 @@
 // Clipping of the hatch segment list by a polygon or spline outline: every segment is cut at
 // all its crossings with the edges, and each piece is judged by itself.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +25,23 @@ bool DansBoite(Pt c, const Point& a, const Point& b) {
   return Geometrie::Point2_In_Line(c.x, c.y, a.x, a.y, b.x, b.y);
 }
 
+// The edge's box, widened by a billionth of its coordinates. An edge an ulp off the vertical
+// has a box an ulp wide and a slope of 1e16, and the crossing computed through that slope lands
+// a few ulps beside it: the exact box lost the crossing, and the hatch ran on past the edge. A
+// crossing taken twice at a vertex only leaves an empty piece, judged at the vertex.
+struct BoiteArete {
+  double x0, y0, x1, y1;
+  BoiteArete(const Point& a, const Point& b) {
+    const double jeu =
+        1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+    x0 = std::min(a.x, b.x) - jeu;
+    x1 = std::max(a.x, b.x) + jeu;
+    y0 = std::min(a.y, b.y) - jeu;
+    y1 = std::max(a.y, b.y) + jeu;
+  }
+  bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
+};
+
 }  // namespace
 
 void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
@@ -36,6 +55,12 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
   const std::size_t count = sommets.size() - 1;
   const Point& dernier = sommets[count];
   const bool ferme = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
+
+  // Entry j for the edge that ends at vertex j, entry 0 for the closing edge.
+  std::vector<BoiteArete> aretes;
+  aretes.reserve(count + 1);
+  aretes.emplace_back(dernier, sommets[0]);
+  for (std::size_t j = 1; j <= count; ++j) aretes.emplace_back(sommets[j - 1], sommets[j]);
 
   std::vector<Pt> croisements;
   std::vector<double> distances;
@@ -54,13 +79,13 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
       const Point& debut = sommets[j - 1];
       const auto c = Point_De(
           Geometrie::croisementEquations(S.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut);
-      if (c && DansBoite(*c, debut, sommets[j]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+      if (c && aretes[j].Contient(*c) && DansBoite(*c, s, f)) croisements.push_back(*c);
     }
     if (!ferme) {
       const auto c = Point_De(Geometrie::croisementSegment(S.x, m, p, oblique, dernier.x,
                                                            dernier.y, sommets[0].x, sommets[0].y),
                               dernier);
-      if (c && DansBoite(*c, dernier, sommets[0]) && DansBoite(*c, s, f)) croisements.push_back(*c);
+      if (c && aretes[0].Contient(*c) && DansBoite(*c, s, f)) croisements.push_back(*c);
     }
 
     if (croisements.empty()) {

@@ -74,12 +74,17 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
 namespace Hachure {
 
 bool Sur_Segment(double x, double y, double x1, double y1, double x2, double y2, double tol) {
-  if (!(std::min(x1, x2) - tol <= x && x <= std::max(x1, x2) + tol &&
-        std::min(y1, y2) - tol <= y && y <= std::max(y1, y2) + tol))
+  // The box is the segment's own: a crossing is computed from coordinates of this size, so a
+  // billionth of them forgives its rounding and nothing more. Widening it by the pick tolerance
+  // took crossings up to three units past a short chord's end.
+  const double jeu =
+      1e-9 * std::max({1.0, std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)});
+  if (!(std::min(x1, x2) - jeu <= x && x <= std::max(x1, x2) + jeu &&
+        std::min(y1, y2) - jeu <= y && y <= std::max(y1, y2) + jeu))
     return false;
-  const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
-  if (!(L > 0)) return std::hypot(x - x1, y - y1) < tol;
-  return std::abs((x - x1) * dy - (y - y1) * dx) / L < tol;
+  if (x1 == x2) return true;
+  const double dx = x2 - x1, dy = y2 - y1;
+  return std::abs((x - x1) * dy - (y - y1) * dx) / std::hypot(dx, dy) < tol;
 }
 
 std::vector<Geometrie::XY> Intersection_Ligne_Arc(Ligne& l, const ArcHachure& arc,

@@ -37,9 +37,10 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
 
 namespace Hachure {
 
-// Whether (x, y) lies on the segment from (x1, y1) to (x2, y2) within tol: in the segment's box
-// widened by tol, and nearer than tol to its line. The widening keeps a crossing of a
-// horizontal or vertical segment that rounding put a hair outside its box.
+// Whether (x, y) lies on the segment from (x1, y1) to (x2, y2): in the segment's closed box,
+// and, unless the segment is vertical, nearer than tol to its line. The box is widened by a
+// billionth of the coordinates only, which keeps a crossing of a horizontal or vertical segment
+// that rounding put a hair outside it; tol never widens the box.
 bool Sur_Segment(double x, double y, double x1, double y1, double x2, double y2, double tol);
 
 // An arc as the hatching reads it: its sector (centre, radius, start and signed sweep in

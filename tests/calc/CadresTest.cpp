@@ -610,3 +610,82 @@ TEST(CadresPropriete, EveryLayoutAddsUpToItsSpan) {
 }
 
 }  // namespace
+
+namespace {
+// Six spans, Caquot coefficient 8.5: span 4, short between two long ones, has its largest
+// moment just outside it, 0.025 m left of its left face.
+void Six_Travees() {
+  projets_types::Nouveau_Projet();
+  Module1::Entet->Caq = 8.5;
+  struct Ponctuelle {
+    int i;
+    double G, Q, x;
+  };
+  struct T {
+    double l, b0, h, ag, ad, G, Q;
+    std::vector<Ponctuelle> p;
+    TTrapeze z;
+  } travees[] = {
+      {2.59, 0.30, 0.45, 0.40, 0.40, 0.0351, 0.0188,
+       {{9, 0.0321, 0.0016, 1.82}, {4, 0.0488, 0.0203, 2.40}, {5, 0.0175, 0.0267, 1.14}}, {}},
+      {1.79, 0.22, 0.80, 0.40, 0.20, 0.0344, 0.0274, {{3, 0.0182, 0.0037, 0.41}},
+       {0.46, 0.60, 0.0027, 0.0185, 0.0011, 0.0004}},
+      {5.38, 0.22, 0.90, 0.20, 0.40, 0.0441, 0.0243,
+       {{9, 0.0018, 0.0221, 4.79}, {8, 0.0252, 0.0195, 5.09}, {5, 0.0132, 0.0078, 4.42}},
+       {0.08, 3.13, 0.0073, 0.0196, 0.0054, 0.0004}},
+      {2.39, 0.30, 0.45, 0.40, 0.15, 0.0313, 0.0175, {}, {}},
+      {8.47, 0.25, 0.50, 0.15, 0.20, 0.0357, 0.0209,
+       {{4, 0.0124, 0.0232, 6.03}, {8, 0.0205, 0.0263, 2.07}}, {}},
+      {1.93, 0.40, 0.30, 0.20, 0, 0.0120, 0.0145,
+       {{1, 0.0454, 0.0045, 1.75}, {4, 0.0426, 0.0295, 0.48}}, {}},
+  };
+  int n = 0;
+  for (const T& d : travees) {
+    ++n;
+    TPoutre& t = projets_types::Ajoute_Travee(n, n - 1, n < 6 ? n + 1 : 0, d.l, d.b0, d.h, d.ag,
+                                              d.ad, d.G, d.Q);
+    for (const Ponctuelle& p : d.p) {
+      t.Ch[p.i][1] = p.G;
+      t.Ch[p.i][2] = p.Q;
+      t.Ch[p.i][3] = p.x;
+    }
+    t.ChTrapeze[1] = d.z;
+    t.Decompose_ChTrapeze();
+  }
+}
+}  // namespace
+
+// The length the elevation lays out: as Somme, an empty group (a series that laid no set)
+// counting for nothing, as the elevation reads it.
+int Somme_Elevation(const std::string& text) {
+  std::string t;
+  std::stringstream ss(text);
+  std::string piece;
+  while (std::getline(ss, piece, '-'))
+    if (!piece.empty()) t += piece + "-";
+  return text.empty() || text.back() != '-' ? -1 : Somme(t);
+}
+
+// Span 4 had its largest moment 0.025 m left of its left face, and its layout
+// "-4x12-6x10-16x8-4-" ran 1 cm past the span.
+TEST(CadresPropriete, LargestMomentOutsideAShortSpan) {
+  Six_Travees();
+  const std::vector<SubCalcul::Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(rs.size(), 6u);
+  const int portees[] = {259, 179, 538, 239, 847, 193};
+  for (std::size_t i = 0; i < rs.size(); ++i)
+    EXPECT_EQ(Somme_Elevation(rs[i].Espact), portees[i]) << "span " << i + 1 << ": " << rs[i].Espact;
+  EXPECT_EQ(rs[3].Espact, "-11-3x12-6x10-16x8-4-");
+}
+
+TEST(CadresPropriete, SeriesAimedOutsideTheSpanStayInIt) {
+  for (double amax : {-0.5, -0.025, -0.004, 5.004, 5.025, 0.5 + 5}) {
+    for (int repetition : {1, 3}) {
+      auto o = Travee5m(repetition);
+      o.AMax = amax;
+      SubCalcul::Repartition_Cadres(o, Besoin5m, Besoin5m);
+      EXPECT_EQ(Somme_Elevation(SubCalcul::Espact), 500)
+          << "AMax " << amax << " x" << repetition << ": " << SubCalcul::Espact;
+    }
+  }
+}

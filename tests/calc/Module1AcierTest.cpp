@@ -78,11 +78,13 @@ TEST_F(Module1Acier, PoidTotalMultipliesByTheIdenticalBeams) {
   EXPECT_NEAR(SubCalcul::SomP, 30 * 0.617 + 2 * 1.578, 1e-9);
 }
 
-TEST_F(Module1Acier, PoidTotalPutsUnknownDiametersOnTheSixMillimetreRow) {
-  Module1::PoidTotal(1, 7, 5, 1);
+TEST_F(Module1Acier, PoidTotalBooksABarOutsideTheTableAtItsOwnMass) {
+  Module1::PoidTotal(1, 9, 2, 1);  // a 9 mm skin bar: 0.4994 kg/m
   Module1::PoidTotal(1, std::numeric_limits<double>::quiet_NaN(), 1, 1);
-  EXPECT_DOUBLE_EQ(SubCalcul::Tab[0][0], 6);
-  EXPECT_NEAR(SubCalcul::SomP, 6 * 0.222, 1e-9);
+  Module1::PoidTotal(1, -6, 1, 1);
+  for (const auto& row : SubCalcul::Tab) EXPECT_EQ(row[0], 0);
+  EXPECT_DOUBLE_EQ(SubCalcul::SomL, 4);
+  EXPECT_NEAR(SubCalcul::SomP, 2 * 0.49940, 1e-4);
 }
 
 }  // namespace

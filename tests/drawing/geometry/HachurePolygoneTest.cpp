@@ -106,3 +106,17 @@ TEST(DecoupePolygone, KeepsASegmentAlongAnEdgeInPieces) {
   }
   EXPECT_DOUBLE_EQ(longueur, 10);
 }
+
+// A side an ulp off the vertical, as a rounded rectangle's conversion leaves one: its slope is
+// huge and the crossing lands a few ulps beside its box, yet the segment is cut there.
+TEST(DecoupePolygone, CutsAtASideOneUlpOffTheVertical) {
+  const double x0 = 59.220426604151726, x1 = std::nextafter(x0, 100.0);
+  const std::vector<Point> quad{{x1, 20}, {120, 20}, {120, 110}, {x0, 110}, {x1, 20}};
+  const auto dedans = [&](double x, double y) { return x >= x0 && x <= 120 && y >= 20 && y <= 110; };
+  for (double pente : {0.7, -0.7, 3.1}) {
+    const double y = 65 - pente * 5;
+    const auto out = Clip({{54.2, y, 70, 65 + pente * 10.8}}, quad, dedans, false, true);
+    ASSERT_EQ(out.size(), 1u) << pente;
+    EXPECT_NEAR(std::min(out[0].x1, out[0].x2), x0, 1e-9) << pente;
+  }
+}

@@ -59,11 +59,29 @@ TEST(IntersectionArc, VerticalTangentAndCentreLinesDoNotFail) {
   EXPECT_NO_THROW(Intersection_Ligne_Arc(any, point, true, 3));
 }
 
-// A radius that is horizontal or vertical keeps a crossing that rounding puts a hair outside it.
-TEST(IntersectionArc, OnSegmentTestIsWidenedByTheTolerance) {
-  EXPECT_TRUE(Sur_Segment(250, 200 + 1e-12, 200, 200, 300, 200, 1e-6));
-  EXPECT_TRUE(Sur_Segment(200 - 1e-12, 150, 200, 200, 200, 100, 1e-6));
-  EXPECT_FALSE(Sur_Segment(305, 200, 200, 200, 300, 200, 3));
-  EXPECT_FALSE(Sur_Segment(250, 204, 200, 200, 300, 200, 3));
-  EXPECT_TRUE(Sur_Segment(250, 202, 200, 200, 300, 200, 3));
+// The segment's own box, never widened by the tolerance; a crossing that rounding put a hair
+// outside a horizontal or vertical segment still counts.
+TEST(IntersectionArc, OnSegmentTestTakesTheSegmentsOwnBox) {
+  struct Cas {
+    const char* name;
+    double x, y, x1, y1, x2, y2, tol;
+    bool sur;
+  } const cas[] = {
+      {"on a horizontal segment", 5, 0, 0, 0, 10, 0, 1, true},
+      {"beside a horizontal segment", 5, 0.5, 0, 0, 10, 0, 1, false},
+      {"near a diagonal", 5, 5.5, 0, 0, 10, 10, 1, true},
+      {"too far from a diagonal", 5, 6.5, 0, 0, 10, 10, 1, false},
+      {"on a diagonal's line, past its end", 11, 11, 0, 0, 10, 10, 1, false},
+      {"a distance equal to the tolerance", 5, 0, 0, 0, 8, 6, 3, false},
+      {"a vertical segment, whatever the tolerance", 3, 7, 3, 0, 3, 10, 0, true},
+      {"beside a vertical segment", 3.1, 7, 3, 0, 3, 10, 1, false},
+      {"a hair off a horizontal radius", 250, 200 + 1e-12, 200, 200, 300, 200, 1e-6, true},
+      {"a hair off a vertical radius", 200 - 1e-12, 150, 200, 200, 200, 100, 1e-6, true},
+      {"a hair past a diagonal's end", 300 + 1e-11, 300 + 1e-11, 200, 200, 300, 300, 3, true},
+      {"one unit past a short chord, pick tolerance", 43, 43, 40, 40, 42, 42, 3, false},
+      {"a tenth past a radius's centre end", 99.9, 99.9, 100, 100, 150, 150, 3, false},
+      {"two units beside a horizontal segment", 250, 202, 200, 200, 300, 200, 3, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Sur_Segment(c.x, c.y, c.x1, c.y1, c.x2, c.y2, c.tol), c.sur) << c.name;
 }

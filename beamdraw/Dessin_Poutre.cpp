@@ -1,0 +1,53 @@
+#include "beamdraw/Dessin_Poutre.h"
+
+#include <string>
+
+#include "base/Error_Crash.h"
+#include "base/Garde.h"
+#include "calc/CalcDisplay.h"
+#include "calc/SubCalcul.h"
+#include "drawing/model/Layer.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace {
+// The element word of the layer's name, as the run's options chose it.
+std::string Intitule(int n) {
+  switch (n) {
+    case 0: return "Poutre ";
+    case 1: return "Longrine ";
+    case 2: return "Linteau ";
+    default: return "";
+  }
+}
+}  // namespace
+
+void Dessine_Poutre(TPoutre& t) {
+  Garde("TPoutre:Dessine_Poutre", [&] {
+    if (!Module1::FDessinP) throw Error_Crash::NilObjectException("FDessinP");
+    WDessin& w = *Module1::FDessinP;
+    WDModule1::Activ_FDessin = &w;
+    // The first beam of a run takes the empty sheet's active layer; each later one a new layer,
+    // which becomes the only active one.
+    if (w.Dim_Liste > 0) {
+      w.New_Layer();
+      w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = false;
+      w.Actif_Layer = std::int64_t(w.Tab_Layers.size()) - 1;
+      w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = true;
+    }
+    w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Name =
+        Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
+    // The design may have used the notional height; the drawings show the real one.
+    SubCalcul::Ht = t.Don[2];
+    w.Echelle = 50;
+    CalcDisplay& affichage = SubCalcul::Display();
+    affichage.StaticTextCalcul(9, "Entête", true);
+    Dessine_Entete(t, w);
+    affichage.StaticTextCalcul(9, "Elévation", true);
+    Dessine_Elevation(t, w, true);
+    affichage.StaticTextCalcul(9, "Coupe", true);
+    if (t.FlCoupe) Dessine_Coupe(t, w, true);
+  });
+}

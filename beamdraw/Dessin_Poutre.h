@@ -1,0 +1,21 @@
+#pragma once
+// The beam sheet of one designed span and the two views it holds. These are operations of the
+// span, declared here as functions on it: the span's own members are the calculation's.
+//
+// On the beam sheet (final True) the order is fixed: the title block and schedules set the
+// view scales, the mark counter and the bar ends that the views then read; the elevation is
+// complete before the section starts, whose layout overwrites E, Xd and Yd. The previews call
+// the two views alone with final False: fixed scales and places, loads shown, no bar marks.
+struct TPoutre;
+class WDessin;
+
+// Draws the span on the beam sheet Module1::FDessinP, on a layer of its own named after it.
+// The one routine of the beam sheet that reports a run-time failure ("TPoutre:Dessine_Poutre").
+void Dessine_Poutre(TPoutre& t);
+
+// The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views.
+void Dessine_Entete(TPoutre& t, WDessin& w);
+// The elevation: outline, bars, starter bars, lifting hooks, dimensions, neighbour numbers.
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final);
+// The cross-section: layout, dimensions, formwork, reinforcement, starter bars.
+void Dessine_Coupe(TPoutre& t, WDessin& w, bool final);

@@ -1,0 +1,108 @@
+// The dimensions of the elevation: overall line, bar-start chains, stirrup spacings.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "base/Error_Crash.h"
+#include "beamdraw/Poutre_Elevation.h"
+#include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
+#include "calc/SubCalcul.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace {
+constexpr std::int64_t Noir = 7;
+
+// The leading number of a text; 0 when it has none, so a malformed group draws nothing.
+double Valeur(const std::string& s) {
+  const char* debut = s.c_str();
+  char* fin = nullptr;
+  const double v = std::strtod(debut, &fin);
+  return fin != debut && std::isfinite(v) ? v : 0;
+}
+}  // namespace
+
+void CotationElevation(TPoutre& t, WDessin& w, bool final) {
+  using namespace SubDessin;
+  const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd, Porte = SubCalcul::Porte;
+  const double yB = Yd + Hd;
+
+  if (Apg > 0) Cote_horizontal(w, Xd, yB + 120, 0, 100, Apg, true, false, true);
+  Cote_horizontal(w, Xd + Apg * E, yB + 120, 0, 100, Porte, true, true, false);
+  std::string portee = SubDessin::Texte_Centimetres(Porte);
+  if (t.Fl_Prefa) {
+    if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
+    const double apprefa = Module1::Entet->Apprefa;
+    if (apprefa > 0) {
+      const double lp = Apg > 0 && Apd > 0 ? Porte + 0.02 * apprefa : Porte + apprefa / 100;
+      portee += " ( Préfa. " + Module1::rtoa(100 * lp, 0) + " )";
+    }
+  }
+  Texte(w, portee, Xd + (Apg + Porte / 2) * E, yB + 117, 1);
+  if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);
+  if (!final) return;
+
+  // Where the bottom layers start: layer 0 and the layers starting in the span chained on one
+  // line, the others starting in the support on the line above.
+  const TabAcier& AI = SubCalcul::AI;
+  const double s0 = AI(0, 2);
+  Cote_horizontal(w, Xd + (Apg + s0) * E, yB + 50, 0, 100, std::abs(s0), true, true, true);
+  double atteint = 0;
+  for (int i = 1; i < SubCalcul::Nli; ++i) {
+    const double s = AI(i, 2);
+    if (s > 0) {
+      Cote_horizontal(w, Xd + (Apg + atteint) * E, yB + 50, 0, 100, s - atteint, false, true,
+                      true);
+      atteint = s;
+    } else if (s != s0) {
+      Cote_horizontal(w, std::round(Xd + (Apg + s) * E), yB + 30, 0, 100, std::abs(s), true, true,
+                      true);
+    }
+    platform::services().processPendingEvents();
+  }
+
+  // The stirrup spacings, group by group from the left support; labels above and below the
+  // line in turn, one pushed right past a narrow group before it.
+  const double x0 = Xd + Apg * E;
+  w.Add_Line(x0 - 5, yB + 80, Xd + (Apg + Porte) * E + 5, yB + 80, 0.25, Noir, false, false);
+  w.Add_Line(x0, yB + 75, x0, yB + 85, 0.25, Noir, false, false);
+  dx = 0;
+  double curseur = x0, largeur = 16;
+  int groupes = 0;
+  std::string& espact = SubCalcul::Espact;
+  while (!espact.empty()) {
+    ++groupes;
+    std::string groupe;
+    if (const auto tiret = espact.find('-'); tiret != std::string::npos) {
+      groupe = espact.substr(0, tiret);
+      espact.erase(0, tiret + 1);
+    } else {
+      groupe.swap(espact);
+    }
+    std::string nombre = groupe, pas;
+    if (const auto x = groupe.find('x'); x != std::string::npos) {
+      nombre = groupe.substr(0, x);
+      pas = groupe.substr(x + 1);
+    }
+    if (pas.empty()) {
+      pas = nombre;
+      nombre = "1";
+    }
+    dy = Valeur(nombre);
+    const double espacement = Valeur(pas) / 100;
+    platform::services().processPendingEvents();
+    if (!(espacement > 0)) continue;
+    for (int j = 1; j <= dy; ++j) {
+      const double x = curseur + j * espacement * E;
+      w.Add_Line(x, yB + 75, x, yB + 85, 0.25, Noir, false, false);
+    }
+    Pp = largeur < 12 && groupes > 2 ? 12 - largeur : 0;
+    Texte(w, dy == 1 ? pas : groupe, curseur + Pp - 5, yB + 70 + 30 * dx, 0);
+    largeur = dy * espacement * E;
+    curseur += largeur;
+    dx = dx == 0 ? 1 : 0;
+  }
+}

@@ -1,0 +1,103 @@
+// The cross-section of a beam: its layout on the sheet and its two overall dimensions. The
+// formwork and the bars follow in Poutre_Coupe_Coffrage.cpp and Poutre_Coupe_Ferraillage.cpp.
+
+#include "beamdraw/Poutre_Coupe.h"
+
+#include <cmath>
+#include <string>
+
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
+#include "calc/SubCalcul.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+int SubDessin::Decimales_Centimetres(double v) {
+  return std::round(1000 * v) == 10 * std::round(100 * v) ? 0 : 1;
+}
+
+std::string SubDessin::Texte_Centimetres(double v) {
+  return Module1::rtoa(100 * v, Decimales_Centimetres(v));
+}
+
+void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
+  if (final) {
+    SubDessin::X = 530;
+  } else {
+    // The preview draws the beam as entered, at 1:20 whatever its size.
+    SubDessin::X = 0;
+    SubCalcul::Ht = t.Don[2];
+    SubCalcul::B0 = t.Don[1];
+    SubDessin::Ecc = 5;
+  }
+  InitVariablesCoupe(t, w);
+  CotationCoupe(t, w);
+  CoupeCoffrage(t, w);
+  if (final) CoupeFerraillage(t, w);
+}
+
+void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  E = Ecc * WDModule1::rex;
+  Lc = E * SubCalcul::B0;
+  Hc = E * SubCalcul::Ht;
+  Yg = std::abs(t.Don[5] * E);
+  Yd = std::abs(t.Don[6] * E);
+  DYg = t.Don[9] * E;
+  DYd = t.Don[10] * E;
+  Pg = t.Don[11] * E;
+  Pd = t.Don[12] * E;
+  mrel1 = t.L_attente_At / 1000.0;
+  w.Echelle = 100 / Ecc;
+  for (const TAttentes& a : t.Attentes)
+    if (a.Lh > mrel1 && a.Diam > 0) mrel1 = a.Lh;
+  // Lower the top face so that whatever stands out above it ends near the top of the sheet.
+  Y = mrel1 == 0 ? 40 : 10 + std::round(mrel1 * E);
+}
+
+void CotationCoupe(const TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const double x0 = X + 100;  // the web's left face
+  const double yb = Y + Hc;   // the bottom face
+  const double pB = t.Planelles[1] / 100.0 * E;
+  const double pG = t.Planelles[0] / 100.0 * E;
+  const double pD = t.Planelles[2] / 100.0 * E;
+
+  // Height, on the left.
+  Texte(w, Texte_Centimetres(SubCalcul::Ht), X + 10, Y + Hc / 2);
+  Trait(w, X + 35, Y - 5, X + 35, yb + 5 + pB, Plume_Cote);
+  Trait(w, X + 30, Y, X + 40, Y, Plume_Cote);
+  Trait(w, X + 30, yb, X + 40, yb, Plume_Cote);
+  if (t.Planelles[1] > 0) {
+    Texte(w, Module1::rtoa(t.Planelles[1], 0), X + 10, yb + pB / 2 + 5);
+    Trait(w, X + 30, yb + pB, X + 40, yb + pB, Plume_Cote);
+  }
+
+  // Width, underneath.
+  Texte(w, Texte_Centimetres(SubCalcul::B0), X + 90 + Lc / 2, yb + 30);
+  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + 35,
+        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + 35, Plume_Cote);
+  Trait(w, x0, yb + 30, x0, yb + 40, Plume_Cote);
+  Trait(w, x0 + Lc, yb + 30, x0 + Lc, yb + 40, Plume_Cote);
+
+  // Batters and facing bricks, each measured from the web's face.
+  if (t.Fruit_g > 0) {
+    Texte(w, Texte_Centimetres(t.Fruit_g), x0 - 3 - t.Fruit_g * E, yb + 30, 2);
+    Trait(w, x0 - t.Fruit_g * E, yb + 30, x0 - t.Fruit_g * E, yb + 40, Plume_Cote);
+  }
+  if (t.Fruit_d > 0) {
+    Texte(w, Texte_Centimetres(t.Fruit_d), x0 + Lc + 3 + t.Fruit_d * E, yb + 30);
+    Trait(w, x0 + Lc + t.Fruit_d * E, yb + 30, x0 + Lc + t.Fruit_d * E, yb + 40, Plume_Cote);
+  }
+  if (t.Planelles[0] > 0) {
+    Texte(w, Module1::rtoa(t.Planelles[0], 0), x0 - 3 - pG, yb + 30, 2);
+    Trait(w, x0 - pG, yb + 30, x0 - pG, yb + 40, Plume_Cote);
+  }
+  if (t.Planelles[2] > 0) {
+    Texte(w, Module1::rtoa(t.Planelles[2], 0), x0 + Lc + 3 + pD, yb + 30);
+    Trait(w, x0 + Lc + pD, yb + 30, x0 + Lc + pD, yb + 40, Plume_Cote);
+  }
+}

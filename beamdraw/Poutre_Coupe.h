@@ -1,0 +1,21 @@
+#pragma once
+// The parts of a span's cross-section, in the order Dessine_Coupe (beamdraw/Dessin_Poutre.h)
+// calls them. Nothing is passed between them: InitVariablesCoupe lays the section out into the
+// SubDessin globals and the others read them.
+struct TPoutre;
+class WDessin;
+
+// The section's scale, size and top face, from SubDessin::X, Ecc and SubCalcul::B0, Ht; the
+// sheet's scale follows.
+void InitVariablesCoupe(const TPoutre& t, WDessin& w);
+// The height on the left and the web width underneath, with batters and facing bricks.
+void CotationCoupe(const TPoutre& t, WDessin& w);
+// The concrete: outline, slabs with their level dimensions, planks, wall starters, facing
+// bricks, and the hatching of a precast beam.
+void CoupeCoffrage(const TPoutre& t, WDessin& w);
+// The bars, beam sheet only: moves SubDessin::X to the web's left face, draws the bottom and
+// top bars, the transverse shapes and the skin bars with their marks (advancing
+// SubDessin::nbb, halving SubCalcul::Nlp), then the starter bars.
+void CoupeFerraillage(const TPoutre& t, WDessin& w);
+// The starter bars standing out of the top face, SubDessin::X being the web's left face.
+void CoupeFerraillageAttentes(const TPoutre& t, WDessin& w);

@@ -1,0 +1,163 @@
+// The elevation of a span: placement and scale, outline, then what is drawn into it.
+#include "beamdraw/Poutre_Elevation.h"
+
+#include <cmath>
+
+#include "base/Error_Crash.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/SubDessin.h"
+#include "calc/SubCalcul.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace {
+constexpr std::int64_t Noir = 7;
+
+void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t alignement,
+           bool gras) {
+  w.Add_String(t, x, y, 12, alignement, gras, false, false, Noir, 0, "Helvetica", false, 0);
+}
+
+const TEntet& Entete() {
+  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
+  return *Module1::Entet;
+}
+}  // namespace
+
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
+  using namespace SubDessin;
+  SubCalcul::Porte = t.Don[0];
+  SubCalcul::Apg = t.Don[3];
+  SubCalcul::Apd = t.Don[4];
+  if (!final) {
+    // The preview's vertical scale is Hd / Ht: take this span's own height and width, not
+    // what another span or the last section preview left.
+    SubCalcul::Ht = t.Don[2];
+    SubCalcul::B0 = t.Don[1];
+    Ece = 2;
+  } else if (!(Ece > 0) || !std::isfinite(Ece)) {
+    // The title block chooses the scale; a sheet drawn without it still gets a finite one.
+    Ece = Echelle_Elevation(SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd,
+                            double(w.Largeur_Dessin), WDModule1::rex);
+  }
+  E = (final ? Ece : 2) * WDModule1::rex;
+  Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
+  if (final) {
+    Yd = 0.556 * double(w.Hauteur_Dessin);
+    Xd = (double(w.Largeur_Dessin) - Ld) / 2;
+    Hd = Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+    w.Echelle = 100 / Ece;
+  } else {
+    Yd = 80;
+    Xd = 20;
+    Hd = 50;
+    w.Echelle = 50;
+  }
+  DesPoutreElevation(t, w);
+  if (!final) {
+    DessineCharges(t, w);
+  }
+  CotationElevation(t, w, final);
+
+  const double ym = Yd + Hd / 2;
+  if (t.Num[1] != 0) {
+    Texte(w, Module1::rtoa(t.Num[1], 0), Xd + 10, ym, 0, true);
+    Texte(w, "<-", Xd + 10, ym + 10, 0, true);
+  }
+  if (t.Num[2] != 0) {
+    Texte(w, Module1::rtoa(t.Num[2], 0), Xd + Ld - 15, ym, 0, true);
+    Texte(w, "->", Xd + Ld - 20, ym + 10, 0, true);
+  }
+}
+
+void DesPoutreElevation(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd;
+  const double xR = Xd + Ld, yB = Yd + Hd;
+  const double xAg = Xd + Apg * E, xAd = Xd - E * Apd + Ld;
+  auto ligne = [&](double x1, double y1, double x2, double y2) {
+    w.Add_Line(x1, y1, x2, y2, 0.75, Noir, false, false);
+  };
+  ligne(Xd, Yd, xR, Yd);
+  if (t.Num[1] == 0) ligne(Xd, Yd, Xd, yB);
+  if (Apg != 0) ligne(Xd, yB, Xd, yB + 31);
+  if (t.Num[2] == 0) ligne(xR, Yd, xR, yB);
+  if (Apd != 0) ligne(xR, yB, xR, yB + 31);
+  ligne(xAg, yB, xAd, yB);
+  if (Apg > 0) ligne(xAg, yB, xAg, yB + 31);
+  if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
+
+  // A name of one blank is what the entry stores for "no name"; an empty one is still written.
+  if (t.AppuiG != " ") Texte(w, t.AppuiG, xAg, yB + 15, 2, false);
+  if (t.AppuiD != " ") Texte(w, t.AppuiD, xAd + 2, yB + 15, 0, false);
+
+  // The precast level is at the vertical scale Hd / Ht, which a span without a height lacks.
+  if (!t.Fl_Prefa || !(SubCalcul::Ht > 0)) return;
+  const double a = Entete().Apprefa / 100 * E;
+  const double xh1 = xAg - a, xh2 = xAd + a;
+  const double dalles = (t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0) +
+                        (t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0);
+  const double yH = Yd + (Hd / SubCalcul::Ht) * dalles / 2;
+  const double contour[4][4] = {
+      {xh1, yB, xh2, yB}, {xh2, yB, xh2, yH}, {xh2, yH, xh1, yH}, {xh1, yH, xh1, yB}};
+  for (const auto& c : contour) {
+    w.Add_Line(c[0], c[1], c[2], c[3], 0.25, Noir, false, false);
+    w.Selectionne_Objet();
+  }
+  w.DoHachure(0.7853981633974483, 10, 0, false);
+}
+
+void DessineCharges(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const double Apg = SubCalcul::Apg;
+  // Whole points: an abscissa of the span (m from the left support's inner face).
+  auto X = [&](double a) { return std::trunc(Xd + std::round((a + Apg) * E)); };
+  auto ligne = [&](double x1, double y1, double x2, double y2) {
+    w.Add_Line(x1, y1, x2, y2, 1, Noir, false, false);
+  };
+  const double yd = std::trunc(Yd), yu = std::trunc(Yd + Hd);
+
+  if (t.G + t.Q > 0) {
+    const double x1 = X(0), x2 = std::trunc(Xd + Ld - std::round(SubCalcul::Apd * E));
+    const double yb = std::trunc(Yd - 10);
+    ligne(x1, yd, x1, yb);
+    ligne(x1, yb, x2, yb);
+    ligne(x2, yb, x2, yd);
+  }
+  // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: drawn as outlines below.
+  for (int i = 1; i <= 10; ++i) {
+    if (t.Ch[i][1] + t.Ch[i][2] > 0) {
+      const double y0 = (t.Ch[i][4] > 0.01 || t.Ch[i][5] > 0.01) ? yu : yd;
+      const double x = X(t.Ch[i][3]);
+      ligne(x, y0, x, y0 - 20);
+      ligne(x, y0, x - 5, y0 - 5);
+      ligne(x, y0, x + 5, y0 - 5);
+    }
+    platform::services().processPendingEvents();
+  }
+  for (int j = 1; j <= 2; ++j) {
+    const TTrapeze& z = t.ChTrapeze.at(std::size_t(j));
+    if (z.x2 > 0) {
+      const double d = X(z.x1), l = std::round(z.x2 * E);
+      const double yB = std::trunc(Yd - 30);
+      const double s = z.G1 + z.Q1, e = z.G2 + z.Q2;
+      ligne(d + l, yB, d, yB);
+      double b = yB;
+      if (s > 0) {
+        b = std::trunc((e > s || e == 0) ? Yd - 50 : Yd - 70);
+        ligne(d, yB, d, b);
+      }
+      const double pente = e > s ? -20 : (e < s ? 20 : 0);
+      if (e > 0) {
+        ligne(d, b, d + l, b + pente);
+        ligne(d + l, b + pente, d + l, yB);
+      } else {
+        ligne(d, b, d + l, yB);
+      }
+    }
+    platform::services().processPendingEvents();
+  }
+}

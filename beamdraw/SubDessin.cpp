@@ -1,0 +1,89 @@
+#include "beamdraw/SubDessin.h"
+
+#include <cmath>
+
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
+#include "records/Module1.h"
+
+namespace SubDessin {
+
+namespace {
+constexpr std::int64_t Noir = 7;
+constexpr double Trait_Fin = 0.25;  // dimension lines, ticks, mark boxes, rectangle hatching
+
+void Texte(WDessin& w, const std::string& t, double x, double y) {
+  w.Add_String(t, x, y, 12, 0, false, false, false, Noir, 0, "Helvetica", false, 0);
+}
+}  // namespace
+
+// The searches stop one step above 0.1 rather than at it: after nineteen subtractions of 0.1
+// from 2 the scale is a hair above or below 0.1, and either way it is the last one to try.
+double Echelle_Elevation(double longueur, double largeurDessin, double rex) {
+  double ece = 2;
+  while (ece > 0.15 && std::round(longueur * ece * rex) > largeurDessin - 30) ece -= 0.1;
+  return ece;
+}
+
+double Echelle_Coupe(double hauteur, double rex) {
+  double ecc = 5;
+  while (ecc > 0.15 && hauteur * ecc * rex > 230) ecc -= 0.1;
+  return ecc;
+}
+
+void Numerote(WDessin& w, int n, double x, double y) {
+  Texte(w, Module1::rtoa(n, 0), x + 3, y + 6);
+  w.Add_Rect(x, y - 6, x + (n < 10 ? 14 : 21), y + 8, Trait_Fin, Noir, 0, false);
+}
+
+void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
+                     bool trait_gauche, bool trait_droit, bool valeur) {
+  const double L = longueur * E;
+  if (trait_gauche) w.Add_Line(x, y - 5, x, y + 5, Trait_Fin, Noir, false, false);
+  if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
+  w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
+  if (valeur) Texte(w, Module1::rtoa(longueur * facteur, decimales), x + L / 2 - 5, y - 3);
+}
+
+// Two points walk the rectangle's edges in step, P down the left edge then along the bottom,
+// Q along the top then down the right edge; each pass joins them. A point that would land on
+// the far edge exactly turns the corner (or stops), so the last pass moves neither and its
+// line repeats the one before, as the drawings have always had it.
+void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas) {
+  if (!(pas > 0) || !(x2 >= x1) || !(y2 >= y1)) return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+      !std::isfinite(pas))
+    return;
+  double px = x1, py = y1, qx = x1, qy = y1;
+  bool pEnBas = false, pFini = false, qADroite = false, qFini = false;
+  do {
+    if (pEnBas) {
+      if (!pFini) {
+        if (px + pas < x2) px += pas;
+        else pFini = true;
+      }
+    } else if (py + pas < y2) {
+      py += pas;
+    } else {
+      px += py + pas - y2;
+      py = y2;
+      pEnBas = true;
+    }
+    if (qADroite) {
+      if (!qFini) {
+        if (qy + pas < y2) qy += pas;
+        else qFini = true;
+      }
+    } else if (qx + pas < x2) {
+      qx += pas;
+    } else {
+      qy += qx + pas - x2;
+      qx = x2;
+      qADroite = true;
+    }
+    w.Add_Line(px, py, qx, qy, Trait_Fin, Noir, false, false);
+    platform::services().processPendingEvents();
+  } while (!(pFini && qFini));
+}
+
+}  // namespace SubDessin

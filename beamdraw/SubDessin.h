@@ -1,0 +1,114 @@
+#pragma once
+// The drawing state that the beam drawings share, and the small routines they all use: bar
+// marks, horizontal dimensions, the hatching of a rectangle, the two view-scale searches, and
+// the frame and sketches of the bar schedule.
+//
+// Nothing is passed between the views: each view's layout routine fills these globals and the
+// routines after it read them, so the order of the beam sheet (title block, elevation,
+// section) is fixed. Every value is 0 at start and keeps what the last view left.
+// EchM and EchT, the curve scales, live in records/SubDessin.h with the settings that set them.
+#include <cstdint>
+#include <string>
+
+#include "records/SubDessin.h"
+
+class WDessin;
+
+namespace SubDessin {
+
+// ---- Scale and elevation placement ------------------------------------------------------------
+inline double E = 0;    // points per metre of beam in the view being drawn (scale x rex)
+inline double Ece = 0;  // elevation scale, cm of drawing per metre
+inline double Ecc = 0;  // cross-section scale, cm of drawing per metre
+inline double Xd = 0;   // elevation: x of the beam's left end (outer face of the left support);
+                        // the formwork section uses it as a working x of its own
+inline double Yd = 0;   // elevation: y of the top face; section: depth of the right slab
+inline double Ld = 0;   // drawn length of the elevation, points
+inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the underside
+
+// ---- Cross-section placement ------------------------------------------------------------------
+inline double X = 0;      // x origin of the section; its left face lies 100 points to the right
+inline double Y = 0;      // y of the section's top face
+inline double Lc = 0;     // section width, points
+inline double Hc = 0;     // section height, points
+inline double Yg = 0;     // depth of the left slab, points
+inline double DYg = 0;    // left slab offset below the top face, points (signed)
+inline double DYd = 0;    // right slab offset, points (signed)
+inline double Pg = 0;     // left precast plank thickness, points
+inline double Pd = 0;     // right precast plank thickness, points
+inline double mrel1 = 0;  // m, the longest starter bar standing above the top face
+inline double Xg = 0;     // working x of the formwork drawing (outer end of the left slab stub)
+
+// ---- Bars in the views ------------------------------------------------------------------------
+inline int nbb = 0;       // the next bar mark
+inline double Pp = 0;     // vertical offset of the elevation's bar drawings, points
+inline double Dp = 0;     // working x of the bottom-bar marks
+inline double Dpi = 0;
+
+// ---- Bar schedule cursor ----------------------------------------------------------------------
+inline double xo = 0;     // top-left corner of the current schedule cell, points
+inline double yo = 0;
+inline double dx = 0;     // cell width (232) and line height (20) once the header has run
+inline double dy = 0;
+
+// ---- View scales ------------------------------------------------------------------------------
+// The elevation scale of a beam sheet, cm per metre: 2, then 0.1 less while the whole length
+// (span and both supports, m), at `rex` points per cm and rounded to whole points, is wider
+// than the sheet less 30 points. The search never goes below 0.1 cm/m: a beam too long even
+// then runs past the sheet, with a finite scale.
+double Echelle_Elevation(double longueur, double largeurDessin, double rex);
+// The section scale, cm per metre: 5, then 0.1 less while the height (m) at `rex` points per
+// cm is over 230 points; never below 0.1 cm/m.
+double Echelle_Coupe(double hauteur, double rex);
+
+// ---- Marks, dimensions, hatching --------------------------------------------------------------
+// Bar mark n in its box, the box's top-left corner at (x, y - 6): 14 points wide up to 9, 21
+// from 10.
+void Numerote(WDessin& w, int n, double x, double y);
+// A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
+// overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
+// decimals, 5 points left of the middle, 3 above the line) on request.
+void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
+                     bool trait_gauche, bool trait_droit, bool valeur);
+// Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with
+// lines at 45 degrees, `pas` points apart, made of plain lines. Nothing for a step that is not
+// positive or corners in the other order.
+void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas);
+
+// ---- Bar schedule frame (the cursor above) ----------------------------------------------------
+// The header line: the site name, its number and the title; places the cursor under it, at
+// the sheet's page offsets (absolute values) + (6, 22).
+void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
+                         const std::string& titre);
+// The texts of the current cell: count, "HA" (kind 1) or "Adx", diameter, "x", length.
+void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diametre,
+                  const std::string& longueur, int type);
+// Writes the mark nbb, counts it, frames the line when its left cell closes and moves the
+// cursor to the next cell.
+void Nomenclature_DesRect(WDessin& w);
+// The closing blank cells and the footer: steel weight (kg) and its ratio to the concrete
+// volume (m3), downstand weight (t) and formwork (m2), the elevation scale (when > 0) and the
+// section scale.
+void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
+                              double coffrage, double ece, double ecc);
+
+// ---- Bar sketches, drawn at the cursor without moving it --------------------------------------
+// Up to two size-10 texts at offsets from the cursor; an empty text adds nothing.
+void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string& texte2, int dx1,
+                        int dy1, int dx2, int dy2);
+// Straight bar of length a (cm) with hooks of b (cm); "Droites" alone when neither end is hooked.
+void Nomenclature_DessinAcier(WDessin& w, double a, double b, bool crochet1, bool crochet2);
+// U standing on its base: inner width a, height b (m).
+void Nomenclature_DessinUV(WDessin& w, double a, double b, bool branche_gauche, bool crochets);
+// U on its side, open to the right: height a between the legs, leg length b (m).
+void Nomenclature_DessinUH(WDessin& w, double a, double b, bool branche_basse);
+// Closed stirrup of inner sides a and b (m), the larger written inside.
+void Nomenclature_Cadre(WDessin& w, double a, double b);
+// Pin of length n (cm).
+void Nomenclature_Epingle(WDessin& w, int n);
+// Open stirrup of length n (cm).
+void Nomenclature_Etrier(WDessin& w, int n);
+// Lifting hook of height a and leg length b (m).
+void Nomenclature_Levage(WDessin& w, double a, double b);
+
+}  // namespace SubDessin

@@ -1,0 +1,158 @@
+// The section's layout, its two entries (beam sheet and preview) and its overall dimensions.
+#include <gtest/gtest.h>
+
+#include "beamdraw/Trace.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "tests/beamdraw/Coupe.h"
+
+TEST(TexteCentimetres, OneDecimalOnlyOffAWholeCentimetre) {
+  const struct {
+    double v;
+    const char* texte;
+  } cases[] = {{0.45, "45"}, {0.455, "45.5"}, {0.125, "12.5"}, {0.12, "12"}, {0.2, "20"},
+               {-0.05, "-5"}, {0.1204, "12"}, {1.5, "150"}};
+  for (const auto& c : cases) EXPECT_EQ(SubDessin::Texte_Centimetres(c.v), c.texte) << c.v;
+}
+
+TEST_F(Coupe, TheTopFaceClearsWhateverStandsAboveIt) {
+  const struct {
+    const char* name;
+    int L_attente_At;
+    double Lh;
+    int Diam;
+    double Y, mrel1;
+  } cases[] = {
+      {"nothing above the top face", 0, 0, 0, 40, 0},
+      {"transverse bars 500 mm above: 70.87 rounds to 71", 500, 0, 0, 81, 0.5},
+      {"a group without diameter is no group", 0, 1.2, 0, 40, 0},
+      {"a group of 12 mm standing 1.2 m above", 0, 1.2, 12, 180, 1.2},
+      {"the longer of the two", 500, 0.3, 12, 81, 0.5},
+  };
+  for (const auto& c : cases) {
+    t.L_attente_At = c.L_attente_At;
+    t.Attentes[1].Lh = c.Lh;
+    t.Attentes[1].Diam = c.Diam;
+    Place();
+    EXPECT_EQ(SubDessin::Y, c.Y) << c.name;
+    EXPECT_DOUBLE_EQ(SubDessin::mrel1, c.mrel1) << c.name;
+  }
+}
+
+TEST_F(Coupe, LaysTheSectionOutAtItsScale) {
+  t.Don[5] = -0.2;
+  t.Don[6] = 0.15;
+  t.Don[9] = 0.05;
+  t.Don[10] = -0.02;
+  t.Don[11] = 0.04;
+  t.Don[12] = 0.06;
+  Place();
+  EXPECT_DOUBLE_EQ(SubDessin::E, E);
+  EXPECT_DOUBLE_EQ(f->Echelle, 20);
+  EXPECT_NEAR(SubDessin::Lc, 28.35, 0.01);
+  EXPECT_NEAR(SubDessin::Hc, 70.87, 0.01);
+  EXPECT_NEAR(SubDessin::Yg, 0.2 * E, 1e-9);  // the depth; the sign says how the slab meets
+  EXPECT_NEAR(SubDessin::Yd, 0.15 * E, 1e-9);
+  EXPECT_NEAR(SubDessin::DYg, 0.05 * E, 1e-9);
+  EXPECT_NEAR(SubDessin::DYd, -0.02 * E, 1e-9);
+  EXPECT_NEAR(SubDessin::Pg, 0.04 * E, 1e-9);
+  EXPECT_NEAR(SubDessin::Pd, 0.06 * E, 1e-9);
+}
+
+TEST_F(Coupe, ThePreviewDrawsTheBeamAsEnteredAtOneToTwenty) {
+  // Whatever an earlier beam sheet left: another scale, the design's sizes, bars.
+  SubDessin::Ecc = 3.2;
+  SubCalcul::Ht = 0.7;
+  SubCalcul::B0 = 0.8;
+  SubCalcul::Nli = 1;
+  SubCalcul::AI(0, 0) = 3;
+  t.Don[1] = 0.3;
+  t.Don[2] = 1;
+  t.FlCoupe = false;  // the preview shows it all the same
+  Dessine_Coupe(t, *f, false);
+  EXPECT_EQ(SubDessin::Ecc, 5);
+  EXPECT_EQ(SubCalcul::Ht, 1);
+  EXPECT_EQ(SubCalcul::B0, 0.3);
+  EXPECT_NEAR(SubDessin::Hc, 141.73, 0.01);
+  EXPECT_EQ(SubDessin::X, 0);
+  EXPECT_EQ(SubDessin::Y, 40);
+  EXPECT_TRUE(Objets<Objet_Oval>().empty());  // no reinforcement
+  EXPECT_TRUE(Objets<Objet_RRect>().empty());
+  ASSERT_TRUE(Texte("100"));
+  EXPECT_DOUBLE_EQ(Texte("100")->x, 10);  // the height, left of the web
+  const auto l = Lignes();
+  // The web's left face from the formwork's last line (no slab): bottom corner at x 100.
+  EXPECT_DOUBLE_EQ(l.back().x1, 100);
+
+  // The preview then draws the starter bars from the web's left face itself.
+  t.Attentes[0] = {.Diam = 10, .yd = 0, .Lb = 0.2, .Lh = 0.3};
+  SubDessin::X += 100;
+  const auto avant = f->Dim_Liste;
+  CoupeFerraillageAttentes(t, *f);
+  EXPECT_DOUBLE_EQ(Lignes(avant).at(1).x1, 100);
+}
+
+TEST_F(Coupe, TheBeamSheetAddsTheBarsAfterTheFormwork) {
+  SubCalcul::Nli = 1;
+  SubCalcul::AI(0, 0) = 2;
+  SubCalcul::S1 = 2;
+  Dessine_Coupe(t, *f, true);
+  EXPECT_EQ(SubDessin::X, 630);  // the bars moved it to the web's left face
+  EXPECT_EQ(f->Echelle, 20);
+  EXPECT_EQ(Objets<Objet_Oval>().size(), 4u);
+  EXPECT_EQ(Objets<Objet_RRect>().size(), 1u);
+  // Dimensions first (a text), then the formwork, then the bars.
+  EXPECT_NE(dynamic_cast<Objet_String*>(f->Liste_Objet[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<Objet_Oval*>(f->Liste_Objet[std::size_t(f->Dim_Liste - 5)].get()),
+            nullptr);
+}
+
+TEST_F(Coupe, DimensionsAPlainSectionWithEightObjects) {
+  Dimensions(0.2, 0.45);
+  Dessine(CotationCoupe);
+  const double X = 530, Y = 40, Hc = 0.45 * E, Lc = 0.2 * E, yb = Y + Hc;
+  ASSERT_EQ(f->Dim_Liste - debut, 8);
+  const auto tx = Textes(debut);
+  ASSERT_EQ(tx.size(), 2u);
+  EXPECT_EQ(tx[0].texte, "45");
+  EXPECT_NEAR(tx[0].x, X + 10, 1e-9);
+  EXPECT_NEAR(tx[0].y, Y + Hc / 2, 1e-9);
+  EXPECT_EQ(tx[1].texte, "20");
+  EXPECT_NEAR(tx[1].x, X + 90 + Lc / 2, 1e-9);
+  EXPECT_NEAR(tx[1].y, yb + 30, 1e-9);
+  const auto l = Lignes(debut);
+  ASSERT_EQ(l.size(), 6u);
+  Attendu(l[0], X + 35, Y - 5, X + 35, yb + 5);
+  Attendu(l[1], X + 30, Y, X + 40, Y);
+  Attendu(l[2], X + 30, yb, X + 40, yb);
+  Attendu(l[3], X + 95, yb + 35, X + 105 + Lc, yb + 35);
+  Attendu(l[4], X + 100, yb + 30, X + 100, yb + 40);
+  Attendu(l[5], X + 100 + Lc, yb + 30, X + 100 + Lc, yb + 40);
+  for (const auto& e : l) EXPECT_EQ(e.ep, 0.25);
+}
+
+TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
+  Dimensions(0.2, 0.455);
+  t.Planelles = {4, 3, 0};
+  t.Fruit_g = 0.05;
+  t.Fruit_d = -0.02;  // no text, no tick, but the line's end comes in
+  Dessine(CotationCoupe);
+  const double X = 530, Y = 40, x0 = X + 100, Lc = 0.2 * E, yb = Y + 0.455 * E;
+  const double pB = 0.03 * E, pG = 0.04 * E, fg = 0.05 * E;
+  EXPECT_NEAR(pB, 4.25, 0.01);
+  const auto l = Lignes(debut);
+  ASSERT_EQ(l.size(), 9u);
+  Attendu(l[0], X + 35, Y - 5, X + 35, yb + 5 + pB);  // reaches under the bricks
+  Attendu(l[3], X + 30, yb + pB, X + 40, yb + pB);    // the bricks' underside
+  Attendu(l[4], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5 - 0.02 * E, yb + 35);
+  Attendu(l[7], x0 - fg, yb + 30, x0 - fg, yb + 40);  // batter tick
+  Attendu(l[8], x0 - pG, yb + 30, x0 - pG, yb + 40);  // brick tick
+  const auto tx = Textes(debut);
+  ASSERT_EQ(tx.size(), 5u);
+  EXPECT_EQ(tx[0].texte, "45.5");
+  EXPECT_EQ(tx[1].texte, "3");
+  EXPECT_NEAR(tx[1].y, yb + pB / 2 + 5, 1e-9);
+  EXPECT_EQ(tx[3].texte, "5");  // left texts end 3 points left of their tick
+  EXPECT_NEAR(tx[3].droite, x0 - 3 - fg, 1e-9);
+  EXPECT_EQ(tx[4].texte, "4");
+  EXPECT_NEAR(tx[4].droite, x0 - 3 - pG, 1e-9);
+}

@@ -1,0 +1,257 @@
+// The title block and the bar schedule rows as they land on the beam sheet.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Nomenclature.h"
+#include "beamdraw/SubDessin.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
+#include "platform/core/Services.h"
+#include "tests/beamdraw/FeuillePoutre.h"
+
+namespace {
+
+// A span 5 m, 0.20 x 0.50, on two end supports 0.20 m wide, whose design left no bar at all:
+// every family but the transverse steel decides it has no row.
+class Entete : public ::testing::Test {
+ protected:
+  FeuillePoutre s;
+  TPoutre* t = nullptr;
+  void SetUp() override {
+    t = &projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.02, 0.01);
+    Etat_Travee(*t);
+    SubCalcul::Cla = 0.044;
+    SubCalcul::Enro = 0.03;
+    SubCalcul::FlErcal.fill(false);
+    SubCalcul::Chaine_table.clear();
+  }
+  // The text at the bottom right reading `debut`..., or null.
+  const Ecrit* Commence(const std::string& debut) {
+    for (const Ecrit& e : s.Textes())
+      if (e.texte.rfind(debut, 0) == 0) return Garde(e);
+    return nullptr;
+  }
+  const Ecrit* Garde(const Ecrit& e) {
+    trouve_ = e;
+    return &trouve_;
+  }
+  Ecrit trouve_;
+};
+
+TEST_F(Entete, TitleTextsFooterAndVolumes) {
+  t->Don[5] = t->Don[6] = 0.2;
+  t->Nb_identique = 3;
+  Dessine_Entete(*t, *s.f);
+  const auto beton = s.Texte("Béton : 25MPa");
+  ASSERT_TRUE(beton);
+  EXPECT_NEAR(beton->droite, 842 - 6, 1);
+  EXPECT_NEAR(beton->y, 595 - 30, 0.5);
+  EXPECT_TRUE(s.Texte("Nombre : 3"));
+  EXPECT_TRUE(s.Texte("Poutre 1"));
+  EXPECT_TRUE(s.Texte("Corvane"));
+  EXPECT_TRUE(s.Texte("Retombée = 0.75 t ( 4.00 m2)"));
+  EXPECT_NEAR(SubCalcul::Volume_beton_poutre, 3 * 0.5, 1e-9);
+  EXPECT_NEAR(SubCalcul::Volume_beton_retombe, 3 * 0.3, 1e-9);
+  EXPECT_NEAR(SubCalcul::Coffrage, 4.0, 1e-9);
+}
+
+TEST_F(Entete, ErrorsRunDownFromTheHighestFlag) {
+  SubCalcul::FlErcal.fill(true);
+  SubCalcul::Sigma_bielle_gauche = 14.5;
+  SubCalcul::Sigma_bielle_droite = 16.25;
+  Dessine_Entete(*t, *s.f);
+  const Ecrit* coupe = Commence("Ech. coupe: ");
+  ASSERT_TRUE(coupe);
+  const double bas = coupe->y;
+  const auto premier = s.Texte("- Bétonnage incorrect");
+  ASSERT_TRUE(premier);
+  EXPECT_NEAR(premier->y, bas + 12, 0.5);  // no flange text
+  const auto gauche = s.Texte("- Appui gauche trop petit : Contrainte bielle = 14.50 MPa.");
+  const auto droite = s.Texte("- Appui droit trop petit : Contrainte bielle = 16.25 MPa.");
+  ASSERT_TRUE(gauche && droite);
+  const auto dernier = s.Texte("- Aciers comprimés sur appui");
+  ASSERT_TRUE(dernier);
+  EXPECT_NEAR(dernier->y, bas + 12 + 11 * 11, 0.5);
+}
+
+TEST_F(Entete, FlangeTextComesFirst) {
+  SubCalcul::Chaine_table = "L.T. = 80 cm";
+  SubCalcul::FlErcal[11] = true;
+  Dessine_Entete(*t, *s.f);
+  const auto table = s.Texte("L.T. = 80 cm");
+  ASSERT_TRUE(table);
+  const double y = table->y;
+  const auto erreur = s.Texte("- Aciers comprimés en travée");
+  ASSERT_TRUE(erreur);
+  EXPECT_NEAR(erreur->y - y, 11, 0.5);
+}
+
+// The rows of the small families on their worked examples: texts of the row and of its
+// sketch, and the weight it adds.
+TEST_F(Entete, RowsOfTheWorkedExamples) {
+  struct Cas {
+    const char* name;
+    void (*remplit)(TPoutre&);
+    void (*famille)(TPoutre&, WDessin&);
+    std::vector<std::string> textes;
+    double poids;
+  } cases[] = {
+      {"strut bars",
+       [](TPoutre&) {
+         SubCalcul::A_bielle_gauche[1] = {0, 2, 12};
+       },
+       Nomenclature_Barres_Bielles, {"HA", "2", "12", "x", "0.91", "73", "18"}, 1.612},
+      {"boat bars",
+       [](TPoutre& p) {
+         SubCalcul::B_bateau[2] = {0, 4, 10};
+         p.Ch[2][4] = 0.20;
+         p.Ch[2][5] = 0.40;
+       },
+       Nomenclature_Barres_bateau, {"HA", "4", "10", "x", "2.26", "25", "57"}, 5.577},
+      {"starter bars",
+       [](TPoutre& p) { p.Attentes[2] = TAttentes{12, 0, 0, 0, 0, 0.50, 0.80, 2, 1}; },
+       Nomenclature_A_Attentes, {"HA", "6", "12", "x", "1.40", "50", "80", "10"}, 7.458},
+      {"lifting hooks",
+       [](TPoutre& p) {
+         p.nb_file_levage = 2;
+         p.nb_levages_par_file = 3;
+         p.Fi_levage = 14;
+         p.LV_levage = 0.50;
+         p.LH_levage = 0.28;
+       },
+       Nomenclature_Aciers_Levage, {"Adx", "6", "14", "x", "1.66", "50", "28"},
+       6 * std::numbers::pi * 196 / 4 * 0.00785 * 1.66},
+  };
+  for (const Cas& c : cases) {
+    SubCalcul::Initialise_Var_Calcul();
+    SubCalcul::Cla = 0.044;
+    SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+    SubDessin::nbb = 1;
+    SubCalcul::Pda = 0;
+    const auto depuis = s.f->Dim_Liste;
+    c.remplit(*t);
+    c.famille(*t, *s.f);
+    std::vector<std::string> lus;
+    for (const Ecrit& e : s.Textes(depuis)) lus.push_back(e.texte);
+    lus.pop_back();  // the mark
+    EXPECT_EQ(lus, c.textes) << c.name;
+    EXPECT_EQ(SubDessin::nbb, 2) << c.name;
+    EXPECT_NEAR(SubCalcul::Pda, c.poids, 5e-4) << c.name;
+    // The run totals weigh at the nominal masses of the steel table.
+    EXPECT_NEAR(SubCalcul::SomP / c.poids, 1, 1e-3) << c.name << ": run totals";
+  }
+}
+
+TEST_F(Entete, StartersShowTheTopFaceDashed) {
+  t->Attentes[0] = TAttentes{12, 0, 0, 0, 0, 0.50, 0.80, 0, 0};
+  SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+  const auto depuis = s.f->Dim_Liste;
+  Nomenclature_A_Attentes(*t, *s.f);
+  const auto lignes = s.Objets<Objet_Line>(depuis);
+  ASSERT_GE(lignes.size(), 3u);
+  EXPECT_TRUE(lignes[2]->IsPointille);
+  EXPECT_FALSE(lignes[0]->IsPointille);
+}
+
+TEST_F(Entete, TransverseRowsOfMildSteel) {
+  SubCalcul::Afet = 235;
+  SubCalcul::Ht = 0.50;
+  SubDessin::nbb = 1;
+  SubCalcul::T[1] = {0, 8, 1};
+  SubCalcul::T[2] = {0, 6, 4};
+  SubCalcul::Ntr = 20;
+  SubCalcul::AI(0, 0) = 4;
+  Module1::Entet->Enr_lateral = 0.03;
+  SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+  const auto depuis = s.f->Dim_Liste;
+  Nomenclature_AcierTrans(*t, *s.f);
+  std::vector<std::string> lus;
+  for (const Ecrit& e : s.Textes(depuis)) lus.push_back(e.texte);
+  const std::vector<std::string> attendus{"Adx", "20", "8", "x", "1.36", "44", "14", "1",
+                                          "Adx", "40", "6", "x", "0.59", "44", "2"};
+  EXPECT_EQ(lus, attendus);
+
+  SubCalcul::Apd = 0;  // a cantilever: one stirrup fewer, and the pins counted from it
+  SubCalcul::Ntr = 20;
+  Nomenclature_AcierTrans(*t, *s.f);
+  EXPECT_EQ(SubCalcul::Ntr, 38);
+  EXPECT_TRUE(s.Texte("19"));
+}
+
+TEST_F(Entete, SkinBarsGiveTwoRowsAndTheirCount) {
+  Module1::Entet->Armapo = {0, 60, 10, 15, 6, 40};
+  Module1::Entet->Enr_lateral = 0.03;
+  SubCalcul::Ht = 0.90;
+  SubCalcul::B0 = 0.30;
+  SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+  SubDessin::nbb = 1;
+  Nomenclature_AdePeau(*t, *s.f);
+  EXPECT_EQ(SubCalcul::Nlp, 6);
+  EXPECT_EQ(SubDessin::nbb, 3);
+  EXPECT_TRUE(s.Texte("e=40"));
+  EXPECT_TRUE(s.Texte("Droites"));
+}
+
+// The documents folder a fresh temporary one; messages and launches recorded.
+struct Bureau : platform::Services {
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-entete-drnf";
+  std::vector<std::string> messages, lancements;
+  void showMessage(const std::string& t) override { messages.push_back(t); }
+  void beep() override {}
+  bool launchDocument(const std::string& p) override {
+    lancements.push_back(p);
+    return true;
+  }
+  std::filesystem::path documentsFolder() override { return dossier; }
+};
+
+// Every sample project calculated and drawn: the run totals are the sum of the rows, and the
+// sheet is written as a drawing file.
+TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
+  void (*projets[])() = {projets_types::Poutre_Simple, projets_types::Poutre_Continue,
+                         projets_types::Poutre_Prefa};
+  for (auto projet : projets) {
+    FeuillePoutre s;
+    projet();
+    double somme = 0;
+    int dessinees = 0;
+    SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
+      Dessine_Poutre(t);
+      somme += SubCalcul::Pda * t.Nb_identique;
+      ++dessinees;
+      EXPECT_GT(SubCalcul::Pda, 0);
+    });
+    run.Demarre();
+    while (!run.Termine()) run.Poutre_suivante();
+    run.Ferme();
+    EXPECT_EQ(dessinees, Module1::NBPoutre);
+    // The rows weigh by the section, the run totals by the nominal masses of the steel table.
+    EXPECT_NEAR(SubCalcul::SomP / somme, 1, 2e-3);
+    Bureau bureau;
+    std::filesystem::remove_all(bureau.dossier);
+    std::filesystem::create_directories(bureau.dossier);
+    platform::setServices(&bureau);
+    s.f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+    platform::setServices(nullptr);
+    EXPECT_TRUE(bureau.messages.empty());  // the writer refuses a number that is not finite
+    ASSERT_EQ(bureau.lancements.size(), 1u);
+    std::ifstream in(bureau.dossier / "Durnafel" / "Temp_Dessin.DRNF");
+    int lignes = 0;
+    for (std::string l; std::getline(in, l); ++lignes) {
+      EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+      EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+    }
+    EXPECT_GT(lignes, s.f->Dim_Liste);
+    std::filesystem::remove_all(bureau.dossier);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "beamdraw/Poutre_Elevation.h"
+#include "beamdraw/SubDessin.h"
+#include "tests/beamdraw/FeuillePoutre.h"
+
+namespace {
+// An elevation laid out by hand: left end at 100, top at 200, 50 points high, E points a metre.
+void Place(double E, double porte, double apg, double apd) {
+  SubDessin::E = E;
+  SubDessin::Xd = 100;
+  SubDessin::Yd = 200;
+  SubDessin::Hd = 50;
+  SubDessin::Ld = (porte + apg + apd) * E;
+  SubCalcul::Porte = porte;
+  SubCalcul::Apg = apg;
+  SubCalcul::Apd = apd;
+}
+}  // namespace
+
+TEST(CotationElevation, SpanTextInCentimetresWithThePrecastLength) {
+  struct Cas {
+    const char* name;
+    double porte, apd;
+    bool prefa;
+    double apprefa;
+    std::string texte;
+  } cases[] = {
+      {"whole centimetres", 4.13, 0.2, false, 0, "413"},
+      {"a millimetre more", 4.125, 0.2, false, 0, Module1::rtoa(412.5, 1)},
+      {"precast on two supports", 6, 0.2, true, 10, "600 ( Préfa. 620 )"},
+      {"precast, no right support", 6, 0, true, 10, "600 ( Préfa. 610 )"},
+      {"no bearing width", 6, 0.2, true, 0, "600"},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    Module1::Entet->Apprefa = c.apprefa;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, c.porte, 0.2, 0.5, 0.2, c.apd, 0, 0);
+    p.Fl_Prefa = c.prefa;
+    Place(100, c.porte, 0.2, c.apd);
+    SubCalcul::Espact = "7-";
+    CotationElevation(p, *s.f, false);
+    const auto t = s.Textes();
+    // Preview: the support values and the span text, nothing of the bars or stirrups.
+    ASSERT_EQ(t.size(), c.apd > 0 ? 3u : 2u) << c.name;
+    EXPECT_EQ(t[1].texte, c.texte) << c.name;
+    EXPECT_DOUBLE_EQ(t[1].y, 367) << c.name;
+    EXPECT_NEAR((t[1].x + t[1].droite) / 2, 100 + (0.2 + c.porte / 2) * 100, 1e-9) << c.name;
+    EXPECT_EQ(SubCalcul::Espact, "7-") << c.name;
+  }
+}
+
+TEST(CotationElevation, StirrupSpacingsTickedAndLabelledInTurn) {
+  FeuillePoutre s;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+  Place(100, 4, 0.2, 0.2);
+  SubCalcul::Nli = 1;
+  SubCalcul::AI.Clear();
+  SubCalcul::Espact = "7-3x15-";
+  const auto debut = s.f->Dim_Liste;
+  CotationElevation(p, *s.f, true);
+  EXPECT_EQ(SubCalcul::Espact, "");
+  const double x0 = 120, yB = 250;
+  std::vector<double> ticks;
+  for (const auto& l : s.Lignes(debut))
+    if (l.x1 == l.x2 && l.y1 == yB + 75 && l.y2 == yB + 85) ticks.push_back(l.x1 - x0);
+  ASSERT_EQ(ticks.size(), 5u);  // the left face, then 7, 22, 37, 52 cm
+  const double attendu[] = {0, 7, 22, 37, 52};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(ticks[i], attendu[i], 1e-9) << i;
+  const auto sept = s.Texte("7", debut);
+  ASSERT_TRUE(sept);
+  EXPECT_DOUBLE_EQ(sept->x, x0 - 5);
+  EXPECT_DOUBLE_EQ(sept->y, yB + 70);
+  const auto groupe = s.Texte("3x15", debut);
+  ASSERT_TRUE(groupe);
+  EXPECT_NEAR(groupe->x, x0 + 7 - 5, 1e-9);
+  EXPECT_DOUBLE_EQ(groupe->y, yB + 100);
+}
+
+TEST(CotationElevation, LabelsOfOneSpacingAndShiftsPastNarrowGroups) {
+  struct Cas {
+    const char* name;
+    std::string espact, label;
+    double decalage;  // of the third label, points
+  } cases[] = {
+      {"one of 20", "5-1x20-", "20", 0},
+      {"after an 8-point group", "5-8-10-", "10", 4},
+      {"after a 12-point group", "5-12-10-", "10", 0},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+    Place(100, 4, 0.2, 0.2);  // 1 cm is 1 point
+    SubCalcul::Nli = 1;
+    SubCalcul::AI.Clear();
+    SubCalcul::Espact = c.espact;
+    const auto debut = s.f->Dim_Liste;
+    CotationElevation(p, *s.f, true);
+    const auto t = s.Textes(debut);
+    ASSERT_GE(t.size(), 3u) << c.name;
+    const Ecrit& dernier = t.back();
+    EXPECT_EQ(dernier.texte, c.label) << c.name;
+    if (c.espact != "5-1x20-") {
+      const double depart = 120 + 5 + (c.espact == "5-8-10-" ? 8 : 12);
+      EXPECT_NEAR(dernier.x, depart + c.decalage - 5, 1e-9) << c.name;
+      EXPECT_DOUBLE_EQ(dernier.y, 250 + 70) << c.name;  // third group: above again
+    }
+  }
+}
+
+TEST(CotationElevation, BarStartsChainedInTheSpanAndAboveInTheSupport) {
+  FeuillePoutre s;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+  Place(100, 4, 0.2, 0.2);
+  SubCalcul::AI.Clear();
+  SubCalcul::Nli = 4;
+  SubCalcul::AI(0, 2) = -0.1;
+  SubCalcul::AI(1, 2) = 0.5;
+  SubCalcul::AI(2, 2) = -0.053;
+  SubCalcul::AI(3, 2) = -0.1;  // where layer 0 starts: nothing
+  SubCalcul::Espact.clear();
+  const auto debut = s.f->Dim_Liste;
+  CotationElevation(p, *s.f, true);
+  std::vector<Trait> chaine, support;
+  for (const auto& l : s.Lignes(debut)) {
+    if (l.y1 == 300 && l.y2 == 300) chaine.push_back(l);
+    if (l.y1 == 280 && l.y2 == 280) support.push_back(l);
+  }
+  ASSERT_EQ(chaine.size(), 2u);
+  Attendu(chaine[0], 105, 300, 125, 300);       // layer 0: 10 cm into the support
+  Attendu(chaine[1], 115, 300, 175, 300);       // layer 1: from the inner face to 0.5 m
+  ASSERT_EQ(support.size(), 1u);
+  Attendu(support[0], 110, 280, 125.3, 280);    // start 114.7 rounded to 115
+  EXPECT_TRUE(s.Texte("10", debut));
+  EXPECT_TRUE(s.Texte("50", debut));
+  EXPECT_TRUE(s.Texte("5", debut));
+}

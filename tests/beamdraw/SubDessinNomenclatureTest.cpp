@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "beamdraw/SubDessin.h"
+#include "drawing/model/Objet_RRect.h"
+#include "tests/beamdraw/FeuillePoutre.h"
+
+namespace {
+// A schedule page offset by (d, d) from the printable area.
+void Decale(FeuillePoutre& s, double d) {
+  platform::Margins m;
+  m.left = m.top = d;
+  s.f->MyPSetup->setMargins(m);
+}
+}  // namespace
+
+TEST(Nomenclature, HeaderFrameAndFirstCellAtThePageOffsets) {
+  for (double d : {0.0, 18.0}) {
+    SCOPED_TRACE("offset " + std::to_string(d));
+    FeuillePoutre s;
+    Decale(s, d);
+    SubDessin::Nomenclature_Entete(*s.f, "Site", "42", "Titre");
+    EXPECT_DOUBLE_EQ(SubDessin::dx, 232);
+    EXPECT_DOUBLE_EQ(SubDessin::dy, 20);
+    EXPECT_DOUBLE_EQ(SubDessin::xo, 6 + d);
+    EXPECT_DOUBLE_EQ(SubDessin::yo, 22 + d);
+    const auto site = s.Texte("Chantier : Site");
+    ASSERT_TRUE(site);
+    EXPECT_DOUBLE_EQ(site->x, 12 + d);
+    EXPECT_DOUBLE_EQ(site->y, 18 + d);
+    const auto num = s.Texte("N° : 42");
+    ASSERT_TRUE(num);
+    EXPECT_DOUBLE_EQ(num->droite, 236 + d);
+    EXPECT_DOUBLE_EQ(s.Texte("Titre")->x, 242 + d);
+    const auto r = s.Objets<Objet_Rect>();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_DOUBLE_EQ(r[0]->Min_x, 6 + d);
+    EXPECT_DOUBLE_EQ(r[0]->Min_y, 2 + d);
+    EXPECT_DOUBLE_EQ(r[0]->Max_x, 470 + d);
+    EXPECT_DOUBLE_EQ(r[0]->Max_y, 22 + d);
+    Attendu(s.Lignes().at(0), 238 + d, 2 + d, 238 + d, 22 + d);
+
+    SubDessin::nbb = 1;
+    const auto debut = s.f->Dim_Liste;
+    SubDessin::Nomenclature(*s.f, "3", "12", "4.50", 1);
+    SubDessin::Nomenclature_DesRect(*s.f);
+    const auto n = s.Texte("3", debut);
+    ASSERT_TRUE(n);
+    EXPECT_DOUBLE_EQ(n->droite, 56 + d);
+    EXPECT_DOUBLE_EQ(n->y, 37 + d);
+    EXPECT_DOUBLE_EQ(s.Texte("HA", debut)->x, 60 + d);
+    const auto repere = s.Texte("1", debut);
+    ASSERT_TRUE(repere);
+    EXPECT_DOUBLE_EQ(repere->x, 9 + d);
+    EXPECT_DOUBLE_EQ(repere->y, 37 + d);
+    EXPECT_EQ(SubDessin::nbb, 2);
+    EXPECT_DOUBLE_EQ(SubDessin::xo, 238 + d);  // on to the right cell
+  }
+}
+
+TEST(Nomenclature, KindOfSteel) {
+  const std::pair<int, const char*> cases[] = {{1, "HA"}, {2, "Adx"}, {0, "Adx"}, {5, "Adx"}};
+  for (auto [type, texte] : cases) {
+    FeuillePoutre s;
+    SubDessin::xo = 6, SubDessin::yo = 22;
+    SubDessin::Nomenclature(*s.f, "2", "8", "1.00", type);
+    EXPECT_TRUE(s.Texte(texte)) << type;
+  }
+}
+
+TEST(Nomenclature, FooterFillsTheLastLineAndOneMore) {
+  struct Cas {
+    const char* name;
+    int lignes;                 // rows of the schedule
+    std::vector<std::string> vides;  // blank marks the footer adds
+    double yPoids;              // baseline of the weights
+  } cases[] = {
+      {"one row", 1, {"2", "3", "4"}, 22 + 40 + 15},
+      {"two rows", 2, {"3", "4", "5", "6"}, 22 + 60 + 15},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+    SubDessin::nbb = 1;
+    for (int i = 0; i < c.lignes; ++i) SubDessin::Nomenclature_DesRect(*s.f);
+    const auto debut = s.f->Dim_Liste;
+    SubDessin::Nomenclature_PoidsVolume(*s.f, 123.456, 2, 1.5, 3.25, 1.9, 5);
+    std::vector<std::string> marques;
+    for (const auto& t : s.Textes(debut))
+      if (t.texte.size() == 1) marques.push_back(t.texte);
+    EXPECT_EQ(marques, c.vides) << c.name;
+    const auto poids = s.Texte("Poids des aciers 123.46 kg (= 61.73 kg/m3)", debut);
+    ASSERT_TRUE(poids) << c.name;
+    EXPECT_DOUBLE_EQ(poids->x, 6);
+    EXPECT_DOUBLE_EQ(poids->y, c.yPoids);
+    const auto retombee = s.Texte("Retombée = 1.50 t ( 3.25 m2)", debut);
+    ASSERT_TRUE(retombee) << c.name;
+    EXPECT_DOUBLE_EQ(retombee->x, 246);
+    const auto ece = s.Texte("Ech. longueur élévation:  2 cm/m", debut);
+    ASSERT_TRUE(ece) << c.name;
+    EXPECT_DOUBLE_EQ(ece->y, c.yPoids + 20);
+    EXPECT_DOUBLE_EQ(s.Texte("Ech. coupe: 5 cm/m", debut)->x, 246);
+    EXPECT_EQ(SubDessin::nbb % 2, 1) << c.name;
+  }
+}
+
+TEST(Nomenclature, FooterWithoutElevationScaleOrConcrete) {
+  FeuillePoutre s;
+  SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+  SubDessin::nbb = 1;
+  SubDessin::Nomenclature_PoidsVolume(*s.f, 10, 0, 0, 0, 0, 5);
+  EXPECT_TRUE(s.Texte("Poids des aciers 10.00 kg (= 0.00 kg/m3)"));
+  EXPECT_FALSE(s.Texte("Ech. longueur élévation:  0 cm/m"));
+  const auto coupe = s.Texte("Ech. coupe: 5 cm/m");
+  ASSERT_TRUE(coupe);
+  EXPECT_DOUBLE_EQ(coupe->x, 6);
+  for (const auto& t : s.Textes()) {
+    EXPECT_EQ(t.texte.find("NaN"), std::string::npos);
+    EXPECT_EQ(t.texte.find("INF"), std::string::npos);
+  }
+}
+
+TEST(Nomenclature, SketchesAtTheCursor) {
+  struct Cas {
+    const char* name;
+    void (*dessine)(WDessin&);
+    std::vector<std::pair<std::string, Point>> textes;
+    std::vector<Trait> lignes;  // offsets from the cursor
+  } cases[] = {
+      {"pin", [](WDessin& w) { SubDessin::Nomenclature_Epingle(w, 45); },
+       {{"45", {165, 15}}},
+       {{155, 13, 151, 17}, {151, 17, 189, 17}, {189, 17, 185, 13}}},
+      {"straight bar", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, false, false); },
+       {{"Droites", {160, 15}}}, {}},
+      {"first end hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, true, false); },
+       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{150, 13, 205, 13}, {205, 13, 198, 6}}},
+      {"second end hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, false, true); },
+       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{150, 13, 205, 13}, {205, 13, 198, 6}}},
+      {"both hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, true, true); },
+       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{150, 13, 205, 13}, {205, 13, 198, 6}, {150, 13, 156, 6}}},
+      {"U upright", [](WDessin& w) { SubDessin::Nomenclature_DessinUV(w, 0.2, 0.35, true, true); },
+       {{"20", {165, 15}}, {"35", {200, 15}}},
+       {{156, 17, 194, 17}, {194, 3, 194, 17}, {190, 7, 194, 3}, {156, 3, 156, 17}, {156, 3, 160, 7}}},
+      {"L", [](WDessin& w) { SubDessin::Nomenclature_DessinUV(w, 0.2, 0.35, false, false); },
+       {{"20", {165, 15}}, {"35", {200, 15}}}, {{156, 17, 194, 17}, {194, 3, 194, 17}}},
+      {"U on its side", [](WDessin& w) { SubDessin::Nomenclature_DessinUH(w, 0.4, 0.6, true); },
+       {{"40", {141, 15}}, {"60", {165, 15}}},
+       {{156, 3, 194, 3}, {156, 3, 156, 17}, {156, 17, 194, 17}}},
+      {"lifting hook", [](WDessin& w) { SubDessin::Nomenclature_Levage(w, 0.7, 0.24); },
+       {{"70", {180, 13}}, {"24", {200, 16}}},
+       {{170, 3, 177, 3}, {170, 3, 170, 18}, {177, 3, 177, 16}, {170, 18, 200, 18}, {177, 17, 147, 17}}},
+      {"open stirrup", [](WDessin& w) { SubDessin::Nomenclature_Etrier(w, 52); },
+       {{"52", {165, 13}}}, {{197, 13, 194, 10}, {197, 17, 194, 14}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeuillePoutre s;
+    SubDessin::xo = 6, SubDessin::yo = 22;
+    c.dessine(*s.f);
+    EXPECT_DOUBLE_EQ(SubDessin::xo, 6);
+    EXPECT_DOUBLE_EQ(SubDessin::yo, 22);
+    const auto t = s.Textes();
+    ASSERT_EQ(t.size(), c.textes.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_EQ(t[i].texte, c.textes[i].first);
+      EXPECT_DOUBLE_EQ(t[i].x, 6 + c.textes[i].second.x);
+      EXPECT_DOUBLE_EQ(t[i].y, 22 + c.textes[i].second.y);
+      EXPECT_DOUBLE_EQ(t[i].taille, 10);
+    }
+    const auto l = s.Lignes();
+    ASSERT_EQ(l.size(), c.lignes.size());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const auto& a = c.lignes[i];
+      Attendu(l[i], 6 + a.x1, 22 + a.y1, 6 + a.x2, 22 + a.y2, 1e-9);
+      EXPECT_DOUBLE_EQ(l[i].ep, 0.75);
+    }
+  }
+}
+
+TEST(Nomenclature, StirrupWritesTheLargerSideInside) {
+  std::vector<std::string> vus[2];
+  const std::pair<double, double> cotes[] = {{0.30, 0.50}, {0.50, 0.30}};
+  for (int k = 0; k < 2; ++k) {
+    FeuillePoutre s;
+    SubDessin::xo = 6, SubDessin::yo = 22;
+    SubDessin::Nomenclature_Cadre(*s.f, cotes[k].first, cotes[k].second);
+    for (const auto& t : s.Textes()) vus[k].push_back(t.texte + "@" + std::to_string(t.x));
+    const auto r = s.Objets<Objet_Rect>();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_DOUBLE_EQ(r[0]->Min_x, 162);
+    EXPECT_DOUBLE_EQ(r[0]->Max_y, 39);
+  }
+  EXPECT_EQ(vus[0], vus[1]);
+  EXPECT_EQ(vus[0], (std::vector<std::string>{"50@" + std::to_string(171.0), "30@" + std::to_string(206.0)}));
+}
+
+TEST(Nomenclature, Cote1WritesOnlyWhatIsGiven) {
+  FeuillePoutre s;
+  SubDessin::xo = 6, SubDessin::yo = 22;
+  SubDessin::Nomenclature_Cote1(*s.f, "", "", 1, 2, 3, 4);
+  EXPECT_EQ(s.f->Dim_Liste, 0);
+  SubDessin::Nomenclature_Cote1(*s.f, "", "b", 1, 2, 3, 4);
+  const auto t = s.Textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_DOUBLE_EQ(t[0].x, 9);
+  EXPECT_DOUBLE_EQ(t[0].y, 26);
+}

@@ -1,0 +1,159 @@
+#include "beamdraw/SubDessin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/beamdraw/FeuillePoutre.h"
+
+namespace {
+constexpr double rex = 72 / 2.54;
+}
+
+TEST(EchellesVues, ElevationFitsTheSheetLessThirtyPoints) {
+  struct Cas {
+    const char* name;
+    double longueur, largeur, ece;
+  } cases[] = {
+      {"6.4 m on 842 points", 6.4, 842, 2},
+      {"14.32 m rounds to 812", 14.32, 842, 2},
+      {"14.34 m rounds to 813", 14.34, 842, 1.9},
+      {"20 m after six steps", 20, 842, 2 - 0.1 - 0.1 - 0.1 - 0.1 - 0.1 - 0.1},
+  };
+  for (const auto& c : cases) {
+    const double ece = SubDessin::Echelle_Elevation(c.longueur, c.largeur, rex);
+    EXPECT_EQ(ece, c.ece) << c.name;  // repeated subtraction, never rounded
+    EXPECT_LE(std::round(c.longueur * ece * rex), c.largeur - 30) << c.name;
+  }
+  EXPECT_LT(SubDessin::Echelle_Elevation(20, 842, rex), 1.4);
+}
+
+TEST(EchellesVues, SectionAtMost230Points) {
+  double dix = 5;
+  for (int i = 0; i < 10; ++i) dix -= 0.1;
+  EXPECT_EQ(SubDessin::Echelle_Coupe(0.5, rex), 5);
+  EXPECT_EQ(SubDessin::Echelle_Coupe(1.62, rex), 5);  // 229.6 points
+  EXPECT_EQ(SubDessin::Echelle_Coupe(2, rex), dix);
+  EXPECT_DOUBLE_EQ(SubDessin::Echelle_Coupe(2, rex), 4.0000000000000036);
+  EXPECT_NEAR(2 * SubDessin::Echelle_Coupe(2, rex) * rex, 226.77, 0.01);
+}
+
+TEST(EchellesVues, StopAtATenthOfACentimetrePerMetre) {
+  const double ece = SubDessin::Echelle_Elevation(5000, 842, rex);
+  EXPECT_NEAR(ece, 0.1, 1e-9);
+  EXPECT_NEAR(SubDessin::Echelle_Coupe(1000, rex), 0.1, 1e-9);
+  EXPECT_GT(100 / ece, 0);
+  EXPECT_TRUE(std::isfinite(100 / ece));
+}
+
+TEST(Numerote, BoxWidensFromTwoDigits) {
+  FeuillePoutre s;
+  for (int n : {9, 10}) {
+    const auto debut = s.f->Dim_Liste;
+    SubDessin::Numerote(*s.f, n, 100, 200);
+    const auto t = s.Textes(debut);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].texte, std::to_string(n));
+    EXPECT_DOUBLE_EQ(t[0].x, 103);
+    EXPECT_DOUBLE_EQ(t[0].y, 206);
+    const auto r = s.Objets<Objet_Rect>(debut);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_DOUBLE_EQ(r[0]->Min_x, 100);
+    EXPECT_DOUBLE_EQ(r[0]->Min_y, 194);
+    EXPECT_DOUBLE_EQ(r[0]->Max_x, n < 10 ? 114 : 121);
+    EXPECT_DOUBLE_EQ(r[0]->Max_y, 208);
+  }
+}
+
+TEST(Cote_horizontal, TicksLineAndValueAtTheScale) {
+  FeuillePoutre s;
+  SubDessin::E = 2 * rex;
+  SubDessin::Cote_horizontal(*s.f, 100, 300, 0, 100, 2.5, true, true, true);
+  const auto l = s.Lignes();
+  ASSERT_EQ(l.size(), 3u);
+  Attendu(l[0], 100, 295, 100, 305);
+  Attendu(l[1], 241.73, 295, 241.73, 305);
+  Attendu(l[2], 95, 300, 246.73, 300);
+  EXPECT_DOUBLE_EQ(l[2].ep, 0.25);
+  const auto t = s.Textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].texte, "250");
+  EXPECT_NEAR(t[0].x, 165.87, 0.01);
+  EXPECT_DOUBLE_EQ(t[0].y, 297);
+}
+
+TEST(Cote_horizontal, FlagsOffAndZeroLength) {
+  FeuillePoutre s;
+  SubDessin::E = 2 * rex;
+  SubDessin::Cote_horizontal(*s.f, 10, 20, 0, 100, 1, false, false, false);
+  auto l = s.Lignes();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_TRUE(s.Textes().empty());
+  const auto debut = s.f->Dim_Liste;
+  SubDessin::Cote_horizontal(*s.f, 10, 20, 0, 100, 0, true, true, false);
+  l = s.Lignes(debut);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_DOUBLE_EQ(l[0].x1, l[1].x1);
+  Attendu(l[2], 5, 20, 15, 20);
+}
+
+TEST(Hachure, TwoWalkingPointsAtFortyFiveDegrees) {
+  struct Cas {
+    const char* name;
+    double x1, y1, x2, y2, pas;
+    std::vector<Trait> lignes;
+  } cases[] = {
+      {"square through its corners", 0, 0, 16, 16, 8,
+       {{0, 8, 8, 0}, {0, 16, 16, 0}, {8, 16, 16, 8}, {8, 16, 16, 8}}},
+      {"wide rectangle", 0, 0, 100, 50, 8,
+       {{0, 8, 8, 0}, {0, 16, 16, 0}, {0, 24, 24, 0}, {0, 32, 32, 0}, {0, 40, 40, 0},
+        {0, 48, 48, 0}, {6, 50, 56, 0}, {14, 50, 64, 0}, {22, 50, 72, 0}, {30, 50, 80, 0},
+        {38, 50, 88, 0}, {46, 50, 96, 0}, {54, 50, 100, 4}, {62, 50, 100, 12},
+        {70, 50, 100, 20}, {78, 50, 100, 28}, {86, 50, 100, 36}, {94, 50, 100, 44},
+        {94, 50, 100, 44}}},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    SubDessin::Hachure(*s.f, c.x1, c.y1, c.x2, c.y2, c.pas);
+    const auto l = s.Lignes();
+    ASSERT_EQ(l.size(), c.lignes.size()) << c.name;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + ", line " + std::to_string(i));
+      Attendu(l[i], c.lignes[i].x1, c.lignes[i].y1, c.lignes[i].x2, c.lignes[i].y2, 1e-9);
+      EXPECT_DOUBLE_EQ(l[i].ep, 0.25);
+    }
+  }
+}
+
+TEST(Hachure, NarrowerThanTheStepRunsEdgeToEdge) {
+  FeuillePoutre s;
+  SubDessin::Hachure(*s.f, 0, 0, 4, 30, 8);
+  const auto l = s.Lignes();
+  ASSERT_FALSE(l.empty());
+  // Q turns the top-right corner in the first pass; P leaves the left edge only at the bottom.
+  for (const auto& t : l) {
+    EXPECT_DOUBLE_EQ(t.x2, 4);
+    if (t.y1 < 30) {
+      EXPECT_DOUBLE_EQ(t.x1, 0);
+    }
+  }
+}
+
+TEST(Hachure, NothingForABadStepOrReversedCorners) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Cas {
+    const char* name;
+    double x1, y1, x2, y2, pas;
+  } cases[] = {
+      {"zero step", 0, 0, 10, 10, 0},      {"negative step", 0, 0, 10, 10, -4},
+      {"NaN step", 0, 0, 10, 10, nan},     {"x reversed", 10, 0, 0, 10, 4},
+      {"y reversed", 0, 10, 10, 0, 4},     {"infinite corner", 0, 0, inf, 10, 4},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    SubDessin::Hachure(*s.f, c.x1, c.y1, c.x2, c.y2, c.pas);
+    EXPECT_EQ(s.f->Dim_Liste, 0) << c.name;
+  }
+}
