@@ -37,4 +37,10 @@ std::string ToFileText(double x);
 // allowed. Empty when the text is not a whole number.
 std::optional<double> FromFileText(std::string_view text);
 
+// A number typed by the user: "," and "." both read as the decimal mark, whatever the display
+// separator, with blanks allowed around it. Empty when the text is no number as a whole
+// ("abc", "1,2,3", "12 m", "1.5.2"), when it is empty, and when it is beyond the range of a
+// real, so that no such text is ever taken as 0 or as its leading digits.
+std::optional<double> FromUserText(std::string_view text);
+
 }  // namespace NumberFormat
