@@ -198,6 +198,11 @@ class WDessin : public Feuille {
   static std::string Message_Ecriture(const std::string& nom) {
     return "Fichier : " + nom + " création ou écriture impossible !";
   }
+  // The file written, whole, but launched by no program; `chemin` is its full path.
+  static std::string Message_Lancement(const std::string& chemin) {
+    return "Le dessin est enregistré dans le fichier :\n" + chemin +
+           "\nmais aucun programme de cet ordinateur n'a pu l'ouvrir.";
+  }
 
   // ---- Hatching ------------------------------------------------------------------------------
   // Hatch segments live in WDModule1::GTabx/GTaby (segment k: entries 2k and 2k + 1); lines are
