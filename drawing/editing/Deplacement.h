@@ -1,0 +1,16 @@
+#pragma once
+// Moving and mirroring the selection, editing operations of the sheet. Each selected object
+// moves or reflects by its own operation, in the order of the selection list (an index listed
+// twice is handled twice); groups play no part. Nothing is drawn anyone sees, and the
+// selection rectangle keeps the box it held.
+#include <cstdint>
+
+class WDessin;
+
+// Shifts every selected object by (dx, dy). With Fl_Dessine each would draw itself into a
+// scratch picture nobody sees: here there is none, and nothing is drawn.
+void Liste_Move(WDessin& f, double dx, double dy, bool Fl_Dessine);
+// Reflects the selected objects about the vertical (DoMirrorH) or horizontal (DoMirrorV)
+// centre line of the selection box, which Calcul_RectSelect writes into object 0 first.
+void DoMirrorH(WDessin& f);
+void DoMirrorV(WDessin& f);

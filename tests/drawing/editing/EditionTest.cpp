@@ -1,0 +1,254 @@
+// Editing the selection: move and mirror, arrow heads, the lasso, and the creations they use
+// (splines, polygon points), on sheets built through the sheet's own operations.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Error_Crash.h"
+#include "drawing/editing/Deplacement.h"
+#include "drawing/editing/Fleches.h"
+#include "drawing/editing/Selection_Polygone.h"
+#include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Polygon.h"
+#include "drawing/model/Objet_Spline.h"
+#include "drawing/model/WDModule1.h"
+#include "tests/drawing/sheet/FeuilleTest.h"
+
+namespace {
+
+class Edition : public ::testing::Test, protected FeuilleTest {
+ protected:
+  Edition() { f->Coef_Zoom = 1; }
+  Objet_Dessin& O(std::int64_t k) { return *f->Liste_Objet.at(std::size_t(k)); }
+  Objet_Line& L(std::int64_t k) { return dynamic_cast<Objet_Line&>(O(k)); }
+  std::vector<std::int64_t> Liste() const {
+    return {f->Liste_Selected.begin() + 1, f->Liste_Selected.end()};
+  }
+  // The lasso as the sheet's own operations build it.
+  void Lasso(const std::vector<Point>& sommets) {
+    f->Add_Polygon(sommets[0].x, sommets[0].y, 1, 7, 0, false);
+    for (std::size_t i = 1; i < sommets.size(); ++i) f->Add_PointToPolygon(sommets[i].x, sommets[i].y);
+  }
+};
+
+}  // namespace
+
+TEST_F(Edition, MirrorsAboutTheSelectionBoxsCentreLines) {
+  struct Cas {
+    const char* nom;
+    Point a, b;
+    bool enX;
+    Point a2, b2;
+  } const cas[] = {
+      {"left to right, axis 20", {10, 20}, {30, 40}, true, {30, 20}, {10, 40}},
+      {"top to bottom, axis 30", {10, 20}, {30, 40}, false, {10, 40}, {30, 20}},
+      // Left of and above the origin, the axis is the selection's own centre, not a box
+      // stretched to the origin.
+      {"left of the origin, axis −20", {-30, -40}, {-10, -20}, true, {-10, -40}, {-30, -20}},
+  };
+  for (const Cas& c : cas) {
+    f->Add_Line(c.a.x, c.a.y, c.b.x, c.b.y, 0.25, 7, true, false);
+    const std::int64_t k = f->Dim_Liste;
+    f->Deselect_All();
+    f->Selectionne_Objet(k, false);
+    const double boite[] = {O(k).Min_x, O(k).Min_y, O(k).Max_x, O(k).Max_y};
+    if (c.enX)
+      DoMirrorH(*f);
+    else
+      DoMirrorV(*f);
+    EXPECT_EQ(O(k).LPoints[0], c.a2) << c.nom << ": its first point stays first";
+    EXPECT_EQ(O(k).LPoints[1], c.b2) << c.nom;
+    EXPECT_EQ(O(k).Min_x, boite[0]) << c.nom;
+    EXPECT_EQ(O(k).Max_y, boite[3]) << c.nom;
+    EXPECT_TRUE(L(k).Fleche->A_gauche && !L(k).Fleche->A_droite) << c.nom << ": heads as they were";
+  }
+  // Nothing selected: nothing moves, and the selection rectangle is (0, 0) twice.
+  f->Deselect_All();
+  const Point avant = O(1).LPoints[0];
+  DoMirrorH(*f);
+  DoMirrorV(*f);
+  Liste_Move(*f, 5, 5, true);
+  EXPECT_EQ(O(1).LPoints[0], avant);
+  EXPECT_EQ(O(0).LPoints[0], (Point{0, 0}));
+  EXPECT_EQ(O(0).LPoints[1], (Point{0, 0}));
+}
+
+TEST_F(Edition, MovesEachSelectedObjectAndLeavesTheSelectionBox) {
+  f->Add_Line(10, 20, 30, 40, 0.25, 7, false, false);
+  f->Add_Rect(0, 0, 10, 10, 1, 7, 0, false);
+  f->Add_Line(100, 100, 110, 110, 0.25, 7, false, false);
+  f->Selectionne_Objet(1, false);
+  f->Selectionne_Objet(2, false);
+  f->Calcul_RectSelect();
+  Liste_Move(*f, 5, -3, true);
+  EXPECT_EQ(O(1).LPoints[0], (Point{15, 17}));
+  EXPECT_EQ(O(1).Max_x, 35) << "its box follows";
+  EXPECT_EQ(O(2).LPoints[1], (Point{15, 7}));
+  EXPECT_EQ(O(3).LPoints[0], (Point{100, 100})) << "not selected";
+  EXPECT_EQ(O(0).LPoints[0], (Point{0, 0})) << "the selection box of before the move";
+  EXPECT_EQ(O(0).LPoints[1], (Point{30, 40}));
+}
+
+TEST_F(Edition, SwitchesArrowHeadsOfSelectedLines) {
+  f->Add_Line(0, 0, 10, 0, 0.25, 7, false, false);  // no record
+  f->Add_Line(0, 5, 10, 5, 0.25, 7, true, false);   // its own record
+  L(2).Fleche->Type = 2, L(2).Fleche->Angle = 20, L(2).Fleche->Longueur = 6;
+  f->Add_Rect(0, 0, 10, 10, 1, 7, 0, false);
+  f->Add_Line(0, 9, 10, 9, 0.25, 7, false, false);  // not selected
+  for (std::int64_t k : {1, 2, 3}) f->Selectionne_Objet(k, false);
+
+  ArrowRight_Change(*f, true);
+  ASSERT_TRUE(L(1).Fleche);
+  EXPECT_TRUE(L(1).Fleche->A_droite);
+  EXPECT_FALSE(L(1).Fleche->A_gauche);
+  EXPECT_EQ(L(1).Fleche->Type, 11);
+  EXPECT_EQ(L(1).Fleche->Angle, 45.0);
+  EXPECT_EQ(L(1).Fleche->Longueur, 3);
+  EXPECT_TRUE(L(2).Fleche->A_droite && L(2).Fleche->A_gauche) << "the other head kept";
+  EXPECT_EQ(L(2).Fleche->Type, 2);
+  EXPECT_EQ(L(2).Fleche->Angle, 20);
+  EXPECT_EQ(L(2).Fleche->Longueur, 6);
+  EXPECT_FALSE(L(4).Fleche);
+
+  ArrowLeft_Change(*f, true);
+  EXPECT_TRUE(L(1).Fleche->A_gauche && L(1).Fleche->A_droite) << "a head at each end";
+  ArrowRight_Change(*f, false);
+  EXPECT_FALSE(L(1).Fleche->A_droite);
+
+  // False on a line without a record still gives it one, showing no head.
+  f->Deselect_All();
+  f->Selectionne_Objet(4, false);
+  ArrowRight_Change(*f, false);
+  ASSERT_TRUE(L(4).Fleche);
+  EXPECT_FALSE(L(4).Fleche->A_droite || L(4).Fleche->A_gauche);
+}
+
+TEST_F(Edition, AddsSplinesAndPolygonPoints) {
+  f->Add_Line(0, 0, 10, 0, 0.25, 7, false, false);
+  f->Tab_Layers[0]->Fl_Color = true;
+  f->Tab_Layers[0]->Couleur = 3;
+  f->Add_Spline(0, 0, 50, 20, 0.5, 7, 5, true);
+  ASSERT_EQ(f->Dim_Liste, 2);
+  const auto& s = dynamic_cast<const Objet_Spline&>(O(2));
+  ASSERT_EQ(s.LPoints.size(), 3u);
+  EXPECT_EQ(s.LPoints[0], (Point{0, 0}));
+  EXPECT_EQ(s.LPoints[1], (Point{50, 20}));
+  EXPECT_EQ(s.LPoints[2], (Point{50, 20}));
+  EXPECT_EQ(s.CLine, 3) << "the layer imposes its colour";
+  EXPECT_EQ(s.CFond, 5);
+  EXPECT_TRUE(s.Rempli);
+  EXPECT_FALSE(s.LocalPoints.empty());
+  f->Add_PointToPolygon(70, 70);
+  EXPECT_EQ(O(2).LPoints.size(), 3u) << "a spline takes no polygon point";
+
+  f->Add_Polygon(1, 2, 1, 7, 0, false);
+  for (Point p : {Point{3, 4}, Point{5, 6}, Point{7, 8}}) f->Add_PointToPolygon(p.x, p.y);
+  EXPECT_EQ(O(3).LPoints, (std::vector<Point>{{1, 2}, {3, 4}, {5, 6}, {7, 8}}));
+  EXPECT_EQ(O(3).Max_x, 1) << "the box is left at the first vertex";
+
+  FeuilleTest vide;
+  vide.f->Add_PointToPolygon(5, 5);
+  EXPECT_EQ(vide.f->Liste_Objet[0]->LPoints.size(), 2u) << "the selection rectangle is no polygon";
+}
+
+TEST_F(Edition, TheLassoInvertsWhatLiesWhollyInsideIt) {
+  f->Add_Rect(10, 10, 20, 20, 1, 7, 0, false);   // 1 inside, not selected
+  f->Add_Rect(30, 10, 40, 20, 1, 7, 0, false);   // 2 inside, selected
+  f->Add_Rect(200, 10, 210, 20, 1, 7, 0, false);  // 3 outside, selected
+  f->Add_Line(15, 30, 300, 30, 0.25, 7, false, false);  // 4 one end outside
+  f->Selectionne_Objet(3, false);
+  f->Selectionne_Objet(2, false);
+  Lasso({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}});
+  Select_In_Polygon(*f);
+  EXPECT_EQ(f->Dim_Liste, 4) << "the lasso is gone";
+  EXPECT_TRUE(O(1).Selected);
+  EXPECT_FALSE(O(2).Selected);
+  EXPECT_TRUE(O(3).Selected);
+  EXPECT_FALSE(O(4).Selected);
+  EXPECT_EQ(Liste(), (std::vector<std::int64_t>{1, 3})) << "ascending";
+  EXPECT_EQ(O(0).LPoints[0], (Point{0, 0}));
+  EXPECT_EQ(O(0).LPoints[1], (Point{100, 50}));
+  EXPECT_EQ(O(0).Max_x, 100);
+}
+
+TEST_F(Edition, TheLassoKeepsGroupsWholeAndReachesEditableLayersOnly) {
+  // A group of three, two inside: none ends selected; with the third selected before, all.
+  for (bool troisieme : {false, true}) {
+    FeuilleTest t;
+    auto& g = *t.f;
+    g.Add_Rect(10, 10, 20, 20, 1, 7, 0, false);
+    g.Add_Rect(30, 10, 40, 20, 1, 7, 0, false);
+    g.Add_Rect(300, 10, 310, 20, 1, 7, 0, false);
+    for (std::int64_t k : {1, 2, 3}) {
+      g.Liste_Objet[std::size_t(k)]->IsGrouped = true;
+      g.Liste_Objet[std::size_t(k)]->Num_Group = {4};
+    }
+    if (troisieme) g.Liste_Objet[3]->Selected = true;
+    g.Add_Polygon(0, 0, 1, 7, 0, false);
+    for (Point p : {Point{100, 0}, Point{100, 50}, Point{0, 50}}) g.Add_PointToPolygon(p.x, p.y);
+    Select_In_Polygon(g);
+    EXPECT_EQ(g.NbSelected, troisieme ? 3 : 0) << troisieme;
+    for (std::int64_t k : {1, 2, 3}) EXPECT_EQ(g.Liste_Objet[std::size_t(k)]->Selected, troisieme) << k;
+  }
+
+  // Layers: the active one even hidden; a visible inactive one only with Fl_AttirWALayers; a
+  // hidden inactive one never, though it stays listed when selected.
+  while (f->Tab_Layers.size() < 3) f->New_Layer();
+  ASSERT_GE(f->Tab_Layers.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) f->Tab_Layers[n]->Fl_Actif = n == 0;
+  f->Tab_Layers[0]->Fl_Visible = false;
+  f->Tab_Layers[1]->Fl_Visible = true;
+  f->Tab_Layers[2]->Fl_Visible = false;
+  for (int n = 0; n < 3; ++n) {
+    f->Add_Rect(10 + 20 * n, 10, 20 + 20 * n, 20, 1, 7, 0, false);
+    O(f->Dim_Liste).Num_Layer = n;
+  }
+  O(3).Selected = true;
+  for (bool attire : {false, true}) {
+    f->Fl_AttirWALayers = attire;
+    for (int n = 1; n <= 2; ++n) O(n).Selected = false;
+    Lasso({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    Select_In_Polygon(*f);
+    EXPECT_TRUE(O(1).Selected) << attire;
+    EXPECT_EQ(O(2).Selected, attire);
+    EXPECT_TRUE(O(3).Selected) << "hidden and inactive: untouched, still listed";
+    EXPECT_EQ(Liste().back(), 3);
+  }
+}
+
+TEST_F(Edition, TheLassoNeedsAPolygon) {
+  // The lasso alone on the sheet: no drawing object left, nothing selected.
+  Lasso({{0, 0}, {10, 0}, {10, 10}});
+  Select_In_Polygon(*f);
+  EXPECT_EQ(f->Dim_Liste, 0);
+  EXPECT_EQ(f->NbSelected, 0);
+  // No object at all, or a line last: nothing changes, object 0 stays.
+  Select_In_Polygon(*f);
+  EXPECT_EQ(f->Liste_Objet.size(), 1u);
+  f->Add_Rect(1, 1, 2, 2, 1, 7, 0, false);
+  f->Add_Line(0, 0, 100, 100, 0.25, 7, false, false);
+  Select_In_Polygon(*f);
+  EXPECT_EQ(f->Dim_Liste, 2);
+  EXPECT_FALSE(O(1).Selected);
+}
+
+namespace {
+
+void Deplace_Hors_Liste() {
+  Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-edition-crash").string();
+  Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
+  FeuilleTest t;
+  t.f->Add_Line(0, 0, 1, 1, 0.25, 7, false, false);
+  t.f->Selectionne_Objet(1, false);
+  t.f->Liste_Selected[1] = 7;  // no such object
+  Liste_Move(*t.f, 1, 1, false);
+}
+
+}  // namespace
+
+TEST(EditionCrash, AMoveOfAnIndexPastTheListEndsInTheCrashReport) {
+  EXPECT_EXIT(Deplace_Hors_Liste(), ::testing::ExitedWithCode(1), "WDessin:Liste_move");
+}
