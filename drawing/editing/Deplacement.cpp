@@ -1,21 +1,13 @@
 #include "drawing/editing/Deplacement.h"
 
-#include <string>
-
-#include "base/Error_Crash.h"
 #include "base/Garde.h"
+#include "drawing/editing/Groupes.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {
 
-// The object at position i of the selection list; NbSelected is read again at each pass.
-Objet_Dessin& Selectionne(WDessin& f, std::int64_t i) {
-  const std::int64_t k = f.Liste_Selected.at(static_cast<std::size_t>(i));
-  Objet_Dessin* o = f.Liste_Objet.at(static_cast<std::size_t>(k)).get();
-  if (!o) throw Error_Crash::NilObjectException("object " + std::to_string(k));
-  return *o;
-}
+using Groupes::Selectionne;
 
 // The mirror axis is the selection box's centre line, computed once before any object moves.
 void Miroir(WDessin& f, bool enX) {
@@ -49,4 +41,47 @@ void DoMirrorH(WDessin& f) {
 
 void DoMirrorV(WDessin& f) {
   Garde("WDessin:DoMirrorV", [&] { Miroir(f, false); });
+}
+
+namespace {
+
+// The coordinate of a box that mode 1 to 6 brings to the target: left, horizontal centre,
+// right, top, vertical centre, bottom.
+double Reference(const Groupes::Boite& b, std::int64_t mode) {
+  switch (mode) {
+    case 1: return b.Min_x;
+    case 2: return (b.Max_x + b.Min_x) / 2;
+    case 3: return b.Max_x;
+    case 4: return b.Min_y;
+    case 5: return (b.Max_y + b.Min_y) / 2;
+    default: return b.Max_y;
+  }
+}
+
+}  // namespace
+
+void DoAlign(WDessin& f, std::int64_t mode) {
+  Garde("WDessin:DoAlign", [&] {
+    f.Calcul_RectSelect();
+    if (mode < 1 || mode > 6) return;
+    const auto& cadre = f.Liste_Objet.at(0)->LPoints;
+    const double cible = Reference({cadre.at(0).x, cadre.at(0).y, cadre.at(1).x, cadre.at(1).y}, mode);
+    Groupes::Table groupes;
+    for (std::int64_t k = 1; k <= f.NbSelected; ++k) {
+      Objet_Dessin& o = Selectionne(f, k);
+      // A member is placed by its offset from its group's reference, so the group moves as one.
+      const double decalage =
+          o.IsGrouped ? Reference(Groupes::BoiteDe(o), mode) - Reference(groupes.De(f, o.Num_Group.at(0)), mode) : 0;
+      const double position = cible + decalage;
+      switch (mode) {
+        case 1: o.AlignLeft(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+        case 2: o.AlignHcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+        case 3: o.AlignRight(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+        case 4: o.AlignTop(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+        case 5: o.AlignVcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+        default: o.AlignBottom(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+      }
+      f.Cede();
+    }
+  });
 }

@@ -10,8 +10,10 @@
 #include "base/Error_Crash.h"
 #include "drawing/editing/Deplacement.h"
 #include "drawing/editing/Fleches.h"
+#include "drawing/editing/Rotation.h"
 #include "drawing/editing/Selection_Polygone.h"
 #include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/WDModule1.h"
@@ -251,4 +253,126 @@ void Deplace_Hors_Liste() {
 
 TEST(EditionCrash, AMoveOfAnIndexPastTheListEndsInTheCrashReport) {
   EXPECT_EXIT(Deplace_Hors_Liste(), ::testing::ExitedWithCode(1), "WDessin:Liste_move");
+}
+
+namespace {
+
+// Rectangles of the given x spans at y 0 to 10, selected in order; their indexes.
+std::vector<std::int64_t> Boites(WDessin& f, const std::vector<std::pair<double, double>>& x) {
+  std::vector<std::int64_t> k;
+  for (auto [a, b] : x) {
+    f.Add_Rect(a, 0, b, 10, 1, 7, 0, false);
+    f.Selectionne_Objet(f.Dim_Liste, false);
+    k.push_back(f.Dim_Liste);
+  }
+  return k;
+}
+
+void Groupe(WDessin& f, std::initializer_list<std::int64_t> k, std::int64_t g) {
+  for (std::int64_t i : k) {
+    f.Liste_Objet[std::size_t(i)]->IsGrouped = true;
+    f.Liste_Objet[std::size_t(i)]->Num_Group = {g};
+  }
+}
+
+}  // namespace
+
+TEST(Alignement, BringsEdgesAndCentresToTheSelectionBoxGroupsAsBlocks) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<double, double>> x;
+    bool groupe12;  // the first two form group 5, the third stays alone
+    std::int64_t mode;
+    std::vector<double> gauches;  // Min_x after
+  } const cas[] = {
+      {"left", {{10, 20}, {40, 70}, {25, 30}}, false, 1, {10, 10, 10}},
+      {"right", {{10, 20}, {40, 70}, {25, 30}}, false, 3, {60, 40, 65}},
+      {"horizontal centre", {{10, 20}, {40, 70}, {25, 30}}, false, 2, {35, 25, 37.5}},
+      {"left, a group as a block", {{100, 120}, {130, 150}, {0, 20}}, true, 1, {0, 30, 0}},
+      {"right, a group as a block", {{100, 120}, {130, 150}, {0, 20}}, true, 3, {100, 130, 130}},
+      {"mode 7 moves nothing", {{10, 20}, {40, 70}, {25, 30}}, false, 7, {10, 40, 25}},
+      // Left of the origin the right edge is the selection's own, not 0.
+      {"right, left of the origin", {{-70, -50}, {-40, -30}, {-20, -10}}, false, 3, {-30, -20, -20}},
+  };
+  for (const Cas& c : cas) {
+    FeuilleTest t;
+    const auto k = Boites(*t.f, c.x);
+    if (c.groupe12) Groupe(*t.f, {k[0], k[1]}, 5);
+    DoAlign(*t.f, c.mode);
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      const auto& o = *t.f->Liste_Objet[std::size_t(k[i])];
+      EXPECT_DOUBLE_EQ(o.Min_x, c.gauches[i]) << c.nom << ", object " << i;
+      EXPECT_EQ(o.Min_y, 0) << c.nom << ": y unchanged";
+    }
+  }
+  // An ungrouped object carrying a group's number aligns alone.
+  FeuilleTest t;
+  const auto k = Boites(*t.f, {{100, 120}, {130, 150}, {0, 20}});
+  Groupe(*t.f, {k[0], k[1]}, 5);
+  t.f->Liste_Objet[std::size_t(k[1])]->IsGrouped = false;
+  DoAlign(*t.f, 1);
+  EXPECT_EQ(t.f->Liste_Objet[std::size_t(k[0])]->Min_x, 0);
+  EXPECT_EQ(t.f->Liste_Objet[std::size_t(k[1])]->Min_x, 0);
+}
+
+TEST(Rotation, TurnsAboutTheSelectionOwnOrGroupCentres) {
+  const double pi = 3.141592653589793;
+  const auto ligne = [](WDessin& f, double x1, double y1, double x2, double y2) {
+    f.Add_Line(x1, y1, x2, y2, 0.25, 7, false, false);
+    f.Selectionne_Objet(f.Dim_Liste, false);
+    return f.Dim_Liste;
+  };
+  const auto pointe = [](const WDessin& f, std::int64_t k, Point a, Point b, const char* nom) {
+    const auto& p = f.Liste_Objet[std::size_t(k)]->LPoints;
+    EXPECT_NEAR(p[0].x, a.x, 1e-9) << nom;
+    EXPECT_NEAR(p[0].y, a.y, 1e-9) << nom;
+    EXPECT_NEAR(p[1].x, b.x, 1e-9) << nom;
+    EXPECT_NEAR(p[1].y, b.y, 1e-9) << nom;
+  };
+  {
+    FeuilleTest t;
+    const auto k = ligne(*t.f, 0, 0, 10, 0);
+    DoRotate(*t.f, pi / 2, false, false);
+    pointe(*t.f, k, {5, -5}, {5, 5}, "own centre");
+  }
+  for (bool inutile : {false, true}) {
+    FeuilleTest t;
+    const auto a = ligne(*t.f, 0, 0, 10, 0), b = ligne(*t.f, 20, 0, 30, 0);
+    DoRotate(*t.f, pi, inutile, true);
+    pointe(*t.f, a, {30, 0}, {20, 0}, "selection centre");
+    pointe(*t.f, b, {10, 0}, {0, 0}, "selection centre");
+  }
+  {
+    FeuilleTest t;
+    const auto a = ligne(*t.f, 0, 0, 10, 0), b = ligne(*t.f, 20, 0, 30, 0), c = ligne(*t.f, 0, 10, 10, 10);
+    Groupe(*t.f, {a, b}, 3);
+    DoRotate(*t.f, pi, false, false);
+    pointe(*t.f, a, {30, 0}, {20, 0}, "group centre");
+    pointe(*t.f, b, {10, 0}, {0, 0}, "group centre");
+    pointe(*t.f, c, {10, 10}, {0, 10}, "own centre");
+  }
+}
+
+TEST(Rotation, ShapesThatCannotTurnBecomePolygonsInTheirGroupAndCirclesStayCircles) {
+  FeuilleTest t;
+  auto& f = *t.f;
+  f.Add_Rect(0, 0, 20, 10, 1, 7, 0, false);    // 1
+  f.Add_Oval(40, 0, 60, 20, 1, 7, 0, false);   // 2, a circle
+  f.Add_Oval(80, 0, 100, 10, 1, 7, 0, false);  // 3
+  for (std::int64_t k : {1, 2, 3}) f.Selectionne_Objet(k, false);
+  Groupe(f, {1}, 9);
+  DoRotate(f, 3.141592653589793 / 6, false, true);
+  const auto* r = dynamic_cast<const Objet_Polygon*>(f.Liste_Objet[1].get());
+  ASSERT_NE(r, nullptr) << "the rectangle became a polygon";
+  EXPECT_EQ(r->LPoints.size(), 5u);
+  EXPECT_EQ(r->LPoints.front(), r->LPoints.back());
+  EXPECT_TRUE(r->Selected);
+  EXPECT_TRUE(r->IsGrouped) << "still in its group";
+  EXPECT_EQ(r->Num_Group.at(0), 9);
+  EXPECT_NE(r->LPoints[1].y, 0) << "turned";
+  const Objet_Dessin& c = *f.Liste_Objet[2];
+  ASSERT_NE(dynamic_cast<const Objet_Oval*>(&c), nullptr) << "a circle stays an oval";
+  EXPECT_NEAR(c.Max_x - c.Min_x, 20, 1e-9);
+  EXPECT_NEAR(c.Max_y - c.Min_y, 20, 1e-9);
+  EXPECT_NE(dynamic_cast<const Objet_Polygon*>(f.Liste_Objet[3].get()), nullptr);
 }
