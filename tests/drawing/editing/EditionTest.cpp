@@ -9,6 +9,7 @@
 
 #include "base/Error_Crash.h"
 #include "drawing/editing/Deplacement.h"
+#include "drawing/editing/Distribution.h"
 #include "drawing/editing/Fleches.h"
 #include "drawing/editing/Rotation.h"
 #include "drawing/editing/Selection_Polygone.h"
@@ -375,4 +376,100 @@ TEST(Rotation, ShapesThatCannotTurnBecomePolygonsInTheirGroupAndCirclesStayCircl
   EXPECT_NEAR(c.Max_x - c.Min_x, 20, 1e-9);
   EXPECT_NEAR(c.Max_y - c.Min_y, 20, 1e-9);
   EXPECT_NE(dynamic_cast<const Objet_Polygon*>(f.Liste_Objet[3].get()), nullptr);
+}
+
+TEST(Distribution, GathersUnitsAndTheObjectsOnEachSide) {
+  FeuilleTest t;
+  auto& f = *t.f;
+  const auto k = Boites(f, {{0, 10}, {20, 30}, {40, 50}, {60, 70}, {80, 90}});
+  Groupe(f, {k[1], k[2], k[4]}, 7);
+  Rassemblement r = Rassemble(f);
+  ASSERT_EQ(r.groupes.size(), 1u);
+  EXPECT_EQ(r.groupes[0].first, 7);
+  EXPECT_EQ(r.groupes[0].second.Min_x, 20);
+  EXPECT_EQ(r.groupes[0].second.Max_x, 90);
+  EXPECT_EQ(r.Nb_Unites, 3);
+  EXPECT_EQ(r.Ind_Min_x, k[0]);
+  EXPECT_EQ(r.Ind_Max_x, k[4]) << "an object, not its group";
+  EXPECT_EQ(r.Ind_Min_y, k[4]) << "the last touching the side";
+
+  Groupe(f, {k[0], k[2]}, 4);
+  Groupe(f, {k[1], k[3]}, 2);
+  f.Liste_Objet[std::size_t(k[4])]->Num_Group = {0};
+  r = Rassemble(f);
+  ASSERT_EQ(r.groupes.size(), 3u);
+  EXPECT_EQ(r.groupes[0].first, 4);
+  EXPECT_EQ(r.groupes[1].first, 2);
+  EXPECT_EQ(r.groupes[2].first, 0) << "group number 0 is a group like any other";
+}
+
+TEST(Distribution, StepsAndAnchors) {
+  struct Cas {
+    std::vector<std::pair<double, double>> x;
+    std::int64_t mode;
+    double pas, position;
+  } const cas[] = {
+      {{{0, 10}, {30, 35}, {50, 60}}, 1, 25, 0},
+      {{{0, 10}, {30, 35}, {50, 60}}, 2, 25, 5},
+      {{{0, 10}, {30, 35}, {50, 60}}, 3, 25, 10},
+      {{{0, 10}, {30, 35}, {40, 60}}, 3, 25, 10},
+      {{{0, 10}, {30, 35}, {40, 60}}, 1, 20, 0},
+  };
+  for (const Cas& c : cas) {
+    FeuilleTest t;
+    Boites(*t.f, c.x);
+    const Rassemblement r = Rassemble(*t.f);
+    const Pas_Position p = Espacement(*t.f, r, c.mode);
+    EXPECT_DOUBLE_EQ(p.Pas, c.pas) << "mode " << c.mode;
+    EXPECT_DOUBLE_EQ(p.Position, c.position) << "mode " << c.mode;
+  }
+}
+
+TEST(Distribution, PlacesTheUnitsBetweenTheFirstAndTheLast) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<double, double>> x;
+    std::vector<std::int64_t> groupe;  // positions in x forming group 3
+    std::int64_t mode;
+    std::vector<double> bas;  // Min_x after
+  } const cas[] = {
+      {"left edges", {{0, 10}, {30, 35}, {50, 60}}, {}, 1, {0, 25, 50}},
+      {"centres", {{0, 10}, {30, 35}, {50, 60}}, {}, 2, {0, 27.5, 50}},
+      {"right edges", {{0, 10}, {30, 35}, {50, 60}}, {}, 3, {0, 30, 50}},
+      {"four objects", {{0, 10}, {20, 25}, {30, 32}, {60, 70}}, {}, 1, {0, 20, 40, 60}},
+      {"a group in the middle", {{0, 10}, {30, 34}, {36, 40}, {70, 80}}, {1, 2}, 1, {0, 35, 41, 70}},
+      {"two units: nothing moves", {{0, 10}, {30, 34}, {36, 40}}, {1, 2}, 1, {0, 30, 36}},
+      {"mode 7 moves nothing", {{0, 10}, {30, 35}, {50, 60}}, {}, 7, {0, 30, 50}},
+      // The far unit starts before another: it keeps its place, the other is placed.
+      {"a wide last unit", {{0, 10}, {5, 100}, {20, 30}}, {}, 1, {0, 5, 2.5}},
+      {"left of the origin", {{-60, -50}, {-30, -25}, {-10, 0}}, {}, 1, {-60, -35, -10}},
+  };
+  for (const Cas& c : cas) {
+    FeuilleTest t;
+    const auto k = Boites(*t.f, c.x);
+    for (std::int64_t i : c.groupe) Groupe(*t.f, {k[std::size_t(i)]}, 3);
+    DoDistribute(*t.f, c.mode);
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      const auto& o = *t.f->Liste_Objet[std::size_t(k[i])];
+      EXPECT_DOUBLE_EQ(o.Min_x, c.bas[i]) << c.nom << ", object " << i;
+      EXPECT_EQ(o.Min_y, 0) << c.nom << ": y unchanged";
+    }
+  }
+  struct CasY {
+    std::vector<std::pair<double, double>> y;
+    std::int64_t mode;
+    double haut;  // the middle one's Min_y after
+  } const casY[] = {{{{0, 10}, {40, 45}, {50, 60}}, 4, 25},
+                    {{{0, 10}, {40, 45}, {50, 60}}, 5, 27.5},
+                    {{{0, 10}, {20, 40}, {50, 60}}, 6, 15}};
+  for (const CasY& c : casY) {
+    FeuilleTest t;
+    for (auto [a, b] : c.y) {
+      t.f->Add_Rect(0, a, 10, b, 1, 7, 0, false);
+      t.f->Selectionne_Objet(t.f->Dim_Liste, false);
+    }
+    DoDistribute(*t.f, c.mode);
+    EXPECT_DOUBLE_EQ(t.f->Liste_Objet[2]->Min_y, c.haut) << "mode " << c.mode;
+    EXPECT_EQ(t.f->Liste_Objet[2]->Min_x, 0) << "x unchanged";
+  }
 }
