@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileOpenEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -84,6 +85,47 @@ void Installe_Plateforme() {
   if (!sep.empty()) NumberFormat::DecimalSeparator = sep[0];
   Error_Crash::LogFolder = platform::preferencesFolder().string();
   Error_Crash::ShowMessage = [](const std::string& text) { platform::showMessage(text); };
+}
+
+// The folder of the last project opened or saved since the program started.
+std::string dernier_dossier;
+
+// Where the open and save dialogs start: the open project's folder, else the last folder used
+// since the program started, while it exists; empty for the documents folder.
+std::string Dossier_Dialogue() {
+  for (const std::string& d :
+       {Module1::FlOuvert ? std::filesystem::path(Module1::OpenFile).parent_path().string()
+                          : std::string(),
+        dernier_dossier})
+    if (!d.empty() && platform::isFolder(d)) return d;
+  return {};
+}
+
+void Retient_Dossier(const std::string& chemin) {
+  dernier_dossier = std::filesystem::path(chemin).parent_path().string();
+}
+
+// After the open project could not be written where it is: the save dialog, the project's name
+// proposed, and the project written where the user chooses, which becomes its file. Asked
+// again after a failure there; false when the user cancels.
+bool Enregistre_Ailleurs() {
+  for (;;) {
+    platform::FileRequest q;
+    q.title = "Enregistrer sous...";
+    q.fileType = TypeProjet;
+    q.suggestedName = std::filesystem::path(Module1::OpenFile).filename().string();
+    q.folder = Dossier_Dialogue();
+    const auto path = platform::chooseSaveFile(q);
+    if (!path) return false;
+    const Fichier::Resultat r = Fichier::Ecrit_Fichier(*path);
+    if (r.ok) {
+      Module1::OpenFile = *path;
+      Retient_Dossier(*path);
+      Event_EnableMenuItems();
+      return true;
+    }
+    platform::showMessage(r.message);
+  }
 }
 
 // Before another project takes its place, the open one is written, so that header changes made
@@ -179,6 +221,10 @@ void Montre_Barre(bool in_front) {
   QMenuBar* b = Barre();
   if (!b || b->isNativeMenuBar()) return;
   b->setWindowTitle(QStringLiteral("Corvane"));
+  // Where a menu bar would be, at the top left of the screen's free area: in the middle, where
+  // the dialogs open, it would hide behind each of them.
+  if (!b->isVisible())
+    if (const QScreen* s = QGuiApplication::primaryScreen()) b->move(s->availableGeometry().topLeft());
   b->show();
   if (in_front) {
     b->raise();
@@ -205,7 +251,11 @@ bool OuvreFichier() {
   platform::FileRequest q;
   q.title = "Ouvrir...";
   q.fileType = TypeProjet;
-  if (const auto path = platform::chooseOpenFile(q)) Event_OpenDocument(*path);
+  q.folder = Dossier_Dialogue();
+  if (const auto path = platform::chooseOpenFile(q)) {
+    Retient_Dossier(*path);
+    Event_OpenDocument(*path);
+  }
   return Module1::FlOuvert;
 }
 
@@ -304,8 +354,10 @@ void _FileNouveau_Action() {
   q.title = "Nouveau...";
   q.fileType = TypeProjet;
   q.suggestedName = NomParDefaut;
+  q.folder = Dossier_Dialogue();
   const auto path = platform::chooseSaveFile(q);
   if (!path) return;
+  Retient_Dossier(*path);
   if (!Range_Projet_Ouvert()) return;
   Module1::OpenFile = *path;
   Module1::FlOuvert = true;
@@ -328,7 +380,12 @@ void _FileFermer_Action() {
 }
 
 void _FileQuitter_Action() {
+  // The failure's message tells the user to save the project elsewhere: the question that
+  // follows leads there. Without a save, the program asks before leaving the project unsaved.
   if (Module1::FlOuvert && !Ecrit_Fichier() &&
+      !(platform::askYesNo("Le projet n'a pas été enregistré. L'enregistrer dans un autre "
+                           "dossier ?") &&
+        Enregistre_Ailleurs()) &&
       !platform::askYesNo("Le projet n'a pas été enregistré. Quitter quand même ?"))
     return;
   Quitte();
@@ -383,17 +440,11 @@ void _DessinEcran_Action() {
 }
 
 void _Stableaufeu_Action(int index) {
-  // The minimum layers and bars per layer, and the fire length of the top bars as a fraction
-  // of the span.
-  static const int mini[] = {0, 2, 2, 2, 3, 3, 4};
-  static const double chapeau[] = {0, 0.25, 0.3, 0.4, 0.5, 0.55, 0.6};
   if (index < 0 || index > 6 || !Module1::Entet) return;
   for (int i = 0; i < 7; ++i)
     if (QAction* a = Article("Stableaufeu", i)) a->setChecked(i == index);
-  Module1::Entet->Feu = Durees_Feu[static_cast<std::size_t>(index)];
-  SubCalcul::Limini = mini[index];
-  SubCalcul::Barmini = mini[index];
-  SubCalcul::FChap = chapeau[index];
+  Module1::Entet->Feu = SubCalcul::Durees_Feu[static_cast<std::size_t>(index)];
+  SubCalcul::Minimums_Feu(index);
   if (index > 0) Rappel_Feu();
   Event_EnableMenuItems();
 }

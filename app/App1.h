@@ -3,7 +3,6 @@
 // rules, and one command per menu item, named after the item (`_FileNouveau_Action` for
 // `FileNouveau`). Everything the user sees goes through platform/Seam.h.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,8 +110,6 @@ void _FixerArmaPeau_Action();
 void _FixerAutres_Action();
 void _FixerParalevages_Action();
 void _About_Action();
-// The fire duration, hours, of each of those items.
-inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
 
 // Runs `f` where Qt calls into the program (a menu command, an event, a document handed over):
 // a run-time failure ends in the crash report under `label` ("App1:_FileQuitter_Action")

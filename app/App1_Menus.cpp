@@ -16,6 +16,7 @@
 #include <set>
 
 #include "app/App1.h"
+#include "calc/SubCalcul.h"
 #include "records/Module1.h"
 
 namespace App1 {
@@ -273,7 +274,7 @@ void Event_EnableMenuItems() {
   if (Module1::Entet) {
     for (int i = 0; i < 7; ++i)
       if (QAction* a = Article("Stableaufeu", i))
-        a->setChecked(std::abs(Module1::Entet->Feu - Durees_Feu[static_cast<std::size_t>(i)]) < 1e-9);
+        a->setChecked(std::abs(Module1::Entet->Feu - SubCalcul::Durees_Feu[static_cast<std::size_t>(i)]) < 1e-9);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "base/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -105,14 +106,14 @@ std::string Format(double x, std::string_view pattern) {
   return out;
 }
 
-double Val(std::string_view text) {
+double Val(std::string_view text, char separator) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string number;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
   size_t mantissa = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') number += text[i++], ++mantissa;
-  if (i < text.size() && (text[i] == '.' || text[i] == DecimalSeparator)) {
+  if (i < text.size() && (text[i] == '.' || text[i] == separator)) {
     ++i;
     number += '.';
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') number += text[i++], ++mantissa;
@@ -148,11 +149,28 @@ std::optional<double> FromFileText(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: "+-5" is no number, whatever the parser would make of the "-5" behind.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
+  }
   if (text.empty()) return std::nullopt;
   double v = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> FromUserText(std::string_view text) {
+  std::string t(text);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  // One decimal mark at most: "1,2,3" is a list, not a number, and "1.000,5" is ambiguous.
+  if (std::count(t.begin(), t.end(), '.') > 1) return std::nullopt;
+  // The strict reader refuses a trailing word; it also reads "inf" and "nan", which are no
+  // typed numbers either.
+  const std::optional<double> v = FromFileText(t);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 

@@ -23,15 +23,24 @@ inline char DecimalSeparator = '.';
 // gives 1.01, as typed). No thousands separator. A value that rounds to zero has no sign.
 std::string Format(double x, std::string_view pattern);
 
-// The real at the start of a text: optional blanks, a sign, digits, a decimal point ('.' or the
-// display separator) and an exponent. 0 when the text does not begin with a number or the
-// number is beyond the range of a real.
-double Val(std::string_view text);
+// The real at the start of a text: optional blanks (space, TAB), a sign, digits, a decimal
+// point ('.' or `separator`) and an exponent that counts only when digits follow it; whatever
+// follows the number is ignored. 0 when the text does not begin with a number or the number is
+// beyond the range of a real. The one number reader of the program: files pass '.' itself.
+double Val(std::string_view text, char separator);
+// The same with the display separator, for what the user typed.
+inline double Val(std::string_view text) { return Val(text, DecimalSeparator); }
 
 // The shortest text that reads back to exactly the same real, with '.', whatever the locale.
 std::string ToFileText(double x);
 // Reads a number written by ToFileText (or any decimal text with '.'); blanks around it are
 // allowed. Empty when the text is not a whole number.
 std::optional<double> FromFileText(std::string_view text);
+
+// A number typed by the user: "," and "." both read as the decimal mark, whatever the display
+// separator, with blanks allowed around it. Empty when the text is no number as a whole
+// ("abc", "1,2,3", "12 m", "1.5.2"), when it is empty, and when it is beyond the range of a
+// real, so that no such text is ever taken as 0 or as its leading digits.
+std::optional<double> FromUserText(std::string_view text);
 
 }  // namespace NumberFormat

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
-#include "base/Error_Crash.h"
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
@@ -21,10 +22,6 @@ void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t al
   w.Add_String(t, x, y, 12, alignement, gras, false, false, Noir, 0, "Helvetica", false, 0);
 }
 
-const TEntet& Entete() {
-  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
-  return *Module1::Entet;
-}
 }  // namespace
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
@@ -48,7 +45,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   if (final) {
     Yd = 0.556 * double(w.Hauteur_Dessin);
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
-    Hd = Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -59,6 +56,25 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   DesPoutreElevation(t, w);
   if (!final) {
     DessineCharges(t, w);
+    if (t.Fl_Prefa && SubCalcul::Ht > 0) {
+      t.Calcul_Aciers_Levage();
+      Elevation_Aciers_Levage(t, w, false);
+    }
+  } else {
+    // The families in the order of the schedule's rows, each taking its marks from nbb.
+    Elevation_AcierInf(t, w);
+    if (t.RChargauche) Elevation_Uappui_Gauche(t, w);
+    if (t.RChardroite) Elevation_Uappui_Droit(t, w);
+    if (SubCalcul::Apg > 0 && SubCalcul::Apd > 0) Elevation_AcierSup(t, w);
+    Elevation_Chapeaux(t, w);
+    if (SubCalcul::A_015M0(1, 0) > 0) Elevation_Aciers_015M0_Gauche(t, w);
+    if (SubCalcul::A_015M0(2, 0) > 0) Elevation_Aciers_015M0_Droit(t, w);
+    Elevation_ATrans(t, w);
+    Elevation_Acier_Peau(t, w);
+    Elevation_Barres_bielles(t, w);
+    Elevation_Barres_bateau(t, w);
+    Elevation_A_Attentes(t, w, true);
+    if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
   }
   CotationElevation(t, w, final);
 
@@ -96,7 +112,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
 
   // The precast level is at the vertical scale Hd / Ht, which a span without a height lacks.
   if (!t.Fl_Prefa || !(SubCalcul::Ht > 0)) return;
-  const double a = Entete().Apprefa / 100 * E;
+  const double a = Nomenclature::Entete().Apprefa / 100 * E;
   const double xh1 = xAg - a, xh2 = xAd + a;
   const double dalles = (t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0) +
                         (t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0);

@@ -34,6 +34,11 @@ inline bool FlDessinCourbes = false;  // check mark of "les courbes" (curves mod
 inline int Barmini = 0;            // minimum bars per layer for the fire duration
 inline int Limini = 0;             // minimum layers for the fire duration
 inline double FChap = 0;           // fire minimum length of top bars, fraction of the span
+// The fire durations of the "Stabilité au feu" menu, hours, item 0 being none.
+inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
+// Sets the fire minimums Limini, Barmini and FChap for the duration of item `index` (0 to 6);
+// any other index changes nothing.
+void Minimums_Feu(int index);
 inline double Echelle_elevation = 0, Echelle_coupe = 0;  // imposed drawing scales, 0 = automatic
 
 // ===== material constants and display settings (Initialise_Var_Calcul) =====

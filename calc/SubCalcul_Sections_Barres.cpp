@@ -64,6 +64,15 @@ int AjusteCouches(double A, int n, int& L, int Fimin, int Fimax, bool avecLmin, 
 
 }  // namespace
 
+void Minimums_Feu(int index) {
+  // Layers and bars per layer alike, and the fire length of the top bars.
+  static constexpr int mini[] = {0, 2, 2, 2, 3, 3, 4};
+  static constexpr double chapeau[] = {0, 0.25, 0.3, 0.4, 0.5, 0.55, 0.6};
+  if (index < 0 || index > 6) return;
+  Limini = Barmini = mini[index];
+  FChap = chapeau[index];
+}
+
 bool Diametre_Standard(int d) {
   return Module1::Diametres[static_cast<std::size_t>(Module1::Index_Acier(d))] == d;
 }

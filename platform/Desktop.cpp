@@ -75,6 +75,10 @@ bool installFrenchTranslations() {
     return false;
   }
   QCoreApplication::installTranslator(t);
+  // What Qt writes through the default locale (the file types' names, the page-setup dialog's
+  // unit) follows the texts; the user's own numbers keep the desktop's separator, which the
+  // program reads from the system locale.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   qt = t;
   return true;
 }

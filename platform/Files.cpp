@@ -31,7 +31,10 @@ fs::path systemFolder() {
 }
 
 fs::path documentsFolder() {
-  return standardFolder(QStandardPaths::DocumentsLocation, fs::temp_directory_path());
+  // Not made here: the program makes no folder the user did not ask for, except the one it
+  // writes the drawing files to, which its writer makes.
+  const QString p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return p.isEmpty() ? fs::temp_directory_path() : fs::path(p.toStdString());
 }
 
 bool exists(const fs::path& p) {

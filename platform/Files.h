@@ -19,7 +19,8 @@ fs::path preferencesFolder();
 // The system-wide configuration folder (the first of XDG_CONFIG_DIRS, usually /etc/xdg).
 // Read only: the program never makes nor writes it.
 fs::path systemFolder();
-// The user's documents folder (QStandardPaths::DocumentsLocation, usually ~/Documents).
+// The user's documents folder (QStandardPaths::DocumentsLocation, usually ~/Documents), which
+// may not exist: it is not made.
 fs::path documentsFolder();
 
 bool exists(const fs::path& p);

@@ -6,12 +6,34 @@
 
 namespace platform {
 
+namespace {
+
+// Points in one unit of a page layout. Qt rounds margins it converts to points to whole points
+// (20 mm would come back as 57 points, 20.11 mm), so the margins cross between the page setup
+// and Qt in the layout's own unit, converted here without rounding.
+double pointsPer(QPageLayout::Unit unit) {
+  switch (unit) {
+    case QPageLayout::Millimeter: return 72 / 25.4;
+    case QPageLayout::Point: return 1;
+    case QPageLayout::Inch: return 72;
+    case QPageLayout::Pica: return 12;
+    case QPageLayout::Didot: return 72 / 25.4 * 0.376;
+    case QPageLayout::Cicero: return 72 / 25.4 * 4.512;
+  }
+  return 1;
+}
+
+}  // namespace
+
 QPageLayout toPageLayout(const PageSetup& setup) {
   QPageSize size(QSizeF(setup.paperWidth(), setup.paperHeight()), QPageSize::Point, QString(),
                  QPageSize::FuzzyMatch);
   const Margins& m = setup.margins();
+  // In millimetres, the unit the page-setup dialog shows to a French user.
+  const double k = pointsPer(QPageLayout::Millimeter);
   QPageLayout layout(size, setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(m.left, m.top, m.right, m.bottom), QPageLayout::Point);
+                     QMarginsF(m.left / k, m.top / k, m.right / k, m.bottom / k),
+                     QPageLayout::Millimeter);
   layout.setMode(QPageLayout::StandardMode);
   return layout;
 }
@@ -24,8 +46,9 @@ bool setPageLayout(PageSetup& setup, const QPageLayout& layout) {
     return false;
   next.setOrientation(layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
                                                                      : Orientation::Portrait);
-  const QMarginsF m = layout.margins(QPageLayout::Point);
-  if (!next.setMargins({m.left(), m.top(), m.right(), m.bottom()})) return false;
+  const QMarginsF m = layout.margins();
+  const double k = pointsPer(layout.units());
+  if (!next.setMargins({m.left() * k, m.top() * k, m.right() * k, m.bottom() * k})) return false;
   setup = next;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/Picture.h"
 
@@ -193,7 +194,7 @@ void QPainterGraphics::drawTextShape(const TextShape& s, double x, double y) {
   const double w = QFontMetricsF(font, device_).horizontalAdvance(text);
   p.save();
   p.translate(x + s.x, y + s.y);
-  p.rotate(s.rotation * 180.0 / M_PI);  // y grows down: a positive angle turns clockwise
+  p.rotate(s.rotation * 180.0 / std::numbers::pi);  // y grows down: a positive angle turns clockwise
   p.setFont(font);
   p.setPen(toQColor(s.fill, int(std::lround(std::clamp(s.fillOpacity, 0, 100) * 2.55))));
   p.drawText(QPointF(-w / 2, 0), text);

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -37,11 +41,35 @@ QString filterFor(const std::string& type) {
   return QStringLiteral("%1 (*.%2 *.%3);;* (*)").arg(typeName(t), t, t.toLower());
 }
 
+// The folder asked for, else the documents folder, else (when the user has none) the home
+// folder: a missing documents folder is not made for a dialog.
 QString startFolder(const FileRequest& r) {
-  return QString::fromStdString(r.folder.empty() ? documentsFolder().string() : r.folder);
+  if (!r.folder.empty()) return QString::fromStdString(r.folder);
+  const fs::path documents = documentsFolder();
+  return isFolder(documents) ? QString::fromStdString(documents.string()) : QDir::homePath();
 }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// Qt's file list writes its dates and sizes in the desktop's language ("17 Dec"), not in the
+// language of the translations: in French, whatever the desktop's language.
+class ListeFrancaise : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole) {
+      const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+      const QModelIndex source = mapToSource(index);
+      const QLocale francais(QLocale::French, QLocale::France);
+      if (fichiers && index.column() == 3)
+        return francais.toString(fichiers->lastModified(source), QLocale::ShortFormat);
+      if (fichiers && index.column() == 1 && !fichiers->isDir(source))
+        return francais.formattedDataSize(fichiers->size(source));
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
 
 }  // namespace
 
@@ -82,6 +110,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool sav
   auto d = std::make_unique<QFileDialog>(parentWindow(), QString::fromStdString(request.title),
                                          startFolder(request), filterFor(request.fileType));
   d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setProxyModel(new ListeFrancaise(d.get()));
   d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save) {

@@ -36,7 +36,7 @@ struct FileRequest {
   std::string title;
   std::string fileType = "CRVN";
   std::string suggestedName;  // save dialog: the name proposed, e.g. "sans titre.CRVN"
-  std::string folder;         // where the dialog opens; empty: the documents folder
+  std::string folder;  // where the dialog opens; empty: the documents folder (home without one)
 };
 
 // ---- What the program calls -------------------------------------------------------------

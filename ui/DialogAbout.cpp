@@ -39,7 +39,8 @@ DialogAbout::DialogAbout() : Fenetre("A propos de Corvane ...", 420, 300) {
   t2->setFocusPolicy(Qt::NoFocus);
   auto* canvas = new CanvasLogo(this);
   canvas->setObjectName(QStringLiteral("Canvas2"));
-  canvas->setGeometry(158, 0, 103, 135);
+  // Clear of the title bar by the window's margin.
+  canvas->setGeometry(158, 8, 103, 135);
   canvas->setFocusPolicy(Qt::NoFocus);
   canvas->setAttribute(Qt::WA_TranslucentBackground);
 }

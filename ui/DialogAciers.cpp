@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "records/Module1.h"
-#include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -83,20 +83,69 @@ void DialogAciers::Event_Open() {
   RadioEspact[e.FlEspac_cadre_libre ? 0 : 1]->setChecked(true);
   const int inf[] = {e.Barmin_utilisateur, e.Lipref_utilisateur, e.Fimax_utilisateur,
                      e.Fimin_utilisateur};
-  for (int i = 0; i < 4; ++i) EditFieldInf[i]->setText(QString::number(inf[i]));
+  for (int i = 0; i < 4; ++i) Montre_Nombre(EditFieldInf[i], inf[i], QString::number(inf[i]));
   Marque(EditFieldInf[0]);
-  EditField1->setText(QString::number(e.Espact_utilisateur));
-  EditField2->setText(QString::number(e.Inc_Espact_utilisateur));
+  Montre_Nombre(EditField1, e.Espact_utilisateur, QString::number(e.Espact_utilisateur));
+  Montre_Nombre(EditField2, e.Inc_Espact_utilisateur, QString::number(e.Inc_Espact_utilisateur));
 }
 
+namespace {
+
+// A whole number as it will be stored (the fractional part dropped), checked as stored; an
+// empty field reads as 0. An untouched field keeps its stored value unchecked, also one that
+// an older file holds outside today's rules (0 layers, which the design reads as 3), unless
+// another choice of the window makes the check (`toujours`).
+std::optional<int> Entier_Admis(QLineEdit* champ, const std::function<bool(int)>& admis,
+                                const char* pourquoi, bool toujours = false) {
+  const bool intact = Intact(champ) && !toujours;
+  const std::optional<double> v =
+      Nombre_Admis(champ, [&](double x) { return intact || admis(Entier(x)); }, pourquoi, 0);
+  if (!v) return std::nullopt;
+  return Entier(*v);
+}
+
+}  // namespace
+
 void DialogAciers::Confirme() {
-  // The fixed spacing divides the stirrup layout: it is checked as it will be stored, whole
-  // centimetres, so that 0.5 is refused rather than stored as 0.
-  const int espacement = Entier(Nombre(EditField1));
-  if (RadioEspact[1]->isChecked() && espacement <= 0) {
-    platform::beep();
+  // Each entry is checked against what the bar choice can use, in reading order.
+  // 0 leaves the count to the design; a negative count would stand for no bar.
+  const auto barres = Entier_Admis(EditFieldInf[0], [](int n) { return n >= 0; },
+                                   "Nombre entier de barres, 0 ou plus (0 : au choix)");
+  if (!barres) return;
+  // The bar tables hold four layers.
+  const auto lits = Entier_Admis(
+      EditFieldInf[1],
+      [](int n) { return n >= 1 && n <= 4; },
+      "Nombre entier de 1 à 4 lits");
+  if (!lits) return;
+  // The steel table runs from 6 to 40 mm; the largest diameter also divides the web's width
+  // into bars.
+  const auto maxi = Entier_Admis(EditFieldInf[2], [](int d) { return d >= 6 && d <= 40; },
+                                 "Diamètre de 6 à 40 mm");
+  if (!maxi) return;
+  const auto mini = Entier_Admis(EditFieldInf[3], [](int d) { return d >= 0 && d <= 40; },
+                                 "Diamètre de 0 à 40 mm");
+  if (!mini) return;
+  // A smallest diameter above the largest leaves the choice no bar to take; the field the user
+  // changed is the one refused.
+  if (*mini > *maxi && !(Intact(EditFieldInf[2]) && Intact(EditFieldInf[3]))) {
+    if (Intact(EditFieldInf[3]))
+      Refuse(EditFieldInf[2], "Diamètre au moins égal au diamètre mini.");
+    else
+      Refuse(EditFieldInf[3], "Diamètre au plus égal au diamètre maxi.");
     return;
   }
+  // The fixed spacing divides the stirrup layout: it is checked as it will be stored, whole
+  // centimetres, so that 0.5 is refused rather than stored as 0. With "libre" it is not used.
+  const bool fixe = RadioEspact[1]->isChecked();
+  const auto espacement = Entier_Admis(EditField1, [fixe](int s) { return !fixe || s >= 1; },
+                                       "Espacement entier de 1 cm ou plus", true);
+  if (!espacement) return;
+  // A negative step would shrink the spacing along the span down to nothing.
+  const auto pas = Entier_Admis(EditField2, [fixe](int s) { return !fixe || s >= 0; },
+                                "Nombre entier de 0 cm ou plus", true);
+  if (!pas) return;
+
   TEntet& e = *Module1::Entet;
   e.Chm = 0;
   for (int i = 0; i < 4; ++i)
@@ -105,12 +154,12 @@ void DialogAciers::Confirme() {
   for (int i = 0; i < 3; ++i)
     if (RadioTrans[i]->isChecked()) e.Cht = Trans[i];
   e.FlEspac_cadre_libre = RadioEspact[0]->isChecked();
-  e.Barmin_utilisateur = Entier(Nombre(EditFieldInf[0]));
-  e.Lipref_utilisateur = Entier(Nombre(EditFieldInf[1]));
-  e.Fimax_utilisateur = Entier(Nombre(EditFieldInf[2]));
-  e.Fimin_utilisateur = Entier(Nombre(EditFieldInf[3]));
-  e.Espact_utilisateur = espacement;
-  e.Inc_Espact_utilisateur = Entier(Nombre(EditField2));
+  e.Barmin_utilisateur = *barres;
+  e.Lipref_utilisateur = *lits;
+  e.Fimax_utilisateur = *maxi;
+  e.Fimin_utilisateur = *mini;
+  e.Espact_utilisateur = *espacement;
+  e.Inc_Espact_utilisateur = *pas;
   e.Flsismique = CheckBox1->isChecked();
   accept();
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "records/SubDessin.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -19,15 +20,22 @@ DialogEchelles::DialogEchelles() : Fenetre("Choix des échelles", 370, 125) {
 }
 
 void DialogEchelles::Event_Open() {
-  EditField1->setText(Decimales(SubDessin::EchM, 0));
+  Montre_Nombre(EditField1, SubDessin::EchM, Decimales(SubDessin::EchM, 0));
   Marque(EditField1);
-  EditField2->setText(Decimales(SubDessin::EchT, 0));
+  Montre_Nombre(EditField2, SubDessin::EchT, Decimales(SubDessin::EchT, 0));
 }
 
 void DialogEchelles::Confirme() {
-  // Both scales together, the one left untouched as it is shown.
-  SubDessin::EchM = Nombre(EditField1);
-  SubDessin::EchT = Nombre(EditField2);
+  // Both scales together, the one left untouched as it is stored. A scale of 0 flattens its
+  // curve to the axis and a negative one turns it over: only a positive length is drawn.
+  const auto positive = [](double v) { return v > 0; };
+  const char* pourquoi = "Nombre de mm supérieur à 0";
+  const std::optional<double> m = Nombre_Admis(EditField1, positive, pourquoi, 0);
+  if (!m) return;
+  const std::optional<double> t = Nombre_Admis(EditField2, positive, pourquoi, 0);
+  if (!t) return;
+  SubDessin::EchM = *m;
+  SubDessin::EchT = *t;
   accept();
 }
 

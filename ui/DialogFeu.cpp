@@ -63,7 +63,8 @@ DialogFeu::DialogFeu() : Fenetre("Rappel feu", 400, 220) {
   escapeFerme_ = false;  // one button, "D'accord"; the close box is the other way out
   auto* canvas = new CanvasCoupe(this);
   canvas->setObjectName(QStringLiteral("Canvas1"));
-  canvas->setGeometry(0, 10, 141, 93);
+  // The window's margin on its left, as on its top.
+  canvas->setGeometry(6, 10, 141, 93);
   canvas->setFocusPolicy(Qt::NoFocus);
   canvas->setAttribute(Qt::WA_TranslucentBackground);
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "records/Module1.h"
-#include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -31,7 +31,10 @@ DialogPeau::DialogPeau() : Fenetre("Armatures de peau...", 330, 152) {
 }
 
 void DialogPeau::Event_Open() {
-  for (int k = 1; k <= 5; ++k) EditFieldPeau[k - 1]->setText(QString::number(Module1::Entet->Armapo[k]));
+  for (int k = 1; k <= 5; ++k) {
+    const int v = Module1::Entet->Armapo[static_cast<std::size_t>(k)];
+    Montre_Nombre(EditFieldPeau[k - 1], v, QString::number(v));
+  }
   Marque(EditFieldPeau[0]);
 }
 
@@ -40,11 +43,10 @@ void DialogPeau::Confirme() {
   // pins, so a value below 1 that would be stored as 0 is refused with the rest.
   std::array<int, 5> v{};
   for (int k = 0; k < 5; ++k) {
-    v[k] = Entier(Nombre(EditFieldPeau[k]));
-    if (v[k] <= 0) {
-      platform::beep();
-      return;
-    }
+    const std::optional<double> n = Nombre_Admis(
+        EditFieldPeau[k], [](double x) { return Entier(x) >= 1; }, "Nombre entier de 1 ou plus", 0);
+    if (!n) return;
+    v[k] = Entier(*n);
   }
   for (int k = 1; k <= 5; ++k) Module1::Entet->Armapo[k] = v[k - 1];
   accept();

@@ -4,36 +4,37 @@
 #include <QLineEdit>
 
 #include "records/Module1.h"
-#include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
 DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ,
-                           int decimales, std::function<bool(double)> admis)
+                           int decimales, std::function<bool(double)> admis,
+                           const char* pourquoi)
     : Fenetre(titre, largeur, hauteur),
       champ_(champ),
       decimales_(decimales),
-      admis_(std::move(admis)) {}
+      admis_(std::move(admis)),
+      pourquoi_(pourquoi) {}
 
 void DialogValeur::Event_Open() {
-  EditField1->setText(Decimales((*Module1::Entet).*champ_, decimales_));
+  const double v = (*Module1::Entet).*champ_;
+  Montre_Nombre(EditField1, v, Decimales(v, decimales_));
   Marque(EditField1);
 }
 
 void DialogValeur::Confirme() {
-  const double v = Nombre(EditField1);
-  if (!admis_(v)) {
-    platform::beep();
-    return;
-  }
-  (*Module1::Entet).*champ_ = v;
+  // An empty field reads as 0, which each range then takes or refuses.
+  const std::optional<double> v = Nombre_Admis(EditField1, admis_, pourquoi_, 0);
+  if (!v) return;
+  (*Module1::Entet).*champ_ = *v;
   accept();
 }
 
 DialogCaquot::DialogCaquot()
     : DialogValeur("Le coefficient de Caquot...", 240, 93, &TEntet::Caq, 2,
                    // The divisor of the support moments: 0 is refused.
-                   [](double v) { return v > 0; }) {
+                   [](double v) { return v > 0; }, "Nombre supérieur à 0") {
   BoutonAccord(35, 57, 73, 20);
   BoutonAnnuler(129, 57, 73, 20);
   Texte("StaticText1", QStringLiteral("Nouvelle valeur :"), 33, 19, 106, 20, Qt::AlignRight);
@@ -43,7 +44,7 @@ DialogCaquot::DialogCaquot()
 
 DialogK::DialogK()
     : DialogValeur("Coefficient K", 300, 205, &TEntet::CK, 2,
-                   [](double v) { return v >= 0 && v <= 1; }) {
+                   [](double v) { return v >= 0 && v <= 1; }, "Valeur entre 0 et 1") {
   Texte("StaticText1", QString::fromUtf8("Si la fissuration est très préjudiciable, K = 0."), 11,
         10, 282, 20);
   Texte("StaticText2", QString::fromUtf8("S'il n'y a pas de reprise de bétonnage, K = 1."), 11, 34,
@@ -61,7 +62,9 @@ DialogK::DialogK()
 
 DialogAppui::DialogAppui()
     : DialogValeur("Appui préfa...", 243, 98, &TEntet::Apprefa, 1,
-                   [](double) { return true; }) {
+                   // Added twice to the span for the precast element's length: a negative
+                   // width would make the element shorter than the opening it spans.
+                   [](double v) { return v >= 0; }, "Largeur de 0 cm ou plus") {
   Texte("StaticText1", QString::fromUtf8("Largeur d'appui des poutres préfa. (cm) :"), 19, 10,
         140, 35);
   EditField1 = Champ("EditField1", 163, 22, 50, 22);

@@ -15,7 +15,7 @@ namespace ui {
 class DialogValeur : public Fenetre {
  protected:
   DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ, int decimales,
-               std::function<bool(double)> admis);
+               std::function<bool(double)> admis, const char* pourquoi);
   // Fills the field once the controls are made.
   void Event_Open();
   void Confirme() override;
@@ -26,6 +26,7 @@ class DialogValeur : public Fenetre {
   double TEntet::*champ_;  // read and written where the header is at that moment
   int decimales_;
   std::function<bool(double)> admis_;
+  const char* pourquoi_;  // what is accepted, shown beside the field on a refusal
 };
 
 // Caquot's coefficient, above 0.
@@ -40,7 +41,7 @@ class DialogK : public DialogValeur {
   DialogK();
 };
 
-// The support width of precast beams, cm; every number.
+// The support width of precast beams, cm; 0 or more.
 class DialogAppui : public DialogValeur {
  public:
   DialogAppui();

@@ -62,24 +62,10 @@ QLabel* Fenetre::Texte(const char* nom, const QString& texte, int x, int y, int 
   auto* t = new QLabel(texte, dans ? dans : this);
   t->setObjectName(QString::fromUtf8(nom));
   t->setAlignment(alignement | Qt::AlignTop);
-  // A box of one line's height holds one line. Where the desktop's font is wider than the one
-  // the boxes were drawn for, the text first takes a slightly smaller size, then the box widens
-  // on the side away from its alignment, rather than wrap or cut the text. A taller box wraps.
+  // A box of one line's height holds one line, which Met_En_Page widens or lowers to its
+  // control's line once the window is complete. A taller box wraps.
   const bool uneLigne = h < 2 * t->fontMetrics().height() && !texte.contains(QLatin1Char('\n'));
   t->setWordWrap(!uneLigne);
-  if (uneLigne) {
-    QFont f = t->font();
-    const qreal taille = f.pointSizeF();
-    while (QFontMetrics(f).horizontalAdvance(texte) > l && f.pointSizeF() > taille - 1.5)
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-    if (f.pointSizeF() != taille) t->setFont(f);
-    const int besoin = QFontMetrics(f).horizontalAdvance(texte);
-    if (besoin > l) {
-      if (alignement & Qt::AlignRight) x -= besoin - l;
-      else if (alignement & Qt::AlignHCenter) x -= (besoin - l) / 2;
-      l = besoin;
-    }
-  }
   Place(t, dans, x, y, l, h);
   return t;
 }
@@ -124,8 +110,6 @@ void Fenetre::keyPressEvent(QKeyEvent* e) {
   }
   QDialog::keyPressEvent(e);
 }
-
-double Nombre(const QLineEdit* champ) { return NumberFormat::Val(champ->text().toStdString()); }
 
 int Entier(double v) { return SubCalcul::Entier(v); }
 

@@ -23,9 +23,18 @@ class Fenetre : public QDialog {
   // Shows the window modally, through the seam; QDialog::Accepted when "D'accord" hid it.
   int Montre();
 
+  // Done once, when the window first shows (every control made by then):
+  // - each one-line label stands level with the control beside it, its text on the control's
+  //   text baseline, and widens into free room (the window's margin included) rather than cut
+  //   its text; only when there is no room do all the labels of the window take one smaller
+  //   font together;
+  // - Tab goes through the controls in reading order, top to bottom and left to right, a
+  //   group box's controls together in their own reading order.
+  void Met_En_Page();
+
  protected:
   // Each control gets its name, and is placed at (x, y) in the window's coordinates, also when
-  // it sits in a group box. Controls are made in tab order, which Qt follows.
+  // it sits in a group box. The tab order is set by Met_En_Page.
   QPushButton* Bouton(const char* nom, const char* texte, int x, int y, int l, int h,
                       QWidget* dans = nullptr);
   // "D'accord": the default button, calls Confirme. "Annuler": Escape, writes nothing.
@@ -39,20 +48,24 @@ class Fenetre : public QDialog {
                       QWidget* dans);
   QGroupBox* Groupe(const char* nom, const char* titre, int x, int y, int l, int h);
 
-  // "D'accord": reads, tests and writes, then hides the window by accept(). A refusal only
-  // beeps and leaves the window as it is.
+  // "D'accord": reads, tests and writes, then hides the window by accept(). A refusal leaves
+  // the window open and says why beside the field (ui/Saisie.h).
   virtual void Confirme() { accept(); }
   // A window without "Annuler" keeps Escape from closing it: only its close box does.
   bool escapeFerme_ = true;
+  // A window that lays itself out (its own tab order, labels placed to the point) turns this off
+  // before it shows, and Met_En_Page leaves it as it is.
+  bool miseEnPageAuto_ = true;
 
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  bool misEnPage_ = false;
   void Place(QWidget* w, QWidget* dans, int x, int y, int l, int h);
 };
 
-// The typed text as a number: 0 for a text that is not one, the empty text included.
-double Nombre(const QLineEdit* champ);
 // The stored whole number a typed number gives: truncated toward zero, held in range.
 int Entier(double v);
 // A real with n decimals, as the program shows numbers.

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "records/Module1.h"
-#include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -34,27 +34,53 @@ WParaLevages::WParaLevages() : Fenetre("Paramètres de levages...", 417, 249) {
 }
 
 void WParaLevages::Event_Open() {
-  EditField[2]->setText(General(Module1::PLevage_Lap_mini));
-  EditField[3]->setText(General(Module1::PLevage_Lap_maxi));
-  EditField[4]->setText(General(Module1::PLevage_Long_maxi));
-  EditField[5]->setText(General(Module1::PLevage_Larg_maxi));
-  EditField[1]->setText(General(100 * Module1::PLevage_Lap));
+  const auto montre = [this](int i, double v) { Montre_Nombre(EditField[i], v, General(v)); };
+  montre(2, Module1::PLevage_Lap_mini);
+  montre(3, Module1::PLevage_Lap_maxi);
+  montre(4, Module1::PLevage_Long_maxi);
+  montre(5, Module1::PLevage_Larg_maxi);
+  // The percentage keeps the stored fraction itself, so that an untouched field gives it back
+  // without a round trip through 100 times it.
+  Montre_Nombre(EditField[1], Module1::PLevage_Lap, General(100 * Module1::PLevage_Lap));
   Marque(EditField[1]);
 }
 
 void WParaLevages::Confirme() {
-  // The lifting calculation counts the hooks of a row by dividing by the greatest distance
-  // between two of them: 0 or less is refused here rather than kept.
-  const double entre = Nombre(EditField[4]);
-  if (!(entre > 0)) {
-    platform::beep();
+  // An empty field reads as 0, which each rule then takes or refuses. The lifting calculation
+  // places the first hook at a share of the element's length held between the minimum and the
+  // maximum, counts the hooks of a row by dividing by the greatest distance between two, and
+  // compares the web with the widest one-row width: lengths are 0 or more, the divisor above 0,
+  // the maximum not below the minimum.
+  const auto positif = [](double v) { return v >= 0; };
+  std::optional<double> lap;
+  if (Intact(EditField[1])) {
+    lap = Lit_Nombre(EditField[1]);
+  } else if (const auto p = Nombre_Admis(EditField[1], positif, "Pourcentage de 0 ou plus", 0)) {
+    lap = *p / 100;
+  }
+  if (!lap) return;
+  const auto mini = Nombre_Admis(EditField[2], positif, "Longueur de 0 m ou plus", 0);
+  if (!mini) return;
+  const auto maxi = Nombre_Admis(EditField[3], positif, "Longueur de 0 m ou plus", 0);
+  if (!maxi) return;
+  // The field the user changed is the one refused.
+  if (*mini > *maxi) {
+    if (Intact(EditField[3]))
+      Refuse(EditField[2], "Longueur au plus égale au maximum");
+    else
+      Refuse(EditField[3], "Longueur au moins égale au minimum");
     return;
   }
-  Module1::PLevage_Lap = Nombre(EditField[1]) / 100;
-  Module1::PLevage_Lap_mini = Nombre(EditField[2]);
-  Module1::PLevage_Lap_maxi = Nombre(EditField[3]);
-  Module1::PLevage_Long_maxi = entre;
-  Module1::PLevage_Larg_maxi = Nombre(EditField[5]);
+  const auto entre =
+      Nombre_Admis(EditField[4], [](double v) { return v > 0; }, "Longueur supérieure à 0 m", 0);
+  if (!entre) return;
+  const auto large = Nombre_Admis(EditField[5], positif, "Largeur de 0 m ou plus", 0);
+  if (!large) return;
+  Module1::PLevage_Lap = *lap;
+  Module1::PLevage_Lap_mini = *mini;
+  Module1::PLevage_Lap_maxi = *maxi;
+  Module1::PLevage_Long_maxi = *entre;
+  Module1::PLevage_Larg_maxi = *large;
   accept();
 }
 

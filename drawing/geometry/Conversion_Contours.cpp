@@ -4,13 +4,15 @@
 #include "drawing/geometry/Conversion_Contours.h"
 
 #include <cmath>
+
+#include "drawing/geometry/Geometrie.h"
 #include <cstddef>
 
 namespace Conversion {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 double radians(double degres) { return degres / 180 * Pi; }
 

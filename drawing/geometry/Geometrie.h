@@ -7,6 +7,7 @@
 // caller reads them right after the call, before any other writer runs. Under the registers
 // sits a layer of pure functions taking and returning values, which is what the routines
 // compute with and what new code should prefer.
+#include <numbers>
 #include <optional>
 
 #include "platform/core/Graphics.h"
@@ -25,10 +26,14 @@ inline double CY2 = 0;
 inline double M_x = 0;
 inline double M_y = 0;
 
-inline constexpr double DeuxPi = 6.283185307179586;
-inline constexpr double Pi = 3.141592653589793;
-inline constexpr double PiSur2 = 1.5707963267948966;
-inline constexpr double TroisPiSur2 = 4.71238898038469;
+// The one π of the drawing, the standard library's. The drawing files and the hatching depend
+// on these exact doubles, which are the ones the constants were always written with.
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double DeuxPi = 2 * Pi;
+inline constexpr double PiSur2 = Pi / 2;
+inline constexpr double TroisPiSur2 = 3 * Pi / 2;
+static_assert(Pi == 3.141592653589793 && DeuxPi == 6.283185307179586 &&
+              PiSur2 == 1.5707963267948966 && TroisPiSur2 == 4.71238898038469);
 
 // ---- Pure layer -------------------------------------------------------------------------
 
@@ -51,6 +56,17 @@ std::optional<XY> crossing(double x1, double y1, double x2, double y2, double x3
 XY nearer(double x, double y, double x1, double y1, double x2, double y2);
 // (x, y) turned about (cx, cy) by angle, in polar form.
 XY turned(double cx, double cy, double x, double y, double angle);
+
+// A band of a thick line drawn from a start point along (dx, dy), the direction measured as
+// the angle t of the unit vector (sin t, cos t) from the y axis toward the x axis. Its normal
+// is the angle a quarter turn on; a direction of no y is ±π/2, by the sign of dx.
+double normaleBande(double dx, double dy);
+// The band's two corners beside (x, y) at half width h: (x, y) + h (sin n, cos n) first, then
+// the one at n − π.
+struct CoinsBande {
+  XY a, b;
+};
+CoinsBande coinsBande(double x, double y, double normale, double h);
 
 // Point tests on plain values. Boxes are taken as given, never reordered.
 bool inBox(double x, double y, double minX, double minY, double maxX, double maxY);

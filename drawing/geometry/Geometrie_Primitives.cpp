@@ -28,6 +28,22 @@ double Angle2Pt(double x1, double y1, double x2, double y2) {
   return dy > 0 ? Pi - t : Pi + t;
 }
 
+double normaleBande(double dx, double dy) {
+  double theta;
+  if (dy != 0) {
+    theta = std::atan(dx / dy);
+    if (dy < 0) theta += Pi;
+  } else {
+    theta = dx > 0 ? Pi / 2 : -Pi / 2;
+  }
+  return theta + Pi / 2;
+}
+
+CoinsBande coinsBande(double x, double y, double normale, double h) {
+  return {{x + h * std::sin(normale), y + h * std::cos(normale)},
+          {x + h * std::sin(normale - Pi), y + h * std::cos(normale - Pi)}};
+}
+
 bool Angle_In_Two_Other(double a, double b, double c, double m) {
   double lo = std::min(b, c) - m;
   double hi = std::max(b, c) + m;

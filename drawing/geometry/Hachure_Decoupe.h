@@ -57,6 +57,38 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom);
 
+// A segment from a to b cut by the sector of an arc (a pie) where the cases above would need
+// a crossing the line does not have (a line through the centre, where it meets both radii, or
+// near an end of the arc): it is cut at those of `coupures` that lie on it within tol, taken
+// in order from a; of the pieces, those of non-zero length whose midpoint lies outside the
+// sector (`garderExterieur`) or inside it are kept, in that order. None kept: the segment goes.
+struct Morceau {
+  Geometrie::XY a, b;
+};
+std::vector<Morceau> Decoupe_Arc_Aux_Coupures(Geometrie::XY a, Geometrie::XY b,
+                                              const std::vector<Geometrie::XY>& coupures,
+                                              const Geometrie::ArcGeom& arc, bool garderExterieur,
+                                              double tol);
+
+// The crossings of the unbounded line through a and b with the edges of the outline through
+// `sommets` (and, for an open outline, the edge from its last point back to its first), each
+// kept within its edge's closed box, in edge order: those within the segment's closed box, and
+// those beyond its ends. `table` holds the edges' equations, built from the same points. Every
+// comparison is exact: a line through a vertex gets it from both edges.
+struct Croisements {
+  std::vector<Pt> segment;
+  std::vector<Pt> prolongement;
+};
+Croisements Croisements_Contour(Pt a, Pt b, const std::vector<Point>& sommets,
+                                const Geometrie::TableEquations& table);
+// Orders crossings by their distance from a, by exchanges: i against each later j, swapped when
+// strictly farther.
+void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);
+// The pieces of the segment from a to b cut at the ordered crossings, in order from a, each
+// with whether its point a third of the way along lies inside.
+void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
+              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau);
+
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
 // an edge from the last vertex back to the first unless the two are equal; `table` holds the
 // equations of its edges (built from the same vertices). Each segment is cut at every crossing

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "drawing/geometry/Geometrie.h"
+
 namespace Hachure {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double DemiPi = 1.5707963267948966;
+using Geometrie::Pi;
 
 // Whole degrees of an angle, toward zero: 0 is the horizontal case, 90 the vertical one.
 int Degres(double a) { return int(std::abs(a / Pi * 180)); }
@@ -15,8 +16,8 @@ int Degres(double a) { return int(std::abs(a / Pi * 180)); }
 double Replie(double a) {
   if (Degres(a) <= 90) return a;
   a = std::fmod(a, Pi);  // within (−π, π)
-  if (a > DemiPi) a -= Pi;
-  if (a < -DemiPi) a += Pi;
+  if (a > Geometrie::PiSur2) a -= Pi;
+  if (a < -Geometrie::PiSur2) a += Pi;
   return a;
 }
 
@@ -175,9 +176,9 @@ bool Marche(double x1, double y1, double x2, double y2, double angle, double spa
   if (!(space1 > 0) || !std::isfinite(space1) || !std::isfinite(angle)) return false;
   if (!(space2 > 0) || !std::isfinite(space2)) space2 = 0;
   angle = Replie(angle);
-  if (angle <= 0 && flDouble) angle += DemiPi;
+  if (angle <= 0 && flDouble) angle += Geometrie::PiSur2;
   if (angle > 0) Famille(x1, y1, x2, y2, angle, space1, space2, variante, pose).Parcours();
-  if (angle >= 0 && flDouble) angle -= DemiPi;
+  if (angle >= 0 && flDouble) angle -= Geometrie::PiSur2;
   if (angle <= 0) Famille(x1, y1, x2, y2, angle, space1, space2, variante, pose).Parcours();
   return true;
 }

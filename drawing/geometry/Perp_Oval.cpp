@@ -1,8 +1,6 @@
 #include "drawing/geometry/Perp_Oval.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 
 namespace Perp_Oval {
@@ -15,15 +13,13 @@ double df2x(double X, double) { return 2 * X / a / a; }
 double df2y(double, double Y) { return 2 * Y / b / b; }
 
 bool PO_Resolution(double x, double y, double departX, double departY, double tol) {
-  try {
+  return Garde("Perp_Oval:PO_Resolution", [&] {
     x1 = x - xc;
     y1 = y - yc;
     static constexpr Geometrie::NewtonSystem systeme{fonction1, fonction2, df1x,
                                                      df1y,      df2x,      df2y};
     return Geometrie::newtonAutour(systeme, xc, yc, departX, departY, tol, PO_solx, PO_soly);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Perp_Oval:PO_Resolution");
-  }
+  });
 }
 
 }  // namespace Perp_Oval

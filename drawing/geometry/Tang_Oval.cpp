@@ -1,8 +1,6 @@
 #include "drawing/geometry/Tang_Oval.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 
 namespace Tang_Oval {
@@ -15,15 +13,13 @@ double df2x(double X, double) { return 2 * X / a / a; }
 double df2y(double, double Y) { return 2 * Y / b / b; }
 
 bool TO_Resolution(double x, double y, double departX, double departY, double tol) {
-  try {
+  return Garde("Tang_Oval:TO_Resolution", [&] {
     x1 = x - xc;
     y1 = y - yc;
     static constexpr Geometrie::NewtonSystem systeme{fonction1, fonction2, df1x,
                                                      df1y,      df2x,      df2y};
     return Geometrie::newtonAutour(systeme, xc, yc, departX, departY, tol, TO_solx, TO_soly);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Tang_Oval:TO_Resolution");
-  }
+  });
 }
 
 }  // namespace Tang_Oval

@@ -10,8 +10,8 @@ namespace Champs {
 
 // Field n (from 1) of a TAB-separated line; empty text beyond the end of the line.
 std::string_view Champ(std::string_view ligne, int n);
-// The real at the start of the text, after any blanks; 0 when there is none, and 0 for a
-// number beyond the range of a real.
+// The real at the start of the text, with the point as the only separator whatever the
+// user's: NumberFormat::Val(texte, '.').
 double Nombre(std::string_view texte);
 // That real truncated toward zero; beyond the range of an integer it stops at the range's end.
 std::int64_t Entier(std::string_view texte);

@@ -2,12 +2,11 @@
 // line of the edge's own quadrilateral and pulled back onto the edge's sides where a square
 // cut overshoots them.
 #include <cmath>
-#include <exception>
 #include <span>
 #include <tuple>
 #include <utility>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Dessine_Pointille_Commun.h"
 #include "drawing/geometry/Geometrie.h"
@@ -117,7 +116,7 @@ void TestMPoints(double x1, double y1, double x2, double y2, double x3, double y
 void Dessine_Ligne_epaisse_Pointille_Old(platform::Graphics& g, double x1, double y1, double x2,
                                          double y2, double x3, double y3, double x4, double y4,
                                          double echelle, double largeur) {
-  try {
+  Garde("Dessine_Pointille:Dessine_Ligne_epaisse_Pointille", [&] {
     MPointsdou.assign(9, 0.0);
     MPointsint.assign(9, 0);
     // Corners that are not finite give no centre line: nothing is drawn and no undefined
@@ -137,14 +136,7 @@ void Dessine_Ligne_epaisse_Pointille_Old(platform::Graphics& g, double x1, doubl
     b.dx = b.e.x - s.x;
     b.dy = b.e.y - s.y;
     b.h = largeur / 2;
-    double theta;
-    if (b.dy != 0) {
-      theta = std::atan(b.dx / b.dy);
-      if (b.dy < 0) theta += Geometrie::Pi;
-    } else {
-      theta = b.dx > 0 ? Geometrie::PiSur2 : -Geometrie::PiSur2;
-    }
-    const double phi = theta + Geometrie::PiSur2;
+    const double phi = Geometrie::normaleBande(b.dx, b.dy);
     b.sinPhi = std::sin(phi);
     b.cosPhi = std::cos(phi);
     b.sinPhiMoinsPi = std::sin(phi - Geometrie::Pi);
@@ -263,9 +255,7 @@ void Dessine_Ligne_epaisse_Pointille_Old(platform::Graphics& g, double x1, doubl
       encours = 1;
     }
     videListes();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Dessine_Pointille:Dessine_Ligne_epaisse_Pointille");
-  }
+  });
 }
 
 }  // namespace Dessine_Pointille

@@ -1,8 +1,7 @@
 // Thin dashed edges: each dash is one line of the current pen.
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Dessine_Pointille_Commun.h"
 #include "drawing/geometry/Geometrie.h"
@@ -23,7 +22,7 @@ void trait(platform::Graphics& g, double ax, double ay, double bx, double by) {
 
 void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y1, double x2,
                                       double y2, double echelle) {
-  try {
+  Garde("Dessine_Pointille:Dessine_Ligne_fine_Pointille", [&] {
     // An edge with a coordinate that is not finite has no length to lay dashes on.
     if (!detail::finis({x1, y1, x2, y2, echelle})) return;
     double px = x1, py = y1;
@@ -96,9 +95,7 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
       L_Des = Geometrie::Distance(rx, ry, x2, y2);
       encours = 1;
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Dessine_Pointille:Dessine_Ligne_fine_Pointille");
-  }
+  });
 }
 
 }  // namespace Dessine_Pointille

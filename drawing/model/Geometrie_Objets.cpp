@@ -3,10 +3,9 @@
 // They read the object's box as its last Min_Max left it and its points; a missing point is
 // a run-time failure reported with the routine's label.
 #include <cmath>
-#include <exception>
 #include <vector>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/geometry/Point.h"
@@ -80,7 +79,7 @@ bool Point_In_Oval(const Point& p, const Objet_Dessin& o) {
 }
 
 bool Point_In_Line(double x, double y, const Objet_Dessin& ligne, double tol) {
-  try {
+  return Garde("Geometrie:Point_In_Line", [&] {
     if (!inBox(x, y, ligne.Min_x, ligne.Min_y, ligne.Max_x, ligne.Max_y)) return false;
     const Point& a = ligne.LPoints.at(0);
     const Point& b = ligne.LPoints.at(1);
@@ -88,24 +87,20 @@ bool Point_In_Line(double x, double y, const Objet_Dessin& ligne, double tol) {
     const double m = (b.y - a.y) / (b.x - a.x);
     const double p = a.y - a.x * m;
     return std::fabs(y - m * x - p) / std::sqrt(m * m + 1) < tol;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Point_In_Line");
-  }
+  });
 }
 
 bool Point_In_Arc(const Point& p, const Objet_Dessin& arc) { return Point_In_Arc(p.x, p.y, arc); }
 
 bool Point_In_Arc(double x, double y, const Objet_Dessin& arc) {
-  try {
+  return Garde("Geometrie:Point_In_Arc", [&] {
     const ArcGeom a = arcDe(arc);
     return inSector(x, y, a.cx, a.cy, a.r, a.startDeg, a.sweepDeg);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Point_In_Arc");
-  }
+  });
 }
 
 bool Intersection_Ligne_Ligne(const Objet_Dessin& a, const Objet_Dessin& b) {
-  try {
+  return Garde("Geometrie:Intersection_Ligne_Ligne", [&] {
     const Point& a0 = a.LPoints.at(0);
     const Point& a1 = a.LPoints.at(1);
     const Point& b0 = b.LPoints.at(0);
@@ -115,38 +110,30 @@ bool Intersection_Ligne_Ligne(const Objet_Dessin& a, const Objet_Dessin& b) {
     CX1 = p->x;
     CY1 = p->y;
     return true;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Intersection_Ligne_Ligne");
-  }
+  });
 }
 
 bool Objet_In_Rect(const Objet_Dessin& objet, const Objet_Dessin& c) {
-  try {
+  return Garde("Geometrie:Objet_In_Rect", [&] {
     if (estArc(objet)) return arcInBox(cercleDe(objet), c.Min_x, c.Min_y, c.Max_x, c.Max_y);
     return tousDedans(objet, [&](double x, double y) { return Point_In_Rect(x, y, c); });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Objet_In_Rect");
-  }
+  });
 }
 
 bool Objet_In_Oval(const Objet_Dessin& objet, const Objet_Dessin& c) {
-  try {
+  return Garde("Geometrie:Objet_In_Oval", [&] {
     if (estArc(objet)) return arcInEllipse(cercleDe(objet), c.Min_x, c.Min_y, c.Max_x, c.Max_y);
     return tousDedans(objet, [&](double x, double y) {
       return inEllipse(x, y, c.Min_x, c.Min_y, c.Max_x, c.Max_y);
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Objet_In_Oval");
-  }
+  });
 }
 
 bool Objet_In_Arc(const Objet_Dessin& objet, const Objet_Dessin& c) {
-  try {
+  return Garde("Geometrie:Objet_In_Arc", [&] {
     if (estArc(objet)) return arcInSector(arcDe(objet), arcDe(c));
     return tousDedans(objet, [&](double x, double y) { return Point_In_Arc(x, y, c); });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Objet_In_Arc");
-  }
+  });
 }
 
 }  // namespace Geometrie

@@ -1,9 +1,8 @@
 // Point and object containment in polygon and spline objects: the edge table built from the
 // object's points, then the pure point test on it.
-#include <exception>
 #include <vector>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
@@ -13,19 +12,15 @@
 namespace Geometrie {
 
 void Construc_TabEquaDroite(const Objet_Polygon& polygone) {
-  try {
+  Garde("Geometrie:Construc_TabEquaDroite", [&] {
     Tab_EquaDroite = tableEquations(polygone.LPoints);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Construc_TabEquaDroite");
-  }
+  });
 }
 
 void Construc_TabEquaDroite(const Objet_Spline& spline) {
-  try {
+  Garde("Geometrie:Construc_TabEquaDroite", [&] {
     Tab_EquaDroite = tableEquations(spline.LocalPoints);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Construc_TabEquaDroite");
-  }
+  });
 }
 
 namespace {
@@ -46,20 +41,16 @@ bool pointDansObjet(double x, double y, const std::vector<Point>& points,
 }  // namespace
 
 bool Point_In_Polygon(double x, double y, const Objet_Dessin& contour) {
-  try {
+  return Garde("Geometrie:Point_In_Polygon", [&] {
     return pointDansObjet(x, y, contour.LPoints, contour);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Point_In_Polygon");
-  }
+  });
 }
 
 bool Point_In_Spline(double x, double y, const Objet_Spline& spline) {
   if (!Point_In_Rect(x, y, spline)) return false;
-  try {
+  return Garde("Geometrie:Point_In_Spline", [&] {
     return pointDansObjet(x, y, spline.LocalPoints, spline);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Point_In_Spline");
-  }
+  });
 }
 
 namespace {
@@ -84,22 +75,18 @@ bool objetDedans(const Objet_Dessin& objet, Test dedans) {
 }  // namespace
 
 bool Objet_In_Polygon(const Objet_Dessin& objet, const Objet_Dessin& contour) {
-  try {
+  return Garde("Geometrie:Objet_In_Polygon", [&] {
     const auto& polygone = dynamic_cast<const Objet_Polygon&>(contour);
     Construc_TabEquaDroite(polygone);
     return objetDedans(objet, [&](double x, double y) { return Point_In_Polygon(x, y, polygone); });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Objet_In_Polygon");
-  }
+  });
 }
 
 bool Objet_In_Spline(const Objet_Dessin& objet, const Objet_Spline& contour) {
-  try {
+  return Garde("Geometrie:Objet_In_Spline", [&] {
     Construc_TabEquaDroite(contour);
     return objetDedans(objet, [&](double x, double y) { return Point_In_Spline(x, y, contour); });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Geometrie:Objet_In_Spline");
-  }
+  });
 }
 
 }  // namespace Geometrie

@@ -1,8 +1,6 @@
 #include "drawing/model/Layer.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Champs.h"
 #include "drawing/model/Palette.h"
 
@@ -25,7 +23,7 @@ void Peint(ColorSwatch& v, std::int64_t couleur) {
 }  // namespace
 
 void Layer::Init(std::int64_t, double echelle, const std::string& nom) {
-  try {
+  Garde("Layer:Init", [&] {
     Couleur = 7;
     Fl_Visible = true;
     Fl_Color = false;
@@ -34,23 +32,19 @@ void Layer::Init(std::int64_t, double echelle, const std::string& nom) {
     Name = nom;
     ColorPict = std::make_shared<ColorSwatch>();
     Peint(*ColorPict, Couleur);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Layer:Init");
-  }
+  });
 }
 
 std::string Layer::Fichier_Texte() const {
-  try {
+  return Garde("Layer:Fichier_Texte", [&] {
     return Name + '\t' + Champs::Reel(Scale) + '\t' + std::to_string(Couleur) + '\t' +
            Champs::Booleen(Fl_Actif) + '\t' + Champs::Booleen(Fl_Visible) + '\t' +
            Champs::Booleen(Fl_Color);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Layer:Fichier_Texte");
-  }
+  });
 }
 
 void Layer::Lit_Fichier(std::string_view ligne, double version) {
-  try {
+  Garde("Layer:Lit_Fichier", [&] {
     Name = std::string(Champs::Champ(ligne, 1));
     Scale = Champs::Nombre(Champs::Champ(ligne, 2));
     int premier = 4;
@@ -65,7 +59,5 @@ void Layer::Lit_Fichier(std::string_view ligne, double version) {
     Fl_Color = Champs::Drapeau(Champs::Champ(ligne, premier + 2));
     if (!ColorPict) ColorPict = std::make_shared<ColorSwatch>();
     Peint(*ColorPict, Couleur);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Layer:Lit_Fichier");
-  }
+  });
 }

@@ -1,19 +1,15 @@
 #include "drawing/model/Layout.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Champs.h"
 
 std::string Layout::Fichier_Texte() const {
-  try {
+  return Garde("Layout:Fichier_Texte", [&] {
     std::string ligne = Name + '\t' + std::to_string(Activ_Layer) + '\t' +
                         std::to_string(static_cast<long long>(Tab_Num_Layers.size()) - 1);
     for (std::int64_t n : Tab_Num_Layers) ligne += '\t' + std::to_string(n);
     return ligne;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Layout:Fichier_Texte");
-  }
+  });
 }
 
 void Layout::Lit_Fichier(std::string_view ligne) {

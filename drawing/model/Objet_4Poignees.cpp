@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 
 namespace Boite_Deux_Coins {
@@ -141,70 +140,56 @@ bool Coins(const Objet_Dessin& o, double c) {
 
 void Objet_4Poignees::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                               double zoom, double fx, double fy, bool) {
-  try {
+  Garde("Objet_4Poignees:Scale", [&] {
     Boite_Deux_Coins::Echelle(*this, fx, fy);
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:Scale");
-  }
+  });
 }
 
 void Objet_4Poignees::DoMirrorV(double a) {
-  try {
+  Garde("Objet_4Poignees:MirrorV", [&] {
     Boite_Deux_Coins::MiroirV(*this, a);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:MirrorV");
-  }
+  });
 }
 
 void Objet_4Poignees::DoMirrorH(double a) {
-  try {
+  Garde("Objet_4Poignees:MirrorH", [&] {
     Boite_Deux_Coins::MiroirH(*this, a);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:MirrorH");
-  }
+  });
 }
 
 // No handler of its own: a failure here is reported by the handler that ran it.
 void Objet_4Poignees::DoMin_Max() { Boite_Deux_Coins::Ordonne(*this); }
 
 double Objet_4Poignees::DoLongueur_Objet(double facteur) {
-  try {
+  return Garde("Objet_4Poignees:Longueur_Objet", [&] {
     return Boite_Deux_Coins::Diagonale(*this, facteur);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:Longueur_Objet");
-  }
+  });
 }
 
 void Objet_4Poignees::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                                 std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_4Poignees:Deplace", [&] {
     Boite_Deux_Coins::Decale(*this, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:Deplace");
-  }
+  });
 }
 
 bool Objet_4Poignees::DoClic_On_Poignees(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_4Poignees:Clic_on_Poignees", [&] {
     return Boite_Deux_Coins::Poignees(*this, x, y, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:Clic_on_Poignees");
-  }
+  });
 }
 
 // A box carries no text.
 bool Objet_4Poignees::DoClic_OnText(double, double) { return false; }
 
 bool Objet_4Poignees::DoCentre_Near(double capture) {
-  try {
+  return Garde("Objet_4Poignees:Centre_Near", [&] {
     return Boite_Deux_Coins::Centre(*this, capture);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_4Poignees:Centre_Near");
-  }
+  });
 }

@@ -1,11 +1,10 @@
 #include "drawing/model/Objet_Arc.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
@@ -16,7 +15,7 @@
 namespace {
 
 constexpr double DegParRad = 57.29577951308232;
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 // A walk of more steps than this still covers its whole circle many times over; it is cut
 // there so that a sweep beyond reason cannot exhaust memory or overflow a count.
 constexpr double PasMax = 1e6;
@@ -39,7 +38,7 @@ void Objet_Arc::DoAISPointille(bool pointille, double dl1, double de1, double dl
 // ---- Drawing --------------------------------------------------------------------------------
 
 void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
-  try {
+  Garde("Objet_Arc:Dessine", [&] {
     const platform::Color trait = WDModule1::mColors.at(CLine);
     g.setForeColor(trait);
     const double cx = LPoints.at(0).x, cy = LPoints.at(0).y;
@@ -126,9 +125,7 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t
       bande[2 * j + 1] = arrondi(dy(r + h, angles[k]));
     }
     g.fillPolygon(bande);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Dessine");
-  }
+  });
 }
 
 // ---- Box, length, record --------------------------------------------------------------------
@@ -167,40 +164,34 @@ void Objet_Arc::DoMin_Max() {
 }
 
 double Objet_Arc::DoLongueur_Objet(double zoom) {
-  try {
+  return Garde("Objet_Arc:Longueur_Objet", [&] {
     // The two first defining points taken as plain points, as for the other objects.
     return Objet_Commun::Longueur_Extremites(LPoints, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Longueur_Objet");
-  }
+  });
 }
 
 void Objet_Arc::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Arc:Fichier_Texte2", [&] {
     Trait_Style::EcritTete(flux, "8", Ep_Trait, CLine, *this);
     Trait_Style::EcritCoins(flux, *this);
     flux.Reel(LPoints.at(2).x);
     flux.Entier(CFond);
     flux.Booleen(Rempli);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Fichier_Texte2");
-  }
+  });
 }
 
 // ---- Editing --------------------------------------------------------------------------------
 
 void Objet_Arc::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay, double zoom,
                         double fx, double fy, bool /*drapeau*/) {
-  try {
+  Garde("Objet_Arc:Scale", [&] {
     LPoints.at(0).x *= fx;
     LPoints.at(0).y *= fy;
     LPoints.at(1).x *= (fx + fy) / 2;  // the mean factor keeps the arc circular
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Scale");
-  }
+  });
 }
 
 void Objet_Arc::DoRotate(double cx, double cy, double angle) {
@@ -211,42 +202,36 @@ void Objet_Arc::DoRotate(double cx, double cy, double angle) {
 }
 
 void Objet_Arc::DoMirrorV(double y) {
-  try {
+  Garde("Objet_Arc:MirrorV", [&] {
     LPoints.at(0).y = y + (y - LPoints.at(0).y);
     LPoints.at(1).y = 360 - LPoints.at(1).y;
     LPoints.at(2).x = -LPoints.at(2).x;
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:MirrorV");
-  }
+  });
 }
 
 void Objet_Arc::DoMirrorH(double x) {
-  try {
+  Garde("Objet_Arc:MirrorH", [&] {
     LPoints.at(0).x = x + (x - LPoints.at(0).x);
     double& s = LPoints.at(1).y;
     s = s < 180 ? 180 - s : 540 - s;
     LPoints.at(2).x = -LPoints.at(2).x;
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:MirrorH");
-  }
+  });
 }
 
 void Objet_Arc::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                           std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_Arc:Deplace", [&] {
     LPoints.at(0).x += dx;
     LPoints.at(0).y += dy;
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Deplace");
-  }
+  });
 }
 
 bool Objet_Arc::DoClic_On_Poignees(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Arc:Clic_on_Poignees", [&] {
     Modif = false;
     x_modif = -1;
     y_modif = -1;
@@ -272,15 +257,13 @@ bool Objet_Arc::DoClic_On_Poignees(double x, double y, double tolerance) {
       return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Clic_on_Poignees");
-  }
+  });
 }
 
 bool Objet_Arc::DoClic_OnText(double, double) { return false; }
 
 bool Objet_Arc::DoClic_On(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Arc:Clic_on", [&] {
     if (!Test_PtInObjet(x, y, tolerance)) return false;
     const double cx = LPoints.at(0).x, cy = LPoints.at(0).y, r = LPoints.at(1).x;
     const double s = LPoints.at(1).y, w = LPoints.at(2).x;
@@ -291,13 +274,11 @@ bool Objet_Arc::DoClic_On(double x, double y, double tolerance) {
     if (r == 0) return true;
     const double u = Geometrie::Angle2Pt(cx, cy, x, y);
     return Geometrie::Angle_In_Two_Other(u, s * 0.01745329, (s + w) * 0.01745329, tolerance / std::fabs(r));
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Clic_on");
-  }
+  });
 }
 
 bool Objet_Arc::DoExtremite_Near(double tolerance) {
-  try {
+  return Garde("Objet_Arc:Extremite_Near", [&] {
     const double h = std::sqrt(tolerance);
     const double cx = LPoints.at(0).x, cy = LPoints.at(0).y, r = LPoints.at(1).x;
     const double s = LPoints.at(1).y, w = LPoints.at(2).x;
@@ -311,15 +292,11 @@ bool Objet_Arc::DoExtremite_Near(double tolerance) {
       return true;
     };
     return essaie(s, 1) || essaie(s + w, 2);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_Arc::DoCentre_Near(double tolerance) {
-  try {
+  return Garde("Objet_Arc:Centre_Near", [&] {
     return Objet_Commun::Attire(LPoints.at(0).x, LPoints.at(0).y, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Arc:Centre_Near");
-  }
+  });
 }

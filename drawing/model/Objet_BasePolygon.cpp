@@ -1,10 +1,9 @@
 #include "drawing/model/Objet_BasePolygon.h"
 
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Clavier.h"
 #include "drawing/model/Feuille.h"
 #include "drawing/geometry/Geometrie.h"
@@ -40,31 +39,27 @@ void Objet_BasePolygon::DoAISPointille(bool pointille, double dl1, double de1, d
 }
 
 void Objet_BasePolygon::Test_Points() {
-  try {
+  Garde("Objet_BasePolygon:Test_Points", [&] {
     for (auto i = static_cast<std::ptrdiff_t>(LPoints.size()) - 1; i >= 1; --i) {
       const Point& p = LPoints[i];
       const Point& q = LPoints[i - 1];
       if (Geometrie::Points_egal(p.x, p.y, q.x, q.y)) LPoints.erase(LPoints.begin() + i);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:Test_Points");
-  }
+  });
 }
 
 // ---- Transforms ---------------------------------------------------------------------------------
 
 void Objet_BasePolygon::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                                 double zoom, double fx, double fy, bool /*drapeau*/) {
-  try {
+  Garde("Objet_BasePolygon:Scale", [&] {
     for (Point& p : LPoints) {
       p.x *= fx;
       p.y *= fy;
     }
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:Scale");
-  }
+  });
 }
 
 void Objet_BasePolygon::DoRotate(double cx, double cy, double angle) {
@@ -77,38 +72,32 @@ void Objet_BasePolygon::DoRotate(double cx, double cy, double angle) {
 }
 
 void Objet_BasePolygon::DoMirrorV(double y) {
-  try {
+  Garde("Objet_BasePolygon:MirrorV", [&] {
     for (Point& p : LPoints) p.y = y + (y - p.y);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:MirrorV");
-  }
+  });
 }
 
 void Objet_BasePolygon::DoMirrorH(double x) {
-  try {
+  Garde("Objet_BasePolygon:MirrorH", [&] {
     for (Point& p : LPoints) p.x = x + (x - p.x);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:MirrorH");
-  }
+  });
 }
 
 void Objet_BasePolygon::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                                   std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_BasePolygon:Deplace", [&] {
     Objet_Commun::Deplace_Points(LPoints, LPoints.size(), dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:Deplace");
-  }
+  });
 }
 
 // ---- Snaps and handles --------------------------------------------------------------------------
 
 bool Objet_BasePolygon::DoExtremite_Near(double tolerance) {
-  try {
+  return Garde("Objet_BasePolygon:Extremite_Near", [&] {
     const auto n = static_cast<std::int64_t>(LPoints.size()) - 1;
     for (std::int64_t i = 0; i <= n; ++i) {
       // The vertex being dragged must not snap onto itself.
@@ -116,13 +105,11 @@ bool Objet_BasePolygon::DoExtremite_Near(double tolerance) {
       if (Objet_Commun::Attire(LPoints[i].x, LPoints[i].y, tolerance)) return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_BasePolygon::DoClic_On_Poignees(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_BasePolygon:Clic_on_Poignees", [&] {
     Modif = false;
     x_modif = -1;
     y_modif = -1;
@@ -144,9 +131,7 @@ bool Objet_BasePolygon::DoClic_On_Poignees(double x, double y, double tolerance)
       return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_BasePolygon:Clic_on_Poignees");
-  }
+  });
 }
 
 // ---- Shared by the leaf classes -----------------------------------------------------------------

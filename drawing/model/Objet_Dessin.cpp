@@ -1,40 +1,34 @@
 #include "drawing/model/Objet_Dessin.h"
 
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
+#include "drawing/geometry/Geometrie.h"
 #include "platform/core/Graphics.h"
 
 // ---- Operations with their own body ---------------------------------------------------------
 
 bool Objet_Dessin::Test_PtInObjet(double x, double y, double tolerance) const {
-  try {
+  return Garde("Objet_Dessin:Test_PtInObjet", [&] {
     return Min_x - tolerance <= x && x <= Max_x + tolerance && Min_y - tolerance <= y &&
            y <= Max_y + tolerance;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Dessin:Test_PtInObjet");
-  }
+  });
 }
 
 bool Objet_Dessin::ObjetADessiner(std::int64_t deltax, std::int64_t deltay, double right,
                                   double bottom) const {
-  try {
+  return Garde("Objet_Dessin:ObjetADessiner", [&] {
     // The offsets are negated as integers, then compared as reals.
     const auto gauche = static_cast<double>(-deltax);
     const auto haut = static_cast<double>(-deltay);
     return !(Max_x < gauche || Max_y < haut || Min_x > right || Min_y > bottom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Dessin:ObjetADessiner");
-  }
+  });
 }
 
 bool Objet_Dessin::Taille_Nulle() const {
-  try {
+  return Garde("Objet_Dessin:Taille_Nulle", [&] {
     return Max_x == Min_x && Max_y == Min_y;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Dessin:Taille_Nulle");
-  }
+  });
 }
 
 void Objet_Dessin::AlignLeft(double position, platform::Graphics* g, std::int64_t deltax,
@@ -71,8 +65,7 @@ void Objet_Dessin::Dessine(platform::Graphics&, std::int64_t, std::int64_t, doub
 
 void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, double x2, double y2,
                                 bool capDebut, bool capFin) {
-  try {
-    constexpr double pi = 3.141592653589793;
+  Garde("Objet_Dessin: Dessine_Line", [&] {
     const double w = g.penWidth();
     const double h = g.penHeight();
     const double r = (w + h) / 4;
@@ -99,17 +92,8 @@ void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, dou
     const double dx = ex - sx;
     const double dy = ey - sy;
 
-    // The direction of the band, measured from the y axis towards the x axis.
-    double theta;
-    if (dy != 0) {
-      theta = std::atan(dx / dy);
-      if (dy < 0) theta += pi;
-    } else {
-      theta = dx > 0 ? pi / 2 : -pi / 2;
-    }
-    const double a = theta + pi / 2;
-    const double ax = sx + r * std::sin(a), ay = sy + r * std::cos(a);
-    const double bx = sx + r * std::sin(a - pi), by = sy + r * std::cos(a - pi);
+    const auto [A, B] = Geometrie::coinsBande(sx, sy, Geometrie::normaleBande(dx, dy), r);
+    const double ax = A.x, ay = A.y, bx = B.x, by = B.y;
 
     const double coins[8] = {bx, by, ax, ay, ax + dx, ay + dy, bx + dx, by + dy};
     double xy[8];
@@ -123,9 +107,7 @@ void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, dou
     g.fillPolygon(xy);
     g.setPenWidth(w);
     g.setPenHeight(h);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Dessin: Dessine_Line");
-  }
+  });
 }
 
 // ---- Operations that hand over to the class's hook --------------------------------------------

@@ -1,10 +1,10 @@
 #include "drawing/model/Objet_Line.h"
 
 #include <cmath>
-#include <exception>
 
 #include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 // The step of the round ends: 9 degrees, twenty steps a half turn.
 constexpr double PasCap = 0.15707963267948966;
 
@@ -51,15 +51,13 @@ void Objet_Line::DoMin_Max() {
 }
 
 double Objet_Line::DoLongueur_Objet(double zoom) {
-  try {
+  return Garde("Objet_Line:Longueur_Objet", [&] {
     return Objet_Commun::Longueur_Extremites(LPoints, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Longueur_Objet");
-  }
+  });
 }
 
 void Objet_Line::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Line:Fichier_Texte2", [&] {
     Trait_Style::EcritTete(flux, "1", Ep_Trait, CLine, *this);
     Trait_Style::EcritCoins(flux, *this);
     flux.Booleen(IsPointille);
@@ -80,23 +78,19 @@ void Objet_Line::DoFichier_Texte2(FluxTexte& flux) {
       flux.Booleen(Fleche->A_droite);
     }
     flux.Entier(Num_Layer);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Fichier_Texte2");
-  }
+  });
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
 void Objet_Line::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
-  try {
+  Garde("Objet_Line:Dessine", [&] {
     g.setForeColor(WDModule1::mColors.at(CLine));
     double w = Ep_Trait * zoom;
     if (!(w >= 1)) w = 1;  // a width that is not a number draws as the thinnest pen too
     Dessine_Corps(g, deltax, deltay, zoom, w);
     if (Fleche && Longueur_Objet(1) > 0) Dessine_Marques(g, deltax, deltay, zoom, w);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Dessine");
-  }
+  });
 }
 
 void Objet_Line::Dessine_Corps(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
@@ -134,18 +128,10 @@ void Objet_Line::Dessine_Corps(platform::Graphics& g, std::int64_t deltax, std::
     ey += huy;
   }
 
-  // The band's direction, measured from the y axis toward the x axis.
   const double dx = ex - sx, dy = ey - sy;
-  double theta;
-  if (dy != 0) {
-    theta = std::atan(dx / dy);
-  } else {
-    theta = dx > 0 ? Pi / 2 : -Pi / 2;
-  }
-  if (dy < 0) theta += Pi;
-  const double beta = theta + Pi / 2;
-  const double ax = sx + h * std::sin(beta), ay = sy + h * std::cos(beta);
-  const double bx = sx + h * std::sin(beta - Pi), by = sy + h * std::cos(beta - Pi);
+  const double beta = Geometrie::normaleBande(dx, dy);
+  const auto [A, B] = Geometrie::coinsBande(sx, sy, beta, h);
+  const double ax = A.x, ay = A.y, bx = B.x, by = B.y;
 
   if (pointille) {
     Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, ax, ay, bx, by, ax + dx, ay + dy, bx + dx,
@@ -260,62 +246,52 @@ void Objet_Line::Dessine_Marques(platform::Graphics& g, std::int64_t deltax, std
 
 void Objet_Line::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay, double zoom,
                          double fx, double fy, bool /*drapeau*/) {
-  try {
+  Garde("Objet_Line:Scale", [&] {
     for (int i = 0; i < 2; ++i) {
       LPoints.at(i).x *= fx;
       LPoints.at(i).y *= fy;
     }
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Scale");
-  }
+  });
 }
 
 void Objet_Line::DoRotate(double cx, double cy, double angle) {
-  try {
+  Garde("Objet_Line:DoRotate", [&] {
     for (int i = 0; i < 2; ++i) {
       Point& p = LPoints.at(i);
       Geometrie::Rotate_Point(cx, cy, p.x, p.y, angle);
       p.x = Geometrie::CX1;
       p.y = Geometrie::CY1;
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:DoRotate");
-  }
+  });
 }
 
 void Objet_Line::DoMirrorV(double y) {
-  try {
+  Garde("Objet_Line:MirrorV", [&] {
     for (int i = 0; i < 2; ++i) LPoints.at(i).y = y + (y - LPoints.at(i).y);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:MirrorV");
-  }
+  });
 }
 
 void Objet_Line::DoMirrorH(double x) {
-  try {
+  Garde("Objet_Line:MirrorH", [&] {
     for (int i = 0; i < 2; ++i) LPoints.at(i).x = x + (x - LPoints.at(i).x);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:MirrorH");
-  }
+  });
 }
 
 void Objet_Line::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                            std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_Line:Deplace", [&] {
     Objet_Commun::Deplace_Points(LPoints, 2, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Deplace");
-  }
+  });
 }
 
 bool Objet_Line::DoClic_On_Poignees(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Line:Clic_on_Poignees", [&] {
     Modif = false;
     x_modif = -1;
     y_modif = -1;
@@ -330,15 +306,13 @@ bool Objet_Line::DoClic_On_Poignees(double x, double y, double tolerance) {
       }
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Clic_on_Poignees");
-  }
+  });
 }
 
 bool Objet_Line::DoClic_OnText(double, double) { return false; }
 
 bool Objet_Line::DoClic_On(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Line:Clic_on", [&] {
     if (!Test_PtInObjet(x, y, tolerance)) return false;
     const Point& p0 = LPoints.at(0);
     const Point& p1 = LPoints.at(1);
@@ -347,29 +321,23 @@ bool Objet_Line::DoClic_On(double x, double y, double tolerance) {
     const double b = p0.y - p0.x * m;
     const double d = std::fabs(y - m * x - b) / std::sqrt(m * m + 1);
     return d < tolerance;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Clic_on");
-  }
+  });
 }
 
 bool Objet_Line::DoExtremite_Near(double tolerance) {
-  try {
+  return Garde("Objet_Line:Extremite_Near", [&] {
     for (int i = 0; i < 2; ++i) {
       if (Modif && x_modif == i) continue;  // the end being dragged does not snap to itself
       if (Objet_Commun::Attire(LPoints.at(i).x, LPoints.at(i).y, tolerance)) return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_Line::DoCentre_Near(double tolerance) {
-  try {
+  return Garde("Objet_Line:Centre_Near", [&] {
     const double mx = (LPoints.at(0).x + LPoints.at(1).x) / 2;
     const double my = (LPoints.at(0).y + LPoints.at(1).y) / 2;
     return Objet_Commun::Attire(mx, my, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Line:Centre_Near");
-  }
+  });
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Trait_Style.h"
@@ -26,7 +25,7 @@ double Objet_Oval::PasAngulaire(double ra, double rb) {
 }
 
 void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
-  try {
+  Garde("Objet_Oval:Dessine", [&] {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     const double w = Trait_Style::Largeur(Ep_Trait, zoom);
     const bool epais = w >= 2;
@@ -83,9 +82,7 @@ void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
       ix1 = ix2;
       iy1 = iy2;
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Oval:Dessine");
-  }
+  });
 }
 
 void Objet_Oval::DoRotate(double cx, double cy, double angle) {
@@ -98,16 +95,14 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 }
 
 void Objet_Oval::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Oval:Fichier_Texte2", [&] {
     Trait_Style::EcritBoite(flux, "3", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Oval:Fichier_Texte2");
-  }
+  });
 }
 
 bool Objet_Oval::DoExtremite_Near(double capture) {
-  try {
+  return Garde("Objet_Oval:Extremite_Near", [&] {
     const Point& p0 = LPoints.at(0);
     const Point& p1 = LPoints.at(1);
     const double cx = (p0.x + p1.x) / 2, cy = (p0.y + p1.y) / 2;
@@ -115,13 +110,11 @@ bool Objet_Oval::DoExtremite_Near(double capture) {
     for (const auto& k : candidats)
       if (Boite_Deux_Coins::Aimante(k[0], k[1], capture)) return true;
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Oval:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_Oval::DoClic_On(double x, double y, double t) {
-  try {
+  return Garde("Objet_Oval:Clic_on", [&] {
     if (Test_PtInObjet(x, y, t)) {
       const double cx = (Max_x + Min_x) / 2, cy = (Max_y + Min_y) / 2;
       const double rx = (Max_x - Min_x) / 2, ry = (Max_y - Min_y) / 2;
@@ -134,7 +127,5 @@ bool Objet_Oval::DoClic_On(double x, double y, double t) {
       if (Rempli && D < 1 + std::abs(Dt - D)) return true;
     }
     return Selected && Boite_Deux_Coins::Poignee(*this, x, y, t) >= 0;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Oval:Clic_on");
-  }
+  });
 }

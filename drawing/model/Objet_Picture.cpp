@@ -1,9 +1,8 @@
 #include "drawing/model/Objet_Picture.h"
 
-#include <exception>
-
 #include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Trait_Style.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Graphics.h"
@@ -17,19 +16,17 @@ const platform::Image& Image(const std::shared_ptr<const platform::Image>& p) {
 
 void Objet_Picture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
                             double zoom) {
-  try {
+  Garde("Objet_Picture:Dessine", [&] {
     const platform::Image& image = Image(MPict);
     const Point& p0 = LPoints.at(0);
     g.drawPicture(image, (p0.x + static_cast<double>(deltax)) * zoom,
                   (p0.y + static_cast<double>(deltay)) * zoom, zoom * (Max_x - Min_x),
                   zoom * (Max_y - Min_y), 0, 0, image.width(), image.height());
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Picture:Dessine");
-  }
+  });
 }
 
 void Objet_Picture::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Picture:Fichier_Texte2", [&] {
     const platform::Image& image = Image(MPict);
     flux.Ligne("6");
     flux.Ligne("1");  // where a rectangle writes its line width
@@ -40,23 +37,17 @@ void Objet_Picture::DoFichier_Texte2(FluxTexte& flux) {
     flux.Ligne(platform::encodeBase64(image.toPng(), 76, "\n"));
     flux.Ligne("The_End");
     Trait_Style::EcritFin(flux, false, nullptr, *this);  // never dashed
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Picture:Fichier_Texte2");
-  }
+  });
 }
 
 bool Objet_Picture::DoExtremite_Near(double capture) {
-  try {
+  return Garde("Objet_Picture:Extremite_Near", [&] {
     return Boite_Deux_Coins::Coins(*this, capture);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Picture:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_Picture::DoClic_On(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Picture:Clic_on", [&] {
     return Test_PtInObjet(x, y, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Picture:Clic_on");
-  }
+  });
 }

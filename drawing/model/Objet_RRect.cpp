@@ -1,11 +1,10 @@
 #include "drawing/model/Objet_RRect.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_4Poignees.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Geometrie::Pi;
 
 // The point of the corner ellipse at the quarter angle q × π/2, taken exactly.
 platform::PointF Axe(double cx, double cy, double rx, double ry, int q) {
@@ -31,8 +30,8 @@ platform::PointF Axe(double cx, double cy, double rx, double ry, int q) {
 void Quart(std::vector<platform::PointF>& pts, double cx, double cy, double rx, double ry, int q,
            double v) {
   pts.clear();
-  const double a0 = q * kPi / 2;
-  const double m = std::abs((kPi / 2) / v);
+  const double a0 = q * Pi / 2;
+  const double m = std::abs((Pi / 2) / v);
   const double n = std::trunc(m);
   pts.push_back(Axe(cx, cy, rx, ry, q));
   for (double i = 1; i <= n; ++i) {
@@ -94,7 +93,7 @@ void Objet_RRect::DoAISPointille(bool pointille, double dl1, double de1, double 
 }
 
 void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double z) {
-  try {
+  Garde("Objet_RRect:Dessine", [&] {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     g.setForeColor(Trait_Style::Couleur(CLine));
     const double d = Trait_Style::Largeur(Ep_Trait, z);
@@ -153,88 +152,72 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
       Quart(inn, coins[c].cx, coins[c].cy, Rx - t, Ry - t, coins[c].q, v);
       for (std::size_t i = 1; i < ext.size(); ++i) trace.Quadrilatere(ext[i - 1], ext[i], inn[i], inn[i - 1]);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Dessine");
-  }
+  });
 }
 
 void Objet_RRect::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                           double zoom, double fx, double fy, bool) {
-  try {
+  Garde("Objet_RRect:Scale", [&] {
     Boite_Deux_Coins::Echelle(*this, fx, fy);
     Diam1 *= fx;
     Diam2 *= fy;
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Scale");
-  }
+  });
 }
 
 void Objet_RRect::DoMirrorV(double a) {
-  try {
+  Garde("Objet_RRect:MirrorV", [&] {
     Boite_Deux_Coins::MiroirV(*this, a);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:MirrorV");
-  }
+  });
 }
 
 void Objet_RRect::DoMirrorH(double a) {
-  try {
+  Garde("Objet_RRect:MirrorH", [&] {
     Boite_Deux_Coins::MiroirH(*this, a);
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:MirrorH");
-  }
+  });
 }
 
 // No handler of its own: a failure here is reported by the handler that ran it.
 void Objet_RRect::DoMin_Max() { Boite_Deux_Coins::Ordonne(*this); }
 
 double Objet_RRect::DoLongueur_Objet(double facteur) {
-  try {
+  return Garde("Objet_RRect:Longueur_Objet", [&] {
     return Boite_Deux_Coins::Diagonale(*this, facteur);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Longueur_Objet");
-  }
+  });
 }
 
 void Objet_RRect::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_RRect:Fichier_Texte2", [&] {
     Trait_Style::EcritBoite(flux, "4", Ep_Trait, CLine, CFond, Rempli, *this);
     flux.Reel(Diam1);
     flux.Reel(Diam2);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Fichier_Texte2");
-  }
+  });
 }
 
 bool Objet_RRect::DoExtremite_Near(double capture) {
-  try {
+  return Garde("Objet_RRect:Extremite_Near", [&] {
     if (Boite_Deux_Coins::Coins(*this, capture)) return true;
     if (Modif && x_modif == 2 && y_modif == 2) return false;
     const platform::PointF p = PoigneeArrondi(*this);
     return Boite_Deux_Coins::Aimante(p.x, p.y, capture);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Extremite_Near");
-  }
+  });
 }
 
 void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                             std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_RRect:Deplace", [&] {
     Boite_Deux_Coins::Decale(*this, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Deplace");
-  }
+  });
 }
 
 bool Objet_RRect::DoClic_On_Poignees(double x, double y, double t) {
-  try {
+  return Garde("Objet_RRect:Clic_on_Poignees", [&] {
     if (Boite_Deux_Coins::Poignees(*this, x, y, t)) return true;
     const auto [hx, hy] = PoigneeArrondi(*this);
     if (!Geometrie::Test_PtInRect(x, y, hx - t, hy - t, hx + t, hy + t)) return false;
@@ -242,16 +225,14 @@ bool Objet_RRect::DoClic_On_Poignees(double x, double y, double t) {
     x_modif = 2;
     y_modif = 2;
     return true;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Clic_on_Poignees");
-  }
+  });
 }
 
 // The object carries no text.
 bool Objet_RRect::DoClic_OnText(double, double) { return false; }
 
 bool Objet_RRect::DoClic_On(double x, double y, double t) {
-  try {
+  return Garde("Objet_RRect:Clic_on", [&] {
     if (!Test_PtInObjet(x, y, t)) return false;
     if (Rempli) return true;
     if (std::abs(x - Min_x) < t || std::abs(Max_x - x) < t || std::abs(y - Min_y) < t ||
@@ -273,20 +254,16 @@ bool Objet_RRect::DoClic_On(double x, double y, double t) {
     std::vector<platform::PointF> pts;
     for (const auto& c : coins) {
       if (!c.dedans) continue;
-      Quart(pts, c.cx, c.cy, rx, ry, c.q, kPi / 72);
+      Quart(pts, c.cx, c.cy, rx, ry, c.q, Pi / 72);
       for (std::size_t i = 1; i < pts.size(); ++i)
         if (Distance2Segment(x, y, pts[i - 1], pts[i]) < t * t) return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Clic_on");
-  }
+  });
 }
 
 bool Objet_RRect::DoCentre_Near(double capture) {
-  try {
+  return Garde("Objet_RRect:Centre_Near", [&] {
     return Boite_Deux_Coins::Centre(*this, capture);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_RRect:Centre_Near");
-  }
+  });
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/model/Trait_Style.h"
 #include "platform/core/Graphics.h"
@@ -15,7 +14,7 @@ void Objet_Rect::DoAISPointille(bool pointille, double dl1, double de1, double d
 }
 
 void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
-  try {
+  Garde("Objet_Rect:Dessine", [&] {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     const double w = Trait_Style::Largeur(Ep_Trait, zoom);
     const bool epais = w >= 2;
@@ -71,34 +70,26 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
         g.fillPolygon(xy);
       }
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Rect:Dessine");
-  }
+  });
 }
 
 void Objet_Rect::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Rect:Fichier_Texte2", [&] {
     Trait_Style::EcritBoite(flux, "2", Ep_Trait, CLine, CFond, Rempli, *this);
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Rect:Fichier_Texte2");
-  }
+  });
 }
 
 bool Objet_Rect::DoExtremite_Near(double capture) {
-  try {
+  return Garde("Objet_Rect:Extremite_Near", [&] {
     return Boite_Deux_Coins::Coins(*this, capture);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Rect:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_Rect::DoClic_On(double x, double y, double t) {
-  try {
+  return Garde("Objet_Rect:Clic_on", [&] {
     if (!Test_PtInObjet(x, y, t)) return false;
     if (Rempli) return true;
     return t > x - Min_x || t > Max_x - x || t > y - Min_y || t > Max_y - y;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Rect:Clic_on");
-  }
+  });
 }

@@ -1,8 +1,6 @@
 #include "drawing/model/Objet_Spline.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Geometrie_Polygone_Objets.h"
 
@@ -74,48 +72,38 @@ std::vector<Point> Objet_Spline::Evalue_Courbe(const std::vector<Point>& P) {
 }
 
 void Objet_Spline::CalculSpline(double /*echelle*/) {
-  try {
+  Garde("Objet_Spline:CalculSpline", [&] {
     LocalPoints = Evalue_Courbe(LPoints);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Spline:CalculSpline");
-  }
+  });
 }
 
 void Objet_Spline::DoMin_Max() {
-  try {
+  Garde("Objet_Spline:DoMin_Max", [&] {
     CalculSpline(1);
     Boite_Des(LocalPoints);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Spline:DoMin_Max");
-  }
+  });
 }
 
 void Objet_Spline::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Spline:Fichier_Texte2", [&] {
     Ecrit_Enregistrement(flux, "9");
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Spline:Fichier_Texte2");
-  }
+  });
 }
 
 void Objet_Spline::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,
                            double zoom) {
-  try {
+  Garde("Objet_Spline:Dessine", [&] {
     // Always from the current vertices, whether or not a Min_Max followed their last change.
     CalculSpline(zoom);
     Dessine_Contour(g, LocalPoints, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Spline:Dessine");
-  }
+  });
 }
 
 bool Objet_Spline::DoClic_On(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_Spline:Clic_on", [&] {
     return Touche_Ou_Dedans(LocalPoints, x, y, tolerance, [&] {
       Geometrie::Construc_TabEquaDroite(*this);
       return Geometrie::Point_In_Spline(x, y, *this);
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Spline:Clic_on");
-  }
+  });
 }

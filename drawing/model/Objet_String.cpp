@@ -1,10 +1,9 @@
 #include "drawing/model/Objet_String.h"
 
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Commun.h"
 #include "drawing/model/Trait_Style.h"
@@ -68,15 +67,13 @@ void Objet_String::DoMin_Max() {
 }
 
 double Objet_String::DoLongueur_Objet(double zoom) {
-  try {
+  return Garde("Objet_String:Longueur_Objet", [&] {
     return Objet_Commun::Longueur_Extremites(LPoints, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Longueur_Objet");
-  }
+  });
 }
 
 void Objet_String::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_String:Fichier_Texte2", [&] {
     Trait_Style::EcritTete(flux, "5", Ep_Trait, CLine, *this);
     flux.Reel(LPoints.at(0).x);  // the text is placed by the left end of its baseline
     flux.Reel(LPoints.at(1).y);
@@ -92,15 +89,13 @@ void Objet_String::DoFichier_Texte2(FluxTexte& flux) {
     Objet_Commun::Ecrit_Groupe(flux, *this);
     flux.Ligne("0");  // where a line's record has its arrow block
     flux.Entier(Num_Layer);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Fichier_Texte2");
-  }
+  });
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
 void Objet_String::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) {
-  try {
+  Garde("Objet_String:Dessine", [&] {
     const Point p0 = LPoints.at(0);
     const Point p1 = LPoints.at(1);
     const double s = Ep_Trait * zoom;
@@ -196,16 +191,14 @@ void Objet_String::Dessine(platform::Graphics& g, std::int64_t deltax, std::int6
     image->setTransparent(1);
     image->graphics().drawTextShape(forme, 0, 0);
     g.drawPixmap(platform::PixmapShape{&image->image(), w / 2, hauteur / 2}, minX, minY);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Dessine");
-  }
+  });
 }
 
 // ---- Editing --------------------------------------------------------------------------------
 
 void Objet_String::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay, double zoom,
                            double fx, double fy, bool drapeau) {
-  try {
+  Garde("Objet_String:Scale", [&] {
     for (int i = 0; i < 2; ++i) {
       LPoints.at(i).x *= fx;
       LPoints.at(i).y *= fy;
@@ -213,9 +206,7 @@ void Objet_String::DoScale(platform::Graphics* g, std::int64_t deltax, std::int6
     if (drapeau) Ep_Trait = (fx + fy) * Ep_Trait / 2;
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Scale");
-  }
+  });
 }
 
 void Objet_String::DoRotate(double cx, double cy, double angle) {
@@ -230,37 +221,31 @@ void Objet_String::DoRotate(double cx, double cy, double angle) {
 }
 
 void Objet_String::DoMirrorV(double y) {
-  try {
+  Garde("Objet_String:MirrorV", [&] {
     // The new top is the image of the old baseline; the letters stay upright.
     const double h = LPoints.at(1).y - LPoints.at(0).y;
     LPoints[0].y = y + (y - LPoints[1].y);
     LPoints[1].y = LPoints[0].y + h;
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:MirrorV");
-  }
+  });
 }
 
 void Objet_String::DoMirrorH(double x) {
-  try {
+  Garde("Objet_String:MirrorH", [&] {
     const double w = LPoints.at(1).x - LPoints.at(0).x;
     LPoints[0].x = x + (x - LPoints[1].x);
     LPoints[1].x = LPoints[0].x + w;
     Min_Max();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:MirrorH");
-  }
+  });
 }
 
 void Objet_String::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                              std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_String:Deplace", [&] {
     Objet_Commun::Deplace_Points(LPoints, 2, dx, dy);
     Min_Max();
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Deplace");
-  }
+  });
 }
 
 bool Objet_String::DoClic_On_Poignees(double, double, double) { return false; }
@@ -284,25 +269,21 @@ bool Objet_String::Touche(double x, double y, double t) const {
 }
 
 bool Objet_String::DoClic_OnText(double x, double y) {
-  try {
+  return Garde("Objet_String:Clic_onText", [&] {
     if (!Touche(x, y, 3)) return false;
     Selected = true;
     return true;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Clic_onText");
-  }
+  });
 }
 
 bool Objet_String::DoClic_On(double x, double y, double tolerance) {
-  try {
+  return Garde("Objet_String:Clic_on", [&] {
     return Touche(x, y, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Clic_on");
-  }
+  });
 }
 
 bool Objet_String::DoExtremite_Near(double tolerance) {
-  try {
+  return Garde("Objet_String:Extremite_Near", [&] {
     const Point& p0 = LPoints.at(0);
     const Point& p1 = LPoints.at(1);
     // The corners in the order they are tried, with the handle codes of each.
@@ -315,17 +296,13 @@ bool Objet_String::DoExtremite_Near(double tolerance) {
       if (Objet_Commun::Attire(k.x, k.y, tolerance)) return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Extremite_Near");
-  }
+  });
 }
 
 bool Objet_String::DoCentre_Near(double tolerance) {
-  try {
+  return Garde("Objet_String:Centre_Near", [&] {
     const double cx = (LPoints.at(0).x + LPoints.at(1).x) / 2;
     const double cy = (LPoints.at(0).y + LPoints.at(1).y) / 2;
     return Objet_Commun::Attire(cx, cy, tolerance);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_String:Centre_Near");
-  }
+  });
 }

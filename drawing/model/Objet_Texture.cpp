@@ -1,10 +1,9 @@
 #include "drawing/model/Objet_Texture.h"
 
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/Dessine_Pointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Trait_Style.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Geometrie::Pi;
 
 // The extent of the first n entries of v. Without any entry the box is inverted (the minimum
 // at 1e8, the maximum at 0), which no point lies in; otherwise it is seeded from the first
@@ -44,7 +43,7 @@ void Objet_Texture::DoAISPointille(bool pointille, double dl1, double de1, doubl
 }
 
 void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double z) {
-  try {
+  Garde("Objet_Texture:Dessine", [&] {
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     std::vector<double> xy;  // one point list for the whole pass
     xy.reserve(42);
@@ -80,17 +79,10 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
         Y2 = byp + uy * h;
       }
       const double F = X2 - X1, G = Y2 - Y1;
-      // Angles stand for the unit vector (sin t, cos t); H is the band's normal.
-      double a;
-      if (G != 0) {
-        a = std::atan(F / G);
-        if (G < 0) a += kPi;
-      } else {
-        a = F > 0 ? kPi / 2 : -kPi / 2;
-      }
-      const double H = a + kPi / 2;
-      const double px = X1 + h * std::sin(H), py = Y1 + h * std::cos(H);
-      const double qx = X1 + h * std::sin(H - kPi), qy = Y1 + h * std::cos(H - kPi);
+      // H is the band's normal, the angle of the unit vector (sin H, cos H).
+      const double H = Geometrie::normaleBande(F, G);
+      const auto [P, Q] = Geometrie::coinsBande(X1, Y1, H, h);
+      const double px = P.x, py = P.y, qx = Q.x, qy = Q.y;
 
       if (tirete) {
         Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, px, py, qx, qy, px + F, py + G,
@@ -119,16 +111,14 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
         xy.push_back(std::round(fy));
         g.fillPolygon(xy);
       };
-      demiDisque(qx, qy, X1, Y1, H - kPi, px, py);
+      demiDisque(qx, qy, X1, Y1, H - Pi, px, py);
       demiDisque(px + F, py + G, X2, Y2, H, qx + F, qy + G);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Dessine");
-  }
+  });
 }
 
 void Objet_Texture::DoFichier_Texte2(FluxTexte& flux) {
-  try {
+  Garde("Objet_Texture:Fichier_Texte2", [&] {
     Trait_Style::EcritTete(flux, "10", Ep_Trait, CLine, *this);
     flux.Entier(static_cast<long long>(Tabx.size()) - 1);
     flux.Ligne("0");
@@ -137,74 +127,62 @@ void Objet_Texture::DoFichier_Texte2(FluxTexte& flux) {
       flux.Reel(Taby.at(i));
     }
     Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Fichier_Texte2");
-  }
+  });
 }
 
 void Objet_Texture::DoScale(platform::Graphics* g, std::int64_t deltax, std::int64_t deltay,
                             double zoom, double fx, double fy, bool) {
-  try {
+  Garde("Objet_Texture:Scale", [&] {
     for (std::size_t i = 0; i < Tabx.size(); ++i) {
       Tabx[i] *= fx;
       Taby.at(i) *= fy;
     }
     Min_Max();
     if (g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Scale");
-  }
+  });
 }
 
 void Objet_Texture::DoRotate(double cx, double cy, double angle) {
-  try {
+  Garde("Objet_Texture:DoRotate", [&] {
     for (std::size_t i = 0; i < Tabx.size(); ++i) {
       Geometrie::Rotate_Point(cx, cy, Tabx[i], Taby.at(i), angle);
       Tabx[i] = Geometrie::CX1;
       Taby[i] = Geometrie::CY1;
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:DoRotate");
-  }
+  });
 }
 
 void Objet_Texture::DoMirrorV(double a) {
-  try {
+  Garde("Objet_Texture:MirrorV", [&] {
     const std::size_t n = Tabx.size();
     for (std::size_t i = 0; i < n; ++i) Taby.at(i) = a + (a - Taby[i]);
     Etendue(Taby, n, Min_y, Max_y);
     LPoints.at(0).y = Min_y;
     LPoints.at(1).y = Max_y;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:MirrorV");
-  }
+  });
 }
 
 void Objet_Texture::DoMirrorH(double a) {
-  try {
+  Garde("Objet_Texture:MirrorH", [&] {
     for (double& x : Tabx) x = a + (a - x);
     Etendue(Tabx, Tabx.size(), Min_x, Max_x);
     LPoints.at(0).x = Min_x;
     LPoints.at(1).x = Max_x;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:MirrorH");
-  }
+  });
 }
 
 void Objet_Texture::DoMin_Max() {
-  try {
+  Garde("Objet_Texture:Min_Max", [&] {
     Etendue(Tabx, Tabx.size(), Min_x, Max_x);
     Etendue(Taby, Tabx.size(), Min_y, Max_y);
     LPoints.at(0) = {Min_x, Min_y};
     LPoints.at(1) = {Max_x, Max_y};
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Min_Max");
-  }
+  });
 }
 
 void Objet_Texture::DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t deltax,
                               std::int64_t deltay, double zoom, bool redessine) {
-  try {
+  Garde("Objet_Texture:Deplace", [&] {
     for (std::size_t i = 0; i < Tabx.size(); ++i) {
       Tabx[i] += dx;
       Taby.at(i) += dy;
@@ -218,13 +196,11 @@ void Objet_Texture::DoDeplace(double dx, double dy, platform::Graphics* g, std::
     Max_y += dy;
     Min_y += dy;
     if (redessine && g) Dessine(*g, deltax, deltay, zoom);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Deplace");
-  }
+  });
 }
 
 bool Objet_Texture::DoClic_On(double x, double y, double t) {
-  try {
+  return Garde("Objet_Texture:Clic_on", [&] {
     if (!Test_PtInObjet(x, y, t)) return false;
     for (std::size_t i = 0; i < Tabx.size(); i += 2) {
       const double x1 = Tabx.at(i), y1 = Taby.at(i), x2 = Tabx.at(i + 1), y2 = Taby.at(i + 1);
@@ -237,9 +213,7 @@ bool Objet_Texture::DoClic_On(double x, double y, double t) {
       if (t > std::abs(y - m * x - p) / std::sqrt(m * m + 1)) return true;
     }
     return false;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "Objet_Texture:Clic_on");
-  }
+  });
 }
 
 // A texture has no text and no centre to snap to.

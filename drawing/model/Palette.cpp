@@ -1,9 +1,8 @@
 #include "drawing/model/Palette.h"
 
 #include <cmath>
-#include <exception>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 
 namespace WDModule1 {
 
@@ -56,12 +55,10 @@ platform::Color CouleurStandard(int index) {
 }
 
 void SetPalStandart() {
-  try {
+  Garde("WDModule1:SetPalStandart", [&] {
     mColors.assign(256, platform::Color{});
     for (int i = 0; i < 256; ++i) mColors[i] = CouleurStandard(i);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDModule1:SetPalStandart");
-  }
+  });
 }
 
 }  // namespace WDModule1

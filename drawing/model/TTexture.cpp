@@ -1,21 +1,17 @@
 #include "drawing/model/TTexture.h"
 
-#include <exception>
-
-#include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 
 void TTexture::New_Line(double x1, double y1, double x2, double y2) {
-  try {
+  Garde("TTexture:New_Line", [&] {
     TLine& l = TabLines.emplace_back();
     l.Affecte(x1, y1, x2, y2);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "TTexture:New_Line");
-  }
+  });
 }
 
 void TTexture::Fichier_Texte(FluxTexte& flux) const {
-  try {
+  Garde("TTexture:Fichier_Texte", [&] {
     flux.Entier(static_cast<long long>(TabLines.size()) - 1);
     flux.Reel(Pasdeduplication.x);
     flux.Reel(Pasdeduplication.y);
@@ -25,7 +21,5 @@ void TTexture::Fichier_Texte(FluxTexte& flux) const {
       flux.Reel(l.Pt2.x);
       flux.Reel(l.Pt2.y);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "TTexture:Fichier_Texte");
-  }
+  });
 }

@@ -3,11 +3,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -58,7 +58,7 @@ Objet_Dessin& WDessin::Objet(std::int64_t k) const {
 // ---- Life cycle -------------------------------------------------------------------------------
 
 void WDessin::Event_Opening() {
-  try {
+  Garde("WDessin:Open", [&] {
     WDModule1::Activ_FDessin = this;
     Coef_Zoom = 1.0;
     Echelle = WDModule1::G_Echelle;
@@ -80,15 +80,13 @@ void WDessin::Event_Opening() {
     Fl_AttirWALayers = true;
     Layers_Layout.clear();
     Activ_Layout = -1;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Open");
-  }
+  });
 }
 
 void WDessin::Event_Activated() { WDModule1::Activ_FDessin = this; }
 
 void WDessin::Event_Closing() {
-  try {
+  Garde("WDessin:Close", [&] {
     for (auto& o : Liste_Objet)
       if (o) o->LPoints.clear();
     Liste_Selected.clear();
@@ -98,9 +96,7 @@ void WDessin::Event_Closing() {
     Dim_Liste = 0;
     NbSelected = 0;
     WDModule1::Activ_FDessin = nullptr;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Close");
-  }
+  });
 }
 
 void WDessin::Cede() {
@@ -108,7 +104,7 @@ void WDessin::Cede() {
 }
 
 void WDessin::Init_Dessin() {
-  try {
+  Garde("WDessin:Init_Dessin", [&] {
     if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
     Largeur_Dessin = MyPSetup->width();
     Hauteur_Dessin = MyPSetup->height();
@@ -128,13 +124,11 @@ void WDessin::Init_Dessin() {
     Nb_groupe = 0;
     deltax = 0;
     deltay = 0;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Init_Dessin");
-  }
+  });
 }
 
 void WDessin::Delete_Objet(std::int64_t k) {
-  try {
+  Garde("WDessin:Delete_Objet", [&] {
     if (k < 1 || k > Dim_Liste) throw std::out_of_range("object " + std::to_string(k));
     const bool choisi = Objet(k).Selected;
     Liste_Objet.erase(Liste_Objet.begin() + k);
@@ -155,13 +149,11 @@ void WDessin::Delete_Objet(std::int64_t k) {
       NbSelected = 0;
       Liste_Selected.assign(1, 0);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Delete_Objet");
-  }
+  });
 }
 
 void WDessin::New_Layer() {
-  try {
+  Garde("WDessin:New_Layer", [&] {
     const auto idx = static_cast<std::int64_t>(Tab_Layers.size());
     Tab_Layers.resize(static_cast<std::size_t>(idx) + 1);
     std::int64_t num = idx;
@@ -180,13 +172,11 @@ void WDessin::New_Layer() {
     auto calque = std::make_shared<Layer>();
     calque->Init(idx, Echelle, nom);
     Tab_Layers[static_cast<std::size_t>(idx)] = calque;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:New_Layer");
-  }
+  });
 }
 
 std::string WDessin::Return_Type_Objet(const Objet_Dessin* o) {
-  try {
+  return Garde("WDessin:Return_Type_Objet", [&] {
     if (dynamic_cast<const Objet_Line*>(o)) return "O_Line";
     if (dynamic_cast<const Objet_Rect*>(o)) return "O_Rect";
     if (dynamic_cast<const Objet_Oval*>(o)) return "O_Oval";
@@ -198,13 +188,11 @@ std::string WDessin::Return_Type_Objet(const Objet_Dessin* o) {
     if (dynamic_cast<const Objet_Picture*>(o)) return "O_Picture";
     if (dynamic_cast<const Objet_Texture*>(o)) return "O_Texture";
     return "";
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Return_Type_Objet");
-  }
+  });
 }
 
 void WDessin::Dessine_All(platform::Graphics& g) {
-  try {
+  Garde("WDessin:Dessine_All", [&] {
     const double xmax = g.width() / Coef_Zoom - static_cast<double>(deltax);
     const double ymax = g.height() / Coef_Zoom - static_cast<double>(deltay);
     for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
@@ -212,7 +200,5 @@ void WDessin::Dessine_All(platform::Graphics& g) {
       if (!Calque(o.Num_Layer).Fl_Visible) continue;
       if (o.ObjetADessiner(deltax, deltay, xmax, ymax)) o.Dessine(g, deltax, deltay, Coef_Zoom);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Dessine_All");
-  }
+  });
 }

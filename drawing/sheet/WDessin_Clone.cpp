@@ -1,10 +1,10 @@
 // Cloning: a copy of an object appended as the sheet's last object. The copy owns its points,
 // its dash pattern, its arrow heads and its segment arrays; only a picture's image is shared.
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -132,7 +132,7 @@ std::shared_ptr<Objet_Dessin> Copie(const Objet_Dessin& s) {
 }  // namespace
 
 void WDessin::Clone_Objet(std::int64_t index, bool /*drapeau*/) {
-  try {
+  Garde("WDessin:Clone_Objet", [&] {
     if (index < 0 || index > Dim_Liste) throw std::out_of_range("object " + std::to_string(index));
     const Objet_Dessin& source = Objet(index);
     auto copie = Copie(source);
@@ -142,7 +142,5 @@ void WDessin::Clone_Objet(std::int64_t index, bool /*drapeau*/) {
     copie->Min_Max();
     Liste_Objet.push_back(copie);
     ++Dim_Liste;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Clone_Objet");
-  }
+  });
 }

@@ -2,12 +2,12 @@
 // the end of the sheet, with the shape's pen, colour, layer, group and dashes, and leaves it.
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -38,7 +38,7 @@ Trait Trait_De(const Objet_Dessin& o) {
 }  // namespace
 
 void WDessin::DoConvertObjectToLines(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertObjectToLines", [&] {
     if (Num_Objet < 1 || Num_Objet > Dim_Liste) return;
     // Held until the end: the shape leaves the list before its lines get their boxes.
     const std::shared_ptr<Objet_Dessin> source = Liste_Objet.at(static_cast<std::size_t>(Num_Objet));
@@ -110,13 +110,11 @@ void WDessin::DoConvertObjectToLines(std::int64_t Num_Objet) {
       Objet(k).Min_Max();
       Cede();
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertObjectToLines");
-  }
+  });
 }
 
 void WDessin::DoConverttoLines() {
-  try {
+  Garde("WDessin:DoConverttoLines", [&] {
     // Each object selected at the start is visited once, the highest selection position
     // first. Every conversion rewrites the selection in index order, so walking the positions
     // down would visit a kept object (a line, a text) twice and pass over a shape moved up.
@@ -142,20 +140,16 @@ void WDessin::DoConverttoLines() {
     }
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConverttoLines");
-  }
+  });
 }
 
 std::int64_t WDessin::LineInSelection(std::int64_t Num_Sel) {
-  try {
+  return Garde("WDessin:LineInSelection", [&]() -> std::int64_t {
     for (std::int64_t k = Num_Sel; k <= NbSelected; ++k) {
       if (dynamic_cast<const Objet_Line*>(&Objet(Liste_Selected.at(static_cast<std::size_t>(k)))))
         return k;
       Cede();
     }
     return 0;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:LineInSelection");
-  }
+  });
 }

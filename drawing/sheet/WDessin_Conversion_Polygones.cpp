@@ -2,13 +2,13 @@
 // follow their outline, and selected lines that meet end to end chained into polygons. Hatching
 // and texture fill convert their outlines this way before they fill them.
 #include <cstddef>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
@@ -70,59 +70,49 @@ void Remplace(std::vector<std::shared_ptr<Objet_Dessin>>& liste, std::int64_t k,
 }  // namespace
 
 void WDessin::DoConvertRectToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertRectToPolygon", [&] {
     Remplace<Objet_Rect>(Liste_Objet, Num_Objet, [](const Objet_Rect& s) {
       return Conversion::Sommets_Rect(s.LPoints.at(0), s.LPoints.at(1));
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertRectToPolygon");
-  }
+  });
 }
 
 void WDessin::DoConvertRRectToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertRRectToPolygon", [&] {
     Remplace<Objet_RRect>(Liste_Objet, Num_Objet, [](const Objet_RRect& s) {
       return Conversion::Sommets_RRect(s.LPoints.at(0), s.LPoints.at(1), s.Diam1, s.Diam2);
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertRRectToPolygon");
-  }
+  });
 }
 
 void WDessin::DoConvertOvalToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertOvalToPolygon", [&] {
     Remplace<Objet_Oval>(Liste_Objet, Num_Objet, [](const Objet_Oval& s) {
       return Conversion::Sommets_Oval(s.LPoints.at(0), s.LPoints.at(1));
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertOvalToPolygon");
-  }
+  });
 }
 
 void WDessin::DoConvertArcToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertArcToPolygon", [&] {
     Remplace<Objet_Arc>(Liste_Objet, Num_Objet, [](const Objet_Arc& s) {
       return Conversion::Sommets_Arc(s.LPoints.at(0), s.LPoints.at(1).x, s.LPoints.at(1).y,
                                      s.LPoints.at(2).x, s.Rempli);
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertArcToPolygon");
-  }
+  });
 }
 
 void WDessin::DoConvertSplineToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertSplineToPolygon", [&] {
     Remplace<Objet_Spline>(Liste_Objet, Num_Objet, [](Objet_Spline& s) {
       s.CalculSpline(1);
       return s.LocalPoints;
     });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertSplineToPolygon");
-  }
+  });
 }
 
 void WDessin::DoConvertObjectToPolygon(std::int64_t Num_Objet) {
-  try {
+  Garde("WDessin:DoConvertObjectToPolygon", [&] {
     if (Num_Objet < 1 || Num_Objet > Dim_Liste) return;
     const Objet_Dessin* o = &Objet(Num_Objet);
     if (dynamic_cast<const Objet_Rect*>(o))
@@ -135,13 +125,11 @@ void WDessin::DoConvertObjectToPolygon(std::int64_t Num_Objet) {
       DoConvertArcToPolygon(Num_Objet);
     else if (dynamic_cast<const Objet_Spline*>(o))
       DoConvertSplineToPolygon(Num_Objet);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConvertObjectToPolygon");
-  }
+  });
 }
 
 std::int64_t WDessin::NbSommetsCommuns(std::int64_t Num_Sel) {
-  try {
+  return Garde("WDessin:NbSommetsCommuns", [&]() -> std::int64_t {
     const Objet_Dessin& a = Objet(Liste_Selected.at(static_cast<std::size_t>(Num_Sel)));
     const Point a0 = a.LPoints.at(0);
     const Point a1 = a.LPoints.at(1);
@@ -163,13 +151,11 @@ std::int64_t WDessin::NbSommetsCommuns(std::int64_t Num_Sel) {
       }
     }
     return code;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:NbSommetsCommuns");
-  }
+  });
 }
 
 void WDessin::DoConverttoPolygon() {
-  try {
+  Garde("WDessin:DoConverttoPolygon", [&] {
     auto selection = [this](std::int64_t p) -> Objet_Dessin& {
       return Objet(Liste_Selected.at(static_cast<std::size_t>(p)));
     };
@@ -256,7 +242,5 @@ void WDessin::DoConverttoPolygon() {
     for (std::int64_t i = 1; i <= Dim_Liste; ++i) Objet(i).Selected = false;
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoConverttoPolygon");
-  }
+  });
 }

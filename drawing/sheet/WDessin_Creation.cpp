@@ -1,9 +1,9 @@
 // The creation operations of the sheet: each makes one object, gives it its points and style,
 // puts it on the active layer at the sheet's scale, computes its box and appends it.
-#include <exception>
 #include <memory>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_Oval.h"
@@ -65,7 +65,7 @@ void WDessin::Ajoute(const std::shared_ptr<Objet_Dessin>& o) {
 
 void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t couleur, bool flecheGauche, bool flecheDroite) {
-  try {
+  Garde("WDessin:Add_Line", [&] {
     auto o = std::make_shared<Objet_Line>();
     o->Ep_Trait = epaisseur;
     o->CLine = Couleur_Calque(couleur);
@@ -81,46 +81,38 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaiss
       o->Fleche = f;
     }
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Line");
-  }
+  });
 }
 
 void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_Oval", [&] {
     Ajoute(Boite<Objet_Oval>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Oval");
-  }
+  });
 }
 
 void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_Rect", [&] {
     Ajoute(Boite<Objet_Rect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Rect");
-  }
+  });
 }
 
 void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2,
                         double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_RRect", [&] {
     auto o = Boite<Objet_RRect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->Diam1 = diam1;
     o->Diam2 = diam2;
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_RRect");
-  }
+  });
 }
 
 void WDessin::Add_String(const std::string& texte, double x, double y, std::int64_t taille,
                          std::int64_t alignement, bool gras, bool italique, bool souligne,
                          std::int64_t couleur, std::int64_t cfond, const std::string& police,
                          bool fond, double angle) {
-  try {
+  Garde("WDessin:Add_String", [&] {
     auto o = std::make_shared<Objet_String>();
     o->Texte = texte;
     o->Font = police;
@@ -133,60 +125,50 @@ void WDessin::Add_String(const std::string& texte, double x, double y, std::int6
     o->Option1 = (gras ? 2 : 0) + (italique ? 3 : 0) + (souligne ? 4 : 0);
     o->Place_Texte(x, y, taille, gras, italique, souligne);
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_String");
-  }
+  });
 }
 
 void WDessin::Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_t x1,
                        std::int64_t y1, std::int64_t x2, std::int64_t y2, const std::string& nom) {
-  try {
+  Garde("WDessin:Add_Pict", [&] {
     auto o = std::make_shared<Objet_Picture>();
     o->MPict = std::move(image);
     Coins(*o, static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
           static_cast<double>(y2));
     o->Texte = nom;
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Pict");
-  }
+  });
 }
 
 void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cline,
                           std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_Polygon", [&] {
     auto o = Forme<Objet_Polygon>(epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.assign(1, Point{x, y});
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Polygon");
-  }
+  });
 }
 
 void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
                       double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_Arc", [&] {
     auto o = Forme<Objet_Arc>(epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.resize(3);
     o->LPoints[0] = {cx, cy};
     o->LPoints[1] = {rayon, debut};
     o->LPoints[2] = {balayage, 0};
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Arc");
-  }
+  });
 }
 
 void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double epaisseur,
                          std::int64_t cline, std::int64_t cfond, bool rempli) {
-  try {
+  Garde("WDessin:Add_Spline", [&] {
     auto o = Forme<Objet_Spline>(epaisseur, Couleur_Calque(cline), cfond, rempli);
     // The second point twice: the curve of two points, ready for a third.
     o->LPoints = {Point{x1, y1}, Point{x2, y2}, Point{x2, y2}};
     Ajoute(o);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Add_Spline");
-  }
+  });
 }
 
 // No handler of its own: a failure goes to the caller. The box is left as it was; whoever
@@ -198,11 +180,9 @@ void WDessin::Add_PointToPolygon(double x, double y) {
 
 void WDessin::Pointille_Object(std::int64_t index, double dl1, double de1, double dl2,
                                double de2) {
-  try {
+  Garde("WDessin:Pointille_Object", [&] {
     if (index > 0 && index <= Dim_Liste) Objet(index).AISPointille(true, dl1, de1, dl2, de2);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Pointille_Object");
-  }
+  });
 }
 
 void WDessin::Pointille_Object(double dl1, double de1, double dl2, double de2) {

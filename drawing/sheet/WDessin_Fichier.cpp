@@ -1,6 +1,5 @@
 // The drawing file: the sheet as one value a line, handed to the system, which opens it in the
 // CAD program. The program never reads one back.
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -8,6 +7,7 @@
 #include "base/EcritureAtomique.h"
 #include "base/Error_Crash.h"
 #include "base/FluxTexte.h"
+#include "base/Garde.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Base64.h"
@@ -79,7 +79,7 @@ bool WDessin::Texte_Fichier(bool pageHeader, const std::string& setup, std::stri
 
 void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setup,
                                  bool pageHeader) {
-  try {
+  Garde("WDessin:Enregistre_Fichier", [&] {
     platform::Services& s = platform::services();
     std::error_code ec;
     const fs::path documents = s.documentsFolder();
@@ -98,7 +98,5 @@ void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setu
       return;
     }
     s.launchDocument((dossier / nom).string());
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Enregistre_Fichier");
-  }
+  });
 }

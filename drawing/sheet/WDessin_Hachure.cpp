@@ -1,6 +1,5 @@
 // The hatching command and the routines that lay hatch lines: over a box, inside an oval, and
 // over the box of a polygon, spline or arc clipped to its outline.
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Geometrie_Objets.h"
 #include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
@@ -48,18 +48,16 @@ bool Dedans(const Objet_Dessin& shape, const Objet_Dessin& other) {
 
 void WDessin::Hachure_Rect(double x1, double y1, double x2, double y2, double angle,
                            double space1, double space2, bool flDouble) {
-  try {
+  Garde("WDessin:Hachure_Rect", [&] {
     if (Hachure::Marche(x1, y1, x2, y2, angle, space1, space2, flDouble,
                         Hachure::Variante::Boite, Pose))
       ++Nb_groupe;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Hachure_Rect");
-  }
+  });
 }
 
 void WDessin::Hachure_Oval(double x1, double y1, double x2, double y2, double angle,
                            double space1, double space2, bool flDouble, const Objet_Dessin* oval) {
-  try {
+  Garde("WDessin:Hachure_Oval", [&] {
     if (!oval) throw Error_Crash::NilObjectException("no oval");
     const auto chord = [this, oval](double ax, double ay, double bx, double by) {
       Geometrie::CX1 = ax;
@@ -72,9 +70,7 @@ void WDessin::Hachure_Oval(double x1, double y1, double x2, double y2, double an
     if (Hachure::Marche(x1, y1, x2, y2, angle, space1, space2, flDouble,
                         Hachure::Variante::Ovale, chord))
       ++Nb_groupe;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Hachure_Oval");
-  }
+  });
 }
 
 namespace {
@@ -101,33 +97,27 @@ void Hachure_Contour(WDessin& f, double x1, double y1, double x2, double y2, dou
 void WDessin::Hachure_Polygon(double x1, double y1, double x2, double y2, double angle,
                               double space1, double space2, bool flDouble,
                               std::int64_t objIndex) {
-  try {
+  Garde("WDessin:Hachure_Polygon", [&] {
     Hachure_Contour(*this, x1, y1, x2, y2, 5, angle, space1, space2, flDouble, objIndex);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Hachure_Polygon");
-  }
+  });
 }
 
 void WDessin::Hachure_Spline(double x1, double y1, double x2, double y2, double angle,
                              double space1, double space2, bool flDouble, std::int64_t objIndex) {
-  try {
+  Garde("WDessin:Hachure_Spline", [&] {
     Hachure_Contour(*this, x1, y1, x2, y2, 5, angle, space1, space2, flDouble, objIndex);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Hachure_Spline");
-  }
+  });
 }
 
 void WDessin::Hachure_Arc(double x1, double y1, double x2, double y2, double angle, double space1,
                           double space2, bool flDouble, std::int64_t objIndex) {
-  try {
+  Garde("WDessin:Hachure_Arc", [&] {
     Hachure_Contour(*this, x1, y1, x2, y2, 0, angle, space1, space2, flDouble, objIndex);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Hachure_Arc");
-  }
+  });
 }
 
 void WDessin::DoHachure(double angle, double space1, double space2, bool flDouble) {
-  try {
+  Garde("WDessin:DoHachure", [&] {
     // Hatching works on shared state (the segment list, the geometry registers, the sheet's
     // list and selection): the conversion it calls lets no event through meanwhile.
     ++SansCede_;
@@ -231,7 +221,5 @@ void WDessin::DoHachure(double angle, double space1, double space2, bool flDoubl
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
     for (std::int64_t j = N1; j > N0; --j) Delete_Objet(j);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:DoHachure");
-  }
+  });
 }

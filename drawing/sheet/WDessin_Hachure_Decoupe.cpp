@@ -2,11 +2,11 @@
 // and the clipping of the hatch segment list by the first closed shape of the selection. The
 // arithmetic is in Hachure_Decoupe and Intersection_Contour; this file reads the shapes and
 // hands the registers and the segment list over.
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/model/Geometrie_Polygone_Objets.h"
 #include "drawing/model/Objet_Arc.h"
@@ -48,31 +48,27 @@ Hachure::Liste Segments() { return Hachure::Liste(WDModule1::GTabx, WDModule1::G
 }  // namespace
 
 bool WDessin::Intersection_Ligne_Oval(const Objet_Dessin* shape) {
-  try {
+  return Garde("WDessin:Intersection_Ligne_Oval", [&] {
     Hachure::Ligne l = Registres();
     if (!Hachure::Intersection_Ligne_Oval(l, Boite_De(Exige(shape)))) return false;
     Vers_Registres(l);
     return true;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Intersection_Ligne_Oval");
-  }
+  });
 }
 
 bool WDessin::Intersection_Ligne_Rect(const Objet_Dessin* shape) {
-  try {
+  return Garde("WDessin:Intersection_Ligne_Rect", [&] {
     const Objet_Dessin& r = Exige(shape);
     const Point &c0 = r.LPoints.at(0), &c1 = r.LPoints.at(1);
     Hachure::Ligne l = Registres();
     if (!Hachure::Intersection_Ligne_Rect(l, Boite_De(r), c0.x, c0.y, c1.x, c1.y)) return false;
     Vers_Registres(l);
     return true;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Intersection_Ligne_Rect");
-  }
+  });
 }
 
 std::int64_t WDessin::Intersection_Ligne_Arc(const Objet_Dessin* arc, bool withRadii) {
-  try {
+  return Garde("WDessin:Intersection_Ligne_Arc", [&] {
     Hachure::Ligne l = Registres();
     const auto sol = Hachure::Intersection_Ligne_Arc(l, Arc_De(Exige(arc)), withRadii,
                                                       Tolerance_Hachure());
@@ -80,9 +76,7 @@ std::int64_t WDessin::Intersection_Ligne_Arc(const Objet_Dessin* arc, bool withR
     Pts_Sol.clear();
     for (const auto& p : sol) Pts_Sol.push_back(std::make_shared<Point>(Point{p.x, p.y}));
     return static_cast<std::int64_t>(Pts_Sol.size()) - 1;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Intersection_Ligne_Arc");
-  }
+  });
 }
 
 double WDessin::Tolerance_Hachure() const {
@@ -92,7 +86,7 @@ double WDessin::Tolerance_Hachure() const {
 }
 
 void WDessin::CutTexturewithRO(bool cutInside, bool cutOutside) {
-  try {
+  Garde("WDessin:CutTextureWithRO", [&] {
     const Objet_Dessin* shape = nullptr;
     for (std::int64_t i = 1; i <= NbSelected && !shape; ++i) {
       const Objet_Dessin* o = Liste_Objet.at(static_cast<std::size_t>(Liste_Selected.at(
@@ -120,65 +114,53 @@ void WDessin::CutTexturewithRO(bool cutInside, bool cutOutside) {
     } else {
       CutTextureWithRect(shape, cutInside, cutOutside, tol);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithRO");
-  }
+  });
 }
 
 void WDessin::CutTextureWithRect(const Objet_Dessin* shape, bool cutInside, bool cutOutside,
                                  double tol) {
-  try {
+  Garde("WDessin:CutTextureWithRect", [&] {
     const Objet_Dessin& r = Exige(shape);
     const Point &c0 = r.LPoints.at(0), &c1 = r.LPoints.at(1);
     auto l = Segments();
     Hachure::Decoupe_Rect(l, Boite_De(r), {c0.x, c0.y}, {c1.x, c1.y}, cutInside, cutOutside, tol);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithRect");
-  }
+  });
 }
 
 void WDessin::CutTextureWithOval(const Objet_Dessin* shape, bool cutInside, bool cutOutside,
                                  double tol) {
-  try {
+  Garde("WDessin:CutTextureWithOval", [&] {
     auto l = Segments();
     Hachure::Decoupe_Ovale(l, Boite_De(Exige(shape)), cutInside, cutOutside, tol);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithOval");
-  }
+  });
 }
 
 void WDessin::CutTextureWithArc(const Objet_Dessin* arc, bool cutInside, bool cutOutside,
                                 double tol) {
-  try {
+  Garde("WDessin:CutTextureWithArc", [&] {
     auto l = Segments();
     Hachure::Decoupe_Arc(l, Arc_De(Exige(arc)), cutInside, cutOutside, tol, Tolerance_Hachure());
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithArc");
-  }
+  });
 }
 
 void WDessin::CutTextureWithPolygon(const Objet_Dessin* shape, bool cutInside, bool cutOutside) {
-  try {
+  Garde("WDessin:CutTextureWithPolygon", [&] {
     const Objet_Dessin& p = Exige(shape);
     auto l = Segments();
     Hachure::Decoupe_Polygone(
         l, p.LPoints, Geometrie::Tab_EquaDroite,
         [&p](double x, double y) { return Geometrie::Point_In_Polygon(x, y, p); }, cutInside,
         cutOutside);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithPolygon");
-  }
+  });
 }
 
 void WDessin::CutTextureWithSpline(const Objet_Spline* shape, bool cutInside, bool cutOutside) {
-  try {
+  Garde("WDessin:CutTextureWithSpline", [&] {
     const Objet_Spline& s = Exige(shape);
     auto l = Segments();
     Hachure::Decoupe_Polygone(
         l, s.LocalPoints, Geometrie::Tab_EquaDroite,
         [&s](double x, double y) { return Geometrie::Point_In_Spline(x, y, s); }, cutInside,
         cutOutside);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:CutTextureWithSpline");
-  }
+  });
 }

@@ -1,9 +1,9 @@
 // Printing: the sheet at the printer's own resolution, cut into page tiles, the tiles of the
 // chosen range printed in order.
 #include <cmath>
-#include <exception>
 
 #include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/geometry/Pages_Impression.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Graphics.h"
@@ -11,7 +11,7 @@
 
 void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue,
                              Progression_Impression& progression) {
-  try {
+  Garde("WDessin:Imprime_Dessin", [&] {
     if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
     MyPSetup->setMaxHorizontalResolution(-1);
     MyPSetup->setMaxVerticalResolution(-1);
@@ -69,7 +69,5 @@ void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue,
     Largeur_Dessin = largeurAvant;
     Hauteur_Dessin = hauteurAvant;
     progression.Ferme();
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Imprime_Dessin");
-  }
+  });
 }

@@ -2,11 +2,10 @@
 // NbSelected name the selected objects. Every operation here leaves the two describing the same
 // set, each selected object listed once.
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/Geometrie_Objets.h"
 #include "drawing/sheet/WDessin.h"
 
@@ -21,7 +20,7 @@ void Retire_Position(std::vector<std::int64_t>& liste, std::int64_t& nb, std::in
 }  // namespace
 
 void WDessin::Selectionne_Objet(std::int64_t k, bool /*drapeau*/) {
-  try {
+  Garde("WDessin:Selectionne_Objet", [&] {
     Objet_Dessin& o = Objet(k);
     // An object already selected is not listed twice: the list must name each selected object
     // once for the bulk operations that walk it.
@@ -40,25 +39,21 @@ void WDessin::Selectionne_Objet(std::int64_t k, bool /*drapeau*/) {
       ++NbSelected;
       Liste_Selected.push_back(i);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Selectionne_Objet");
-  }
+  });
 }
 
 void WDessin::Selectionne_Objet() {
-  try {
+  Garde("WDessin:Selectionne_Objet", [&] {
     Objet_Dessin& o = Objet(Dim_Liste);
     if (o.Selected) return;
     o.Selected = true;
     ++NbSelected;
     Liste_Selected.push_back(Dim_Liste);
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Selectionne_Objet");
-  }
+  });
 }
 
 void WDessin::Deselectionne_Objet(std::int64_t p) {
-  try {
+  Garde("WDessin:Deselectionne_Objet", [&] {
     if (p < 1 || p > NbSelected) throw std::out_of_range("position " + std::to_string(p));
     Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(p)));
     if (!o.IsGrouped) {
@@ -74,13 +69,11 @@ void WDessin::Deselectionne_Objet(std::int64_t p) {
       q.Selected = false;
       Retire_Position(Liste_Selected, NbSelected, n);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Deselectionne_Objet");
-  }
+  });
 }
 
 void WDessin::Select_All() {
-  try {
+  Garde("WDessin:Select_All", [&] {
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
     for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
@@ -93,26 +86,22 @@ void WDessin::Select_All() {
       ++NbSelected;
       Liste_Selected.push_back(i);
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Select_All");
-  }
+  });
 }
 
 void WDessin::Deselect_All() {
-  try {
+  Garde("WDessin:Deselect_All", [&] {
     if (NbSelected <= 0) return;
     for (std::int64_t n = NbSelected; n >= 1; --n)
       Objet(Liste_Selected.at(static_cast<std::size_t>(n))).Selected = false;
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
     Echelle = Calque(Actif_Layer).Scale;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Deselect_All");
-  }
+  });
 }
 
 void WDessin::Calcul_RectSelect() {
-  try {
+  Garde("WDessin:Calcul_RectSelect", [&] {
     // The box starts from the first selected object's: starting the maxima at 0 and the
     // minima at 1e6 stretched a selection left of or above the origin to reach it, and the
     // mirrors and alignments then took the wrong axis.
@@ -132,20 +121,16 @@ void WDessin::Calcul_RectSelect() {
       cadre.LPoints.at(0) = {0, 0};
       cadre.LPoints.at(1) = {0, 0};
     }
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Calcul_RectSelect");
-  }
+  });
 }
 
 void WDessin::Select_In_Rect(std::int64_t index) {
-  try {
+  Garde("WDessin:Select_In_Rect", [&] {
     if (index < 0 || index > Dim_Liste) throw std::out_of_range("object " + std::to_string(index));
     const Objet_Dessin& cadre = Objet(index);
     Inverse_Selection(Dim_Liste, Fl_SelectWALayers,
                       [&](const Objet_Dessin& o) { return Geometrie::Objet_In_Rect(o, cadre); });
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "WDessin:Select_In_Rect");
-  }
+  });
 }
 
 void WDessin::Inverse_Selection(std::int64_t dernier, bool autresCalques,

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/TextEncoding.h"
 #include "drawing/model/Champs.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
@@ -67,23 +68,6 @@ class Lecteur {
   std::vector<std::string> lignes_;
   std::size_t pos_ = 0;
 };
-
-// Lines end with LF, CR LF or a lone CR (the CAD program's own line end).
-std::vector<std::string> Decoupe(const std::string& texte) {
-  std::vector<std::string> lignes;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t fin = texte.find_first_of("\r\n", debut);
-    if (fin == std::string::npos) {
-      lignes.push_back(texte.substr(debut));
-      break;
-    }
-    lignes.push_back(texte.substr(debut, fin - debut));
-    debut = fin + 1;
-    if (texte[fin] == '\r' && debut < texte.size() && texte[debut] == '\n') ++debut;
-  }
-  return lignes;
-}
 
 // Everything the import may write, to be put back when the reading fails midway.
 struct Etat {
@@ -426,7 +410,8 @@ void Lit_Pref_DRNFL(const std::filesystem::path& dossier) {
   if (!fichier.empty() && StyleEnPlace() && Charge(fichier, texte)) {
     const Etat avant = Capture();
     try {
-      Lit(Decoupe(texte));
+      // Lines end with LF, CR LF or a lone CR (the CAD program's own line end).
+      Lit(TextEncoding::SplitLines(texte));
     } catch (const FinDeFichier&) {
       // A file that ends early: what it held stays.
     } catch (const std::exception&) {

@@ -1,10 +1,9 @@
 #include "drawing/style/Style_DRNFL.h"
 
-#include <exception>
 #include <memory>
 #include <vector>
 
-#include "base/Error_Crash.h"
+#include "base/Garde.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_Usuel.h"
 
@@ -99,7 +98,7 @@ void Reglages_Usuels() {
 }
 
 void Init_Defauts_DRNFL() {
-  try {
+  Garde("App1:Init_Defaut", [&] {
     // Three distinct arrows: changing one must leave the others as they are.
     DFleche = std::make_shared<TFleche>();
     Cote_Fleche = std::make_shared<TFleche>();
@@ -175,9 +174,7 @@ void Init_Defauts_DRNFL() {
     }
 
     Epaisseur_Hachure = 0.25;
-  } catch (const std::exception& e) {
-    Error_Crash::Crash(e, "App1:Init_Defaut");
-  }
+  });
 }
 
 }  // namespace WDModule1

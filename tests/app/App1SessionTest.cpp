@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/App1.h"
+#include "records/Module1.h"
 #include "platform/Seam.h"
 #include "tests/app/Enfant.h"
 
@@ -89,6 +90,11 @@ void Joue() {
   } else if (scenario == "sigterm") {
     Ouvre_Fichier(false);
     std::raise(SIGTERM);
+  } else if (scenario == "dossier parti") {
+    // The open project's folder removed behind the program's back, then "Quitter".
+    std::error_code ec;
+    fs::remove_all(fs::path(Module1::OpenFile).parent_path(), ec);
+    Clique(Ouvre_Fichier(false), "FileQuitter");
   } else if (scenario == "commande en echec") {
     Clique(Ouvre_Fichier(false), "FileOuvrir");
   } else if (scenario == "evenement en echec") {
@@ -127,8 +133,14 @@ class Scenarios : public ::testing::Environment {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
-    std::unique_ptr<SeamEnEchec> seam;
+    std::unique_ptr<platform::ScriptedSeam> seam;
     if (scenario.find("en echec") != std::string::npos) seam = std::make_unique<SeamEnEchec>();
+    if (scenario == "dossier parti") {
+      // The question after the failure answered "Oui", the save dialog with a new place.
+      seam = std::make_unique<platform::ScriptedSeam>();
+      seam->yesNoAnswers = {platform::MessageAnswer::Yes};
+      seam->saveAnswers = {std::getenv("CORVANE_SAUVE")};
+    }
     std::exit(App1::Run(argc, argv.data()));
   }
 };
@@ -167,9 +179,11 @@ class App1Session : public ::testing::Test {
 // Plays the scenario in a child and waits for its end. The document, if any, is given on the
 // command line (or handed over by an event, as the scenario says).
 test_enfant::Enfant Joue_Dans_Enfant(const std::string& nom, const fs::path& config,
-                                     const fs::path& document) {
+                                     const fs::path& document,
+                                     const std::vector<std::string>& en_plus = {}) {
   std::vector<std::string> env = {"CORVANE_SCENARIO=" + nom, "CORVANE_DOCUMENT"};
   if (!document.empty()) env.back() += "=" + document.string();
+  env.insert(env.end(), en_plus.begin(), en_plus.end());
   test_enfant::Enfant c = test_enfant::Lance("/proc/self/exe", config,
                                              {"--gtest_filter=App1Session.*"}, config / "stderr", env);
   test_enfant::Attend(c);
@@ -223,6 +237,21 @@ TEST_F(App1Session, AFailureInACommandOrAnEventEndsInTheCrashReport) {
     EXPECT_NE(log.find("'OutOfBoundsException'"), std::string::npos) << nom << ": " << log;
     EXPECT_NE(log.find("'" + label + "'"), std::string::npos) << nom << ": " << log;
   }
+}
+
+TEST_F(App1Session, AProjectWhoseFolderWentIsSavedWhereTheUserChoosesAtQuit) {
+  const fs::path config = Dossier("dossier parti");
+  const fs::path projet = config / "parti" / "Projet.CRVN";
+  fs::create_directories(projet.parent_path());
+  fs::copy_file(Exemple, projet);
+  const fs::path ailleurs = config / "Projet sauvé.CRVN";
+  const test_enfant::Enfant c = Joue_Dans_Enfant("dossier parti", config, projet,
+                                                 {"CORVANE_SAUVE=" + ailleurs.string()});
+  ASSERT_TRUE(WIFEXITED(c.status)) << Lit(config / "stderr");
+  EXPECT_EQ(WEXITSTATUS(c.status), 0) << Lit(config / "stderr");
+  EXPECT_FALSE(fs::exists(projet.parent_path()));
+  // The whole project, as the program wrote the sample.
+  EXPECT_EQ(Lit(ailleurs), Lit(Exemple));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -302,6 +304,17 @@ TEST_F(App1Test, OpenEventSetsTheStartingStateAndShowsNothing) {
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
+TEST_F(App1Test, TheStripStandsWhereAMenuBarWouldBe) {
+  QMenuBar* b = App1::Barre();
+  if (b->isNativeMenuBar()) GTEST_SKIP() << "the desktop's menu bar takes it";
+  b->move(300, 200);  // wherever the window system would have put it
+  App1::Montre_Barre();
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(b->frameGeometry().topLeft(),
+            QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  b->hide();
+}
+
 // ----- project commands -----
 
 TEST_F(App1Test, NouveauCreatesOneEmptyBeamAndWritesTheProject) {
@@ -369,11 +382,71 @@ TEST_F(App1Test, AProjectThatCannotBeWrittenStaysOpen) {
   EXPECT_TRUE(Module1::FlOuvert);
   EXPECT_EQ(Module1::Poutre.size(), 1u);
 
-  // "Quitter" asks before leaving a project it could not write; "Non" stays.
-  seam.yesNoAnswers.push_back(platform::MessageAnswer::No);
+  // "Quitter" offers to save it elsewhere, then asks before leaving it unsaved; "Non" twice
+  // stays, and so does a save dialog cancelled.
+  for (auto ailleurs : {platform::MessageAnswer::No, platform::MessageAnswer::Yes}) {
+    seam.log.clear();
+    seam.yesNoAnswers = {ailleurs, platform::MessageAnswer::No};
+    App1::Article("FileQuitter")->trigger();
+    EXPECT_EQ(seam.log.size(), ailleurs == platform::MessageAnswer::Yes ? 4u : 3u);
+    EXPECT_EQ(seam.count("yesno: Le projet n'a pas été enregistré. L'enregistrer dans un autre "
+                         "dossier ?"), 1);
+    EXPECT_EQ(seam.count("save: CRVN Perdu.CRVN"), ailleurs == platform::MessageAnswer::Yes);
+    EXPECT_EQ(seam.log.back(), "yesno: Le projet n'a pas été enregistré. Quitter quand même ?");
+    EXPECT_TRUE(Module1::FlOuvert);
+  }
+}
+
+TEST_F(App1Test, AProjectThatCannotBeWrittenAtQuitIsSavedWhereTheUserChooses) {
+  Nouveau("Sauve.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 7.5;
+  Module1::OpenFile = (Dossier_Test() / "dossier parti" / "Sauve.CRVN").string();
+  const fs::path ailleurs = Dossier_Test() / "Sauve ailleurs.CRVN";
+  // The first place chosen cannot be written either: the dialog comes again.
+  seam.log.clear();
+  seam.yesNoAnswers = {platform::MessageAnswer::Yes};
+  seam.saveAnswers = {(Dossier_Test() / "absent" / "x.CRVN").string(), ailleurs.string()};
   App1::Article("FileQuitter")->trigger();
+  EXPECT_EQ(seam.count("save: CRVN Sauve.CRVN"), 2);
+  EXPECT_EQ(seam.count("message: "), 2);
   EXPECT_EQ(seam.count("yesno: "), 1);
-  EXPECT_TRUE(Module1::FlOuvert);
+  EXPECT_EQ(Module1::OpenFile, ailleurs.string());
+  EXPECT_EQ(Lit(ailleurs), Fichier::Texte_Projet());
+  EXPECT_EQ(App1::Article("FileFermer")->text().toStdString(), "Fermer Sauve ailleurs.CRVN");
+}
+
+// Records where each file dialog opens.
+class SeamDossiers : public platform::ScriptedSeam {
+ public:
+  std::vector<std::string> dossiers;
+  std::optional<std::string> openFile(const platform::FileRequest& r) override {
+    dossiers.push_back(r.folder);
+    return ScriptedSeam::openFile(r);
+  }
+  std::optional<std::string> saveFile(const platform::FileRequest& r) override {
+    dossiers.push_back(r.folder);
+    return ScriptedSeam::saveFile(r);
+  }
+};
+
+TEST_F(App1Test, FileDialogsStartInTheProjectsFolderElseTheLastOneUsed) {
+  const fs::path a = Dossier_Test() / "dossier A", b = Dossier_Test() / "dossier B";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  SeamDossiers s;
+  s.saveAnswers = {(a / "A.CRVN").string()};
+  App1::Article("FileNouveau")->trigger();  // no project: the last folder of the session's
+  s.saveAnswers = {(b / "B.CRVN").string()};
+  App1::Article("FileNouveau")->trigger();  // the open project's folder
+  App1::Article("FileOuvrir")->trigger();   // the open project's folder, now B; cancelled
+  App1::Article("FileFermer")->trigger();
+  App1::Article("FileOuvrir")->trigger();   // none open: the last folder used, B
+  fs::remove_all(b);
+  App1::Article("FileOuvrir")->trigger();   // gone: the documents folder
+  ASSERT_EQ(s.dossiers.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(s.dossiers.begin() + 1, s.dossiers.end()),
+            (std::vector<std::string>{a.string(), b.string(), b.string(), ""}));
 }
 
 TEST_F(App1Test, ADrawingFileHandedOverIsRefusedAndTheProjectUntouched) {

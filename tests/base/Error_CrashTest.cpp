@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "tests/Restaure.h"
+
 namespace {
 
 std::exception_ptr Raise(const std::function<void()>& f) {
@@ -62,7 +64,7 @@ TEST(ErrorCrashKind, NamesTheFailureByTheFirstKindThatMatches) {
 }
 
 TEST(ErrorCrashText, FileAndMessageBoxTexts) {
-  const std::string saved = Error_Crash::SupportAddress;
+  const essais::Restaure restaure(Error_Crash::SupportAddress);
   Error_Crash::SupportAddress = "help@example.org";
   EXPECT_EQ(Error_Crash::LogText("OutOfBoundsException", "WDessin:Dessine_All"),
             "Crash!\n\nError Type 'OutOfBoundsException' inMethod/Class 'WDessin:Dessine_All'\n"
@@ -70,7 +72,6 @@ TEST(ErrorCrashText, FileAndMessageBoxTexts) {
   EXPECT_EQ(Error_Crash::MessageText("OutOfBoundsException", "WDessin:Dessine_All"),
             "Crash!\nError Type 'OutOfBoundsException' in Method/Class'WDessin:Dessine_All'\n"
             "Report this to help@example.org!\n");
-  Error_Crash::SupportAddress = saved;
 }
 
 class ErrorCrashDeath : public ::testing::Test {

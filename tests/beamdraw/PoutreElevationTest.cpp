@@ -6,6 +6,7 @@
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Texture.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
@@ -136,6 +137,17 @@ TEST(Dessine_Elevation, PrecastPartOutlinedAndHatchedAtItsLevel) {
   }
 }
 
+TEST(Dessine_Elevation, PreviewOfAPrecastSpanShowsItsLiftingHooksUnmarked) {
+  FeuillePoutre s;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6, 0.2, 0.5, 0.2, 0.2, 0.01, 0.01);
+  p.Fl_Prefa = true;
+  SubDessin::nbb = 4;
+  Dessine_Elevation(p, *s.f, false);
+  EXPECT_GE(p.nb_levages_par_file, 2);
+  EXPECT_EQ(int(s.Objets<Objet_Arc>().size()), p.nb_levages_par_file);
+  EXPECT_EQ(SubDessin::nbb, 4);
+}
+
 TEST(Dessine_Elevation, APreviewWithoutHeightDrawsNoPrecastLevel) {
   FeuillePoutre s;
   TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6, 0.2, 0, 0.2, 0.2, 0, 0);
@@ -143,6 +155,7 @@ TEST(Dessine_Elevation, APreviewWithoutHeightDrawsNoPrecastLevel) {
   p.Don[5] = 0.2;
   Dessine_Elevation(p, *s.f, false);
   EXPECT_TRUE(s.Objets<Objet_Texture>().empty());
+  EXPECT_TRUE(s.Objets<Objet_Arc>().empty());  // nor lifting hooks
   for (const auto& l : s.Lignes()) {
     EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
                 std::isfinite(l.y2));

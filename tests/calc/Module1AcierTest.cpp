@@ -8,6 +8,7 @@
 #include "calc/Module1_Acier.h"
 #include "records/Module1.h"
 #include "calc/SubCalcul.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -16,21 +17,13 @@ namespace {
 class Module1Acier : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedTab_ = SubCalcul::Tab;
-    savedEntet_ = Module1::Entet;
     for (auto& row : SubCalcul::Tab) row[0] = 0, row[1] = 1;
     SubCalcul::SomL = SubCalcul::SomP = 0;
     Module1::Entet = std::make_shared<TEntet>();
   }
-  void TearDown() override {
-    SubCalcul::Tab = savedTab_;
-    SubCalcul::SomL = SubCalcul::SomP = 0;
-    Module1::Entet = savedEntet_;
-  }
   static void Forbid(int d) { SubCalcul::Tab[static_cast<size_t>(Module1::Index_Acier(d))][1] = 0; }
 
-  decltype(SubCalcul::Tab) savedTab_{};
-  std::shared_ptr<TEntet> savedEntet_;
+  essais::Restaure restaure_{SubCalcul::Tab, SubCalcul::SomL, SubCalcul::SomP, Module1::Entet};
 };
 
 TEST_F(Module1Acier, TestFiTakesTheNextAvailableStandardDiameter) {

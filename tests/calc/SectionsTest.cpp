@@ -16,6 +16,7 @@
 #include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Sections.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ constexpr double Pi = 3.141592653589793;
 class Sections : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedTab_ = SubCalcul::Tab;
-    savedEntet_ = Module1::Entet;
-    savedPoutre_ = Module1::Poutre;
-    savedEditee_ = Module1::PoutreEditee;
     for (auto& row : SubCalcul::Tab) row[1] = 1;
     Module1::Entet = std::make_shared<TEntet>();
     Module1::Entet->Fis = 0;
@@ -62,10 +59,6 @@ class Sections : public ::testing::Test {
   }
   void TearDown() override {
     SubCalcul::SetDisplay(nullptr);
-    SubCalcul::Tab = savedTab_;
-    Module1::Entet = savedEntet_;
-    Module1::Poutre = savedPoutre_;
-    Module1::PoutreEditee = savedEditee_;
   }
   static void Forbid(int d) { SubCalcul::Tab[static_cast<size_t>(Module1::Index_Acier(d))][1] = 0; }
   static double Rows(const TabAcier& t) {
@@ -79,11 +72,10 @@ class Sections : public ::testing::Test {
     return false;
   }
 
+  essais::Restaure restaure_{SubCalcul::Tab,     Module1::Entet,    Module1::Poutre,
+                            Module1::PoutreEditee, SubCalcul::Limini, SubCalcul::Barmini,
+                            SubCalcul::FChap};
   RecordingCalcDisplay display_;
-  decltype(SubCalcul::Tab) savedTab_{};
-  std::shared_ptr<TEntet> savedEntet_;
-  std::vector<std::shared_ptr<TPoutre>> savedPoutre_;
-  int savedEditee_ = 0;
 };
 
 // ---------- steel areas ----------
@@ -346,6 +338,27 @@ TEST_F(Sections, DefaultLimitsGiveTwoRowsOfTwoHA14) {
 
 // Rows worked by hand through the steps of the bar choice (default header: 2 preferred
 // layers, diameters 10 to 20 mm; fit is the count that goes across the web).
+TEST_F(Sections, FireMinimumsForEachDurationOfTheMenu) {
+  struct Cas {
+    double heures;
+    int mini;
+    double chapeau;
+  } const table[] = {{0, 0, 0},   {0.5, 2, 0.25}, {1, 2, 0.3},  {1.5, 2, 0.4},
+                     {2, 3, 0.5}, {3, 3, 0.55},   {4, 4, 0.6}};
+  for (int i : {3, 0, 6, 1, 5, 2, 4}) {
+    SubCalcul::Minimums_Feu(i);
+    EXPECT_EQ(SubCalcul::Durees_Feu[static_cast<size_t>(i)], table[i].heures) << i;
+    EXPECT_EQ(SubCalcul::Limini, table[i].mini) << i;
+    EXPECT_EQ(SubCalcul::Barmini, table[i].mini) << i;
+    EXPECT_EQ(SubCalcul::FChap, table[i].chapeau) << i;
+  }
+  for (int hors : {-1, 7}) {
+    SubCalcul::Minimums_Feu(hors);
+    EXPECT_EQ(SubCalcul::Limini, 3) << hors;
+    EXPECT_EQ(SubCalcul::FChap, 0.5) << hors;
+  }
+}
+
 TEST_F(Sections, ChoixAcierLayersAndFire) {
   struct Rang {
     int n, d;

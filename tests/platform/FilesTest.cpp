@@ -57,7 +57,8 @@ TEST(Files, ReadsLinesEndingInCrLf) {
 TEST(Files, StandardFoldersExist) {
   ensureApplication();
   EXPECT_TRUE(platform::isFolder(preferencesFolder()));
-  EXPECT_TRUE(platform::isFolder(documentsFolder()));
+  // The documents folder is named, not made: a dialog opening there does not create it.
+  EXPECT_TRUE(documentsFolder().is_absolute());
   // The system folder is the read-only one beside the user's, never the user's own.
   EXPECT_TRUE(systemFolder().is_absolute());
   EXPECT_NE(systemFolder(), preferencesFolder());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPageSize>
+#include <QPrinter>
 #include <QSizeF>
 
 #include "platform/Desktop.h"
@@ -41,3 +42,28 @@ TEST(PageSetup, SettingsStringRoundTrips) {
   EXPECT_EQ(d.pageLeft(), 0);
 }
 
+
+TEST(PageSetup, MarginsReopenAsTyped) {
+  ensureApplication();  // for the printer
+  // The page-setup dialog hands its margins back in the unit the user typed them in.
+  for (double mm : {20.0, 12.5, 7.0}) {
+    PageSetup s;
+    ASSERT_TRUE(setPageLayout(s, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(mm, mm, 7, mm), QPageLayout::Millimeter)));
+    // Through the settings string, as the page setup is kept, and back to the dialog.
+    PageSetup t;
+    ASSERT_TRUE(t.setSettingsString(s.settingsString()));
+    const QPageLayout l = toPageLayout(t);
+    const QMarginsF m = l.margins(QPageLayout::Millimeter);
+    EXPECT_NEAR(m.top(), mm, 1e-9) << mm;
+    EXPECT_NEAR(m.left(), mm, 1e-9) << mm;
+    EXPECT_NEAR(m.right(), 7, 1e-9) << mm;
+    EXPECT_EQ(l.units(), QPageLayout::Millimeter);
+    // And through a printer, as the dialog is given and gives back the page.
+    QPrinter printer(QPrinter::HighResolution);
+    applyPageSetup(t, printer);
+    PageSetup u;
+    takePageSetup(u, printer);
+    EXPECT_NEAR(toPageLayout(u).margins(QPageLayout::Millimeter).top(), mm, 1e-9) << mm;
+  }
+}

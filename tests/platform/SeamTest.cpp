@@ -2,14 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QAbstractProxyModel>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QtCore/qtestsupport_core.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Desktop.h"
 #include "platform/core/PageSetup.h"
@@ -229,4 +237,47 @@ TEST_F(SeamTest, SaveDialogAddsTheExtensionBeforeItAsks) {
   EXPECT_EQ(fs::path(d->selectedFiles().value(0).toStdString()).filename(), "sans titre.CRVN");
   d->selectFile("Poutre B2");
   EXPECT_EQ(fs::path(d->selectedFiles().value(0).toStdString()).filename(), "Poutre B2.CRVN");
+}
+
+// Qt's file list writes dates in the desktop's language; the program's file dialogs write them
+// in French, whatever it is ("17/12/2026 15:00", never "17 Dec").
+TEST_F(SeamTest, FileDialogsListTheirFilesInFrench) {
+  ASSERT_TRUE(installFrenchTranslations());
+  const fs::path dossier = fs::temp_directory_path() / ("corvane-liste-" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  const fs::path fichier = dossier / "Poutre.CRVN";
+  std::ofstream(fichier) << "4.30\n";
+  FileRequest r;
+  r.folder = dossier.string();
+  const auto d = makeFileDialog(r, false);
+  auto* proxy = d->proxyModel();
+  ASSERT_NE(proxy, nullptr);
+  auto* modele = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
+  ASSERT_NE(modele, nullptr);
+  const QString chemin = QString::fromStdString(fichier.string());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modele->index(chemin).isValid(); }));
+  const QString date = proxy->mapFromSource(modele->index(chemin, 3)).data().toString();
+  const QLocale francais(QLocale::French, QLocale::France);
+  EXPECT_EQ(date, francais.toString(QFileInfo(chemin).lastModified(), QLocale::ShortFormat));
+  EXPECT_EQ(proxy->mapFromSource(modele->index(chemin, 1)).data().toString(),
+            francais.formattedDataSize(5));
+  fs::remove_all(dossier);
+}
+
+// A dialog asked to open in the documents folder makes no folder: without one it opens at home.
+TEST_F(SeamTest, FileDialogsMakeNoDocumentsFolder) {
+  const fs::path maison = fs::temp_directory_path() / ("corvane-maison-" + std::to_string(::getpid()));
+  fs::create_directories(maison);
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = xdg ? xdg : "";
+  ::setenv("HOME", maison.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (maison / ".config").c_str(), 1);
+  const auto d = makeFileDialog(FileRequest{}, false);
+  EXPECT_EQ(fs::path(d->directory().absolutePath().toStdString()), maison);
+  EXPECT_FALSE(fs::exists(maison / "Documents"));
+  ::setenv("HOME", home.c_str(), 1);
+  if (xdg) ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(maison);
 }

@@ -7,14 +7,15 @@
 #include <limits>
 
 #include "records/Module1.h"
+#include "tests/Restaure.h"
 
 namespace {
 
-// Every test starts and ends with the program's default separator.
+// Every test starts with the program's default separator and leaves the one it found.
 class NumberText : public ::testing::Test {
  protected:
   void SetUp() override { NumberFormat::DecimalSeparator = '.'; }
-  void TearDown() override { NumberFormat::DecimalSeparator = '.'; }
+  essais::Restaure restaure_{NumberFormat::DecimalSeparator};
 };
 
 struct RtoaCase {

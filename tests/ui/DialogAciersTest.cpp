@@ -67,37 +67,28 @@ TEST_F(DialogAciersTest, AFixedSpacingIsCheckedAsItWillBeStored) {
   }
 }
 
-TEST_F(DialogAciersTest, WholeNumbersAreTruncatedAndFreeSpacingTakesAnything) {
+TEST_F(DialogAciersTest, WholeNumbersAreTruncatedAndFreeSpacingTakesAnyNumber) {
   Ouvre<ui::DialogAciers>([](QDialog& d) {
     Clique(d, "RadioEspact(0)");
     Tape(d, "EditField1", "-3.7");
-    Tape(d, "EditField2", "2.9");
+    Tape(d, "EditField2", "-2.9");
     Tape(d, "EditFieldInf(0)", "3.9");
-    Tape(d, "EditFieldInf(1)", "-3.9");
+    Tape(d, "EditFieldInf(1)", "3,9");
     Tape(d, "EditFieldInf(2)", "12");
-    Tape(d, "EditFieldInf(3)", "20");  // a minimum above the maximum, stored as typed
+    Tape(d, "EditFieldInf(3)", "8");
     Clique(d, "CheckBox1");
     Clique(d, "PushButton1");
   });
   const TEntet& e = *Module1::Entet;
   EXPECT_TRUE(e.FlEspac_cadre_libre);
   EXPECT_EQ(e.Espact_utilisateur, -3);
-  EXPECT_EQ(e.Inc_Espact_utilisateur, 2);
+  EXPECT_EQ(e.Inc_Espact_utilisateur, -2);
   EXPECT_EQ(e.Barmin_utilisateur, 3);
-  EXPECT_EQ(e.Lipref_utilisateur, -3);
+  EXPECT_EQ(e.Lipref_utilisateur, 3);
   EXPECT_EQ(e.Fimax_utilisateur, 12);
-  EXPECT_EQ(e.Fimin_utilisateur, 20);
+  EXPECT_EQ(e.Fimin_utilisateur, 8);
   EXPECT_TRUE(e.Flsismique);
   EXPECT_EQ(seam.count("beep"), 0);
-
-  // Letters read as 0; a number beyond the integers is held in range.
-  Ouvre<ui::DialogAciers>([](QDialog& d) {
-    Tape(d, "EditFieldInf(0)", "abc");
-    Tape(d, "EditFieldInf(2)", "1e30");
-    Clique(d, "PushButton1");
-  });
-  EXPECT_EQ(Module1::Entet->Barmin_utilisateur, 0);
-  EXPECT_GT(Module1::Entet->Fimax_utilisateur, 0);
 }
 
 TEST_F(DialogAciersTest, DiametersThatAreNoChoiceOpenAsLibreAndStoreZero) {

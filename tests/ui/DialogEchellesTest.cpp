@@ -22,26 +22,20 @@ TEST_F(DialogEchellesTest, StoresAsTypedAndShowsWholeNumbers) {
   EXPECT_EQ(t, "10");
   EXPECT_DOUBLE_EQ(SubDessin::EchM, 7.6);
   EXPECT_DOUBLE_EQ(SubDessin::EchT, 20);
-  // Shown rounded; confirming the shown text stores the rounded value.
+  // Shown rounded; the field left untouched keeps the scale it stands for, not the rounding.
   Ouvre<ui::DialogEchelles>([&](QDialog& d) {
     m = Texte(d, "EditField1");
     Tape(d, "EditField2", "5");
     Clique(d, "PushButton1");
   });
   EXPECT_EQ(m, "8");
-  EXPECT_DOUBLE_EQ(SubDessin::EchM, 8);
+  EXPECT_DOUBLE_EQ(SubDessin::EchM, 7.6);
   EXPECT_DOUBLE_EQ(SubDessin::EchT, 5);
 }
 
-TEST_F(DialogEchellesTest, AcceptsEveryNumberAndCancelWritesNothing) {
-  Ouvre<ui::DialogEchelles>([](QDialog& d) {
-    Tape(d, "EditField1", "");
-    Tape(d, "EditField2", "-10");
-    Clique(d, "PushButton1");
-  });
-  EXPECT_DOUBLE_EQ(SubDessin::EchM, 0);
-  EXPECT_DOUBLE_EQ(SubDessin::EchT, -10);
-  EXPECT_EQ(seam.count("beep"), 0);
+TEST_F(DialogEchellesTest, CancelAndTheCloseBoxWriteNothing) {
+  SubDessin::EchM = 0.5;
+  SubDessin::EchT = 12;
   for (auto sortie : {+[](QDialog& d) { Clique(d, "PushButton2"); },
                       +[](QDialog& d) { d.close(); }}) {
     Ouvre<ui::DialogEchelles>([&](QDialog& d) {
@@ -49,8 +43,8 @@ TEST_F(DialogEchellesTest, AcceptsEveryNumberAndCancelWritesNothing) {
       Tape(d, "EditField2", "4");
       sortie(d);
     });
-    EXPECT_DOUBLE_EQ(SubDessin::EchM, 0);
-    EXPECT_DOUBLE_EQ(SubDessin::EchT, -10);
+    EXPECT_DOUBLE_EQ(SubDessin::EchM, 0.5);
+    EXPECT_DOUBLE_EQ(SubDessin::EchT, 12);
   }
 }
 

@@ -57,16 +57,20 @@ TEST_F(DialogValeurTest, KTakesZeroToOneBothIncluded) {
                                      {"0.4", true, 0.4},
                                      {"1.01", false, 0},
                                      {"-0.01", false, 0},
+                                     {"0,4", true, 0.4},
                                      {"", true, 0},
-                                     {"abc", true, 0}});
+                                     {"abc", false, 0}});
 }
 
-TEST_F(DialogValeurTest, AppuiTakesEveryNumberInCentimetres) {
-  Verifie<ui::DialogAppui>(&TEntet::Apprefa,
-                           {{"25", true, 25}, {"-5", true, -5}, {"", true, 0}, {"x", true, 0}});
+TEST_F(DialogValeurTest, AppuiTakesEveryWidthInCentimetres) {
+  Verifie<ui::DialogAppui>(&TEntet::Apprefa, {{"25", true, 25},
+                                              {"0", true, 0},
+                                              {"", true, 0},
+                                              {"-5", false, 0},
+                                              {"x", false, 0}});
 }
 
-TEST_F(DialogValeurTest, OpensOnTheStoredValueToItsDecimalsAndStoresWhatItShows) {
+TEST_F(DialogValeurTest, OpensOnTheStoredValueToItsDecimalsAndKeepsItUntouched) {
   Module1::Entet->Caq = 10.456;
   Module1::Entet->CK = 0.333;
   Module1::Entet->Apprefa = 2.25;
@@ -85,9 +89,9 @@ TEST_F(DialogValeurTest, OpensOnTheStoredValueToItsDecimalsAndStoresWhatItShows)
   EXPECT_EQ(caq, "10.46");
   EXPECT_EQ(k, "0.33");
   EXPECT_EQ(appui, "2.3");
-  EXPECT_DOUBLE_EQ(Module1::Entet->Caq, 10.46);
-  EXPECT_DOUBLE_EQ(Module1::Entet->CK, 0.33);
-  EXPECT_DOUBLE_EQ(Module1::Entet->Apprefa, 2.3);
+  EXPECT_EQ(Module1::Entet->Caq, 10.456);
+  EXPECT_EQ(Module1::Entet->CK, 0.333);
+  EXPECT_EQ(Module1::Entet->Apprefa, 2.25);
 }
 
 TEST_F(DialogValeurTest, CancelEscapeAndTheCloseBoxWriteNothing) {

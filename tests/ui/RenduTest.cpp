@@ -2,6 +2,7 @@
 // pictures are written to $CORVANE_RENDU (else the temporary folder) for a person to look at.
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "ui/DialogFeu.h"
 #include "ui/DialogPeau.h"
 #include "ui/DialogValeur.h"
+#include "ui/Saisie.h"
 #include "ui/WParaLevages.h"
 
 using namespace testui;
@@ -79,6 +81,137 @@ TEST_F(RenduTest, EachDialogAtItsSizeWithItsControlsInPlace) {
   { ui::DialogFeu d; Verifie(d, {400, 220}, "DialogFeu.png"); }
   { ui::WParaLevages d; Verifie(d, {417, 249}, "WParaLevages.png"); }
   { ui::DialogAbout d; Verifie(d, {420, 300}, "DialogAbout.png"); }
+}
+
+// The controls Tab reaches, in order, from the first of `attendus` round to it again.
+std::vector<std::string> Tabulation(QDialog& d, const std::string& premier) {
+  d.show();
+  Controle<QWidget>(d, premier.c_str())->setFocus();
+  std::vector<std::string> noms;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* f = d.focusWidget();
+    if (!f || (i > 0 && f->objectName().toStdString() == premier)) break;
+    noms.push_back(f->objectName().toStdString());
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  return noms;
+}
+
+TEST_F(RenduTest, TabFollowsReadingOrderAndEntersAChoiceOnItsCheckedButton) {
+  using V = std::vector<std::string>;
+  const V valeur = {"EditField1", "PushButton1", "PushButton2"};
+  { ui::DialogCaquot d; EXPECT_EQ(Tabulation(d, valeur[0]), valeur); }
+  { ui::DialogK d; EXPECT_EQ(Tabulation(d, valeur[0]), valeur); }
+  { ui::DialogAppui d; EXPECT_EQ(Tabulation(d, valeur[0]), valeur); }
+  Module1::Entet->Chm = 8;
+  Module1::Entet->Cht = 10;
+  Module1::Entet->FlEspac_cadre_libre = false;
+  {
+    ui::DialogAciers d;
+    EXPECT_EQ(Tabulation(d, "RadioMontage(1)"),
+              (V{"RadioMontage(1)", "EditFieldInf(0)", "EditFieldInf(1)", "EditFieldInf(2)",
+                 "EditFieldInf(3)", "RadioTrans(2)", "RadioEspact(1)", "EditField1", "EditField2",
+                 "PushButton1", "PushButton2", "CheckBox1"}));
+    // Another choice checked: Tab enters the group there.
+    Clique(d, "RadioTrans(0)");
+    const V v = Tabulation(d, "RadioMontage(1)");
+    EXPECT_NE(std::find(v.begin(), v.end(), "RadioTrans(0)"), v.end());
+    EXPECT_EQ(std::find(v.begin(), v.end(), "RadioTrans(2)"), v.end());
+    // The arrows move the choice within its group (they follow the application's focus).
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    Controle<QWidget>(d, "RadioMontage(1)")->setFocus();
+    QTest::keyClick(Controle<QWidget>(d, "RadioMontage(1)"), Qt::Key_Down);
+    EXPECT_EQ(d.focusWidget()->objectName(), "RadioMontage(2)");
+  }
+  {
+    ui::DialogPeau d;
+    EXPECT_EQ(Tabulation(d, "EditFieldPeau(0)"),
+              (V{"EditFieldPeau(0)", "EditFieldPeau(1)", "EditFieldPeau(2)", "EditFieldPeau(3)",
+                 "EditFieldPeau(4)", "PushButton1", "PushButton2"}));
+  }
+  {
+    // The check boxes make one column, the buttons another beside it.
+    ui::DialogAutres d;
+    EXPECT_EQ(Tabulation(d, "CheckBox1"),
+              (V{"CheckBox1", "CheckBox9", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                 "CheckBox6", "CheckBox7", "CheckBox8", "PushButton1", "PushButton2"}));
+  }
+  {
+    ui::DialogEchelles d;
+    EXPECT_EQ(Tabulation(d, "EditField1"),
+              (V{"EditField1", "EditField2", "PushButton1", "PushButton2"}));
+  }
+  {
+    ui::WParaLevages d;
+    EXPECT_EQ(Tabulation(d, "EditField1"), (V{"EditField1", "EditField2", "EditField3",
+                                              "EditField4", "EditField5", "PushButton1"}));
+  }
+}
+
+// The top row of the text drawn in a box of the window's picture: its darkest pixels.
+int Haut_Du_Texte(const QImage& image, const QRect& boite) {
+  for (int y = boite.top(); y <= boite.bottom(); ++y)
+    for (int x = boite.left(); x <= boite.right(); ++x)
+      if (QColor(image.pixel(x, y)).lightness() < 110) return y;
+  return -1;
+}
+
+TEST_F(RenduTest, LabelsShareOneFontAndSitOnTheirFieldsLine) {
+  auto verifie = [](QDialog& d, const char* nom) {
+    d.show();
+    for (QLineEdit* f : d.findChildren<QLineEdit*>()) f->deselect();
+    d.setFocus();
+    const QImage image = d.grab().toImage();
+    std::vector<QLabel*> etiquettes;
+    for (QLabel* l : d.findChildren<QLabel*>())
+      if (!l->wordWrap() && !l->objectName().isEmpty()) etiquettes.push_back(l);
+    for (QLabel* l : etiquettes)
+      EXPECT_EQ(l->font(), etiquettes.front()->font()) << nom << ": " << l->objectName().toStdString();
+    int paires = 0;
+    for (QLineEdit* f : d.findChildren<QLineEdit*>()) {
+      const QRect champ(f->mapTo(&d, QPoint()), f->size());
+      for (QLabel* l : etiquettes) {
+        const QRect r(l->mapTo(&d, QPoint()), l->size());
+        const bool ligne = r.top() < champ.bottom() && champ.top() < r.bottom();
+        const int ecart = std::max(champ.left() - r.right(), r.left() - champ.right());
+        // Capitals and digits stand as high as one another: their tops meet when the baselines do.
+        if (!ligne || ecart > 12 || !l->text().contains(QRegularExpression("[A-Z0-9Ø]"))) continue;
+        const int haut = Haut_Du_Texte(image, r);
+        const int hautChamp = Haut_Du_Texte(image, champ.adjusted(4, 4, -4, -4));
+        EXPECT_NEAR(haut, hautChamp, 1) << nom << ": " << l->objectName().toStdString() << " beside "
+                                        << f->objectName().toStdString();
+        ++paires;
+      }
+    }
+    EXPECT_GT(paires, 0) << nom;
+  };
+  { ui::DialogCaquot d; verifie(d, "Caquot"); }
+  { ui::DialogK d; verifie(d, "K"); }
+  { ui::DialogAciers d; verifie(d, "Aciers"); }
+  { ui::DialogPeau d; verifie(d, "Peau"); }
+  { ui::DialogEchelles d; verifie(d, "Echelles"); }
+  { ui::WParaLevages d; verifie(d, "Levages"); }
+}
+
+TEST_F(RenduTest, ARefusalSaysWhyBesideItsField) {
+  const std::pair<const char*, const char*> refus[] = {{"EditFieldInf(1)", "DialogAciers-refus.png"},
+                                                       {"EditFieldInf(3)", "DialogAciers-refus-bas.png"}};
+  for (auto [champ, fichier] : refus) {
+    ui::DialogAciers d;
+    d.show();
+    Tape(d, champ, "abc");
+    Clique(d, "PushButton1");
+    QLabel* l = ui::Ligne_Refus(&d);
+    ASSERT_TRUE(l && l->isVisible());
+    EXPECT_TRUE(d.rect().contains(l->geometry())) << fichier;
+    EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier() / fichier).string())));
+  }
+  ui::WParaLevages w;
+  w.show();
+  Tape(w, "EditField5", "-1");
+  Clique(w, "PushButton1");
+  EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((Dossier() / "WParaLevages-refus.png").string())));
 }
 
 }  // namespace

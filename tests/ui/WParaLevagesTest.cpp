@@ -37,8 +37,8 @@ TEST_F(WParaLevagesTest, StoresWhatIsTypedOnReturn) {
   };
   const Cas table[] = {
       {{"25", "0.4", "2", "3.5", "0.8"}, {0.25, 0.4, 2, 3.5, 0.8}},
-      {{"0.5", "", "abc", "1", "-1"}, {0.005, 0, 0, 1, -1}},
-      {{"10", "3", "1", "6", "0"}, {0.1, 3, 1, 6, 0}},  // a minimum above the maximum
+      {{"0.5", "", "0", "1", "0"}, {0.005, 0, 0, 1, 0}},  // empty reads as 0
+      {{"10", "1", "1", "6", "0,7"}, {0.1, 1, 1, 6, 0.7}},
   };
   for (const Cas& c : table) {
     const int r = Ouvre<ui::WParaLevages>([&](QDialog& d) {
@@ -53,7 +53,7 @@ TEST_F(WParaLevagesTest, StoresWhatIsTypedOnReturn) {
   Ouvre<ui::WParaLevages>([&](QDialog& d) {
     for (const char* c : Champs) vus.push_back(Texte(d, c));
   });
-  EXPECT_EQ(vus, (std::vector<QString>{"10", "3", "1", "6", "0"}));
+  EXPECT_EQ(vus, (std::vector<QString>{"10", "1", "1", "6", "0.7"}));
 }
 
 TEST_F(WParaLevagesTest, NoGreatestDistanceBetweenHooksIsRefused) {

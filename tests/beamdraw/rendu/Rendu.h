@@ -53,6 +53,25 @@ inline std::filesystem::path Peint(WDessin& w, const std::string& nom, QImage* i
   return png;
 }
 
+// A part of the sheet, from (x, y) and `largeur` x `hauteur` points, enlarged `zoom` times.
+inline std::filesystem::path Loupe(WDessin& w, const std::string& nom, double x, double y,
+                                   double largeur, double hauteur, double zoom) {
+  WDModule1::Activ_FDessin = &w;
+  w.deltax = std::int64_t(-x);
+  w.deltay = std::int64_t(-y);
+  w.Coef_Zoom = zoom;
+  QImage img(int(largeur * zoom), int(hauteur * zoom), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    platform::QPainterGraphics g(&img);
+    w.Dessine_All(g);
+  }
+  w.deltax = w.deltay = 0;
+  const auto png = Dossier() / (nom + ".png");
+  img.save(QString::fromStdString(png.string()));
+  return png;
+}
+
 // Whether any pixel of the picture is not white.
 inline bool Dessine(const QImage& img) {
   for (int y = 0; y < img.height(); ++y)

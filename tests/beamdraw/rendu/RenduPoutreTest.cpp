@@ -12,6 +12,7 @@
 #include "platform/core/TextMetrics.h"
 #include "project/Fichier.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
@@ -56,6 +57,19 @@ TEST_F(RenduPoutre, SampleBeamSheets) {
     const auto png = rendu::Peint(*s.f, std::string("feuille-") + nom, &img);
     EXPECT_TRUE(rendu::Dessine(img)) << png;
   }
+}
+
+TEST_F(RenduPoutre, SpanWithEveryBarFamily) {
+  toutes_familles::Tout_Dessine(*f);
+  QImage img;
+  const auto png = rendu::Peint(*f, "feuille-toutes-familles", &img);
+  EXPECT_TRUE(rendu::Dessine(img)) << png;
+  // The elevation's two ends, enlarged, where the families crowd.
+  // (The section overwrites the elevation's placement: placed again here.)
+  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * SubDessin::Ece * WDModule1::rex;
+  const double x = (double(f->Largeur_Dessin) - Ld) / 2, y = 0.556 * double(f->Hauteur_Dessin);
+  rendu::Loupe(*f, "toutes-familles-gauche", x - 160, y - 90, 300, 220, 4);
+  rendu::Loupe(*f, "toutes-familles-droite", x + Ld - 200, y - 90, 300, 220, 4);
 }
 
 TEST_F(RenduPoutre, ScheduleWithEverySketch) {

@@ -182,3 +182,31 @@ TEST(GeometrieCrossing, TheRulesOfTheLineObjectsDifferOnlyInVerticalAndSharedEnd
   EXPECT_EQ(commun->x, 1e-6);
   EXPECT_EQ(commun->y, 5);
 }
+
+TEST(GeometrieBande, CornersStandAHalfWidthEitherSideOfTheStart) {
+  // A band along (dx, dy) from (10, 20), half width 2: the first corner is on the normal's
+  // side, a quarter turn from the direction as sin and cos see it.
+  struct Cas {
+    const char* name;
+    double dx, dy;
+    double normale;
+    double ax, ay, bx, by;
+  } cas[] = {
+      {"down the page", 0, 5, kPi / 2, 12, 20, 8, 20},
+      {"up the page", 0, -5, 3 * kPi / 2, 8, 20, 12, 20},
+      {"to the right", 5, 0, kPi, 10, 18, 10, 22},
+      {"to the left", -5, 0, 0, 10, 22, 10, 18},
+      {"no length, as to the left", 0, 0, 0, 10, 22, 10, 18},
+      {"slanted", 3, 3, 3 * kPi / 4, 10 + std::sqrt(2.0), 20 - std::sqrt(2.0), 10 - std::sqrt(2.0),
+       20 + std::sqrt(2.0)},
+  };
+  for (const Cas& c : cas) {
+    const double n = normaleBande(c.dx, c.dy);
+    EXPECT_NEAR(n, c.normale, 1e-12) << c.name;
+    const auto [a, b] = coinsBande(10, 20, n, 2);
+    EXPECT_NEAR(a.x, c.ax, 1e-12) << c.name;
+    EXPECT_NEAR(a.y, c.ay, 1e-12) << c.name;
+    EXPECT_NEAR(b.x, c.bx, 1e-12) << c.name;
+    EXPECT_NEAR(b.y, c.by, 1e-12) << c.name;
+  }
+}

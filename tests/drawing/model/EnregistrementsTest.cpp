@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/FluxTexte.h"
+#include "base/NumberFormat.h"
 #include "drawing/model/Champs.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TFleche.h"
@@ -11,6 +12,7 @@
 #include "drawing/model/TLine.h"
 #include "drawing/model/TPointille.h"
 #include "drawing/model/TTexture.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -144,4 +146,45 @@ TEST(Champs, FieldsNumbersIntegersAndFlags) {
   }
   EXPECT_TRUE(Champs::Drapeau("1"));
   for (const char* faux : {"true", " 1", "01", "1.0", "1 ", "", "0"}) EXPECT_FALSE(Champs::Drapeau(faux)) << faux;
+}
+
+// The style records and the user's fields read numbers through one reader: with the point as
+// the only separator, a field of a record reads exactly as a number typed by the user does.
+TEST(Champs, NombreReadsAsValWithThePointAlone) {
+  struct Cas {
+    const char* texte;
+    double nombre;     // with '.' as the separator
+    double virgule;    // Val with ',' as the user's separator (records still read only '.')
+  } cas[] = {
+      // separators
+      {"12.5", 12.5, 12.5},      {"1,5", 1, 1.5},          {".5", 0.5, 0.5},
+      {"3.", 3, 3},              {",5", 0, 0.5},           {"1.5.3", 1.5, 1.5},
+      {"1,5.3", 1, 1.5},         {".", 0, 0},              {"-.", 0, 0},
+      // signs
+      {"-3.25", -3.25, -3.25},   {"+7", 7, 7},             {"-", 0, 0},
+      {"+-5", 0, 0},             {"- 5", 0, 0},            {"-.5", -0.5, -0.5},
+      // exponents
+      {"1e3", 1000, 1000},       {"1E3", 1000, 1000},      {"1.5e-2", 0.015, 0.015},
+      {"2e", 2, 2},              {"2e+", 2, 2},            {"1e+05", 1e5, 1e5},
+      {"1.e2", 100, 100},        {".e5", 0, 0},            {"1e999", 0, 0},
+      {"-1e999", 0, 0},          {"1e-400", 0, 0},         {"1e30", 1e30, 1e30},
+      // blanks
+      {"  5", 5, 5},             {"\t4", 4, 4},            {" \t -2", -2, -2},
+      {"\n4", 0, 0},
+      // trailing text
+      {"5 pt", 5, 5},            {"1.5e-2x", 0.015, 0.015}, {"0x10", 0, 0},
+      {"12abc", 12, 12},
+      // not a number, empty
+      {"", 0, 0},                {"abc", 0, 0},            {"inf", 0, 0},
+      {"nan", 0, 0},             {"x12", 0, 0},
+  };
+  const essais::Restaure restaure(NumberFormat::DecimalSeparator);
+  for (const Cas& c : cas) {
+    NumberFormat::DecimalSeparator = '.';
+    EXPECT_EQ(Champs::Nombre(c.texte), c.nombre) << '"' << c.texte << '"';
+    EXPECT_EQ(NumberFormat::Val(c.texte), c.nombre) << '"' << c.texte << '"';
+    NumberFormat::DecimalSeparator = ',';
+    EXPECT_EQ(Champs::Nombre(c.texte), c.nombre) << '"' << c.texte << "\" with ','";
+    EXPECT_EQ(NumberFormat::Val(c.texte), c.virgule) << '"' << c.texte << "\" with ','";
+  }
 }

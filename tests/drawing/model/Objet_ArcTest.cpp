@@ -104,7 +104,9 @@ TEST_F(ArcTest, ChordsStayWithinATenthOfADeviceUnit) {
     SCOPED_TRACE(c.nom);
     g.clear();
     arc(100, 50, c.rayon, 180, c.balayage, c.ep)->Dessine(g, 0, 0, c.zoom);
-    if (c.lignes) EXPECT_EQ(g.named("drawLine").size(), c.lignes);
+    if (c.lignes) {
+      EXPECT_EQ(g.named("drawLine").size(), c.lignes);
+    }
     EXPECT_TRUE(g.named("fillPolygon").empty());
   }
   // The hook runs from (90, 50) through (100, 40) to (110, 50), in that order.

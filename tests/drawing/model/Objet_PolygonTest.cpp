@@ -282,7 +282,9 @@ TEST_F(DessinPolygone, ThickOutlinesAreMitredPiecesWithSquareCaps) {
     const auto pieces = Pieces(g);
     ASSERT_EQ(pieces.size(), c.pts.size() - 1) << c.nom;
     for (std::size_t i = 0; i < c.premiers.size(); ++i) EXPECT_EQ(pieces[i], c.premiers[i]) << c.nom;
-    if (!c.dernier.empty()) EXPECT_EQ(pieces.back(), c.dernier) << c.nom;
+    if (!c.dernier.empty()) {
+      EXPECT_EQ(pieces.back(), c.dernier) << c.nom;
+    }
   }
 }
 

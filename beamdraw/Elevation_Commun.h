@@ -1,0 +1,16 @@
+#pragma once
+// What the bar families of the elevation share: the size of a hook and the vertical scale.
+#include "beamdraw/SubDessin.h"
+#include "calc/SubCalcul.h"
+
+namespace SubDessin {
+
+// The run, each way, of a hook 15 diameters long (d mm) bent at 45 degrees, points at the
+// view's scale; 1.414 as the drawings have always had it, not the exact square root of 2.
+inline double Crochet(double d) { return 0.015 * d * E / 1.414; }
+
+// Points per metre of height in the elevation. A span without a height draws its heights flat
+// rather than divide by it.
+inline double Echelle_Verticale() { return SubCalcul::Ht > 0 ? Hd / SubCalcul::Ht : 0; }
+
+}  // namespace SubDessin

@@ -1,0 +1,97 @@
+// The starter bars and the lifting hooks in elevation, drawn in the preview as on the beam
+// sheet.
+#include <algorithm>
+#include <cmath>
+
+#include "base/Error_Crash.h"
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Elevation_Barres.h"
+#include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
+#include "calc/SubCalcul.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/Services.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace {
+// One lifting hook centred at q: a half loop of 5 cm radius at level u over two legs down to
+// c, the right one 2 points shorter, each with a foot of D points turned inwards.
+void Crochet_Levage(WDessin& w, double q, double u, double c, double D) {
+  using namespace SubDessin;
+  const double X = q - 0.05 * E, W = 0.1 * E;
+  w.Add_Arc(q, u, 0.05 * E, 180, 180, Plume_Barre, 7, 0, false);
+  Trait(w, X, u, X, c, Plume_Barre);
+  Trait(w, X + W, u, X + W, c - 2, Plume_Barre);
+  Trait(w, X, c, X + D, c, Plume_Barre);
+  Trait(w, X + W, c - 2, X + W - D, c - 2, Plume_Barre);
+}
+}  // namespace
+
+void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
+  using namespace SubDessin;
+  // Heights are at the vertical scale Hd / Ht, which a span without a height lacks: the preview
+  // then draws nothing, the beam sheet its heights flat so that the marks still follow.
+  if (!final && !(SubCalcul::Ht > 0)) return;
+  const double V = SubCalcul::Ht > 0 ? Hd / SubCalcul::Ht : 0, Apg = SubCalcul::Apg;
+  for (const TAttentes& a : t.Attentes) {
+    if (a.Diam > 0) {
+      const double xb = Xd + (Apg + a.xd + a.Nb_ex * a.ex / 2) * E;
+      const double yb = Yd + a.Lb * V, yt = yb - (a.Lh + a.Lb) * V;
+      const double x0 = Xd + (Apg + a.xd) * E, x1 = x0 + a.Nb_ex * a.ex * E;
+      const double yc = Yd - 2.0 / 3.0 * a.Lh * V;
+      Trait(w, xb, yb, xb, yt, Plume_Barre);
+      Trait(w, xb, yt, xb + 5, yt + 5, Plume_Barre);
+      Trait(w, x0, yc, x0 + 5, yc - 3, Plume_Cote);
+      Trait(w, x0, yc, x0 + 5, yc + 3, Plume_Cote);
+      Trait(w, x0, yc, x1, yc, Plume_Cote);
+      Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
+      Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
+      if (final) {
+        Numerote(w, nbb, xb + 13, yc - 23);
+        Trait(w, xb + 20, yc, xb + 20, yc - 15, Plume_Cote);
+        ++nbb;
+      }
+      w.Add_String("e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc - 3, 12, 0,
+                   false, false, false, 7, 0, "Helvetica", false, 0);
+    }
+    platform::services().processPendingEvents();
+  }
+}
+
+void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
+  using namespace SubDessin;
+  if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
+  const TEntet& e = *Module1::Entet;
+  if (!final && !(SubCalcul::Ht > 0)) return;
+  const double V = SubCalcul::Ht > 0 ? Hd / SubCalcul::Ht : 0;
+  const double gauche = t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0;
+  const double droite = t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0;
+  const double m = std::min(gauche, droite);
+  const double u = Yd + (m - e.Enr_vertical - 0.07) * V;
+  const double c = u + (t.LV_levage - 0.05) * V;
+  const double xL = Xd + SubCalcul::Apg * E - e.Apprefa / 100 * E;
+  const double xR = Xd + Ld - SubCalcul::Apd * E + e.Apprefa / 100 * E;
+  const double qL = xL + t.First_levage * E, qR = xR - t.First_levage * E;
+  const double D = t.LH_levage * E;
+  Crochet_Levage(w, qL, u, c, D);
+  Crochet_Levage(w, qR, u, c, D);
+  if (final) {
+    // One mark for every hook, at the right one; its leader down into the loop when slabs on
+    // both sides bury the loops, else beside them above the top face.
+    if (t.Don[5] > 0 && t.Don[6] > 0) {
+      Numerote(w, nbb, qR - 7, Yd - 16);
+      Trait(w, qR, u, qR, Yd - 8, Plume_Cote);
+    } else {
+      Numerote(w, nbb, qR + 12, Yd - 16);
+      Trait(w, qR, Yd - 15, qR + 12, Yd - 15, Plume_Cote);
+    }
+    ++nbb;
+  }
+  const int n = t.nb_levages_par_file;
+  for (int i = 1; i <= n - 2; ++i) {
+    Crochet_Levage(w, qL + (qR - qL) * i / (n - 1), u, c, D);
+    platform::services().processPendingEvents();
+  }
+}

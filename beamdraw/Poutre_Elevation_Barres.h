@@ -1,0 +1,33 @@
+#pragma once
+// The bar families of a span's elevation, drawn by Dessine_Elevation in the order of the bar
+// schedule's rows, each taking its marks from SubDessin::nbb so that a mark in the elevation is
+// the number of its schedule row. They read the placement of the elevation (SubDessin Xd, Yd,
+// Ld, Hd, E) and the bar ends the schedule fixed; heights in metres use Hd / SubCalcul::Ht.
+struct TPoutre;
+class WDessin;
+
+// Bottom layers, marked 1 to Nli below the beam; leaves Pp at 4 (Nli + 1) and nbb at Nli + 1.
+void Elevation_AcierInf(TPoutre& t, WDessin& w);
+// The U-bars that hang the loads at the left and the right support.
+void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w);
+void Elevation_Uappui_Droit(TPoutre& t, WDessin& w);
+// The top assembly bars, from Debut_montage to Fin_montage.
+void Elevation_AcierSup(TPoutre& t, WDessin& w);
+// The top bars over the left support, rows of SubCalcul::AG; stores their lengths unsigned.
+void Elevation_Chapeaux(TPoutre& t, WDessin& w);
+// The 0.15 M0 bars at a free end support.
+void Elevation_Aciers_015M0_Gauche(TPoutre& t, WDessin& w);
+void Elevation_Aciers_015M0_Droit(TPoutre& t, WDessin& w);
+// A symbolic group of stirrups at mid-span with its marks.
+void Elevation_ATrans(TPoutre& t, WDessin& w);
+// The skin bars of one face, without mark.
+void Elevation_Acier_Peau(TPoutre& t, WDessin& w);
+// The strut bars at each support and their layer spacing.
+void Elevation_Barres_bielles(TPoutre& t, WDessin& w);
+// The secondary beams bringing point loads, dashed, and the boat bars hanging them.
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w);
+// One bar of each starter group, its extent and spacing; marked on the beam sheet only.
+void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final);
+// The lifting hooks of a precast span, as Calcul_Aciers_Levage left them; one mark on the
+// beam sheet.
+void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final);

@@ -1,0 +1,136 @@
+// Stirrups, skin bars, strut bars and boat bars in elevation.
+#include <algorithm>
+#include <cmath>
+
+#include "beamdraw/Elevation_Commun.h"
+#include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Elevation_Barres.h"
+#include "beamdraw/SubDessin.h"
+#include "beamdraw/Trace.h"
+#include "calc/SubCalcul.h"
+#include "drawing/sheet/WDessin.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace {
+// Where a skin bar stops, metres from the beam's end, at a support of width ap (reduced width
+// apr) with or without a beam beyond it.
+double Bout_Peau(const TEntet& e, bool voisine, double ap, double apr, double c) {
+  if (voisine && !e.FlCroise)
+    return e.FlAncrage_droit && c < ap / 2 - 0.01 ? ap - c : ap / 2 + 0.01;
+  return e.FlAncrage_droit && c < apr ? ap - c : e.Enr_lateral + 0.01;
+}
+}  // namespace
+
+void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
+  using namespace SubDessin;
+  const double Ang = SubCalcul::Ang;
+  const double xc = Xd + (SubCalcul::Apg + SubCalcul::Porte / 2) * E;
+  const double ya = Yd + 3, yb = Yd + Hd - 3, yh = Yd + 6, ym = Yd + Hd / 2;
+  Trait(w, xc, ya, xc, yb, Plume_Barre);
+  Trait(w, xc, ya, xc + 3, yh, Plume_Barre);
+  if (Ang == 0) {
+    Trait(w, xc - 20, ya, xc - 20, yb, Plume_Barre);
+    Trait(w, xc - 20, ya, xc - 17, yh, Plume_Barre);
+    Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
+    Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
+  }
+  if (Ang > 0 && Ang < 0.4) Texte(w, "67,5°", xc + 30, ym);
+  if (Ang > 0.4 && Ang < 0.8) Texte(w, "45°", xc + 30, ym);
+  if (Ang != 0) {
+    Trait(w, xc - 30, ya, xc - 10, yb, Plume_Barre);
+    Trait(w, xc - 30, ya, xc - 27, yh, Plume_Barre);
+    Trait(w, xc + 30, ya, xc + 10, yb, Plume_Barre);
+    Trait(w, xc + 30, ya, xc + 33, yh, Plume_Barre);
+  }
+  Numerote(w, nbb, xc - 16, Yd - 16);
+  Trait(w, xc - 9, Yd - 8, xc - 9, ym - 5, Plume_Cote);
+  Trait(w, xc - 20, ym - 5, xc + 20, ym - 5, Plume_Cote);
+  if (SubCalcul::T[2][1] != 0) {
+    ++nbb;
+    Numerote(w, nbb, xc + 4, Yd - 16);
+  }
+  ++nbb;
+}
+
+void Elevation_Acier_Peau(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const TEntet& e = Nomenclature::Entete();
+  const int n = int(std::lround(SubCalcul::Nlp / 2.0));
+  const double c = e.Armapo.at(2) * SubCalcul::Cla;
+  const double g = Bout_Peau(e, t.Num[1] != 0, SubCalcul::Apg, SubCalcul::Apg_reduit, c);
+  const double d = Bout_Peau(e, t.Num[2] != 0, SubCalcul::Apd, SubCalcul::Apd_reduit, c);
+  for (int k = 1; k <= n; ++k) {
+    const double y = Yd + k * Hd / (n + 1);
+    Trait(w, Xd + g * E, y, Xd + Ld - d * E, y, Plume_Barre);
+  }
+}
+
+void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
+  using namespace SubDessin;
+  const double V = Echelle_Verticale(), D9 = 0.9 * SubCalcul::D, Enro = SubCalcul::Enro;
+  const auto& Ag = SubCalcul::A_bielle_gauche;
+  const auto& Ad = SubCalcul::A_bielle_droite;
+  const double zg = std::min(SubCalcul::Apg - 0.02 - Enro, D9);
+  for (int i = 1; i <= 2; ++i) {
+    if (!(Ag[i][1] > 0)) continue;
+    const double y = Yd - 4 + Hd - V * zg * i, h = Crochet(Ag[i][2]);
+    Trait(w, (Ag[i][2] * SubCalcul::Cla + SubCalcul::Apg) * E + Xd + 3, y, Xd + 3, y, Plume_Barre);
+    Trait(w, Xd + 3, y, Xd + 3 + h, y - h, Plume_Barre);
+    Numerote(w, nbb, Xd - 44, y);
+    Trait(w, Xd - 30, y, Xd + 4, y, Plume_Cote);
+    ++nbb;
+    Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
+    if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
+    Texte(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12);
+  }
+  const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
+  const double xR = Xd + Ld;
+  for (int j = 1; j <= 2; ++j) {
+    if (!(Ad[j][1] > 0)) continue;
+    const double y = Yd - 4 + Hd - V * zd * j, h = Crochet(Ad[j][2]);
+    const double La = (Ad[j][2] * SubCalcul::Cla + SubCalcul::Apd) * E;
+    Trait(w, xR - 3 - La, y, xR - 3, y, Plume_Barre);
+    Trait(w, xR - 3, y, xR - 3 - h, y - h, Plume_Barre);
+    Numerote(w, nbb, xR + 30, y);
+    Trait(w, xR + 30, y, xR - 4, y, Plume_Cote);
+    ++nbb;
+    Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
+    if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
+    Texte(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12);
+  }
+}
+
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const double V = Echelle_Verticale(), Apg = SubCalcul::Apg;
+  // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
+  for (int i = 1; i <= 10; ++i) {
+    const double X = t.Ch[i][3], L = t.Ch[i][4], hv = t.Ch[i][5] * V;
+    if (L > 0) {
+      const double xl = Xd + (X + Apg - L / 2) * E, xr = xl + L * E, yb = Yd + hv;
+      const double cotes[3][4] = {{xl, Yd, xl, yb}, {xl, yb, xr, yb}, {xr, yb, xr, Yd}};
+      for (const auto& c : cotes) {
+        Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
+        w.Pointille_Object(2, 2, 0, 0);
+      }
+      Cote_horizontal(w, Xd + Apg * E, Yd - 15 - 15 * i, 0, 100, X, true, true, true);
+    }
+    const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
+    if (B[1] > 0) {
+      const double x1 = Xd + (X + Apg - L / 2 - 0.025) * E, x2 = x1 + (L + 0.05) * E;
+      const double y1 = Yd + hv + 3, yh = Yd + 9;
+      const double xtl = x1 - (hv - 6), xtr = x2 + (hv - 6);
+      const double la = B[2] * SubCalcul::Cla * E;
+      Trait(w, x1, y1, xtl, yh, Plume_Barre);
+      Trait(w, xtl, yh, xtl - la, yh, Plume_Barre);
+      Trait(w, x1, y1, x2, y1, Plume_Barre);
+      Trait(w, x2, y1, xtr, yh, Plume_Barre);
+      Trait(w, xtr, yh, xtr + la, yh, Plume_Barre);
+      const double xm = x1 - (hv - 6) / 2;
+      Numerote(w, nbb, xm - 7, Yd - 16);
+      Trait(w, xm, Yd - 8, xm, Yd + hv / 2 + 6, Plume_Cote);
+      ++nbb;
+    }
+  }
+}
