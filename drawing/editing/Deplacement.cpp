@@ -73,14 +73,7 @@ void DoAlign(WDessin& f, std::int64_t mode) {
       const double decalage =
           o.IsGrouped ? Reference(Groupes::BoiteDe(o), mode) - Reference(groupes.De(f, o.Num_Group.at(0)), mode) : 0;
       const double position = cible + decalage;
-      switch (mode) {
-        case 1: o.AlignLeft(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-        case 2: o.AlignHcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-        case 3: o.AlignRight(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-        case 4: o.AlignTop(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-        case 5: o.AlignVcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-        default: o.AlignBottom(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-      }
+      Groupes::Aligne(f, o, mode, position);
       f.Cede();
     }
   });

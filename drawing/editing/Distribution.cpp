@@ -47,17 +47,6 @@ void Retire(WDessin& f, std::vector<std::int64_t>& liste, std::int64_t k) {
   }
 }
 
-void Aligne(WDessin& f, Objet_Dessin& o, std::int64_t mode, double position) {
-  switch (mode) {
-    case 1: o.AlignLeft(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-    case 2: o.AlignHcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-    case 3: o.AlignRight(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-    case 4: o.AlignTop(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-    case 5: o.AlignVcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-    default: o.AlignBottom(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
-  }
-}
-
 }  // namespace
 
 Rassemblement Rassemble(WDessin& f) {
@@ -131,11 +120,11 @@ void DoDistribute(WDessin& f, std::int64_t mode) {
           Objet_Dessin& m = Objet(f, liste[i]);
           if (m.Num_Group.at(0) != g) continue;
           // A member keeps its offset from the group's key, so the group moves as a block.
-          Aligne(f, m, mode, p.Position + Cle(Groupes::BoiteDe(m), mode) - Cle(b, mode));
+          Groupes::Aligne(f, m, mode, p.Position + Cle(Groupes::BoiteDe(m), mode) - Cle(b, mode));
           liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
         }
       } else {
-        Aligne(f, o, mode, p.Position);
+        Groupes::Aligne(f, o, mode, p.Position);
         liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(suivant));
       }
       f.Cede();

@@ -34,6 +34,17 @@ Boite Boite_Groupe(WDessin& f, std::int64_t g) {
   return b;
 }
 
+void Aligne(WDessin& f, Objet_Dessin& o, std::int64_t mode, double position) {
+  switch (mode) {
+    case 1: o.AlignLeft(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+    case 2: o.AlignHcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+    case 3: o.AlignRight(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+    case 4: o.AlignTop(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+    case 5: o.AlignVcenter(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+    default: o.AlignBottom(position, nullptr, f.deltax, f.deltay, f.Coef_Zoom); break;
+  }
+}
+
 const Boite& Table::De(WDessin& f, std::int64_t g) {
   for (const auto& [numero, boite] : lignes_)
     if (numero == g) return boite;

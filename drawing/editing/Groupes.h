@@ -24,6 +24,10 @@ Boite BoiteDe(const Objet_Dessin& o);
 // origin was stretched to reach it.
 Boite Boite_Groupe(WDessin& f, std::int64_t g);
 
+// Brings the object's edge or centre line of alignment mode 1 to 6 (left, horizontal centre,
+// right, top, vertical centre, bottom) to `position`, drawing it nowhere.
+void Aligne(WDessin& f, Objet_Dessin& o, std::int64_t mode, double position);
+
 // The boxes of the groups met, each computed once, when its first member is met: before any
 // member has moved, so that every member is placed from the same positions.
 class Table {
