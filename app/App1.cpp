@@ -433,6 +433,7 @@ void _FileFormat_Action() {
   const bool notes = Coche("DessinNotesCalcul") && !Coche("DessinPoutres") && !Coche("DessinCourbes");
   const std::shared_ptr<WDessin> f = notes ? Module1::FDessinNC : Module1::FDessinP;
   if (!f || !f->MyPSetup || !platform::showPageSetupDialog(*f->MyPSetup)) return;
+  if (!notes) Format_Poutres = true;
   f->Init_Dessin();
   const std::shared_ptr<WDessin> courbes = Module1::FDessinCourbe;
   if (!notes && courbes && courbes->MyPSetup) {

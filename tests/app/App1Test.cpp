@@ -196,7 +196,7 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
       {"FileFermer", {false, true, false}},
       {"FileCorriger", {true, true, false}},
       {"FileCompleter", {true, true, false}},
-      {"FileCalculer", {false, false, false}},
+      {"FileCalculer", {true, true, false}},
       {"FileFormat", {true, true, true}},
       {"FileQuitter", {true, true, false}},
       {"FixerChoixAciers", {false, true, true}},
@@ -546,7 +546,7 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   EXPECT_TRUE(App1::Coche("DessinEcran"));
   EXPECT_FALSE(App1::Coche("DessinImprimante"));
   // Items without a command yet dispatch nothing.
-  EXPECT_FALSE(App1::Execute("FileCalculer"));
+  EXPECT_FALSE(App1::Execute("FileCorriger"));
   EXPECT_FALSE(App1::Execute("Inconnu"));
 }
 
