@@ -30,6 +30,8 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
   B().Ch[2][3] = 1.2345;
   B().Ch[11][1] = 0.7;
   B().Ch[25][3] = 3.3;
+  for (int c = 1; c <= 5; ++c) B().Ch[5][c] = 0.1 * c;
+  B().Ch[6][1] = 0.004;
   B().Fl_BarresBateaux = true;
   Ouvre<ui::Page3>([&](QDialog& d) {
     EXPECT_EQ(Texte(d, "EditFieldG(0)"), "12.0");
@@ -54,6 +56,8 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
   EXPECT_DOUBLE_EQ(B().Ch[2][3], 1.2345);
   EXPECT_DOUBLE_EQ(B().Ch[4][2], 0.0025);
   EXPECT_DOUBLE_EQ(B().Ch[6][4], 0.25);
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(B().Ch[5][c], 0) << c;  // the cleared row, in its place
+  EXPECT_DOUBLE_EQ(B().Ch[6][1], 0.004);
   EXPECT_DOUBLE_EQ(B().Ch[11][1], 0.7);
   EXPECT_DOUBLE_EQ(B().Ch[25][3], 3.3);
   EXPECT_FALSE(B().Fl_BarresBateaux);
