@@ -89,6 +89,11 @@ void Edite_Fichier();
 // ----- commands -----
 void _FileNouveau_Action();
 void _FileOuvrir_Action();
+// The data-entry sequence on the open project (opened first when none is).
+void _FileCorriger_Action();
+// The beam entry page alone, on a beam appended to the open project (opened first when none
+// is); the project is not written here.
+void _FileCompleter_Action();
 void _FileFermer_Action();
 void _FileQuitter_Action();
 // Sets up the page of the beam sheet (and of the curves sheet with it), or of the note sheet

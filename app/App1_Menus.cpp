@@ -66,8 +66,9 @@ std::vector<DefMenu> Definition() {
         {"FileFermer", "Fermer", Regle::OuvertHorsEdition, false, cmd(_FileFermer_Action), "Ctrl+W"},
         {nullptr, nullptr, Regle::Toujours, false, sans},
         // These three open a project first when none is open, hence no need of one.
-        {"FileCorriger", "Corriger...", Regle::HorsEdition, false, sans},
-        {"FileCompleter", "Compléter...", Regle::HorsEdition, false, sans},
+        {"FileCorriger", "Corriger...", Regle::HorsEdition, false, cmd(_FileCorriger_Action)},
+        {"FileCompleter", "Compléter...", Regle::HorsEdition, false,
+         cmd(_FileCompleter_Action)},
         {"FileCalculer", "Calculer...", Regle::HorsEdition, false, cmd(_FileCalculer_Action)},
         {nullptr, nullptr, Regle::Toujours, false, sans},
         {"FileFormat", "Format d'impression...", Regle::Toujours, false, cmd(_FileFormat_Action)},

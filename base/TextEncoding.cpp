@@ -73,45 +73,68 @@ bool IsFrench(char32_t c) {
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none.
+std::size_t Sequence(std::string_view bytes) {
+  const auto b = static_cast<unsigned char>(bytes[0]);
+  if (b < 0x80) return 1;
+  int more;
+  char32_t c;
+  if (b >= 0xC2 && b <= 0xDF) {
+    more = 1;
+    c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    more = 2;
+    c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    more = 3;
+    c = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (bytes.size() <= static_cast<std::size_t>(more)) return 0;
+  for (int k = 1; k <= more; ++k) {
+    const auto t = static_cast<unsigned char>(bytes[static_cast<std::size_t>(k)]);
+    if ((t & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (t & 0x3F);
+  }
+  if (more == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) return 0;
+  if (more == 3 && (c < 0x10000 || c > 0x10FFFF)) return 0;
+  return static_cast<std::size_t>(more) + 1;
+}
+
+// The line, from 1, that holds the byte at `offset`, with the line ends Lines knows.
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n')))
+      ++line;
+  }
+  return line;
+}
+
+}  // namespace
+
 bool IsUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    int more;
-    char32_t c;
-    if (b >= 0xC2 && b <= 0xDF) {
-      more = 1;
-      c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      more = 2;
-      c = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      more = 3;
-      c = b & 0x07;
-    } else {
-      return false;
-    }
-    if (n - i <= static_cast<std::size_t>(more)) return false;
-    for (int k = 1; k <= more; ++k) {
-      const auto t = static_cast<unsigned char>(bytes[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      c = (c << 6) | (t & 0x3F);
-    }
-    if (more == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) return false;
-    if (more == 3 && (c < 0x10000 || c > 0x10FFFF)) return false;
-    i += static_cast<std::size_t>(more) + 1;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t n = Sequence(bytes.substr(i));
+    if (n == 0) return false;
+    i += n;
   }
   return true;
 }
 
 std::string FromLegacy(std::string_view bytes, Legacy encoding) {
+  // The exact size first: growing the text as it comes held its old and new buffers at once,
+  // more than four times a large file.
+  std::size_t size = 0;
+  for (char ch : bytes) {
+    const char32_t c = Decode(static_cast<unsigned char>(ch), encoding);
+    size += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  }
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
+  out.reserve(size);
   for (char ch : bytes) AppendUtf8(out, Decode(static_cast<unsigned char>(ch), encoding));
   return out;
 }
@@ -133,21 +156,57 @@ std::string ToUtf8(std::string_view bytes) {
   return FromLegacy(bytes, GuessLegacy(bytes));
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '\n' || c == '\r') {
-      lines.emplace_back(text.substr(start, i - start));
-      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-      start = i;
-    } else {
+Decoded Decode(std::string bytes) {
+  std::string_view v = bytes;
+  if (v.substr(0, 3) == "\xEF\xBB\xBF") v.remove_prefix(3);
+  std::size_t multibyte = 0, invalid = 0, first = std::string_view::npos;
+  for (std::size_t i = 0; i < v.size();) {
+    if (static_cast<unsigned char>(v[i]) < 0x80) {
       ++i;
+      continue;
+    }
+    const std::size_t n = Sequence(v.substr(i));
+    if (n == 0) {
+      if (invalid++ == 0) first = i;
+      ++i;
+    } else {
+      multibyte += n > 1;
+      i += n;
     }
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (invalid == 0) {
+    if (v.size() != bytes.size()) bytes.erase(0, 3);
+    return {std::move(bytes), 0};
+  }
+  if (multibyte >= invalid) return {{}, LineOf(v, first)};
+  return {FromLegacy(v, GuessLegacy(v)), 0};
+}
+
+std::optional<std::string_view> Lines::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  ++taken_;
+  const std::size_t end = text_.find_first_of("\r\n", pos_);
+  if (end == std::string_view::npos) {
+    const std::string_view line = text_.substr(pos_);
+    pos_ = text_.size();
+    return line;
+  }
+  const std::string_view line = text_.substr(pos_, end - pos_);
+  pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
+  return line;
+}
+
+std::size_t Lines::Remaining() const {
+  Lines rest = *this;
+  std::size_t n = 0;
+  while (rest.Next()) ++n;
+  return n;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  Lines l(text);
+  while (const auto line = l.Next()) lines.emplace_back(*line);
   return lines;
 }
 

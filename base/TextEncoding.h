@@ -3,6 +3,8 @@
 // files from the older versions were written in an 8-bit Western encoding (Mac Roman, or
 // Windows-1252 when they passed through a PC) and must still open.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +27,37 @@ Legacy GuessLegacy(std::string_view bytes);
 // is and anything else is decoded as the legacy encoding that GuessLegacy picks.
 std::string ToUtf8(std::string_view bytes);
 
-// The lines of a text, split at "\r\n", "\n" or a lone "\r" (the old Mac line end). A final
-// line end does not start another line.
+// A file's bytes decoded for reading. A UTF-8 byte-order mark is dropped. Well-formed UTF-8 is
+// kept as it is (moved, not copied). Bytes that are not UTF-8 but hold at least as many valid
+// multibyte sequences (accented letters) as invalid bytes are a damaged UTF-8 file, not an old
+// 8-bit one: they are not decoded, and `damagedLine` gives the line, from 1, of the first
+// invalid byte. Anything else is an old file, decoded as ToUtf8 decodes it.
+struct Decoded {
+  std::string text;
+  std::size_t damagedLine = 0;  // 0 when decoded
+};
+Decoded Decode(std::string bytes);
+
+// The lines of a text one at a time, split at "\r\n", "\n" or a lone "\r" (the old Mac line
+// end), as views into the text: a file of millions of empty lines costs nothing per line. A
+// final line end does not start another line.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+  // The next line, or nothing after the last.
+  std::optional<std::string_view> Next();
+  // How many lines are left, counted without taking them.
+  std::size_t Remaining() const;
+  // How many lines were taken.
+  std::size_t Taken() const { return taken_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t taken_ = 0;
+};
+
+// The lines of a text, split as Lines splits them.
 std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace TextEncoding

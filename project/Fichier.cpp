@@ -9,8 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -59,7 +59,12 @@ std::string_view SansBlancs(std::string_view t) {
 
 std::optional<long long> LitEntier(std::string_view t) {
   t = SansBlancs(t);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  // One sign at most: the parser takes no "+", and "+-5" is no number, whatever it would make
+  // of the "-5" behind the dropped "+".
+  if (!t.empty() && t.front() == '+') {
+    t.remove_prefix(1);
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) return std::nullopt;
+  }
   if (t.empty()) return std::nullopt;
   long long v = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -260,13 +265,14 @@ class Compteur {
 // values read after it are left as they were.
 class Lecteur {
  public:
-  Lecteur(const std::vector<std::string>& lignes, std::size_t debut) : lignes_(lignes), pos_(debut) {}
+  // Reads on from the lines not taken yet; the line numbers count the taken ones.
+  explicit Lecteur(TextEncoding::Lines& lignes) : lignes_(lignes) {}
 
   void Texte(std::string& s) {
-    if (const std::string* l = Suivante()) s = *l;
+    if (const auto l = Suivante()) s = *l;
   }
   void Entier(int& v) {
-    const std::string* l = Suivante();
+    const auto l = Suivante();
     if (!l) return;
     std::optional<long long> n = LitEntier(*l);
     if (!n) {
@@ -281,7 +287,7 @@ class Lecteur {
     v = static_cast<int>(*n);
   }
   void Reel(double& v) {
-    const std::string* l = Suivante();
+    const auto l = Suivante();
     if (!l) return;
     std::optional<double> r = LitReel(*l);
     if (!r) {
@@ -291,7 +297,7 @@ class Lecteur {
     v = *r;
   }
   void Booleen(bool& b) {
-    const std::string* l = Suivante();
+    const auto l = Suivante();
     if (!l) return;
     const std::string_view t = SansBlancs(*l);
     if (t == "1" || t == "True" || t == "true" || t == "TRUE") {
@@ -305,12 +311,12 @@ class Lecteur {
 
   // The value just read is one the program does not accept.
   void Admis(bool ok) {
-    if (!ok && !Echoue() && pos_ > 0) Echec(Probleme::HorsLimites, lignes_[pos_ - 1]);
+    if (!ok && !Echoue() && lignes_.Taken() > 0) Echec(Probleme::HorsLimites, derniere_);
   }
 
   bool Echoue() const { return probleme_ != Probleme::Aucun; }
-  std::size_t Restantes() const { return pos_ < lignes_.size() ? lignes_.size() - pos_ : 0; }
-  std::size_t Position() const { return pos_; }
+  std::size_t Restantes() const { return lignes_.Remaining(); }
+  std::size_t Position() const { return lignes_.Taken(); }
 
   // What went wrong, for the message "Le fichier « X » ..." (without the file part).
   std::string Motif() const {
@@ -338,23 +344,25 @@ class Lecteur {
  private:
   enum class Probleme { Aucun, Fin, PasEntier, PasReel, PasBooleen, HorsLimites };
 
-  const std::string* Suivante() {
-    if (Echoue()) return nullptr;
-    if (pos_ >= lignes_.size()) {
+  std::optional<std::string_view> Suivante() {
+    if (Echoue()) return std::nullopt;
+    const auto l = lignes_.Next();
+    if (!l) {
       probleme_ = Probleme::Fin;
-      ligneEchec_ = pos_ + 1;
-      return nullptr;
+      ligneEchec_ = lignes_.Taken() + 1;
+      return std::nullopt;
     }
-    return &lignes_[pos_++];
+    derniere_ = *l;
+    return l;
   }
-  void Echec(Probleme p, const std::string& texte) {
+  void Echec(Probleme p, std::string_view texte) {
     probleme_ = p;
-    ligneEchec_ = pos_;  // pos_ already past the line, and lines count from 1
-    texte_ = texte;
+    ligneEchec_ = lignes_.Taken();  // the line just taken, and lines count from 1
+    texte_ = std::string(texte);
   }
 
-  const std::vector<std::string>& lignes_;
-  std::size_t pos_;
+  TextEncoding::Lines& lignes_;
+  std::string_view derniere_;
   Probleme probleme_ = Probleme::Aucun;
   std::size_t ligneEchec_ = 0;
   std::string texte_;
@@ -389,11 +397,17 @@ Lecture LitOctets(const std::string& path, std::string& octets) {
   if (!ec && taille > kTailleMaxi) return Lecture::TropGrand;
   std::ifstream in(path, std::ios::binary);
   if (!in) return Lecture::Illisible;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // Straight into one string of the file's size: a stream in between held the file twice more.
+  octets.assign(ec ? 0 : static_cast<std::size_t>(taille), '\0');
+  in.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+  octets.resize(static_cast<std::size_t>(in.gcount()));
+  std::array<char, 1 << 16> tampon;
+  while (in && (in.read(tampon.data(), tampon.size()) || in.gcount() > 0)) {
+    octets.append(tampon.data(), static_cast<std::size_t>(in.gcount()));
+    // The file may have grown since its size was asked.
+    if (octets.size() > kTailleMaxi) return Lecture::TropGrand;
+  }
   if (in.bad()) return Lecture::Illisible;
-  octets = ss.str();
-  if (octets.size() > kTailleMaxi) return Lecture::TropGrand;
   return Lecture::Ok;
 }
 
@@ -405,7 +419,7 @@ void AppliquePreferences(const Preferences& p) {
   e.Numchan = Module1::Entet->Numchan;
   e.Intchan = Module1::Entet->Intchan;
   e.Feu = Module1::Entet->Feu;
-  *Module1::Entet = e;
+  *Module1::Entet = std::move(e);
   for (std::size_t r = 0; r < SubCalcul::Tab.size(); ++r) {
     SubCalcul::Tab[r][1] = p.Disponible[r];
     SubCalcul::Tab[r][2] = SubCalcul::Masses_Nominales[r];
@@ -456,13 +470,30 @@ bool Ligne_DRNF(std::string_view premiere) { return SansBlancs(premiere) == "DRN
 }  // namespace
 
 bool Est_Dessin_DRNF(const std::string& path) {
-  std::string octets;
-  if (LitOctets(path, octets) != Lecture::Ok) return false;
-  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
-  return !lignes.empty() && Ligne_DRNF(lignes[0]);
+  // Only the first line is read, and only as far as it can still be "DRNF" between blanks
+  // (after a byte-order mark): a drawing handed over by the system may be large.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  using T = std::char_traits<char>;
+  T::int_type c = in.get();
+  if (c == 0xEF) {
+    if (in.get() != 0xBB || in.get() != 0xBF) return false;
+    c = in.get();
+  }
+  while (c == ' ' || c == '\t') c = in.get();
+  for (char k : {'D', 'R', 'N', 'F'}) {
+    if (c != T::to_int_type(k)) return false;
+    c = in.get();
+  }
+  while (c == ' ' || c == '\t') c = in.get();
+  return c == T::eof() || c == '\r' || c == '\n';
 }
 
-Resultat Lit_Fichier(const std::string& path) {
+namespace {
+
+Resultat LitProjet(const std::string& path) {
   const std::string nom = Guillemets(NomFichier(path));
   auto refus = [&](const std::string& motif) { return Resultat{false, "Le fichier " + nom + " " + motif}; };
 
@@ -473,10 +504,15 @@ Resultat Lit_Fichier(const std::string& path) {
     case Lecture::Illisible: return refus("ne peut pas être lu.");
     case Lecture::TropGrand: return refus("n'est pas un projet Corvane : il est bien trop gros.");
   }
-  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
-  if (lignes.empty()) return refus("est vide.");
+  const TextEncoding::Decoded texte = TextEncoding::Decode(std::move(octets));
+  if (texte.damagedLine > 0)
+    return refus("est endommagé : ligne " + std::to_string(texte.damagedLine) +
+                 ", des octets ne forment aucune lettre.");
+  TextEncoding::Lines lignes(texte.text);
+  const auto ligne1 = lignes.Next();
+  if (!ligne1) return refus("est vide.");
 
-  const std::string_view premiere = SansBlancs(lignes[0]);
+  const std::string_view premiere = SansBlancs(*ligne1);
   if (Ligne_DRNF(premiere)) return {false, Message_DRNF};
   bool v430;
   if (premiere == Version) {
@@ -490,7 +526,7 @@ Resultat Lit_Fichier(const std::string& path) {
     return refus("n'est pas un projet Corvane.");
   }
 
-  Lecteur r(lignes, 1);
+  Lecteur r(lignes);
   // Fields a 4.00 file does not carry take the values of a new header.
   TEntet e;
   if (Module1::Entet) {
@@ -530,11 +566,11 @@ Resultat Lit_Fichier(const std::string& path) {
                        " porte une charge trapézoïdale hors de toute mesure.");
   }
 
-  // Everything read: only now does the open project change.
+  // Everything read: only now does the open project change, by moves that cannot fail halfway.
   if (Module1::Entet)
-    *Module1::Entet = e;
+    *Module1::Entet = std::move(e);
   else
-    Module1::Entet = std::make_shared<TEntet>(e);
+    Module1::Entet = std::make_shared<TEntet>(std::move(e));
   Module1::Poutre = std::move(poutres);
   Module1::NBPoutre = nb;
   SubCalcul::Limini = f.Limini;
@@ -543,11 +579,13 @@ Resultat Lit_Fichier(const std::string& path) {
   return {};
 }
 
-Resultat Lit_Preferences(const std::string& path) {
+const char* const kDefauts = " Les réglages par défaut sont pris.";
+
+// The preferences over the defaults already applied.
+Resultat LitReglages(const std::string& path) {
   Preferences p = PreferencesParDefaut();
-  AppliquePreferences(p);
   const std::string nom = Guillemets(NomFichier(path));
-  const std::string defauts = " Les réglages par défaut sont pris.";
+  const std::string defauts = kDefauts;
 
   std::string octets;
   switch (LitOctets(path, octets)) {
@@ -558,15 +596,41 @@ Resultat Lit_Preferences(const std::string& path) {
     case Lecture::TropGrand:
       return {false, "Le fichier de préférences " + nom + " est endommagé." + defauts};
   }
-  const std::vector<std::string> lignes = TextEncoding::SplitLines(TextEncoding::ToUtf8(octets));
-  if (lignes.size() < 2 || SansBlancs(lignes[0]) != kEntetePreferences ||
-      SansBlancs(lignes[1]) != kVersionPreferences)
+  const TextEncoding::Decoded texte = TextEncoding::Decode(std::move(octets));
+  if (texte.damagedLine > 0)
+    return {false, "Le fichier de préférences " + nom + " est endommagé : ligne " +
+                       std::to_string(texte.damagedLine) + ", des octets ne forment aucune lettre." +
+                       defauts};
+  TextEncoding::Lines lignes(texte.text);
+  const auto entete = lignes.Next(), version = lignes.Next();
+  if (!version || SansBlancs(*entete) != kEntetePreferences || SansBlancs(*version) != kVersionPreferences)
     return {false, "Le fichier de préférences " + nom + " n'est pas reconnu." + defauts};
-  Lecteur r(lignes, 2);
+  Lecteur r(lignes);
   ChampsPreferences(r, p);
   if (r.Echoue()) return {false, "Le fichier de préférences " + nom + " " + r.Motif() + defauts};
   AppliquePreferences(p);
   return {};
+}
+
+}  // namespace
+
+// Running out of memory on a huge file is a refusal like any other, not the end of the program.
+Resultat Lit_Fichier(const std::string& path) {
+  try {
+    return LitProjet(path);
+  } catch (const std::bad_alloc&) {
+    return {false, "Le fichier " + Guillemets(NomFichier(path)) + " est trop grand ou illisible."};
+  }
+}
+
+Resultat Lit_Preferences(const std::string& path) {
+  AppliquePreferences(PreferencesParDefaut());
+  try {
+    return LitReglages(path);
+  } catch (const std::bad_alloc&) {
+    return {false, "Le fichier de préférences " + Guillemets(NomFichier(path)) +
+                       " est trop grand ou illisible." + kDefauts};
+  }
 }
 
 Resultat Ecrit_Preferences(const std::string& path) {

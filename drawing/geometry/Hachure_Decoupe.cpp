@@ -1,5 +1,7 @@
 #include "drawing/geometry/Hachure_Decoupe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -229,6 +231,33 @@ void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutsid
       }
     }
   }
+}
+
+}  // namespace Hachure
+
+namespace Hachure {
+
+std::vector<Morceau> Decoupe_Arc_Aux_Coupures(Geometrie::XY a, Geometrie::XY b,
+                                              const std::vector<Geometrie::XY>& coupures,
+                                              const Geometrie::ArcGeom& arc, bool garderExterieur,
+                                              double tol) {
+  std::vector<Geometrie::XY> points;
+  for (const auto& c : coupures)
+    if (Geometrie::Point_In_Line(c.x, c.y, a.x, a.y, b.x, b.y, tol)) points.push_back(c);
+  const auto d = [&](const Geometrie::XY& p) { return std::hypot(p.x - a.x, p.y - a.y); };
+  std::stable_sort(points.begin(), points.end(),
+                   [&](const Geometrie::XY& p, const Geometrie::XY& q) { return d(p) < d(q); });
+  points.insert(points.begin(), a);
+  points.push_back(b);
+  std::vector<Morceau> gardes;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Geometrie::XY p = points[i], q = points[i + 1];
+    if (p.x == q.x && p.y == q.y) continue;
+    const bool dedans = Geometrie::inSector((p.x + q.x) / 2, (p.y + q.y) / 2, arc.cx, arc.cy, arc.r,
+                                            arc.startDeg, arc.sweepDeg);
+    if (dedans != garderExterieur) gardes.push_back({p, q});
+  }
+  return gardes;
 }
 
 }  // namespace Hachure

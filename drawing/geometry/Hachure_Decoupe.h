@@ -57,6 +57,53 @@ void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, do
 void Decoupe_Arc(Liste& l, const ArcHachure& arc, bool cutInside, bool cutOutside, double tol,
                  double tolZoom);
 
+// A segment from a to b cut by the sector of an arc (a pie) where the cases above would need
+// a crossing the line does not have (a line through the centre, where it meets both radii, or
+// near an end of the arc): it is cut at those of `coupures` that lie on it within tol, taken
+// in order from a; of the pieces, those of non-zero length whose midpoint lies outside the
+// sector (`garderExterieur`) or inside it are kept, in that order. None kept: the segment goes.
+struct Morceau {
+  Geometrie::XY a, b;
+};
+std::vector<Morceau> Decoupe_Arc_Aux_Coupures(Geometrie::XY a, Geometrie::XY b,
+                                              const std::vector<Geometrie::XY>& coupures,
+                                              const Geometrie::ArcGeom& arc, bool garderExterieur,
+                                              double tol);
+
+// The crossings of a line with the edges of the outline through `sommets` (and, for an open
+// outline, the edge from its last point back to its first); `table` holds the edges' equations,
+// built from the same points, and both must outlive this. Every comparison is exact but the
+// edge's box, which forgives a billionth of its coordinates: an edge an ulp off an axis has a
+// box an ulp wide and a slope of 1e16, and the crossing computed through that slope lands a few
+// ulps beside it. A line through a vertex gets it from both edges.
+struct Croisements {
+  std::vector<Pt> segment;       // within the segment's closed box, in edge order
+  std::vector<Pt> prolongement;  // beyond its ends, in edge order
+};
+class Aretes {
+ public:
+  Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table);
+  Croisements Croisements_Ligne(Pt a, Pt b) const;  // the unbounded line through a and b
+
+ private:
+  struct Boite {
+    double x0, y0, x1, y1;
+    Boite(const Point& a, const Point& b);
+    bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
+  };
+  const std::vector<Point>& sommets_;
+  const Geometrie::TableEquations& table_;
+  bool ferme_ = true;
+  std::vector<Boite> boites_;  // entry j for the edge that ends at vertex j, 0 for the closing one
+};
+// Orders crossings by their distance from a, by exchanges: i against each later j, swapped when
+// strictly farther.
+void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);
+// The pieces of the segment from a to b cut at the ordered crossings, in order from a, each
+// with whether its point a third of the way along lies inside.
+void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
+              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau);
+
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
 // an edge from the last vertex back to the first unless the two are equal; `table` holds the
 // equations of its edges (built from the same vertices). Each segment is cut at every crossing

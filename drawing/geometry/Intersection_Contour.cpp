@@ -20,7 +20,10 @@ bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
     if (!(D > 0)) return false;  // missed, or only touched
     const double s = std::sqrt(D);
     const double X1 = (s - k) / 2 / g, X2 = -(s + k) / 2 / g;
-    l = {X1 + cx, m * X1 + q + cy, X2 + cx, m * X2 + q + cy};
+    // A horizontal line's crossings keep its own y: (y - cy) + cy may miss it by its last bit,
+    // which would put them off a segment whose box has no height.
+    const double y1 = m == 0 ? l.y1 : m * X1 + q + cy, y2 = m == 0 ? l.y1 : m * X2 + q + cy;
+    l = {X1 + cx, y1, X2 + cx, y2};
     return true;
   }
   const double x = l.x1;
@@ -107,7 +110,9 @@ std::vector<Geometrie::XY> Intersection_Ligne_Arc(Ligne& l, const ArcHachure& ar
     if (D > 0) {
       const double s = std::sqrt(D);
       const double X1 = (s - k) / 2 / gg, X2 = -(s + k) / 2 / gg;
-      l = {X1 + cx, m * X1 + q + cy, X2 + cx, m * X2 + q + cy};
+      // A horizontal line keeps its own y, as with the ellipse.
+      const double y1 = m == 0 ? donnee.y1 : m * X1 + q + cy, y2 = m == 0 ? donnee.y1 : m * X2 + q + cy;
+      l = {X1 + cx, y1, X2 + cx, y2};
     }
   } else if (r2 > 0 && arc.Min_x <= donnee.x1 && donnee.x1 <= arc.Max_x) {
     const double X = donnee.x1 - cx;

@@ -240,10 +240,11 @@ class WDessin : public Feuille {
   // The tolerance of the hatch clips: 3 drawing units at the sheet's zoom.
   double Tolerance_Hachure() const;
 
- private:
   // Lets pending events run once, as the long loops do, except while the sheet hatches: a
   // command run from an event then could empty the sheet under the hatching.
   void Cede();
+
+ private:
   int SansCede_ = 0;  // > 0 while hatching
 
   // The steps of the creations after the class's own fields: scale, layer, box, append.

@@ -57,3 +57,44 @@ TEST(TextEncoding, SplitsAtEveryKindOfLineEnd) {
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(TextEncoding::SplitLines(text), lines);
 }
+
+// A stray byte in a UTF-8 file is damage, named by its line; an old 8-bit file, whose accented
+// letters form no UTF-8 sequence, still decodes as before.
+TEST(TextEncoding, TellsDamagedUtf8FromAnOldFile) {
+  struct Cas {
+    const char* name;
+    std::string bytes;
+    std::string text;  // when decoded
+    std::size_t damagedLine;
+  } const cases[] = {
+      {"UTF-8", "Lef\xC3\xA8vre\n", "Lefèvre\n", 0},
+      {"UTF-8 after a mark", "\xEF\xBB\xBF" "caf\xC3\xA9", "café", 0},
+      {"a byte 0xFF on line 4", "4.30\nLef\xC3\xA8vre\n12\nPou\xFFtre\n", "", 4},
+      {"line ends of every kind", "a\r\nb\rc\nd\xC3\xA9\r\n\x80", "", 5},
+      {"more letters than bad bytes", "\xC3\xA9\xE9\xC3\xA8", "", 1},
+      {"Mac Roman", "R\x8Esidence \xC7 Gr\x89" "ce \xC8", "Résidence « Grâce »", 0},
+      {"Windows-1252", "R\xE9sidence \xAB Gr\xE2" "ce \xBB", "Résidence « Grâce »", 0},
+      // "«é" in Mac Roman is a valid two-byte sequence, outnumbered by the other letters.
+      {"Mac Roman with one UTF-8 look-alike", "\xC7\x8E" "cole \x8E\x8E\x88", "«école ééà", 0},
+  };
+  for (const Cas& c : cases) {
+    const TextEncoding::Decoded d = TextEncoding::Decode(c.bytes);
+    EXPECT_EQ(d.damagedLine, c.damagedLine) << c.name;
+    EXPECT_EQ(d.text, c.text) << c.name;
+  }
+}
+
+TEST(TextEncoding, GivesLinesOneAtATimeAndCountsThoseLeft) {
+  TextEncoding::Lines l("a\r\nb\rc\n\nd");
+  EXPECT_EQ(l.Remaining(), 5u);
+  EXPECT_EQ(*l.Next(), "a");
+  EXPECT_EQ(*l.Next(), "b");
+  EXPECT_EQ(l.Taken(), 2u);
+  EXPECT_EQ(l.Remaining(), 3u);
+  EXPECT_EQ(*l.Next(), "c");
+  EXPECT_EQ(*l.Next(), "");
+  EXPECT_EQ(*l.Next(), "d");
+  EXPECT_FALSE(l.Next());
+  EXPECT_EQ(l.Taken(), 5u);
+  EXPECT_EQ(l.Remaining(), 0u);
+}

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -267,6 +269,12 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"réel illisible", avec(9, "0.03.5"), "ligne 10"},
       {"entier fractionnaire", avec(5, "25.5"), "entier"},
       {"entier hors limites", avec(5, "99999999999"), "entier"},
+      {"entier à deux signes +-", avec(5, "+-5"), "ligne 6"},
+      {"entier à deux signes -+", avec(5, "-+5"), "ligne 6"},
+      {"entier à deux signes ++", avec(5, "++5"), "ligne 6"},
+      {"réel à deux signes +-", avec(9, "+-5"), "ligne 10"},
+      {"réel à deux signes -+", avec(9, "-+5"), "ligne 10"},
+      {"réel à deux signes ++", avec(9, "++5"), "ligne 10"},
       {"infini", avec(ligneNb + 5, "inf"), "nombre"},
       {"NaN", avec(ligneNb + 5, "nan"), "nombre"},
       {"booléen", avec(30, "2"), "ni 1 ni 0"},
@@ -542,4 +550,99 @@ TEST_F(ProjetFichier, WriteThroughALinkKeepsTheLinkAndUpdatesItsFile) {
   EXPECT_TRUE(fs::is_symlink(lien));
   EXPECT_EQ(LitOctets(vrai), Fichier::Texte_Projet());
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 2);
+}
+
+// One byte 0xFF in a UTF-8 project is damage on its line, not a sign that the file is an old
+// 8-bit one: reading every accent as Mac Roman would garble them all, and the next save would
+// keep the garbling.
+TEST_F(ProjetFichier, AStrayByteInAUtf8ProjectIsRefusedWithItsLine) {
+  ProjetComplet();
+  const std::string octets = LitOctets(fs::path(CORVANE_SOURCE_DIR) / "examples/poutre-simple.CRVN");
+  ASSERT_NE(octets.find("Maison Lef\xC3\xA8vre"), std::string::npos);
+  std::string abime = octets;
+  std::size_t ligne4 = 0;
+  for (int i = 0; i < 3; ++i) ligne4 = abime.find('\n', ligne4) + 1;
+  abime.insert(ligne4 + 3, "\xFF");
+  const std::string f = Chemin("poutre-simple.CRVN");
+  EcritOctets(f, abime);
+  const Etat avant = Photo();
+  const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("« poutre-simple.CRVN » est endommagé : ligne 4"), std::string::npos)
+      << r.message;
+  ExpectInchange(avant);
+  EXPECT_EQ(LitOctets(f), abime) << "the file is left as it is";
+
+  // Undamaged, the same file keeps its accents.
+  EcritOctets(f, octets);
+  ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
+  EXPECT_EQ(Module1::Entet->Nomchan, "Maison Lefèvre");
+}
+
+// A file of 64 MiB of line ends, read with the address space limited: the reader refuses it
+// and the program goes on. With too little room even for the bytes, running out of memory is
+// the refusal "trop grand ou illisible". Both run in a child process.
+TEST_F(ProjetFichier, AHugeFileIsRefusedWithinLimitedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+#endif
+  const std::string f = Chemin("enorme.CRVN");
+  EcritOctets(f, std::string(64u << 20, '\n'));
+  // The address space the process already holds, plus the room given to the reader.
+  const auto limite = [](rlim_t plus) {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    const rlim_t total = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + plus;
+    const rlimit r{total, total};
+    return setrlimit(RLIMIT_AS, &r) == 0;
+  };
+  struct Cas {
+    const char* nom;
+    rlim_t place;
+    const char* motif;
+  } const cas[] = {{"1.2 GB", rlim_t(1200) << 20, "« enorme.CRVN »"},
+                   {"32 MiB", rlim_t(32) << 20, "« enorme.CRVN » est trop grand ou illisible."}};
+  for (const Cas& c : cas) {
+    EXPECT_EXIT(
+        {
+          if (!limite(c.place)) std::_Exit(3);
+          const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+          const Fichier::Resultat p = Fichier::Lit_Preferences(f);
+          std::cerr << r.message << "\n" << p.message << "\n";
+          std::_Exit(r.ok || p.ok ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), c.motif)
+        << c.nom;
+  }
+}
+
+// A drawing of the CAD program is told by its first line alone, read no further than needed.
+TEST_F(ProjetFichier, TellsADrawingFileByItsFirstLine) {
+  const std::pair<std::string, bool> cas[] = {
+      {"DRNF\n1\n2\n", true},
+      {"DRNF", true},
+      {"\xEF\xBB\xBF DRNF\t\r\n", true},
+      {"  DRNF  \r", true},
+      {"DRNFL\n", false},
+      {"DRN\nF\n", false},
+      {"\nDRNF\n", false},
+      {"4.30\nDRNF\n", false},
+      {"\xEF\xBB" "DRNF\n", false},
+      {"", false},
+  };
+  const std::string f = Chemin("dessin.DRNF");
+  for (const auto& [octets, dessin] : cas) {
+    EcritOctets(f, octets);
+    EXPECT_EQ(Fichier::Est_Dessin_DRNF(f), dessin) << octets;
+  }
+  EXPECT_FALSE(Fichier::Est_Dessin_DRNF(Chemin("absent.DRNF")));
+  EXPECT_FALSE(Fichier::Est_Dessin_DRNF(dossier_.string()));
+  // A long first line is not read to its end.
+  EcritOctets(f, "DRNX" + std::string(1 << 20, 'x'));
+  EXPECT_FALSE(Fichier::Est_Dessin_DRNF(f));
 }

@@ -20,6 +20,7 @@
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "platform/Desktop.h"
+#include "tests/ui/DossierRendu.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/TextMeasurer.h"
 #include "platform/core/PageSetup.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
-  std::filesystem::create_directories(p);
-  return p;
-}
 
 std::shared_ptr<WDessin> Nouvelle_Feuille(bool paysage) {
   auto w = std::make_shared<WDessin>();
@@ -56,7 +51,7 @@ void Peint_Calques(WDessin& w, const std::string& prefixe) {
       platform::QPainterGraphics g(&img);
       w.Dessine_All(g);
     }
-    const auto f = Dossier() / (prefixe + std::to_string(c + 1) + ".png");
+    const auto f = testui::Dossier_Rendu() / (prefixe + std::to_string(c + 1) + ".png");
     EXPECT_TRUE(img.save(QString::fromStdString(f.string()))) << f;
   }
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
