@@ -18,6 +18,7 @@
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "ui/DialogEditAcier.h"
+#include "ui/DialogEditAcier2.h"
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
 #include "ui/Images.h"
@@ -107,9 +108,7 @@ void DialogCalcul::StaticTextCalcul(int index, const std::string& text, bool red
 }
 
 void DialogCalcul::EditAcier() { Affiche<DialogEditAcier>(); }
-
-// The cut-off editing dialog is not part of the program yet: the design keeps its cut-offs.
-void DialogCalcul::EditAcier2() {}
+void DialogCalcul::EditAcier2() { Affiche<DialogEditAcier2>(); }
 
 bool DialogCalcul::ListeErreurs() {
   DialogErreurs d;

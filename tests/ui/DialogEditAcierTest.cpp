@@ -10,6 +10,7 @@
 #include "calc/SubCalcul.h"
 #include "tests/ui/Dialogues.h"
 #include "ui/DialogEditAcier.h"
+#include "ui/DialogEditAcier2.h"
 
 using namespace testui;
 
@@ -109,6 +110,54 @@ TEST_F(DialogEditAcierTest, CancelStoresNothing) {
     Clique(d, "PushButton2");
   });
   EXPECT_EQ(SubCalcul::AI(0, 0), 3);
+}
+
+// ----- the cut-offs -----
+
+TEST_F(DialogEditAcierTest, CutOffsMoveWithinOneCentimetreOfTheComputedExtent) {
+  const char* refus = "message: Vous ne pouvez pas modifier les données ainsi !";
+  struct Cas {
+    const char* name;
+    const char *debut1, *longueur1, *debut2;  // layer 1, then layer 2's start
+    bool accepte;
+  } cases[] = {
+      {"unchanged", nullptr, nullptr, nullptr, true},
+      {"a start under 0.01 later", "-0.165", "4.34", nullptr, true},
+      {"a start 0.02 later", "-0.15", "4.34", nullptr, false},
+      {"an end 0.02 earlier", "-0.17", "4.32", nullptr, false},
+      {"earlier and longer", "-0.30", "5", nullptr, true},
+      {"layer 2 refused, layer 1 not written", "-0.30", "5", "0.60", false},
+  };
+  for (const Cas& c : cases) {
+    SetUp();
+    using namespace SubCalcul;
+    AI(0, 2) = -0.1734, AI(0, 3) = 4.3467;  // shown as -0.17 and 4.35
+    AI(1, 0) = 2, AI(1, 1) = 12, AI(1, 2) = 0.5, AI(1, 3) = 3;
+    seam.log.clear();
+    bool ferme = false;
+    Ouvre<ui::DialogEditAcier2>([&](QDialog& d) {
+      EXPECT_FALSE(Controle<QLineEdit>(d, "EditFieldNb0")->isEnabled());
+      if (c.debut1) Tape(d, "EditFieldAbsc0", c.debut1);
+      if (c.longueur1) Tape(d, "EditFieldLong0", c.longueur1);
+      if (c.debut2) Tape(d, "EditFieldAbsc1", c.debut2);
+      Clique(d, "PushButton1");
+      ferme = !d.isVisible();
+      d.reject();
+    });
+    EXPECT_EQ(ferme, c.accepte) << c.name;
+    EXPECT_EQ(seam.count(refus), c.accepte ? 0 : 1) << c.name;
+    if (!c.accepte) {
+      EXPECT_EQ(AI(0, 2), -0.1734) << c.name;
+      EXPECT_EQ(E_AI(0, 2), 0) << c.name;
+    } else {
+      EXPECT_EQ(E_AI(0, 2), AI(0, 2)) << c.name;
+    }
+    // Unchanged, the computed cut-offs are stored exactly, not their rounding on screen.
+    if (!c.debut1 && c.accepte) {
+      EXPECT_EQ(E_AI(0, 2), -0.1734);
+      EXPECT_EQ(E_AI(0, 3), 4.3467);
+    }
+  }
 }
 
 }  // namespace
