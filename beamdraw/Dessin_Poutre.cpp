@@ -12,9 +12,7 @@
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
-namespace {
-// The element word of the layer's name, as the run's options chose it.
-std::string Intitule(int n) {
+std::string Mot_Element(int n) {
   switch (n) {
     case 0: return "Poutre ";
     case 1: return "Longrine ";
@@ -22,7 +20,6 @@ std::string Intitule(int n) {
     default: return "";
   }
 }
-}  // namespace
 
 void Dessine_Poutre(TPoutre& t) {
   Garde("TPoutre:Dessine_Poutre", [&] {
@@ -38,7 +35,7 @@ void Dessine_Poutre(TPoutre& t) {
       w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = true;
     }
     w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Name =
-        Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
+        Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
     // The design may have used the notional height; the drawings show the real one.
     SubCalcul::Ht = t.Don[2];
     w.Echelle = 50;

@@ -6,12 +6,19 @@
 // view scales, the mark counter and the bar ends that the views then read; the elevation is
 // complete before the section starts, whose layout overwrites E, Xd and Yd. The previews call
 // the two views alone with final False: fixed scales and places, loads shown, no bar marks.
+#include <string>
+
 struct TPoutre;
 class WDessin;
 
 // Draws the span on the beam sheet Module1::FDessinP, on a layer of its own named after it.
 // The one routine of the beam sheet that reports a run-time failure ("TPoutre:Dessine_Poutre").
 void Dessine_Poutre(TPoutre& t);
+
+// The element word that names a beam's layers and titles, as the run's options chose it
+// (SubCalcul::Intitule_elements): "Poutre ", "Longrine ", "Linteau ", and none for any other
+// value.
+std::string Mot_Element(int n);
 
 // The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views.
 void Dessine_Entete(TPoutre& t, WDessin& w);

@@ -1,6 +1,7 @@
 // The bars of the schedule rows and the bar ends they fix.
 
 #include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Dessin_Poutre.h"
 
 #include <cmath>
 #include <numbers>
@@ -277,10 +278,10 @@ Quantites Quantites_Beton(const TPoutre& t) {
   return q;
 }
 
-const char* Intitule(int n) {
-  if (n == 1) return "Longrine ";
-  if (n == 2) return "Linteau ";
-  return "Poutre ";
+std::string Intitule(int n) {
+  // The title names a beam even when the options chose no word for the layers.
+  const std::string mot = Mot_Element(n);
+  return mot.empty() ? "Poutre " : mot;
 }
 
 }  // namespace Nomenclature

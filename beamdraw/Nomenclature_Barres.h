@@ -4,6 +4,7 @@
 // return, so the figures can be checked without a sheet.
 
 #include <array>
+#include <string>
 
 struct TEntet;
 struct TPoutre;
@@ -127,6 +128,6 @@ struct Quantites {
 };
 Quantites Quantites_Beton(const TPoutre& t);
 // The element word of SubCalcul::Intitule_elements: "Poutre ", "Longrine ", "Linteau ".
-const char* Intitule(int n);
+std::string Intitule(int n);
 
 }  // namespace Nomenclature

@@ -13,19 +13,11 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "beamdraw/NoteCalcul_Lignes.h"
+#include "beamdraw/Dessin_Poutre.h"
 
 namespace NoteCalcul {
 
 namespace {
-
-std::string Mot_Element(int intitule) {
-  switch (intitule) {
-    case 0: return "Poutre ";
-    case 1: return "Longrine ";
-    case 2: return "Linteau ";
-    default: return {};
-  }
-}
 
 Layer& Calque(WDessin& w, std::int64_t n) {
   const auto& c = w.Tab_Layers.at(static_cast<std::size_t>(n));
@@ -55,7 +47,7 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
       ++w->Actif_Layer;
       Calque(*w, w->Actif_Layer).Fl_Actif = true;
     }
-    Calque(*w, w->Actif_Layer).Name = Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(poutre.Num[0], 0);
+    Calque(*w, w->Actif_Layer).Name = ::Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(poutre.Num[0], 0);
     SubCalcul::Ht = poutre.Don[2];
     SubCalcul::Display().StaticTextCalcul(9, "Note de calcul", true);
 

@@ -11,16 +11,12 @@
 #include <filesystem>
 
 #include "drawing/sheet/WDessin.h"
+#include "tests/ui/DossierRendu.h"
 #include "platform/QPainterGraphics.h"
 
 namespace rendu {
 
-inline std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
-  std::filesystem::create_directories(p);
-  return p;
-}
+inline std::filesystem::path Dossier() { return testui::Dossier_Rendu(); }
 
 // The sheet's objects on white, w by h pixels, saved under `fichier`.
 inline QImage Peins(WDessin& f, int w, int h, const char* fichier) {

@@ -12,17 +12,12 @@
 
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
+#include "tests/ui/DossierRendu.h"
 #include "platform/QPainterGraphics.h"
 
 namespace rendu {
 
-inline std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p =
-      d && *d ? d : std::filesystem::temp_directory_path() / "corvane-poutres";
-  std::filesystem::create_directories(p);
-  return p;
-}
+inline std::filesystem::path Dossier() { return testui::Dossier_Rendu(); }
 
 // Returns the PNG's path; the image holds something else than white when anything was drawn.
 inline std::filesystem::path Peint(WDessin& w, const std::string& nom, QImage* image = nullptr) {
