@@ -100,4 +100,4 @@ void BM_DoTextures_Rectangle(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DoTextures_Rectangle)->Arg(200)->Arg(400)->Arg(800);
+BENCHMARK(BM_DoTextures_Rectangle)->Arg(200)->Arg(400)->Arg(800)->Arg(1600);
