@@ -38,6 +38,9 @@
 #include "project/Fichier.h"
 #include "ui/DialogEchelles.h"
 #include "ui/DialogFeu.h"
+#include "ui/Apercus.h"
+#include "ui/Page1.h"
+#include "ui/Page2.h"
 
 namespace App1 {
 
@@ -62,8 +65,13 @@ void Cree_Feuilles() {
   Module1::FDessinNC = Cree_Feuille(false);
   Module1::FDessinCourbe = Cree_Feuille(false);
 }
-// The project header page and the beam entry page of the data-entry sequence.
-void Pages_Saisie() {}
+// The project header page, then, on "Suite", the previews and the beam entry page.
+void Pages_Saisie() {
+  ui::Affiche<ui::Page1>();
+  if (!Module1::FlBoolean) return;
+  ui::Apercus::Montre();
+  ui::Page2::Saisie();
+}
 // The fire stability reminder shown after a duration other than "Aucune" is chosen.
 void Rappel_Feu() { ui::Affiche<ui::DialogFeu>(); }
 // The scales of the curves, asked when "les courbes" receives its check mark.
@@ -369,6 +377,29 @@ void _FileNouveau_Action() {
 
 void _FileOuvrir_Action() { OuvreFichier(); }
 
+void _FileCorriger_Action() {
+  if (Module1::FlEdition) {
+    platform::beep();
+    return;
+  }
+  if (!Module1::FlOuvert && !OuvreFichier()) return;
+  Module1::FlCorrig = true;
+  Edite_Fichier();
+}
+
+void _FileCompleter_Action() {
+  if (Module1::FlEdition) {
+    platform::beep();
+    return;
+  }
+  if (!Module1::FlOuvert && !OuvreFichier()) return;
+  // The page alone, on a beam appended to the project; the file is written at quit or "Fermer".
+  Module1::Fl_Completer = true;
+  ui::Apercus::Montre();
+  ui::Page2::Saisie();
+  Module1::Fl_Completer = false;
+}
+
 void _FileFermer_Action() {
   if (!Module1::FlOuvert) return;
   // A project that could not be written stays open: emptying it would lose it.
@@ -402,6 +433,7 @@ void _FileFormat_Action() {
   const bool notes = Coche("DessinNotesCalcul") && !Coche("DessinPoutres") && !Coche("DessinCourbes");
   const std::shared_ptr<WDessin> f = notes ? Module1::FDessinNC : Module1::FDessinP;
   if (!f || !f->MyPSetup || !platform::showPageSetupDialog(*f->MyPSetup)) return;
+  if (!notes) Format_Poutres = true;
   f->Init_Dessin();
   const std::shared_ptr<WDessin> courbes = Module1::FDessinCourbe;
   if (!notes && courbes && courbes->MyPSetup) {

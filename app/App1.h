@@ -89,11 +89,21 @@ void Edite_Fichier();
 // ----- commands -----
 void _FileNouveau_Action();
 void _FileOuvrir_Action();
+// The data-entry sequence on the open project (opened first when none is).
+void _FileCorriger_Action();
+// The beam entry page alone, on a beam appended to the open project (opened first when none
+// is); the project is not written here.
+void _FileCompleter_Action();
 void _FileFermer_Action();
 void _FileQuitter_Action();
 // Sets up the page of the beam sheet (and of the curves sheet with it), or of the note sheet
 // when only the notes are drawn; the sheet set up is emptied.
 void _FileFormat_Action();
+// The beam sheet's page has been set up this session: "Calculer..." does not ask for it.
+inline bool Format_Poutres = false;
+// Opens a project when none is open; the options reminder and the range; the run window and
+// its loop; then each sheet in use printed or written as a drawing file, and emptied.
+void _FileCalculer_Action();
 void _DessinPoutres_Action();
 void _DessinNotesCalcul_Action();
 void _DessinCourbes_Action();

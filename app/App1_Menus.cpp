@@ -48,8 +48,8 @@ struct DefMenu {
 
 const char* const TextesFeu[] = {"Aucune", "0.5 h", "1 h", "1.5 h", "2 h", "3 h", "4 h"};
 
-// The whole bar. Commands whose windows are not part of the program yet (data entry, the
-// calculation run, the page of the sheets) have no action:
+// The whole bar. Commands whose windows are not part of the program yet (data entry) have no
+// action:
 // their items stay disabled until the command is written, whatever their rule says.
 std::vector<DefMenu> Definition() {
   auto sans = std::function<void(int)>();
@@ -66,9 +66,10 @@ std::vector<DefMenu> Definition() {
         {"FileFermer", "Fermer", Regle::OuvertHorsEdition, false, cmd(_FileFermer_Action), "Ctrl+W"},
         {nullptr, nullptr, Regle::Toujours, false, sans},
         // These three open a project first when none is open, hence no need of one.
-        {"FileCorriger", "Corriger...", Regle::HorsEdition, false, sans},
-        {"FileCompleter", "Compléter...", Regle::HorsEdition, false, sans},
-        {"FileCalculer", "Calculer...", Regle::HorsEdition, false, sans},
+        {"FileCorriger", "Corriger...", Regle::HorsEdition, false, cmd(_FileCorriger_Action)},
+        {"FileCompleter", "Compléter...", Regle::HorsEdition, false,
+         cmd(_FileCompleter_Action)},
+        {"FileCalculer", "Calculer...", Regle::HorsEdition, false, cmd(_FileCalculer_Action)},
         {nullptr, nullptr, Regle::Toujours, false, sans},
         {"FileFormat", "Format d'impression...", Regle::Toujours, false, cmd(_FileFormat_Action)},
         {nullptr, nullptr, Regle::Toujours, false, sans},

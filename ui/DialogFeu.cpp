@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -17,17 +16,6 @@ namespace ui {
 namespace {
 
 // The section, at its own size from the canvas's corner; what overflows is not seen.
-class CanvasCoupe : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, Image(QStringLiteral("DessinCoupeFeu")));
-  }
-};
-
 struct Ligne {
   int n;  // the duration in tenths of an hour
   const char* titre;
@@ -61,7 +49,7 @@ QString Lignes(std::initializer_list<const char*> lignes) {
 
 DialogFeu::DialogFeu() : Fenetre("Rappel feu", 400, 220) {
   escapeFerme_ = false;  // one button, "D'accord"; the close box is the other way out
-  auto* canvas = new CanvasCoupe(this);
+  auto* canvas = new Canevas_Image(this, "DessinCoupeFeu");
   canvas->setObjectName(QStringLiteral("Canvas1"));
   // The window's margin on its left, as on its top.
   canvas->setGeometry(6, 10, 141, 93);

@@ -26,7 +26,7 @@ DialogImpression::DialogImpression() : QWidget(nullptr, Qt::Dialog | Qt::Framele
   resize(252, 65);
   setMinimumSize(64, 64);
   StaticText1 = Etiquette(this, "StaticText1", 13, 13, 226, 16,
-                          "Pour stopper l'impression, tapez Commande :");
+                          "Pour stopper l'impression : Échap");
   StaticText2 = Etiquette(this, "StaticText2", 13, 39, 90, 16, "Impression page :");
   StaticText3 = Etiquette(this, "StaticText3", 109, 39, 30, 16, "");
   StaticText4 = Etiquette(this, "StaticText4", 145, 39, 20, 16, "sur");
@@ -50,11 +50,11 @@ void DialogImpression::Page(std::int64_t n) {
 
 void DialogImpression::Ferme() { close(); }
 
-void Imprime_Feuille(WDessin& feuille) {
+void Imprime_Feuille(WDessin& feuille, bool parCalque) {
   DialogImpression fenetre;
   feuille.Imprime_Dessin(
       [](platform::PageSetup& s) -> std::unique_ptr<platform::Graphics> {
         return platform::openPrintDialog(s);
       },
-      fenetre);
+      fenetre, parCalque);
 }

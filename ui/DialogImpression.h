@@ -24,5 +24,6 @@ class DialogImpression : public QWidget, public Progression_Impression {
   void Ferme() override;
 };
 
-// Prints the sheet through the print dialog, with the progress window.
-void Imprime_Feuille(WDessin& feuille);
+// Prints the sheet through the print dialog, with the progress window; parCalque: each layer
+// on pages of its own, in the one job.
+void Imprime_Feuille(WDessin& feuille, bool parCalque = false);

@@ -79,10 +79,11 @@ QLineEdit* Fenetre::Champ(const char* nom, int x, int y, int l, int h, QWidget* 
   return c;
 }
 
-QCheckBox* Fenetre::Case(const char* nom, const char* texte, int x, int y, int l, int h) {
-  auto* c = new QCheckBox(QString::fromUtf8(texte), this);
+QCheckBox* Fenetre::Case(const char* nom, const char* texte, int x, int y, int l, int h,
+                         QWidget* dans) {
+  auto* c = new QCheckBox(QString::fromUtf8(texte), dans ? dans : this);
   c->setObjectName(QString::fromUtf8(nom));
-  Place(c, nullptr, x, y, l, h);
+  Place(c, dans, x, y, l, h);
   return c;
 }
 

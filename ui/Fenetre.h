@@ -43,7 +43,8 @@ class Fenetre : public QDialog {
   QLabel* Texte(const char* nom, const QString& texte, int x, int y, int l, int h,
                 Qt::Alignment alignement = Qt::AlignLeft, QWidget* dans = nullptr);
   QLineEdit* Champ(const char* nom, int x, int y, int l, int h, QWidget* dans = nullptr);
-  QCheckBox* Case(const char* nom, const char* texte, int x, int y, int l, int h);
+  QCheckBox* Case(const char* nom, const char* texte, int x, int y, int l, int h,
+                  QWidget* dans = nullptr);
   QRadioButton* Radio(const char* nom, const char* texte, int x, int y, int l, int h,
                       QWidget* dans);
   QGroupBox* Groupe(const char* nom, const char* titre, int x, int y, int l, int h);

@@ -30,7 +30,8 @@ void Coupe_Contour(WDessin& w, std::int64_t index, const std::vector<Point>& som
   Point &s = Debut(l), &e = Fin(l);
   const Point p1 = s, p2 = e;  // the ends as given: every containment test reads these
   if (sommets.empty()) throw std::out_of_range("an outline without a point");
-  const Hachure::Croisements c = Hachure::Croisements_Contour({p1.x, p1.y}, {p2.x, p2.y}, sommets, Geometrie::Tab_EquaDroite);
+  const Hachure::Croisements c =
+      Hachure::Aretes(sommets, Geometrie::Tab_EquaDroite).Croisements_Ligne({p1.x, p1.y}, {p2.x, p2.y});
 
   // The crossings beyond the ends nearest to each end; the first found on a tie.
   double d1 = 1000000, d2 = 1000000;

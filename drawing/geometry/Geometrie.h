@@ -89,8 +89,9 @@ bool arcInBox(const ArcGeom& arc, double minX, double minY, double maxX, double 
 bool arcInEllipse(const ArcGeom& arc, double minX, double minY, double maxX, double maxY);
 bool arcInSector(const ArcGeom& arc, const ArcGeom& conteneur);
 
-// Newton's method in two unknowns, as the ellipse solvers run it: J11 is the pivot, without
-// row exchange; a pivot (J11 or the reduced J22) that is 0 or not a number abandons the run.
+// Newton's method in two unknowns, as the ellipse solvers run it: the larger of J11 and J21 is
+// the pivot (partial pivoting); a pivot (or the reduced J22) that is 0 or not a number abandons
+// the run, which happens only where the Jacobian itself is singular or undefined.
 // It has converged when both changes of a step are within tol; a run that has not converged
 // after maxSteps steps has failed (one more step is taken and not kept).
 struct NewtonSystem {

@@ -1,5 +1,6 @@
 // Newton's method in two unknowns for the ellipse solvers.
 #include <cmath>
+#include <utility>
 
 #include "drawing/geometry/Geometrie.h"
 #include "platform/core/Services.h"
@@ -11,14 +12,21 @@ NewtonRun newton(const NewtonSystem& s, XY start, double tol, int maxSteps) {
   double Y = start.y;
   int n = 0;
   for (;;) {
-    const double j11 = s.df1x(X, Y);
-    const double j12 = s.df1y(X, Y);
-    const double j21 = s.df2x(X, Y);
-    const double j22 = s.df2y(X, Y);
-    const double f1 = s.fonction1(X, Y);
-    const double f2 = s.fonction2(X, Y);
-    // Elimination with J11 as pivot: a pivot that vanishes or is undefined ends the run
-    // before any division by it.
+    double j11 = s.df1x(X, Y);
+    double j12 = s.df1y(X, Y);
+    double j21 = s.df2x(X, Y);
+    double j22 = s.df2y(X, Y);
+    double f1 = s.fonction1(X, Y);
+    double f2 = s.fonction2(X, Y);
+    // The larger of the two first-column entries is the pivot (the rows exchanged when it is
+    // J21): with J11 alone, a point level with a circle's centre, or above an ellipse's centre,
+    // made the pivot vanish though the system is regular. The step is the same either way.
+    if (std::fabs(j21) > std::fabs(j11)) {
+      std::swap(j11, j21);
+      std::swap(j12, j22);
+      std::swap(f1, f2);
+    }
+    // A pivot that vanishes or is undefined ends the run before any division by it.
     if (j11 == 0 || std::isnan(j11)) return {NewtonEnd::Abandoned, {}, n};
     const double d = j22 - j12 * j21 / j11;
     if (d == 0 || std::isnan(d)) return {NewtonEnd::Abandoned, {}, n};

@@ -70,17 +70,32 @@ std::vector<Morceau> Decoupe_Arc_Aux_Coupures(Geometrie::XY a, Geometrie::XY b,
                                               const Geometrie::ArcGeom& arc, bool garderExterieur,
                                               double tol);
 
-// The crossings of the unbounded line through a and b with the edges of the outline through
-// `sommets` (and, for an open outline, the edge from its last point back to its first), each
-// kept within its edge's closed box, in edge order: those within the segment's closed box, and
-// those beyond its ends. `table` holds the edges' equations, built from the same points. Every
-// comparison is exact: a line through a vertex gets it from both edges.
+// The crossings of a line with the edges of the outline through `sommets` (and, for an open
+// outline, the edge from its last point back to its first); `table` holds the edges' equations,
+// built from the same points, and both must outlive this. Every comparison is exact but the
+// edge's box, which forgives a billionth of its coordinates: an edge an ulp off an axis has a
+// box an ulp wide and a slope of 1e16, and the crossing computed through that slope lands a few
+// ulps beside it. A line through a vertex gets it from both edges.
 struct Croisements {
-  std::vector<Pt> segment;
-  std::vector<Pt> prolongement;
+  std::vector<Pt> segment;       // within the segment's closed box, in edge order
+  std::vector<Pt> prolongement;  // beyond its ends, in edge order
 };
-Croisements Croisements_Contour(Pt a, Pt b, const std::vector<Point>& sommets,
-                                const Geometrie::TableEquations& table);
+class Aretes {
+ public:
+  Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table);
+  Croisements Croisements_Ligne(Pt a, Pt b) const;  // the unbounded line through a and b
+
+ private:
+  struct Boite {
+    double x0, y0, x1, y1;
+    Boite(const Point& a, const Point& b);
+    bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
+  };
+  const std::vector<Point>& sommets_;
+  const Geometrie::TableEquations& table_;
+  bool ferme_ = true;
+  std::vector<Boite> boites_;  // entry j for the edge that ends at vertex j, 0 for the closing one
+};
 // Orders crossings by their distance from a, by exchanges: i against each later j, swapped when
 // strictly farther.
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);

@@ -25,51 +25,50 @@ bool DansBoite(Pt c, const Point& a, const Point& b) {
   return Geometrie::Point2_In_Line(c.x, c.y, a.x, a.y, b.x, b.y);
 }
 
-// The edge's box, widened by a billionth of its coordinates. An edge an ulp off the vertical
-// has a box an ulp wide and a slope of 1e16, and the crossing computed through that slope lands
-// a few ulps beside it: the exact box lost the crossing, and the hatch ran on past the edge. A
-// crossing taken twice at a vertex only leaves an empty piece, judged at the vertex.
-struct BoiteArete {
-  double x0, y0, x1, y1;
-  BoiteArete(const Point& a, const Point& b) {
-    const double jeu =
-        1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
-    x0 = std::min(a.x, b.x) - jeu;
-    x1 = std::max(a.x, b.x) + jeu;
-    y0 = std::min(a.y, b.y) - jeu;
-    y1 = std::max(a.y, b.y) + jeu;
-  }
-  bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
-};
-
 }  // namespace
 
-Croisements Croisements_Contour(Pt a, Pt b, const std::vector<Point>& sommets,
-                                const Geometrie::TableEquations& table) {
+Aretes::Boite::Boite(const Point& a, const Point& b) {
+  const double jeu = 1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+  x0 = std::min(a.x, b.x) - jeu;
+  x1 = std::max(a.x, b.x) + jeu;
+  y0 = std::min(a.y, b.y) - jeu;
+  y1 = std::max(a.y, b.y) + jeu;
+}
+
+Aretes::Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table)
+    : sommets_(sommets), table_(table) {
+  if (sommets.empty()) return;
+  const Point& dernier = sommets.back();
+  ferme_ = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
+  // Each box once for the whole outline, not once a line.
+  boites_.reserve(sommets.size());
+  boites_.emplace_back(dernier, sommets[0]);
+  for (std::size_t j = 1; j < sommets.size(); ++j) boites_.emplace_back(sommets[j - 1], sommets[j]);
+}
+
+Croisements Aretes::Croisements_Ligne(Pt a, Pt b) const {
   Croisements r;
-  if (sommets.empty()) return r;
-  const std::size_t count = sommets.size() - 1;
-  const Point& dernier = sommets[count];
-  const bool ferme = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
+  if (sommets_.empty()) return r;
+  const std::size_t count = sommets_.size() - 1;
+  const Point& dernier = sommets_[count];
   // The segment's line; a vertical one keeps its x in the intercept's place.
   const bool oblique = a.x != b.x;
   const double m = oblique ? (b.y - a.y) / (b.x - a.x) : 0;
   const double p = oblique ? a.y - m * a.x : a.x;
   const Point s{a.x, a.y}, f{b.x, b.y};
-  const auto range = [&](const std::optional<Pt>& c, const Point& debut, const Point& fin) {
-    if (!c || !BoiteArete(debut, fin).Contient(*c)) return;
+  const auto range = [&](const std::optional<Pt>& c, std::size_t arete) {
+    if (!c || !boites_[arete].Contient(*c)) return;
     (DansBoite(*c, s, f) ? r.segment : r.prolongement).push_back(*c);
   };
   for (std::size_t j = 1; j <= count; ++j) {
-    const EquationDroite& e = table.at(j).value();
-    const Point& debut = sommets[j - 1];
-    range(Point_De(Geometrie::croisementEquations(a.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut), debut,
-          sommets[j]);
+    const EquationDroite& e = table_.at(j).value();
+    const Point& debut = sommets_[j - 1];
+    range(Point_De(Geometrie::croisementEquations(a.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut), j);
   }
-  if (!ferme)
-    range(Point_De(Geometrie::croisementSegment(a.x, m, p, oblique, dernier.x, dernier.y, sommets[0].x, sommets[0].y),
+  if (!ferme_)
+    range(Point_De(Geometrie::croisementSegment(a.x, m, p, oblique, dernier.x, dernier.y, sommets_[0].x, sommets_[0].y),
                    dernier),
-          dernier, sommets[0]);
+          0);
   return r;
 }
 
@@ -105,10 +104,11 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
     Liste& l;
     ~Compactage() { l.Compacte(); }
   } fin{l};
+  const Aretes aretes(sommets, table);
   for (long n = l.Haut(); n >= 1; n -= 2) {
     const Pt S = l.At(n), F = l.At(n - 1);
     // Every crossing is found before any containment test runs.
-    std::vector<Pt> croisements = Croisements_Contour(S, F, sommets, table).segment;
+    std::vector<Pt> croisements = aretes.Croisements_Ligne(S, F).segment;
     if (croisements.empty()) {
       const bool dS = dedans(S.x, S.y);
       const bool tombe = cutInside ? (dS || dedans(F.x, F.y)) : (!dS || !dedans(F.x, F.y));

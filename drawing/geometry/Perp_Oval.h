@@ -24,8 +24,8 @@ double df1y(double X, double Y);
 double df2x(double X, double Y);
 double df2y(double X, double Y);
 
-// True when the solve converged (the point is in PO_solx, PO_soly). False when a pivot
-// vanished (silently) or it did not converge in 100 steps (with the beep): the previous
+// True when the solve converged (the point is in PO_solx, PO_soly). False when the Jacobian
+// was singular (silently) or it did not converge in 100 steps (with the beep): the previous
 // solution is then left in place.
 bool PO_Resolution(double x, double y, double departX, double departY, double tol);
 

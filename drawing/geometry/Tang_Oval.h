@@ -23,9 +23,9 @@ double df1y(double X, double Y);
 double df2x(double X, double Y);
 double df2y(double X, double Y);
 
-// True when the solve converged (the point is in TO_solx, TO_soly). False when a pivot
-// vanished (silently: from a point on the vertical through the centre it always does) or it
-// did not converge in 100 steps (with the beep): the previous solution is then left in place.
+// True when the solve converged (the point is in TO_solx, TO_soly). False when the Jacobian
+// was singular (silently) or it did not converge in 100 steps (with the beep): the previous
+// solution is then left in place.
 bool TO_Resolution(double x, double y, double departX, double departY, double tol);
 
 }  // namespace Tang_Oval

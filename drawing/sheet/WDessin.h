@@ -182,6 +182,10 @@ class WDessin : public Feuille {
   // Prints the sheet tiled over printer pages within the range chosen in the print dialog,
   // reporting the pages to the progress window. A cancel by the user abandons the job.
   void Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression);
+  // The same, one visible layer at a time when parCalque: each layer (a beam, a note, a row of
+  // curves, all drawn at the same place) on pages of its own, in one job.
+  void Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression,
+                      bool parCalque);
   // Writes the sheet as the drawing file `nom` in the "Durnafel" folder of the documents
   // folder, then has the system open it. `setup` is the page setup's settings string.
   void Enregistre_Fichier(const std::string& nom, const std::string& setup, bool pageHeader);

@@ -1,6 +1,7 @@
 // Printing: the sheet at the printer's own resolution, cut into page tiles, the tiles of the
 // chosen range printed in order.
 #include <cmath>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "base/Garde.h"
@@ -11,6 +12,11 @@
 
 void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue,
                              Progression_Impression& progression) {
+  Imprime_Dessin(dialogue, progression, false);
+}
+
+void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression,
+                             bool parCalque) {
   Garde("WDessin:Imprime_Dessin", [&] {
     if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
     MyPSetup->setMaxHorizontalResolution(-1);
@@ -34,32 +40,53 @@ void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue,
     Largeur_Dessin = std::llround(static_cast<double>(Largeur_Dessin_initiale) * z);
     Hauteur_Dessin = std::llround(static_cast<double>(Hauteur_Dessin_initiale) * z);
     const Decoupage pages = Decoupe_Pages(Largeur_Dessin, Hauteur_Dessin, g->width(), g->height(), z);
-    progression.Nombre_Pages(pages.nx * pages.ny);
+    // One pass over the pages for the visible layers together, or one for each visible layer
+    // holding objects, which then gets pages of its own.
+    std::vector<std::int64_t> passes{-1};
+    if (parCalque) {
+      passes.clear();
+      for (std::size_t c = 0; c < Tab_Layers.size(); ++c) {
+        if (!Calque(static_cast<std::int64_t>(c)).Fl_Visible) continue;
+        for (std::int64_t k = 1; k <= Dim_Liste; ++k)
+          if (Objet(k).Num_Layer == static_cast<std::int64_t>(c)) {
+            passes.push_back(static_cast<std::int64_t>(c));
+            break;
+          }
+      }
+      if (passes.empty()) passes.push_back(-1);
+    }
+    const std::int64_t parPasse = pages.nx * pages.ny;
+    progression.Nombre_Pages(parPasse * static_cast<std::int64_t>(passes.size()));
 
     platform::Services& s = platform::services();
     bool pageDessinee = false;
     bool annule = false;
-    for (const Tuile& t : pages.tuiles) {
-      deltax = t.deltax;
-      deltay = t.deltay;
-      const double droite = g->width() / z - static_cast<double>(deltax);
-      const double bas = g->height() / z - static_cast<double>(deltay);
-      progression.Page(t.n);
-      if (Page_Choisie(t.n, g->firstPage(), g->lastPage())) {
-        if (pageDessinee) g->nextPage();
-        for (std::int64_t k = 1; k <= Dim_Liste && !annule; ++k) {
-          annule = s.userCancelled();
-          if (annule) break;
-          Objet_Dessin& o = Objet(k);
-          if (Calque(o.Num_Layer).Fl_Visible && o.ObjetADessiner(deltax, deltay, droite, bas))
-            o.Dessine(*g, deltax, deltay, Coef_Zoom);
+    for (std::size_t p = 0; p < passes.size() && !annule; ++p) {
+      const std::int64_t calque = passes[p];
+      for (const Tuile& t : pages.tuiles) {
+        deltax = t.deltax;
+        deltay = t.deltay;
+        const double droite = g->width() / z - static_cast<double>(deltax);
+        const double bas = g->height() / z - static_cast<double>(deltay);
+        const std::int64_t n = static_cast<std::int64_t>(p) * parPasse + t.n;
+        progression.Page(n);
+        if (Page_Choisie(n, g->firstPage(), g->lastPage())) {
+          if (pageDessinee) g->nextPage();
+          for (std::int64_t k = 1; k <= Dim_Liste && !annule; ++k) {
+            annule = s.userCancelled();
+            if (annule) break;
+            Objet_Dessin& o = Objet(k);
+            if (calque >= 0 && o.Num_Layer != calque) continue;
+            if (Calque(o.Num_Layer).Fl_Visible && o.ObjetADessiner(deltax, deltay, droite, bas))
+              o.Dessine(*g, deltax, deltay, Coef_Zoom);
+          }
+          pageDessinee = true;
         }
-        pageDessinee = true;
-      }
-      // A cancel ends the run whichever test saw it: the platform reports a request once.
-      if (annule || s.userCancelled()) {
-        annule = true;
-        break;
+        // A cancel ends the run whichever test saw it: the platform reports a request once.
+        if (annule || s.userCancelled()) {
+          annule = true;
+          break;
+        }
       }
     }
     // A half-drawn page must not reach the paper: the whole job is abandoned.

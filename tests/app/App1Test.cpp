@@ -35,27 +35,14 @@
 #include "platform/Seam.h"
 #include "project/Fichier.h"
 #include "tests/app/Enfant.h"
+#include "tests/app/Session.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Dossier_Test() {
-  static const fs::path d = [] {
-    fs::path p = fs::temp_directory_path() / ("corvane_app_tests_" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-  }();
-  return d;
-}
-
-std::string Lit(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testapp::Dossier_Test;
+using testapp::Lit;
 
 void Ecrit(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -64,23 +51,8 @@ void Ecrit(const fs::path& p, const std::string& text) {
 
 const std::string DRNF_Message = "Désolé, veuillez lancer Durnafel avant Corvane. Merci.";
 
-class App1Test : public ::testing::Test {
+class App1Test : public testapp::Session {
  protected:
-  static void SetUpTestSuite() {
-    // The preferences and documents of the tests stay in a folder of their own.
-    const fs::path config = Dossier_Test() / "config";
-    fs::create_directories(config);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    ::setenv("HOME", Dossier_Test().c_str(), 1);
-    platform::ensureApplication();
-    App1::Construit_Menus();
-  }
-
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(Dossier_Test(), ec);
-  }
-
   void SetUp() override {
     Module1::Poutre.clear();
     Module1::OpenFile.clear();
@@ -222,9 +194,9 @@ TEST_F(App1Test, EnablingFollowsTheOpenProjectAndTheEditMode) {
       {"FileNouveau", {true, true, true}},
       {"FileOuvrir", {true, true, true}},
       {"FileFermer", {false, true, false}},
-      {"FileCorriger", {false, false, false}},
-      {"FileCompleter", {false, false, false}},
-      {"FileCalculer", {false, false, false}},
+      {"FileCorriger", {true, true, false}},
+      {"FileCompleter", {true, true, false}},
+      {"FileCalculer", {true, true, false}},
       {"FileFormat", {true, true, true}},
       {"FileQuitter", {true, true, false}},
       {"FixerChoixAciers", {false, true, true}},
@@ -574,7 +546,7 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   EXPECT_TRUE(App1::Coche("DessinEcran"));
   EXPECT_FALSE(App1::Coche("DessinImprimante"));
   // Items without a command yet dispatch nothing.
-  EXPECT_FALSE(App1::Execute("FileCalculer"));
+  EXPECT_FALSE(App1::Execute("FileCorriger"));
   EXPECT_FALSE(App1::Execute("Inconnu"));
 }
 

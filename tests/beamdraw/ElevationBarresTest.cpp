@@ -287,7 +287,9 @@ TEST_F(Elevation, StirrupsVerticalOrInclinedWithTheirMarks) {
     const auto textes = Textes(debut);
     const bool angle = std::any_of(textes.begin(), textes.end(), [](const Ecrit& e) { return e.texte.find("°") != std::string::npos; });
     EXPECT_EQ(angle, c.texte != nullptr);
-    if (c.texte) EXPECT_TRUE(Texte(c.texte, debut));
+    if (c.texte) {
+      EXPECT_TRUE(Texte(c.texte, debut));
+    }
     EXPECT_EQ(Reperes(debut), c.reperes);
     if (c.reperes.size() == 2) {
       EXPECT_NEAR(Texte("8", debut)->x, xc + 4 + 3, 1e-9);

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "records/SubDessin.h"
 #include "platform/Desktop.h"
 #include "platform/Seam.h"
+#include "tests/ui/DossierRendu.h"
 #include "ui/Fenetre.h"
 
 namespace testui {

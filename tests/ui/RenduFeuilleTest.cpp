@@ -3,11 +3,6 @@
 // the end marks of lines at pens 1, 2 and 4.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "drawing/model/Objet_Line.h"
@@ -15,19 +10,12 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
-#include "platform/QPainterGraphics.h"
 #include "platform/core/PageSetup.h"
+#include "tests/ui/Rendu.h"
 
 namespace {
 
 constexpr double kPiSur4 = 0.7853981633974483;
-
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-rendu";
-  std::filesystem::create_directories(p);
-  return p;
-}
 
 std::unique_ptr<WDessin> NouvelleFeuille(double zoom) {
   WDModule1::Init_Defauts_DRNFL();
@@ -38,18 +26,6 @@ std::unique_ptr<WDessin> NouvelleFeuille(double zoom) {
   f->deltax = f->deltay = 0;
   WDModule1::Activ_FDessin = f.get();
   return f;
-}
-
-QImage Peins(WDessin& f, int w, int h, const char* fichier) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  {
-    QPainter painter(&img);
-    platform::QPainterGraphics g(painter);
-    f.Dessine_All(g);
-  }
-  EXPECT_TRUE(img.save(QString::fromStdString((Dossier() / fichier).string())));
-  return img;
 }
 
 bool Blanc(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
@@ -73,7 +49,7 @@ TEST(RenduFeuille, HatchesStopAtSmallHolesAndAtThePiesRadii) {
   f->Add_Arc(180, 60, 45, 30, 270, 0.25, 7, 0, true);
   f->Selectionne_Objet();
   f->DoHachure(0, 4, 0, false);
-  const QImage img = Peins(*f, 960, 480, "hachures-trous-secteur.png");
+  const QImage img = rendu::Peins(*f, 960, 480, "hachures-trous-secteur.png");
   // Inside the hole and the bar, away from their outlines, the sheet stays white.
   for (int y = 4 * 52; y < 4 * 68; y += 3)
     for (int x = 4 * 52; x < 4 * 68; x += 3) ASSERT_TRUE(Blanc(img, x, y)) << x << ", " << y;
@@ -99,5 +75,5 @@ TEST(RenduFeuille, EndMarksAtThreePens) {
       l->Fleche->Longueur = 5;
       l->Fleche->Angle = 20;
     }
-  Peins(*f, 960, 800, "marques-fin-de-ligne.png");
+  rendu::Peins(*f, 960, 800, "marques-fin-de-ligne.png");
 }

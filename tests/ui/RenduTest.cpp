@@ -23,13 +23,6 @@ namespace {
 
 using RenduTest = Dialogues;
 
-std::filesystem::path Dossier() {
-  const char* d = std::getenv("CORVANE_RENDU");
-  std::filesystem::path p = d && *d ? d : std::filesystem::temp_directory_path() / "corvane-dialogues";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
 // The window's direct controls and those of its group boxes, in window coordinates.
 std::vector<std::pair<QWidget*, QRect>> Places(QWidget& fenetre, QWidget* dans) {
   std::vector<std::pair<QWidget*, QRect>> v;
@@ -66,7 +59,7 @@ void Verifie(QDialog& d, QSize taille, const char* fichier) {
   }
   const QImage image = d.grab().toImage();
   EXPECT_EQ(image.size(), taille);
-  EXPECT_TRUE(image.save(QString::fromStdString((Dossier() / fichier).string())));
+  EXPECT_TRUE(image.save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
 }
 
 TEST_F(RenduTest, EachDialogAtItsSizeWithItsControlsInPlace) {
@@ -205,13 +198,13 @@ TEST_F(RenduTest, ARefusalSaysWhyBesideItsField) {
     QLabel* l = ui::Ligne_Refus(&d);
     ASSERT_TRUE(l && l->isVisible());
     EXPECT_TRUE(d.rect().contains(l->geometry())) << fichier;
-    EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier() / fichier).string())));
+    EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
   }
   ui::WParaLevages w;
   w.show();
   Tape(w, "EditField5", "-1");
   Clique(w, "PushButton1");
-  EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((Dossier() / "WParaLevages-refus.png").string())));
+  EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / "WParaLevages-refus.png").string())));
 }
 
 }  // namespace

@@ -42,12 +42,19 @@ TEST_F(OvalSolvers, TangentFromOutsideFindsThePointOfContact) {
   EXPECT_EQ(services.bips, 0);
 }
 
-TEST_F(OvalSolvers, TangentFromTheVerticalThroughTheCentreIsAbandonedSilently) {
+// From straight above the centre J11 is 0 at every step: the rows are exchanged and the solve
+// converges, where the pivot without exchange abandoned it.
+TEST_F(OvalSolvers, TangentFromTheVerticalThroughTheCentreExchangesTheRows) {
   ellipseTang(2, 1, 10, 20, 3, 4);
-  EXPECT_FALSE(Tang_Oval::TO_Resolution(10, 25, 10.5, 21, 1e-13));  // x1 = 0: J11 is 0
-  EXPECT_EQ(Tang_Oval::TO_solx, 3);
-  EXPECT_EQ(Tang_Oval::TO_soly, 4);
+  EXPECT_TRUE(Tang_Oval::TO_Resolution(10, 25, 10.5, 21, 1e-13));
+  EXPECT_NEAR(Tang_Oval::TO_solx, 10 + 2 * std::sqrt(0.96), 1e-12);
+  EXPECT_NEAR(Tang_Oval::TO_soly, 20.2, 1e-12);
   EXPECT_EQ(services.bips, 0);
+  // A perpendicular from a point level with a circle's centre, likewise.
+  ellipsePerp(10, 10, 50, 50, 58, 52);
+  EXPECT_TRUE(Perp_Oval::PO_Resolution(70, 50, 58, 52, 1e-13));
+  EXPECT_NEAR(Perp_Oval::PO_solx, 60, 1e-12);
+  EXPECT_NEAR(Perp_Oval::PO_soly, 50, 1e-12);
 }
 
 TEST_F(OvalSolvers, TangentFromInsideFailsAndKeepsThePreviousSolution) {

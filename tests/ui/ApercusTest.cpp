@@ -1,0 +1,239 @@
+// The live previews: their places on the screen, their paint from the scratch sheet, and the
+// per-beam dialogs opened from the beam entry page, after which both repaint, section first.
+
+#include <QImage>
+
+#include "base/Error_Crash.h"
+#include "drawing/sheet/WDessin.h"
+#include "drawing/style/Style_DRNFL.h"
+#include "drawing/model/WDModule1.h"
+#include "tests/ui/Pages.h"
+#include "ui/Apercus.h"
+#include "ui/DialogAttentes.h"
+#include "ui/Page3.h"
+
+using namespace testui;
+
+namespace {
+
+class Apercus : public Pages {
+ protected:
+  void SetUp() override {
+    Pages::SetUp();
+    // The drawing style the sheet's objects draw with, as at start.
+    WDModule1::Init_Defauts_DRNFL();
+  }
+  void TearDown() override {
+    ui::Apercus::Ferme();
+    ui::Apercus::Vue_Coupe = ui::Apercus::Vue_Coupe_Poutre;
+    ui::Apercus::Vue_Elevation = ui::Apercus::Vue_Elevation_Poutre;
+    Module1::FDessin.reset();
+    Pages::TearDown();
+  }
+  // The canvas painted over a red image: what the paint leaves red it did not touch.
+  static QImage Peint(ui::Apercu& a) {
+    QImage im(a.Canvas1->size(), QImage::Format_RGB32);
+    im.fill(Qt::red);
+    a.Canvas1->render(&im, QPoint(), QRegion(), QWidget::DrawChildren);
+    return im;
+  }
+  static int Noirs(const QImage& im) {
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) {
+        const QRgb c = im.pixel(x, y);
+        n += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+      }
+    return n;
+  }
+  std::vector<std::string> journal;
+  void Vues() {
+    ui::Apercus::Vue_Coupe = [this](TPoutre& p, WDessin& f) {
+      journal.push_back("coupe " + std::to_string(p.Num[0]));
+      f.Add_Line(10, 10, 90, 10, 1, 7, false, false);
+    };
+    ui::Apercus::Vue_Elevation = [this](TPoutre& p, WDessin& f) {
+      journal.push_back("elevation " + std::to_string(p.Num[0]));
+      f.Add_Line(20, 80, 200, 80, 1, 7, false, false);
+    };
+  }
+};
+
+TEST_F(Apercus, PlacedFromTheMainScreensSize) {
+  struct Cas {
+    platform::ScreenSize ecran;
+    QRect coupe, elevation;
+  } const cas[] = {{{1280, 800}, {530, 44, 500, 306}, {10, 380, 1000, 320}},
+                   {{1000, 768}, {530, 44, 460, 306}, {10, 380, 980, 320}}};
+  for (const Cas& c : cas) {
+    ui::DialogCoupe d;
+    d.Event_Open(c.ecran);
+    EXPECT_EQ(QRect(d.pos(), d.size()), c.coupe);
+    ui::DialogElevation e;
+    e.Event_Open(c.ecran);
+    EXPECT_EQ(QRect(e.pos(), e.size()), c.elevation);
+    EXPECT_EQ(d.windowTitle(), "Coupe");
+    EXPECT_EQ(e.windowTitle(), QString::fromUtf8("Elévation"));
+    EXPECT_FALSE(e.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(e.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(e.minimumHeight(), e.maximumHeight());
+  }
+}
+
+TEST_F(Apercus, PaintRebuildsTheViewOfTheCurrentBeamFromAnEmptySheet) {
+  Vues();
+  Run({Poutre(7, 0, 0)});
+  ui::DialogCoupe d;
+  d.resize(300, 306);
+  // Before the scratch sheet exists: the canvas untouched, no view asked.
+  EXPECT_EQ(Noirs(Peint(d)), 0);
+  EXPECT_EQ(Peint(d).pixel(5, 5), QColor(Qt::red).rgb());
+  EXPECT_TRUE(journal.empty());
+  Module1::FDessin = std::make_shared<WDessin>();
+  Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+  Module1::FDessin->Init_Dessin();
+  for (int i = 0; i < 2; ++i) {
+    const QImage im = Peint(d);
+    EXPECT_NE(im.pixel(5, 200), QColor(Qt::red).rgb());  // cleared
+    EXPECT_GT(Noirs(im), 40);
+    EXPECT_EQ(Module1::FDessin->Dim_Liste, 1);  // the last paint's objects only
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"coupe 7", "coupe 7"}));
+  // A beam shown but not in the run yet: the cleared canvas only, and no failure.
+  journal.clear();
+  Module1::PoutreEditee = 1;
+  const QImage im = Peint(d);
+  EXPECT_EQ(Noirs(im), 0);
+  EXPECT_NE(im.pixel(5, 5), QColor(Qt::red).rgb());
+  Module1::NBPoutre = -1;
+  Module1::PoutreEditee = 5;
+  ui::DialogElevation e;
+  Peint(e);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Apercus, AFailureInsideAPaintEndsInTheCrashReport) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Error_Crash::LogFolder = ::testing::TempDir();
+        Run({Poutre(1, 0, 0)});
+        Module1::FDessin = std::make_shared<WDessin>();
+        Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+        Module1::FDessin->Init_Dessin();
+        ui::Apercus::Vue_Elevation = [](TPoutre&, WDessin&) { throw std::out_of_range("x"); };
+        ui::DialogElevation e;
+        Peint(e);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Apercus, EachDialogFromThePageRepaintsBothPreviewsSectionFirst) {
+  Vues();
+  Run({Poutre(1, 0, 0), Poutre(2, 0, 0)});
+  Module1::FlCorrig = true;
+  ui::Apercus::Montre();
+  for (auto* w : {static_cast<QWidget*>(&ui::Apercus::Coupe()), static_cast<QWidget*>(&ui::Apercus::Elevation())})
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  Page([&](ui::Page2& p) {
+    // Repainted in pairs, section first: the dialog's own repaint, then those of the page's
+    // activation, which shows the beam again.
+    auto deux = [&] {
+      bool ok = !journal.empty() && journal.size() % 2 == 0;
+      for (std::size_t i = 0; ok && i < journal.size(); ++i)
+        ok = journal[i] == (i % 2 ? "elevation 1" : "coupe 1");
+      return ok;
+    };
+    // "Annuler", the close box, a row out of range: the beam unchanged, both previews repainted.
+    journal.clear();
+    seam.menuAnswers.push_back(2);
+    seam.onDialog = [](QDialog& d) { Clique(d, "PushButton2"); };
+    Appuie(p.LMenuEditer);
+    EXPECT_TRUE(deux());
+    journal.clear();
+    seam.onDialog = [](QDialog& d) { d.close(); };
+    Appuie(p.ChPonctuelles);
+    EXPECT_TRUE(deux());
+    journal.clear();
+    p.LMenuEditer_Action(7);
+    EXPECT_TRUE(deux());
+    EXPECT_EQ(seam.count("dialog: Attentes"), 1);
+    // A second opening shows what the first stored.
+    seam.onDialog = [](QDialog& d) {
+      Tape(d, "EditFieldDiam(0)", "10");
+      Clique(d, "PushButton1");
+    };
+    p.LMenuEditer_Action(2);
+    EXPECT_EQ(P(0).Attentes[0].Diam, 10);
+    QString vu;
+    seam.onDialog = [&](QDialog& d) { vu = Texte(d, "EditFieldDiam(0)"); };
+    p.LMenuEditer_Action(2);
+    EXPECT_EQ(vu, "10");
+    // Each row of "Editer..." opens its dialog.
+    seam.onDialog = nullptr;
+    for (int i = 0; i < 5; ++i) p.LMenuEditer_Action(i);
+    for (const char* t : {"dialog: Charges concentrées", "dialog: Charges trapézoïdales...",
+                          "dialog: Options coupe...", "dialog: Planelles"})
+      EXPECT_EQ(seam.count(t), t[8] == 'C' && t[16] == 'c' ? 2 : 1) << t;
+    Appuie(p.FinCorrection);
+  });
+  EXPECT_EQ(Module1::FDessin, nullptr);
+}
+
+TEST_F(Apercus, ADialogOnABeamNotStoredYetStoresItFirst) {
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Page([&](ui::Page2& p) {
+    seam.onDialog = [](QDialog& d) {
+      Tape(d, "EditFieldG(0)", "12");
+      Clique(d, "PushButton1");
+    };
+    p.Suite->setFocus();
+    p.ChPonctuelles_Action();
+    EXPECT_EQ(Module1::NBPoutre, 1);
+    EXPECT_DOUBLE_EQ(P(0).Ch[1][1], 0.012);
+    // The page read afterwards keeps the loads.
+    seam.onDialog = nullptr;
+    Saisit(p.EditFieldNum(0), "1");
+    EXPECT_DOUBLE_EQ(P(0).Ch[1][1], 0.012);
+    Appuie(p.Supprimer_Inserer);
+  });
+}
+
+// Looked at: a precast beam with every kind of per-beam data, its two previews painted by the
+// beam drawings into the pictures "Apercu-Coupe.png" and "Apercu-Elevation.png".
+TEST_F(Apercus, TheBeamsViewsDrawnInThePreviews) {
+  WDModule1::rex = 72 / 2.54;
+  auto b = Poutre(3, 0, 0, 6, 0.3, 0.3);
+  b->Don[2] = 0.6;
+  b->Fl_Prefa = true;
+  b->G = 0.015;
+  b->Q = 0.01;
+  b->Ch[1][1] = 0.02;  b->Ch[1][3] = 1.5;
+  b->Ch[2][1] = 0.03;  b->Ch[2][3] = 4;  b->Ch[2][4] = 0.2;  b->Ch[2][5] = 0.4;
+  b->ChTrapeze[1] = {0.5, 2, 0, 0.01, 0, 0};
+  b->ChTrapeze[2] = {3.5, 2, 0.01, 0, 0, 0};
+  b->Decompose_ChTrapeze();
+  b->Attentes[0] = {10, 0.5, 0.2, 0.05, 0.1, 0.4, 0.6, 3, 1};
+  b->Attentes[1] = {12, 4, 0.2, 0.1, 0.05, 0.5, 0.8, 2, 0};
+  b->Planelles = {5, 4, 5};
+  b->E_amorce_parpaings = 200;
+  b->Dg_amorce_parpaings = 50;
+  b->L_attente_At = 150;
+  Run({b});
+  Module1::FDessin = std::make_shared<WDessin>();
+  Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+  Module1::FDessin->Init_Dessin();
+  ui::Apercus::Montre();
+  struct Vue {
+    ui::Apercu* a;
+    const char* fichier;
+  } const vues[] = {{&ui::Apercus::Coupe(), "Apercu-Coupe.png"}, {&ui::Apercus::Elevation(), "Apercu-Elevation.png"}};
+  for (const Vue& v : vues) {
+    const QImage im = Peint(*v.a);
+    EXPECT_GT(Noirs(im), 300) << v.fichier;
+    EXPECT_GT(Module1::FDessin->Dim_Liste, 10) << v.fichier;
+    EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / v.fichier).string())));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The run window and its loop over the beams: what each beam gets by the output chosen and its
+// place in the range, "Arrêter", the window's life and what follows it.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+#include "calc/SubCalcul.h"
+#include "drawing/model/Layer.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/style/Style_DRNFL.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/PageSetup.h"
+#include "records/Module1.h"
+#include "tests/calc/ProjetsTypes.h"
+#include "tests/ui/Dialogues.h"
+#include "ui/DialogCalcul.h"
+#include "ui/DialogPoidsTotaux.h"
+
+using namespace testui;
+
+namespace {
+
+std::shared_ptr<WDessin> Feuille(bool paysage) {
+  auto f = std::make_shared<WDessin>();
+  f->MyPSetup = std::make_shared<platform::PageSetup>();
+  f->MyPSetup->setLandscape(paysage);
+  f->Init_Dessin();
+  return f;
+}
+
+class DialogCalculTest : public Dialogues {
+ protected:
+  void SetUp() override {
+    Dialogues::SetUp();
+    WDModule1::rex = 72 / 2.54;
+    WDModule1::Init_Defauts_DRNFL();
+    projets_types::Poutre_Continue();  // beams 1, 2, 3
+    Module1::FDessinP = Feuille(true);
+    Module1::FDessinNC = Feuille(false);
+    Module1::FDessinCourbe = Feuille(false);
+    SubCalcul::Preum = -1;
+    SubCalcul::Der = 32767;
+  }
+  void TearDown() override {
+    if (auto* w = ui::DialogPoidsTotaux::Ouverte()) w->close();
+    Module1::FDessinP.reset();
+    Module1::FDessinNC.reset();
+    Module1::FDessinCourbe.reset();
+  }
+  // The layers' names of a sheet: one per beam drawn on it.
+  static std::vector<std::string> Calques(const std::shared_ptr<WDessin>& f) {
+    std::vector<std::string> v;
+    if (f->Dim_Liste == 0) return v;
+    for (const auto& l : f->Tab_Layers) v.push_back(l->Name);
+    return v;
+  }
+  void Lance(ui::Choix_Sortie choix) {
+    ui::DialogCalcul w(choix);
+    w.show();
+    w.Poutre_suivante();
+    EXPECT_FALSE(Module1::FlEdition);
+  }
+};
+
+TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
+  struct Cas {
+    const char* name;
+    ui::Choix_Sortie choix;
+    int preum, der;
+    std::vector<std::string> poutres, notes;
+    int courbes;  // objects on the curves sheet: none or some
+    bool poids;
+  } cases[] = {
+      {"beams, all", {true, false, false}, -1, 32767, {"Poutre 1", "Poutre 2", "Poutre 3"}, {}, 0, true},
+      {"beams and notes from 2", {true, true, false}, 2, 32767, {"Poutre 2", "Poutre 3"}, {"Poutre 2", "Poutre 3"}, 0, true},
+      {"notes up to 2", {false, true, false}, -1, 2, {}, {"Poutre 1", "Poutre 2"}, 0, false},
+      {"last before first", {true, false, false}, 3, 1, {}, {}, 0, true},
+      {"curves", {true, true, true}, -1, 32767, {}, {}, 1, false},
+      {"nothing ticked", {false, false, false}, -1, 32767, {}, {}, 0, false},
+  };
+  for (const Cas& c : cases) {
+    SetUp();
+    SubCalcul::Preum = c.preum;
+    SubCalcul::Der = c.der;
+    Lance(c.choix);
+    EXPECT_EQ(Calques(Module1::FDessinP), c.poutres) << c.name;
+    EXPECT_EQ(Calques(Module1::FDessinNC), c.notes) << c.name;
+    EXPECT_EQ(Module1::FDessinCourbe->Dim_Liste > 0, c.courbes > 0) << c.name;
+    EXPECT_EQ(ui::DialogPoidsTotaux::Ouverte() != nullptr, c.poids) << c.name;
+    EXPECT_EQ(seam.count("dialog: Liste d'erreurs"), 0) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(DialogCalculTest, StopEndsTheRunAtTheEndOfTheBeamInProgress) {
+  ui::DialogCalcul w({true, false, false});
+  w.move(40, 50);
+  w.show();
+  // A click on "Arrêter" while the second beam is calculated: the run lets it through at the
+  // end of that beam.
+  std::function<void()> guette = [&] {
+    if (Module1::PoutreEditee >= 1)
+      QTest::mouseClick(w.PushButton2, Qt::LeftButton);
+    else
+      QTimer::singleShot(0, guette);
+  };
+  QTimer::singleShot(0, guette);
+  w.Poutre_suivante();
+  EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 2"}));
+  EXPECT_FALSE(Module1::FlEdition);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(Module1::PF_DialCalcul.left, w.x());
+  EXPECT_EQ(Module1::PF_DialCalcul.top, w.y());
+}
+
+TEST_F(DialogCalculTest, AnEmptyProjectOpensAndClosesTheWindow) {
+  Module1::Poutre.clear();
+  Module1::NBPoutre = 0;
+  int menus = 0;
+  ui::DialogCalcul::Ferme_Menus = [&] { ++menus; };
+  Lance({true, false, false});
+  ui::DialogCalcul::Ferme_Menus = nullptr;
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0);
+  ASSERT_TRUE(ui::DialogPoidsTotaux::Ouverte());
+  EXPECT_EQ(ui::DialogPoidsTotaux::Ouverte()->StaticText17->text(), "0.00");
+}
+
+TEST_F(DialogCalculTest, TheWindowLaysOutItsLabelsAndIsTheCalculationsDisplay) {
+  ui::DialogCalcul w({false, false, false});
+  EXPECT_EQ(w.windowTitle(), "Calcul en cours");
+  EXPECT_EQ(w.size(), QSize(285, 219));
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(w.Labels[9]->geometry().topLeft(), QPoint(103, 116));
+  EXPECT_EQ(w.Labels[13]->geometry().topLeft(), QPoint(198, 159));
+  EXPECT_TRUE(Module1::FlEdition);
+  w.StaticTextCalcul(9, "Poutriso", true);
+  EXPECT_EQ(w.Labels[9]->text(), "Poutriso");
+  w.Efface();
+  EXPECT_EQ(w.Labels[9]->text(), "");
+}
+
+}  // namespace

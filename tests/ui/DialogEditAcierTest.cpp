@@ -1,0 +1,114 @@
+// "Ferraillage en travée": the user's bars replace the design's only when they provide the
+// required sections with whole numbers of standard bars.
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <cmath>
+#include <numbers>
+
+#include "calc/SubCalcul.h"
+#include "tests/ui/Dialogues.h"
+#include "ui/DialogEditAcier.h"
+
+using namespace testui;
+
+namespace {
+
+class DialogEditAcierTest : public Dialogues {
+ protected:
+  void SetUp() override {
+    Dialogues::SetUp();
+    using namespace SubCalcul;
+    AI.Clear();
+    E_AI.Clear();
+    AI(0, 0) = 3, AI(0, 1) = 14;  // the design's choice: 3 HA 14, 2 HA 10 on top
+    Nli = 1;
+    S1 = 2, S2 = 10;
+    IndC = false;
+    SAI = 3 * std::numbers::pi * 12 * 12 / 400;  // exactly 3 HA 12
+    SAC = 0;
+  }
+  // Types the rows (layer 1 .. 4, then the top bars) and presses "D'accord"; true when the
+  // window was left.
+  bool Saisit(std::vector<std::pair<const char*, const char*>> lignes, bool resistant = false) {
+    bool ferme = false;
+    Ouvre<ui::DialogEditAcier>([&](QDialog& d) {
+      for (std::size_t k = 0; k < lignes.size(); ++k) {
+        Tape(d, ("EditFieldNb" + std::to_string(k)).c_str(), lignes[k].first);
+        Tape(d, ("EditFieldDiam" + std::to_string(k)).c_str(), lignes[k].second);
+      }
+      if (Controle<QCheckBox>(d, "CheckBox1")->isChecked() != resistant) Clique(d, "CheckBox1");
+      Clique(d, "PushButton1");
+      ferme = !d.isVisible();
+      d.reject();
+    });
+    return ferme;
+  }
+};
+
+TEST_F(DialogEditAcierTest, OpensOnTheDesignsChoice) {
+  Ouvre<ui::DialogEditAcier>([&](QDialog& d) {
+    EXPECT_EQ(Texte(d, "EditFieldNb0"), "3");
+    EXPECT_EQ(Texte(d, "EditFieldDiam0"), "14");
+    EXPECT_EQ(Texte(d, "EditFieldNb4"), "2");
+    EXPECT_EQ(Controle<QLabel>(d, "StaticText11")->text(), "3.39");
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Ferraillage en travée"));
+  });
+}
+
+TEST_F(DialogEditAcierTest, ATotalEqualToTheRequiredSectionIsStoredLayersMovedDown) {
+  // Layers 1 and 3 filled, layer 2 with a count and no diameter: emptied, and layer 3 comes
+  // down to row 1.
+  ASSERT_TRUE(Saisit({{"2", "12"}, {"4", ""}, {"1", "12"}, {"", ""}, {"2", "10"}}, true));
+  using namespace SubCalcul;
+  EXPECT_EQ(Nli, 2);
+  EXPECT_EQ(AI(0, 0), 2);
+  EXPECT_EQ(AI(1, 0), 1);
+  EXPECT_EQ(AI(1, 1), 12);
+  EXPECT_EQ(AI(2, 0), 0);
+  EXPECT_EQ(E_AI(1, 1), 12);
+  EXPECT_EQ(S1, 2);
+  EXPECT_EQ(E_S2, 10);
+  EXPECT_TRUE(IndC && E_IndC);
+}
+
+TEST_F(DialogEditAcierTest, RefusalsStoreNothing) {
+  struct Cas {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> lignes;
+    double sac;
+    const char* message;
+  } cases[] = {
+      {"bottom section short", {{"2", "12"}}, 0, "Une des sections à mettre en oeuvre n'est pas respectée !"},
+      {"2.4 top bars checked as 2", {{"3", "12"}, {"", ""}, {"", ""}, {"", ""}, {"2.4", "12"}},
+       2.3 * std::numbers::pi * 144 / 400, "Une des sections à mettre en oeuvre n'est pas respectée !"},
+      {"fractional bars", {{"3.5", "12"}}, 0, "Le nombre de barres d'un lit doit être un nombre entier positif !"},
+      {"negative bars", {{"4", "12"}, {"-1", "12"}}, 0,
+       "Le nombre de barres d'un lit doit être un nombre entier positif !"},
+      {"diameter outside the table", {{"3", "13"}}, 0, "Le diamètre d'un lit n'est pas un diamètre d'acier standard !"},
+  };
+  for (const Cas& c : cases) {
+    SetUp();
+    SubCalcul::SAC = c.sac;
+    seam.log.clear();
+    EXPECT_FALSE(Saisit(c.lignes)) << c.name;
+    EXPECT_EQ(seam.count("beep"), 1) << c.name;
+    EXPECT_EQ(seam.count(std::string("message: ") + c.message), 1) << c.name;
+    EXPECT_EQ(SubCalcul::AI(0, 0), 3) << c.name;
+    EXPECT_EQ(SubCalcul::E_AI(0, 0), 0) << c.name;
+    EXPECT_EQ(SubCalcul::Nli, 1) << c.name;
+    EXPECT_EQ(SubCalcul::S1, 2) << c.name;
+    EXPECT_FALSE(SubCalcul::IndC) << c.name;
+  }
+}
+
+TEST_F(DialogEditAcierTest, CancelStoresNothing) {
+  Ouvre<ui::DialogEditAcier>([&](QDialog& d) {
+    Tape(d, "EditFieldNb0", "5");
+    Clique(d, "PushButton2");
+  });
+  EXPECT_EQ(SubCalcul::AI(0, 0), 3);
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// The beam entry page: its opening and activation, showing a beam and reading it back, and
+// the focus handlers that keep the current beam up to date.
+
+#include "tests/ui/Pages.h"
+
+using namespace testui;
+
+namespace {
+
+using Page2Saisie = Pages;
+
+TEST_F(Page2Saisie, NewProjectOpensOnBeamZeroInEntryLayout) {
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Module1::Entet->Mn = 1000;
+  Module1::nc = 0;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(Module1::PoutreEditee, 0);
+    EXPECT_EQ(Module1::NBPoutre, -1);
+    EXPECT_EQ(p.FinCorrection->text(), "Fin");
+    EXPECT_EQ(p.Supprimer_Inserer->text(), "Supprimer");
+    EXPECT_TRUE(p.Supprimer->isHidden());
+    EXPECT_TRUE(p.FinFichier->isHidden());
+    EXPECT_TRUE(p.EditField25->isHidden());
+    EXPECT_TRUE(p.CoupeBox->isChecked());
+    EXPECT_EQ(p.EditFieldNum(1)->text(), "0");
+    EXPECT_EQ(p.EditField19->text(), "1");
+    EXPECT_EQ(Module1::nc, 1);
+    EXPECT_EQ(p.StaticText(24)->text(), "G (kN/ml)");
+    EXPECT_EQ(p.StaticText(25)->text(), "Q (kN/ml)");
+    EXPECT_EQ(p.Bouton, -1);
+    ASSERT_NE(Module1::FDessin, nullptr);
+    EXPECT_EQ(p.pos(), QPoint(10, 50));
+    // The first focus change stores beam 0.
+    Saisit(p.EditFieldNum(0), "1");
+    EXPECT_EQ(Module1::NBPoutre, 1);
+    EXPECT_EQ(P(0).Num[0], 1);
+    EXPECT_TRUE(P(0).FlCoupe);
+    Appuie(p.Supprimer_Inserer);  // entry mode: ends the entry without the beam shown
+  });
+  EXPECT_EQ(Module1::NBPoutre, 0);
+  EXPECT_EQ(Module1::FDessin, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Page2Saisie = Pages;
+
+TEST_F(Page2Saisie, CorrectionOpensOnBeamZeroShownWithTheNextBeamsNumber) {
+  Run({Poutre(1, 0, 2), Poutre(2, 1, 3), Poutre(3, 2, 0)});
+  P(0).AppuiD = "P1";
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(p.FinCorrection->text(), "Fin correction");
+    EXPECT_EQ(p.Supprimer_Inserer->text(), QString::fromUtf8("Insérer"));
+    EXPECT_FALSE(p.Supprimer->isHidden());
+    EXPECT_FALSE(p.FinFichier->isHidden());
+    EXPECT_EQ(p.EditField25->text(), "2");
+    EXPECT_EQ(p.EditFieldNum(0)->text(), "1");
+    EXPECT_EQ(p.EditFieldNum(2)->text(), "2");
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "5.000");
+    EXPECT_EQ(p.EditField14->text(), "P1");
+    EXPECT_EQ(p.EditField19->text(), "1");
+    EXPECT_EQ(p.focusWidget(), p.EditFieldNum(0));
+    Appuie(p.FinCorrection);
+  });
+  EXPECT_EQ(Module1::NBPoutre, 3);
+}
+
+TEST_F(Page2Saisie, CompletionAppendsAZeroBeamCountedAtOnce) {
+  Run({Poutre(1, 0, 0), Poutre(2, 0, 0)});
+  Module1::Fl_Completer = true;
+  Module1::FlCorrig = true;  // left on by an earlier "Corriger..."
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(Module1::PoutreEditee, 2);
+    EXPECT_EQ(Module1::NBPoutre, 3);
+    ASSERT_EQ(Module1::Poutre.size(), 3u);
+    EXPECT_TRUE(P(2).FlCoupe);
+    EXPECT_EQ(P(2).Num[0], 0);
+    // The appended beam is the last: shown in the entry layout.
+    EXPECT_FALSE(Module1::FlCorrig);
+    EXPECT_EQ(p.FinCorrection->text(), "Fin");
+    Appuie(p.Supprimer_Inserer);
+  });
+  EXPECT_EQ(Module1::NBPoutre, 2);
+}
+
+TEST_F(Page2Saisie, TheLoadUnitSetsTheDecimalsAndLabels) {
+  struct Cas {
+    int mn, nc;
+    const char *g, *q;
+  } const cas[] = {{1, 5, "G (MN/ml)", "Q (MN/ml)"},
+                   {1000, 1, "G (kN/ml)", "Q (kN/ml)"},
+                   {100, 2, "G (T/ml)", "Q (T/ml)"},
+                   {50, 7, "", ""}};
+  for (const Cas& c : cas) {
+    Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+    Module1::NBPoutre = -1;
+    Module1::Entet->Mn = c.mn;
+    Module1::nc = 7;
+    Page([&](ui::Page2& p) {
+      EXPECT_EQ(Module1::nc, c.nc) << c.mn;
+      EXPECT_EQ(p.StaticText(24)->text().toStdString(), c.g);
+      EXPECT_EQ(p.StaticText(25)->text().toStdString(), c.q);
+      Appuie(p.Supprimer_Inserer);
+    });
+  }
+}
+
+TEST_F(Page2Saisie, ShowsAndReadsEachKindOfField) {
+  // Shown from the beam, then typed and read back through the focus handlers.
+  auto p0 = Poutre(1, 0, 0);
+  p0->Don[13] = 0.35;
+  p0->G = 0.015;
+  p0->Q = -0.002;
+  Run({p0, Poutre(2, 0, 0)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(p.EditFieldDon(13)->text(), "35");
+    EXPECT_EQ(p.EditField22->text(), "15.0");
+    EXPECT_EQ(p.EditField23->text(), "-2.0");
+    struct Cas {
+      const char* nom;
+      QLineEdit* champ;
+      const char* texte;
+      std::function<double()> stocke;
+      double attendu;
+    } const cas[] = {
+        {"percentage", p.EditFieldDon(13), "35", [&] { return P(0).Don[13]; }, 0.35},
+        {"G in kN", p.EditField22, "15", [&] { return P(0).G; }, 0.015},
+        {"negative G", p.EditField22, "-15", [&] { return P(0).G; }, -0.015},
+        {"number truncated", p.EditFieldNum(0), "12.7", [&] { return double(P(0).Num[0]); }, 12},
+        {"negative truncated", p.EditFieldNum(0), "-3.9", [&] { return double(P(0).Num[0]); }, -3},
+        {"comma", p.EditFieldDon(0), "2,5", [&] { return P(0).Don[0]; }, 2.5},
+        {"point", p.EditFieldDon(0), "2.25", [&] { return P(0).Don[0]; }, 2.25},
+        {"identical", p.EditField19, "3", [&] { return double(P(0).Nb_identique); }, 3},
+        {"empty span", p.EditFieldDon(0), "", [&] { return P(0).Don[0]; }, 0},
+    };
+    for (const Cas& c : cas) {
+      Saisit(c.champ, c.texte);
+      EXPECT_DOUBLE_EQ(c.stocke(), c.attendu) << c.nom;
+    }
+    Saisit(p.EditField13, "  A 1 ");
+    EXPECT_EQ(P(0).AppuiG, "  A 1 ");
+    Appuie(p.FinCorrection);
+  });
+}
+
+TEST_F(Page2Saisie, AFrenchDesktopShowsCommasAndReadsThem) {
+  NumberFormat::DecimalSeparator = ',';
+  Run({Poutre(1, 0, 0, 5.5)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "5,500");
+    Saisit(p.EditFieldDon(0), "2,5");
+    EXPECT_DOUBLE_EQ(P(0).Don[0], 2.5);
+    Saisit(p.EditFieldDon(0), "2.75");
+    EXPECT_DOUBLE_EQ(P(0).Don[0], 2.75);
+    Appuie(p.FinCorrection);
+  });
+}
+
+TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
+  Run({Poutre(1, 0, 0, 5)});
+  Module1::FlCorrig = true;
+  for (const char* texte : {"abc", "1,2,3", "12 m", "inf", "--1"}) {
+    seam.log.clear();
+    Module1::FlCorrig = true;
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldDon(1), "0.3");
+      Saisit(p.EditFieldDon(0), texte);
+      QApplication::processEvents();
+      EXPECT_DOUBLE_EQ(P(0).Don[0], 5) << texte;
+      EXPECT_DOUBLE_EQ(P(0).Don[1], 0.3) << texte;
+      EXPECT_EQ(seam.count("beep"), 1) << texte;
+      ASSERT_NE(ui::Ligne_Refus(&p), nullptr);
+      EXPECT_TRUE(ui::Ligne_Refus(&p)->isVisible()) << texte;
+      EXPECT_EQ(ui::Ligne_Refus(&p)->text().toStdString(), ui::Page2::NombreAttendu);
+      EXPECT_EQ(p.focusWidget(), p.EditFieldDon(0)) << texte;
+      EXPECT_EQ(p.EditFieldDon(0)->selectedText(), QString::fromUtf8(texte));
+      // The buttons refuse too, and leave the beam where it is.
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible()) << texte;
+      // Corrected, the line goes and the page can be left.
+      Saisit(p.EditFieldDon(0), "6");
+      EXPECT_FALSE(ui::Ligne_Refus(&p)->isVisible());
+      EXPECT_DOUBLE_EQ(P(0).Don[0], 6);
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible());
+    });
+    P(0).Don[0] = 5;
+  }
+}
+
+TEST_F(Page2Saisie, AFieldLeftAsShownKeepsTheExactValue) {
+  auto p0 = Poutre(1, 0, 0, 5.12345);
+  p0->G = 0.01234;  // 12.34 kN/m, shown "12.3"
+  p0->Don[13] = 0.257;  // shown "26"
+  p0->Fruit_g = 0.0004;
+  Run({p0, Poutre(2, 0, 0)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "5.123");
+    EXPECT_EQ(p.EditField22->text(), "12.3");
+    Saisit(p.EditFieldDon(1), "0.22");  // a focus change reads the whole page
+    Appuie(p.Suite);
+    EXPECT_EQ(Module1::PoutreEditee, 1);
+    Appuie(p.FinCorrection);
+  });
+  EXPECT_DOUBLE_EQ(P(0).Don[0], 5.12345);
+  EXPECT_DOUBLE_EQ(P(0).G, 0.01234);
+  EXPECT_DOUBLE_EQ(P(0).Don[13], 0.257);
+  EXPECT_DOUBLE_EQ(P(0).Fruit_g, 0.0004);
+  EXPECT_DOUBLE_EQ(P(0).Don[1], 0.22);
+}
+
+TEST_F(Page2Saisie, ABeamAddedIsPrefilledFromTheOneBefore) {
+  auto q = Poutre(4, 0, 5, 5, 0.2, 0.25);
+  q->AppuiD = "P2";
+  Run({Poutre(1, 0, 0), Poutre(2, 0, 0), Poutre(3, 0, 0), q});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    Module1::PoutreEditee = 3;
+    p.Affiche_Donnees();
+    Appuie(p.Suite);
+    EXPECT_EQ(Module1::PoutreEditee, 4);
+    EXPECT_EQ(p.EditFieldNum(0)->text(), "5");
+    EXPECT_EQ(p.EditFieldNum(1)->text(), "4");
+    EXPECT_EQ(p.EditFieldDon(3)->text(), "0.250");
+    EXPECT_EQ(p.EditField13->text(), "P2");
+    EXPECT_EQ(p.FinCorrection->text(), "Fin");
+    // Shown, then read by the focus moves: the new beam is in the run.
+    EXPECT_EQ(Module1::NBPoutre, 5);
+    EXPECT_EQ(P(4).Num[1], 4);
+    EXPECT_DOUBLE_EQ(P(4).Don[3], 0.25);
+    Appuie(p.Supprimer_Inserer);
+  });
+  EXPECT_EQ(Module1::NBPoutre, 4);
+  EXPECT_EQ(P(3).Num[2], 0);  // the end of the run again
+}
+
+TEST_F(Page2Saisie, ABeamAddedAfterARunsEndStartsANewRunWithItsSection) {
+  auto q = Poutre(4, 0, 0);
+  q->FlCoupe = false;
+  Run({q});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_FALSE(p.CoupeBox->isChecked());
+    Appuie(p.Suite);
+    EXPECT_EQ(p.EditFieldNum(1)->text(), "0");
+    EXPECT_TRUE(p.CoupeBox->isChecked());
+    Appuie(p.Supprimer_Inserer);
+  });
+}
+
+TEST_F(Page2Saisie, AnEmptiedFieldIsRefilledFromThePreviousBeamOrItsDefault) {
+  auto b1 = Poutre(7, 0, 8);
+  auto b2 = Poutre(8, 7, 9);
+  b2->Don[13] = 0.3;
+  b2->G = 0.0155;
+  Run({b1, b2, Poutre(9, 8, 0)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    const std::pair<QLineEdit*, const char*> premiere[] = {
+        {p.EditFieldDon(0), "0"}, {p.EditField13, " "}, {p.EditField19, "1"}, {p.EditFieldNum(2), "0"}};
+    for (auto [champ, texte] : premiere) {
+      Saisit(champ, "");
+      EXPECT_EQ(champ->text().toStdString(), texte);
+    }
+    EXPECT_DOUBLE_EQ(P(0).Don[0], 0);
+    EXPECT_EQ(P(0).AppuiG, " ");
+    // Put back, then on to the third beam.
+    Saisit(p.EditFieldDon(0), "5");
+    Saisit(p.EditFieldNum(2), "8");
+    Saisit(p.EditField13, "");
+    Appuie(p.Suite);
+    Appuie(p.Suite);
+    ASSERT_EQ(Module1::PoutreEditee, 2);
+    const std::pair<QLineEdit*, const char*> troisieme[] = {
+        {p.EditFieldNum(0), "8"}, {p.EditFieldDon(13), "30"}, {p.EditField22, "15.5"}};
+    for (auto [champ, texte] : troisieme) {
+      Saisit(champ, "");
+      EXPECT_EQ(champ->text().toStdString(), texte);
+    }
+    // The refill stands for the previous beam's exact value.
+    EXPECT_DOUBLE_EQ(P(2).G, 0.0155);
+    // A field of spaces is not empty.
+    Saisit(p.EditField14, " ");
+    EXPECT_EQ(p.EditField14->text(), " ");
+    // While a button acts, an emptied field is refilled, and the page not read.
+    p.Bouton = 0;
+    Saisit(p.EditFieldDon(0), "");
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "5.000");
+    Saisit(p.EditFieldDon(1), "0.4");
+    EXPECT_DOUBLE_EQ(P(2).Don[1], 0.2);
+    p.Bouton = -1;
+    Appuie(p.FinCorrection);
+  });
+}
+
+TEST_F(Page2Saisie, BoxesOfThePage) {
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Page([&](ui::Page2& p) {
+    // "Préfa." on a beam not stored yet: nothing indexed past the run; the next reading takes it.
+    Clique(p, "PrefaBox");
+    EXPECT_EQ(Module1::NBPoutre, -1);
+    Saisit(p.EditFieldNum(0), "1");
+    EXPECT_TRUE(P(0).Fl_Prefa);
+    // Stored at once on a stored beam, whatever the page's action.
+    p.Bouton = 2;
+    Clique(p, "PrefaBox");
+    EXPECT_FALSE(P(0).Fl_Prefa);
+    p.Bouton = -1;
+    // "à gauche" enables its "décaler", which keeps its mark when disabled.
+    EXPECT_FALSE(p.DecalAGauche->isEnabled());
+    Clique(p, "RemonteAGauche");
+    EXPECT_TRUE(p.DecalAGauche->isEnabled());
+    Clique(p, "DecalAGauche");
+    Clique(p, "RemonteAGauche");
+    EXPECT_FALSE(p.DecalAGauche->isEnabled());
+    EXPECT_TRUE(p.DecalAGauche->isChecked());
+    EXPECT_FALSE(P(0).Decalgauche);  // reaches the beam at the next reading
+    Saisit(p.EditFieldNum(0), "1");
+    EXPECT_TRUE(P(0).Decalgauche);
+    EXPECT_FALSE(p.DecalADroite->isEnabled());
+    Clique(p, "RemonteADroite");
+    EXPECT_TRUE(p.DecalADroite->isEnabled());
+    Appuie(p.Supprimer_Inserer);
+  });
+}
+
+TEST_F(Page2Saisie, EscapeAndTheWindowManagersCloseLeaveThePageOpen) {
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Page([&](ui::Page2& p) {
+    QTest::keyClick(p.EditFieldNum(0), Qt::Key_Escape);
+    EXPECT_TRUE(p.isVisible());
+    p.close();
+    EXPECT_TRUE(p.isVisible());
+    // Return is "Suite".
+    Saisit(p.EditFieldNum(0), "1", false);
+    Saisit(p.EditFieldDon(3), "0.2", false);
+    Saisit(p.EditFieldDon(4), "0.2", false);
+    QTest::keyClick(p.EditFieldDon(4), Qt::Key_Return);
+    EXPECT_EQ(Module1::PoutreEditee, 1);
+    Appuie(p.Supprimer_Inserer);
+  });
+  EXPECT_EQ(Module1::NBPoutre, 1);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "ui/DialogCalcul.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+#include <string>
+
+#include "base/Garde.h"
+#include "beamdraw/Courbes.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+#include "ui/DialogEditAcier.h"
+#include "ui/DialogErreurs.h"
+#include "ui/DialogPoidsTotaux.h"
+#include "ui/Images.h"
+
+namespace ui {
+
+namespace {
+
+struct Position {
+  int index, x, y, l;
+};
+// The labels of the calculation: left support, span, right support, then under the strip.
+const Position Places[] = {{0, 27, 45, 231}, {1, 27, 74, 60},   {2, 27, 95, 60},   {3, 27, 116, 60},
+                        {11, 103, 74, 76}, {10, 103, 95, 76}, {9, 103, 116, 76}, {4, 198, 74, 60},
+                        {5, 198, 95, 60},  {6, 198, 116, 60}, {12, 27, 159, 60}, {7, 103, 159, 76},
+                        {13, 198, 159, 60}, {8, 103, 180, 76}};
+
+}  // namespace
+
+DialogCalcul::DialogCalcul(Choix_Sortie choix) : Fenetre("Calcul en cours", 285, 219), choix_(choix) {
+  // A floating window without close box; application-modal while shown, so that during the
+  // run nothing but "Arrêter" and Escape can act on the project.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(false);
+  setWindowModality(Qt::ApplicationModal);
+  escapeFerme_ = false;
+  auto* icone = new Canevas_Image(this, "IconCorvane");
+  icone->setObjectName(QStringLiteral("Canvas1"));
+  icone->setGeometry(7, 3, 32, 32);
+  Texte("StaticText2", QString::fromUtf8("Poutre numéro :"), 47, 15, 108, 20);
+  NumeroPoutre = Texte("NumeroPoutre", QString(), 161, 15, 40, 20);
+  Texte("StaticText3", QStringLiteral("en cours"), 209, 15, 70, 20);
+  Texte("StaticText1", QString(), 7, 40, 15, 16);
+  Texte("StaticText18", QString(), 7, 54, 17, 12, Qt::AlignHCenter);
+  for (const Position& p : Places)
+    Labels[static_cast<std::size_t>(p.index)] =
+        Texte(("StaticTextCalcul" + std::to_string(p.index)).c_str(), QString(), p.x, p.y, p.l, 20);
+  auto* poutre = new Canevas_Image(this, "DessinPoutre");
+  poutre->setObjectName(QStringLiteral("Canvas2"));
+  poutre->setGeometry(47, 136, 185, 15);
+  PushButton2 = Bouton("PushButton2", "Arrêter", 200, 189, 60, 20);
+  connect(PushButton2, &QPushButton::clicked, this, [this] { Fl_Stop = true; });
+  Event_Open();
+}
+
+DialogCalcul::~DialogCalcul() {
+  if (!ferme_) Event_Close();
+}
+
+void DialogCalcul::Event_Open() {
+  SubCalcul::Initialise_Var_Calcul();
+  Module1::PoutreEditee = -1;
+  Module1::FlEdition = true;
+}
+
+void DialogCalcul::Event_Close() {
+  ferme_ = true;
+  Module1::FlEdition = false;
+  Module1::PF_DialCalcul.left = x();
+  Module1::PF_DialCalcul.top = y();
+  if (Ferme_Menus) Ferme_Menus();
+}
+
+void DialogCalcul::closeEvent(QCloseEvent* e) {
+  if (!ferme_) Event_Close();
+  Fenetre::closeEvent(e);
+}
+
+void DialogCalcul::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    PushButton2->click();  // the cancel button
+    return;
+  }
+  Fenetre::keyPressEvent(e);
+}
+
+void DialogCalcul::Efface() {
+  Garde("DialogCalcul:Efface", [&] {
+    for (QLabel* l : Labels) l->clear();
+  });
+}
+
+void DialogCalcul::StaticTextCalcul(int index, const std::string& text, bool redraw) {
+  QLabel* l = Labels.at(static_cast<std::size_t>(index));
+  l->setText(QString::fromStdString(text));
+  if (redraw) l->repaint();
+}
+
+void DialogCalcul::EditAcier() { Affiche<DialogEditAcier>(); }
+
+// The cut-off editing dialog is not part of the program yet: the design keeps its cut-offs.
+void DialogCalcul::EditAcier2() {}
+
+bool DialogCalcul::ListeErreurs() {
+  DialogErreurs d;
+  Module1::FlBoolean = false;  // a list left by no button means "suivante"
+  d.Montre();
+  return Module1::FlBoolean;
+}
+
+void DialogCalcul::Poutre_suivante() {
+  Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
+}
+
+void DialogCalcul::Boucle() {
+  Fl_Stop = false;
+  SubCalcul::FlDessinCourbes = choix_.courbes;
+  SubCalcul::Options_Calcul options;
+  options.DessinPoutres = choix_.poutres;
+  options.DessinNotesCalcul = choix_.notes;
+  SubCalcul::CalculProjet run(options, [this](TPoutre& t) {
+    if (choix_.poutres) {
+      Dessine_Poutre(t);
+      StaticTextCalcul(9, "Fin dessin poutre", true);
+    }
+    if (choix_.notes) {
+      Dessine_Note_Calcul(t);
+      StaticTextCalcul(9, "Fin note de calcul", true);
+    }
+  });
+  SubCalcul::SetDisplay(this);
+  run.Demarre();
+  while (!run.Termine()) {
+    // The beam the pass is about to read, shown before its calculation starts.
+    const int i = Module1::PoutreEditee + 1;
+    const int der = SubCalcul::Der;
+    if (i >= 0 && i < Module1::NBPoutre && i < static_cast<int>(Module1::Poutre.size()) && der > 0 &&
+        Module1::Poutre[static_cast<std::size_t>(i)]) {
+      NumeroPoutre->setText(QString::number(Module1::Poutre[static_cast<std::size_t>(i)]->Num[0]));
+      repaint();
+      Efface();
+    }
+    if (run.Poutre_suivante() && choix_.courbes && SubCalcul::Preum < 0) {
+      TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)];
+      Dessine_Courbe(t, t.Num[0] == der);
+    }
+    // Events are let through once a pass, so that a click on "Arrêter" (or Escape) is seen;
+    // the stop takes effect here, at the end of the beam in progress.
+    QApplication::processEvents();
+    if (Fl_Stop) run.Arrete();
+  }
+  run.Ferme();
+  SubCalcul::SetDisplay(nullptr);
+  close();
+  if (!ferme_) Event_Close();
+  if (choix_.poutres && !choix_.courbes) DialogPoidsTotaux::Montre_Totaux();
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/DialogOptionsCoupe.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "records/Module1.h"
+#include "ui/DialoguesPoutre.h"
+#include "ui/Saisie.h"
+
+namespace ui {
+
+int Millimetres(double metres) { return Entier(std::round(metres * 1000 * 1e6) / 1e6); }
+
+DialogOptionsCoupe::DialogOptionsCoupe() : Fenetre("Options coupe...", 370, 260) {
+  new Dessin(this, "DessinMurs", 50, 6, 266, 95);
+  BoutonAccord(88, 228, 71, 20);
+  BoutonAnnuler(203, 228, 71, 20);
+  CheckBox1 = Case("CheckBox1", "Amorcer parpaings", 16, 122, 180, 20);
+  CheckBox2 = Case("CheckBox2", "Amorcer voile béton", 16, 152, 180, 20);
+  CheckBox3 = Case("CheckBox3", "Aciers trans. en attentes", 16, 182, 180, 20);
+  Texte("StaticText1", QStringLiteral("e ="), 203, 122, 23, 20);
+  Texte("StaticText2", QStringLiteral("e ="), 203, 152, 23, 20);
+  Texte("StaticText3", QStringLiteral("L ="), 203, 182, 23, 20);
+  EditField1 = Champ("EditField1", 228, 121, 41, 22);
+  Texte("StaticText4", QStringLiteral("dg ="), 282, 122, 28, 20);
+  EditField2 = Champ("EditField2", 312, 121, 41, 22);
+  EditField3 = Champ("EditField3", 228, 151, 41, 22);
+  Texte("StaticText5", QStringLiteral("dg ="), 282, 152, 28, 20);
+  EditField4 = Champ("EditField4", 312, 151, 41, 22);
+  EditField5 = Champ("EditField5", 228, 181, 41, 22);
+  Event_Open();
+}
+
+void DialogOptionsCoupe::Event_Open() {
+  const TPoutre& p = Poutre_Courante();
+  // Shown in metres; an untouched field stands for its millimetres exactly.
+  Montre_Nombre(EditField1, p.E_amorce_parpaings, Decimales(p.E_amorce_parpaings / 1000.0, 3));
+  Marque(EditField1);
+  Montre_Nombre(EditField2, p.Dg_amorce_parpaings, Decimales(p.Dg_amorce_parpaings / 1000.0, 3));
+  Montre_Nombre(EditField3, p.E_amorce_beton, Decimales(p.E_amorce_beton / 1000.0, 3));
+  Montre_Nombre(EditField4, p.Dg_amorce_beton, Decimales(p.Dg_amorce_beton / 1000.0, 3));
+  Montre_Nombre(EditField5, p.L_attente_At, Decimales(p.L_attente_At / 1000.0, 3));
+  CheckBox1->setChecked(p.E_amorce_parpaings > 0);
+  CheckBox2->setChecked(p.E_amorce_beton > 0);
+  CheckBox3->setChecked(p.L_attente_At > 0);
+}
+
+void DialogOptionsCoupe::Confirme() {
+  int mm[5] = {};
+  QLineEdit* champs[] = {EditField1, EditField2, EditField3, EditField4, EditField5};
+  const QCheckBox* cases[] = {CheckBox1, CheckBox1, CheckBox2, CheckBox2, CheckBox3};
+  for (int j = 0; j < 5; ++j) {
+    if (!cases[j]->isChecked()) continue;  // a group not used is stored as 0
+    const bool intact = Intact(champs[j]);
+    const auto v = Lit_Nombre(champs[j], 0.0);
+    if (!v) {
+      Refuse(champs[j], "Nombre attendu, en mètres (par exemple 0,20)");
+      return;
+    }
+    mm[j] = intact ? static_cast<int>(*v) : Millimetres(*v);
+  }
+  // A negative projection would shorten every stirrup of the bar schedule.
+  if (mm[4] < 0) {
+    Refuse(EditField5, "Longueur positive ou nulle, en mètres");
+    return;
+  }
+  TPoutre& p = Poutre_Courante();
+  p.E_amorce_parpaings = mm[0];
+  p.Dg_amorce_parpaings = mm[1];
+  p.E_amorce_beton = mm[2];
+  p.Dg_amorce_beton = mm[3];
+  p.L_attente_At = mm[4];
+  accept();
+}
+
+}  // namespace ui

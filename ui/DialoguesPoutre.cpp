@@ -1,0 +1,47 @@
+#include "ui/DialoguesPoutre.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include "records/Module1.h"
+#include "ui/Images.h"
+#include "ui/Saisie.h"
+
+namespace ui {
+
+TPoutre& Poutre_Courante() {
+  return *Module1::Poutre.at(static_cast<std::size_t>(Module1::PoutreEditee));
+}
+
+Dessin::Dessin(QWidget* parent, const char* image, int x, int y, int l, int h)
+    : QWidget(parent), image_(QString::fromUtf8(image)) {
+  setObjectName(QStringLiteral("Canvas1"));
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(x, y, l, h);
+}
+
+void Dessin::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Image(image_));
+}
+
+void Montre_Facteur(QLineEdit* champ, double valeur, double facteur, int decimales) {
+  Montre_Nombre(champ, valeur, Decimales(valeur * facteur, decimales));
+}
+
+std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur) {
+  const bool intact = Intact(champ);
+  const auto v = Lit_Nombre(champ, 0.0);
+  if (!v) {
+    Refuse(champ, "Nombre attendu (par exemple 0,25)");
+    return std::nullopt;
+  }
+  return intact ? *v : *v / facteur;
+}
+
+double Unite_Charges() {
+  const int mn = Module1::Entet ? Module1::Entet->Mn : 1;
+  return mn != 0 ? mn : 1;
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// What the per-beam dialogs share: the current beam, their explanatory picture, and the
+// number fields that show a stored value in another unit.
+
+#include <QWidget>
+
+#include <optional>
+
+#include "records/TPoutre.h"
+#include "ui/Fenetre.h"
+
+class QLineEdit;
+
+namespace ui {
+
+// The beam the entry page shows, Module1::Poutre at Module1::PoutreEditee.
+TPoutre& Poutre_Courante();
+
+// A picture of the program, at its own size from the widget's corner; what overflows is cut.
+class Dessin : public QWidget {
+ public:
+  Dessin(QWidget* parent, const char* image, int x, int y, int l, int h);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString image_;
+};
+
+// A stored value shown as `valeur` × `facteur` with `decimales` decimals; an untouched field
+// gives the stored value back exactly.
+void Montre_Facteur(QLineEdit* champ, double valeur, double facteur, int decimales);
+// The stored value: the kept one when untouched, else the typed number divided by `facteur`.
+// An empty field gives 0; a text that is no number is refused beside the field (nothing).
+std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur);
+
+// The load unit factor of the header, never 0.
+double Unite_Charges();
+
+}  // namespace ui

@@ -1,0 +1,190 @@
+// The beam entry page and the current beam: showing it, emptying the page, reading the page
+// back, and the continuity checks with the beam before it.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Seam.h"
+#include "ui/Page2.h"
+
+namespace ui {
+
+namespace {
+
+TPoutre& Poutre(int i) { return *Module1::Poutre.at(static_cast<std::size_t>(i)); }
+
+QString Entier_Texte(int n) { return QString::number(n); }
+
+}  // namespace
+
+void Page2::Affiche_Donnees() {
+  const int k = Module1::PoutreEditee;
+  if (Module1::FlCorrig && k >= Module1::NBPoutre) Disposition_Correction(false);
+  if (!Module1::FlCorrig && k < Module1::NBPoutre) Disposition_Correction(true);
+  if (Module1::FlCorrig) {
+    const TPoutre& p = Poutre(k);
+    for (QLineEdit* c : num_) {
+      const auto [t, v] = Texte_De(p, c);
+      Montre_Nombre(c, v, t);
+    }
+    num_[0]->selectAll();
+    for (QLineEdit* c : don_) {
+      const auto [t, v] = Texte_De(p, c);
+      Montre_Nombre(c, v, t);
+    }
+    for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21,
+                         EditField22, EditField23}) {
+      const auto [t, v] = Texte_De(p, c);
+      Montre_Nombre(c, v, t);
+    }
+    PrefaBox->setChecked(p.Fl_Prefa);
+    CoupeBox->setChecked(p.FlCoupe);
+    RemonteAGauche->setChecked(p.RChargauche);
+    DecalAGauche->setChecked(p.Decalgauche);
+    RemonteADroite->setChecked(p.RChardroite);
+    DecalADroite->setChecked(p.Decaldroite);
+    if (k + 1 < Module1::NBPoutre) {
+      EditField25->setVisible(true);
+      EditField25->setText(Entier_Texte(Poutre(k + 1).Num[0]));
+    } else {
+      Disposition_Correction(false);
+    }
+  } else if (k >= 1) {
+    // A beam being added continues the one before it, or starts a new run.
+    const TPoutre& q = Poutre(k - 1);
+    if (q.Num[2] > 0) {
+      Montre_Nombre(num_[0], q.Num[2], Entier_Texte(q.Num[2]));
+      Montre_Nombre(num_[1], q.Num[0], Entier_Texte(q.Num[0]));
+      Montre_Nombre(don_[3], q.Don[4], Decimales(q.Don[4], 3));
+      EditField13->setText(QString::fromStdString(q.AppuiD));
+    } else {
+      Montre_Nombre(num_[1], 0, QStringLiteral("0"));
+      CoupeBox->setChecked(true);
+    }
+  }
+  Bouton = -1;
+  Donne_Focus(EditFieldCache);
+  Donne_Focus(num_[0]);
+}
+
+void Page2::Efface_Donnees() {
+  for (QLineEdit* c : num_) c->clear();
+  for (QLineEdit* c : don_) c->clear();
+  for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) c->clear();
+}
+
+bool Page2::Lit_Donnees() {
+  // Every number is read and judged before anything is stored: a text that is not a number
+  // is refused beside its field and the beam keeps what it had.
+  struct Lu {
+    QLineEdit* champ;
+    double diviseur;
+    double valeur = 0;
+  };
+  const double mn = Unite_Charges();
+  std::vector<Lu> lus;
+  for (QLineEdit* c : num_) lus.push_back({c, 1});
+  for (int i = 0; i <= 12; ++i) lus.push_back({don_[static_cast<std::size_t>(i)], 1});
+  lus.push_back({don_[13], 100});
+  for (QLineEdit* c : {EditField19, EditField20, EditField21}) lus.push_back({c, 1});
+  lus.push_back({EditField22, mn});
+  lus.push_back({EditField23, mn});
+  for (Lu& l : lus) {
+    // An empty field reads 0; an untouched one gives back its stored value exactly.
+    const auto v = Lit_Nombre(l.champ, 0.0);
+    if (!v) {
+      Refuse_Champ(l.champ, NombreAttendu);
+      return false;
+    }
+    l.valeur = Intact(l.champ) ? *v : *v / l.diviseur;
+  }
+  if (QLabel* r = Ligne_Refus(this)) r->hide();
+  champRefuse_ = nullptr;
+
+  const int k = Module1::PoutreEditee;
+  if (Module1::NBPoutre < k + 1) {
+    Module1::NBPoutre = k + 1;
+    Module1::Poutre.resize(static_cast<std::size_t>(k + 1));
+    auto p = std::make_shared<TPoutre>();
+    p->Init();
+    Module1::Poutre[static_cast<std::size_t>(k)] = p;
+  }
+  TPoutre& p = Poutre(k);
+  std::size_t i = 0;
+  for (int j = 0; j < 3; ++j) p.Num[static_cast<std::size_t>(j)] = Entier(lus[i++].valeur);
+  for (int j = 0; j <= 13; ++j) p.Don[static_cast<std::size_t>(j)] = lus[i++].valeur;
+  p.AppuiG = EditField13->text().toStdString();
+  p.AppuiD = EditField14->text().toStdString();
+  p.Nb_identique = Entier(lus[i++].valeur);
+  p.Fruit_g = lus[i++].valeur;
+  p.Fruit_d = lus[i++].valeur;
+  p.G = lus[i++].valeur;
+  p.Q = lus[i++].valeur;
+  p.Fl_Prefa = PrefaBox->isChecked();
+  p.FlCoupe = CoupeBox->isChecked();
+  p.RChargauche = RemonteAGauche->isChecked();
+  p.Decalgauche = DecalAGauche->isChecked();
+  p.RChardroite = RemonteADroite->isChecked();
+  p.Decaldroite = DecalADroite->isChecked();
+  return true;
+}
+
+bool Page2::Verifie_Donnees() {
+  const int k = Module1::PoutreEditee;
+  const TPoutre& p = Poutre(k);
+  auto refuse = [](const char* message) {
+    platform::beep();
+    platform::showMessage(message);
+    return false;
+  };
+  const bool continue_ = k > 0 && Poutre(k - 1).Num[2] > 0;
+  if (continue_) {
+    const TPoutre& q = Poutre(k - 1);
+    if (q.Num[2] != p.Num[0]) {
+      refuse("Le numéro de cette poutre doit être identique au numéro de poutre suivante de la "
+             "poutre précédente !");
+      Montre_Nombre(num_[0], q.Num[2], Entier_Texte(q.Num[2]));
+      return false;
+    }
+    if (q.Num[0] != p.Num[1]) {
+      refuse("Le numéro de poutre précédente doit être identique au numéro de la poutre "
+             "précédente !");
+      Montre_Nombre(num_[1], q.Num[0], Entier_Texte(q.Num[0]));
+      return false;
+    }
+    // Exact: the page's texts stand for the exact values they were written from.
+    if (p.Don[3] != q.Don[4]) {
+      refuse("L'appui gauche de cette poutre doit être égal à l'appui droit de la poutre "
+             "précédente !");
+      Montre_Nombre(don_[3], q.Don[4], Decimales(q.Don[4], 3));
+      return false;
+    }
+    if (p.Num[2] != 0 && p.Don[4] == 0) {
+      refuse("L'appui droit de cette poutre ne peut pas être nul !");
+      don_[4]->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+  } else {
+    if (p.Num[1] != 0) {
+      refuse("Le numéro de poutre précédente doit être nul !");
+      Montre_Nombre(num_[1], 0, QStringLiteral("0"));
+      return false;
+    }
+    if (p.Num[2] == 0 && p.Don[3] == 0)
+      return refuse("L'appui gauche ne peut pas être nul sans continuité avec la poutre "
+                    "suivante !");
+    if (p.Num[1] == 0 && p.Don[4] == 0)
+      return refuse("L'appui droit ne peut pas être nul sans continuité avec la poutre "
+                    "précédente !");
+  }
+  if ((Bouton == 1 || (Bouton == 2 && !Module1::FlCorrig)) && p.Num[2] != 0) {
+    refuse("Il faut terminer par une poutre n'ayant pas de suivante !");
+    Montre_Nombre(num_[2], 0, QStringLiteral("0"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ui
