@@ -59,10 +59,9 @@ std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Hachure::Boite& b, double t
   return {};
 }
 
-std::vector<Piece> Decoupe_Contour(Pt p1, Pt p2, const std::vector<Point>& sommets,
-                                   const Geometrie::TableEquations& table, const Hachure::Contient& dedans,
+std::vector<Piece> Decoupe_Contour(Pt p1, Pt p2, const Hachure::Aretes& aretes, const Hachure::Contient& dedans,
                                    Hachure::Jugement jugement) {
-  std::vector<Pt> croisements = Hachure::Croisements_Contour(p1, p2, sommets, table).segment;
+  std::vector<Pt> croisements = aretes.Croisements_Ligne(p1, p2).segment;
   if (croisements.empty()) {
     if (dedans(p1.x, p1.y) || dedans(p2.x, p2.y)) return {{p1, p2}};
     return {};

@@ -36,12 +36,11 @@ std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Hachure::Boite& b, Pt c0, Pt
 // keeps the chord. No end inside: the chord, the crossing with the larger x first.
 std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Hachure::Boite& b, double tol, Hachure::Ligne& l);
 
-// By an outline (a polygon's points or a spline's computed outline, `table` built from the
-// same points): cut at every crossing with an edge, ordered from p1, each piece kept when its
-// point a third of the way along (a polygon) or its midpoint (a spline) lies inside. No
-// crossing: the whole segment when either end lies inside.
-std::vector<Piece> Decoupe_Contour(Pt p1, Pt p2, const std::vector<Point>& sommets,
-                                   const Geometrie::TableEquations& table, const Hachure::Contient& dedans,
+// By the edges of an outline (a polygon's points or a spline's computed outline): cut at every
+// crossing with an edge, ordered from p1, each piece kept when its point a third of the way
+// along (a polygon) or its midpoint (a spline) lies inside. No crossing: the whole segment when
+// either end lies inside.
+std::vector<Piece> Decoupe_Contour(Pt p1, Pt p2, const Hachure::Aretes& aretes, const Hachure::Contient& dedans,
                                    Hachure::Jugement jugement);
 
 // By the sector of an arc, from the crossings `sol` that Hachure::Intersection_Ligne_Arc found

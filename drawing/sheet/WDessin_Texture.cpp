@@ -135,7 +135,7 @@ void WDessin::AddToTextureWithPolygon(const Objet_Dessin* obj, double x1, double
   Garde("WDessin:AddToTextureWithPolygon", [&] {
     const Objet_Dessin& p = Exige(obj);
     if (p.LPoints.empty()) throw std::out_of_range("an outline without a point");
-    Ajoute_Morceaux(Texture::Decoupe_Contour({x1, y1}, {x2, y2}, p.LPoints, Geometrie::Tab_EquaDroite,
+    Ajoute_Morceaux(Texture::Decoupe_Contour({x1, y1}, {x2, y2}, Hachure::Aretes(p.LPoints, Geometrie::Tab_EquaDroite),
                                     [&p](double x, double y) { return Geometrie::Point_In_Polygon(x, y, p); },
                                     Hachure::Jugement::AuTiers));
   });
@@ -146,7 +146,7 @@ void WDessin::AddToTextureWithSpline(const Objet_Spline* obj, double x1, double 
   Garde("WDessin:AddToTextureWithSpline", [&] {
     const Objet_Spline& s = Exige(obj);
     if (s.LocalPoints.empty()) throw std::out_of_range("a spline without an outline");
-    Ajoute_Morceaux(Texture::Decoupe_Contour({x1, y1}, {x2, y2}, s.LocalPoints, Geometrie::Tab_EquaDroite,
+    Ajoute_Morceaux(Texture::Decoupe_Contour({x1, y1}, {x2, y2}, Hachure::Aretes(s.LocalPoints, Geometrie::Tab_EquaDroite),
                                     [&s](double x, double y) { return Geometrie::Point_In_Spline(x, y, s); },
                                     Hachure::Jugement::AuMilieu));
   });

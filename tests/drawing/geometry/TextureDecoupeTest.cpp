@@ -108,7 +108,7 @@ TEST(TextureDecoupe, OutlinePiecesFollowTheSegmentFromItsFirstEnd) {
       Geometrie::Registres reg;
       return Geometrie::pointDansContour(x, y, *c.contour, table, 15, 5, reg);
     };
-    ExpectPieces(Texture::Decoupe_Contour(c.p1, c.p2, *c.contour, table, dedans, Hachure::Jugement::AuTiers),
+    ExpectPieces(Texture::Decoupe_Contour(c.p1, c.p2, Hachure::Aretes(*c.contour, table), dedans, Hachure::Jugement::AuTiers),
                  c.attendu, c.name);
   }
   // A one-point outline has no edge: only the test of the ends decides.
@@ -116,9 +116,9 @@ TEST(TextureDecoupe, OutlinePiecesFollowTheSegmentFromItsFirstEnd) {
   const auto table = Geometrie::tableEquations(point);
   const auto oui = [](double, double) { return true; };
   const auto non = [](double, double) { return false; };
-  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {1, 1}, point, table, oui, Hachure::Jugement::AuTiers),
+  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {1, 1}, Hachure::Aretes(point, table), oui, Hachure::Jugement::AuTiers),
                {{{0, 0}, {1, 1}}}, "one point, an end inside");
-  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {1, 1}, point, table, non, Hachure::Jugement::AuTiers), {},
+  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {1, 1}, Hachure::Aretes(point, table), non, Hachure::Jugement::AuTiers), {},
                "one point, no end inside");
 }
 
@@ -128,9 +128,9 @@ TEST(TextureDecoupe, PiecesAreJudgedAtAThirdOrAtTheirMiddle) {
   const std::vector<Point> contour = {{0, -5}, {0, 5}};
   const auto table = Geometrie::tableEquations(contour);
   const auto gauche = [](double x, double) { return x < 1.2; };
-  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {3, 0}, contour, table, gauche, Hachure::Jugement::AuTiers),
+  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {3, 0}, Hachure::Aretes(contour, table), gauche, Hachure::Jugement::AuTiers),
                {{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}, {{0, 0}, {3, 0}}}, "at a third: (1, 0)");
-  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {3, 0}, contour, table, gauche, Hachure::Jugement::AuMilieu),
+  ExpectPieces(Texture::Decoupe_Contour({0, 0}, {3, 0}, Hachure::Aretes(contour, table), gauche, Hachure::Jugement::AuMilieu),
                {{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}}, "at the middle: (1.5, 0)");
 }
 
