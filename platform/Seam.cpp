@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "platform/Files.h"
+#include "platform/Openers.h"
 #include "platform/PageSetupQt.h"
 
 namespace platform {
@@ -190,6 +191,9 @@ bool launchDocument(const std::string& path) {
     unanswered("launch", path);
     return false;
   }
+  // The desktop's opener answers true as soon as it has started, and then fails on its own
+  // where no program opens the type: ask first, so that the caller can tell the user.
+  if (!hasOpenerFor(path)) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 

@@ -61,7 +61,9 @@ bool showPageSetupDialog(PageSetup& setup);
 // when the user cancels. Defined with PrinterGraphics in platform/Printing.h.
 std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup);
 
-// Opens the document with the application the desktop binds to its type. False on failure.
+// Opens the document with the application the desktop binds to its type. False on failure,
+// and without launching anything when no program of the desktop opens that type
+// (platform/Openers.h).
 bool launchDocument(const std::string& path);
 
 // A pop-up menu (a bevel button's menu) shown at (x, y) on the screen: the row chosen,

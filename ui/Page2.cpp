@@ -157,6 +157,8 @@ void Page2::Construit() {
   });
 }
 
+Page2::~Page2() { Event_Close(); }
+
 void Page2::Saisie() {
   Page2 p;
   p.Montre();

@@ -27,6 +27,8 @@ class Page2 : public Fenetre {
   // The layout, the "Editer..." menu's rows, then the opening: the scratch sheet and the
   // current beam (an appended one in completion mode).
   Page2();
+  // Closes what the page opened, if its caller has not.
+  ~Page2() override;
   // The whole life of one page: made, shown modally, closed.
   static void Saisie();
 

@@ -129,6 +129,12 @@ class WDessin : public Feuille {
                    bool rempli);
   void Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
                double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli);
+  // A spline through (x1, y1) and (x2, y2), the second point held twice.
+  void Add_Spline(double x1, double y1, double x2, double y2, double epaisseur,
+                  std::int64_t cline, std::int64_t cfond, bool rempli);
+  // Appends a vertex to the last object when it is a polygon; anything else is left as it is.
+  // The polygon's box is not brought up to date.
+  void Add_PointToPolygon(double x, double y);
   // Dashes object `index` (1 to Dim_Liste); any other index changes nothing.
   void Pointille_Object(std::int64_t index, double dl1, double de1, double dl2, double de2);
   // Dashes the object added last.
@@ -149,6 +155,12 @@ class WDessin : public Feuille {
   // Inverts the selection of every eligible object wholly inside object `index`'s stored box,
   // then drops every group that is not wholly selected.
   void Select_In_Rect(std::int64_t index);
+  // The selection by an area, shared by the box and the lasso: objects 1 to `dernier` whose
+  // layer is active (or visible, with `autresCalques`) and that lie `dedans` have their
+  // selection inverted; the list is rebuilt in ascending order from the flags; then every group
+  // not wholly selected (its members sought among all the objects) leaves the selection.
+  void Inverse_Selection(std::int64_t dernier, bool autresCalques,
+                         const std::function<bool(const Objet_Dessin&)>& dedans);
 
   // ---- Cloning -----------------------------------------------------------------------------
   // Appends a deep copy of object `index` (only a picture's image is shared), on the source's
@@ -197,6 +209,11 @@ class WDessin : public Feuille {
   // The message of a drawing file that could not be written.
   static std::string Message_Ecriture(const std::string& nom) {
     return "Fichier : " + nom + " création ou écriture impossible !";
+  }
+  // The file written, whole, but launched by no program; `chemin` is its full path.
+  static std::string Message_Lancement(const std::string& chemin) {
+    return "Le dessin est enregistré dans le fichier :\n" + chemin +
+           "\nmais aucun programme de cet ordinateur n'a pu l'ouvrir.";
   }
 
   // ---- Hatching ------------------------------------------------------------------------------
@@ -262,7 +279,8 @@ class WDessin : public Feuille {
                            double y2);
 
   // Lets pending events run once, as the long loops do, except while the sheet hatches or
-  // fills: a command run from an event then could empty the sheet under it.
+  // fills: a command run from an event then could empty the sheet under it. The editing
+  // operations yield through it too.
   void Cede();
 
  private:

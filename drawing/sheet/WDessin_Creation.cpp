@@ -11,6 +11,7 @@
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_RRect.h"
 #include "drawing/model/Objet_Rect.h"
+#include "drawing/model/Objet_Spline.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/model/TFleche.h"
 #include "drawing/model/WDModule1.h"
@@ -158,6 +159,23 @@ void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double b
     o->LPoints[2] = {balayage, 0};
     Ajoute(o);
   });
+}
+
+void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double epaisseur,
+                         std::int64_t cline, std::int64_t cfond, bool rempli) {
+  Garde("WDessin:Add_Spline", [&] {
+    auto o = Forme<Objet_Spline>(epaisseur, Couleur_Calque(cline), cfond, rempli);
+    // The second point twice: the curve of two points, ready for a third.
+    o->LPoints = {Point{x1, y1}, Point{x2, y2}, Point{x2, y2}};
+    Ajoute(o);
+  });
+}
+
+// No handler of its own: a failure goes to the caller. The box is left as it was; whoever
+// uses the polygon brings it up to date.
+void WDessin::Add_PointToPolygon(double x, double y) {
+  Objet_Dessin* o = Liste_Objet.at(static_cast<std::size_t>(Dim_Liste)).get();
+  if (auto* p = dynamic_cast<Objet_Polygon*>(o)) p->LPoints.push_back(Point{x, y});
 }
 
 void WDessin::Pointille_Object(std::int64_t index, double dl1, double de1, double dl2,

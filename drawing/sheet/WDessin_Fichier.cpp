@@ -97,6 +97,9 @@ void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setu
       s.showMessage(Message_Ecriture(nom));
       return;
     }
-    s.launchDocument((dossier / nom).string());
+    // Where nothing opens the type (the usual case on Linux), the user learns where the
+    // drawing went instead of waiting for a program that never comes.
+    const std::string chemin = (dossier / nom).string();
+    if (!s.launchDocument(chemin)) s.showMessage(Message_Lancement(chemin));
   });
 }

@@ -102,15 +102,16 @@ void WDessin::Deselect_All() {
 
 void WDessin::Calcul_RectSelect() {
   Garde("WDessin:Calcul_RectSelect", [&] {
-    // The maxima start at 0, not at minus the minima's start: a selection wholly left of or
-    // above the origin gets a box reaching to it.
-    double gauche = 1000000, haut = 1000000, droite = 0, bas = 0;
+    // The box starts from the first selected object's: starting the maxima at 0 and the
+    // minima at 1e6 stretched a selection left of or above the origin to reach it, and the
+    // mirrors and alignments then took the wrong axis.
+    double gauche = 0, haut = 0, droite = 0, bas = 0;
     for (std::int64_t p = 1; p <= NbSelected; ++p) {
       const Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(p)));
-      if (o.Min_x < gauche) gauche = o.Min_x;
-      if (o.Max_x > droite) droite = o.Max_x;
-      if (o.Min_y < haut) haut = o.Min_y;
-      if (o.Max_y > bas) bas = o.Max_y;
+      if (p == 1 || o.Min_x < gauche) gauche = o.Min_x;
+      if (p == 1 || o.Max_x > droite) droite = o.Max_x;
+      if (p == 1 || o.Min_y < haut) haut = o.Min_y;
+      if (p == 1 || o.Max_y > bas) bas = o.Max_y;
     }
     Objet_Dessin& cadre = Objet(0);
     if (NbSelected > 0) {
@@ -127,35 +128,41 @@ void WDessin::Select_In_Rect(std::int64_t index) {
   Garde("WDessin:Select_In_Rect", [&] {
     if (index < 0 || index > Dim_Liste) throw std::out_of_range("object " + std::to_string(index));
     const Objet_Dessin& cadre = Objet(index);
-    std::vector<std::int64_t> complets;
-    NbSelected = 0;
-    Liste_Selected.assign(1, 0);
-    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
-      Objet_Dessin& o = Objet(i);
-      const Layer& l = Calque(o.Num_Layer);
-      const bool eligible = l.Fl_Actif || (l.Fl_Visible && Fl_SelectWALayers);
-      if (eligible && Geometrie::Objet_In_Rect(o, cadre)) o.Selected = !o.Selected;
-      if (o.Selected) {
-        ++NbSelected;
-        Liste_Selected.push_back(i);
-      }
-    }
-    for (std::int64_t j = NbSelected; j >= 1; --j) {
-      Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(j)));
-      if (!o.IsGrouped) continue;
-      const std::int64_t g = o.Num_Group.at(0);
-      if (std::find(complets.begin(), complets.end(), g) != complets.end()) continue;
-      bool incomplet = false;
-      for (std::int64_t m = 1; m <= Dim_Liste && !incomplet; ++m) {
-        const Objet_Dessin& p = Objet(m);
-        incomplet = p.IsGrouped && p.Num_Group.at(0) == g && !p.Selected;
-      }
-      if (incomplet) {
-        o.Selected = false;
-        Retire_Position(Liste_Selected, NbSelected, j);
-      } else {
-        complets.push_back(g);
-      }
-    }
+    Inverse_Selection(Dim_Liste, Fl_SelectWALayers,
+                      [&](const Objet_Dessin& o) { return Geometrie::Objet_In_Rect(o, cadre); });
   });
+}
+
+void WDessin::Inverse_Selection(std::int64_t dernier, bool autresCalques,
+                                const std::function<bool(const Objet_Dessin&)>& dedans) {
+  std::vector<std::int64_t> complets;
+  NbSelected = 0;
+  Liste_Selected.assign(1, 0);
+  for (std::int64_t i = 1; i <= dernier; ++i) {
+    Objet_Dessin& o = Objet(i);
+    const Layer& l = Calque(o.Num_Layer);
+    const bool eligible = l.Fl_Actif || (l.Fl_Visible && autresCalques);
+    if (eligible && dedans(o)) o.Selected = !o.Selected;
+    if (o.Selected) {
+      ++NbSelected;
+      Liste_Selected.push_back(i);
+    }
+  }
+  for (std::int64_t j = NbSelected; j >= 1; --j) {
+    Objet_Dessin& o = Objet(Liste_Selected.at(static_cast<std::size_t>(j)));
+    if (!o.IsGrouped) continue;
+    const std::int64_t g = o.Num_Group.at(0);
+    if (std::find(complets.begin(), complets.end(), g) != complets.end()) continue;
+    bool incomplet = false;
+    for (std::int64_t m = 1; m <= Dim_Liste && !incomplet; ++m) {
+      const Objet_Dessin& p = Objet(m);
+      incomplet = p.IsGrouped && p.Num_Group.at(0) == g && !p.Selected;
+    }
+    if (incomplet) {
+      o.Selected = false;
+      Retire_Position(Liste_Selected, NbSelected, j);
+    } else {
+      complets.push_back(g);
+    }
+  }
 }

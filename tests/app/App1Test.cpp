@@ -545,8 +545,7 @@ TEST_F(App1Test, DessinerItemsTurnTheirMarkOverAndOutputIsOneOfTwo) {
   App1::Article("DessinEcran")->trigger();
   EXPECT_TRUE(App1::Coche("DessinEcran"));
   EXPECT_FALSE(App1::Coche("DessinImprimante"));
-  // Items without a command yet dispatch nothing.
-  EXPECT_FALSE(App1::Execute("FileCorriger"));
+  // An item the menus do not hold dispatches nothing.
   EXPECT_FALSE(App1::Execute("Inconnu"));
 }
 

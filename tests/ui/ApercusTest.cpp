@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "base/Error_Crash.h"
+#include "drawing/model/Objet_Line.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "drawing/model/WDModule1.h"
@@ -233,6 +234,39 @@ TEST_F(Apercus, TheBeamsViewsDrawnInThePreviews) {
     EXPECT_GT(Noirs(im), 300) << v.fichier;
     EXPECT_GT(Module1::FDessin->Dim_Liste, 10) << v.fichier;
     EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / v.fichier).string())));
+  }
+}
+
+// The section whatever "Coupe", its starter bars 100 points right of its origin, as on the
+// final sheet; the elevation 50 points high whatever the beam's height.
+TEST_F(Apercus, SectionStarterBarsAndElevationHeight) {
+  WDModule1::rex = 72 / 2.54;
+  auto b = Poutre(1, 0, 0, 5);
+  b->FlCoupe = false;
+  b->Attentes[0] = {10, 0.5, 0.2, 0.05, 0.1, 0.3, 0.5, 0, 0};
+  Run({b});
+  Module1::FDessin = std::make_shared<WDessin>();
+  Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+  Module1::FDessin->Init_Dessin();
+  auto verticales = [](double longueur) {
+    std::vector<double> xs;
+    for (std::int64_t i = 1; i <= Module1::FDessin->Dim_Liste; ++i)
+      if (auto* l = dynamic_cast<Objet_Line*>(Module1::FDessin->Liste_Objet[static_cast<std::size_t>(i)].get()))
+        if (l->LPoints[0].x == l->LPoints[1].x && std::abs(std::abs(l->LPoints[1].y - l->LPoints[0].y) - longueur) < 0.5)
+          xs.push_back(l->LPoints[0].x);
+    return xs;
+  };
+  ui::DialogCoupe c;
+  Peint(c);
+  const double E = 5 * WDModule1::rex;  // the preview's 5 cm per metre
+  const auto barres = verticales(0.8 * E);
+  ASSERT_FALSE(barres.empty());
+  EXPECT_NEAR(barres.front(), 100 + 0.05 * E, 0.5);
+  for (double h : {0.3, 0.5, 1.2}) {
+    P(0).Don[2] = h;
+    ui::DialogElevation e;
+    Peint(e);
+    EXPECT_FALSE(verticales(50).empty()) << h;
   }
 }
 

@@ -166,7 +166,9 @@ TEST_F(DialogsCalculTest, ErrorListLinesAndItsTwoWaysOut) {
     EXPECT_TRUE(liste.startsWith(c.debut)) << c.name << ": " << liste.toStdString();
     EXPECT_TRUE(liste.endsWith(QString::fromUtf8(c.dessin ? "nécessaires !" : "recalculez toute la file !")))
         << c.name;
-    if (!c.dessin) EXPECT_TRUE(liste.contains(QString::fromUtf8("Impossible de dessiner cette poutre.  Modifiez")));
+    if (!c.dessin) {
+      EXPECT_TRUE(liste.contains(QString::fromUtf8("Impossible de dessiner cette poutre.  Modifiez")));
+    }
 
     // Escape: "Dessiner" when allowed; inert when refused, and only "suivante" leaves.
     seam.log.clear();

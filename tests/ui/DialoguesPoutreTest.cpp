@@ -30,6 +30,8 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
   B().Ch[2][3] = 1.2345;
   B().Ch[11][1] = 0.7;
   B().Ch[25][3] = 3.3;
+  for (int c = 1; c <= 5; ++c) B().Ch[5][c] = 0.1 * c;
+  B().Ch[6][1] = 0.004;
   B().Fl_BarresBateaux = true;
   Ouvre<ui::Page3>([&](QDialog& d) {
     EXPECT_EQ(Texte(d, "EditFieldG(0)"), "12.0");
@@ -54,6 +56,8 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
   EXPECT_DOUBLE_EQ(B().Ch[2][3], 1.2345);
   EXPECT_DOUBLE_EQ(B().Ch[4][2], 0.0025);
   EXPECT_DOUBLE_EQ(B().Ch[6][4], 0.25);
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(B().Ch[5][c], 0) << c;  // the cleared row, in its place
+  EXPECT_DOUBLE_EQ(B().Ch[6][1], 0.004);
   EXPECT_DOUBLE_EQ(B().Ch[11][1], 0.7);
   EXPECT_DOUBLE_EQ(B().Ch[25][3], 3.3);
   EXPECT_FALSE(B().Fl_BarresBateaux);
@@ -105,7 +109,9 @@ TEST_F(DialoguesPoutre, TrapezoidalLoadsKeepTheirSignAndAreDecomposed) {
       EXPECT_NEAR(B().Ch[11 + i][3], c.x[i], 1e-12) << c.nom << " " << i;
       total += B().Ch[11 + i][1];
     }
-    if (c.g[0] > 0) EXPECT_NEAR(total, c.g[0] > 1e-3 ? 0.02 : 0.01, 1e-12) << c.nom;
+    if (c.g[0] > 0) {
+      EXPECT_NEAR(total, c.g[0] > 1e-3 ? 0.02 : 0.01, 1e-12) << c.nom;
+    }
   }
   // The six values of a load without length are kept and shown again.
   EXPECT_DOUBLE_EQ(B().ChTrapeze[1].G1, 0.01);
@@ -262,9 +268,10 @@ TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
     EXPECT_EQ(d->maximumSize(), c.taille) << c.fichier;
     EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint) << c.fichier;
     for (QWidget* w : d->findChildren<QWidget*>())
-      if (!w->objectName().isEmpty() && w->isVisible())
+      if (!w->objectName().isEmpty() && w->isVisible()) {
         EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size())))
             << c.fichier << ": " << w->objectName().toStdString();
+      }
     if (!c.canvas.isNull()) {
       QWidget* canvas = Controle(*d, "Canvas1");
       EXPECT_EQ(QRect(canvas->pos(), canvas->size()), c.canvas) << c.fichier;

@@ -97,7 +97,9 @@ TEST_F(Page1Test, FinCorrectionOnlyInCorrectionModeAndEscapeFollowsIt) {
       Touche(d, "EditField3", Qt::Key_Escape);
       ouvert = d.isVisible();
       d.close();
-      if (!corrig) EXPECT_TRUE(d.isVisible());
+      if (!corrig) {
+        EXPECT_TRUE(d.isVisible());
+      }
     });
     EXPECT_EQ(ouvert, !corrig);
     if (corrig) {

@@ -25,11 +25,12 @@ struct Bureau : platform::Services {
   fs::path dossier;
   std::vector<std::string> messages, lancements;
   int bips = 0;
+  bool programme = true;  // whether a program of the desktop opens the drawing file
   void showMessage(const std::string& t) override { messages.push_back(t); }
   void beep() override { ++bips; }
   bool launchDocument(const std::string& p) override {
     lancements.push_back(p);
-    return true;
+    return programme;
   }
   fs::path documentsFolder() override { return dossier; }
 };
@@ -171,6 +172,23 @@ TEST_F(WDessinFichierTest, AFolderThatCannotBeWrittenShowsTheMessage) {
   EXPECT_EQ(bureau.messages.size(), 1u);
   EXPECT_TRUE(bureau.lancements.empty());
   EXPECT_FALSE(fs::exists(Fichier()));
+}
+
+TEST_F(WDessinFichierTest, WithNoProgramForTheFileTheMessageSaysWhereItIs) {
+  bureau.programme = false;
+  f->Add_Line(0, 0, 10, 20, 1, 7, false, false);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "abc", true);
+  const std::string chemin = Fichier().string();
+  EXPECT_EQ(bureau.lancements, (std::vector<std::string>{chemin}));
+  EXPECT_EQ(bureau.messages, (std::vector<std::string>{
+                                 "Le dessin est enregistré dans le fichier :\n" + chemin +
+                                 "\nmais aucun programme de cet ordinateur n'a pu l'ouvrir."}));
+  // The file is there, complete, down to the page setup that ends it.
+  const auto l = Lignes();
+  ASSERT_GT(l.size(), 3u);
+  EXPECT_EQ(l[0], "DRNF");
+  EXPECT_EQ(l[2], "1");
+  EXPECT_EQ(l.back(), "YWJj");
 }
 
 TEST_F(WDessinFichierTest, TheOneBooleanFormDoesNothing) {

@@ -110,7 +110,7 @@ TEST_F(WDessinSelectionTest, DeselectAllResetsTheScaleOnlyWhenSomethingWasSelect
   EXPECT_TRUE(Drapeaux().empty());
 }
 
-TEST_F(WDessinSelectionTest, SelectionBoundsGoToObject0sPointsWithMaximaFromZero) {
+TEST_F(WDessinSelectionTest, SelectionBoundsGoToObject0sPointsFromTheFirstSelectedBox) {
   const Objet_Dessin& cadre = *f->Liste_Objet[0];
   const double boite[] = {cadre.Min_x, cadre.Min_y, cadre.Max_x, cadre.Max_y};
   f->Calcul_RectSelect();
@@ -133,8 +133,9 @@ TEST_F(WDessinSelectionTest, SelectionBoundsGoToObject0sPointsWithMaximaFromZero
   f->Selectionne_Objet(2, false);
   f->Selectionne_Objet(3, false);
   f->Calcul_RectSelect();
+  // Wholly left of and above the origin: the box does not stretch to it.
   EXPECT_EQ(cadre.LPoints[0], (Point{-50, -60}));
-  EXPECT_EQ(cadre.LPoints[1], (Point{0, 0}));
+  EXPECT_EQ(cadre.LPoints[1], (Point{-10, -5}));
   EXPECT_EQ(cadre.Min_x, boite[0]);
   EXPECT_EQ(cadre.Max_y, boite[3]);
 }
