@@ -74,3 +74,30 @@ void BM_DoHachure_Contour200AvecTrous(benchmark::State& state) {
 
 BENCHMARK(BM_DoHachure_Rectangle)->Arg(10)->Arg(5)->Arg(1);
 BENCHMARK(BM_DoHachure_Contour200AvecTrous)->Arg(10)->Arg(5)->Arg(1);
+
+namespace {
+
+// The texture fill of the same rectangle with pattern 4 (a 12 × 8 brick cell), over boxes of
+// growing size: the cost should follow the number of tiles.
+void BM_DoTextures_Rectangle(benchmark::State& state) {
+  auto f = Feuille();
+  const double cote = double(state.range(0));
+  f->Add_Rect(0, 0, cote, cote, 1, 7, 0, false);
+  std::int64_t segments = 0;
+  for (auto _ : state) {
+    f->Selectionne_Objet(1, false);
+    f->DoTextures(4);
+    const auto* t = dynamic_cast<const Objet_Texture*>(f->Liste_Objet.back().get());
+    if (!t || f->Dim_Liste != 2) {
+      state.SkipWithError("no texture made");
+      break;
+    }
+    segments += std::int64_t(t->Tabx.size() / 2);
+    f->Delete_Objet(f->Dim_Liste);
+  }
+  state.SetItemsProcessed(segments);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DoTextures_Rectangle)->Arg(200)->Arg(400)->Arg(800)->Arg(1600);

@@ -100,9 +100,11 @@ class Aretes {
 // strictly farther.
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);
 // The pieces of the segment from a to b cut at the ordered crossings, in order from a, each
-// with whether its point a third of the way along lies inside.
+// with whether its point a third of the way along (or its midpoint) lies inside.
+enum class Jugement { AuTiers, AuMilieu };
 void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
-              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau);
+              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau,
+              Jugement jugement = Jugement::AuTiers);
 
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
 // an edge from the last vertex back to the first unless the two are equal; `table` holds the

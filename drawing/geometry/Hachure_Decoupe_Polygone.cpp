@@ -84,11 +84,14 @@ void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a) {
 }
 
 void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
-              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau) {
+              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau, Jugement jugement) {
   Pt debut = a;
   for (std::size_t i = 0; i <= ordonnes.size(); ++i) {
     const Pt fin = i < ordonnes.size() ? ordonnes[i] : b;
-    morceau(debut, fin, dedans((fin.x - debut.x) / 3 + debut.x, (fin.y - debut.y) / 3 + debut.y));
+    const bool in = jugement == Jugement::AuTiers
+                        ? dedans((fin.x - debut.x) / 3 + debut.x, (fin.y - debut.y) / 3 + debut.y)
+                        : dedans((debut.x + fin.x) / 2, (debut.y + fin.y) / 2);
+    morceau(debut, fin, in);
     debut = fin;
   }
 }

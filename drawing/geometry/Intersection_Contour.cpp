@@ -36,11 +36,20 @@ bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
 }
 
 bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, double c1x,
-                             double c1y) {
+                             double c1y, int* trouves) {
+  int nombre = 0;
+  struct Compte {
+    int*& sortie;
+    int& n;
+    ~Compte() {
+      if (sortie) *sortie = n;
+    }
+  } compte{trouves, nombre};
   if (l.x1 == l.x2) {
     if (!(b.Min_x <= l.x1 && l.x1 <= b.Max_x)) return false;
     l.y1 = c0y;
     l.y2 = c1y;
+    nombre = 2;
     return true;
   }
   const double H = (l.y2 - l.y1) / (l.x2 - l.x1);
@@ -52,9 +61,11 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
       r.x1 = x;
       r.y1 = y;
       trouve = true;
+      nombre = 1;
     } else if (std::abs(x - r.x1) > 1e-9 || std::abs(y - r.y1) > 1e-9) {
       r.x2 = x;
       r.y2 = y;
+      nombre = 2;
     }
   };
   for (double x : {c0x, c1x}) {

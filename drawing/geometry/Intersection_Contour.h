@@ -25,9 +25,10 @@ bool Intersection_Ligne_Oval(Ligne& l, const Boite& b);
 // y = c0.y, y = c1.y in that order: the first found is the first result, the last found the
 // second (with one crossing only, the second given point stays). A corner found again on its
 // other edge is not taken twice, so that it cannot replace the line's other crossing. A
-// vertical line within the box gives y1 = c0.y and y2 = c1.y, its x unchanged.
+// vertical line within the box gives y1 = c0.y and y2 = c1.y, its x unchanged. `trouves`, when
+// given, receives how many distinct crossings were taken (0, 1 or 2).
 bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, double c1x,
-                             double c1y);
+                             double c1y, int* trouves = nullptr);
 
 }  // namespace Hachure
 

@@ -257,13 +257,42 @@ class WDessin : public Feuille {
   // The tolerance of the hatch clips: 3 drawing units at the sheet's zoom.
   double Tolerance_Hachure() const;
 
-  // Lets pending events run once, as the long loops do, except while the sheet hatches: a
-  // command run from an event then could empty the sheet under the hatching. The editing
+  // ---- Texture fill (WDessin_Texture*.cpp) ---------------------------------------------------
+  // The same frame as DoHachure, each outer shape tiled with pattern t of WDModule1::Tab_Textures;
+  // a pattern index outside 0 to 9 changes nothing.
+  void DoTextures(std::int64_t t);
+  // Tiles pattern t over the box from (x1, y1) to (x2, y2), column by column and row by row
+  // from (x1, y1), each moved segment clipped by object k by its class; then the selection list
+  // and the edge table are emptied. A shape that would take more than Texture::Tuiles_Max
+  // tiles, a cell or a box of no size, gets nothing.
+  void Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t t, std::int64_t k);
+  // Each appends to the segment list the pieces of the segment from (x1, y1) to (x2, y2) that
+  // lie inside obj: its box, the ellipse in its box, its outline (the edge table must hold it),
+  // its sector.
+  void AddToTextureWithRect(const Objet_Dessin* obj, double tol, double x1, double y1, double x2,
+                            double y2);
+  void AddToTextureWithOval(const Objet_Dessin* obj, double tol, double x1, double y1, double x2,
+                            double y2);
+  void AddToTextureWithPolygon(const Objet_Dessin* obj, double x1, double y1, double x2, double y2);
+  void AddToTextureWithSpline(const Objet_Spline* obj, double x1, double y1, double x2, double y2);
+  void AddToTextureWithArc(const Objet_Dessin* obj, double tol, double x1, double y1, double x2,
+                           double y2);
+
+  // Lets pending events run once, as the long loops do, except while the sheet hatches or
+  // fills: a command run from an event then could empty the sheet under it. The editing
   // operations yield through it too.
   void Cede();
 
  private:
-  int SansCede_ = 0;  // > 0 while hatching
+  int SansCede_ = 0;  // > 0 while hatching or filling
+
+  // The frame of hatching and texture fill: the selection split (lines and rounded rectangles
+  // through temporary copies joined into polygons), every outer closed shape filled by
+  // `remplit` (index, shape, its box) and cut by every other candidate, one texture object
+  // per non-empty segment list; the temporaries deleted, the selection left empty.
+  using Remplissage = std::function<void(std::int64_t k, Objet_Dessin& shape, double x1, double y1,
+                                         double x2, double y2)>;
+  void Remplit_Selection(const Remplissage& remplit);
 
   // The steps of the creations after the class's own fields: scale, layer, box, append.
   void Ajoute(const std::shared_ptr<Objet_Dessin>& objet);

@@ -15,6 +15,7 @@
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/geometry/Hachure_Decoupe.h"
+#include "drawing/sheet/Formes_Hachure.h"
 #include "drawing/sheet/WDessin.h"
 
 namespace {
@@ -23,13 +24,6 @@ template <class T>
 const T& Exige(const T* o) {
   if (!o) throw Error_Crash::NilObjectException("no shape");
   return *o;
-}
-
-Hachure::Boite Boite_De(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
-
-Hachure::ArcHachure Arc_De(const Objet_Dessin& a) {
-  const Point &c = a.LPoints.at(0), &r = a.LPoints.at(1), &b = a.LPoints.at(2);
-  return {{c.x, c.y, r.x, r.y, b.x}, a.Min_x, a.Max_x};
 }
 
 Hachure::Ligne Registres() {
