@@ -46,24 +46,14 @@ namespace App1 {
 
 namespace {
 
-// ----- steps whose code joins the program later -----
-// Each is called where the start-up or a command needs it, and does nothing until the part of
-// the program it belongs to is written.
-
-std::shared_ptr<WDessin> Cree_Feuille(bool paysage) {
-  auto f = std::make_shared<WDessin>();
-  f->MyPSetup = std::make_shared<platform::PageSetup>();
-  f->MyPSetup->setLandscape(paysage);
-  f->Init_Dessin();
-  return f;
-}
+// ----- steps of the start-up and of the commands -----
 
 // The three hidden output sheets, each with its own page setup: the beam sheet's landscape, so
 // that its width is the page's long side.
 void Cree_Feuilles() {
-  Module1::FDessinP = Cree_Feuille(true);
-  Module1::FDessinNC = Cree_Feuille(false);
-  Module1::FDessinCourbe = Cree_Feuille(false);
+  Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+  Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+  Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(false);
 }
 // The project header page, then, on "Suite", the previews and the beam entry page.
 void Pages_Saisie() {

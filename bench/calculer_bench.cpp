@@ -31,14 +31,6 @@ struct Bureau : platform::Services {
   std::filesystem::path documentsFolder() override { return dossier; }
 };
 
-std::shared_ptr<WDessin> Feuille(bool paysage) {
-  auto f = std::make_shared<WDessin>();
-  f->MyPSetup = std::make_shared<platform::PageSetup>();
-  f->MyPSetup->setLandscape(paysage);
-  f->Init_Dessin();
-  return f;
-}
-
 // nb beams in continuous runs of one to five spans of 3 to 9 m, uniform loads on all, point
 // loads on every other span, a trapezoidal load on every third, one run in four precast.
 void Genere_Projet(int nb) {
@@ -73,8 +65,8 @@ void BM_Calculer(benchmark::State& state) {
   WDModule1::Init_Defauts_DRNFL();
   Bureau bureau;
   platform::setServices(&bureau);
-  Module1::FDessinP = Feuille(true);
-  Module1::FDessinNC = Feuille(false);
+  Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+  Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
   Genere_Projet(nb);
   int dessinees = 0;
   for (auto _ : state) {

@@ -103,6 +103,14 @@ void WDessin::Cede() {
   if (SansCede_ == 0) platform::services().processPendingEvents();
 }
 
+std::shared_ptr<WDessin> WDessin::Nouvelle_Feuille(bool paysage) {
+  auto f = std::make_shared<WDessin>();
+  f->MyPSetup = std::make_shared<platform::PageSetup>();
+  f->MyPSetup->setLandscape(paysage);
+  f->Init_Dessin();
+  return f;
+}
+
 void WDessin::Init_Dessin() {
   Garde("WDessin:Init_Dessin", [&] {
     if (!MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");

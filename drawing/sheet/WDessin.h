@@ -97,6 +97,8 @@ class WDessin : public Feuille {
   // Back to object 0 alone, layer 0 alone and active, nothing selected, offsets 0; the page
   // size from MyPSetup, which must be set.
   void Init_Dessin();
+  // A new empty sheet with a page setup of its own, landscape or portrait, initialised.
+  static std::shared_ptr<WDessin> Nouvelle_Feuille(bool paysage);
   // Removes object k (1 to Dim_Liste), the later objects moving down one index.
   void Delete_Objet(std::int64_t k);
   // Appends a layer named "Layer" and the first free number from the layer count on.

@@ -36,14 +36,6 @@ struct Trait {
   std::int64_t couleur = 0, calque = 0;
 };
 
-inline std::shared_ptr<WDessin> Nouvelle_Feuille(bool paysage) {
-  auto w = std::make_shared<WDessin>();
-  w->MyPSetup = std::make_shared<platform::PageSetup>();
-  w->MyPSetup->setLandscape(paysage);
-  w->Init_Dessin();
-  return w;
-}
-
 // The texts of a sheet, in drawing order.
 inline std::vector<Texte> Textes(const WDessin& w) {
   std::vector<Texte> v;
@@ -109,8 +101,8 @@ struct Sorties : ::testing::Test {
     WDModule1::Init_Defauts_DRNFL();
     WDModule1::rex = 72 / 2.54;
     SubDessin::EchM = SubDessin::EchT = 10;
-    Module1::FDessinNC = Nouvelle_Feuille(false);
-    Module1::FDessinCourbe = Nouvelle_Feuille(true);
+    Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+    Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(true);
     projets_types::Nouveau_Projet();
     SubCalcul::Intitule_elements = 0;
     SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;

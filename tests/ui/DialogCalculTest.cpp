@@ -23,14 +23,6 @@ using namespace testui;
 
 namespace {
 
-std::shared_ptr<WDessin> Feuille(bool paysage) {
-  auto f = std::make_shared<WDessin>();
-  f->MyPSetup = std::make_shared<platform::PageSetup>();
-  f->MyPSetup->setLandscape(paysage);
-  f->Init_Dessin();
-  return f;
-}
-
 class DialogCalculTest : public Dialogues {
  protected:
   void SetUp() override {
@@ -38,9 +30,9 @@ class DialogCalculTest : public Dialogues {
     WDModule1::rex = 72 / 2.54;
     WDModule1::Init_Defauts_DRNFL();
     projets_types::Poutre_Continue();  // beams 1, 2, 3
-    Module1::FDessinP = Feuille(true);
-    Module1::FDessinNC = Feuille(false);
-    Module1::FDessinCourbe = Feuille(false);
+    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+    Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+    Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(false);
     SubCalcul::Preum = -1;
     SubCalcul::Der = 32767;
   }

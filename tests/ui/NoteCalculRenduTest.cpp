@@ -31,14 +31,6 @@
 namespace {
 
 
-std::shared_ptr<WDessin> Nouvelle_Feuille(bool paysage) {
-  auto w = std::make_shared<WDessin>();
-  w->MyPSetup = std::make_shared<platform::PageSetup>();
-  w->MyPSetup->setLandscape(paysage);
-  w->Init_Dessin();
-  return w;
-}
-
 // Each layer alone, at twice the size, white paper.
 void Peint_Calques(WDessin& w, const std::string& prefixe) {
   const double zoom = 2;
@@ -67,8 +59,8 @@ TEST(NoteCalculRendu, NotesAndCurvesOfTheContinuousSample) {
   WDModule1::Init_Defauts_DRNFL();
   WDModule1::rex = 72 / 2.54;
   SubDessin::EchM = SubDessin::EchT = 10;
-  Module1::FDessinNC = Nouvelle_Feuille(false);
-  Module1::FDessinCourbe = Nouvelle_Feuille(true);
+  Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+  Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(true);
 
   const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
   std::filesystem::remove(sans);
