@@ -1,5 +1,10 @@
 #include "base/EcritureAtomique.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,48 +14,113 @@ namespace fs = std::filesystem;
 
 namespace EcritureAtomique {
 
-bool Ecrit(const std::string& path, const std::string& texte) {
+namespace {
+
+constexpr std::size_t Taille_Tampon = 1 << 16;
+
+// Writes all of the bytes, through short writes and interruptions.
+bool Ecrit_Tout(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// Without this the rename itself may be lost at a power cut, leaving the old file, or on some
+// file systems an empty one.
+void Synchronise_Dossier(const fs::path& fichier) {
+  fs::path dossier = fichier.parent_path();
+  if (dossier.empty()) dossier = ".";
+  const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return;
+  ::fsync(d);
+  ::close(d);
+}
+
+}  // namespace
+
+Ecriture::Ecriture(const std::string& path) {
   fs::path cible(path);
   std::error_code ec;
   // A project reached through a link is written where the link points: renaming over the
   // link itself would replace it and leave the real file behind, stale.
   if (fs::is_symlink(fs::symlink_status(cible, ec))) {
     const fs::path reel = fs::weakly_canonical(cible, ec);
-    if (ec) return false;
+    if (ec) return;
     cible = reel;
   }
   // A file the user may not write (made read-only) is not replaced behind his back, as
   // writing into it in place would not be: opening it to append tells, and changes nothing.
-  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return false;
+  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return;
+  cible_ = cible.string();
   std::random_device alea;
-  const std::string suffixe = ".tmp" + std::to_string(alea() % 1000000u);
-  const fs::path temp = cible.string() + suffixe;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      return false;
+  for (int essai = 0; essai < 16 && fd_ < 0; ++essai) {
+    const std::string nom = cible_ + ".tmp" + std::to_string(alea() % 1000000u);
+    fd_ = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) temp_ = nom;
+    else if (errno != EEXIST) break;
+  }
+  if (fd_ >= 0) tampon_.reserve(Taille_Tampon);
+}
+
+Ecriture::~Ecriture() { Abandonne(); }
+
+void Ecriture::Ecrit(std::string_view octets) {
+  if (!Bonne()) return;
+  if (tampon_.size() + octets.size() > Taille_Tampon) {
+    if (!Vide_Tampon()) return;
+    if (octets.size() >= Taille_Tampon) {
+      if (!Ecrit_Tout(fd_, octets.data(), octets.size())) erreur_ = true;
+      return;
     }
   }
-  // Keep the permissions the user gave the old file.
-  const fs::file_status ancien = fs::status(cible, ec);
-  if (!ec && fs::exists(ancien)) fs::permissions(temp, ancien.permissions(), ec);
-  fs::rename(temp, cible, ec);
-  if (ec) {
-    std::error_code ec2;
-    fs::remove(temp, ec2);
+  tampon_.append(octets);
+}
+
+bool Ecriture::Vide_Tampon() {
+  if (!tampon_.empty() && !Ecrit_Tout(fd_, tampon_.data(), tampon_.size())) erreur_ = true;
+  tampon_.clear();
+  return !erreur_;
+}
+
+bool Ecriture::Termine() {
+  if (!Bonne() || !Vide_Tampon() || ::fsync(fd_) != 0) {
+    Abandonne();
     return false;
   }
+  // Keep the permissions the user gave the old file.
+  struct stat ancien {};
+  if (::stat(cible_.c_str(), &ancien) == 0) ::fchmod(fd_, ancien.st_mode & 07777);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || ::rename(temp_.c_str(), cible_.c_str()) != 0) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  temp_.clear();
+  Synchronise_Dossier(cible_);
   return true;
+}
+
+void Ecriture::Abandonne() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  erreur_ = true;
+}
+
+bool Ecrit(const std::string& path, const std::string& texte) {
+  Ecriture e(path);
+  e.Ecrit(texte);
+  return e.Termine();
 }
 
 }  // namespace EcritureAtomique

@@ -1,14 +1,47 @@
 #pragma once
 // Writing a whole file so that a failure never leaves it half-written: the project file, the
 // preferences and the drawing files all go through here.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace EcritureAtomique {
 
-// Writes the text to a temporary file beside the target, then renames it over the target, so
-// that the target is either the old file or the new one, never a part of either. A target
-// reached through a link is written where the link points; a target the user may not write is
-// left alone. False when nothing was replaced.
+// A file written through a temporary beside its target, then renamed over it, so that the
+// target is either the old file or the new one, never a part of either. The bytes are streamed
+// through a fixed buffer, so a large file never has to exist whole in memory. A target reached
+// through a link is written where the link points; a target the user may not write is left
+// alone. The temporary is removed on every path that does not replace the target, destruction
+// without Termine() included.
+class Ecriture {
+ public:
+  explicit Ecriture(const std::string& path);
+  ~Ecriture();
+  Ecriture(const Ecriture&) = delete;
+  Ecriture& operator=(const Ecriture&) = delete;
+
+  // False when the temporary could not be made, or a write has failed since.
+  bool Bonne() const { return fd_ >= 0 && !erreur_; }
+  // Appends bytes; a failure is remembered and makes Termine() answer false.
+  void Ecrit(std::string_view octets);
+  // Flushes, forces the bytes to the disk, renames over the target and forces the folder's
+  // entry to the disk. False when nothing was replaced.
+  bool Termine();
+  // The temporary's path (empty when none could be made), for tests.
+  const std::string& Temporaire() const { return temp_; }
+
+ private:
+  bool Vide_Tampon();
+  void Abandonne();
+
+  std::string cible_;
+  std::string temp_;
+  int fd_ = -1;
+  bool erreur_ = false;
+  std::string tampon_;
+};
+
+// The whole text at once, through Ecriture. False when nothing was replaced.
 bool Ecrit(const std::string& path, const std::string& texte);
 
 }  // namespace EcritureAtomique
