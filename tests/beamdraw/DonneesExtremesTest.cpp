@@ -240,3 +240,20 @@ TEST_F(DonneesExtremes, TheCheckTakesOffOnlyWhatTheBeamAddedAndSaysWhy) {
     EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 6") << c.name;
   }
 }
+
+TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
+  // 100 m, 2 x 5 m, 10 kN/m permanent and 5 kN/m variable: long, but not off the sheet.
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 100, 2.0, 5.0, 1.0, 1.0, 0.01, 0.005);
+  const Sortie s = Calcule(true, true, false);
+  ASSERT_EQ(s.resultats.size(), 1u);
+  EXPECT_TRUE(s.resultats[0].Ok);
+  EXPECT_TRUE(s.refus.empty()) << s.refus.front();
+  EXPECT_GT(Module1::FDessinP->Dim_Liste, 100);
+  EXPECT_GT(Module1::FDessinNC->Dim_Liste, 50);
+
+  SubCalcul::L = 0;
+  const Sortie c = Calcule(false, false, true);
+  EXPECT_TRUE(c.refus.empty()) << c.refus.front();
+  EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
+}
