@@ -85,11 +85,19 @@ void Textes(const Trace& t, const TPoutre& p, double f) {
   t.Texte(f, y, Force(TGC_R) + "       " + Force(TDC_R));
 }
 
+// Where the shear curves end: AMax, found to 2 cm, which on a span shorter than that may lie
+// off it; a curve that ran there in hundredths of the span would never end.
+double Fin_Tranchant() { return std::clamp(AMax, std::min(0.0, Porte), std::max(0.0, Porte)); }
+
+// Samples of one curve: 100 steps of a hundredth of the span, its three break points,
+// and a margin for the rounding of the steps.
+constexpr int kEchantillons = 110;
+
 // The envelope of the three load cases of a continuous beam; a stretch on the axis adds no line.
 void Enveloppe(const Trace& t, const TPoutre& p, double pas) {
   const bool deux_appuis = Apg != 0 && Apd != 0;
   double xa = 0, yl = t.e + MGCC * t.hM, yu = t.e;
-  while (xa < Porte) {
+  for (int k = 0; xa < Porte && k < kEchantillons; ++k) {
     const double x = std::min(xa + pas, Porte);
     Coef_G = 1.35;
     Coef_Q = 1.5;
@@ -124,10 +132,11 @@ void Tranchant(const Trace& t, const TPoutre& p, double pas, double sens, double
   Coef_G = 1.35;
   Coef_Q = 1.5;
   const double appui = sens > 0 ? 0 : Porte;
+  const double fin = Fin_Tranchant();
   double xa = appui, ya = t.e, x = appui - sens * pas;
-  while (sens * (AMax - x) > 0) {
+  for (int k = 0; sens * (fin - x) > 0 && k < kEchantillons; ++k) {
     x += sens * pas;
-    if (sens * (x - AMax) > 0) x = AMax;
+    if (sens * (x - fin) > 0) x = fin;
     const double y = t.e + (p.Tranch(RGC, x) - c) * t.hT;
     t.Ligne(t.X(xa), ya, t.X(x), y, Gris);
     xa = x;
@@ -145,11 +154,12 @@ void Tranchant_Reduit(const Trace& t, const TPoutre& p, double pas, double sens,
   const double appui = sens > 0 ? 0 : Porte;
   const double ruptures[3] = {appui + sens * Ht / 2, appui + sens * 5 * Ht / 6, appui + sens * 1.5 * Ht};
   int arme = 0;  // the break point armed next, 3 once all are passed
+  const double fin = Fin_Tranchant();
   double xa = appui, ya = t.e, x = appui - sens * pas;
-  while (sens * (AMax - x) > 0) {
+  for (int k = 0; sens * (fin - x) > 0 && k < kEchantillons; ++k) {
     x += sens * pas;
     while (arme < 3 && sens * (x - ruptures[arme]) > 0) x = ruptures[arme++];
-    if (sens * (x - AMax) > 0) x = AMax;
+    if (sens * (x - fin) > 0) x = fin;
     const double y = t.e + (p.Tranch_Reduit(RGC, RGC_R, RDC_R, x) - c) * t.hT;
     t.Ligne(t.X(xa), ya, t.X(x), y);
     xa = x;
@@ -178,7 +188,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     }
     if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
     const double bas = static_cast<double>(w->Hauteur_Dessin);
-    w->Add_String("Caquot : " + Module1::rtoa(Module1::Entet->Caq, 2), 0, bas - 30, 10, 0, false, false, false, 7, 0,
+    w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, bas - 30, 10, 0, false, false, false, 7, 0,
                   "Helvetica", false, 0);
     w->Add_String(Module1::Entet->Intchan, 0, bas - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   }

@@ -38,8 +38,8 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   l.Ligne("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17);
   std::string fe = rtoa(e.Fel, 0);
   if (e.Fet != e.Fel) fe += "-" + rtoa(e.Fet, 0);
-  l.Ligne("FC28 = " + rtoa(e.Fc28, 0) + "   Fe = " + fe + Fissuration(e.Fis) + "   Caquot : " + rtoa(e.Caq, 1) +
-              "   K : " + rtoa(e.CK, 1) + "   Feu : " + rtoa(e.Feu, 1),
+  l.Ligne("FC28 = " + rtoa(e.Fc28, 0) + "   Fe = " + fe + Fissuration(e.Fis) + "   Caquot : " + rtoa(SubCalcul::Caquot(), 1) +
+              "   K : " + rtoa(SubCalcul::Coef_K(), 1) + "   Feu : " + rtoa(e.Feu, 1),
           17);
   l.Ligne("Poutre n° : " + rtoa(poutre.Num[0], 0) + "      Portée = " + rtoa(poutre.Don[0], 2) +
               "   Largeur = " + rtoa(SubCalcul::B0, 2) + "   Hauteur = " + rtoa(SubCalcul::Ht, 2) +

@@ -48,9 +48,11 @@ double Aire_m2(double n, double d) { return n * std::numbers::pi * d * d / 400 /
 
 // The coefficient mu of one load state; 0 where the steel stress is low.
 double Mu_Etat(double rho, double sigma, double ft28) {
-  const double den = 4 * rho * sigma + ft28;
-  // A hogging span moment makes sigma negative; the coefficient then has no meaning and is
-  // taken as for a low stress rather than divided by 0.
+  // The coefficient is defined for the stress of the tensioned steel, whichever face it lies
+  // on: a hogging span moment makes sigma negative, which would give mu above 1 (or the
+  // uncracked inertia to a cracked span). Its magnitude keeps mu in [0, 1); each deflection
+  // keeps the sign of its moment.
+  const double den = 4 * rho * std::fabs(sigma) + ft28;
   if (!(den > 0)) return 0;
   return std::max(0.0, 1 - 1.75 * ft28 / den);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
@@ -49,7 +50,9 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   auto selectionne = [&] {
     if (t.Fl_Prefa) w.Selectionne_Objet();
   };
-  auto hachure = [&] { w.DoHachure(std::numbers::pi / 4, 10, 0, false); };
+  auto hachure = [&] {
+    if (Controle::Selection_Dans_Cadre(w)) w.DoHachure(std::numbers::pi / 4, 10, 0, false);
+  };
 
   // Top face, broken by a concrete wall starter, which stays open at its top.
   if (t.E_amorce_beton > 0) {

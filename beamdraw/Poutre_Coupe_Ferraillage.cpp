@@ -3,6 +3,7 @@
 
 #include "beamdraw/Poutre_Coupe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "beamdraw/SubDessin.h"
@@ -108,7 +109,10 @@ void CoupeFerraillageAttentes(const TPoutre& t, WDessin& w) {
   for (const TAttentes& a : t.Attentes) {
     if (a.Diam <= 0) continue;
     const double t = SubDessin::Y - a.Lh * E;  // the bars' upper end
-    for (int j = 0; j <= a.Nb_ey; ++j) {
+    // No section is 10 m wide, nor holds bars closer than 1 cm: a larger count read from a
+    // project draws no more bars than that, and the loop ends whatever the count.
+    const int nb = std::min(a.Nb_ey, 1000);
+    for (int j = 0; j <= nb; ++j) {
       const double x = SubDessin::X + (a.yd + j * a.ey) * E;
       SubDessin::Trait(w, x, t, x + 0.04 * E, t + 0.07 * E, SubDessin::Plume_Barre);
       SubDessin::Trait(w, x, t, x, t + (a.Lb + a.Lh) * E, SubDessin::Plume_Barre);

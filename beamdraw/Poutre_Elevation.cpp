@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
@@ -123,7 +124,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     w.Add_Line(c[0], c[1], c[2], c[3], 0.25, Noir, false, false);
     w.Selectionne_Objet();
   }
-  w.DoHachure(0.7853981633974483, 10, 0, false);
+  if (Controle::Selection_Dans_Cadre(w)) w.DoHachure(0.7853981633974483, 10, 0, false);
 }
 
 void DessineCharges(TPoutre& t, WDessin& w) {

@@ -186,7 +186,8 @@ void Nomenclature_A_Attentes(TPoutre& t, WDessin& w) {
   for (const TAttentes& g : t.Attentes) {
     if (!(g.Diam > 0)) continue;
     Lod = g.Lh + g.Lb + 0.1;
-    const int n = (g.Nb_ex + 1) * (g.Nb_ey + 1);
+    // In reals: the two counts come from the project, and their int product could overflow.
+    const double n = (g.Nb_ex + 1.0) * (g.Nb_ey + 1.0);
     Ligne(t, w, n, g.Diam, HA, [&] {
       using SubDessin::xo;
       using SubDessin::yo;
@@ -203,6 +204,6 @@ void Nomenclature_A_Attentes(TPoutre& t, WDessin& w) {
 
 void Nomenclature_Aciers_Levage(TPoutre& t, WDessin& w) {
   Lod = 2 * t.LV_levage + 2 * t.LH_levage + 0.1;
-  const int n = t.nb_file_levage * t.nb_levages_par_file;
+  const double n = static_cast<double>(t.nb_file_levage) * t.nb_levages_par_file;
   Ligne(t, w, n, t.Fi_levage, Adx, [&] { SubDessin::Nomenclature_Levage(w, t.LV_levage, t.LH_levage); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "records/Module1.h"
@@ -52,7 +53,7 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
 void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas) {
   if (!(pas > 0) || !(x2 >= x1) || !(y2 >= y1)) return;
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
-      !std::isfinite(pas))
+      !std::isfinite(pas) || !Controle::Dans_Cadre(w, x1, y1) || !Controle::Dans_Cadre(w, x2, y2))
     return;
   double px = x1, py = y1, qx = x1, qy = y1;
   bool pEnBas = false, pFini = false, qADroite = false, qFini = false;

@@ -10,6 +10,13 @@
 
 using namespace SubCalcul;
 
+// The option dialog refuses values not above 0, but a header read from elsewhere may hold
+// one, and the formulas divide by it: fall back on 8.5, the value of the rule.
+double SubCalcul::Caquot() {
+  const double c = Module1::Entet ? Module1::Entet->Caq : 0;
+  return c > 0 ? c : 8.5;
+}
+
 namespace {
 bool Vide(const double (&ligne)[6]) { return ligne[1] == 0 && ligne[2] == 0; }
 
@@ -18,14 +25,6 @@ bool Vide(const double (&ligne)[6]) { return ligne[1] == 0 && ligne[2] == 0; }
 const TPoutre* Travee(long i) {
   if (i < 0 || i >= static_cast<long>(Module1::Poutre.size())) return nullptr;
   return Module1::Poutre[static_cast<std::size_t>(i)].get();
-}
-
-// Caquot's coefficient; the option dialog refuses values not above 0, but a header read
-// from elsewhere may hold one, and the formulas divide by it: fall back on 8.5, the value
-// of the rule.
-double Caquot() {
-  const double c = Module1::Entet ? Module1::Entet->Caq : 0;
-  return c > 0 ? c : 8.5;
 }
 
 // One load case of the Caquot formula, w the span on the left of the support, e the span

@@ -15,6 +15,11 @@ double SectionRang(const TabAcier& t, int i) { return SubCalcul::Section_Barres(
 
 double EnrobageLateral() { return Module1::Entet ? Module1::Entet->Enr_lateral : 0; }
 
+// Steps of dx a cut-off search may take. A search walks the span, and no span a building holds
+// is 1000 m long: the walk of a longer one (read from a project, which the run then refuses)
+// stops there rather than taking hours, as does one whose step no longer moves x.
+int Pas_Max(double dx) { return SubCalcul::Entier(std::ceil(1000 / std::fabs(dx))) + 2; }
+
 }  // namespace
 
 void TPoutre::Chercher(double R, double dx) {
@@ -70,7 +75,7 @@ void TPoutre::ArretNI() {
     S += SectionRang(AI, i);
     if (S >= Ag) {
       CAinf = S;
-      while (CAinf <= S && x < AMax) {
+      for (int k = 0, kmax = Pas_Max(0.2); CAinf <= S && x < AMax && k < kmax; ++k) {
         G_rel = x;
         Chercher(RGC, 0.2);
         x = G_rel;
@@ -78,7 +83,7 @@ void TPoutre::ArretNI() {
       CAinf = S;
       x -= 0.2;
       if (x < 0) x = -0.02;
-      while (CAinf <= S && x < AMax) {
+      for (int k = 0, kmax = Pas_Max(0.02); CAinf <= S && x < AMax && k < kmax; ++k) {
         G_rel = x;
         Chercher(RGC, 0.02);
         x = G_rel;
@@ -115,7 +120,7 @@ void TPoutre::ArretNI() {
     S += SectionRang(AI, i);
     if (S >= Ad) {
       CAinf = S;
-      while (CAinf <= S && x > AMax) {
+      for (int k = 0, kmax = Pas_Max(-0.2); CAinf <= S && x > AMax && k < kmax; ++k) {
         G_rel = x;
         Chercher(RGC, -0.2);
         x = G_rel;
@@ -123,7 +128,7 @@ void TPoutre::ArretNI() {
       CAinf = S;
       x += 0.2;
       if (x > Porte) x = Porte + 0.02;
-      while (CAinf <= S && x > AMax) {
+      for (int k = 0, kmax = Pas_Max(-0.02); CAinf <= S && x > AMax && k < kmax; ++k) {
         G_rel = x;
         Chercher(RGC, -0.02);
         x = G_rel;
@@ -174,7 +179,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
     }
 
     CAinf = g + 1;
-    while (CAinf > g && dansLesBornes(x)) {
+    for (int k = 0, kmax = Pas_Max(Pas); CAinf > g && dansLesBornes(x) && k < kmax; ++k) {
       G_rel = x;
       ChercherNS(Pas);
       x = G_rel;
@@ -183,7 +188,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
     if (Col == 3 && x < 0) x = -Pas_fin;
     if (Col == 2 && x > Porte) x = Porte - Pas_fin;
     CAinf = g + 1;
-    while (CAinf > g && dansLesBornes(x)) {
+    for (int k = 0, kmax = Pas_Max(Pas_fin); CAinf > g && dansLesBornes(x) && k < kmax; ++k) {
       G_rel = x;
       ChercherNS(Pas_fin);
       x = G_rel;

@@ -25,6 +25,9 @@ double SubCalcul::Poids_Levage(const TPoutre& t) { return Volume_Retombee(t, Lon
 void TPoutre::Calcul_Aciers_Levage() {
   using SubCalcul::B0;
   using SubCalcul::Ht;
+  // Each hook of a row is drawn and scheduled: no element a building holds (100 m, hooks at
+  // least 10 cm apart) needs more than this many a row, whatever its weight.
+  constexpr int kCrochetsParFile = 1000;
   nb_file_levage = B0 > Module1::PLevage_Larg_maxi ? 2 : 1;
   const double L = SubCalcul::Longueur_Prefa();
 
@@ -35,7 +38,8 @@ void TPoutre::Calcul_Aciers_Levage() {
   const double R = L - 2 * First_levage;
   const double entre = Module1::PLevage_Long_maxi;
   nb_levages_par_file = 2;
-  if (entre > 0 && R > entre) nb_levages_par_file = 2 + SubCalcul::Entier(std::floor(R / entre));
+  if (entre > 0 && R > entre)
+    nb_levages_par_file = std::min(kCrochetsParFile, 2 + SubCalcul::Entier(std::floor(R / entre)));
 
   const double W = SubCalcul::Poids_Levage(*this);
   auto charge = [&] { return W / nb_file_levage / nb_levages_par_file; };
@@ -43,9 +47,9 @@ void TPoutre::Calcul_Aciers_Levage() {
   if (std::isfinite(m) && m >= 16) {
     // Straight to the count the load needs, then step as the rule does.
     const int n = SubCalcul::Entier(std::floor(W / nb_file_levage / 16));
-    if (n > nb_levages_par_file) nb_levages_par_file = n;
+    if (n > nb_levages_par_file) nb_levages_par_file = std::min(n, kCrochetsParFile);
     m = charge();
-    while (m >= 16 && nb_levages_par_file < 1000000000) {
+    while (m >= 16 && nb_levages_par_file < kCrochetsParFile) {
       ++nb_levages_par_file;
       m = charge();
     }

@@ -41,8 +41,10 @@ void Initialise_Var_Calcul() {
   }
 
   // Rectangular diagram with Es = 200000 MPa and gamma_s = 1.15: alpha_l = 805 / (fe + 805).
-  rel = Afe + 805;
-  Bl = (Afe + 483) / rel;
+  // In reals: fe is read from the project, and an int sum could overflow before the domain
+  // check of the run names the value.
+  rel = Afe + 805.0;
+  Bl = (Afe + 483.0) / rel;
   Mul = 644 * Bl / rel;
 
   // What the first span of a run must not inherit from the last run.

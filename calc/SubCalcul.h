@@ -178,6 +178,11 @@ inline double Section_Barres(double n, double d) { return n * std::numbers::pi *
 // Resets the run totals and the carried state, and derives the material constants from
 // Module1::Entet. Called once when a run starts.
 void Initialise_Var_Calcul();
+// The header's coefficients as the calculation uses them, which the note and the sheets
+// state: Caquot's coefficient (8.5 where the header holds none above 0) and the shear
+// coefficient K (0 for very harmful cracking).
+double Caquot();
+double Coef_K();
 // Support shears TGC, TDC and the reduced reactions and shears of the current span.
 void Calcul_T_R();
 

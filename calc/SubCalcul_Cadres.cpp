@@ -17,6 +17,10 @@ std::string Nombre(int v) { return Module1::rtoa(v, 0); }
 
 // A layout never needs more sets than this; it only stops a series whose end is not a number.
 constexpr int kMaxPas = 100000;
+
+// Counts of sets and spacings held to 1e9 (a span of 10000 km at 1 cm), so that adding two of
+// them never overflows whatever a project holds.
+int Somme(long long a, long long b) { return static_cast<int>(std::clamp(a + b, -1000000000LL, 1000000000LL)); }
 }  // namespace
 
 double Calcul_Et(double tau, double k) {
@@ -31,6 +35,13 @@ double Espacement_Cadres(double A, double Aset, double w) {
   const double den = A / Aset + 1.15 * w / Aset / Afet;
   if (!(den > 0)) return 1e9;  // nothing to carry: as wide as anything the caps allow
   return 0.01 / den;
+}
+
+double Coef_K() {
+  if (!Module1::Entet) return 0;
+  const TEntet& E = *Module1::Entet;
+  // Very harmful cracking leaves the concrete no share of the shear.
+  return E.Fis == 0 || E.Fis == 1 ? E.CK : 0;
 }
 
 double Verif_Cisaillement(double& k) {
@@ -54,12 +65,11 @@ double Verif_Cisaillement(double& k) {
   if (E.Fis == 0) {
     borne = std::min(0.157 * fc, 6.0);
     Tau_u_li = std::min(0.1333 * fc, 5.0);
-    k = E.CK;
   } else {
     borne = std::min(0.14 * fc, 5.5);
     Tau_u_li = std::min(0.1 * fc, 4.0);
-    k = E.Fis == 1 ? E.CK : 0;
   }
+  k = Coef_K();
   if (tau < borne) Ang = 0.3927;
   if (tau < Tau_u_li) Ang = 0;
 
@@ -129,7 +139,7 @@ struct Serie {
     auto reste = [&] { return sens * (amax - x); };
     auto propre = [&] { return sens > 0 ? x : l - x; };
     auto loin = [&] { return sens > 0 ? l - x : x; };
-    auto passe = [&](int n, int s) { return Au_Dela(x + sens * (n * s / 100.0), borne); };
+    auto passe = [&](int n, int s) { return Au_Dela(x + sens * (static_cast<double>(n) * s / 100.0), borne); };
 
     x = depart;
     u = o.Espact_utilisateur;
@@ -145,10 +155,10 @@ struct Serie {
       int s = Entier(std::floor(besoin(x, p)));
       if (s > o.smax) s = o.smax;
       if (!o.FlEspac_libre) {
-        if (s >= u + inc) u = u + inc;
+        if (s >= Somme(u, inc)) u = Somme(u, inc);
         if (u < s) s = u;
       }
-      if (o.Flsismique && (1.5 * d > propre() || 1.5 * d > loin() - n * s / 100.0)) {
+      if (o.Flsismique && (1.5 * d > propre() || 1.5 * d > loin() - static_cast<double>(n) * s / 100.0)) {
         s = std::min(s, Entier(std::floor(24.0 * o.Fi_transversal / 10)));
         s = std::min(s, Entier(std::floor(8 * o.Fi_longitudinal / 10)));
         s = std::min(s, Centimetres(d / 4));
@@ -163,6 +173,10 @@ struct Serie {
         x = depart + sens * (h / 100.0);
         p = s;
       }
+      // The sets that still fit before the bound, counted down from an estimate one or two above
+      // it: a repetition as large as a long span asks for is not walked down one by one.
+      const double tient = std::floor(sens * (borne - x) * 100 / s);
+      if (tient + 2 < n) n = std::max(0, Entier(tient + 2));
       while (n > 0 && passe(n, s)) n = n - 1;
       if (n == 0) {
         s = Centimetres(reste());
@@ -174,7 +188,7 @@ struct Serie {
       // left for a set the series ends.
       if (s - p < 2) {
         if (!(s < p && passe(n, p))) {
-          N = N + n;
+          N = Somme(N, n);
           s = p;
         } else if (s < 1) {
           break;
@@ -184,8 +198,8 @@ struct Serie {
         if (N > 0) pieces.push_back(Nombre(N) + "x" + Nombre(p));
         N = n;
       }
-      x = x + sens * (n * s / 100.0);
-      sets = sets + n;
+      x = x + sens * (static_cast<double>(n) * s / 100.0);
+      sets = Somme(sets, n);
       p = s;
     }
     // The last group is closed whenever the series laid sets, so that the pieces add up to the
@@ -212,9 +226,10 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
 
   Serie D(o, -1, gL, droite);
   D.Pose();
+  // The right series is written from the left end, its last piece first.
   std::string R;
-  for (const std::string& piece : D.pieces) R = piece + (R.empty() ? "" : "-") + R;
-  Ntr = 2 + G.sets + D.sets;
+  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it) R += (R.empty() ? "" : "-") + *it;
+  Ntr = Somme(2, Somme(G.sets, D.sets));
 
   // Middle gap between the last sets of the two series.
   const int g = Centimetres(D.x - o.AMax + gL);
@@ -223,7 +238,7 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   if (!o.FlEspac_libre && D.u < o.smax) m = D.u;
   int sets = 0;
   Espact += Pieces_Milieu(g, m, sets) + R + "-";
-  Ntr = Ntr + sets;
+  Ntr = Somme(Ntr, sets);
 }
 
 }  // namespace SubCalcul

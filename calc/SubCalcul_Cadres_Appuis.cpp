@@ -1,6 +1,7 @@
 // Steel anchored on the supports, the strut checks and the bar count of the special bars.
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -77,12 +78,20 @@ int Choix_Barres(double A, int& n) {
   if (n < 1) n = 1;
   const int fimax = Module1::Entet->Fimax_utilisateur;
   const int plus_petit = Module1::TestFi(0);
+  // Fewer bars than n0 leave each one wider than both limits, so the count starts there rather
+  // than climbing one bar at a time over an area as large as a project may hold; and no
+  // support or secondary beam is hung by more bars than kMax, where the choice stops with the
+  // diameter reached.
+  constexpr int kMax = 10000;
+  const double m = std::max(fimax, plus_petit) + 1.0;
+  const double n0 = A / std::numbers::pi * (20 / m) * (20 / m);
+  if (n0 > n) n = Entier(std::min(n0, double{kMax}));
   for (;;) {
     int fi = Entier(std::floor(20 * std::sqrt(A / n / std::numbers::pi)));
     fi = Pas_Pair(fi);
     const int g = Module1::TestFi(fi);
     // More bars cannot go below the smallest available diameter: take it even above Fimax.
-    if (g <= fimax || g <= plus_petit) return g;
+    if (g <= fimax || g <= plus_petit || n >= kMax) return g;
     ++n;
   }
 }

@@ -81,7 +81,11 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   const TEntet& E = Entete();
   const int Fimax = E.Fimax_utilisateur;
   const int Fimin = E.Fimin_utilisateur;
-  const int Barmin = E.Barmin_utilisateur;
+  // No web holds more bars in a layer than this (10 m at 1 cm); a count read from a project
+  // beyond it is held to it, which the concreting check then reports, and sums of counts
+  // cannot overflow.
+  constexpr int kBarresParLit = 1000;
+  const int Barmin = std::clamp(E.Barmin_utilisateur, -kBarresParLit, kBarresParLit);
 
   for (int i = 0; i <= 3; ++i) T(i, 0) = 0;
   double A = c;
@@ -90,7 +94,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   if (!std::isfinite(A)) A = 0;
 
   int n = Barmin != 0 ? Barmin : EntierBorne(Round(10 * B0));
-  int U = Barmini;
+  int U = std::clamp(Barmini, -kBarresParLit, kBarresParLit);
   if (Isolee() && E.Feu > 2) U += 1;
   if (U < Barmin) U = Barmin;
   if (U < n) {
@@ -115,7 +119,7 @@ void ChoixAcier(double a, double b, double c, int& L, TabAcier& T) {
   int X = 0;
   for (;;) {
     X = Module1::TestFi(Pas_Pair(DiametrePour(A / (L * n))));
-    while (n > fit) --n;
+    n = std::min(n, fit);
     if (n < U) n = U;
     if (n < 1) n = 1;
     if (X > Fimax && L < 4) {

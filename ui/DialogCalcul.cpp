@@ -8,13 +8,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/Garde.h"
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "platform/Seam.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "ui/DialogEditAcier.h"
@@ -127,13 +130,19 @@ void DialogCalcul::Boucle() {
   SubCalcul::Options_Calcul options;
   options.DessinPoutres = choix_.poutres;
   options.DessinNotesCalcul = choix_.notes;
-  SubCalcul::CalculProjet run(options, [this](TPoutre& t) {
+  Non_Dessines.clear();
+  // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
+  // sheet is taken off and named, and the files still hold the others.
+  const auto note_refus = [this](std::string raison) {
+    if (!raison.empty()) Non_Dessines.push_back(std::move(raison));
+  };
+  SubCalcul::CalculProjet run(options, [this, note_refus](TPoutre& t) {
     if (choix_.poutres) {
-      Dessine_Poutre(t);
+      note_refus(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
       StaticTextCalcul(9, "Fin dessin poutre", true);
     }
     if (choix_.notes) {
-      Dessine_Note_Calcul(t);
+      note_refus(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
       StaticTextCalcul(9, "Fin note de calcul", true);
     }
   });
@@ -151,7 +160,11 @@ void DialogCalcul::Boucle() {
     }
     if (run.Poutre_suivante() && choix_.courbes && SubCalcul::Preum < 0) {
       TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)];
-      Dessine_Courbe(t, t.Num[0] == der);
+      const std::string raison =
+          Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, t.Num[0] == der); });
+      // The row of the span left out is closed: the next span starts a new one.
+      if (!raison.empty()) SubCalcul::L = 0;
+      note_refus(raison);
     }
     // Events are let through once a pass, so that a click on "Arrêter" (or Escape) is seen;
     // the stop takes effect here, at the end of the beam in progress.
@@ -160,6 +173,11 @@ void DialogCalcul::Boucle() {
   }
   run.Ferme();
   SubCalcul::SetDisplay(nullptr);
+  if (!Non_Dessines.empty()) {
+    std::string texte = "Éléments laissés hors des dessins :";
+    for (const std::string& r : Non_Dessines) texte += "\n" + r;
+    platform::showMessage(texte);
+  }
   close();
   if (!ferme_) Event_Close();
   if (choix_.poutres && !choix_.courbes) DialogPoidsTotaux::Montre_Totaux();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/CalcDisplay.h"
 #include "ui/Choix_Sortie.h"
@@ -34,6 +35,9 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   QLabel* NumeroPoutre = nullptr;
   QPushButton* PushButton2 = nullptr;  // "Arrêter"
   bool Fl_Stop = false;
+  // The reasons of the beams whose drawing, note or curves the last run left out; shown in one
+  // message when the run ends.
+  std::vector<std::string> Non_Dessines;
 
   // CalcDisplay
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override;

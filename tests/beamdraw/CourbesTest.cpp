@@ -126,6 +126,15 @@ TEST_F(CourbesTest, SpansOfABeamSideBySideAndEachBeamANewRow) {
   EXPECT_EQ(Cherche(u, "Caquot : 10.50")->calque, 0);
 }
 
+TEST_F(CourbesTest, TheSheetStatesTheCaquotCoefficientTheAnalysisUsed) {
+  projets_types::Poutre_Continue();
+  Module1::Entet->Caq = 0;  // none in the header: the analysis takes 8.5
+  Courbes_Projet();
+  const auto t = Textes(w);
+  ASSERT_NE(Cherche(t, "Caquot : 8.50"), nullptr);
+  EXPECT_EQ(Cherche(t, "Caquot : 0.00"), nullptr);
+}
+
 TEST_F(CourbesTest, LastClosesTheRowAfterDrawingTheRightSupport) {
   projets_types::Poutre_Continue();
   TPoutre& p = Analyse(0);

@@ -138,3 +138,24 @@ TEST(Fleche, AFlangeAboveTheNeutralAxisIsTakenOff) {
   ASSERT_LE(u.y1, d.H0);
   EXPECT_NEAR(u.I, 0.8 * std::pow(u.y1, 3) / 3 + 15 * A * std::pow(0.45 - u.y1, 2), 1e-15);
 }
+
+TEST(Fleche, AHoggingSpanTakesTheMagnitudeOfTheSteelStress) {
+  // A short span between long ones: its largest span moment is negative. The coefficients
+  // come from |sigma| (mu j, g, p = 0.605, 0.637, 0.740), and every term keeps the sign of
+  // its moment.
+  Donnees_Fleche d = Exemple();
+  d.MMax = -0.15;
+  d.SMO = 6;
+  const auto f = Calcul_Fleche(d);
+  ASSERT_TRUE(f.Calculee);
+  EXPECT_EQ(Module1::rtoa(100 * f.fgv, 2), "-1.12");
+  EXPECT_EQ(Module1::rtoa(100 * f.fji, 2), "-0.55");
+  EXPECT_EQ(Module1::rtoa(100 * f.fpi, 2), "-1.04");
+  EXPECT_EQ(Module1::rtoa(100 * f.fgi, 2), "-0.63");
+  EXPECT_EQ(Module1::rtoa(100 * f.Total(), 2), "-0.99");
+  // The same span sagging gives the same figures with the opposite sign.
+  d.MMax = 0.15;
+  const auto g = Calcul_Fleche(d);
+  EXPECT_DOUBLE_EQ(g.Total(), -f.Total());
+  EXPECT_DOUBLE_EQ(g.fgv, -f.fgv);
+}

@@ -139,18 +139,19 @@ TEST_F(NoteCalculTest, HeaderAndDataFollowTheProjectAndTheLoads) {
   struct Cas {
     const char* name;
     int mn, fet, fis;
+    double caq, ck;  // as the header holds them; the note states what the calculation uses
     const char* unites;
     const char* materiaux;
     const char* uniforme;
   };
   const Cas cas[] = {
-      {"kN", 1000, 500, 1, "Unités : kN", "FC28 = 25   Fe = 500   Fissuration : P   Caquot : 10.5   K : 0.0   Feu : 0.0",
+      {"kN, no Caquot coefficient: the rule's", 1000, 500, 1, 0, 0.5, "Unités : kN", "FC28 = 25   Fe = 500   Fissuration : P   Caquot : 8.5   K : 0.5   Feu : 0.0",
        "Charge uniforme : G = 20.00   Q = 10.00"},
-      {"MN", 1, 235, 0, "Unités : MN", "FC28 = 25   Fe = 500-235   Fissuration : PP   Caquot : 10.5   K : 0.0   Feu : 0.0",
+      {"MN, a negative Caquot coefficient", 1, 235, 0, -3, 1, "Unités : MN", "FC28 = 25   Fe = 500-235   Fissuration : PP   Caquot : 8.5   K : 1.0   Feu : 0.0",
        "Charge uniforme : G = 0.0200   Q = 0.0100"},
-      {"t", 100, 500, 2, "Unités : T", "FC28 = 25   Fe = 500   Fissuration : TP   Caquot : 10.5   K : 0.0   Feu : 0.0",
+      {"t, very harmful cracking takes no K", 100, 500, 2, 10.5, 0.7, "Unités : T", "FC28 = 25   Fe = 500   Fissuration : TP   Caquot : 10.5   K : 0.0   Feu : 0.0",
        "Charge uniforme : G = 2.00   Q = 1.00"},
-      {"other factor", 10, 500, 5, "Unités : T", "FC28 = 25   Fe = 500   Caquot : 10.5   K : 0.0   Feu : 0.0",
+      {"other factor", 10, 500, 5, 10.5, 0, "Unités : T", "FC28 = 25   Fe = 500   Caquot : 10.5   K : 0.0   Feu : 0.0",
        "Charge uniforme : G = 0.20   Q = 0.10"},
   };
   for (const Cas& c : cas) {
@@ -159,6 +160,8 @@ TEST_F(NoteCalculTest, HeaderAndDataFollowTheProjectAndTheLoads) {
     Module1::Entet->Mn = c.mn;
     Module1::Entet->Fet = c.fet;
     Module1::Entet->Fis = c.fis;
+    Module1::Entet->Caq = c.caq;
+    Module1::Entet->CK = c.ck;
     Module1::Entet->Nomchan = "Quai";
     Module1::Entet->Numchan = "12";
     Module1::Entet->Intchan = "Étage";

@@ -87,6 +87,19 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
   }
 }
 
+TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
+  Module1::Poutre[1]->Fruit_g = 1e12;  // its section's top corner a million kilometres away
+  ui::DialogCalcul w({true, false, false});
+  w.show();
+  w.Poutre_suivante();
+  EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
+  ASSERT_EQ(w.Non_Dessines.size(), 1u);
+  EXPECT_EQ(w.Non_Dessines[0].rfind("Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de ", 0), 0u)
+      << w.Non_Dessines[0];
+  EXPECT_EQ(seam.count("message: Éléments laissés hors des dessins :\n" + w.Non_Dessines[0]), 1);
+  EXPECT_EQ(seam.count("message: "), 1);
+}
+
 TEST_F(DialogCalculTest, StopEndsTheRunAtTheEndOfTheBeamInProgress) {
   ui::DialogCalcul w({true, false, false});
   w.move(40, 50);

@@ -1,0 +1,105 @@
+#include "beamdraw/Controle_Dessin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/model/Layer.h"
+#include "drawing/model/Objet_Dessin.h"
+#include "drawing/sheet/WDessin.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "calc/SubCalcul.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+
+namespace Controle {
+
+Repere Marque(const WDessin& w) {
+  Repere r;
+  r.objets = w.Dim_Liste;
+  r.calques = w.Tab_Layers.size();
+  r.actif = w.Actif_Layer;
+  if (r.actif >= 0 && std::size_t(r.actif) < w.Tab_Layers.size() && w.Tab_Layers[std::size_t(r.actif)])
+    r.nom_actif = w.Tab_Layers[std::size_t(r.actif)]->Name;
+  return r;
+}
+
+namespace {
+
+enum class Defaut { Aucun, NonFini, Hors };
+
+struct Cadre {
+  double x0, y0, x1, y1;
+  Defaut Teste(double x, double y) const {
+    if (!std::isfinite(x) || !std::isfinite(y)) return Defaut::NonFini;
+    if (x < x0 || x > x1 || y < y0 || y > y1) return Defaut::Hors;
+    return Defaut::Aucun;
+  }
+};
+
+// The first fault of one object.
+Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
+  for (const Point& p : o.LPoints)
+    if (const Defaut d = c.Teste(p.x, p.y); d != Defaut::Aucun) return d;
+  if (const Defaut d = c.Teste(o.Min_x, o.Min_y); d != Defaut::Aucun) return d;
+  return c.Teste(o.Max_x, o.Max_y);
+}
+
+Cadre Cadre_De(const WDessin& w) {
+  const double W = static_cast<double>(w.Largeur_Dessin), H = static_cast<double>(w.Hauteur_Dessin);
+  const double marge = kPagesHors * std::max({W, H, 1.0});
+  return Cadre{-marge, -marge, W + marge, H + marge};
+}
+
+}  // namespace
+
+bool Dans_Cadre(const WDessin& w, double x, double y) { return Cadre_De(w).Teste(x, y) == Defaut::Aucun; }
+
+bool Selection_Dans_Cadre(const WDessin& w) {
+  const Cadre cadre = Cadre_De(w);
+  for (std::int64_t i = 1; i <= w.NbSelected && std::size_t(i) < w.Liste_Selected.size(); ++i) {
+    const std::int64_t k = w.Liste_Selected[std::size_t(i)];
+    if (k < 1 || k > w.Dim_Liste || !w.Liste_Objet[std::size_t(k)]) continue;
+    for (const Point& p : w.Liste_Objet[std::size_t(k)]->LPoints)
+      if (cadre.Teste(p.x, p.y) != Defaut::Aucun) return false;
+  }
+  return true;
+}
+
+std::string Element(const TPoutre& t) { return Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0); }
+
+std::string Verifie(WDessin& w, const Repere& r, const std::string& element, const std::string& quoi) {
+  const Cadre cadre = Cadre_De(w);
+
+  Defaut defaut = Defaut::Aucun;
+  for (std::int64_t k = std::max<std::int64_t>(r.objets, 0) + 1; k <= w.Dim_Liste && defaut == Defaut::Aucun; ++k)
+    if (const auto& o = w.Liste_Objet[std::size_t(k)]) defaut = Examine(*o, cadre);
+  if (defaut == Defaut::Aucun) return {};
+
+  // Off the sheet from the last, so that no object is moved down before it goes.
+  while (w.Dim_Liste > std::max<std::int64_t>(r.objets, 0)) w.Delete_Objet(w.Dim_Liste);
+  if (r.calques >= 1 && w.Tab_Layers.size() > r.calques) w.Tab_Layers.resize(r.calques);
+  if (r.actif >= 0 && std::size_t(r.actif) < w.Tab_Layers.size()) {
+    w.Actif_Layer = r.actif;
+    if (auto& l = w.Tab_Layers[std::size_t(r.actif)]) {
+      l->Fl_Actif = true;
+      l->Name = r.nom_actif;
+    }
+  }
+
+  const std::string debut = element + ", " + quoi + " : rien n'est dessiné, ses données mènent ";
+  if (defaut == Defaut::NonFini) return debut + "à un nombre non fini.";
+  // Points to metres of paper.
+  return debut + "le tracé à plus de " + Module1::rtoa(-cadre.x0 * 0.0254 / 72, 0) + " m hors de la feuille.";
+}
+
+std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const std::function<void()>& dessine) {
+  if (!w) {
+    dessine();
+    return {};
+  }
+  const Repere r = Marque(*w);
+  dessine();
+  return Verifie(*w, r, Element(t), quoi);
+}
+
+}  // namespace Controle

@@ -1,0 +1,48 @@
+#pragma once
+// What one beam added to a sheet, checked before the sheet goes to a file or a printer: a
+// number that is not finite, or a point far off the page, comes from data no drawing can show
+// (a batter of a million metres, a projection of two billion millimetres). Such a beam's
+// objects are taken off the sheet, so that the others are still written, and the run names it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class WDessin;
+struct TPoutre;
+
+namespace Controle {
+
+// The sheet as it stood before a beam was drawn on it.
+struct Repere {
+  std::int64_t objets = 0;  // Dim_Liste
+  std::size_t calques = 0;  // layers
+  std::int64_t actif = 0;   // active layer, and its name
+  std::string nom_actif;
+};
+Repere Marque(const WDessin& w);
+
+// How far off the page a point may lie, in page sizes: far more than any beam the program
+// accepts needs (a 100 m span at its scales), far less than what absurd data gives.
+inline constexpr double kPagesHors = 100;
+
+// The beam as the run names it: "Poutre 3", "Longrine 3"...
+std::string Element(const TPoutre& t);
+
+// True when (x, y) is finite and within kPagesHors page sizes of w's page. A fill over an
+// area beyond that is not made: it would cost hours, and Verifie then takes the beam off.
+bool Dans_Cadre(const WDessin& w, double x, double y);
+// The same for every point of the objects selected on w, the outline a hatching is to fill.
+bool Selection_Dans_Cadre(const WDessin& w);
+
+// Checks every object added since the mark: its defining points and its box finite and
+// within kPagesHors page sizes of the page. When all are, answers "". Otherwise takes them
+// off, with the layers added since the mark (the active layer and its name as they were), and
+// answers the reason in French: `element` names the beam ("Poutre 3"), `quoi` what was drawn
+// ("dessin", "note de calcul", "courbes").
+std::string Verifie(WDessin& w, const Repere& r, const std::string& element, const std::string& quoi);
+
+// Runs `dessine`, which draws t on w, then Verifie on what it added. No sheet, no check.
+std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const std::function<void()>& dessine);
+
+}  // namespace Controle

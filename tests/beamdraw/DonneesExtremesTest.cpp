@@ -1,0 +1,259 @@
+// Beams whose data no building holds, as a project file may bring them: every run ends, no
+// integer overflows (the sanitizer build runs these), and a beam whose drawing would leave the
+// sheet is taken off it and named while the others are drawn.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "beamdraw/Controle_Dessin.h"
+#include "beamdraw/Courbes.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
+#include "tests/beamdraw/FeuillesSorties.h"
+
+using namespace sorties;
+
+namespace {
+
+struct Sortie {
+  std::vector<SubCalcul::Resultat_Poutre> resultats;
+  std::vector<std::string> refus;  // the reasons of the beams left out
+};
+
+// The run as "Calculer..." makes it, each drawing checked as it is made.
+struct DonneesExtremes : Sorties {
+  DonneesExtremes() { Module1::FDessinP = WDessin::Nouvelle_Feuille(true); }
+  ~DonneesExtremes() override { Module1::FDessinP.reset(); }
+
+  Sortie Calcule(bool poutres, bool notes, bool courbes) {
+    Sortie s;
+    auto note = [&](std::string r) {
+      if (!r.empty()) s.refus.push_back(r);
+    };
+    SubCalcul::Preum = -1;
+    SubCalcul::Der = 32767;
+    SubCalcul::FlDessinCourbes = courbes;
+    SubCalcul::Options_Calcul o;
+    o.DessinPoutres = poutres;
+    o.DessinNotesCalcul = notes;
+    SubCalcul::CalculProjet run(o, [&](TPoutre& t) {
+      if (poutres) note(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
+      if (notes) note(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
+    });
+    run.Demarre();
+    while (!run.Termine()) {
+      const int der = SubCalcul::Der;
+      if (run.Poutre_suivante()) {
+        s.resultats.push_back(run.Dernier());
+        if (courbes) {
+          TPoutre& t = *Module1::Poutre[std::size_t(Module1::PoutreEditee)];
+          const std::string r = Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes",
+                                                  [&] { Dessine_Courbe(t, t.Num[0] == der); });
+          if (!r.empty()) SubCalcul::L = 0;
+          note(r);
+        }
+      }
+    }
+    run.Ferme();
+    return s;
+  }
+};
+
+// Every object of the sheet finite and near the page: the check finds nothing to take off.
+void Sain(WDessin& w, const char* nom) {
+  EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
+}
+
+}  // namespace
+
+TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
+  struct Cas {
+    const char* name;
+    void (*change)(TEntet&, TPoutre&);
+  };
+  const Cas cas[] = {
+      {"fe of the steel", [](TEntet& e, TPoutre&) { e.Fel = INT_MAX; }},
+      {"fe of the steel, negative", [](TEntet& e, TPoutre&) { e.Fel = INT_MIN; }},
+      {"bars per layer", [](TEntet& e, TPoutre&) { e.Barmin_utilisateur = INT_MAX; }},
+      {"bars per layer, negative", [](TEntet& e, TPoutre&) { e.Barmin_utilisateur = INT_MIN; }},
+      {"fire minimum of an isolated beam", [](TEntet& e, TPoutre&) { e.Feu = 4, SubCalcul::Barmini = INT_MAX; }},
+      {"layers wanted", [](TEntet& e, TPoutre&) { e.Lipref_utilisateur = INT_MIN; }},
+      {"stirrup series step", [](TEntet& e, TPoutre&) {
+         e.FlEspac_cadre_libre = false, e.Espact_utilisateur = 10, e.Inc_Espact_utilisateur = INT_MAX;
+       }},
+      {"stirrup series start", [](TEntet& e, TPoutre&) {
+         e.FlEspac_cadre_libre = false, e.Espact_utilisateur = INT_MAX, e.Inc_Espact_utilisateur = INT_MAX;
+       }},
+      {"stirrup series, negative", [](TEntet& e, TPoutre&) {
+         e.FlEspac_cadre_libre = false, e.Espact_utilisateur = INT_MIN, e.Inc_Espact_utilisateur = INT_MIN;
+       }},
+      {"starter bars", [](TEntet&, TPoutre& t) {
+         t.Attentes[0] = TAttentes{12, 0.5, 0.2, 0.05, 0.15, 0.4, 0.6, INT_MAX, INT_MAX};
+       }},
+  };
+  for (const Cas& c : cas) {
+    projets_types::Poutre_Simple();
+    Module1::FDessinP->Init_Dessin();
+    Module1::FDessinNC->Init_Dessin();
+    TPoutre& t = *Module1::Poutre[0];
+    t.FlCoupe = true;
+    c.change(*Module1::Entet, t);
+    const Sortie s = Calcule(true, true, false);
+    ASSERT_EQ(s.resultats.size(), 1u) << c.name;
+    Sain(*Module1::FDessinP, c.name);
+    Sain(*Module1::FDessinNC, c.name);
+  }
+}
+
+TEST_F(DonneesExtremes, ACountBeyondWhatTheSectionHoldsIsReportedNotWrapped) {
+  // Before, INT_MAX bars a layer wrapped round to a sound-looking count; held to what any web
+  // could hold, the concreting check reports it.
+  projets_types::Poutre_Simple();
+  Module1::Entet->Barmin_utilisateur = INT_MAX;
+  const Sortie s = Calcule(true, false, false);
+  ASSERT_EQ(s.resultats.size(), 1u);
+  EXPECT_TRUE(s.resultats[0].FlErcal[12]);
+  EXPECT_FALSE(s.resultats[0].Ok);
+}
+
+TEST_F(DonneesExtremes, LoopsOverTheDataEnd) {
+  struct Cas {
+    const char* name;
+    void (*change)(TEntet&, TPoutre&);
+    bool courbes;
+  };
+  const Cas cas[] = {
+      {"a span of 1e8 m", [](TEntet&, TPoutre& t) { t.Don[0] = 1e8; }, false},
+      {"a precast bearing of 1e300 cm", [](TEntet& e, TPoutre& t) { t.Fl_Prefa = true, e.Apprefa = 1e300; }, false},
+      {"a precast bearing of 1e12 cm", [](TEntet& e, TPoutre& t) { t.Fl_Prefa = true, e.Apprefa = 1e12; }, false},
+      {"boat bars under a secondary beam 1e300 high", [](TEntet&, TPoutre& t) {
+         t.Fl_BarresBateaux = true;
+         t.Ch[1][1] = 0.01, t.Ch[1][3] = 2, t.Ch[1][4] = 0.2, t.Ch[1][5] = 1e300;
+       }, false},
+      {"boat bars under a secondary beam 1e9 high", [](TEntet&, TPoutre& t) {
+         t.Fl_BarresBateaux = true;
+         t.Ch[1][1] = 0.01, t.Ch[1][3] = 2, t.Ch[1][4] = 0.2, t.Ch[1][5] = 1e9;
+       }, false},
+      {"curves of a span of 1e-6 m", [](TEntet&, TPoutre& t) { t.Don[0] = 1e-6; }, true},
+      {"curves of a span of 1e-12 m", [](TEntet&, TPoutre& t) { t.Don[0] = 1e-12; }, true},
+      {"curves of a span of 1e8 m", [](TEntet&, TPoutre& t) { t.Don[0] = 1e8; }, true},
+  };
+  for (const Cas& c : cas) {
+    projets_types::Poutre_Simple();
+    Module1::FDessinP->Init_Dessin();
+    Module1::FDessinNC->Init_Dessin();
+    Module1::FDessinCourbe->Init_Dessin();
+    SubCalcul::L = 0;
+    c.change(*Module1::Entet, *Module1::Poutre[0]);
+    const Sortie s = Calcule(!c.courbes, !c.courbes, c.courbes);
+    ASSERT_EQ(s.resultats.size(), 1u) << c.name;
+    // A sheet of curves samples each curve a hundred times or so, whatever the span.
+    EXPECT_LT(Module1::FDessinCourbe->Dim_Liste, 1000) << c.name;
+    EXPECT_LT(Module1::FDessinP->Dim_Liste, 20000) << c.name;
+  }
+}
+
+TEST_F(DonneesExtremes, ABeamOffTheSheetIsTakenOffAndNamedTheOthersDrawn) {
+  struct Cas {
+    const char* name;
+    void (*change)(TPoutre&);
+    bool poutres, notes, courbes;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {"a batter of 1e12 m", [](TPoutre& t) { t.Fruit_g = 1e12; }, true, false, false,
+       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de "},
+      {"a transverse projection of -2^31 mm", [](TPoutre& t) { t.L_attente_At = INT_MIN; }, true, false, false,
+       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de "},
+      {"curves of a beam 1e300 high", [](TPoutre& t) { t.Don[2] = 1e300; }, false, false, true,
+       "Poutre 2, courbes : rien n'est dessiné, ses données mènent le tracé à plus de "},
+  };
+  for (const Cas& c : cas) {
+    // Three beams of one span each, so that no beam's data reaches another's results.
+    projets_types::Nouveau_Projet();
+    for (int n = 1; n <= 3; ++n) projets_types::Ajoute_Travee(n, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+    for (auto* w : {Module1::FDessinP.get(), Module1::FDessinNC.get(), Module1::FDessinCourbe.get()}) w->Init_Dessin();
+    SubCalcul::L = 0;
+    for (auto& t : Module1::Poutre) t->FlCoupe = true;
+    c.change(*Module1::Poutre[1]);
+    const Sortie s = Calcule(c.poutres, c.notes, c.courbes);
+    ASSERT_EQ(s.resultats.size(), 3u) << c.name;
+    ASSERT_EQ(s.refus.size(), 1u) << c.name << "\n" << (s.refus.empty() ? "" : s.refus.back());
+    EXPECT_EQ(s.refus[0].rfind(c.raison, 0), 0u) << s.refus[0] << "\n" << c.name;
+    for (auto* w : {Module1::FDessinP.get(), Module1::FDessinNC.get(), Module1::FDessinCourbe.get()}) Sain(*w, c.name);
+    if (c.poutres) {
+      // Beams 1 and 3 drawn, each on its layer; nothing of beam 2 is left.
+      WDessin& w = *Module1::FDessinP;
+      ASSERT_EQ(w.Tab_Layers.size(), 2u) << c.name;
+      EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 1") << c.name;
+      EXPECT_EQ(w.Tab_Layers[1]->Name, "Poutre 3") << c.name;
+      EXPECT_EQ(w.Actif_Layer, 1) << c.name;
+      for (std::int64_t k = 1; k <= w.Dim_Liste; ++k) EXPECT_LE(w.Liste_Objet[std::size_t(k)]->Num_Layer, 1) << c.name;
+      EXPECT_GT(w.Dim_Liste, 100) << c.name;
+    }
+    if (c.courbes) {
+      const auto t = Textes(*Module1::FDessinCourbe);
+      EXPECT_NE(Cherche(t, "Travée n°: 1"), nullptr) << c.name;
+      EXPECT_EQ(Cherche(t, "Travée n°: 2"), nullptr) << c.name;
+      EXPECT_NE(Cherche(t, "Travée n°: 3"), nullptr) << c.name;
+    }
+  }
+}
+
+TEST_F(DonneesExtremes, TheCheckTakesOffOnlyWhatTheBeamAddedAndSaysWhy) {
+  struct Cas {
+    const char* name;
+    double x, y;
+    const char* raison;  // "" when the line stays
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"on the page", 100, 100, ""},
+      {"just off the page", -500, 1200, ""},
+      {"not a number", nan, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
+      {"infinite", 100, HUGE_VAL, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
+      {"far off", -1.4e14, 100,
+       "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé à plus de 28 m hors de la feuille."},
+  };
+  for (const Cas& c : cas) {
+    WDessin& w = *Module1::FDessinNC;  // portrait A4: a hundred pages off is 28 m of paper
+    w.Init_Dessin();
+    w.Add_Line(10, 10, 20, 20, 1, 7, false, false);  // an earlier beam's
+    w.Tab_Layers[0]->Name = "Poutre 6";
+    const Controle::Repere r = Controle::Marque(w);
+    w.New_Layer();
+    w.Actif_Layer = 1;
+    w.Tab_Layers[1]->Name = "Poutre 7";
+    w.Add_Line(10, 10, 30, 30, 1, 7, false, false);
+    w.Add_Line(10, 10, c.x, c.y, 1, 7, false, false);
+    EXPECT_EQ(Controle::Verifie(w, r, "Poutre 7", "note de calcul"), c.raison) << c.name;
+    const bool garde = std::string(c.raison).empty();
+    EXPECT_EQ(w.Dim_Liste, garde ? 3 : 1) << c.name;
+    ASSERT_EQ(w.Tab_Layers.size(), garde ? 2u : 1u) << c.name;
+    EXPECT_EQ(w.Actif_Layer, garde ? 1 : 0) << c.name;
+    EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 6") << c.name;
+  }
+}
+
+TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
+  // 100 m, 2 x 5 m, 10 kN/m permanent and 5 kN/m variable: long, but not off the sheet.
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 100, 2.0, 5.0, 1.0, 1.0, 0.01, 0.005);
+  const Sortie s = Calcule(true, true, false);
+  ASSERT_EQ(s.resultats.size(), 1u);
+  EXPECT_TRUE(s.resultats[0].Ok);
+  EXPECT_TRUE(s.refus.empty()) << s.refus.front();
+  EXPECT_GT(Module1::FDessinP->Dim_Liste, 100);
+  EXPECT_GT(Module1::FDessinNC->Dim_Liste, 50);
+
+  SubCalcul::L = 0;
+  const Sortie c = Calcule(false, false, true);
+  EXPECT_TRUE(c.refus.empty()) << c.refus.front();
+  EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
+}
