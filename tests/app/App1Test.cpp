@@ -580,7 +580,7 @@ TEST_F(App1Test, OptionItemsOpenTheirDialogs) {
   App1::Article("Stableaufeu", 4)->trigger();
   App1::Article("Stableaufeu", 0)->trigger();
   App1::Article("Stableaufeu", 4)->trigger();
-  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Rappel feu2h", "dialog: Rappel feu2h"}));
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Rappel feu 2 h", "dialog: Rappel feu 2 h"}));
 }
 
 // ----- the program itself -----
