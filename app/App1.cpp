@@ -241,7 +241,9 @@ bool Ecrit_Fichier() {
 }
 
 bool OuvreFichier() {
-  // The menu bar stays live beside the (modeless) calculation window: refused at once.
+  // The entry pages and the calculation window are application-modal and the item is disabled
+  // meanwhile; a desktop's global menu bar lies outside the program's windows, so a command that
+  // still comes through is refused at once.
   if (Module1::FlEdition) {
     platform::beep();
     return Module1::FlOuvert;

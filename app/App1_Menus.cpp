@@ -17,7 +17,9 @@
 
 #include "app/App1.h"
 #include "calc/SubCalcul.h"
+#include "platform/Desktop.h"
 #include "records/Module1.h"
+#include "ui/Fenetre.h"
 
 namespace App1 {
 
@@ -200,7 +202,9 @@ QMenuBar* Construit_Menus() {
       }
       index = precedent == d.nom ? index + 1 : 0;  // an indexed group shares one name
       precedent = d.nom;
-      QAction* a = menu->addAction(QString::fromUtf8(d.texte));
+      // The bar is built before the program reads the desktop's separator: ask for it here.
+      const std::string sep = platform::LocaleDecimalSeparator();
+      QAction* a = menu->addAction(ui::Chiffres(d.texte, sep.empty() ? '.' : sep[0]));
       a->setObjectName(QString::fromUtf8(d.nom));
       a->setData(index);
       a->setCheckable(d.coche);

@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "platform/MissingTranslations.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,6 +76,8 @@ bool installFrenchTranslations() {
     return false;
   }
   QCoreApplication::installTranslator(t);
+  // Installed last, so asked first: only the texts Qt's own translations lack.
+  QCoreApplication::installTranslator(new MissingFrenchTexts(t));
   // What Qt writes through the default locale (the file types' names, the page-setup dialog's
   // unit) follows the texts; the user's own numbers keep the desktop's separator, which the
   // program reads from the system locale.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/PageSetupQt.h"
+#include "platform/PrinterChoice.h"
 
 namespace platform {
 
@@ -44,6 +45,7 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
   discardCancel();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  applyPrinterChoice(*printer);
   applyPageSetup(setup, *printer);
   bool accepted = false;
   if (h) {
@@ -55,6 +57,7 @@ std::unique_ptr<PrinterGraphics> openPrintDialog(PageSetup& setup) {
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (!accepted) return nullptr;
+  keepPrinterChoice(*printer);
   takePageSetup(setup, *printer);
   auto g = std::make_unique<PrinterGraphics>(std::move(printer));
   if (!g->painter().isActive()) return nullptr;  // the printer could not start

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Openers.h"
 #include "platform/PageSetupQt.h"
+#include "platform/PrinterChoice.h"
 
 namespace platform {
 
@@ -220,6 +221,8 @@ ScriptedSeam::ScriptedSeam()
                     .string()),
       previous_(current) {
   current = this;
+  // Each test's seam is a session of its own: no printer chosen yet.
+  forgetPrinterChoice();
 }
 ScriptedSeam::~ScriptedSeam() { current = previous_; }
 
@@ -279,8 +282,13 @@ bool ScriptedSeam::pageSetupDialog(PageSetup& setup) {
 
 bool ScriptedSeam::printDialog(QPrinter& printer) {
   log.push_back("print");
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(printFile));
+  // As a user, who chooses the file in the first dialog and leaves it in the next ones, unless
+  // the test changes it.
+  if (printFile != printFileChosen_ || printer.outputFileName().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printFile));
+    printFileChosen_ = printFile;
+  }
   return onPrint ? onPrint(printer) : false;
 }
 

@@ -133,7 +133,9 @@ class ScriptedSeam : public SeamHandler {
   std::function<bool(PageSetup&)> onPageSetup;  // empty: cancelled
   std::function<bool(QPrinter&)> onPrint;       // empty: cancelled
   // Before onPrint is called the printer is set to print to this PDF file (in the temporary
-  // folder, unless changed), so that a test that accepts never reaches a real printer.
+  // folder, unless changed), so that a test that accepts never reaches a real printer. Like a
+  // user, the seam sets it in its first print dialog and in one after printFile changed; the
+  // others show the choice the program kept from the last one accepted.
   std::string printFile;
   bool launchSucceeds = true;
   // Rows chosen in pop-up menus, in order; when empty, the menu is dismissed.
@@ -154,6 +156,7 @@ class ScriptedSeam : public SeamHandler {
 
  private:
   SeamHandler* previous_;
+  std::string printFileChosen_;
 };
 
 }  // namespace platform

@@ -4,11 +4,13 @@
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# CORVANE_JOBS: how many compilers and tests run at once (every core by default).
+jobs="${CORVANE_JOBS:-$(nproc)}"
 bash scripts/build.sh -DCORVANE_BUILD_TESTS=ON -DCORVANE_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVANE_WITH_QT=OFF -DCORVANE_SANITIZE=ON \
   -DCORVANE_BUILD_TESTS=ON -DCORVANE_BUILD_BENCH=OFF
-cmake --build build-sanitize -j"$(nproc)"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600

@@ -1,6 +1,8 @@
 #include "ui/Apercus.h"
 
+#include <QCloseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ Apercu::Apercu(const char* titre, int largeur, int hauteur, int largeurMax, cons
   setWindowTitle(QString::fromUtf8(titre));
   // Floating over the program's windows; the user may minimise it and change its width only.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowMinimizeButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setMinimumSize(largeur, hauteur);
   setMaximumSize(largeurMax, hauteur);
   resize(largeur, hauteur);
@@ -43,6 +45,19 @@ Apercu::Apercu(const char* titre, int largeur, int hauteur, int largeurMax, cons
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Canvas1);
   Canvas1->Paint = [this](platform::Graphics& g) { Canvas1_Paint(g); };
+}
+
+void Apercu::closeEvent(QCloseEvent* e) {
+  // The preview itself is never closed by the user: the page's way out closes it with the page.
+  e->ignore();
+  if (page_) page_->close();
+}
+
+void Apercu::Accompagne(QWidget& page) {
+  page_ = &page;
+  winId();  // the windows, made now where they were never shown
+  page.winId();
+  windowHandle()->setTransientParent(page.windowHandle());
 }
 
 void Apercu::Canvas1_Paint(platform::Graphics& g) {
@@ -130,6 +145,14 @@ void Montre() {
 void Ferme() {
   coupe.reset();
   elevation.reset();
+}
+
+void Accompagne(QWidget& page) {
+  // What the modality looks at is the window system's parent: a preview whose window has the
+  // page's for parent is not held by it. The previews stay windows of their own, shown and
+  // painted as they are.
+  for (Apercu* a : {static_cast<Apercu*>(coupe.get()), static_cast<Apercu*>(elevation.get())})
+    if (a) a->Accompagne(page);
 }
 
 void Repeint() {

@@ -3,6 +3,7 @@
 // ("Elévation") of the current beam, rebuilt in the scratch sheet Module1::FDessin at every
 // paint and drawn into a canvas.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -28,8 +29,9 @@ class CanvasFeuille : public QWidget {
   void paintEvent(QPaintEvent*) override;
 };
 
-// A floating window of fixed height, only its width changing, with a minimise box and no close
-// box, holding one canvas that follows its size.
+// A floating window of fixed height, only its width changing, holding one canvas that follows
+// its size. While the beam entry page is open it is the page's companion: it can be moved and
+// resized although the page is modal, and its close box does what the page's own does.
 class Apercu : public QWidget {
  public:
   // Empties the scratch sheet, has the current beam draw its view there, clears the canvas and
@@ -38,13 +40,17 @@ class Apercu : public QWidget {
   // under the window's label, never unwinding through Qt.
   void Canvas1_Paint(platform::Graphics& g);
   CanvasFeuille* Canvas1 = nullptr;
+  // Becomes the page's companion (Apercus::Accompagne).
+  void Accompagne(QWidget& page);
 
  protected:
   Apercu(const char* titre, int largeur, int hauteur, int largeurMax, const char* label);
   virtual void Vue(TPoutre& p, WDessin& feuille) = 0;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   const char* label_;
+  QPointer<QWidget> page_;  // the beam entry page it accompanies, while it is open
 };
 
 class DialogCoupe : public Apercu {
@@ -77,6 +83,9 @@ DialogElevation& Elevation();
 void Montre();
 // Closes both; the next Montre makes and places them anew.
 void Ferme();
+// Makes the previews that exist companions of the page, so that its modality does not hold
+// them and their close boxes are its own.
+void Accompagne(QWidget& page);
 // Has the section preview repaint, then the elevation preview.
 void Repeint();
 

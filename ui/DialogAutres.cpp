@@ -17,15 +17,17 @@ DialogAutres::DialogAutres() : Fenetre("Autres options", 445, 237) {
       {1, "Aciers inférieurs croisés sur appuis", 13, 248},
       {2, "Cadres systématiquement fermés", 59, 248},
       {3, "Cadres abaissés pour treillis", 82, 248},
-      {4, "Aciers pour 0,15 Mo sur appuis", 105, 248},
+      {4, "Aciers pour 0.15 Mo sur appuis", 105, 248},
       {5, "Etriers systématiquement", 128, 248},
       {6, "Chapeaux : Longueur pour feu que sur 1er lit", 151, 300},
       {7, "Si appui large, barres arrêtées à ancrage droit", 174, 330},
       {8, "Hauteur à l'échelle sur dessin élévation", 197, 270},
       {9, "Aciers inférieurs toujours ancrés", 36, 248},
   };
-  for (const Def& d : defs)
+  for (const Def& d : defs) {
     CheckBox[d.n] = Case(("CheckBox" + std::to_string(d.n)).c_str(), d.texte, 13, d.y, d.l, 20);
+    CheckBox[d.n]->setText(Chiffres(d.texte));  // "0.15" with the user's separator
+  }
   BoutonAccord(355, 136, 71, 20);
   BoutonAnnuler(355, 175, 71, 20);
   Event_Open();

@@ -22,15 +22,16 @@ struct Ligne {
   const char* valeurs[7];
 };
 
-// cm: h1 + e (beams at most 2.5 m apart, then further), b (simple, continuous beam),
+// The values and durations with '.', shown with the user's separator (Chiffres), as the
+// durations of the menu. cm: h1 + e (beams at most 2.5 m apart, then further), b (simple, continuous beam),
 // u (simple, continuous), u1.
 const Ligne Table[] = {
-    {5, "0,5h", {"5", "6", "12", "8", "2,5", "2,5", "1,5"}},
-    {10, "1h", {"6", "7", "16", "11", "4", "2,5", "2"}},
-    {15, "1,5h", {"8", "9", "20", "14", "5,5", "3,3", "2,5"}},
-    {20, "2h", {"10", "11", "24", "17", "6,5", "4", "3"}},
-    {30, "3h", {"14", "15", "32", "23", "8", "5,2", "3"}},
-    {40, "4h", {"16,5", "17,5", "40", "29", "9", "6", "3,5"}},
+    {5, "0.5 h", {"5", "6", "12", "8", "2.5", "2.5", "1.5"}},
+    {10, "1 h", {"6", "7", "16", "11", "4", "2.5", "2"}},
+    {15, "1.5 h", {"8", "9", "20", "14", "5.5", "3.3", "2.5"}},
+    {20, "2 h", {"10", "11", "24", "17", "6.5", "4", "3"}},
+    {30, "3 h", {"14", "15", "32", "23", "8", "5.2", "3"}},
+    {40, "4 h", {"16.5", "17.5", "40", "29", "9", "6", "3.5"}},
 };
 
 const int Hauts[7] = {62, 80, 101, 119, 140, 158, 181};
@@ -39,7 +40,7 @@ const int Hauts[7] = {62, 80, 101, 119, 140, 158, 181};
 // font's own line height.
 QString Lignes(std::initializer_list<const char*> lignes) {
   QStringList l;
-  for (const char* t : lignes) l << QString::fromUtf8(t).toHtmlEscaped();
+  for (const char* t : lignes) l << Chiffres(t).toHtmlEscaped();
   const int pourcent = 1800 / std::max(1, QFontMetrics(QFont()).height());
   return QStringLiteral("<div style=\"line-height:%1%\">").arg(pourcent) +
          l.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
@@ -63,7 +64,7 @@ DialogFeu::DialogFeu() : Fenetre("Rappel feu", 400, 220) {
   Texte("StaticText1", QString::fromUtf8("Valeurs minimales non vérifiées par le programme :"), 149,
         10, 209, 40);
   Texte("StaticText2",
-        Lignes({"h1 + e", "si entraxe poutres ≤ 2,5 m", "si entraxe poutres > 2,5 m"}), 149, 46,
+        Lignes({"h1 + e", "si entraxe poutres ≤ 2.5 m", "si entraxe poutres > 2.5 m"}), 149, 46,
         165, 54);
   Texte("StaticText3", Lignes({"b si poutre simple", "b si poutre continue"}), 149, 101, 160, 39);
   Texte("StaticText4", Lignes({"u si poutre simple", "u si poutre continue"}), 149, 140, 160, 37);
@@ -80,8 +81,8 @@ void DialogFeu::Event_Open() {
   const double n = std::round(Module1::Entet->Feu * 10);
   for (const Ligne& l : Table) {
     if (l.n != n) continue;
-    setWindowTitle(windowTitle() + QString::fromUtf8(l.titre));
-    for (int i = 0; i < 7; ++i) Valeurs[i]->setText(QString::fromUtf8(l.valeurs[i]));
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + Chiffres(l.titre));
+    for (int i = 0; i < 7; ++i) Valeurs[i]->setText(Chiffres(l.valeurs[i]));
   }
 }
 

@@ -30,8 +30,10 @@ DialogPoidsTotaux::DialogPoidsTotaux() : Fenetre("Poids totaux des aciers", 330,
     StaticTextLong[k] = Texte(("StaticTextLong" + std::to_string(i)).c_str(), QString(), 52, y, 60, 20, Qt::AlignRight);
     StaticTextPoids[k] = Texte(("StaticTextPoids" + std::to_string(i)).c_str(), QString(), 123, y, 60, 20, Qt::AlignRight);
   }
-  Texte("StaticText14", QStringLiteral("Longueur"), 52, 9, 60, 20);
-  Texte("StaticText15", QStringLiteral("Poids"), 123, 9, 60, 20);
+  // The table's units stand in its headings, as the right block's stand in its captions; the
+  // headings sit over their right-aligned figures.
+  Texte("StaticText14", QStringLiteral("Longueur (m)"), 52, 9, 60, 20, Qt::AlignRight);
+  Texte("StaticText15", QStringLiteral("Poids (kg)"), 123, 9, 60, 20, Qt::AlignRight);
   Texte("StaticText16", QStringLiteral("Poids total (kg)"), 196, 29, 115, 20);
   StaticText17 = Texte("StaticText17", QString(), 196, 48, 115, 20);
   Texte("StaticText18", QStringLiteral("Ratio (kg/m3)"), 196, 67, 115, 20);
@@ -43,8 +45,9 @@ DialogPoidsTotaux::DialogPoidsTotaux() : Fenetre("Poids totaux des aciers", 330,
   Texte("StaticText24", QString::fromUtf8("Béton (m3)"), 196, 181, 115, 20);
   Texte("StaticText29", QString::fromUtf8("Retombée"), 196, 200, 67, 20);
   StaticText25 = Texte("StaticText25", QString(), 264, 200, 43, 20);
-  Texte("StaticText30", QStringLiteral("Total"), 196, 216, 51, 20);
-  StaticText28 = Texte("StaticText28", QString(), 264, 216, 43, 20);
+  // One row (19 points) below "Retombée", as every row of the window.
+  Texte("StaticText30", QStringLiteral("Total"), 196, 219, 51, 20);
+  StaticText28 = Texte("StaticText28", QString(), 264, 219, 43, 20);
   Texte("StaticText26", QStringLiteral("Coffrage (m2)"), 196, 238, 115, 20);
   StaticText27 = Texte("StaticText27", QString(), 196, 257, 115, 20);
   Event_Open();

@@ -26,7 +26,8 @@ DialogRappelOptions::DialogRappelOptions(Choix_Sortie choix) : Fenetre("Rappel d
         Texte(("Option" + std::to_string(i)).c_str(), QString(), 140, 13 + 23 * i, 60, 20);
   QGroupBox* groupe = Groupe("GroupBox1", "Intitulé", 13, 187, 248, 49);
   const char* intitules[] = {"Poutre", "Longrine", "Linteau"};
-  const int x[] = {21, 97, 188}, l[] = {64, 75, 68};
+  // Spread so that "Linteau" has room for its whole word inside the frame.
+  const int x[] = {21, 93, 177}, l[] = {64, 75, 68};
   for (int i = 0; i < 3; ++i)
     RadioButtonIntitule[static_cast<std::size_t>(i)] =
         Radio(("RadioButtonIntitule" + std::to_string(i)).c_str(), intitules[i], x[i], 209, l[i],

@@ -121,6 +121,14 @@ QString General(double x) {
       platform::GeneralText(x, std::string(1, NumberFormat::DecimalSeparator)));
 }
 
+QString Chiffres(const char* texte, char separateur) {
+  QString t = QString::fromUtf8(texte);
+  for (qsizetype i = 1; i + 1 < t.size(); ++i)
+    if (t[i] == QLatin1Char('.') && t[i - 1].isDigit() && t[i + 1].isDigit())
+      t[i] = QLatin1Char(separateur);
+  return t;
+}
+
 void Marque(QLineEdit* champ) {
   champ->selectAll();
   champ->setFocus();

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "base/NumberFormat.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -31,6 +33,14 @@ class Fenetre : public QDialog {
   // - Tab goes through the controls in reading order, top to bottom and left to right, a
   //   group box's controls together in their own reading order.
   void Met_En_Page();
+  // The Tab part of Met_En_Page alone, for a window that places its own labels.
+  void Ordre_De_Lecture();
+  // The part of Met_En_Page that widens a check box or a radio button too narrow for its text
+  // into the free room on its right.
+  void Elargit_Les_Choix();
+  // Widens the window, its controls kept centred, where its title would be cut between the
+  // buttons of the title bar. Done once, when the window first shows.
+  void Elargit_Pour_Titre();
 
  protected:
   // Each control gets its name, and is placed at (x, y) in the window's coordinates, also when
@@ -64,6 +74,7 @@ class Fenetre : public QDialog {
 
  private:
   bool misEnPage_ = false;
+  bool titreMesure_ = false;
   void Place(QWidget* w, QWidget* dans, int x, int y, int l, int h);
 };
 
@@ -73,8 +84,18 @@ int Entier(double v);
 QString Decimales(double x, int n);
 // A real with no fixed number of decimals.
 QString General(double x);
+// A fixed text whose decimals are written with '.' ("2.5 m"), shown with the user's separator
+// like every number the program computes ("2,5 m" in French). A '.' not between two digits
+// stays.
+QString Chiffres(const char* texte, char separateur);
+inline QString Chiffres(const char* texte) { return Chiffres(texte, NumberFormat::DecimalSeparator); }
 // Selects the whole text of the first field and puts the keyboard there, so typing replaces it.
 void Marque(QLineEdit* champ);
+
+// What a title bar keeps beside its title: the window's buttons and margins, both sides.
+constexpr int Bords_Du_Titre = 100;
+// The width a window needs for its title, written in bold in `police`, to be seen whole.
+int Largeur_Titre(const QString& titre, const QFont& police);
 
 // Runs a fresh instance modally and ends it: each opening reads the data anew.
 template <class Dialogue, class... Args>

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +203,22 @@ void Chaine(QWidget* conteneur, std::vector<QWidget*>& chaine) {
   }
 }
 
+// A check box or a radio button too narrow for its text takes the free room on its right.
+void Elargit_Choix(QAbstractButton* b) {
+  if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) return;
+  const int besoin = b->sizeHint().width();
+  if (besoin <= b->width()) return;
+  QWidget* parent = b->parentWidget();
+  const QRect r = b->geometry();
+  int droite = parent->width() - (qobject_cast<QGroupBox*>(parent) ? 6 : Marge);
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == b || !w->isVisibleTo(parent) || w->objectName().isEmpty()) continue;
+    const QRect o = w->geometry();
+    if (Meme_Ligne(r, o) && o.left() > r.left()) droite = std::min(droite, o.left() - Marge);
+  }
+  b->resize(std::max(b->width(), std::min(besoin, droite - r.left())), b->height());
+}
+
 }  // namespace
 
 void Fenetre::Met_En_Page() {
@@ -232,8 +250,17 @@ void Fenetre::Met_En_Page() {
     }
     p.l->setGeometry(r);
   }
+  Elargit_Les_Choix();
+  Ordre_De_Lecture();
+}
 
-  // Tab in reading order. A group of exclusive choices is one stop: Qt gives the tab focus to
+void Fenetre::Elargit_Les_Choix() {
+  for (QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (!b->objectName().isEmpty()) Elargit_Choix(b);
+}
+
+void Fenetre::Ordre_De_Lecture() {
+  // Tab in reading order. A group of exclusive choices is one stop: focusNextPrevChild lands on
   // its checked button only.
   std::vector<QWidget*> chaine;
   Chaine(this, chaine);
@@ -253,17 +280,47 @@ bool Choix_Non_Coche(const QWidget* w) {
 
 bool Fenetre::focusNextPrevChild(bool next) {
   // Tab enters a group of exclusive choices on its checked button and leaves it from there;
-  // the arrows move among its buttons.
+  // the arrows move among its buttons. Qt itself leaves a group at once from any of its
+  // buttons, so the checked one is given the keyboard directly.
   QWidget* depart = focusWidget();
+  const auto* bouton = qobject_cast<const QAbstractButton*>(depart);
+  const QButtonGroup* groupeDepart = bouton ? bouton->group() : nullptr;
   for (int garde = 0; garde < 100; ++garde) {
     if (!QDialog::focusNextPrevChild(next)) return false;
     QWidget* f = focusWidget();
     if (!Choix_Non_Coche(f) || f == depart) return true;
+    QButtonGroup* g = static_cast<QAbstractButton*>(f)->group();
+    if (g != groupeDepart) {
+      g->checkedButton()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
   }
   return true;
 }
 
+int Largeur_Titre(const QString& titre, const QFont& police) {
+  // Window managers write the title in bold at about the desktop's size, between the window's
+  // buttons, which they keep room for on both sides so that the title stays centred.
+  QFont gras = police;
+  gras.setBold(true);
+  return QFontMetrics(gras).horizontalAdvance(titre) + Bords_Du_Titre;
+}
+
+void Fenetre::Elargit_Pour_Titre() {
+  if (windowFlags() & Qt::FramelessWindowHint) return;
+  const int manque = Largeur_Titre(windowTitle(), font()) - width();
+  if (manque <= 0) return;
+  // The controls keep their places relative to the window's middle.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isWindow()) w->move(w->x() + manque / 2, w->y());
+  setFixedSize(width() + manque, height());
+}
+
 void Fenetre::showEvent(QShowEvent* e) {
+  if (!titreMesure_) {
+    titreMesure_ = true;
+    Elargit_Pour_Titre();
+  }
   if (!misEnPage_ && miseEnPageAuto_) Met_En_Page();
   QDialog::showEvent(e);
 }

@@ -1,5 +1,6 @@
 #include "ui/Page1.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,8 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
   // Left only through its buttons: no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(465, 300);
-  // The keyboard order of its Part, not reading order, and its labels where the Part puts them.
+  // Its labels where they are designed to stand; the keyboard follows the reading order, set
+  // below once every control is made.
   miseEnPageAuto_ = false;
 
   PushButton1 = Bouton("PushButton1", "Suite", 339, 60, 104, 20);
@@ -49,14 +51,24 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
     RadioButtonFis[i] = Radio(("RadioButtonFis(" + std::to_string(i) + ")").c_str(), fis[i],
                               xs[i], 173, 42, 18, g2);
     RadioButtonFis[i]->setToolTip(QString::fromUtf8(aides[i]));
-    // One exclusive group with one tab stop, landing on the checked button.
-    RadioButtonFis[i]->setAutoExclusive(true);
   }
   QGroupBox* g1 = Groupe("GroupBox1", "Charges en", 339, 142, 109, 100);
   RadioButton4 = Radio("RadioButton4", "MNewton", 351, 165, 80, 20, g1);
   RadioButton5 = Radio("RadioButton5", "kNewton", 351, 189, 80, 20, g1);
   RadioButton6 = Radio("RadioButton6", "Tonnes", 351, 213, 80, 20, g1);
-  for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6}) r->setAutoExclusive(true);
+  // Each group one exclusive choice and one Tab stop, which lands on its checked button.
+  auto* fissuration = new QButtonGroup(this);
+  for (QRadioButton* r : RadioButtonFis) fissuration->addButton(r);
+  auto* charges = new QButtonGroup(this);
+  for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6}) charges->addButton(r);
+  // Tab as the eye reads: down the left column, the cracking case between the steels and the
+  // covers, then the column on the right.
+  QWidget* ordre[] = {EditField[1], EditField[2], EditField[3], EditField[4],
+                      EditField[5], EditField[6], RadioButtonFis[0], RadioButtonFis[1],
+                      RadioButtonFis[2], EditField[7], EditField[8], PushButton1,
+                      PushButton2, RadioButton4, RadioButton5, RadioButton6};
+  for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+  Elargit_Les_Choix();
   Event_Open();
 }
 

@@ -28,8 +28,9 @@ std::string Nom(const char* base, int i) { return std::string(base) + "(" + std:
 }  // namespace
 
 Page2::Page2() : Fenetre("Corvane", 510, 305) {
-  // Movable, left only through its own buttons: no close box, nothing to minimise or zoom.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Movable, its close box its way out ("Fin"), nothing to minimise or zoom.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(510, 305);
   escapeFerme_ = false;
   // The keyboard order of its Part, not reading order, and its labels where the Part puts them.
@@ -224,14 +225,18 @@ void Page2::Event_Close() {
 
 void Page2::showEvent(QShowEvent* e) {
   Fenetre::showEvent(e);
+  Apercus::Accompagne(*this);
   Event_Activate();
 }
 
-// Escape, and a close asked by the window manager: the page is left only by its buttons.
+// Escape: the page is left only by its buttons.
 void Page2::reject() {}
 
+// The close box (the page's or a preview's) is the page's own way out, "Fin" or "Fin
+// correction": the page is read and checked, and stays open on a refusal.
 void Page2::closeEvent(QCloseEvent* e) {
-  if (isVisible() && !ferme_) e->ignore();
+  e->ignore();
+  if (isVisible() && !ferme_) FinCorrection_Action();
 }
 
 bool Page2::eventFilter(QObject* o, QEvent* e) {

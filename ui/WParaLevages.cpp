@@ -9,9 +9,9 @@
 namespace ui {
 
 WParaLevages::WParaLevages() : Fenetre("Paramètres de levages...", 417, 249) {
-  // No "Annuler": the close box is the way out without writing.
-  escapeFerme_ = false;
-  BoutonAccord(171, 207, 75, 20);
+  // "Annuler", Escape and the close box leave without writing, as in every other dialog.
+  BoutonAccord(118, 207, 75, 20);
+  BoutonAnnuler(224, 207, 75, 20);
   QGroupBox* g = Groupe("GroupBox1", "Longueur entre about et premier levage :", 20, 14, 373, 96);
   Texte("StaticText1", QStringLiteral("Avec minimum ="), 31, 75, 100, 20, Qt::AlignLeft, g);
   EditField[1] = Champ("EditField1", 113, 43, 50, 22, g);

@@ -75,6 +75,8 @@ class App1Test : public testapp::Session {
 
 TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
   using Items = std::vector<std::pair<std::string, std::string>>;
+  // The durations with the desktop's decimal separator, as every number shown.
+  const std::string sep = platform::LocaleDecimalSeparator();
   const std::vector<std::pair<std::string, Items>> attendu = {
       {"Corvane", {{"About", "A propos de Corvane ..."}}},
       {"Fichier",
@@ -102,9 +104,9 @@ TEST_F(App1Test, MenuBarHoldsEveryMenuAndItemWithItsTextAndName) {
         {"DessinEcran", "à l'écran"}}},
       {"Stabilité au feu",
        {{"Stableaufeu", "Aucune"},
-        {"Stableaufeu", "0.5 h"},
+        {"Stableaufeu", "0" + sep + "5 h"},
         {"Stableaufeu", "1 h"},
-        {"Stableaufeu", "1.5 h"},
+        {"Stableaufeu", "1" + sep + "5 h"},
         {"Stableaufeu", "2 h"},
         {"Stableaufeu", "3 h"},
         {"Stableaufeu", "4 h"}}},
@@ -580,7 +582,7 @@ TEST_F(App1Test, OptionItemsOpenTheirDialogs) {
   App1::Article("Stableaufeu", 4)->trigger();
   App1::Article("Stableaufeu", 0)->trigger();
   App1::Article("Stableaufeu", 4)->trigger();
-  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Rappel feu2h", "dialog: Rappel feu2h"}));
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"dialog: Rappel feu 2 h", "dialog: Rappel feu 2 h"}));
 }
 
 // ----- the program itself -----

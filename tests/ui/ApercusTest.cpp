@@ -75,9 +75,57 @@ TEST_F(Apercus, PlacedFromTheMainScreensSize) {
     EXPECT_EQ(QRect(e.pos(), e.size()), c.elevation);
     EXPECT_EQ(d.windowTitle(), "Coupe");
     EXPECT_EQ(e.windowTitle(), QString::fromUtf8("Elévation"));
-    EXPECT_FALSE(e.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(e.windowFlags() & Qt::WindowCloseButtonHint);  // the page's way out
     EXPECT_TRUE(e.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(e.minimumHeight(), e.maximumHeight());
+  }
+}
+
+// While the modal page is open its previews still take the mouse (to be moved and resized),
+// and the close box of each of the three windows is the page's "Fin": refused while the beam
+// does not end the run, then ending the entry with the beam stored.
+TEST_F(Apercus, ThePreviewsAreThePagesCompanionsAndEveryCloseBoxIsFin) {
+  struct Souris : QObject {
+    int appuis = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      appuis += e->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  };
+  const struct {
+    const char* name;
+    std::function<QWidget*(ui::Page2&)> fenetre;
+  } cases[] = {
+      {"page", [](ui::Page2& p) { return static_cast<QWidget*>(&p); }},
+      {"section", [](ui::Page2&) { return static_cast<QWidget*>(&ui::Apercus::Coupe()); }},
+      {"elevation", [](ui::Page2&) { return static_cast<QWidget*>(&ui::Apercus::Elevation()); }},
+  };
+  for (const auto& c : cases) {
+    Run({Poutre(1, 0, 0), Poutre(2, 0, 5)});
+    Module1::FlCorrig = true;
+    ui::Apercus::Montre();
+    Page([&](ui::Page2& p) {
+      for (ui::Apercu* a : {static_cast<ui::Apercu*>(&ui::Apercus::Coupe()),
+                            static_cast<ui::Apercu*>(&ui::Apercus::Elevation())}) {
+        ASSERT_TRUE(a->isVisible()) << c.name;
+        Souris souris;
+        a->Canvas1->installEventFilter(&souris);
+        QTest::mouseClick(a->windowHandle(), Qt::LeftButton, {}, QPoint(40, 40));
+        EXPECT_EQ(souris.appuis, 1) << c.name << ": a preview held by the page's modality";
+      }
+      EXPECT_TRUE(p.isModal());
+      Appuie(p.Suite);  // to the second beam, whose next beam 5 does not end the run
+      ASSERT_EQ(Module1::PoutreEditee, 1);
+      ASSERT_EQ(p.FinCorrection->text(), "Fin");
+      c.fenetre(p)->windowHandle()->close();
+      EXPECT_TRUE(p.isVisible()) << c.name;
+      EXPECT_EQ(p.EditFieldNum(2)->text(), "0") << c.name << ": the check of \"Fin\"";
+      c.fenetre(p)->windowHandle()->close();
+      EXPECT_FALSE(p.isVisible()) << c.name;
+      EXPECT_EQ(p.result(), QDialog::Accepted) << c.name;
+    });
+    EXPECT_EQ(P(1).Num[2], 0) << c.name;
+    EXPECT_EQ(Module1::NBPoutre, 2) << c.name;
   }
 }
 
@@ -150,7 +198,7 @@ TEST_F(Apercus, EachDialogFromThePageRepaintsBothPreviewsSectionFirst) {
     seam.menuAnswers.push_back(2);
     seam.onDialog = [](QDialog& d) { Clique(d, "PushButton2"); };
     Appuie(p.LMenuEditer);
-    EXPECT_TRUE(deux());
+    EXPECT_TRUE(deux()) << ::testing::PrintToString(journal);
     journal.clear();
     seam.onDialog = [](QDialog& d) { d.close(); };
     Appuie(p.ChPonctuelles);

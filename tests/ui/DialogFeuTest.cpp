@@ -1,5 +1,7 @@
 // The fire stability reminder: the title and the seven minimum values of the stored duration.
 
+#include "base/NumberFormat.h"
+#include "tests/Restaure.h"
 #include "tests/ui/Dialogues.h"
 #include "ui/DialogFeu.h"
 
@@ -16,35 +18,53 @@ std::vector<QString> Valeurs(QDialog& d) {
   return v;
 }
 
-TEST_F(DialogFeuTest, ShowsTheRowOfTheDuration) {
+// The durations and values with the separator of the user's language, as every number the
+// program shows; the duration apart from "Rappel feu".
+TEST_F(DialogFeuTest, ShowsTheRowOfTheDurationWithTheUsersSeparator) {
   struct Cas {
     double feu;
     const char* titre;
     std::vector<QString> valeurs;
   };
   const Cas table[] = {
-      {0.5, "Rappel feu0,5h", {"5", "6", "12", "8", "2,5", "2,5", "1,5"}},
-      {1, "Rappel feu1h", {"6", "7", "16", "11", "4", "2,5", "2"}},
-      {1.5, "Rappel feu1,5h", {"8", "9", "20", "14", "5,5", "3,3", "2,5"}},
-      {2, "Rappel feu2h", {"10", "11", "24", "17", "6,5", "4", "3"}},
-      {3, "Rappel feu3h", {"14", "15", "32", "23", "8", "5,2", "3"}},
-      {4, "Rappel feu4h", {"16,5", "17,5", "40", "29", "9", "6", "3,5"}},
+      {0.5, "Rappel feu 0,5 h", {"5", "6", "12", "8", "2,5", "2,5", "1,5"}},
+      {1, "Rappel feu 1 h", {"6", "7", "16", "11", "4", "2,5", "2"}},
+      {1.5, "Rappel feu 1,5 h", {"8", "9", "20", "14", "5,5", "3,3", "2,5"}},
+      {2, "Rappel feu 2 h", {"10", "11", "24", "17", "6,5", "4", "3"}},
+      {3, "Rappel feu 3 h", {"14", "15", "32", "23", "8", "5,2", "3"}},
+      {4, "Rappel feu 4 h", {"16,5", "17,5", "40", "29", "9", "6", "3,5"}},
       // No row: the title and the values stay as designed.
       {0.7, "Rappel feu", {"", "", "", "", "", "", ""}},
   };
-  for (const Cas& c : table) {
-    Module1::Entet->Feu = c.feu;
-    seam.log.clear();
-    std::vector<QString> vus;
-    Ouvre<ui::DialogFeu>([&](QDialog& d) { vus = Valeurs(d); });
-    EXPECT_EQ(seam.log, std::vector<std::string>{std::string("dialog: ") + c.titre}) << c.feu;
-    EXPECT_EQ(vus, c.valeurs) << c.feu;
+  const essais::Restaure restaure(NumberFormat::DecimalSeparator);
+  for (char sep : {',', '.'}) {
+    NumberFormat::DecimalSeparator = sep;
+    for (const Cas& c : table) {
+      Module1::Entet->Feu = c.feu;
+      seam.log.clear();
+      std::vector<QString> vus;
+      QString legende;
+      Ouvre<ui::DialogFeu>([&](QDialog& d) {
+        vus = Valeurs(d);
+        legende = Controle<QLabel>(d, "StaticText2")->text();
+      });
+      std::vector<QString> attendues = c.valeurs;
+      for (QString& v : attendues) v.replace(QLatin1Char(','), QLatin1Char(sep));
+      EXPECT_EQ(seam.log, std::vector<std::string>{QString::fromUtf8(c.titre)
+                                                       .replace(QLatin1Char(','), QLatin1Char(sep))
+                                                       .prepend("dialog: ")
+                                                       .toStdString()})
+          << c.feu << " " << sep;
+      EXPECT_EQ(vus, attendues) << c.feu << " " << sep;
+      EXPECT_TRUE(legende.contains(QStringLiteral("2") + QLatin1Char(sep) + QStringLiteral("5 m"))) << legende.toStdString();
+    }
   }
   // A second opening carries one duration in its title.
+  NumberFormat::DecimalSeparator = '.';
   Module1::Entet->Feu = 2;
   seam.log.clear();
   Ouvre<ui::DialogFeu>([](QDialog&) {});
-  EXPECT_EQ(seam.log.back(), "dialog: Rappel feu2h");
+  EXPECT_EQ(seam.log.back(), "dialog: Rappel feu 2 h");
 }
 
 TEST_F(DialogFeuTest, OkReturnAndTheCloseBoxCloseIt) {

@@ -19,13 +19,15 @@ struct Place {
   const char* texte;  // null: not checked
 };
 
-void Verifie(QDialog& d, QSize taille, std::initializer_list<Place> places, const char* fichier) {
+// `fermeture`: the window has a close box.
+void Verifie(QDialog& d, QSize taille, std::initializer_list<Place> places, const char* fichier,
+             bool fermeture) {
   d.show();
   EXPECT_EQ(d.size(), taille);
   EXPECT_EQ(d.minimumSize(), taille);
   EXPECT_EQ(d.maximumSize(), taille);
-  EXPECT_FALSE(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(bool(d.windowFlags() & Qt::WindowCloseButtonHint), fermeture);
   for (const Place& p : places) {
     QWidget* w = Controle(d, p.nom);
     if (!w) continue;
@@ -71,15 +73,16 @@ TEST_F(PagesRendu, HeaderPage) {
            {"RadioButtonFis(2)", {260, 173, 42, 18}, "TP"},
            {"GroupBox1", {339, 142, 109, 100}, "Charges en"},
            {"RadioButton5", {351, 189, 80, 20}, "kNewton"}},
-          "Page1.png");
+          "Page1.png", false);
   EXPECT_EQ(d.windowTitle(), "Corvane Version 4.40");
   EXPECT_EQ(Controle<QRadioButton>(d, "RadioButtonFis(1)")->toolTip(), QString::fromUtf8("préjudiciable"));
-  const std::vector<std::string> ordre = Ordre(d, d.PushButton1);
-  const std::vector<std::string> attendu = {"PushButton1", "PushButton2", "EditField1", "EditField2",
-                                            "EditField3", "EditField4", "EditField5", "EditField6",
-                                            "EditField7", "EditField8"};
-  ASSERT_GE(ordre.size(), attendu.size());
-  EXPECT_EQ(std::vector<std::string>(ordre.begin(), ordre.begin() + 10), attendu);
+  // Reading order: down the fields, the cracking case where it stands, then the right column.
+  const std::vector<std::string> attendu = {
+      "EditField1",        "EditField2",        "EditField3",        "EditField4",
+      "EditField5",        "EditField6",        "RadioButtonFis(0)", "RadioButtonFis(1)",
+      "RadioButtonFis(2)", "EditField7",        "EditField8",        "PushButton1",
+      "PushButton2",       "RadioButton4",      "RadioButton5",      "RadioButton6"};
+  EXPECT_EQ(Ordre(d, d.EditField[1]), attendu);
 }
 
 TEST_F(PagesRendu, BeamEntryPage) {
@@ -126,7 +129,7 @@ TEST_F(PagesRendu, BeamEntryPage) {
            {"GroupBox1", {217, 22, 165, 81}, "Remonter les charges"},
            {"LittleArrows1", {451, 4, 13, 23}, nullptr},
            {"LMenuEditer", {395, 174, 74, 22}, "Editer..."}},
-          "Page2.png");
+          "Page2.png", true);
   EXPECT_EQ(d.windowTitle(), "Corvane");
   EXPECT_EQ(d.GroupBox1->font().pixelSize(), 12);
   EXPECT_EQ(d.RemonteAGauche->font(), d.Suite->font());

@@ -64,7 +64,11 @@ void Verifie(QDialog& d, QSize taille, const char* fichier) {
 
 TEST_F(RenduTest, EachDialogAtItsSizeWithItsControlsInPlace) {
   Module1::Entet->Feu = 2;
-  { ui::DialogCaquot d; Verifie(d, {240, 93}, "DialogCaquot.png"); }
+  {
+    // Wider than designed where its title would be cut (checked in FenetresTest).
+    ui::DialogCaquot d;
+    Verifie(d, {std::max(240, ui::Largeur_Titre(d.windowTitle(), d.font())), 93}, "DialogCaquot.png");
+  }
   { ui::DialogK d; Verifie(d, {300, 205}, "DialogK.png"); }
   { ui::DialogAppui d; Verifie(d, {243, 98}, "DialogAppui.png"); }
   { ui::DialogAciers d; Verifie(d, {370, 300}, "DialogAciers.png"); }
@@ -138,7 +142,8 @@ TEST_F(RenduTest, TabFollowsReadingOrderAndEntersAChoiceOnItsCheckedButton) {
   {
     ui::WParaLevages d;
     EXPECT_EQ(Tabulation(d, "EditField1"), (V{"EditField1", "EditField2", "EditField3",
-                                              "EditField4", "EditField5", "PushButton1"}));
+                                              "EditField4", "EditField5", "PushButton1",
+                                              "PushButton2"}));
   }
 }
 

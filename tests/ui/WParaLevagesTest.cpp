@@ -74,16 +74,26 @@ TEST_F(WParaLevagesTest, NoGreatestDistanceBetweenHooksIsRefused) {
   }
 }
 
-TEST_F(WParaLevagesTest, OnlyTheCloseBoxLeavesWithoutWriting) {
-  bool ouvertApresEscape = false;
-  Ouvre<ui::WParaLevages>([&](QDialog& d) {
-    Tape(d, "EditField2", "9");
-    Touche(d, "EditField2", Qt::Key_Escape);  // no "Annuler": Escape does nothing
-    ouvertApresEscape = d.isVisible();
-    d.close();
-  });
-  EXPECT_TRUE(ouvertApresEscape);
-  EXPECT_EQ(Globales(), (std::vector<double>{0.2, 0.5, 1.5, 4, 0.6}));
+TEST_F(WParaLevagesTest, CancelEscapeAndTheCloseBoxLeaveWithoutWriting) {
+  const struct {
+    const char* name;
+    std::function<void(QDialog&)> sortie;
+  } cases[] = {
+      {"Annuler", [](QDialog& d) { Clique(d, "PushButton2"); }},
+      {"Escape", [](QDialog& d) { Touche(d, "EditField2", Qt::Key_Escape); }},
+      {"close box", [](QDialog& d) { d.close(); }},
+  };
+  for (const auto& c : cases) {
+    bool ferme = false;
+    const int r = Ouvre<ui::WParaLevages>([&](QDialog& d) {
+      Tape(d, "EditField2", "9");
+      c.sortie(d);
+      ferme = !d.isVisible();
+    });
+    EXPECT_TRUE(ferme) << c.name;
+    EXPECT_EQ(r, QDialog::Rejected) << c.name;
+    EXPECT_EQ(Globales(), (std::vector<double>{0.2, 0.5, 1.5, 4, 0.6})) << c.name;
+  }
 }
 
 }  // namespace
