@@ -1,6 +1,7 @@
 #include "base/EcritureAtomique.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +17,20 @@ namespace EcritureAtomique {
 
 namespace {
 
+long Ecrit_Reel(int fd, const void* octets, std::size_t n) { return ::write(fd, octets, n); }
+
+}  // namespace
+
+Fonction_Ecrit Ecrit_Systeme = Ecrit_Reel;
+
+namespace {
+
 constexpr std::size_t Taille_Tampon = 1 << 16;
 
 // Writes all of the bytes, through short writes and interruptions.
 bool Ecrit_Tout(int fd, const char* p, std::size_t n) {
   while (n > 0) {
-    const ssize_t w = ::write(fd, p, n);
+    const long w = Ecrit_Systeme(fd, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -43,7 +52,42 @@ void Synchronise_Dossier(const fs::path& fichier) {
   ::close(d);
 }
 
+// A name Ecriture gives the temporaries of a target of that name.
+bool Nom_Temporaire(const std::string& nom, const std::string& cible) {
+  const std::string prefixe = cible + ".tmp";
+  if (nom.size() <= prefixe.size() || nom.size() > prefixe.size() + 6 ||
+      nom.compare(0, prefixe.size(), prefixe) != 0)
+    return false;
+  for (std::size_t i = prefixe.size(); i < nom.size(); ++i)
+    if (nom[i] < '0' || nom[i] > '9') return false;
+  return true;
+}
+
 }  // namespace
+
+void Nettoie_Temporaires(const std::string& path) {
+  const fs::path cible(path);
+  fs::path dossier = cible.parent_path();
+  if (dossier.empty()) dossier = ".";
+  const std::string nom = cible.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const fs::path p = it->path();
+    if (!Nom_Temporaire(p.filename().string(), nom)) continue;
+    // Opened without following a link, and only a regular file: a link of that name may point
+    // at anything.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st {};
+    // A write under way holds its temporary locked; a killed one held it no longer.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      struct stat encore {};
+      if (::lstat(p.c_str(), &encore) == 0 && encore.st_ino == st.st_ino && encore.st_dev == st.st_dev)
+        ::unlink(p.c_str());
+    }
+    ::close(fd);
+  }
+}
 
 Ecriture::Ecriture(const std::string& path) {
   fs::path cible(path);
@@ -59,11 +103,16 @@ Ecriture::Ecriture(const std::string& path) {
   // writing into it in place would not be: opening it to append tells, and changes nothing.
   if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return;
   cible_ = cible.string();
+  Nettoie_Temporaires(cible_);
   std::random_device alea;
   for (int essai = 0; essai < 16 && fd_ < 0; ++essai) {
     const std::string nom = cible_ + ".tmp" + std::to_string(alea() % 1000000u);
     fd_ = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) temp_ = nom;
+    if (fd_ >= 0) {
+      temp_ = nom;
+      // Tells the next write's clean-up that this temporary is not left over.
+      ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
     else if (errno != EEXIST) break;
   }
   if (fd_ >= 0) tampon_.reserve(Taille_Tampon);

@@ -44,4 +44,14 @@ class Ecriture {
 // The whole text at once, through Ecriture. False when nothing was replaced.
 bool Ecrit(const std::string& path, const std::string& texte);
 
+// Removes the temporaries that writes of this target left behind when they were killed: the
+// regular files named as Ecriture names them (the target's name, ".tmp" and 1 to 6 digits)
+// that no write under way holds. Nothing else is touched. Ecriture does it before each write.
+void Nettoie_Temporaires(const std::string& cible);
+
+// The system's write, through which every byte goes: tests put a failing one in its place, as
+// a full disk cannot be had on demand.
+using Fonction_Ecrit = long (*)(int fd, const void* octets, std::size_t n);
+extern Fonction_Ecrit Ecrit_Systeme;
+
 }  // namespace EcritureAtomique
