@@ -1,5 +1,7 @@
 #include "project/Fichier.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -459,10 +461,45 @@ std::string Texte_Projet() {
 
 Resultat Ecrit_Fichier(const std::string& path) {
   if (path.empty()) return {};
-  if (!EcritureAtomique::Ecrit(path, Texte_Projet()))
+  return Ecrit_Texte(path, Texte_Projet());
+}
+
+Resultat Ecrit_Texte(const std::string& path, const std::string& texte) {
+  if (path.empty()) return {};
+  if (!EcritureAtomique::Ecrit(path, texte))
     return {false, "Le projet n'a pas pu être enregistré dans le fichier " + Guillemets(NomFichier(path)) +
-                       ". Il reste ouvert : enregistrez-le dans un autre dossier."};
+                       "."};
+  Ouvert = {path, texte, Etat_Sur_Disque(path)};
   return {};
+}
+
+Etat_Disque Etat_Sur_Disque(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+  return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+void Retient(const std::string& path, const Etat_Disque& avant) { Ouvert = {path, Texte_Projet(), avant}; }
+
+bool Change_Sur_Disque() {
+  const Etat_Disque maintenant = Etat_Sur_Disque(Ouvert.path);
+  if (!maintenant.existe || maintenant == Ouvert.disque) return false;
+  // Touched but holding what this program last wrote (or wrote back unchanged): no change.
+  std::string octets;
+  if (maintenant.taille == Ouvert.texte.size() && LitOctets(Ouvert.path, octets) == Lecture::Ok)
+    return octets != Ouvert.texte;
+  return true;
+}
+
+Besoin A_Ecrire(const std::string& path, const std::string& texte) {
+  if (path.empty()) return Besoin::Rien;
+  if (path != Ouvert.path) return Besoin::Ecrire;
+  // A project whose file went is written again: memory holds its only copy.
+  if (!Etat_Sur_Disque(path).existe) return Besoin::Ecrire;
+  if (texte == Ouvert.texte) return Besoin::Rien;
+  return Change_Sur_Disque() ? Besoin::Conflit : Besoin::Ecrire;
 }
 
 namespace {
