@@ -96,12 +96,18 @@ Ecriture::Ecriture(const std::string& path) {
   // link itself would replace it and leave the real file behind, stale.
   if (fs::is_symlink(fs::symlink_status(cible, ec))) {
     const fs::path reel = fs::weakly_canonical(cible, ec);
-    if (ec) return;
+    if (ec) {
+      code_ = ec.value();
+      return;
+    }
     cible = reel;
   }
   // A file the user may not write (made read-only) is not replaced behind his back, as
   // writing into it in place would not be: opening it to append tells, and changes nothing.
-  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) return;
+  if (fs::exists(cible, ec) && !std::ofstream(cible, std::ios::binary | std::ios::app)) {
+    code_ = errno;
+    return;
+  }
   cible_ = cible.string();
   Nettoie_Temporaires(cible_);
   std::random_device alea;
@@ -115,7 +121,11 @@ Ecriture::Ecriture(const std::string& path) {
     }
     else if (errno != EEXIST) break;
   }
-  if (fd_ >= 0) tampon_.reserve(Taille_Tampon);
+  if (fd_ < 0) {
+    code_ = errno;
+    return;
+  }
+  tampon_.reserve(Taille_Tampon);
 }
 
 Ecriture::~Ecriture() { Abandonne(); }
@@ -125,7 +135,7 @@ void Ecriture::Ecrit(std::string_view octets) {
   if (tampon_.size() + octets.size() > Taille_Tampon) {
     if (!Vide_Tampon()) return;
     if (octets.size() >= Taille_Tampon) {
-      if (!Ecrit_Tout(fd_, octets.data(), octets.size())) erreur_ = true;
+      if (!Ecrit_Tout(fd_, octets.data(), octets.size())) Echec();
       return;
     }
   }
@@ -133,13 +143,19 @@ void Ecriture::Ecrit(std::string_view octets) {
 }
 
 bool Ecriture::Vide_Tampon() {
-  if (!tampon_.empty() && !Ecrit_Tout(fd_, tampon_.data(), tampon_.size())) erreur_ = true;
+  if (!tampon_.empty() && !Ecrit_Tout(fd_, tampon_.data(), tampon_.size())) Echec();
   tampon_.clear();
   return !erreur_;
 }
 
+void Ecriture::Echec() {
+  if (code_ == 0) code_ = errno;
+  erreur_ = true;
+}
+
 bool Ecriture::Termine() {
   if (!Bonne() || !Vide_Tampon() || ::fsync(fd_) != 0) {
+    if (code_ == 0) code_ = errno;
     Abandonne();
     return false;
   }
@@ -149,6 +165,7 @@ bool Ecriture::Termine() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 || ::rename(temp_.c_str(), cible_.c_str()) != 0) {
+    code_ = errno;
     ::unlink(temp_.c_str());
     temp_.clear();
     return false;
@@ -166,10 +183,12 @@ void Ecriture::Abandonne() {
   erreur_ = true;
 }
 
-bool Ecrit(const std::string& path, const std::string& texte) {
+bool Ecrit(const std::string& path, const std::string& texte, int* erreur) {
   Ecriture e(path);
   e.Ecrit(texte);
-  return e.Termine();
+  const bool ok = e.Termine();
+  if (erreur) *erreur = ok ? 0 : e.Erreur();
+  return ok;
 }
 
 }  // namespace EcritureAtomique

@@ -54,7 +54,8 @@ std::string Texte_Projet();
 // ----- what the disk holds, so that a save costs nobody their work -----
 
 // A file as the disk has it (through a link, the file it points to): which file it is and
-// when it last changed. Another program's write changes it, ours too.
+// when it last changed. Another program's write changes it, ours too. Anything but a regular
+// file is no file (existe false).
 struct Etat_Disque {
   bool existe = false;
   std::uint64_t peripherique = 0, inode = 0, taille = 0;

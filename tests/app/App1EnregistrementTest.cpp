@@ -226,7 +226,9 @@ TEST_F(App1Enregistrement, AFailedWriteOffersAnotherPlaceWhereverItHappens) {
     seam.saveAnswers = {ailleurs.string()};
     const std::string attendu = Fichier::Texte_Projet();
     c.ecrit();
-    EXPECT_EQ(seam.count("message: Le projet n'a pas pu être enregistré dans le fichier « Echec.CRVN »."), 1)
+    EXPECT_EQ(seam.count("message: Le projet n'a pas pu être enregistré dans le fichier « Echec.CRVN » : son "
+                         "dossier n'existe plus."),
+              1)
         << c.name;
     for (const std::string& l : seam.log) EXPECT_EQ(l.find("enregistrez-le"), std::string::npos) << l;
     EXPECT_EQ(seam.count(Ailleurs_Question), 1) << c.name;
@@ -346,11 +348,18 @@ bool Root_Peut_Etre_Personne() {
 
 TEST_F(App1FinSession, EachWriteFaultLeavesTheChangeInARecoveryFileAndSaysWhere) {
   const std::string attendu = Change();
-  std::vector<std::string> pannes = {"remplace par un dossier", "dossier supprime", "disque plein",
-                                     "ecrit par un autre"};
-  if (Root_Peut_Etre_Personne()) pannes.insert(pannes.begin(), "lecture seule");
-  for (const std::string& nom : pannes) {
+  struct Cas {
+    std::string nom, raison;  // what the error output says of the fault
+  };
+  std::vector<Cas> pannes = {{"remplace par un dossier", "« Projet.CRVN » : un dossier porte son nom."},
+                             {"dossier supprime", "« Projet.CRVN » : son dossier n'existe plus."},
+                             {"disque plein", "« Projet.CRVN » : le disque est plein."},
+                             {"ecrit par un autre", "« Projet.CRVN » a été modifié par ailleurs"}};
+  if (Root_Peut_Etre_Personne())
+    pannes.insert(pannes.begin(), {"lecture seule", "« Projet.CRVN » : le dossier ou le fichier est protégé en écriture."});
+  for (const auto& [nom, raison] : pannes) {
     const Fin f = Joue(nom);
+    EXPECT_NE(f.erreurs.find(raison), std::string::npos) << nom << "\n" << f.erreurs;
     ASSERT_TRUE(WIFEXITED(f.enfant.status)) << nom << "\n" << f.erreurs;
     EXPECT_EQ(WEXITSTATUS(f.enfant.status), 0) << nom << "\n" << f.erreurs;
     const fs::path dossier = f.config / "etat" / "corvane";
@@ -369,7 +378,6 @@ TEST_F(App1FinSession, EachWriteFaultLeavesTheChangeInARecoveryFileAndSaysWhere)
     }
     if (nom == "ecrit par un autre") {
       EXPECT_EQ(Lit(f.projet), Lit(Exemple) + "écrit par un autre\n");  // the other's save stays
-      EXPECT_NE(f.erreurs.find("modifié par ailleurs"), std::string::npos) << f.erreurs;
     }
   }
 }

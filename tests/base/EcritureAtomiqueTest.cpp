@@ -156,9 +156,11 @@ TEST(EcritureAtomique, AFailingSystemWriteKeepsTheOldFile) {
     errno = ENOSPC;
     return -1;
   };
-  const bool ok = EcritureAtomique::Ecrit(f.string(), "nouveau\n");
+  int erreur = 0;
+  const bool ok = EcritureAtomique::Ecrit(f.string(), "nouveau\n", &erreur);
   EcritureAtomique::Ecrit_Systeme = reel;
   EXPECT_FALSE(ok);
+  EXPECT_EQ(erreur, ENOSPC);
   EXPECT_EQ(Lit(f), "ancien\n");
   EXPECT_EQ(d.Fichiers(), 1);
 }
