@@ -672,6 +672,9 @@ int Run(int argc, char** argv) {
     Protege("App1:Event_OpenDocument", [&] { Event_OpenDocument(d); });
 
   const int rc = app.exec();
+  // An entry or a run under way when the session ended has closed by now: what it changed is
+  // saved too ("Compléter..." writes nothing of its own).
+  if (fin_de_session && Module1::FlOuvert) Protege("App1:Fin_Session", [] { Ecrit_Fichier(); });
   Fin_Ecoute_Instance();
   Protege("App1:Event_Close", Event_Close);
   // Every widget goes before the application object: a menu bar left to the exit handlers
