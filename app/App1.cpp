@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,7 @@
 #include "platform/Files.h"
 #include "platform/Seam.h"
 #include "project/Fichier.h"
+#include "project/Recuperation.h"
 #include "ui/DialogEchelles.h"
 #include "ui/DialogFeu.h"
 #include "ui/Apercus.h"
@@ -103,6 +106,74 @@ void Retient_Dossier(const std::string& chemin) {
   dernier_dossier = std::filesystem::path(chemin).parent_path().string();
 }
 
+// ----- saving the project without costing anyone their work -----
+
+// The desktop is ending the session: nobody can answer a window any more.
+bool fin_de_session = false;
+// The program's exit status once its event loop has ended: not 0 when something was lost.
+int code_sortie = 0;
+// The recovery file the open project came from; removed once the project is safe in a file.
+std::string recuperation_ouverte;
+
+// Said where someone may read it when no window can be answered: on the error output and in
+// the report log.
+void Signale(const std::string& texte) {
+  std::fprintf(stderr, "Corvane : %s\n", texte.c_str());
+  std::fflush(stderr);
+  Error_Crash::Note(texte);
+}
+
+// A failure's message, in a message box, or said as above at the end of the session.
+void Dit(const std::string& texte) {
+  if (fin_de_session)
+    Signale(texte);
+  else
+    platform::showMessage(texte);
+}
+
+std::string Nom(const std::string& chemin) {
+  return "« " + std::filesystem::path(chemin).filename().string() + " »";
+}
+
+// The open project is safe in a file of its own: the recovery file it came from has done its
+// work.
+void Projet_En_Lieu_Sur() {
+  if (recuperation_ouverte.empty()) return;
+  Recuperation::Supprime(recuperation_ouverte);
+  recuperation_ouverte.clear();
+}
+
+// At the end of the session: the project written to its file when that file is ours to
+// write, else, or when the write fails, to a recovery file, and the user told where. False
+// when the project is lost, which the exit status says.
+bool Ecrit_En_Fin_De_Session(const std::string& texte, Fichier::Besoin besoin) {
+  const std::string& path = Module1::OpenFile;
+  std::string raison;
+  if (besoin == Fichier::Besoin::Ecrire) {
+    const Fichier::Resultat r = Fichier::Ecrit_Texte(path, texte);
+    if (r.ok) {
+      Projet_En_Lieu_Sur();
+      return true;
+    }
+    raison = r.message;
+  } else {
+    raison = "Le fichier " + Nom(path) + " a été modifié par ailleurs depuis son ouverture : il est "
+             "laissé tel quel.";
+  }
+  const Fichier::Etat_Disque disque =
+      path == Fichier::Ouvert.path ? Fichier::Ouvert.disque : Fichier::Etat_Disque{};
+  const std::string recuperation = Recuperation::Ecrit(path, disque, texte);
+  if (recuperation.empty()) {
+    Signale(raison + " Le projet n'a pas pu être enregistré non plus dans le dossier « " +
+            Recuperation::Dossier() + " » : ses modifications sont perdues.");
+    code_sortie = 1;
+    return false;
+  }
+  Signale(raison + " Le projet a été enregistré dans « " + recuperation +
+          " » : Corvane le proposera au prochain démarrage.");
+  return true;
+}
+
 // After the open project could not be written where it is: the save dialog, the project's name
 // proposed, and the project written where the user chooses, which becomes its file. Asked
 // again after a failure there; false when the user cancels.
@@ -117,6 +188,7 @@ bool Enregistre_Ailleurs() {
     if (!path) return false;
     const Fichier::Resultat r = Fichier::Ecrit_Fichier(*path);
     if (r.ok) {
+      Projet_En_Lieu_Sur();
       Module1::OpenFile = *path;
       Retient_Dossier(*path);
       Event_EnableMenuItems();
@@ -235,9 +307,34 @@ void Montre_Barre(bool in_front) {
 std::string Chemin_Preferences() { return (platform::preferencesFolder() / NomPreferences).string(); }
 
 bool Ecrit_Fichier() {
-  const Fichier::Resultat r = Fichier::Ecrit_Fichier(Module1::OpenFile);
-  if (!r.ok) platform::showMessage(r.message);
-  return r.ok;
+  const std::string& path = Module1::OpenFile;
+  if (path.empty()) return true;
+  const std::string texte = Fichier::Texte_Projet();
+  const Fichier::Besoin besoin = Fichier::A_Ecrire(path, texte);
+  if (besoin == Fichier::Besoin::Rien) return true;
+  if (fin_de_session) return Ecrit_En_Fin_De_Session(texte, besoin);
+  if (besoin == Fichier::Besoin::Conflit) {
+    const std::optional<int> choix = platform::askChoice(
+        "Le fichier " + Nom(path) + " a été modifié par ailleurs depuis que Corvane l'a ouvert ou "
+        "enregistré. Le remplacer par le projet ouvert, enregistrer le projet ouvert ailleurs, ou "
+        "garder le fichier tel qu'il est ?",
+        {"Remplacer", "Enregistrer ailleurs...", "Garder le fichier"});
+    if (!choix) return false;
+    if (*choix == 1) return Enregistre_Ailleurs();
+    if (*choix == 2) {
+      // The user chose the other's version over the open project's changes.
+      Projet_En_Lieu_Sur();
+      return true;
+    }
+  }
+  const Fichier::Resultat r = Fichier::Ecrit_Texte(path, texte);
+  if (r.ok) {
+    Projet_En_Lieu_Sur();
+    return true;
+  }
+  platform::showMessage(r.message);
+  return platform::askYesNo("Le projet n'a pas été enregistré. L'enregistrer dans un autre dossier ?") &&
+         Enregistre_Ailleurs();
 }
 
 bool OuvreFichier() {
@@ -260,12 +357,16 @@ bool OuvreFichier() {
 }
 
 bool Lit_Projet(const std::string& path) {
+  // Taken before the read: a write by someone else while it reads counts as theirs.
+  const Fichier::Etat_Disque avant = Fichier::Etat_Sur_Disque(path);
   // The reader changes nothing when it refuses a file, a drawing file included.
   const Fichier::Resultat r = Fichier::Lit_Fichier(path);
   if (!r.ok) {
     platform::showMessage(r.message);
     return false;
   }
+  Fichier::Retient(path, avant);
+  recuperation_ouverte.clear();
   Module1::OpenFile = path;
   Module1::FlOuvert = true;
   Event_EnableMenuItems();
@@ -280,7 +381,7 @@ bool Lit_Preferences() {
 
 bool Ecrit_Preferences() {
   const Fichier::Resultat r = Fichier::Ecrit_Preferences(Chemin_Preferences());
-  if (!r.ok) platform::showMessage(r.message);
+  if (!r.ok) Dit(r.message);
   return r.ok;
 }
 
@@ -324,9 +425,42 @@ void Event_Open() {
 }
 
 void Event_Close() {
-  Ecrit_Preferences();
+  // The exit status says it too: the user's settings of this session are lost.
+  if (!Ecrit_Preferences()) code_sortie = 1;
   Ferme_Feuilles();
 }
+
+void Offre_Recuperations() {
+  for (const Recuperation::Trouvee& t : Recuperation::A_Offrir()) {
+    const std::filesystem::path projet(t.projet);
+    const std::optional<int> choix = platform::askChoice(
+        "Un projet non enregistré a été retrouvé : " + Nom(t.projet) + ", du dossier « " +
+            projet.parent_path().string() +
+            " ». Il est plus récent que son fichier. L'ouvrir, ou le supprimer ?",
+        {"Ouvrir", "Supprimer"});
+    if (!choix) continue;  // kept: offered again at the next start
+    if (*choix == 1) {
+      Recuperation::Supprime(t);
+      continue;
+    }
+    if (Module1::FlEdition || !Range_Projet_Ouvert()) continue;
+    const Fichier::Resultat r = Fichier::Lit_Fichier(t.fichier);
+    if (!r.ok) {
+      platform::showMessage(r.message);
+      continue;
+    }
+    // It belongs to its project's file, as that file was when the project was last read or
+    // written: saved there at the next save, unless someone else wrote that file since.
+    Fichier::Ouvert = {t.projet, {}, t.disque};
+    recuperation_ouverte = t.fichier;
+    Module1::OpenFile = t.projet;
+    Module1::FlOuvert = true;
+    Retient_Dossier(t.projet);
+    Event_EnableMenuItems();
+  }
+}
+
+int Code_Sortie() { return code_sortie; }
 
 bool Event_OpenDocument(const std::string& path) {
   // The entry pages and the run hold the open project's beams: it cannot change under them.
@@ -360,6 +494,8 @@ void _FileNouveau_Action() {
   Retient_Dossier(*path);
   if (!Range_Projet_Ouvert()) return;
   Module1::OpenFile = *path;
+  Fichier::Ouvert = {};  // a new project: whatever the file held, it is replaced
+  recuperation_ouverte.clear();
   Module1::FlOuvert = true;
   Module1::FlCorrig = false;
   Module1::NBPoutre = -1;
@@ -400,21 +536,22 @@ void _FileFermer_Action() {
   Module1::NBPoutre = -1;
   Module1::FlOuvert = false;
   Module1::OpenFile.clear();
+  Fichier::Ouvert = {};
 }
 
 void _FileQuitter_Action() {
-  // The failure's message tells the user to save the project elsewhere: the question that
-  // follows leads there. Without a save, the program asks before leaving the project unsaved.
+  // A failed write has offered to save elsewhere; still unsaved, the program asks before
+  // leaving the project.
   if (Module1::FlOuvert && !Ecrit_Fichier() &&
-      !(platform::askYesNo("Le projet n'a pas été enregistré. L'enregistrer dans un autre "
-                           "dossier ?") &&
-        Enregistre_Ailleurs()) &&
       !platform::askYesNo("Le projet n'a pas été enregistré. Quitter quand même ?"))
     return;
   Quitte();
 }
 
 void Fin_Session() {
+  // From here on the writes ask nothing: the project goes to a recovery file instead, and an
+  // entry under way writes it so once its pages have closed.
+  fin_de_session = true;
   if (Module1::FlOuvert && !Module1::FlEdition) Ecrit_Fichier();
   Quitte();
 }
@@ -519,6 +656,7 @@ int Run(int argc, char** argv) {
 
   Construit_Menus();
   Protege("App1:Event_Open", Event_Open);
+  Protege("App1:Offre_Recuperations", Offre_Recuperations);
   Ecoute_Instance();
   Filtre filtre;
   app.installEventFilter(&filtre);
@@ -536,12 +674,15 @@ int Run(int argc, char** argv) {
     Protege("App1:Event_OpenDocument", [&] { Event_OpenDocument(d); });
 
   const int rc = app.exec();
+  // An entry or a run under way when the session ended has closed by now: what it changed is
+  // saved too ("Compléter..." writes nothing of its own).
+  if (fin_de_session && Module1::FlOuvert) Protege("App1:Fin_Session", [] { Ecrit_Fichier(); });
   Fin_Ecoute_Instance();
   Protege("App1:Event_Close", Event_Close);
   // Every widget goes before the application object: a menu bar left to the exit handlers
   // would be destroyed after it, and crash.
   Detruit_Menus();
-  return rc;
+  return rc != 0 ? rc : code_sortie;
 }
 
 }  // namespace App1

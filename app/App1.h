@@ -27,8 +27,15 @@ int Run(int argc, char** argv);
 // Sets up the program before any command can run (colours, flags, preferences, drawing
 // style, the hidden sheets).
 void Event_Open();
-// Writes the preferences and closes the hidden sheets.
+// Writes the preferences and closes the hidden sheets; a failed write makes the exit status 1.
 void Event_Close();
+// At start, each project that the end of a session left in a recovery file, newer than its
+// own file, is offered back: opened as that project (and written to its file at the next save),
+// or removed.
+void Offre_Recuperations();
+// The exit status the program will end with once its event loop ends: 1 when a project or the
+// preferences could not be saved.
+int Code_Sortie();
 // The default drawing style, then the CAD program's preference file over it; run once by
 // Event_Open, in this order.
 void Init_Defauts_DRNFL();
@@ -74,7 +81,13 @@ std::vector<std::string> Noms_Articles();
 
 // ----- the project file -----
 // Each shows a failure's message to the user and returns false.
-bool Ecrit_Fichier();                        // writes the open project to Module1::OpenFile
+// Writes the open project to Module1::OpenFile when it changed since it was last read or
+// written. When another program wrote the file since, asks whether to replace it, save the
+// project elsewhere or keep the file as it is; after a failed write, offers to save it
+// elsewhere. At the end of the session it asks nothing: the project goes to a recovery file
+// when it cannot go to its own. True when the project may be let go (saved, unchanged, or the
+// user kept the other's file).
+bool Ecrit_Fichier();
 // Asks for a project file with the open dialog and opens it as a handed-over document.
 // True when a project is open afterwards.
 bool OuvreFichier();
@@ -127,7 +140,9 @@ void _About_Action();
 void Protege(const std::string& label, const std::function<void()>& f);
 
 // The end of the session asked by the system (SIGTERM, SIGINT, SIGHUP): as "Quitter", without
-// questions; the project is not written while an entry or a run is under way.
+// questions: a changed project that cannot be written to its file goes to a recovery file,
+// said on the error output and in ERRORLOG. It is not written while an entry or a run is under
+// way, but once they end.
 void Fin_Session();
 
 }  // namespace App1

@@ -27,21 +27,37 @@ class Ecriture {
   // Flushes, forces the bytes to the disk, renames over the target and forces the folder's
   // entry to the disk. False when nothing was replaced.
   bool Termine();
+  // The system's error number (errno) of the first failure, 0 while none: what to tell the
+  // user (a full disk, a folder that went).
+  int Erreur() const { return code_; }
   // The temporary's path (empty when none could be made), for tests.
   const std::string& Temporaire() const { return temp_; }
 
  private:
   bool Vide_Tampon();
+  void Echec();
   void Abandonne();
 
   std::string cible_;
   std::string temp_;
   int fd_ = -1;
   bool erreur_ = false;
+  int code_ = 0;
   std::string tampon_;
 };
 
-// The whole text at once, through Ecriture. False when nothing was replaced.
-bool Ecrit(const std::string& path, const std::string& texte);
+// The whole text at once, through Ecriture. False when nothing was replaced, with the failure's
+// error number in `erreur` when given.
+bool Ecrit(const std::string& path, const std::string& texte, int* erreur = nullptr);
+
+// Removes the temporaries that writes of this target left behind when they were killed: the
+// regular files named as Ecriture names them (the target's name, ".tmp" and 1 to 6 digits)
+// that no write under way holds. Nothing else is touched. Ecriture does it before each write.
+void Nettoie_Temporaires(const std::string& cible);
+
+// The system's write, through which every byte goes: tests put a failing one in its place, as
+// a full disk cannot be had on demand.
+using Fonction_Ecrit = long (*)(int fd, const void* octets, std::size_t n);
+extern Fonction_Ecrit Ecrit_Systeme;
 
 }  // namespace EcritureAtomique

@@ -97,6 +97,20 @@ std::string DefaultFolder() {
   return base.string();
 }
 
+bool Note(std::string_view text) {
+  try {
+    std::filesystem::path folder = LogFolder.empty() ? DefaultFolder() : LogFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream out(folder / "ERRORLOG", std::ios::binary | std::ios::app);
+    out << text << '\n';
+    out.close();
+    return static_cast<bool>(out);
+  } catch (...) {
+    return false;
+  }
+}
+
 void Crash(const std::exception& e, std::string_view label) { Report(Kind(e), label); }
 
 void Crash(std::exception_ptr e, std::string_view label) { Report(Kind(e), label); }

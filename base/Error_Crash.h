@@ -48,6 +48,10 @@ std::string MessageText(std::string_view kind, std::string_view label);
 // The preferences folder as computed when LogFolder is empty.
 std::string DefaultFolder();
 
+// Adds a line to ERRORLOG without ending anything: what the program did about a failure it
+// survived, for the user or support to find later. False when it could not be written.
+bool Note(std::string_view text);
+
 // label: the class or module name, a colon and the routine name ("WDessin:Dessine_All").
 [[noreturn]] void Crash(const std::exception& e, std::string_view label);
 [[noreturn]] void Crash(std::exception_ptr e, std::string_view label);

@@ -104,6 +104,24 @@ std::size_t Sequence(std::string_view bytes) {
   return static_cast<std::size_t>(more) + 1;
 }
 
+// The code point of a well-formed sequence.
+char32_t CodePoint(std::string_view seq) {
+  const auto b = static_cast<unsigned char>(seq[0]);
+  if (seq.size() == 1) return b;
+  char32_t c = b & (0x7F >> seq.size());
+  for (std::size_t k = 1; k < seq.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(seq[k]) & 0x3F);
+  return c;
+}
+
+// Whether a character found as a UTF-8 sequence shows that the file is UTF-8: a letter or sign
+// a French text holds (accented letters, guillemets, curly quotes, dashes, the euro sign). Other
+// sequences prove nothing: an old Mac file's "jusqu’à" happens to be a valid sequence too
+// (an Armenian letter), and such a file is no damaged UTF-8 one.
+bool ProvesUtf8(char32_t c) {
+  return (c >= 0xA0 && c <= 0x17F) || (c >= 0x370 && c <= 0x3FF) || (c >= 0x2000 && c <= 0x206F) ||
+         c == 0x20AC || c == 0x2122;
+}
+
 // The line, from 1, that holds the byte at `offset`, with the line ends Lines knows.
 std::size_t LineOf(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
@@ -159,7 +177,8 @@ std::string ToUtf8(std::string_view bytes) {
 Decoded Decode(std::string bytes) {
   std::string_view v = bytes;
   if (v.substr(0, 3) == "\xEF\xBB\xBF") v.remove_prefix(3);
-  std::size_t multibyte = 0, invalid = 0, first = std::string_view::npos;
+  bool proof = false;
+  std::size_t first = std::string_view::npos;
   for (std::size_t i = 0; i < v.size();) {
     if (static_cast<unsigned char>(v[i]) < 0x80) {
       ++i;
@@ -167,18 +186,20 @@ Decoded Decode(std::string bytes) {
     }
     const std::size_t n = Sequence(v.substr(i));
     if (n == 0) {
-      if (invalid++ == 0) first = i;
+      if (first == std::string_view::npos) first = i;
       ++i;
     } else {
-      multibyte += n > 1;
+      proof = proof || ProvesUtf8(CodePoint(v.substr(i, n)));
       i += n;
     }
   }
-  if (invalid == 0) {
+  if (first == std::string_view::npos) {
     if (v.size() != bytes.size()) bytes.erase(0, 3);
     return {std::move(bytes), 0};
   }
-  if (multibyte >= invalid) return {{}, LineOf(v, first)};
+  // However many bad bytes there are: decoding them as an old encoding would garble the
+  // file's real letters, and writing it back would make that for good.
+  if (proof) return {{}, LineOf(v, first)};
   return {FromLegacy(v, GuessLegacy(v)), 0};
 }
 

@@ -28,10 +28,11 @@ Legacy GuessLegacy(std::string_view bytes);
 std::string ToUtf8(std::string_view bytes);
 
 // A file's bytes decoded for reading. A UTF-8 byte-order mark is dropped. Well-formed UTF-8 is
-// kept as it is (moved, not copied). Bytes that are not UTF-8 but hold at least as many valid
-// multibyte sequences (accented letters) as invalid bytes are a damaged UTF-8 file, not an old
-// 8-bit one: they are not decoded, and `damagedLine` gives the line, from 1, of the first
-// invalid byte. Anything else is an old file, decoded as ToUtf8 decodes it.
+// kept as it is (moved, not copied). Bytes that are not UTF-8 but hold one valid multibyte
+// sequence of a letter or sign of French text (an accented letter, a guillemet, a curly quote)
+// are a damaged UTF-8 file, however many invalid bytes it has, not an old 8-bit one: they are
+// not decoded, and `damagedLine` gives the line, from 1, of the first invalid byte. Anything
+// else is an old file, decoded as ToUtf8 decodes it.
 struct Decoded {
   std::string text;
   std::size_t damagedLine = 0;  // 0 when decoded

@@ -1,5 +1,6 @@
 #include "platform/Seam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 #include <cstdio>
 
@@ -130,6 +132,23 @@ bool askYesNo(const std::string& text) {
   return messageBox(text, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
+std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons) {
+  if (current) return current->choice(text, buttons);
+  if (nobodyToAnswer()) {
+    unanswered("question", text);
+    return std::nullopt;
+  }
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::NoButton, parentWindow());
+  std::vector<QAbstractButton*> boutons;
+  for (const std::string& b : buttons)
+    boutons.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+  box.exec();
+  for (std::size_t i = 0; i < boutons.size(); ++i)
+    if (box.clickedButton() == boutons[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
 void beep() {
   if (current) return current->beep();
   // The beep needs the platform that the application loads; without one there is no sound.
@@ -246,6 +265,17 @@ MessageAnswer ScriptedSeam::messageBox(const std::string& text, MessageButtons b
 }
 
 void ScriptedSeam::beep() { log.push_back("beep"); }
+
+std::optional<int> ScriptedSeam::choice(const std::string& text, const std::vector<std::string>& buttons) {
+  std::string line = "choice: " + text + " [";
+  for (std::size_t i = 0; i < buttons.size(); ++i) line += (i ? " | " : "") + buttons[i];
+  log.push_back(line + "]");
+  if (choiceAnswers.empty()) return std::nullopt;
+  const int i = choiceAnswers.front();
+  choiceAnswers.pop_front();
+  if (i < 0 || static_cast<std::size_t>(i) >= buttons.size()) return std::nullopt;
+  return i;
+}
 
 std::optional<std::string> ScriptedSeam::openFile(const FileRequest& request) {
   log.push_back("open: " + request.fileType);

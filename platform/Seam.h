@@ -45,6 +45,9 @@ void showMessage(const std::string& text);  // message box with one OK button
 bool askYesNo(const std::string& text);      // true when the answer is Yes
 MessageAnswer messageBox(const std::string& text, MessageButtons buttons);
 void beep();
+// A question answered by one of the buttons given, in the program's own words: the index of
+// the button pressed, or nothing when the box is closed without one.
+std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons);
 
 // The chosen path, or nothing when the user cancels.
 std::optional<std::string> chooseOpenFile(const FileRequest& request);
@@ -90,6 +93,7 @@ class SeamHandler {
   virtual ~SeamHandler() = default;
   virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons) = 0;
   virtual void beep() = 0;
+  virtual std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons) = 0;
   virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
   // Answers the dialog; execModal then returns dialog.result().
@@ -108,7 +112,7 @@ void setSeamHandler(SeamHandler* handler);  // null restores the real dialogs
 // A handler for tests: it installs itself for its lifetime (restoring the previous handler
 // when destroyed), answers from the queues and callbacks below and logs every request, one
 // readable line each:
-//   "message: <text>"    "yesno: <text>"    "beep"
+//   "message: <text>"    "yesno: <text>"    "beep"    "choice: <text> [<button> | <button> ...]"
 //   "open: <type>"       "save: <type> <suggested name>"
 //   "dialog: <window title>"  "page setup"  "print"  "launch: <path>"
 //   "menu: <row> | <row> | ..."
@@ -124,6 +128,8 @@ class ScriptedSeam : public SeamHandler {
   // Answers to yes/no boxes, taken in order; when empty, `yesNoDefault`.
   std::deque<MessageAnswer> yesNoAnswers;
   MessageAnswer yesNoDefault = MessageAnswer::No;
+  // Buttons pressed in askChoice boxes, by index, in order; when empty, the box is closed.
+  std::deque<int> choiceAnswers;
   // Paths answered by the open and save dialogs, in order; when empty, cancelled.
   std::deque<std::string> openAnswers, saveAnswers;
   // Called with each modal dialog, shown (offscreen) and not yet closed: fill its fields and
@@ -146,6 +152,7 @@ class ScriptedSeam : public SeamHandler {
 
   MessageAnswer messageBox(const std::string& text, MessageButtons buttons) override;
   void beep() override;
+  std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons) override;
   std::optional<std::string> openFile(const FileRequest& request) override;
   std::optional<std::string> saveFile(const FileRequest& request) override;
   void modalDialog(QDialog& dialog) override;

@@ -1,6 +1,9 @@
 #include "project/Fichier.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,6 +50,23 @@ std::string Extrait(const std::string& s, std::size_t n = 40) {
   std::size_t k = n;
   while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
   return s.substr(0, k) + "…";
+}
+
+// Why a write failed, in the user's words, after the file's name; empty when the system gives
+// nothing a user can act on.
+std::string Raison(int erreur) {
+  switch (erreur) {
+    case ENOSPC:
+    case EDQUOT: return " : le disque est plein";
+    case EACCES:
+    case EPERM: return " : le dossier ou le fichier est protégé en écriture";
+    case EROFS: return " : le disque n'accepte que la lecture";
+    case ENOENT:
+    case ENOTDIR: return " : son dossier n'existe plus";
+    case EISDIR: return " : un dossier porte son nom";
+    case EIO: return " : le disque a signalé une erreur";
+    default: return {};
+  }
 }
 
 // ----- numbers in files -----
@@ -459,10 +479,47 @@ std::string Texte_Projet() {
 
 Resultat Ecrit_Fichier(const std::string& path) {
   if (path.empty()) return {};
-  if (!EcritureAtomique::Ecrit(path, Texte_Projet()))
+  return Ecrit_Texte(path, Texte_Projet());
+}
+
+Resultat Ecrit_Texte(const std::string& path, const std::string& texte) {
+  if (path.empty()) return {};
+  int erreur = 0;
+  if (!EcritureAtomique::Ecrit(path, texte, &erreur))
     return {false, "Le projet n'a pas pu être enregistré dans le fichier " + Guillemets(NomFichier(path)) +
-                       ". Il reste ouvert : enregistrez-le dans un autre dossier."};
+                       Raison(erreur) + "."};
+  Ouvert = {path, texte, Etat_Sur_Disque(path)};
   return {};
+}
+
+Etat_Disque Etat_Sur_Disque(const std::string& path) {
+  struct stat st {};
+  // A folder in the file's place holds no one's save: it is no file to keep.
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+void Retient(const std::string& path, const Etat_Disque& avant) { Ouvert = {path, Texte_Projet(), avant}; }
+
+bool Change_Sur_Disque() {
+  const Etat_Disque maintenant = Etat_Sur_Disque(Ouvert.path);
+  if (!maintenant.existe || maintenant == Ouvert.disque) return false;
+  // Touched but holding what this program last wrote (or wrote back unchanged): no change.
+  std::string octets;
+  if (maintenant.taille == Ouvert.texte.size() && LitOctets(Ouvert.path, octets) == Lecture::Ok)
+    return octets != Ouvert.texte;
+  return true;
+}
+
+Besoin A_Ecrire(const std::string& path, const std::string& texte) {
+  if (path.empty()) return Besoin::Rien;
+  if (path != Ouvert.path) return Besoin::Ecrire;
+  // A project whose file went is written again: memory holds its only copy.
+  if (!Etat_Sur_Disque(path).existe) return Besoin::Ecrire;
+  if (texte == Ouvert.texte) return Besoin::Rien;
+  return Change_Sur_Disque() ? Besoin::Conflit : Besoin::Ecrire;
 }
 
 namespace {
@@ -654,9 +711,10 @@ Resultat Ecrit_Preferences(const std::string& path) {
   std::error_code ec;
   const fs::path dossier = fs::path(path).parent_path();
   if (!dossier.empty()) fs::create_directories(dossier, ec);
-  if (!EcritureAtomique::Ecrit(path, w.Resultat()))
+  int erreur = 0;
+  if (!EcritureAtomique::Ecrit(path, w.Resultat(), &erreur))
     return {false, "Les préférences n'ont pas pu être enregistrées dans le fichier " +
-                       Guillemets(NomFichier(path)) + "."};
+                       Guillemets(NomFichier(path)) + Raison(erreur) + "."};
   return {};
 }
 

@@ -57,7 +57,7 @@ class App1Saisie : public testapp::Session {
   bool finCorrection = false;
 };
 
-TEST_F(App1Saisie, CorrigerEndedOnTheHeaderWritesTheFileAndShowsNoBeamPage) {
+TEST_F(App1Saisie, CorrigerEndedOnTheHeaderLeavesTheUnchangedFileAndShowsNoBeamPage) {
   const fs::path p = Copie("poutre-simple.CRVN");
   seam.openAnswers.push_back(p.string());
   const std::string avant = Lit(p);
@@ -76,7 +76,7 @@ TEST_F(App1Saisie, CorrigerEndedOnTheHeaderWritesTheFileAndShowsNoBeamPage) {
   EXPECT_FALSE(Module1::FlEdition);
   EXPECT_TRUE(App1::Article("FileFermer")->isEnabled());
   EXPECT_TRUE(App1::Article("FileCorriger")->isEnabled());
-  EXPECT_GT(fs::last_write_time(p), ecrit);  // written all the same
+  EXPECT_EQ(fs::last_write_time(p), ecrit);  // unchanged: not written
   EXPECT_EQ(Lit(p), avant);
   App1::Execute("FileFermer");
 }

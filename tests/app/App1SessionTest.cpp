@@ -206,7 +206,7 @@ TEST_F(App1Session, OpeningAMenuThenQuittingInEveryWayExitsWithStatusZero) {
       continue;
     }
     EXPECT_EQ(WEXITSTATUS(c.status), 0) << nom << "\n" << Lit(config / "stderr");
-    EXPECT_GT(fs::last_write_time(projet), ancienne) << nom;  // written at quit
+    EXPECT_EQ(fs::last_write_time(projet), ancienne) << nom;  // unchanged: not written
     EXPECT_TRUE(fs::exists(config / "CorvanePref")) << nom;     // the close event ran
   }
 }

@@ -608,7 +608,7 @@ bool AttendPret(Enfant& c) {
   });
 }
 
-TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
+TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingThePreferencesNotAnUnchangedProject) {
   const fs::path projet = Nouveau("Lance.CRVN");
   Module1::NBPoutre = 1;
   Module1::Poutre[0]->Don[0] = 4;
@@ -626,7 +626,7 @@ TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingProjectAndPreferences) {
   ASSERT_TRUE(WIFEXITED(c.status)) << Lit(config / "stderr");
   EXPECT_EQ(WEXITSTATUS(c.status), 0);
   EXPECT_TRUE(fs::exists(config / "CorvanePref"));   // the close event
-  EXPECT_GT(fs::last_write_time(projet), ancienne);  // opened from the command line, written at quit
+  EXPECT_EQ(fs::last_write_time(projet), ancienne);  // opened from the command line, unchanged
   EXPECT_EQ(Lit(config / "CorvanePref").substr(0, 12), "CorvanePref\n");
 }
 
@@ -645,8 +645,6 @@ TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
   Module1::NBPoutre = 1;
   Module1::Poutre[0]->Don[0] = 6;
   ASSERT_TRUE(App1::Ecrit_Fichier());
-  const auto ancienne = fs::file_time_type::clock::now() - std::chrono::hours(24);
-  fs::last_write_time(projet, ancienne);
   const fs::path config = Dossier_Test() / "enfant-second";
   fs::create_directories(config);
   const fs::path dessin = config / "Temp_Dessin.DRNF";
@@ -666,11 +664,14 @@ TEST_F(App1Test, ALaterLaunchHandsItsDocumentsToTheRunningProgram) {
   }
   // The documents are taken in order: once the drawing file is refused, the project is open.
   EXPECT_TRUE(AttendTexte(premier, config / "stderr-1", DRNF_Message)) << Lit(config / "stderr-1");
+  // Unchanged, the open project is written at quit only when its file went: it comes back.
+  const std::string texte = Lit(projet);
+  fs::remove(projet);
   ::kill(premier.pid, SIGTERM);
   Attend(premier);
   ASSERT_TRUE(premier.fini && WIFEXITED(premier.status));
   EXPECT_EQ(WEXITSTATUS(premier.status), 0);
-  EXPECT_GT(fs::last_write_time(projet), ancienne);  // the open project is written at quit
+  EXPECT_EQ(Lit(projet), texte);
 }
 
 TEST_F(App1Test, TheProgramRefusesADrawingFileGivenOnItsCommandLine) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -95,4 +99,68 @@ TEST(EcritureAtomique, WritesThroughALinkAndRefusesAReadOnlyTarget) {
     fs::permissions(reel, fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_EQ(d.Fichiers(), 2);
+}
+
+// A write killed before its rename leaves its temporary; the next write of the same target
+// removes it, and only it: other names, folders, links and the temporary of a write still under
+// way stay.
+TEST(EcritureAtomique, TheNextWriteRemovesOnlyItsTargetsLeftOverTemporaries) {
+  Dossier d;
+  const fs::path f = d.p / "projet.CRVN";
+  std::ofstream(f) << "ancien\n";
+
+  // A real kill: a child starts the write and dies in the middle of it.
+  const pid_t enfant = ::fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    EcritureAtomique::Ecriture e(f.string());
+    e.Ecrit(std::string(200000, 'x'));
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(enfant, &status, 0), enfant);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(d.Fichiers(), 2);  // the old file and the killed write's temporary
+
+  std::ofstream(d.p / "projet.CRVN.tmp7") << "partiel";
+  std::ofstream(d.p / "projet.CRVN.tmp123456") << "complet\n";
+  const char* gardes[] = {"projet.CRVN.tmp1234567", "projet.CRVN.tmp", "projet.CRVN.tmp12a",
+                          "autre.CRVN.tmp12", "projet.CRVN.tmp12.bak", "xprojet.CRVN.tmp5"};
+  for (const char* n : gardes) std::ofstream(d.p / n) << "à garder";
+  fs::create_directories(d.p / "projet.CRVN.tmp42");
+  std::ofstream(d.p / "cible") << "visée par un lien";
+  fs::create_symlink(d.p / "cible", d.p / "projet.CRVN.tmp43");
+
+  EcritureAtomique::Ecriture en_cours(f.string());  // a write under way keeps its temporary
+  ASSERT_TRUE(en_cours.Bonne());
+  const fs::path sien = en_cours.Temporaire();
+  ASSERT_TRUE(EcritureAtomique::Ecrit(f.string(), "nouveau\n"));
+  EXPECT_EQ(Lit(f), "nouveau\n");
+  EXPECT_TRUE(fs::exists(sien));
+  for (const char* n : gardes) EXPECT_TRUE(fs::exists(d.p / n)) << n;
+  EXPECT_TRUE(fs::is_directory(d.p / "projet.CRVN.tmp42"));
+  EXPECT_TRUE(fs::is_symlink(d.p / "projet.CRVN.tmp43"));
+  EXPECT_EQ(Lit(d.p / "cible"), "visée par un lien");
+  // The old file, its write under way, the kept names, the folder, the link and its target.
+  EXPECT_EQ(d.Fichiers(), 2 + static_cast<int>(std::size(gardes)) + 3);
+}
+
+// A failing write (a full disk) fails the whole write, and the old file stays.
+TEST(EcritureAtomique, AFailingSystemWriteKeepsTheOldFile) {
+  Dossier d;
+  const fs::path f = d.p / "projet.CRVN";
+  std::ofstream(f) << "ancien\n";
+  const auto reel = EcritureAtomique::Ecrit_Systeme;
+  EcritureAtomique::Ecrit_Systeme = [](int, const void*, std::size_t) -> long {
+    errno = ENOSPC;
+    return -1;
+  };
+  int erreur = 0;
+  const bool ok = EcritureAtomique::Ecrit(f.string(), "nouveau\n", &erreur);
+  EcritureAtomique::Ecrit_Systeme = reel;
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(erreur, ENOSPC);
+  EXPECT_EQ(Lit(f), "ancien\n");
+  EXPECT_EQ(d.Fichiers(), 1);
 }

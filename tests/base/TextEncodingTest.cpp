@@ -72,10 +72,15 @@ TEST(TextEncoding, TellsDamagedUtf8FromAnOldFile) {
       {"a byte 0xFF on line 4", "4.30\nLef\xC3\xA8vre\n12\nPou\xFFtre\n", "", 4},
       {"line ends of every kind", "a\r\nb\rc\nd\xC3\xA9\r\n\x80", "", 5},
       {"more letters than bad bytes", "\xC3\xA9\xE9\xC3\xA8", "", 1},
+      // One real accent proves UTF-8, whatever the number of bad bytes after it.
+      {"two bad bytes and one letter", "4.30\nLes \xC3\xA9rables\n12\n\xFF\xFE\n", "", 4},
+      {"a bad byte before the letter", "\x80\n\x81\n\xC2\xB0", "", 1},
       {"Mac Roman", "R\x8Esidence \xC7 Gr\x89" "ce \xC8", "Résidence « Grâce »", 0},
       {"Windows-1252", "R\xE9sidence \xAB Gr\xE2" "ce \xBB", "Résidence « Grâce »", 0},
       // "«é" in Mac Roman is a valid two-byte sequence, outnumbered by the other letters.
       {"Mac Roman with one UTF-8 look-alike", "\xC7\x8E" "cole \x8E\x8E\x88", "«école ééà", 0},
+      // "’à" is a valid sequence of no French letter: still an old file.
+      {"Mac Roman jusqu’à", "jusqu\xD5\x88 la gr\x8Fve", "jusqu’à la grève", 0},
   };
   for (const Cas& c : cases) {
     const TextEncoding::Decoded d = TextEncoding::Decode(c.bytes);

@@ -573,6 +573,16 @@ TEST_F(ProjetFichier, AStrayByteInAUtf8ProjectIsRefusedWithItsLine) {
   ExpectInchange(avant);
   EXPECT_EQ(LitOctets(f), abime) << "the file is left as it is";
 
+  // Two stray bytes outnumber the one accent: still damage, not an old 8-bit file.
+  std::string deux = octets;
+  deux.insert(ligne4 + 3, "\xFF\xFE");
+  EcritOctets(f, deux);
+  const Fichier::Resultat r2 = Fichier::Lit_Fichier(f);
+  EXPECT_FALSE(r2.ok);
+  EXPECT_NE(r2.message.find("est endommagé : ligne 4"), std::string::npos) << r2.message;
+  ExpectInchange(avant);
+  EXPECT_EQ(LitOctets(f), deux);
+
   // Undamaged, the same file keeps its accents.
   EcritOctets(f, octets);
   ASSERT_TRUE(Fichier::Lit_Fichier(f).ok);
