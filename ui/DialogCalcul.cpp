@@ -21,6 +21,7 @@
 #include "ui/DialogEditAcier2.h"
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
+#include "platform/Seam.h"
 #include "ui/Images.h"
 
 namespace ui {
@@ -117,6 +118,10 @@ bool DialogCalcul::ListeErreurs() {
   return Module1::FlBoolean;
 }
 
+void DialogCalcul::Poutre_Ecartee(int numero, const std::string& raison) {
+  Ecartees.emplace_back(numero, raison);
+}
+
 void DialogCalcul::Poutre_suivante() {
   Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
 }
@@ -149,7 +154,7 @@ void DialogCalcul::Boucle() {
       repaint();
       Efface();
     }
-    if (run.Poutre_suivante() && choix_.courbes && SubCalcul::Preum < 0) {
+    if (run.Poutre_suivante() && run.Dernier().Raison.empty() && choix_.courbes && SubCalcul::Preum < 0) {
       TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)];
       Dessine_Courbe(t, t.Num[0] == der);
     }
@@ -162,6 +167,11 @@ void DialogCalcul::Boucle() {
   SubCalcul::SetDisplay(nullptr);
   close();
   if (!ferme_) Event_Close();
+  // Every span of the range is drawn or named here, before the weights of those drawn.
+  if (!Ecartees.empty()) {
+    platform::beep();
+    platform::showMessage(SubCalcul::Texte_Poutres_Ecartees(Ecartees));
+  }
   if (choix_.poutres && !choix_.courbes) DialogPoidsTotaux::Montre_Totaux();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/CalcDisplay.h"
+#include "calc/Erreurs_Calcul.h"
 #include "ui/Choix_Sortie.h"
 #include "ui/Fenetre.h"
 
@@ -34,12 +35,15 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   QLabel* NumeroPoutre = nullptr;
   QPushButton* PushButton2 = nullptr;  // "Arrêter"
   bool Fl_Stop = false;
+  // The spans of the range left out of the sheets, reported in one message when the run ends.
+  SubCalcul::Poutres_Ecartees Ecartees;
 
   // CalcDisplay
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override;
   void EditAcier() override;
   void EditAcier2() override;
   bool ListeErreurs() override;
+  void Poutre_Ecartee(int numero, const std::string& raison) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
