@@ -1,6 +1,6 @@
 // One beam at each edge of the beams' domain, run as "Calculer..." runs it without windows:
 // calculated, drawn on the beam sheet, described in the note, its curves drawn, and the sheets
-// written as drawing files. Each one is a benchmark of its own, named by its edge, so that a
+// written as drawing files, the error list answering "Dessiner". Each one is a benchmark of its own, named by its edge, so that a
 // beam that costs more than a moment shows by name; the goal is well under a second a beam.
 // The beam is checked inside the domain first: a case that left it would measure a refusal.
 
@@ -16,6 +16,7 @@
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
+#include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
@@ -48,7 +49,10 @@ const std::vector<Bord>& Bords() {
       {"span 100 m", [](TPoutre& t, TEntet&) { t.Don[0] = 100; }},
       {"span 0.1 m", [](TPoutre& t, TEntet&) { t.Don[0] = 0.1; }},
       {"web 10 m", [](TPoutre& t, TEntet&) { t.Don[1] = 10; }},
-      {"web 0.05 m", [](TPoutre& t, TEntet&) { t.Don[1] = 0.05; }},
+      {"web 0.05 m", [](TPoutre& t, TEntet& e) {
+         t.Don[1] = 0.05;
+         e.Enr_lateral = 0.02;
+       }},
       {"height 10 m", [](TPoutre& t, TEntet&) { t.Don[2] = 10; }},
       {"height 0.05 m", [](TPoutre& t, TEntet& e) {
          t.Don[2] = 0.05;
@@ -172,6 +176,11 @@ void BM_Bord(benchmark::State& state, const Bord& b) {
     platform::setServices(nullptr);
     return;
   }
+  // The error list answers "Dessiner": a beam at an edge is drawn whatever its design says,
+  // which is the drawing's worst case.
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;
+  SubCalcul::SetDisplay(&ecran);
   bool dessinee = false;
   double objets = 0;
   for (auto _ : state) {
@@ -203,6 +212,7 @@ void BM_Bord(benchmark::State& state, const Bord& b) {
       f->Init_Dessin();
     }
   }
+  SubCalcul::SetDisplay(nullptr);
   state.counters["drawn"] = dessinee;
   state.counters["objects"] = objets;
   platform::setServices(nullptr);
