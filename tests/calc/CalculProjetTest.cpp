@@ -9,13 +9,17 @@
 #include <utility>
 #include <numbers>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/CalculProjet.h"
+#include "records/Domaine_Poutre.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "tests/calc/ProjetsTypes.h"
 #include "tests/calc/ResultatsAttendus.h"
+#include "tests/records/CasDomaine.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -405,4 +409,33 @@ TEST(Calcule_Projet, ASpanOutsideTheDomainLeavesNothingToTheNext) {
   EXPECT_TRUE(rs[1].Ok);
   EXPECT_EQ(rs[1].SAI, seule[0].SAI);
   EXPECT_EQ(rs[1].MMax, seule[0].MMax);
+}
+
+// Every field of the beams' domain at its bound and beyond: the run ends in both, beyond it
+// names the field and calculates nothing, at the bound it analyses the span (and under the
+// sanitizers, with no report).
+TEST(Calcule_Projet, EveryBoundOfTheDomainRunsToTheEnd) {
+  essais::Restaure restaure(Module1::PLevage_Lap, Module1::PLevage_Lap_mini, Module1::PLevage_Lap_maxi,
+                            Module1::PLevage_Long_maxi, Module1::PLevage_Larg_maxi);
+  for (const cas_domaine::Cas& c : cas_domaine::kCas) {
+    for (const bool au_dela : {false, true}) {
+      if (!au_dela && !c.borne_admise) continue;
+      projets_types::Nouveau_Projet();
+      cas_domaine::Projet x;
+      c.met(x, au_dela ? c.dehors : c.borne);
+      *Module1::Entet = x.e;
+      Module1::Poutre.push_back(std::make_shared<TPoutre>(x.p));
+      Module1::NBPoutre = 1;
+      const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+      ASSERT_EQ(rs.size(), 1u) << c.nom;
+      const std::string champ = Domaine::Borne_De(c.champ).Nom;
+      if (au_dela) {
+        EXPECT_EQ(rs[0].Raison.rfind(champ, 0), 0u) << c.nom << ": " << rs[0].Raison;
+        EXPECT_FALSE(rs[0].Analyse || rs[0].Dimensionne) << c.nom;
+      } else {
+        EXPECT_NE(rs[0].Raison.rfind(champ, 0), 0u) << c.nom << ": " << rs[0].Raison;
+        EXPECT_TRUE(rs[0].Analyse) << c.nom;
+      }
+    }
+  }
 }
