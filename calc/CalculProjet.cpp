@@ -1,10 +1,12 @@
 #include "calc/CalculProjet.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"

@@ -15,13 +15,13 @@
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "platform/Seam.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "ui/DialogEditAcier.h"
 #include "ui/DialogEditAcier2.h"
 #include "ui/DialogErreurs.h"
 #include "ui/DialogPoidsTotaux.h"
-#include "platform/Seam.h"
 #include "ui/Images.h"
 
 namespace ui {

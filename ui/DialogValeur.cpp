@@ -50,7 +50,7 @@ void DialogValeur::Confirme() {
 
 DialogCaquot::DialogCaquot()
     : DialogValeur("Le coefficient de Caquot...", 240, 93, &TEntet::Caq, 2,
-                   // The divisor of the support moments: 0 is refused.
+                   // The divisor of the support moments, within the beams' domain.
                    [](double v) { return Domaine::Admis(Domaine::Champ::Caquot, v); },
                    Texte_Refus(Domaine::Champ::Caquot)) {
   BoutonAccord(35, 57, 73, 20);

@@ -41,12 +41,12 @@ std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur) {
 
 const char* Unite_Force() {
   const double mn = Unite_Charges();
-  return mn == 1000 ? "kN" : mn == 100 ? "t" : "MN";
+  return mn == 1000 ? "kN" : mn == 100 ? "t" : mn == 1 ? "MN" : "";
 }
 
 const char* Unite_Force_Metre() {
   const double mn = Unite_Charges();
-  return mn == 1000 ? "kN/m" : mn == 100 ? "t/m" : "MN/m";
+  return mn == 1000 ? "kN/m" : mn == 100 ? "t/m" : mn == 1 ? "MN/m" : "";
 }
 
 bool Tape(const QLineEdit* champ) { return !Intact(champ) && !champ->text().trimmed().isEmpty(); }

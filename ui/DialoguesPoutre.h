@@ -38,7 +38,8 @@ std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur);
 
 // The load unit factor of the header, never 0.
 double Unite_Charges();
-// The name of that unit for a force, "MN", "kN" or "t", and for a force per length.
+// The name of that unit for a force, "MN", "kN" or "t", and for a force per length; empty for
+// a unit the header page does not offer.
 const char* Unite_Force();
 const char* Unite_Force_Metre();
 
