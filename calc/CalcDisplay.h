@@ -11,6 +11,12 @@ struct CalcDisplay {
   virtual void EditAcier() = 0;     // modal bar-editing dialog (reads/writes SubCalcul, may do nothing)
   virtual void EditAcier2() = 0;    // modal cut-off editing dialog
   virtual bool ListeErreurs() = 0;  // error list; true when the user chose "Dessiner"
+  // A span of the range left out of the sheets, with the reason in French (the run's report
+  // lists them when the run is over). Anything that leaves a span out says it here.
+  virtual void Poutre_Ecartee(int numero, const std::string& raison) {
+    (void)numero;
+    (void)raison;
+  }
 };
 
 namespace SubCalcul {

@@ -1,11 +1,18 @@
 #include "calc/CalculProjet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "calc/CalcDisplay.h"
+#include "calc/Erreurs_Calcul.h"
 #include "calc/SubCalcul_Sections.h"
 
 namespace SubCalcul {
@@ -51,6 +58,40 @@ Resultat_Poutre Releve(int index, const TPoutre& poutre) {
   return r;
 }
 
+int Nombre_Poutres() {
+  return std::min(Module1::NBPoutre, static_cast<int>(Module1::Poutre.size()));
+}
+
+// For each stored span, why it lies outside the domain, or why the continuous beam it belongs
+// to does (its first span outside); empty when the whole beam lies inside.
+std::vector<std::string> Verifie_Domaine() {
+  const int nb = std::max(Nombre_Poutres(), 0);
+  std::vector<std::string> raisons(static_cast<std::size_t>(nb));
+  if (!Module1::Entet) return raisons;
+  std::vector<std::optional<Domaine::Ecart>> propres(static_cast<std::size_t>(nb));
+  int debut = 0;
+  for (int i = 0; i < nb; ++i) {
+    const TPoutre* p = Module1::Poutre[static_cast<std::size_t>(i)].get();
+    if (p) propres[static_cast<std::size_t>(i)] = Domaine::Hors_Domaine(*p, *Module1::Entet);
+    // A continuous beam ends with a span announcing no next one, or with the project.
+    if (p && p->Num[2] != 0 && i < nb - 1) continue;
+    int fautive = -1;
+    for (int k = debut; k <= i && fautive < 0; ++k)
+      if (propres[static_cast<std::size_t>(k)]) fautive = k;
+    for (int k = debut; k <= i && fautive >= 0; ++k) {
+      const auto& propre = propres[static_cast<std::size_t>(k)];
+      raisons[static_cast<std::size_t>(k)] =
+          propre ? Domaine::Texte(*propre)
+                 : "la travée " + std::to_string(Module1::Poutre[static_cast<std::size_t>(fautive)]->Num[0]) +
+                       " de la même poutre continue : " + Domaine::Texte(*propres[static_cast<std::size_t>(fautive)]);
+    }
+    debut = i + 1;
+  }
+  return raisons;
+}
+
+std::string Sans_Tiret(const std::string& t) { return t.rfind("- ", 0) == 0 ? t.substr(2) : t; }
+
 }  // namespace
 
 CalculProjet::CalculProjet(Options_Calcul options, Dessin dessine)
@@ -63,6 +104,8 @@ void CalculProjet::Demarre() {
   fin_ = false;
   numero_ = 0;
   dernier_ = Resultat_Poutre{};
+  hors_domaine_ = Verifie_Domaine();
+  precedente_non_calculee_ = 0;
 }
 
 void CalculProjet::Ferme() {
@@ -73,8 +116,7 @@ void CalculProjet::Ferme() {
 bool CalculProjet::Poutre_suivante() {
   if (fin_) return false;
   const int i = ++Module1::PoutreEditee;
-  int nb = Module1::NBPoutre;
-  if (nb > static_cast<int>(Module1::Poutre.size())) nb = static_cast<int>(Module1::Poutre.size());
+  const int nb = Nombre_Poutres();
 
   bool calculee = false;
   if (i < nb && Der > 0 && Module1::Poutre[static_cast<std::size_t>(i)]) {
@@ -82,12 +124,28 @@ bool CalculProjet::Poutre_suivante() {
     numero_ = poutre.Num[0];
     if (numero_ == Preum) Preum = -Preum;
 
-    poutre.InitCalcul();
-    const bool analyse = poutre.Calcul_RdM();
-    dernier_ = Releve(i, poutre);
-    dernier_.Analyse = analyse;
-    // The curves mode draws the curves from the analysis alone; that is the window's business.
-    if (!FlDessinCourbes && (options_.DessinPoutres || options_.DessinNotesCalcul)) Dimensionne(poutre);
+    const std::string refus = Refus_Avant_Calcul(i, poutre);
+    if (!refus.empty()) {
+      // Nothing of this span is calculated: the state keeps the previous span's results,
+      // which no drawing reads since the span is not drawn.
+      dernier_ = Resultat_Poutre{};
+      dernier_.Index = i;
+      dernier_.Numero = numero_;
+      Ecarte(refus);
+      if (poutre.Num[2] != 0) precedente_non_calculee_ = numero_;
+    } else {
+      precedente_non_calculee_ = 0;
+      poutre.InitCalcul();
+      const bool analyse = poutre.Calcul_RdM();
+      dernier_ = Releve(i, poutre);
+      dernier_.Analyse = analyse;
+      if (!analyse) {
+        Ecarte("analyse impossible : une travée suivante annoncée manque au projet.");
+        if (poutre.Num[2] != 0) precedente_non_calculee_ = numero_;
+      }
+      // The curves mode draws the curves from the analysis alone; that is the window's business.
+      if (!FlDessinCourbes && (options_.DessinPoutres || options_.DessinNotesCalcul)) Dimensionne(poutre);
+    }
     calculee = true;
   }
 
@@ -98,6 +156,22 @@ bool CalculProjet::Poutre_suivante() {
     fin_ = true;
   }
   return calculee;
+}
+
+std::string CalculProjet::Refus_Avant_Calcul(int i, const TPoutre& poutre) const {
+  if (static_cast<std::size_t>(i) < hors_domaine_.size() && !hors_domaine_[static_cast<std::size_t>(i)].empty())
+    return hors_domaine_[static_cast<std::size_t>(i)];
+  // Support moments pass from a span to the next through the calculation state.
+  if (precedente_non_calculee_ != 0 && poutre.Num[1] != 0)
+    return "la travée précédente " + std::to_string(precedente_non_calculee_) +
+           " n'a pas pu être calculée, et ses moments sur appui manquent à celle-ci.";
+  return {};
+}
+
+void CalculProjet::Ecarte(const std::string& raison) {
+  dernier_.Raison = raison;
+  // Spans before the range are calculated only for what they carry to the next.
+  if (Preum < 0) Display().Poutre_Ecartee(dernier_.Numero, raison);
 }
 
 void CalculProjet::Dimensionne(TPoutre& poutre) {
@@ -115,11 +189,23 @@ void CalculProjet::Dimensionne(TPoutre& poutre) {
   }
   const int index = dernier_.Index;
   const bool analyse = dernier_.Analyse;
+  const std::string raison = dernier_.Raison;
   dernier_ = Releve(index, poutre);
   dernier_.Analyse = analyse;
+  dernier_.Raison = raison;
   dernier_.Dimensionne = passes > 0;
   dernier_.Passes = passes;
   dernier_.d_Non_Confirme = analyse && !confirme;
+  if (analyse && dernier_.d_Non_Confirme) {
+    Ecarte("hauteur utile non confirmée après " + std::to_string(passes) + (passes > 1 ? " passes" : " passe") +
+           " de calcul.");
+  } else if (analyse && !ok && Preum < 0) {
+    // The error list was shown and the user chose not to draw the span, or the windowless
+    // run answered for him.
+    std::string erreurs;
+    for (const std::string& t : Textes_Erreurs()) erreurs += (erreurs.empty() ? "" : ", ") + Sans_Tiret(t);
+    Ecarte("erreurs de calcul : " + (erreurs.empty() ? std::string("aucune nommée") : erreurs) + ".");
+  }
   if (dernier_.d_Non_Confirme) ok = false;
   if (Preum > 0) ok = false;
   dernier_.Ok = ok;

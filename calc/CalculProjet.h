@@ -41,6 +41,9 @@ struct Resultat_Poutre {
   std::string Espact;
   int Diametre_Cadres = 0;      // T(1, 1), mm
   std::array<bool, 13> FlErcal{};
+  // Why the span was not designed or may not be drawn, in French, for the run's report;
+  // empty when it was designed and may be drawn, or lies outside the range asked for.
+  std::string Raison;
 };
 
 // The loop over the beams, one beam per pass.
@@ -69,12 +72,22 @@ class CalculProjet {
  private:
   void Dimensionne(TPoutre& poutre);
   void Partage_Reaction() const;
+  // The span at index i may not be calculated: the reason, or empty.
+  std::string Refus_Avant_Calcul(int i, const TPoutre& poutre) const;
+  // Names the span left out of the sheets, when it lies in the range asked for.
+  void Ecarte(const std::string& raison);
 
   Options_Calcul options_;
   Dessin dessine_;
   bool fin_ = true;
   int numero_ = 0;  // number of the last span met, for the end of the range
   Resultat_Poutre dernier_;
+  // Per index, why the continuous beam the span belongs to lies outside the domain; a span
+  // of it cannot be calculated without its neighbours' moments.
+  std::vector<std::string> hors_domaine_;
+  // The number of the last span when it could not be analysed and a next one follows it:
+  // that next span would start from support moments nobody calculated. 0 = none.
+  int precedente_non_calculee_ = 0;
 };
 
 // Calculates the whole open project without a window, every span in range (Preum = -1,

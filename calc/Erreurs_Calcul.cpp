@@ -34,4 +34,11 @@ std::vector<std::string> Textes_Erreurs() {
   return v;
 }
 
+std::string Texte_Poutres_Ecartees(const Poutres_Ecartees& ecartees) {
+  if (ecartees.empty()) return {};
+  std::string t = ecartees.size() == 1 ? "Une poutre n'a pas été dessinée :" : "Des poutres n'ont pas été dessinées :";
+  for (const auto& [numero, raison] : ecartees) t += "\n\nPoutre " + std::to_string(numero) + " : " + raison;
+  return t;
+}
+
 }  // namespace SubCalcul

@@ -3,6 +3,7 @@
 // show them: one line per set flag, from flag 12 down to flag 1.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SubCalcul {
@@ -13,5 +14,12 @@ std::string Texte_Erreur(int i);
 
 // The texts of the flags set in FlErcal, flag 12 first.
 std::vector<std::string> Textes_Erreurs();
+
+// The spans of a run left out of the sheets, by number, each with its reason.
+using Poutres_Ecartees = std::vector<std::pair<int, std::string>>;
+
+// The run's report of those spans, one paragraph each: "Poutre 3 : <raison>". Empty when there
+// is none.
+std::string Texte_Poutres_Ecartees(const Poutres_Ecartees& ecartees);
 
 }  // namespace SubCalcul

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "records/Domaine_Poutre.h"
 #include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 
@@ -152,7 +153,9 @@ void TPoutre::Decompose_ChTrapeze() {
   for (int k = 11; k <= 30; ++k) Ch[k][1] = Ch[k][2] = Ch[k][3] = 0;
   for (int j = 1; j <= 2; ++j) {
     const TTrapeze& T = ChTrapeze[static_cast<std::size_t>(j)];
-    if (T.x2 == 0) continue;
+    // A trapezoid outside the domain is not spread: its tenths could overflow, and the run
+    // names the beam and calculates nothing of it.
+    if (T.x2 == 0 || !Domaine::Trapeze_Admis(T)) continue;
     const double V = T.x2 / 10;
     const double sG = (T.G2 - T.G1) / T.x2;
     const double sQ = (T.Q2 - T.Q1) / T.x2;

@@ -14,6 +14,7 @@ struct RecordingCalcDisplay : CalcDisplay {
   std::vector<std::pair<int, std::string>> History;  // every text written, in order
   int EditAcierCalls = 0, EditAcier2Calls = 0, ListeErreursCalls = 0;
   bool AnswerDessiner = false;  // what the error list answers
+  std::vector<std::pair<int, std::string>> Ecartees;  // spans left out, with their reasons
 
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override {
     if (index >= 0 && index < static_cast<int>(Labels.size())) Labels[static_cast<std::size_t>(index)] = text;
@@ -26,4 +27,5 @@ struct RecordingCalcDisplay : CalcDisplay {
     ++ListeErreursCalls;
     return AnswerDessiner;
   }
+  void Poutre_Ecartee(int numero, const std::string& raison) override { Ecartees.emplace_back(numero, raison); }
 };

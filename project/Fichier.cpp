@@ -268,6 +268,14 @@ void ChampsPreferences(V& v, Preferences& p) {
 class Ecrivain : public FluxTexte {
  public:
   void Admis(bool) {}
+  // A text that is not UTF-8 (bytes from an old file put in by hand) would have the reader
+  // take the whole file for a damaged one: it is written as the reader decodes old texts.
+  void Texte(std::string_view s) {
+    if (TextEncoding::IsUtf8(s))
+      FluxTexte::Texte(s);
+    else
+      FluxTexte::Texte(TextEncoding::ToUtf8(s));
+  }
 };
 
 // Counts the lines a layout takes, by walking it over default records.
@@ -612,16 +620,9 @@ Resultat LitProjet(const std::string& path) {
   }
   if (r.Echoue()) return refus(r.Motif());
 
-  for (std::size_t i = 0; i < poutres.size(); ++i) {
-    TPoutre& p = *poutres[i];
-    p.Decompose_ChTrapeze();
-    // Values that parse but overflow once spread over the tenths are no real loads.
-    for (int k = 11; k <= 30; ++k)
-      for (int c = 1; c <= 3; ++c)
-        if (!std::isfinite(p.Ch[k][c]))
-          return refus("est endommagé : la poutre " + std::to_string(i + 1) +
-                       " porte une charge trapézoïdale hors de toute mesure.");
-  }
+  // A trapezoidal load outside the beams' domain is kept as read but not spread into point
+  // loads: the correction pages show it, and the run names the beam.
+  for (const auto& p : poutres) p->Decompose_ChTrapeze();
 
   // Everything read: only now does the open project change, by moves that cannot fail halfway.
   if (Module1::Entet)

@@ -58,11 +58,19 @@ void DialogAttentes::Confirme() {
                            EditFieldnbex[i], EditFieldyd[i], EditFieldey[i],
                            EditFieldnbey[i], EditFieldLb[i], EditFieldLh[i]};
     double v[9];
+    using C = Domaine::Champ;
+    const C domaines[] = {C::Attente_Diametre,         C::Attente_Abscisse,     C::Attente_Espacement_Long,
+                          C::Attente_Nombre_Long,      C::Attente_Ordonnee,     C::Attente_Espacement_Trans,
+                          C::Attente_Nombre_Trans,     C::Attente_Longueur,     C::Attente_Longueur};
+    const bool entiers[] = {true, false, false, true, false, false, true, false, false};
     for (int j = 0; j < 9; ++j) {
       const auto r = Lit_Facteur(champs[j], 1);
       if (!r) return;
       v[j] = *r;
     }
+    // A group with no diameter is not used: what its other fields hold is not read.
+    for (int j = 0; j < 9 && Entier(v[0]) > 0; ++j)
+      if (!Dans_Domaine(champs[j], domaines[j], entiers[j] ? Entier(v[j]) : v[j])) return;
     // A negative count of spacings would give a group of no bars, or a negative weight.
     for (int j : {3, 6})
       if (Entier(v[j]) < 0) {

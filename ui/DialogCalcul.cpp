@@ -120,6 +120,10 @@ bool DialogCalcul::ListeErreurs() {
   return Module1::FlBoolean;
 }
 
+void DialogCalcul::Poutre_Ecartee(int numero, const std::string& raison) {
+  Ecartees.emplace_back(numero, raison);
+}
+
 void DialogCalcul::Poutre_suivante() {
   Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
 }
@@ -130,6 +134,7 @@ void DialogCalcul::Boucle() {
   SubCalcul::Options_Calcul options;
   options.DessinPoutres = choix_.poutres;
   options.DessinNotesCalcul = choix_.notes;
+  Ecartees.clear();
   Non_Dessines.clear();
   // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
   // sheet is taken off and named, and the files still hold the others.
@@ -158,7 +163,7 @@ void DialogCalcul::Boucle() {
       repaint();
       Efface();
     }
-    if (run.Poutre_suivante() && choix_.courbes && SubCalcul::Preum < 0) {
+    if (run.Poutre_suivante() && run.Dernier().Raison.empty() && choix_.courbes && SubCalcul::Preum < 0) {
       TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)];
       const std::string raison =
           Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, t.Num[0] == der); });
@@ -173,13 +178,19 @@ void DialogCalcul::Boucle() {
   }
   run.Ferme();
   SubCalcul::SetDisplay(nullptr);
-  if (!Non_Dessines.empty()) {
-    std::string texte = "Éléments laissés hors des dessins :";
-    for (const std::string& r : Non_Dessines) texte += "\n" + r;
-    platform::showMessage(texte);
-  }
   close();
   if (!ferme_) Event_Close();
+  // Every span of the range is drawn or named here, before the weights of those drawn.
+  if (!Ecartees.empty() || !Non_Dessines.empty()) {
+    std::string texte = SubCalcul::Texte_Poutres_Ecartees(Ecartees);
+    if (!Non_Dessines.empty()) {
+      if (!texte.empty()) texte += "\n\n";
+      texte += "Éléments laissés hors des dessins :";
+      for (const std::string& r : Non_Dessines) texte += "\n" + r;
+    }
+    platform::beep();
+    platform::showMessage(texte);
+  }
   if (choix_.poutres && !choix_.courbes) DialogPoidsTotaux::Montre_Totaux();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/CalcDisplay.h"
+#include "calc/Erreurs_Calcul.h"
 #include "ui/Choix_Sortie.h"
 #include "ui/Fenetre.h"
 
@@ -35,8 +36,10 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   QLabel* NumeroPoutre = nullptr;
   QPushButton* PushButton2 = nullptr;  // "Arrêter"
   bool Fl_Stop = false;
-  // The reasons of the beams whose drawing, note or curves the last run left out; shown in one
-  // message when the run ends.
+  // What the last run left out, reported together in one message when it ends: the spans of
+  // the range not designed (with their reasons), and the beams whose drawing, note or curves
+  // were taken off their sheet.
+  SubCalcul::Poutres_Ecartees Ecartees;
   std::vector<std::string> Non_Dessines;
 
   // CalcDisplay
@@ -44,6 +47,7 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   void EditAcier() override;
   void EditAcier2() override;
   bool ListeErreurs() override;
+  void Poutre_Ecartee(int numero, const std::string& raison) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -97,6 +97,9 @@ void DialogEditAcier::Confirme() {
   // refused, rather than stored and then rounded below the required section.
   for (int k = 0; k < 5; ++k) {
     if (n[k] == 0 && d[k] == 0) continue;
+    // No top bar at all, whatever diameter stands beside the 0: the check of the sections
+    // below accepts it when no compression steel is required.
+    if (k == 4 && n[k] == 0) continue;
     if (!(n[k] >= 1) || n[k] != std::floor(n[k]) || n[k] > 1000) {
       refuse("Le nombre de barres d'un lit doit être un nombre entier positif !");
       return;

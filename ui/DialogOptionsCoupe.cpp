@@ -60,6 +60,11 @@ void DialogOptionsCoupe::Confirme() {
       return;
     }
     mm[j] = intact ? static_cast<int>(*v) : Millimetres(*v);
+    // Stored in mm, typed in m. A wall of no thickness is no wall, wherever it is placed.
+    using C = Domaine::Champ;
+    const C c = j == 4 ? C::Attente_Transversale : j % 2 == 0 ? C::Amorce_Epaisseur : C::Amorce_Position;
+    const bool mur = j == 4 || mm[j % 2 == 0 ? j : j - 1] > 0;
+    if (mur && !Dans_Domaine(champs[j], c, mm[j], 0.001, "m")) return;
   }
   // A negative projection would shorten every stirrup of the bar schedule.
   if (mm[4] < 0) {

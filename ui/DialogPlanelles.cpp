@@ -44,6 +44,7 @@ void DialogPlanelles::Confirme() {
     if (!cases[i]->isChecked()) continue;  // a bare face, whatever its field holds
     const auto v = Lit_Facteur(champs[i], 1);
     if (!v) return;
+    if (!Dans_Domaine(champs[i], Domaine::Champ::Planelle, Entier(*v))) return;
     lu[i] = Entier(*v);
   }
   Poutre_Courante().Planelles = lu;

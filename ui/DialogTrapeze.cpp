@@ -58,10 +58,13 @@ void DialogTrapeze::PushButton1_Action() {
     double v[6];
     QLineEdit* champs[] = {EditFieldX1[k], EditFieldX2[k], EditFieldG1[k],
                            EditFieldQ1[k], EditFieldG2[k], EditFieldQ2[k]};
+    using C = Domaine::Champ;
     for (int j = 0; j < 6; ++j) {
       const auto r = Lit_Facteur(champs[j], j < 2 ? 1 : mn);
       if (!r) return;
       v[j] = *r;
+      const C c = j == 0 ? C::Trapeze_Debut : j == 1 ? C::Trapeze_Longueur : C::Trapeze_Charge;
+      if (!Dans_Domaine(champs[j], c, v[j], j < 2 ? 1 : mn, j < 2 ? nullptr : Unite_Force_Metre())) return;
     }
     // A negative length would lay the trapezoid backwards and turn its loads around.
     if (v[1] < 0) {

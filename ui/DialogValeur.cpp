@@ -3,10 +3,27 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "ui/Saisie.h"
 
 namespace ui {
+
+namespace {
+
+// The domain's refusal of a header field, kept for the window's life and beyond.
+const char* Texte_Refus(Domaine::Champ c) {
+  static std::array<std::string, Domaine::Nombre_Champs> textes;
+  std::string& t = textes[static_cast<std::size_t>(c)];
+  if (t.empty()) t = Domaine::Refus(c);
+  return t.c_str();
+}
+
+}  // namespace
 
 DialogValeur::DialogValeur(const char* titre, int largeur, int hauteur, double TEntet::*champ,
                            int decimales, std::function<bool(double)> admis,
@@ -33,8 +50,9 @@ void DialogValeur::Confirme() {
 
 DialogCaquot::DialogCaquot()
     : DialogValeur("Le coefficient de Caquot...", 240, 93, &TEntet::Caq, 2,
-                   // The divisor of the support moments: 0 is refused.
-                   [](double v) { return v > 0; }, "Nombre supérieur à 0") {
+                   // The divisor of the support moments, within the beams' domain.
+                   [](double v) { return Domaine::Admis(Domaine::Champ::Caquot, v); },
+                   Texte_Refus(Domaine::Champ::Caquot)) {
   BoutonAccord(35, 57, 73, 20);
   BoutonAnnuler(129, 57, 73, 20);
   Texte("StaticText1", QStringLiteral("Nouvelle valeur :"), 33, 19, 106, 20, Qt::AlignRight);
@@ -64,7 +82,8 @@ DialogAppui::DialogAppui()
     : DialogValeur("Appui préfa...", 243, 98, &TEntet::Apprefa, 1,
                    // Added twice to the span for the precast element's length: a negative
                    // width would make the element shorter than the opening it spans.
-                   [](double v) { return v >= 0; }, "Largeur de 0 cm ou plus") {
+                   [](double v) { return v >= 0 && Domaine::Admis(Domaine::Champ::Appui_Prefa, v); },
+                   "Largeur de 0 à 100 cm") {
   Texte("StaticText1", QString::fromUtf8("Largeur d'appui des poutres préfa. (cm) :"), 19, 10,
         140, 35);
   EditField1 = Champ("EditField1", 163, 22, 50, 22);

@@ -39,6 +39,24 @@ std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur) {
   return intact ? *v : *v / facteur;
 }
 
+const char* Unite_Force() {
+  const double mn = Unite_Charges();
+  return mn == 1000 ? "kN" : mn == 100 ? "t" : mn == 1 ? "MN" : "";
+}
+
+const char* Unite_Force_Metre() {
+  const double mn = Unite_Charges();
+  return mn == 1000 ? "kN/m" : mn == 100 ? "t/m" : mn == 1 ? "MN/m" : "";
+}
+
+bool Tape(const QLineEdit* champ) { return !Intact(champ) && !champ->text().trimmed().isEmpty(); }
+
+bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double facteur, const char* unite) {
+  if (!Tape(champ) || Domaine::Admis(c, valeur)) return true;
+  Refuse(champ, QString::fromStdString(Domaine::Refus(c, facteur, unite)));
+  return false;
+}
+
 double Unite_Charges() {
   const int mn = Module1::Entet ? Module1::Entet->Mn : 1;
   return mn != 0 ? mn : 1;

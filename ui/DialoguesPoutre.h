@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "records/Domaine_Poutre.h"
 #include "records/TPoutre.h"
 #include "ui/Fenetre.h"
 
@@ -37,5 +38,18 @@ std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur);
 
 // The load unit factor of the header, never 0.
 double Unite_Charges();
+// The name of that unit for a force, "MN", "kN" or "t", and for a force per length; empty for
+// a unit the header page does not offer.
+const char* Unite_Force();
+const char* Unite_Force_Metre();
+
+// A value the user typed is refused outside the beam's domain, beside its field with the
+// bound in the field's own unit (`facteur` times the stored one, `unite`); answers whether it
+// is kept. An untouched field holds what the project held and an empty one what the window
+// makes of it: neither is judged here, and the run names a beam outside the domain.
+bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double facteur = 1,
+                  const char* unite = nullptr);
+// Whether that check has something to judge in the field.
+bool Tape(const QLineEdit* champ);
 
 }  // namespace ui

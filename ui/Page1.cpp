@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "platform/Seam.h"
 
@@ -116,6 +117,15 @@ bool Page1::Lit_Donnees() {
       Marque(EditField[static_cast<std::size_t>(4 + i)]);
       return false;
     }
+  // Beyond the domain of the beams, a typed strength or cover is refused beside its field.
+  for (int i = 4; i <= 8; ++i) {
+    const Domaine::Champ c = i == 4 ? Domaine::Champ::Fc28 : i <= 6 ? Domaine::Champ::Fe : Domaine::Champ::Enrobage;
+    const double lu = i == 4 ? fc28 : i <= 6 ? materiau[i - 4] : v[i];
+    if (!Intact(EditField[i]) && !Domaine::Admis(c, lu)) {
+      Refuse(EditField[i], QString::fromStdString(Domaine::Refus(c)));
+      return false;
+    }
+  }
   if (QLabel* l = Ligne_Refus(this)) l->hide();
   TEntet& e = *Module1::Entet;
   e.Nomchan = EditField[1]->text().toStdString();

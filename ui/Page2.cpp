@@ -290,6 +290,10 @@ void Page2::Champ_LostFocus(QLineEdit* champ) {
 }
 
 void Page2::Refuse_Champ(QLineEdit* champ, const char* pourquoi) {
+  Refuse_Champ(champ, QString::fromUtf8(pourquoi));
+}
+
+void Page2::Refuse_Champ(QLineEdit* champ, const QString& pourquoi) {
   if (!enFocus_) {
     champRefuse_ = champ;
     Refuse(champ, pourquoi);

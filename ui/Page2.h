@@ -134,6 +134,7 @@ class Page2 : public Fenetre {
   // Refuses a field; inside a focus change, once that change is over, and only once for the
   // field already refused.
   void Refuse_Champ(QLineEdit* champ, const char* pourquoi);
+  void Refuse_Champ(QLineEdit* champ, const QString& pourquoi);
   QLineEdit* champRefuse_ = nullptr;
   bool enFocus_ = false;  // a focus-loss handler is running
   bool ferme_ = false;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "platform/Seam.h"
+#include "records/Domaine_Poutre.h"
+#include "ui/DialoguesPoutre.h"
 #include "ui/Page2.h"
 
 namespace ui {
@@ -81,16 +83,26 @@ bool Page2::Lit_Donnees() {
   struct Lu {
     QLineEdit* champ;
     double diviseur;
+    Domaine::Champ domaine;
+    bool entier = false;  // stored as a whole number
+    const char* unite = nullptr;
     double valeur = 0;
   };
+  using C = Domaine::Champ;
   const double mn = Unite_Charges();
   std::vector<Lu> lus;
-  for (QLineEdit* c : num_) lus.push_back({c, 1});
-  for (int i = 0; i <= 12; ++i) lus.push_back({don_[static_cast<std::size_t>(i)], 1});
-  lus.push_back({don_[13], 100});
-  for (QLineEdit* c : {EditField19, EditField20, EditField21}) lus.push_back({c, 1});
-  lus.push_back({EditField22, mn});
-  lus.push_back({EditField23, mn});
+  for (QLineEdit* c : num_) lus.push_back({c, 1, C::Numero, true});
+  const C dons[] = {C::Portee,         C::Largeur_Ame,    C::Hauteur,        C::Largeur_Appui,
+                    C::Largeur_Appui,  C::Dalle,          C::Dalle,          C::Largeur_Table,
+                    C::Hauteur_Calcul, C::Retombee_Dalle, C::Retombee_Dalle, C::Predalle,
+                    C::Predalle};
+  for (int i = 0; i <= 12; ++i) lus.push_back({don_[static_cast<std::size_t>(i)], 1, dons[i]});
+  lus.push_back({don_[13], 100, C::Part_Suspendue, false, "%"});
+  lus.push_back({EditField19, 1, C::Nb_Identique, true});
+  lus.push_back({EditField20, 1, C::Fruit});
+  lus.push_back({EditField21, 1, C::Fruit});
+  lus.push_back({EditField22, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
+  lus.push_back({EditField23, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   for (Lu& l : lus) {
     // An empty field reads 0; an untouched one gives back its stored value exactly.
     const auto v = Lit_Nombre(l.champ, 0.0);
@@ -99,6 +111,11 @@ bool Page2::Lit_Donnees() {
       return false;
     }
     l.valeur = Intact(l.champ) ? *v : *v / l.diviseur;
+    // A typed value outside the beam's domain is refused as it will be stored.
+    if (Tape(l.champ) && !Domaine::Admis(l.domaine, l.entier ? Entier(l.valeur) : l.valeur)) {
+      Refuse_Champ(l.champ, QString::fromStdString(Domaine::Refus(l.domaine, l.diviseur, l.unite)));
+      return false;
+    }
   }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;

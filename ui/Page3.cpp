@@ -86,6 +86,11 @@ void Page3::PushButton1_Action() {
     for (int c = 0; c < 5; ++c) {
       const auto v = Lit_Facteur(champs[c], c < 2 ? mn : 1);
       if (!v) return;
+      using C = Domaine::Champ;
+      const C champ = c < 2 ? C::Charge_Ponctuelle : c == 2 ? C::Abscisse_Charge : C::Poutre_Secondaire;
+      if (!Dans_Domaine(champs[c], champ, c < 2 ? std::fabs(*v) : *v, c < 2 ? mn : 1,
+                        c < 2 ? Unite_Force() : nullptr))
+        return;
       // The loads act downwards whatever sign is typed.
       lu[i][c + 1] = c < 2 ? std::fabs(*v) : *v;
     }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "ui/Saisie.h"
 
@@ -51,17 +52,20 @@ void WParaLevages::Confirme() {
   // maximum, counts the hooks of a row by dividing by the greatest distance between two, and
   // compares the web with the widest one-row width: lengths are 0 or more, the divisor above 0,
   // the maximum not below the minimum.
-  const auto positif = [](double v) { return v >= 0; };
+  using Domaine::Champ;
+  const auto dans = [](Champ c) { return [c](double v) { return Domaine::Admis(c, v); }; };
   std::optional<double> lap;
   if (Intact(EditField[1])) {
     lap = Lit_Nombre(EditField[1]);
-  } else if (const auto p = Nombre_Admis(EditField[1], positif, "Pourcentage de 0 ou plus", 0)) {
+  } else if (const auto p = Nombre_Admis(
+                 EditField[1], [](double v) { return Domaine::Admis(Champ::Levage_Part, v / 100); },
+                 "Pourcentage de 0 à 50", 0)) {
     lap = *p / 100;
   }
   if (!lap) return;
-  const auto mini = Nombre_Admis(EditField[2], positif, "Longueur de 0 m ou plus", 0);
+  const auto mini = Nombre_Admis(EditField[2], dans(Champ::Levage_Distance), "Longueur de 0 à 100 m", 0);
   if (!mini) return;
-  const auto maxi = Nombre_Admis(EditField[3], positif, "Longueur de 0 m ou plus", 0);
+  const auto maxi = Nombre_Admis(EditField[3], dans(Champ::Levage_Distance), "Longueur de 0 à 100 m", 0);
   if (!maxi) return;
   // The field the user changed is the one refused.
   if (*mini > *maxi) {
@@ -71,10 +75,10 @@ void WParaLevages::Confirme() {
       Refuse(EditField[3], "Longueur au moins égale au minimum");
     return;
   }
-  const auto entre =
-      Nombre_Admis(EditField[4], [](double v) { return v > 0; }, "Longueur supérieure à 0 m", 0);
+  const auto entre = Nombre_Admis(EditField[4], dans(Champ::Levage_Entraxe),
+                                  "Longueur de 0,1 à 100 m", 0);
   if (!entre) return;
-  const auto large = Nombre_Admis(EditField[5], positif, "Largeur de 0 m ou plus", 0);
+  const auto large = Nombre_Admis(EditField[5], dans(Champ::Levage_Largeur), "Largeur de 0 à 10 m", 0);
   if (!large) return;
   Module1::PLevage_Lap = *lap;
   Module1::PLevage_Lap_mini = *mini;

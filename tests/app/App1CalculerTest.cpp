@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/DesktopServices.h"
 #include "platform/Seam.h"
 #include "records/Module1.h"
+#include "records/TPoutre.h"
 #include "ui/DialogPoidsTotaux.h"
 
 namespace fs = std::filesystem;
@@ -132,6 +134,38 @@ TEST_F(App1Calculer, SamplesWrittenForTheCadProgram) {
     EXPECT_NE(ui::DialogPoidsTotaux::Ouverte()->StaticText17->text(), "0.00");
   }
   App1::Execute("DessinNotesCalcul");  // back to the session's first choice
+}
+
+// A project file holding a beam outside the domain opens; "Calculer..." names that beam and
+// why when its run ends, and draws and writes the others.
+TEST_F(App1Calculer, ABeamOutsideTheDomainIsNamedAndTheOthersWritten) {
+  Ouvre("poutre-simple.CRVN");
+  for (int n : {2, 3}) {
+    auto t = std::make_shared<TPoutre>(*Module1::Poutre[0]);
+    t->Num = {n, 0, 0};
+    if (n == 2) t->Don[0] = -4.5;
+    Module1::Poutre.push_back(t);
+  }
+  Module1::NBPoutre = 3;
+  const fs::path f = Dossier() / "hors-domaine.CRVN";
+  Module1::OpenFile = f.string();
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  Module1::Poutre.clear();
+  ASSERT_TRUE(App1::Lit_Projet(f.string()));
+  ASSERT_EQ(Module1::NBPoutre, 3);
+  fs::remove_all(Dossier() / "Documents" / "Durnafel");
+  seam.log.clear();
+  ASSERT_TRUE(App1::Execute("FileCalculer"));
+  std::vector<std::string> messages;
+  for (const auto& l : seam.log)
+    if (l.rfind("message: ", 0) == 0) messages.push_back(l);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Poutre 2 : Portée = -4,5 m : attendu entre 0,1 et 100 m"), std::string::npos)
+      << messages[0];
+  const auto calques = Calques(Lignes(Fichier("Temp_Dessin.DRNF")));
+  ASSERT_EQ(calques.size(), 2u);
+  EXPECT_EQ(calques[0].first, "Poutre 1");
+  EXPECT_EQ(calques[1].first, "Poutre 3");
 }
 
 TEST_F(App1Calculer, CancellingTheOptionsReminderEndsTheCommand) {

@@ -2,6 +2,7 @@
 // integer overflows (the sanitizer build runs these), and a beam whose drawing would leave the
 // sheet is taken off it and named while the others are drawn.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -31,7 +32,9 @@ struct DonneesExtremes : Sorties {
   DonneesExtremes() { Module1::FDessinP = WDessin::Nouvelle_Feuille(true); }
   ~DonneesExtremes() override { Module1::FDessinP.reset(); }
 
-  Sortie Calcule(bool poutres, bool notes, bool courbes) {
+  // `apres_controle` runs once the run has checked its data against the domain: what it changes
+  // reaches the drawing unchecked, as a fault of the drawing itself would.
+  Sortie Calcule(bool poutres, bool notes, bool courbes, const std::function<void()>& apres_controle = {}) {
     Sortie s;
     auto note = [&](std::string r) {
       if (!r.empty()) s.refus.push_back(r);
@@ -47,6 +50,7 @@ struct DonneesExtremes : Sorties {
       if (notes) note(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
     });
     run.Demarre();
+    if (apres_controle) apres_controle();
     while (!run.Termine()) {
       const int der = SubCalcul::Der;
       if (run.Poutre_suivante()) {
@@ -181,8 +185,8 @@ TEST_F(DonneesExtremes, ABeamOffTheSheetIsTakenOffAndNamedTheOthersDrawn) {
     for (auto* w : {Module1::FDessinP.get(), Module1::FDessinNC.get(), Module1::FDessinCourbe.get()}) w->Init_Dessin();
     SubCalcul::L = 0;
     for (auto& t : Module1::Poutre) t->FlCoupe = true;
-    c.change(*Module1::Poutre[1]);
-    const Sortie s = Calcule(c.poutres, c.notes, c.courbes);
+    // The domain refuses such data before the design; the drawing check is the net behind it.
+    const Sortie s = Calcule(c.poutres, c.notes, c.courbes, [&] { c.change(*Module1::Poutre[1]); });
     ASSERT_EQ(s.resultats.size(), 3u) << c.name;
     ASSERT_EQ(s.refus.size(), 1u) << c.name << "\n" << (s.refus.empty() ? "" : s.refus.back());
     EXPECT_EQ(s.refus[0].rfind(c.raison, 0), 0u) << s.refus[0] << "\n" << c.name;

@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <numbers>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/CalculProjet.h"
+#include "records/Domaine_Poutre.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "tests/calc/ProjetsTypes.h"
 #include "tests/calc/ResultatsAttendus.h"
+#include "tests/records/CasDomaine.h"
+#include "tests/Restaure.h"
 
 namespace {
 
@@ -284,3 +290,152 @@ TEST(Calcule_Projet, EmptyProjectCalculatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using projets_types::Ajoute_Travee;
+
+struct Ecartee {
+  const char* nom;
+  std::function<void()> projet;
+  int passes_max;
+  std::vector<std::pair<int, std::string>> attendues;  // span number, start of its reason
+  std::vector<int> dessinees;
+};
+
+}  // namespace
+
+// Every span of the run is drawn or named with its reason, and the others are drawn: a span
+// outside the domain (with the continuous beam it belongs to, whose support moments need
+// it), one that cannot be analysed and the one after it, one whose depth does not settle, and
+// one whose error list answered "suivante".
+TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
+  const Ecartee cas[] = {
+      {"negative span",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+         Ajoute_Travee(2, 0, 0, -4.5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+         Ajoute_Travee(3, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+       },
+       50,
+       {{2, "Portée = -4,5 m : attendu entre 0,1 et 100 m (une travée de bâtiment mesure de 10 cm à 100 m)."}},
+       {1, 3}},
+      {"continuous beam with a span outside",
+       [] {
+         projets_types::Poutre_Continue();
+         Module1::Poutre[1]->Ch[2][1] = 1e300;
+         Ajoute_Travee(4, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+       },
+       50,
+       {{1, "la travée 2 de la même poutre continue : Charge ponctuelle (charge 2, G) = 1e+300 MN"},
+        {2, "Charge ponctuelle (charge 2, G) = 1e+300 MN : attendu entre -100 et 100 MN"},
+        {3, "la travée 2 de la même poutre continue : "}},
+       {4}},
+      {"zero span",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 0.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+       },
+       50,
+       {{1, "Portée = 0 m : attendu entre 0,1 et 100 m"}},
+       {}},
+      {"next span announced but missing",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 9, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+       },
+       50,
+       {{1, "analyse impossible : une travée suivante annoncée manque au projet."}},
+       {}},
+      {"depth not settled",
+       [] { projets_types::Poutre_Simple(); },
+       1,
+       {{1, "hauteur utile non confirmée après 1 passe de calcul."}},
+       {}},
+      {"error list answered suivante",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
+       },
+       50,
+       {{1, "erreurs de calcul : Aciers comprimés en travée, Appui droit trop petit"}},
+       {}},
+  };
+  for (const Ecartee& c : cas) {
+    c.projet();
+    RecordingCalcDisplay ecran;
+    SubCalcul::SetDisplay(&ecran);
+    SubCalcul::Options_Calcul o;
+    o.PassesMax = c.passes_max;
+    std::vector<int> dessinees;
+    SubCalcul::Preum = -1;
+    SubCalcul::Der = 32767;
+    SubCalcul::CalculProjet run(o, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
+    std::vector<Resultat_Poutre> rs;
+    run.Demarre();
+    while (!run.Termine())
+      if (run.Poutre_suivante()) rs.push_back(run.Dernier());
+    run.Ferme();
+    SubCalcul::SetDisplay(nullptr);
+
+    EXPECT_EQ(dessinees, c.dessinees) << c.nom;
+    ASSERT_EQ(ecran.Ecartees.size(), c.attendues.size()) << c.nom;
+    for (std::size_t k = 0; k < c.attendues.size(); ++k) {
+      EXPECT_EQ(ecran.Ecartees[k].first, c.attendues[k].first) << c.nom;
+      EXPECT_EQ(ecran.Ecartees[k].second.rfind(c.attendues[k].second, 0), 0u)
+          << c.nom << ": " << ecran.Ecartees[k].second;
+    }
+    // The same reasons are held by the results, and only by the spans not drawn.
+    for (const Resultat_Poutre& r : rs) {
+      const bool dessinee = std::find(dessinees.begin(), dessinees.end(), r.Numero) != dessinees.end();
+      EXPECT_EQ(r.Raison.empty(), dessinee) << c.nom << ", span " << r.Numero << ": " << r.Raison;
+    }
+  }
+}
+
+// The span after one outside the domain starts from its own support, as if the faulty one
+// were not there: it is designed exactly as alone.
+TEST(Calcule_Projet, ASpanOutsideTheDomainLeavesNothingToTheNext) {
+  projets_types::Poutre_Simple();
+  const std::vector<Resultat_Poutre> seule = SubCalcul::Calcule_Projet();
+  projets_types::Nouveau_Projet();
+  Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 1e9);
+  Ajoute_Travee(2, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(seule.size(), 1u);
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_NE(rs[0].Raison.find("Charge répartie (Q) = 1e+09 MN/m"), std::string::npos) << rs[0].Raison;
+  EXPECT_TRUE(rs[1].Ok);
+  EXPECT_EQ(rs[1].SAI, seule[0].SAI);
+  EXPECT_EQ(rs[1].MMax, seule[0].MMax);
+}
+
+// Every field of the beams' domain at its bound and beyond: the run ends in both, beyond it
+// names the field and calculates nothing, at the bound it analyses the span (and under the
+// sanitizers, with no report).
+TEST(Calcule_Projet, EveryBoundOfTheDomainRunsToTheEnd) {
+  essais::Restaure restaure(Module1::PLevage_Lap, Module1::PLevage_Lap_mini, Module1::PLevage_Lap_maxi,
+                            Module1::PLevage_Long_maxi, Module1::PLevage_Larg_maxi);
+  for (const cas_domaine::Cas& c : cas_domaine::kCas) {
+    for (const bool au_dela : {false, true}) {
+      if (!au_dela && !c.borne_admise) continue;
+      projets_types::Nouveau_Projet();
+      cas_domaine::Projet x;
+      c.met(x, au_dela ? c.dehors : c.borne);
+      *Module1::Entet = x.e;
+      Module1::Poutre.push_back(std::make_shared<TPoutre>(x.p));
+      Module1::NBPoutre = 1;
+      const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+      ASSERT_EQ(rs.size(), 1u) << c.nom;
+      const std::string champ = Domaine::Borne_De(c.champ).Nom;
+      if (au_dela) {
+        EXPECT_EQ(rs[0].Raison.rfind(champ, 0), 0u) << c.nom << ": " << rs[0].Raison;
+        EXPECT_FALSE(rs[0].Analyse || rs[0].Dimensionne) << c.nom;
+      } else {
+        EXPECT_NE(rs[0].Raison.rfind(champ, 0), 0u) << c.nom << ": " << rs[0].Raison;
+        EXPECT_TRUE(rs[0].Analyse) << c.nom;
+      }
+    }
+  }
+}

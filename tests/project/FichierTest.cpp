@@ -7,14 +7,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "calc/CalcDisplay.h"
+#include "calc/CalculProjet.h"
+#include "examples/Travee.h"
 #include "tests/project/ProjetTest.h"
 
 using namespace projet_test;
@@ -278,7 +285,6 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"infini", avec(ligneNb + 5, "inf"), "nombre"},
       {"NaN", avec(ligneNb + 5, "nan"), "nombre"},
       {"booléen", avec(30, "2"), "ni 1 ni 0"},
-      {"charge démesurée", avec(ligneNb + 3 + 14 + 14 + 50 + 3, "1e308"), "charge"},
   };
   cas.push_back({"fichier de dessin", "DRNF\n1\n2\n", ""});
 
@@ -655,4 +661,129 @@ TEST_F(ProjetFichier, TellsADrawingFileByItsFirstLine) {
   // A long first line is not read to its end.
   EcritOctets(f, "DRNX" + std::string(1 << 20, 'x'));
   EXPECT_FALSE(Fichier::Est_Dessin_DRNF(f));
+}
+
+// Whatever the program holds, the file it writes opens again, and holds the same project: the
+// writer's bounds and the reader's are the same (finite reals, whole numbers of the int
+// range, texts in UTF-8 on one line). Projects are generated with the values that broke
+// files: huge, tiny, negative, non-finite, the integer limits, line breaks and stray bytes.
+TEST_F(ProjetFichier, EveryProjectWrittenOpensAgainTheSame) {
+  std::mt19937 alea(46);
+  const double reels[] = {0.0,
+                          -0.0,
+                          -4.5,
+                          0.1,
+                          1e300,
+                          -1e300,
+                          std::numeric_limits<double>::max(),
+                          -std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::min(),
+                          std::numeric_limits<double>::denorm_min(),
+                          1e-300,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN(),
+                          0.1 + 0.2,
+                          1.0 / 3};
+  const int entiers[] = {0, 1, -1, 32767, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  const std::string textes[] = {"", "P1", "Été « 1 »", "deux\nlignes", "fin\r", "\xff\xfe", "\xc3", "  blancs\t"};
+  auto reel = [&] {
+    return alea() % 4 == 0 ? std::uniform_real_distribution<double>(-1e6, 1e6)(alea)
+                           : reels[alea() % std::size(reels)];
+  };
+  auto entier = [&] {
+    return alea() % 4 == 0 ? static_cast<int>(alea()) : entiers[alea() % std::size(entiers)];
+  };
+  auto texte = [&] { return textes[alea() % std::size(textes)]; };
+  auto booleen = [&] { return alea() % 2 == 0; };
+
+  for (int projet = 0; projet < 60; ++projet) {
+    TEntet& e = *Module1::Entet;
+    e.Nomchan = texte();
+    e.Numchan = texte();
+    e.Intchan = texte();
+    for (int* n : {&e.Fc28, &e.Fel, &e.Fet, &e.Fis, &e.Mn, &e.Chm, &e.Cht, &e.Barmin_utilisateur,
+                   &e.Lipref_utilisateur, &e.Fimax_utilisateur, &e.Fimin_utilisateur, &e.Espact_utilisateur,
+                   &e.Inc_Espact_utilisateur, &e.k_Table_Nervure})
+      *n = entier();
+    for (int& n : e.Armapo) n = entier();
+    for (double* x : {&e.Enr_vertical, &e.Enr_lateral, &e.Caq, &e.CK, &e.Apprefa, &e.Feu}) *x = reel();
+    for (bool* b : {&e.FlEspac_cadre_libre, &e.Flsismique, &e.FlCroise, &e.FlCadre, &e.FlAbais, &e.Fl015Mo,
+                    &e.FlEtriers, &e.FlFeu_chapeau_sur_un_lit, &e.FlAncrage_droit, &e.FlHauteur_Fixe,
+                    &e.FlAncrage_inter})
+      *b = booleen();
+    SubCalcul::Limini = entier();
+    SubCalcul::Barmini = entier();
+    SubCalcul::FChap = reel();
+    Module1::Poutre.clear();
+    const int nb = static_cast<int>(alea() % 4);
+    for (int i = 0; i < nb; ++i) {
+      auto p = std::make_shared<TPoutre>();
+      for (int& n : p->Num) n = entier();
+      for (double& d : p->Don) d = reel();
+      p->G = reel();
+      p->Q = reel();
+      p->AppuiG = texte();
+      p->AppuiD = texte();
+      p->Nb_identique = entier();
+      p->Fruit_g = reel();
+      p->Fruit_d = reel();
+      for (bool* b : {&p->Fl_Prefa, &p->FlCoupe, &p->RChargauche, &p->RChardroite, &p->Decalgauche,
+                      &p->Decaldroite, &p->Fl_BarresBateaux})
+        *b = booleen();
+      for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 5; ++c) p->Ch[r][c] = reel();
+      for (TTrapeze& t : p->ChTrapeze) t = TTrapeze{reel(), reel(), reel(), reel(), reel(), reel()};
+      for (TAttentes& a : p->Attentes)
+        a = TAttentes{entier(), reel(), reel(), reel(), reel(), reel(), reel(), entier(), entier()};
+      for (int& n : p->Planelles) n = entier();
+      for (int* n : {&p->E_amorce_beton, &p->Dg_amorce_beton, &p->E_amorce_parpaings, &p->Dg_amorce_parpaings,
+                     &p->L_attente_At})
+        *n = entier();
+      Module1::Poutre.push_back(p);
+    }
+    Module1::NBPoutre = nb;
+
+    const std::string ecrit = Fichier::Texte_Projet();
+    const std::string f = Chemin("genere.CRVN");
+    ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok) << "project " << projet;
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    ASSERT_TRUE(r.ok) << "project " << projet << ": " << r.message;
+    EXPECT_EQ(Fichier::Texte_Projet(), ecrit) << "project " << projet;
+    // Nothing the reader made of the loads is out of measure.
+    for (const auto& p : Module1::Poutre)
+      for (int k = 11; k <= 30; ++k)
+        for (int c = 1; c <= 3; ++c) EXPECT_TRUE(std::isfinite(p->Ch[k][c])) << "project " << projet;
+  }
+}
+
+// A project holding values outside the beams' domain, as an older build let them be typed or
+// written, still opens; the run names each such beam with its field and calculates the others.
+TEST_F(ProjetFichier, AFileOutsideTheDomainOpensAndTheRunNamesItsBeams) {
+  ASSERT_TRUE(Fichier::Lit_Preferences(Chemin("sans_preferences")).ok);
+  Module1::NBPoutre = 0;
+  exemples::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  exemples::Ajoute_Travee(2, 0, 0, -4.5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  TPoutre& t = exemples::Ajoute_Travee(3, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  t.ChTrapeze[1] = TTrapeze{0, 2, 0.01, 1e308, 0, 0};
+  const std::string f = Chemin("hors_domaine.CRVN");
+  ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
+  Module1::Poutre.clear();
+  const Fichier::Resultat lu = Fichier::Lit_Fichier(f);
+  ASSERT_TRUE(lu.ok) << lu.message;
+  ASSERT_EQ(Module1::NBPoutre, 3);
+  EXPECT_EQ(Module1::Poutre[1]->Don[0], -4.5);  // the correction pages show it as it is
+  EXPECT_EQ(Module1::Poutre[2]->ChTrapeze[1].G2, 1e308);
+
+  SubCalcul::SetDisplay(nullptr);
+  SubCalcul::FL_Edit_Aciers = false;
+  SubCalcul::FlDessinCourbes = false;
+  const std::vector<SubCalcul::Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_TRUE(rs[0].Ok);
+  EXPECT_EQ(rs[0].Raison, "");
+  EXPECT_FALSE(rs[1].Ok);
+  EXPECT_EQ(rs[1].Raison.rfind("Portée = -4,5 m : attendu entre 0,1 et 100 m", 0), 0u) << rs[1].Raison;
+  EXPECT_FALSE(rs[2].Ok);
+  EXPECT_EQ(rs[2].Raison.rfind("Charge trapézoïdale (charge 1) = 1e+308 MN/m", 0), 0u) << rs[2].Raison;
 }

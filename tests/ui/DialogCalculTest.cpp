@@ -88,9 +88,18 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
 }
 
 TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
-  Module1::Poutre[1]->Fruit_g = 1e12;  // its section's top corner a million kilometres away
   ui::DialogCalcul w({true, false, false});
   w.show();
+  // The domain refuses such a batter before the design; changed once the run has checked its
+  // data, it reaches the drawing, as a fault of the drawing itself would, and only the check
+  // of what was drawn catches it: the section's top corner a million kilometres away.
+  std::function<void()> change = [&] {
+    if (Module1::PoutreEditee >= 0)
+      Module1::Poutre[1]->Fruit_g = 1e12;
+    else
+      QTimer::singleShot(0, change);
+  };
+  QTimer::singleShot(0, change);
   w.Poutre_suivante();
   EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
   ASSERT_EQ(w.Non_Dessines.size(), 1u);
@@ -146,6 +155,36 @@ TEST_F(DialogCalculTest, TheWindowLaysOutItsLabelsAndIsTheCalculationsDisplay) {
   EXPECT_EQ(w.Labels[9]->text(), "Poutriso");
   w.Efface();
   EXPECT_EQ(w.Labels[9]->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A beam the run cannot calculate is named when the run is over, with its field and bound,
+// and the others are drawn and weighed.
+TEST_F(DialogCalculTest, ABeamOutsideTheDomainIsNamedAndTheOthersDrawn) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  projets_types::Ajoute_Travee(2, 0, 0, -4.5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  projets_types::Ajoute_Travee(3, 0, 0, 4.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+  seam.log.clear();
+  Lance({true, true, false});
+  EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
+  EXPECT_EQ(Calques(Module1::FDessinNC), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
+  ASSERT_EQ(seam.count("message: "), 1);
+  std::string message;
+  for (const auto& l : seam.log)
+    if (l.rfind("message: ", 0) == 0) message = l;
+  EXPECT_EQ(message,
+            "message: Une poutre n'a pas été dessinée :\n\nPoutre 2 : Portée = -4,5 m : attendu entre 0,1 et 100 m "
+            "(une travée de bâtiment mesure de 10 cm à 100 m).");
+  EXPECT_TRUE(ui::DialogPoidsTotaux::Ouverte());
+  // In the curves mode too, the beam is named and has no curves.
+  Module1::FDessinCourbe->Init_Dessin();
+  seam.log.clear();
+  Lance({false, false, true});
+  EXPECT_EQ(seam.count("message: "), 1);
 }
 
 }  // namespace

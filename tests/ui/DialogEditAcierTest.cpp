@@ -74,6 +74,27 @@ TEST_F(DialogEditAcierTest, ATotalEqualToTheRequiredSectionIsStoredLayersMovedDo
   EXPECT_TRUE(IndC && E_IndC);
 }
 
+// With no compression steel required the span may have no top bar: 0 bars, whatever
+// diameter the row still shows, or both fields 0. Once compression steel is required the same
+// row falls short of it.
+TEST_F(DialogEditAcierTest, NoTopBarWhenNoCompressionSteelIsRequired) {
+  for (const auto& [nb, diam] : {std::pair{"0", "10"}, std::pair{"0", "0"}, std::pair{"", ""}}) {
+    SetUp();
+    seam.log.clear();
+    ASSERT_TRUE(Saisit({{"3", "12"}, {"", ""}, {"", ""}, {"", ""}, {nb, diam}})) << nb << " HA " << diam;
+    EXPECT_EQ(seam.count("beep"), 0);
+    EXPECT_EQ(SubCalcul::S1, 0);
+    EXPECT_EQ(SubCalcul::E_S1, 0);
+    EXPECT_EQ(SubCalcul::AI(0, 1), 12);
+  }
+  SetUp();
+  SubCalcul::SAC = 0.5;
+  seam.log.clear();
+  EXPECT_FALSE(Saisit({{"3", "12"}, {"", ""}, {"", ""}, {"", ""}, {"0", "10"}}));
+  EXPECT_EQ(seam.count("message: Une des sections à mettre en oeuvre n'est pas respectée !"), 1);
+  EXPECT_EQ(SubCalcul::S1, 2);
+}
+
 TEST_F(DialogEditAcierTest, RefusalsStoreNothing) {
   struct Cas {
     const char* name;

@@ -41,14 +41,17 @@ class DialogValeurTest : public Dialogues {
   }
 };
 
-TEST_F(DialogValeurTest, CaquotRefusesZeroAndBelowAndTextThatIsNoNumber) {
+// The beams' domain: a divisor of the support moments from 1 to 20.
+TEST_F(DialogValeurTest, CaquotTakesOneToTwentyAndRefusesTextThatIsNoNumber) {
   Verifie<ui::DialogCaquot>(&TEntet::Caq, {{"0", false, 0},
                                            {"-1", false, 0},
                                            {"", false, 0},
                                            {"abc", false, 0},
-                                           {"0.01", true, 0.01},
+                                           {"0.99", false, 0},
+                                           {"1", true, 1},
                                            {"8.5", true, 8.5},
-                                           {"1e3", true, 1000}});
+                                           {"20", true, 20},
+                                           {"1e3", false, 0}});
 }
 
 TEST_F(DialogValeurTest, KTakesZeroToOneBothIncluded) {
@@ -66,6 +69,8 @@ TEST_F(DialogValeurTest, AppuiTakesEveryWidthInCentimetres) {
   Verifie<ui::DialogAppui>(&TEntet::Apprefa, {{"25", true, 25},
                                               {"0", true, 0},
                                               {"", true, 0},
+                                              {"100", true, 100},
+                                              {"1e300", false, 0},
                                               {"-5", false, 0},
                                               {"x", false, 0}});
 }

@@ -1,8 +1,13 @@
 // The per-beam dialogs: point loads, trapezoidal loads, starter bars, facing bricks and section
 // options, each opened on a current beam, typed in as a user would, and read back.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "project/Fichier.h"
 #include "tests/ui/Pages.h"
 #include "ui/DialogAttentes.h"
 #include "ui/DialogOptionsCoupe.h"
@@ -146,13 +151,13 @@ TEST_F(DialoguesPoutre, StarterBars) {
     EXPECT_EQ(Controle<QLineEdit>(d, "EditFieldDiam(0)")->selectedText(), "0");
     Tape(d, "EditFieldDiam(0)", "12.7");
     Tape(d, "EditFieldnbex(0)", "2.9");
-    Tape(d, "EditFieldDiam(2)", "13");
+    Tape(d, "EditFieldDiam(2)", "14");
     Tape(d, "EditFieldLh(2)", "0,4");
     Touche(d, "EditFieldLh(2)", Qt::Key_Return);
   });
   EXPECT_EQ(B().Attentes[0].Diam, 12);
   EXPECT_EQ(B().Attentes[0].Nb_ex, 2);
-  EXPECT_EQ(B().Attentes[2].Diam, 13);
+  EXPECT_EQ(B().Attentes[2].Diam, 14);
   EXPECT_DOUBLE_EQ(B().Attentes[2].Lh, 0.4);
   EXPECT_DOUBLE_EQ(B().Attentes[1].Lb, 0.12345);
   // A negative count of spacings is refused; "Annuler" writes nothing.
@@ -177,7 +182,7 @@ TEST_F(DialoguesPoutre, FacingBricks) {
     const char* texte;
     bool coche;
     int stocke;
-  } const cas[] = {{"4", true, 4}, {"4.7", true, 4}, {"-2.9", true, -2}, {"0.5", true, 0},
+  } const cas[] = {{"4", true, 4}, {"4.7", true, 4}, {"-2.9", true, 0} /* refused */, {"0.5", true, 0},
                    {"", true, 0},  {"6", false, 0}};
   for (const Cas& c : cas) {
     B().Planelles = {0, 3, 0};
@@ -247,6 +252,74 @@ TEST_F(DialoguesPoutre, SectionOptionsInMetresStoredInMillimetres) {
 
 // Each dialog at its size, with its picture and its French texts; the pictures are written for a
 // person to look at.
+// A header holding a load unit of 0 reads the loads as typed, in MN, rather than dividing
+// them by 0.
+TEST_F(DialoguesPoutre, ALoadUnitOfZeroReadsTheLoadsAsTyped) {
+  Module1::Entet->Mn = 0;
+  Ouvre<ui::Page3>([&](QDialog& d) {
+    Tape(d, "EditFieldG(0)", "0,05");
+    Touche(d, "EditFieldG(0)", Qt::Key_Return);
+  });
+  EXPECT_DOUBLE_EQ(B().Ch[1][1], 0.05);
+  Ouvre<ui::DialogTrapeze>([&](QDialog& d) {
+    Tape(d, "EditFieldX2(0)", "2");
+    Tape(d, "EditFieldG1(0)", "0,01");
+    Touche(d, "EditFieldG1(0)", Qt::Key_Return);
+  });
+  EXPECT_DOUBLE_EQ(B().ChTrapeze[1].G1, 0.01);
+  EXPECT_NEAR(B().Ch[11][1], (0.01 + 0.009) / 2 * 0.2, 1e-15);
+}
+
+// Each dialog refuses a typed value outside the beams' domain beside its field, in the unit it
+// is typed in, and stores nothing.
+TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
+  struct Cas {
+    const char* nom;
+    std::function<void(std::function<void(QDialog&)>)> ouvre;
+    std::vector<std::pair<const char*, const char*>> saisies;  // the last one is refused
+    const char* refus;
+  } const cas[] = {
+      {"point load", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldG(0)", "200000"}},
+       "Charge ponctuelle entre -100000 et 100000 kN"},
+      {"secondary beam", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "1e300"}},
+       "Poutre secondaire entre 0 et 10 m"},
+      {"trapezoid length", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); }, {{"EditFieldX2(1)", "150"}},
+       "Longueur chargée 0 (aucune) ou entre 0,01 et 100 m"},
+      {"trapezoid load", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); },
+       {{"EditFieldX2(0)", "2"}, {"EditFieldG2(0)", "1e300"}}, "Charge trapézoïdale entre -10000 et 10000 kN/m"},
+      {"starter count", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldnbex(0)", "2147483647"}},
+       "Nombre d'espacements entre 0 et 1000, nombre entier"},
+      {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "13"}},
+       "Diamètre des attentes parmi 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm"},
+      {"facing brick", [&](auto f) { Ouvre<ui::DialogPlanelles>(f); }, {{"EditField1", "80"}},
+       "Planelle entre 0 et 50 cm, nombre entier"},
+      {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
+       "Épaisseur d'amorce entre 0 et 10 m"},
+  };
+  for (const Cas& c : cas) {
+    SetUp();
+    B().E_amorce_parpaings = 200;  // the wall starter's box ticked
+    for (int f = 0; f < 3; ++f) B().Planelles[static_cast<std::size_t>(f)] = 5;
+    const std::string avant = Fichier::Texte_Projet();
+    seam.log.clear();
+    bool ouvert = false;
+    QString refus;
+    c.ouvre([&](QDialog& d) {
+      for (const auto& [champ, texte] : c.saisies) Tape(d, champ, texte);
+      Touche(d, c.saisies.back().first, Qt::Key_Return);
+      ouvert = d.isVisible();
+      if (QLabel* l = ui::Ligne_Refus(&d)) refus = l->text();
+      EXPECT_EQ(d.focusWidget(), Controle<QLineEdit>(d, c.saisies.back().first)) << c.nom;
+      d.reject();
+    });
+    EXPECT_TRUE(ouvert) << c.nom;
+    EXPECT_EQ(seam.count("beep"), 1) << c.nom;
+    EXPECT_EQ(refus, QString::fromUtf8(c.refus)) << c.nom;
+    EXPECT_EQ(Fichier::Texte_Projet(), avant) << c.nom;
+  }
+}
+
 TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
   struct Cas {
     std::function<std::unique_ptr<QDialog>()> fait;

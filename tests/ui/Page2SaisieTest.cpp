@@ -86,6 +86,23 @@ TEST_F(Page2Saisie, CompletionAppendsAZeroBeamCountedAtOnce) {
   EXPECT_EQ(Module1::NBPoutre, 2);
 }
 
+// "Compléter..." on a project that never stored a beam (a new project holds one, not
+// counted): the beam added lands at index 0, counted, not before the start of the run.
+TEST_F(Page2Saisie, CompletionOfAProjectWithNoStoredBeamAddsBeamZero) {
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Module1::NBPoutre = -1;
+  Module1::Fl_Completer = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(Module1::PoutreEditee, 0);
+    EXPECT_EQ(Module1::NBPoutre, 1);
+    ASSERT_EQ(Module1::Poutre.size(), 1u);
+    EXPECT_TRUE(P(0).FlCoupe);
+    Saisit(p.EditFieldNum(0), "7");
+    EXPECT_EQ(P(0).Num[0], 7);
+    Appuie(p.Supprimer_Inserer);
+  });
+}
+
 TEST_F(Page2Saisie, TheLoadUnitSetsTheDecimalsAndLabels) {
   struct Cas {
     int mn, nc;
@@ -131,7 +148,7 @@ TEST_F(Page2Saisie, ShowsAndReadsEachKindOfField) {
         {"G in kN", p.EditField22, "15", [&] { return P(0).G; }, 0.015},
         {"negative G", p.EditField22, "-15", [&] { return P(0).G; }, -0.015},
         {"number truncated", p.EditFieldNum(0), "12.7", [&] { return double(P(0).Num[0]); }, 12},
-        {"negative truncated", p.EditFieldNum(0), "-3.9", [&] { return double(P(0).Num[0]); }, -3},
+        {"truncated to the bound", p.EditFieldNum(0), "32767.9", [&] { return double(P(0).Num[0]); }, 32767},
         {"comma", p.EditFieldDon(0), "2,5", [&] { return P(0).Don[0]; }, 2.5},
         {"point", p.EditFieldDon(0), "2.25", [&] { return P(0).Don[0]; }, 2.25},
         {"identical", p.EditField19, "3", [&] { return double(P(0).Nb_identique); }, 3},
@@ -191,6 +208,58 @@ TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
     });
     P(0).Don[0] = 5;
   }
+}
+
+// A number outside the beams' domain is refused beside its field, with the bound in the
+// field's own unit, and the beam keeps what it had; a value the project already held is shown
+// as it is, for the user to mend.
+TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
+  struct Cas {
+    const char* texte;
+    QLineEdit* (*champ)(ui::Page2&);
+    const char* refus;
+  } cas[] = {
+      {"-4,5", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0,1 et 100 m"},
+      {"0", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0,1 et 100 m"},
+      {"1e6", [](ui::Page2& p) { return p.EditFieldDon(1); }, "Largeur b0 entre 0,05 et 10 m"},
+      {"40000", [](ui::Page2& p) { return p.EditFieldNum(0); }, "Numéro de poutre entre 0 et 32767, nombre entier"},
+      {"150", [](ui::Page2& p) { return p.EditFieldDon(13); }, "Part suspendue entre 0 et 100 %"},
+      {"20000", [](ui::Page2& p) { return p.EditField22; }, "Charge répartie entre -10000 et 10000 kN/m"},
+      {"1e12", [](ui::Page2& p) { return p.EditField20; }, "Fruit entre -10 et 10 m"},
+  };
+  for (const Cas& c : cas) {
+    Run({Poutre(1, 0, 0, 5)});
+    Module1::FlCorrig = true;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      QLineEdit* champ = c.champ(p);
+      Saisit(champ, c.texte);
+      QApplication::processEvents();
+      EXPECT_DOUBLE_EQ(P(0).Don[0], 5) << c.texte;
+      EXPECT_EQ(P(0).Num[0], 1) << c.texte;
+      EXPECT_EQ(seam.count("beep"), 1) << c.texte;
+      ASSERT_NE(ui::Ligne_Refus(&p), nullptr);
+      EXPECT_TRUE(ui::Ligne_Refus(&p)->isVisible()) << c.texte;
+      EXPECT_EQ(ui::Ligne_Refus(&p)->text(), QString::fromUtf8(c.refus));
+      EXPECT_EQ(p.focusWidget(), champ) << c.texte;
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible()) << c.texte;
+      Saisit(champ, "1");
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible()) << c.texte;
+    });
+  }
+  // Held by the project: shown, and kept when untouched.
+  Run({Poutre(1, 0, 0, -4.5)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "-4.500");
+    Saisit(p.EditFieldDon(1), "0.3");
+    EXPECT_DOUBLE_EQ(P(0).Don[1], 0.3);
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(P(0).Don[0], -4.5);
 }
 
 TEST_F(Page2Saisie, AFieldLeftAsShownKeepsTheExactValue) {

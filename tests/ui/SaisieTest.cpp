@@ -187,9 +187,9 @@ struct Regle {
 TEST_F(SaisieTest, EachDialogRefusesWhatTheCalculationCannotUse) {
   const auto fixe = [](QDialog& d) { Clique(d, "RadioEspact(1)"); };
   const Regle regles[] = {
-      {"Caquot 0 divides", D::Caquot, "EditField1", "0", "Nombre supérieur à 0"},
+      {"Caquot 0 divides", D::Caquot, "EditField1", "0", "Coefficient de Caquot entre 1 et 20"},
       {"K above 1", D::K, "EditField1", "1,5", "Valeur entre 0 et 1"},
-      {"negative support width", D::Appui, "EditField1", "-5", "Largeur de 0 cm ou plus"},
+      {"negative support width", D::Appui, "EditField1", "-5", "Largeur de 0 à 100 cm"},
       {"zero support width", D::Appui, "EditField1", "0", nullptr},
       {"negative bars per layer", D::Aciers, "EditFieldInf(0)", "-1",
        "Nombre entier de barres, 0 ou plus (0 : au choix)"},
@@ -214,12 +214,12 @@ TEST_F(SaisieTest, EachDialogRefusesWhatTheCalculationCannotUse) {
        }},
       {"skin spacing of half a cm", D::Peau, "EditFieldPeau(2)", "0.5",
        "Nombre entier de 1 ou plus"},
-      {"negative first lifting", D::Levages, "EditField1", "-20", "Pourcentage de 0 ou plus"},
+      {"negative first lifting", D::Levages, "EditField1", "-20", "Pourcentage de 0 à 50"},
       {"minimum above maximum", D::Levages, "EditField2", "5", "Longueur au plus égale au maximum"},
       {"maximum below minimum", D::Levages, "EditField3", "0.4",
        "Longueur au moins égale au minimum"},
-      {"no distance between hooks", D::Levages, "EditField4", "0", "Longueur supérieure à 0 m"},
-      {"negative one-row width", D::Levages, "EditField5", "-1", "Largeur de 0 m ou plus"},
+      {"no distance between hooks", D::Levages, "EditField4", "0", "Longueur de 0,1 à 100 m"},
+      {"negative one-row width", D::Levages, "EditField5", "-1", "Largeur de 0 à 10 m"},
       {"moment scale 0", D::Echelles, "EditField1", "0", "Nombre de mm supérieur à 0"},
       {"negative shear scale", D::Echelles, "EditField2", "-5", "Nombre de mm supérieur à 0"},
   };

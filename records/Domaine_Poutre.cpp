@@ -1,0 +1,294 @@
+#include "records/Domaine_Poutre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+#include "records/Module1.h"
+
+namespace Domaine {
+
+namespace {
+
+// The bounds come from what a building holds, not from what a number type holds: a beam
+// inside them is calculated and drawn in a moment, and every count stays far below the
+// integer limits.
+constexpr std::array<Borne, Nombre_Champs> kTable{{
+    {Champ::Numero, "Numéro de poutre", "", 0, 32767, false, true,
+     "la plage de calcul se donne par des numéros de 0 à 32767"},
+    {Champ::Portee, "Portée", "m", 0.1, 100, false, false,
+     "une travée de bâtiment mesure de 10 cm à 100 m"},
+    {Champ::Largeur_Ame, "Largeur b0", "m", 0.05, 10, false, false,
+     "une section de poutre mesure de 5 cm à 10 m de large"},
+    {Champ::Hauteur, "Hauteur h", "m", 0.05, 10, false, false,
+     "une section de poutre mesure de 5 cm à 10 m de haut"},
+    {Champ::Largeur_Appui, "Largeur d'appui", "m", 0, 10, false, false,
+     "un appui (0 : aucun) ne dépasse pas 10 m de large"},
+    {Champ::Dalle, "Épaisseur de dalle", "m", -10, 10, false, false,
+     "une dalle ne dépasse pas 10 m d'épaisseur"},
+    {Champ::Largeur_Table, "Largeur de table", "m", 0, 20, false, false,
+     "une table de compression ne dépasse pas l'entraxe des poutres, 20 m au plus"},
+    {Champ::Hauteur_Calcul, "Hauteur de calcul", "m", 0.05, 10, false, false,
+     "une section de poutre mesure de 5 cm à 10 m de haut", true},
+    {Champ::Retombee_Dalle, "Décalage de dalle", "m", -10, 10, false, false,
+     "une dalle se tient à moins de 10 m du dessus de la poutre"},
+    {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
+     "une prédalle ne dépasse pas 10 m d'épaisseur"},
+    {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
+     "c'est une part de la charge répartie, entre rien et toute"},
+    {Champ::Charge_Repartie, "Charge répartie", "MN/m", -10, 10, false, false,
+     "aucune poutre ne porte plus de 10 MN/m (1000 t/m)"},
+    {Champ::Nb_Identique, "Nombre de poutres identiques", "", 0, 10000, false, true,
+     "un projet ne compte pas plus de 10000 poutres semblables"},
+    {Champ::Fruit, "Fruit", "m", -10, 10, false, false,
+     "le fruit d'une face ne dépasse pas la hauteur d'une section, 10 m"},
+    {Champ::Charge_Ponctuelle, "Charge ponctuelle", "MN", -100, 100, false, false,
+     "aucune poutre ne porte une charge de plus de 100 MN (10000 t)"},
+    {Champ::Abscisse_Charge, "Abscisse de charge", "m", -100, 100, false, false,
+     "une charge se tient sur une travée de 100 m au plus"},
+    {Champ::Poutre_Secondaire, "Poutre secondaire", "m", 0, 10, false, false,
+     "une poutre secondaire a une section de 10 m au plus"},
+    {Champ::Trapeze_Debut, "Début de charge trapézoïdale", "m", -100, 100, false, false,
+     "une charge se tient sur une travée de 100 m au plus"},
+    {Champ::Trapeze_Longueur, "Longueur chargée", "m", 0.01, 100, false, false,
+     "une charge répartie s'étend sur 1 cm à 100 m", true},
+    {Champ::Trapeze_Charge, "Charge trapézoïdale", "MN/m", -10, 10, false, false,
+     "aucune poutre ne porte plus de 10 MN/m (1000 t/m)"},
+    {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 6, 40, false, true,
+     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Attente_Abscisse, "Position des attentes", "m", -100, 100, false, false,
+     "les attentes se tiennent sur une travée de 100 m au plus"},
+    {Champ::Attente_Espacement_Long, "Espacement des attentes", "m", 0, 100, false, false,
+     "les attentes se tiennent sur une travée de 100 m au plus"},
+    {Champ::Attente_Nombre_Long, "Nombre d'espacements", "", 0, 1000, false, true,
+     "une attente tous les 10 cm sur 100 m en fait 1000"},
+    {Champ::Attente_Ordonnee, "Position des attentes", "m", -10, 10, false, false,
+     "les attentes se tiennent sur une section de 10 m au plus"},
+    {Champ::Attente_Espacement_Trans, "Espacement des attentes", "m", 0, 10, false, false,
+     "les attentes se tiennent sur une section de 10 m au plus"},
+    {Champ::Attente_Nombre_Trans, "Nombre d'espacements", "", 0, 100, false, true,
+     "une attente tous les 10 cm sur 10 m en fait 100"},
+    {Champ::Attente_Longueur, "Longueur des attentes", "m", 0, 10, false, false,
+     "une barre d'attente ne dépasse pas 10 m"},
+    {Champ::Planelle, "Planelle", "cm", 0, 50, false, true,
+     "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
+    {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
+     "un mur ne dépasse pas 10 m d'épaisseur"},
+    {Champ::Amorce_Position, "Position d'amorce", "mm", -100000, 100000, false, true,
+     "une amorce se tient sur une poutre de 100 m au plus"},
+    {Champ::Attente_Transversale, "Attente des aciers transversaux", "mm", 0, 10000, false, true,
+     "une barre d'attente ne dépasse pas 10 m"},
+    {Champ::Fc28, "Fc28", "MPa", 12, 60, false, true,
+     "les règles de calcul valent pour un béton de structure, de 12 à 60 MPa"},
+    {Champ::Fe, "Limite élastique FE", "MPa", 100, 1000, false, true,
+     "un acier d'armature a une limite élastique de 100 à 1000 MPa"},
+    {Champ::Fissuration, "Fissuration", "", 0, 2, false, true,
+     "trois cas : 0 peu préjudiciable, 1 préjudiciable, 2 très préjudiciable"},
+    {Champ::Enrobage, "Enrobage", "m", 0, 1, false, false,
+     "un enrobage ne dépasse pas 1 m ni la moitié de la section"},
+    {Champ::Caquot, "Coefficient de Caquot", "", 1, 20, false, false,
+     "c'est le diviseur des moments sur appuis, de 1 à 20 (8,5 d'ordinaire)"},
+    {Champ::Coefficient_K, "Coefficient K", "", 0, 1, false, false,
+     "le coefficient K vaut de 0 à 1"},
+    {Champ::Appui_Prefa, "Appui des poutres préfabriquées", "cm", -100, 100, false, false,
+     "une poutre préfabriquée s'appuie de quelques centimètres, 1 m au plus"},
+    {Champ::Duree_Feu, "Durée de stabilité au feu", "h", 0, 4, false, false,
+     "la stabilité au feu se donne de 0 à 4 h"},
+    {Champ::Levage_Part, "Premier crochet de levage", "", 0, 0.5, false, false,
+     "le premier crochet se tient dans la première moitié de la poutre"},
+    {Champ::Levage_Distance, "Distance du premier crochet", "m", 0, 100, false, false,
+     "un crochet se tient sur une poutre de 100 m au plus"},
+    {Champ::Levage_Entraxe, "Distance entre crochets", "m", 0.1, 100, false, false,
+     "les crochets d'une file sont de 10 cm à 100 m l'un de l'autre"},
+    {Champ::Levage_Largeur, "Largeur levée par une file", "m", 0, 10, false, false,
+     "une section de poutre ne dépasse pas 10 m de large"},
+}};
+
+constexpr bool Table_En_Ordre() {
+  for (std::size_t i = 0; i < kTable.size(); ++i)
+    if (static_cast<std::size_t>(kTable[i].champ) != i) return false;
+  return true;
+}
+static_assert(Table_En_Ordre(), "one row per field, in the order of the enum");
+
+std::string Unite(const Borne& b, const char* unite) {
+  const char* u = unite ? unite : b.Unite;
+  return *u ? std::string(" ") + u : std::string();
+}
+
+}  // namespace
+
+const std::array<Borne, Nombre_Champs>& Table() { return kTable; }
+
+const Borne& Borne_De(Champ c) { return kTable[static_cast<std::size_t>(c)]; }
+
+bool Admis(Champ c, double v) {
+  const Borne& b = Borne_De(c);
+  if (b.Zero_Aucun && v == 0) return true;
+  if (!(v <= b.Maxi)) return false;
+  if (b.Mini_Exclu ? !(v > b.Mini) : !(v >= b.Mini)) return false;
+  if (b.Entier && v != std::floor(v)) return false;
+  if (c == Champ::Attente_Diametre)
+    return std::find(Module1::Diametres.begin(), Module1::Diametres.end(), static_cast<int>(v)) !=
+           Module1::Diametres.end();
+  return true;
+}
+
+bool Trapeze_Admis(const TTrapeze& t) {
+  if (!Admis(Champ::Trapeze_Longueur, t.x2)) return false;
+  if (t.x2 == 0) return true;
+  if (!Admis(Champ::Trapeze_Debut, t.x1)) return false;
+  for (double c : {t.G1, t.G2, t.Q1, t.Q2})
+    if (!Admis(Champ::Trapeze_Charge, c)) return false;
+  return true;
+}
+
+std::string Nombre(double v) {
+  if (v == 0) return "0";  // and no "-0"
+  char t[32];
+  std::snprintf(t, sizeof t, "%.6g", v);
+  std::string s(t);
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+std::string Texte_Bornes(Champ c, double facteur, const char* unite) {
+  const Borne& b = Borne_De(c);
+  if (c == Champ::Attente_Diametre) return "parmi 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm";
+  std::string t = std::string(b.Zero_Aucun ? "0 (aucune) ou " : "") + "entre " + Nombre(b.Mini * facteur) + (b.Mini_Exclu ? " (exclu)" : "") + " et " +
+                  Nombre(b.Maxi * facteur) + Unite(b, unite);
+  // A whole number of mm is no whole number of the metres it is typed in.
+  if (b.Entier && facteur == 1) t += ", nombre entier";
+  return t;
+}
+
+std::string Refus(Champ c, double facteur, const char* unite) {
+  return std::string(Borne_De(c).Nom) + " " + Texte_Bornes(c, facteur, unite);
+}
+
+namespace {
+
+// Walks the beam's fields in the order of the entry pages, stopping at the first one outside.
+class Controle {
+ public:
+  void Valeur(Champ c, double v, std::string ou = {}) {
+    if (ecart_ || Admis(c, v)) return;
+    ecart_ = Ecart{c, std::move(ou), v, Texte_Bornes(c)};
+  }
+  // A bound that depends on another value of the beam.
+  void Relatif(Champ c, double v, std::string ou, bool admis, std::string borne) {
+    if (ecart_ || admis) return;
+    ecart_ = Ecart{c, std::move(ou), v, std::move(borne)};
+  }
+  std::optional<Ecart> ecart_;
+};
+
+std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std::to_string(i); }
+
+}  // namespace
+
+std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
+  Controle k;
+  for (int n : p.Num) k.Valeur(Champ::Numero, n);
+  k.Valeur(Champ::Portee, p.Don[0]);
+  k.Valeur(Champ::Largeur_Ame, p.Don[1]);
+  k.Valeur(Champ::Hauteur, p.Don[2]);
+  k.Valeur(Champ::Largeur_Appui, p.Don[3], "gauche");
+  k.Valeur(Champ::Largeur_Appui, p.Don[4], "droit");
+  k.Valeur(Champ::Dalle, p.Don[5], "gauche");
+  k.Valeur(Champ::Dalle, p.Don[6], "droite");
+  k.Valeur(Champ::Largeur_Table, p.Don[7]);
+  k.Valeur(Champ::Hauteur_Calcul, p.Don[8]);
+  k.Valeur(Champ::Retombee_Dalle, p.Don[9], "gauche");
+  k.Valeur(Champ::Retombee_Dalle, p.Don[10], "droite");
+  k.Valeur(Champ::Predalle, p.Don[11], "gauche");
+  k.Valeur(Champ::Predalle, p.Don[12], "droite");
+  k.Valeur(Champ::Part_Suspendue, p.Don[13]);
+  k.Valeur(Champ::Charge_Repartie, p.G, "G");
+  k.Valeur(Champ::Charge_Repartie, p.Q, "Q");
+  k.Valeur(Champ::Nb_Identique, p.Nb_identique);
+  k.Valeur(Champ::Fruit, p.Fruit_g, "gauche");
+  k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
+  for (int r = 1; r <= 10; ++r) {
+    const std::string ou = Rang("charge", r);
+    k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
+    k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][2], ou + ", Q");
+    k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
+    // A width of 0 or less brings no secondary beam, and its height is not read.
+    if (p.Ch[r][4] > 0) {
+      k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][4], ou + ", largeur");
+      k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur");
+    }
+  }
+  for (int j = 1; j <= 2; ++j) {
+    const TTrapeze& t = p.ChTrapeze[static_cast<std::size_t>(j)];
+    const std::string ou = Rang("charge", j);
+    k.Valeur(Champ::Trapeze_Longueur, t.x2, ou);
+    if (t.x2 == 0) continue;  // no load, whatever the other values hold
+    k.Valeur(Champ::Trapeze_Debut, t.x1, ou);
+    for (double c : {t.G1, t.G2, t.Q1, t.Q2}) k.Valeur(Champ::Trapeze_Charge, c, ou);
+  }
+  for (std::size_t g = 0; g < p.Attentes.size(); ++g) {
+    const TAttentes& a = p.Attentes[g];
+    if (a.Diam <= 0) continue;  // group not used
+    const std::string ou = Rang("groupe", static_cast<int>(g) + 1);
+    k.Valeur(Champ::Attente_Diametre, a.Diam, ou);
+    k.Valeur(Champ::Attente_Abscisse, a.xd, ou);
+    k.Valeur(Champ::Attente_Espacement_Long, a.ex, ou);
+    k.Valeur(Champ::Attente_Nombre_Long, a.Nb_ex, ou);
+    k.Valeur(Champ::Attente_Ordonnee, a.yd, ou);
+    k.Valeur(Champ::Attente_Espacement_Trans, a.ey, ou);
+    k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
+    k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
+    k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
+  }
+  const char* faces[] = {"gauche", "dessous", "droite"};
+  for (std::size_t f = 0; f < p.Planelles.size(); ++f) k.Valeur(Champ::Planelle, p.Planelles[f], faces[f]);
+  // A thickness of 0 or less is no wall starter, and its place is not read.
+  if (p.E_amorce_parpaings > 0) {
+    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_parpaings, "parpaings");
+    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_parpaings, "parpaings");
+  }
+  if (p.E_amorce_beton > 0) {
+    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_beton, "béton");
+    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_beton, "béton");
+  }
+  k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
+
+  k.Valeur(Champ::Fc28, e.Fc28);
+  k.Valeur(Champ::Fe, e.Fel, "longitudinaux");
+  k.Valeur(Champ::Fe, e.Fet, "transversaux");
+  k.Valeur(Champ::Fissuration, e.Fis);
+  k.Valeur(Champ::Enrobage, e.Enr_vertical, "vertical");
+  k.Valeur(Champ::Enrobage, e.Enr_lateral, "latéral");
+  // The bars lie inside the covers: two covers leave room only when each is less than half
+  // the section.
+  const double h = p.Don[8] > 0 ? p.Don[8] : p.Don[2];
+  k.Relatif(Champ::Enrobage, e.Enr_vertical, "vertical", e.Enr_vertical < h / 2,
+            "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m");
+  k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", e.Enr_lateral < p.Don[1] / 2,
+            "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m");
+  k.Valeur(Champ::Caquot, e.Caq);
+  k.Valeur(Champ::Coefficient_K, e.CK);
+  k.Valeur(Champ::Appui_Prefa, e.Apprefa);
+  k.Valeur(Champ::Duree_Feu, e.Feu);
+  if (p.Fl_Prefa) {
+    k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);
+    k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_mini, "mini");
+    k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_maxi, "maxi");
+    k.Valeur(Champ::Levage_Entraxe, Module1::PLevage_Long_maxi);
+    k.Valeur(Champ::Levage_Largeur, Module1::PLevage_Larg_maxi);
+  }
+  return k.ecart_;
+}
+
+std::string Texte(const Ecart& ecart) {
+  const Borne& b = Borne_De(ecart.champ);
+  std::string nom = b.Nom;
+  if (!ecart.Ou.empty()) nom += " (" + ecart.Ou + ")";
+  return nom + " = " + Nombre(ecart.Valeur) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
+         b.Raison + ").";
+}
+
+}  // namespace Domaine

@@ -1,0 +1,117 @@
+#pragma once
+// The domain a beam's data must lie in: one table of fields, each with its bounds and the
+// reason for them, in French. The data entry refuses a value outside its bound beside its
+// field, the calculation run names a beam holding one and leaves it out, and the tests walk
+// the same table. The project file keeps whatever it held: a project typed with an older
+// build opens, and it is the run that refuses the beam, so that the entry pages can show the
+// value and the user can mend it.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "records/TEntet.h"
+#include "records/TPoutre.h"
+
+namespace Domaine {
+
+enum class Champ {
+  // The beam.
+  Numero,             // Num[0..2]
+  Portee,             // Don[0], m
+  Largeur_Ame,        // Don[1], m
+  Hauteur,            // Don[2], m
+  Largeur_Appui,      // Don[3], Don[4], m
+  Dalle,              // Don[5], Don[6], m
+  Largeur_Table,      // Don[7], m
+  Hauteur_Calcul,     // Don[8], m
+  Retombee_Dalle,     // Don[9], Don[10], m
+  Predalle,           // Don[11], Don[12], m
+  Part_Suspendue,     // Don[13], fraction
+  Charge_Repartie,    // G, Q, MN/m
+  Nb_Identique,
+  Fruit,              // Fruit_g, Fruit_d, m
+  Charge_Ponctuelle,  // Ch[r][1], Ch[r][2], MN
+  Abscisse_Charge,    // Ch[r][3], m
+  Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m
+  Trapeze_Debut,      // x1, m
+  Trapeze_Longueur,   // x2, m
+  Trapeze_Charge,     // G1, G2, Q1, Q2, MN/m
+  Attente_Diametre,   // mm, a diameter of the steel table
+  Attente_Abscisse,   // xd, m
+  Attente_Espacement_Long,  // ex, m
+  Attente_Nombre_Long,      // Nb_ex
+  Attente_Ordonnee,   // yd, m
+  Attente_Espacement_Trans,  // ey, m
+  Attente_Nombre_Trans,      // Nb_ey
+  Attente_Longueur,   // Lb, Lh, m
+  Planelle,           // cm
+  Amorce_Epaisseur,   // E_amorce_*, mm
+  Amorce_Position,    // Dg_amorce_*, mm
+  Attente_Transversale,  // L_attente_At, mm
+  // The header, as it applies to every beam.
+  Fc28,               // MPa
+  Fe,                 // Fel, Fet, MPa
+  Fissuration,        // Fis
+  Enrobage,           // Enr_vertical, Enr_lateral, m; also less than half the section
+  Caquot,             // Caq
+  Coefficient_K,      // CK
+  Appui_Prefa,        // Apprefa, cm
+  Duree_Feu,          // Feu, h
+  // The lifting parameters, for a precast beam.
+  Levage_Part,        // PLevage_Lap, fraction of the span
+  Levage_Distance,    // PLevage_Lap_mini, PLevage_Lap_maxi, m
+  Levage_Entraxe,     // PLevage_Long_maxi, m
+  Levage_Largeur,     // PLevage_Larg_maxi, m
+};
+inline constexpr int Nombre_Champs = static_cast<int>(Champ::Levage_Largeur) + 1;
+
+// One row of the table: the field as the user reads it, its unit as stored, the closed
+// interval [Mini, Maxi] (less its minimum when Mini_Exclu), and why.
+struct Borne {
+  Champ champ;
+  const char* Nom;
+  const char* Unite;
+  double Mini, Maxi;
+  bool Mini_Exclu;
+  bool Entier;  // a count or a diameter: a whole number
+  const char* Raison;
+  bool Zero_Aucun = false;  // 0 stands for "none" and is admitted besides the interval
+};
+
+const std::array<Borne, Nombre_Champs>& Table();
+const Borne& Borne_De(Champ c);
+
+// Whether v lies in the field's interval (a NaN never does).
+bool Admis(Champ c, double v);
+
+// The interval in words, the values multiplied by `facteur` and shown in `unite` when given
+// (the loads are typed in the project's load unit): "entre 0 (exclu) et 100 m".
+std::string Texte_Bornes(Champ c, double facteur = 1, const char* unite = nullptr);
+// The refusal said beside a field: "Portée entre 0 (exclu) et 100 m".
+std::string Refus(Champ c, double facteur = 1, const char* unite = nullptr);
+
+// Whether a trapezoidal load lies in the domain (one of no length always does).
+bool Trapeze_Admis(const TTrapeze& t);
+
+// A number as the messages show it: "-4,5", "100", "1e+300".
+std::string Nombre(double v);
+
+// A value of a beam outside the domain: which field, where in the beam, the value and the
+// bound it breaks.
+struct Ecart {
+  Champ champ;
+  std::string Ou;      // the field's place when the name alone does not say it ("charge ponctuelle 3")
+  double Valeur = 0;
+  std::string Borne;   // the bound broken, in words
+};
+
+// The first value of the beam, or of the header and of Module1's lifting parameters as they
+// apply to it, that lies outside the domain; nothing when the beam may be calculated.
+std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e);
+
+// The reason a run gives for leaving the beam out: "Portée = -4,5 m : attendu entre 0
+// (exclu) et 100 m (une travée ...)".
+std::string Texte(const Ecart& ecart);
+
+}  // namespace Domaine
