@@ -190,7 +190,11 @@ void WDessin::New_Layer() {
     // run makes a layer a beam).
     std::vector<std::int64_t> pris;
     for (std::int64_t i = 0; i < idx; ++i) {
-      const std::int64_t n = Numero_Calque(Calque(i).Name);
+      const Layer* l = Tab_Layers[static_cast<std::size_t>(i)].get();
+      if (!l) throw Error_Crash::NilObjectException("layer " + std::to_string(i));
+      // Most names fail on their first letter: the pass costs a few instructions a layer.
+      if (l->Name.empty() || (l->Name[0] != 'L' && l->Name[0] != 'l')) continue;
+      const std::int64_t n = Numero_Calque(l->Name);
       if (n >= idx) pris.push_back(n);
     }
     std::sort(pris.begin(), pris.end());
