@@ -1,12 +1,15 @@
 // "Calculer..." without windows over generated projects: every beam analysed, designed, drawn
 // on the beam sheet and described in the note, then both sheets written as drawing files.
-// 200, 400 and 800 beams show the cost growing linearly; the goal is 1000 spans computed,
-// drawn and written in under a second.
+// 200, 1000 and 5000 beams show the cost growing linearly; the goal is 1000 beams computed,
+// drawn and written in under half a second on one core.
+//
+// Built with the platform layer, the texts are measured by the program's own measurer and the
+// pending events processed wherever the program lets them run, as in the program itself; the
+// Qt-free build measures with the approximate measurer, which costs next to nothing.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
@@ -15,61 +18,32 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
-#include "examples/Travee.h"
-#include "platform/core/PageSetup.h"
 #include "platform/core/Services.h"
+#include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 
+#include "Projet_Bench.h"
+
 namespace {
-
-// Drawing files written to a scratch documents folder; nothing shown or launched.
-struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-calculer-bench";
-  void showMessage(const std::string&) override {}
-  void beep() override {}
-  bool launchDocument(const std::string&) override { return true; }
-  std::filesystem::path documentsFolder() override { return dossier; }
-};
-
-// nb beams in continuous runs of one to five spans of 3 to 9 m, uniform loads on all, point
-// loads on every other span, a trapezoidal load on every third, one run in four precast.
-void Genere_Projet(int nb) {
-  Module1::Entet = std::make_shared<TEntet>();
-  Module1::Poutre.clear();
-  int i = 0, file = 0;
-  while (i < nb) {
-    const int travees = std::min(1 + file % 5, nb - i);
-    for (int k = 0; k < travees; ++k, ++i) {
-      const int n = i + 1;
-      TPoutre& t = exemples::Ajoute_Travee(n, k == 0 ? 0 : n - 1, k == travees - 1 ? 0 : n + 1,
-                                           3.0 + (i % 7), 0.25, 0.40 + 0.05 * (i % 5), 0.25, 0.25,
-                                           0.012 + 0.001 * (i % 5), 0.008);
-      t.Fl_Prefa = travees == 1 && file % 4 == 0;
-      if (i % 2 == 1) {
-        t.Ch[1][1] = 0.02;
-        t.Ch[1][2] = 0.01;
-        t.Ch[1][3] = t.Don[0] / 3;
-      }
-      if (i % 3 == 2) {
-        t.ChTrapeze[1] = TTrapeze{0.5, 2.0, 0.004, 0.012, 0.0, 0.006};
-        t.Decompose_ChTrapeze();
-      }
-    }
-    ++file;
-  }
-}
 
 void BM_Calculer(benchmark::State& state) {
   const int nb = static_cast<int>(state.range(0));
   WDModule1::rex = 72 / 2.54;
   WDModule1::Init_Defauts_DRNFL();
-  Bureau bureau;
+  bench::Bureau bureau;
   platform::setServices(&bureau);
+#ifdef CORVANE_BENCH_QT
+  platform::setTextMetrics(&bench::Mesureur());
+#endif
   Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
-  Genere_Projet(nb);
+  bench::Genere_Projet(nb);
   int dessinees = 0;
   for (auto _ : state) {
+#ifdef CORVANE_BENCH_QT
+    // Every run measures as the first of a session: nothing known of the texts beforehand.
+    bench::Mesureur().clearCache();
+#endif
     dessinees = 0;
     SubCalcul::Preum = -1;
     SubCalcul::Der = 32767;
@@ -92,9 +66,13 @@ void BM_Calculer(benchmark::State& state) {
   state.counters["drawn"] = dessinees;
   state.SetComplexityN(nb);
   state.counters["beams/s"] = benchmark::Counter(static_cast<double>(nb), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["s/beam"] = benchmark::Counter(
+      static_cast<double>(nb),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   platform::setServices(nullptr);
+  platform::setTextMetrics(nullptr);
   std::filesystem::remove_all(bureau.dossier);
 }
-BENCHMARK(BM_Calculer)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Calculer)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -49,6 +49,8 @@ std::unique_ptr<WDessin> Feuille(int n) {
 void BM_Dessine_All(benchmark::State& state) {
   auto f = Feuille(static_cast<int>(state.range(0)));
   platform::RecordingGraphics g(842, 842);
+  // The first redraw grows the recorder's list to its size: it is not what a redraw costs.
+  f->Dessine_All(g);
   for (auto _ : state) {
     g.clear();
     f->Dessine_All(g);
@@ -56,7 +58,8 @@ void BM_Dessine_All(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Dessine_All)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+// Warmed up so that the caches and the allocator settle before the figure is taken.
+BENCHMARK(BM_Dessine_All)->RangeMultiplier(10)->Range(100, 10000)->MinWarmUpTime(0.5)->Complexity(benchmark::oN);
 
 // Written into the temporary folder (the default documents folder); nothing is launched.
 void BM_Enregistre_Fichier(benchmark::State& state) {

@@ -1,7 +1,17 @@
 #pragma once
 // Measures text as the drawings lay it out: in a 100 by 100 off-screen picture at 72 dots per
 // inch, so that every result is in points for a size in points.
+//
+// A run measures the same few hundred texts over and over (titles, bar marks, dimensions), and
+// asking the font engine costs microseconds each time: the measures are kept by font, size,
+// style and text, and forgotten whenever the desktop's fonts change.
+#include <QFontMetricsF>
+#include <QMetaObject>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Picture.h"
 #include "platform/core/TextMetrics.h"
@@ -11,14 +21,53 @@ namespace platform {
 class TextMeasurer : public TextMetrics {
  public:
   TextMeasurer();
+  ~TextMeasurer() override;
+  TextMeasurer(const TextMeasurer&) = delete;
+  TextMeasurer& operator=(const TextMeasurer&) = delete;
+
   void setFont(const std::string& name, double size, bool bold = false, bool italic = false,
                bool underline = false) override;
   double width(const std::string& text) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
 
+  // Forgets every measure kept. Called when the application's fonts change (a font installed
+  // or removed can change what a name resolves to); callers that change fonts otherwise call
+  // it themselves.
+  void clearCache();
+  // The measures kept, all fonts together.
+  std::size_t cachedWidths() const { return largeurs_; }
+
+  // Past this many texts kept the cache starts afresh, so that a long session with ever new
+  // texts does not grow without end.
+  static constexpr std::size_t Largeurs_Max = 200000;
+
  private:
-  Picture picture_;
+  struct Cle {
+    std::string name;
+    std::uint64_t size = 0;  // the size's bits: a NaN finds its own entry too
+    unsigned style = 0;      // bold 1, italic 2, underline 4
+    bool operator==(const Cle&) const = default;
+  };
+  struct HashCle {
+    std::size_t operator()(const Cle& c) const;
+  };
+  struct Police {
+    QFontMetricsF metrics;
+    double ascent = 0;
+    double lineHeight = 0;
+    std::unordered_map<std::string, double> largeurs;
+  };
+  Police& police();
+
+  Picture picture_;  // the device whose resolution the fonts are sized for
+  std::string name_ = "System";
+  double size_ = 12;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  std::unordered_map<Cle, std::unique_ptr<Police>, HashCle> polices_;
+  Police* courante_ = nullptr;  // the font set last, once measured with
+  std::size_t largeurs_ = 0;
+  QMetaObject::Connection suivi_;
 };
 
 }  // namespace platform

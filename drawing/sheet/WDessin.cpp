@@ -1,10 +1,12 @@
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "base/Garde.h"
@@ -24,14 +26,22 @@
 
 namespace {
 
-bool MemeNom(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]);
-    const auto cb = static_cast<unsigned char>(b[i]);
-    if (std::tolower(ca) != std::tolower(cb)) return false;
+// n for a name that reads "Layer" and n as std::to_string writes it, in any case; -1 for any
+// other name.
+std::int64_t Numero_Calque(const std::string& nom) {
+  static constexpr char prefixe[] = "layer";
+  constexpr std::size_t lp = sizeof prefixe - 1;
+  // Past 18 digits the number would not fit; such a name is no layer count anyway.
+  if (nom.size() <= lp || nom.size() > lp + 18) return -1;
+  for (std::size_t i = 0; i < lp; ++i)
+    if (std::tolower(static_cast<unsigned char>(nom[i])) != prefixe[i]) return -1;
+  if (nom[lp] == '0' && nom.size() > lp + 1) return -1;
+  std::int64_t n = 0;
+  for (std::size_t i = lp; i < nom.size(); ++i) {
+    if (nom[i] < '0' || nom[i] > '9') return -1;
+    n = n * 10 + (nom[i] - '0');
   }
-  return true;
+  return n;
 }
 
 }  // namespace
@@ -142,11 +152,23 @@ void WDessin::Delete_Objet(std::int64_t k) {
     Liste_Objet.erase(Liste_Objet.begin() + k);
     --Dim_Liste;
     if (choisi) {
-      // The list is written anew from the flags, in index order, so that it names the same
-      // objects at their new indexes whatever order and repeats it held.
+      // The list is written anew in index order, so that it names the same objects at their
+      // new indexes whatever order and repeats it held. It is rebuilt from its own entries,
+      // which name every selected object, rather than from the flags of the whole sheet: a
+      // hatch deletes selected lines one by one, and a scan of every object for each would
+      // make drawing a run quadratic.
+      std::vector<std::int64_t> reste;
+      reste.reserve(Liste_Selected.size());
+      for (std::size_t p = 1; p < Liste_Selected.size(); ++p) {
+        std::int64_t i = Liste_Selected[p];
+        if (i == k) continue;
+        if (i > k) --i;
+        if (i >= 1 && i <= Dim_Liste && Objet(i).Selected) reste.push_back(i);
+      }
+      if (!std::is_sorted(reste.begin(), reste.end())) std::sort(reste.begin(), reste.end());
+      reste.erase(std::unique(reste.begin(), reste.end()), reste.end());
       Liste_Selected.assign(1, 0);
-      for (std::int64_t i = 1; i <= Dim_Liste; ++i)
-        if (Objet(i).Selected) Liste_Selected.push_back(i);
+      Liste_Selected.insert(Liste_Selected.end(), reste.begin(), reste.end());
       NbSelected = static_cast<std::int64_t>(Liste_Selected.size()) - 1;
     } else {
       // The selected objects behind the removed one moved down an index: their entries follow.
@@ -163,22 +185,29 @@ void WDessin::Delete_Objet(std::int64_t k) {
 void WDessin::New_Layer() {
   Garde("WDessin:New_Layer", [&] {
     const auto idx = static_cast<std::int64_t>(Tab_Layers.size());
-    Tab_Layers.resize(static_cast<std::size_t>(idx) + 1);
-    std::int64_t num = idx;
-    std::string nom;
-    bool unique = false;
-    while (!unique) {
-      nom = "Layer" + std::to_string(num);
-      unique = true;
-      // Each layer bearing the name raises the number once.
-      for (std::int64_t i = 0; i < idx; ++i)
-        if (MemeNom(Calque(i).Name, nom)) {
-          unique = false;
-          ++num;
-        }
+    // Only names "Layer<n>" with n from the layer count on can stand in the way: one pass
+    // gathers their numbers, instead of comparing every candidate name with every layer (a
+    // run makes a layer a beam).
+    std::vector<std::int64_t> pris;
+    for (std::int64_t i = 0; i < idx; ++i) {
+      const Layer* l = Tab_Layers[static_cast<std::size_t>(i)].get();
+      if (!l) throw Error_Crash::NilObjectException("layer " + std::to_string(i));
+      // Most names fail on their first letter: the pass costs a few instructions a layer.
+      if (l->Name.empty() || (l->Name[0] != 'L' && l->Name[0] != 'l')) continue;
+      const std::int64_t n = Numero_Calque(l->Name);
+      if (n >= idx) pris.push_back(n);
     }
+    std::sort(pris.begin(), pris.end());
+    // Each layer bearing the name raises the number once.
+    std::int64_t num = idx;
+    for (;;) {
+      const auto [debut, fin] = std::equal_range(pris.begin(), pris.end(), num);
+      if (debut == fin) break;
+      num += fin - debut;
+    }
+    Tab_Layers.resize(static_cast<std::size_t>(idx) + 1);
     auto calque = std::make_shared<Layer>();
-    calque->Init(idx, Echelle, nom);
+    calque->Init(idx, Echelle, "Layer" + std::to_string(num));
     Tab_Layers[static_cast<std::size_t>(idx)] = calque;
   });
 }

@@ -12,6 +12,7 @@
 //
 // Every operation that the program relies on to keep these catches a run-time failure at its
 // end and ends the program through the crash report, labelled "WDessin:<operation>".
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -200,6 +201,9 @@ class WDessin : public Feuille {
   // curves, all drawn at the same place) on pages of its own, in one job.
   void Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression,
                       bool parCalque);
+  // Printing asks the user whether to stop after each page and, within a page, once this
+  // delay has run since the last time: asking processes the pending events.
+  static inline std::chrono::milliseconds Delai_Annulation{20};
   // Writes the sheet as the drawing file `nom` in the "Durnafel" folder of the documents
   // folder, then has the system open it. `setup` is the page setup's settings string.
   void Enregistre_Fichier(const std::string& nom, const std::string& setup, bool pageHeader);

@@ -239,7 +239,9 @@ void WDessin::DoConverttoPolygon() {
 
     if (courant) courant->Min_Max();
     Objet(Dim_Liste).Min_Max();
-    for (std::int64_t i = 1; i <= Dim_Liste; ++i) Objet(i).Selected = false;
+    // The list names every selected object: clearing its entries deselects all, without a
+    // walk over the whole sheet for each hatch.
+    for (std::int64_t p = 1; p <= NbSelected; ++p) selection(p).Selected = false;
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
   });

@@ -126,8 +126,9 @@ void WDessin::Remplit_Selection(const Remplissage& remplit) {
     WDModule1::GTaby.clear();
   }
 
-  for (std::int64_t i = 1; i <= Dim_Liste; ++i) objet(i).Selected = false;
-  NbSelected = 0;
-  Liste_Selected.assign(1, 0);
+  // Only the candidates and the list's entries can still be selected here: clearing them
+  // deselects everything without a walk over the whole sheet for each hatch.
+  for (std::size_t m = 1; m <= count; ++m) objet(candidats[m]).Selected = false;
+  videSelection();
   for (std::int64_t j = N1; j > N0; --j) Delete_Objet(j);
 }

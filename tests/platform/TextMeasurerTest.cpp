@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFontDatabase>
+#include <iterator>
+#include <string>
+
 #include "platform/Desktop.h"
 #include "platform/Picture.h"
 #include "platform/QPainterGraphics.h"
@@ -58,4 +63,51 @@ TEST_F(TextMeasurerTest, RecorderMeasuresAsThePicture) {
   // A size of 0 measures nothing wide rather than failing.
   rec.setTextSize(0);
   EXPECT_LT(rec.textWidth("abc"), 0.01);
+}
+
+// Widths are kept by font, size, style and text: measured again in any order, each font
+// gives what the picture's own context measures, never another font's width.
+TEST_F(TextMeasurerTest, KeptWidthsAnswerForTheirOwnFontOnly) {
+  struct Cas {
+    const char* font;
+    double size;
+    bool bold, italic;
+  };
+  const Cas cas[] = {{"Helvetica", 12, false, false}, {"Helvetica", 12, true, false},
+                     {"Helvetica", 12, false, true},  {"Helvetica", 12.5, false, false},
+                     {"Times", 12, false, false},     {"Courier", 9, true, true}};
+  const char* textes[] = {"Poutre 12", "HA 10", "", "é = 0,25 m"};
+  TextMeasurer m;
+  Picture pic(100, 100);
+  Graphics& g = pic.graphics();
+  for (int tour = 0; tour < 2; ++tour)
+    for (const Cas& c : cas) {
+      m.setFont(c.font, c.size, c.bold, c.italic);
+      g.setTextFont(c.font);
+      g.setTextSize(c.size);
+      g.setBold(c.bold);
+      g.setItalic(c.italic);
+      const std::string nom = std::string(c.font) + " " + std::to_string(c.size) +
+                              (c.bold ? " bold" : "") + (c.italic ? " italic" : "");
+      for (const char* t : textes) EXPECT_DOUBLE_EQ(m.width(t), g.textWidth(t)) << nom << " " << t;
+      EXPECT_DOUBLE_EQ(m.ascent(), g.textAscent()) << nom;
+      EXPECT_DOUBLE_EQ(m.lineHeight(), g.textHeight()) << nom;
+    }
+  EXPECT_EQ(m.cachedWidths(), std::size(cas) * std::size(textes));
+}
+
+// A font installed or removed can change what a name stands for: the kept widths go.
+TEST_F(TextMeasurerTest, KeptWidthsAreForgottenWhenTheFontsChange) {
+  QFile fichier(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  if (!fichier.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no font file to install";
+  TextMeasurer m;
+  m.setFont("Helvetica", 10);
+  const double w = m.width("Poutre");
+  ASSERT_EQ(m.cachedWidths(), 1u);
+  const int id = QFontDatabase::addApplicationFontFromData(fichier.readAll());
+  ASSERT_GE(id, 0);
+  EXPECT_EQ(m.cachedWidths(), 0u);
+  EXPECT_DOUBLE_EQ(m.width("Poutre"), w);
+  QFontDatabase::removeApplicationFont(id);
+  EXPECT_EQ(m.cachedWidths(), 0u);
 }

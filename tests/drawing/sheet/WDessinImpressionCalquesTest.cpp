@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class ImpressionCalques : public ::testing::Test, protected FeuilleTest {
  protected:
   ImpressionCalques() {
     platform::setServices(&user);
+    // The user is asked before every object, so that a cancel can fall within a page.
+    WDessin::Delai_Annulation = std::chrono::milliseconds(0);
     // Three layers, one line each at the same place; the third layer hidden.
     for (int c = 0; c < 3; ++c) {
       if (c > 0) {
@@ -47,7 +50,10 @@ class ImpressionCalques : public ::testing::Test, protected FeuilleTest {
     }
     f->Tab_Layers[2]->Fl_Visible = false;
   }
-  ~ImpressionCalques() override { platform::setServices(nullptr); }
+  ~ImpressionCalques() override {
+    platform::setServices(nullptr);
+    WDessin::Delai_Annulation = delai;
+  }
 
   void Imprime(bool parCalque, int premiere = 0, int derniere = 0) {
     lignes.clear();
@@ -74,6 +80,7 @@ class ImpressionCalques : public ::testing::Test, protected FeuilleTest {
     return v;
   }
 
+  const std::chrono::milliseconds delai = WDessin::Delai_Annulation;
   Utilisateur user;
   Progression progression;
   std::vector<std::string> lignes;
@@ -97,6 +104,20 @@ TEST_F(ImpressionCalques, TheRangeAndTheCancelHoldForTheWholeJob) {
   Imprime(true);
   EXPECT_EQ(Appels("abortJob").size(), 1u);
   EXPECT_EQ(Appels("nextPage").size(), 0u);
+}
+
+// Each layer's objects print in drawing order however the layers interleave in the sheet; an
+// object whose layer the sheet does not hold prints with none.
+TEST_F(ImpressionCalques, EachLayerKeepsItsDrawingOrder) {
+  f->Actif_Layer = 0;
+  f->Add_Line(10, 30, 30, 30, 0.25, 7, false, false);
+  f->Actif_Layer = 1;
+  f->Add_Line(10, 31, 30, 31, 0.25, 7, false, false);
+  f->Add_Line(10, 32, 30, 32, 0.25, 7, false, false);
+  f->Liste_Objet.back()->Num_Layer = 7;
+  Imprime(true);
+  EXPECT_EQ(Dessin(), (std::vector<std::string>{"drawLine 10 20 30 20", "drawLine 10 30 30 30", "nextPage",
+                                                "drawLine 10 21 30 21", "drawLine 10 31 30 31"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ struct Utilisateur : platform::Services {
 class WDessinImpressionTest : public ::testing::Test, protected FeuilleTest {
  protected:
   WDessinImpressionTest() { platform::setServices(&user); }
-  ~WDessinImpressionTest() override { platform::setServices(nullptr); }
+  ~WDessinImpressionTest() override {
+    platform::setServices(nullptr);
+    WDessin::Delai_Annulation = delai;
+  }
+  const std::chrono::milliseconds delai = WDessin::Delai_Annulation;
 
   // Keeps the calls made on the printing context when printing releases it.
   struct Garde : platform::RecordingGraphics {
@@ -159,6 +164,7 @@ TEST_F(WDessinImpressionTest, ACancelledPrintDialogBeepsAndChangesNothing) {
 
 TEST_F(WDessinImpressionTest, ACancelAbandonsTheJobAndEndsTheRun) {
   for (int i = 0; i < 3; ++i) f->Add_Line(0, 10.0 * i, 559, 10.0 * i, 0.25, 7, false, false);
+  WDessin::Delai_Annulation = std::chrono::milliseconds(0);  // asked before every object
   user.arret = 2;  // while the first page draws its second object
   Imprime(72, 300, 410);
   EXPECT_EQ(Appels({"drawLine", "nextPage", "abortJob"}),
@@ -174,3 +180,17 @@ TEST_F(WDessinImpressionTest, ACancelAbandonsTheJobAndEndsTheRun) {
   EXPECT_EQ(Appels({"nextPage", "abortJob"}), (std::vector<std::string>{"abortJob"}));
   EXPECT_EQ(progression.log.back(), "ferme");
 }
+
+namespace {
+
+// Asking processes the desktop's events, which costs far more than drawing an object: within
+// the delay the user is asked once a page, however many objects it holds.
+TEST_F(WDessinImpressionTest, TheUserIsAskedOnceAPageNotOnceAnObject) {
+  for (int i = 0; i < 40; ++i) f->Add_Line(0, 10.0 * i, 559, 10.0 * i, 0.25, 7, false, false);
+  WDessin::Delai_Annulation = std::chrono::hours(1);
+  Imprime(72, 300, 410);
+  EXPECT_EQ(Appels({"nextPage"}).size(), 3u);
+  EXPECT_EQ(user.appels, 4);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +101,13 @@ TEST_F(WDessinTest, NewLayerTakesTheFirstNumberNoLayerBears) {
       {{"Layer0", "Layer2"}, "Layer3"},
       {{"Layer2", "Layer2"}, "Layer4"},  // raised once for each layer bearing the name
       {{"Layer0", "LAYER2", "layer3"}, "Layer4"},  // letter case ignored
+      {{"Layer0", "Layer5", "Layer4", "x"}, "Layer6"},  // each number taken leads to the next
+      // Names that only look like the number: no leading zero, no space, digits only.
+      {{"Layer0", "Layer02"}, "Layer2"},
+      {{"Layer0", "Layer 2"}, "Layer2"},
+      {{"Layer0", "Layer2b"}, "Layer2"},
+      {{"Layer0", "Layer"}, "Layer2"},
+      {{"Layer0", "Layer99999999999999999999999"}, "Layer2"},
   };
   for (const Cas& c : cas) {
     f->Init_Dessin();
@@ -133,6 +142,40 @@ TEST_F(WDessinTest, DeletingASelectedObjectKeepsTheListNamingTheSelectedObjects)
   EXPECT_EQ(Selection(), (std::vector<std::int64_t>{3, 4}));
   EXPECT_EQ(X(3), 40);
   EXPECT_EQ(X(4), 50);
+}
+
+// Whatever order and repeats the list held, deleting a selected object leaves it naming the
+// selected objects once each, in index order, at their new indexes.
+TEST_F(WDessinTest, DeletingASelectedObjectRewritesTheListInIndexOrder) {
+  struct Cas {
+    const char* name;
+    std::vector<std::int64_t> liste;
+    std::int64_t supprime;
+    std::vector<std::int64_t> attendu;
+  };
+  const Cas cas[] = {
+      {"reversed", {5, 4, 2, 1}, 2, {1, 3, 4}},
+      {"repeats", {5, 2, 5, 1, 1}, 2, {1, 4}},
+      {"the last object", {3, 5, 1}, 5, {1, 3}},
+      {"the first object", {1, 2}, 1, {1}},
+  };
+  for (const Cas& c : cas) {
+    f->Init_Dessin();
+    Lignes(5);
+    f->Liste_Selected.assign(1, 0);
+    for (std::int64_t k : c.liste) {
+      f->Liste_Objet[std::size_t(k)]->Selected = true;
+      f->Liste_Selected.push_back(k);
+    }
+    f->NbSelected = std::int64_t(c.liste.size());
+    f->Delete_Objet(c.supprime);
+    EXPECT_EQ(Selection(), c.attendu) << c.name;
+    EXPECT_EQ(f->NbSelected, std::int64_t(c.attendu.size())) << c.name;
+    for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
+      EXPECT_EQ(f->Liste_Objet[std::size_t(i)]->Selected,
+                std::find(c.attendu.begin(), c.attendu.end(), i) != c.attendu.end())
+          << c.name << ", object " << i;
+  }
 }
 
 TEST_F(WDessinTest, DeletingTheOnlySelectedObjectEmptiesTheSelection) {
