@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,36 +16,34 @@
 class FluxTexte {
  public:
   // The whole text kept, for Resultat().
-  FluxTexte() = default;
+  FluxTexte() : tampon_(kTampon, '\0') {}
   // The text handed to `sortie` a buffer at a time as it is made, so that a file of any size
-  // never exists whole in memory; Vide() hands over the rest. Resultat() then holds only what
-  // has not been handed over yet.
-  explicit FluxTexte(std::function<void(std::string_view)> sortie) : sortie_(std::move(sortie)) {
-    texte_.reserve(kTampon + kMarge);
-  }
+  // never exists whole in memory; Vide() hands over the rest.
+  explicit FluxTexte(std::function<void(std::string_view)> sortie)
+      : sortie_(std::move(sortie)), tampon_(kTampon, '\0') {}
 
   // A line as it stands (a line break inside it is the caller's business).
   void Ligne(std::string_view s) {
-    texte_.append(s);
-    texte_ += '\n';
-    Deborde();
+    Ecrit(s);
+    Fin_Ligne();
   }
   // A value of text: a line break inside it would end the value early and shift every line
   // after it, so it becomes a blank.
   void Texte(std::string_view s) {
-    const std::size_t debut = texte_.size();
-    texte_.append(s);
-    for (std::size_t i = texte_.find_first_of("\r\n", debut); i != std::string::npos;
-         i = texte_.find_first_of("\r\n", i + 1))
-      texte_[i] = ' ';
-    texte_ += '\n';
-    Deborde();
+    while (!s.empty()) {
+      const std::size_t n = s.find_first_of("\r\n");
+      Ecrit(s.substr(0, n));
+      if (n == std::string_view::npos) break;
+      Ecrit(" ");
+      s.remove_prefix(n + 1);
+    }
+    Fin_Ligne();
   }
   void Entier(long long v) {
-    char b[24];
-    const auto r = std::to_chars(b, b + sizeof b - 1, v);
-    *r.ptr = '\n';
-    Ajoute(b, r.ptr + 1);
+    char* p = Place();
+    p = std::to_chars(p, p + kMarge, v).ptr;
+    *p++ = '\n';
+    n_ = static_cast<std::size_t>(p - tampon_.data());
   }
   // A real that is not finite has no place in a file: "0" stands in its place and the stream
   // remembers it, so that a writer that must refuse such a file can.
@@ -53,39 +52,65 @@ class FluxTexte {
       nonFini_ = true;
       v = 0;
     }
-    // The shortest form that reads back exactly (NumberFormat::ToFileText), formatted in place.
-    char b[40];
-    const auto r = std::to_chars(b, b + sizeof b - 1, v);
-    *r.ptr = '\n';
-    Ajoute(b, r.ptr + 1);
+    char* p = NumberFormat::ToFileChars(Place(), v);
+    *p++ = '\n';
+    n_ = static_cast<std::size_t>(p - tampon_.data());
   }
-  void Booleen(bool b) { Ajoute(b ? "1\n" : "0\n", 2); }
+  void Booleen(bool b) {
+    char* p = Place();
+    p[0] = b ? '1' : '0';
+    p[1] = '\n';
+    n_ += 2;
+  }
 
-  // Hands what is left to the output (nothing without one).
+  // Hands what is left to the output (without one, to the text Resultat() gives).
   void Vide() {
-    if (sortie_ && !texte_.empty()) {
-      sortie_(texte_);
-      texte_.clear();
-    }
+    if (n_ == 0) return;
+    if (sortie_)
+      sortie_(std::string_view(tampon_.data(), n_));
+    else
+      texte_.append(tampon_.data(), n_);
+    n_ = 0;
   }
 
   bool NonFini() const { return nonFini_; }  // a non-finite real was written as "0"
-  const std::string& Resultat() const { return texte_; }
+  // The whole text, when the stream has no output.
+  const std::string& Resultat() {
+    Vide();
+    return texte_;
+  }
 
  private:
   static constexpr std::size_t kTampon = std::size_t{1} << 16;
-  static constexpr std::size_t kMarge = 64;  // a number and its line end
+  static constexpr std::size_t kMarge = 64;  // room for a number and its line end
 
-  void Ajoute(const char* debut, const char* fin) { Ajoute(debut, static_cast<std::size_t>(fin - debut)); }
-  void Ajoute(const char* p, std::size_t n) {
-    texte_.append(p, n);
-    Deborde();
+  // Where the next number goes, with room for it.
+  char* Place() {
+    if (n_ + kMarge > kTampon) Vide();
+    return tampon_.data() + n_;
   }
-  void Deborde() {
-    if (sortie_ && texte_.size() >= kTampon) Vide();
+  void Ecrit(std::string_view s) {
+    if (n_ + s.size() > kTampon) {
+      Vide();
+      if (s.size() > kTampon) {  // a picture's data, say: straight through
+        if (sortie_)
+          sortie_(s);
+        else
+          texte_.append(s);
+        return;
+      }
+    }
+    std::memcpy(tampon_.data() + n_, s.data(), s.size());
+    n_ += s.size();
+  }
+  void Fin_Ligne() {
+    Place()[0] = '\n';
+    ++n_;
   }
 
   std::function<void(std::string_view)> sortie_;
+  std::string tampon_;  // a fixed buffer, n_ bytes of it in use
+  std::size_t n_ = 0;
   std::string texte_;
   bool nonFini_ = false;
 };
