@@ -174,6 +174,10 @@ char* Decimale_Courte(char* p, double x) {
     y = a * static_cast<double>(std::uint64_t{1} << k);  // exact: a power of two
   }
   const auto m = static_cast<std::uint64_t>(y);
+  if (k == 0 && m < 100000) {  // a whole number of five digits at most: plain, always
+    if (x < 0) *p++ = '-';
+    return std::to_chars(p, p + 5, m).ptr;
+  }
   if (m > kMaxiM[k]) return nullptr;
   // = M * 5^k / 10^k
   char c[24];
