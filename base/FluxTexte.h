@@ -52,7 +52,14 @@ class FluxTexte {
       nonFini_ = true;
       v = 0;
     }
-    char* p = NumberFormat::ToFileChars(Place(), v);
+    char* p = Place();
+    // Most of a drawing's numbers are small whole numbers: written here as the integers they
+    // are, which is their shortest form, without a call. Not -0, which keeps its sign.
+    const int entier = v > -1e5 && v < 1e5 ? static_cast<int>(v) : 0;
+    if (static_cast<double>(entier) == v && (entier != 0 || !std::signbit(v)))
+      p = std::to_chars(p, p + kMarge, entier).ptr;
+    else
+      p = NumberFormat::ToFileChars(p, v);
     *p++ = '\n';
     n_ = static_cast<std::size_t>(p - tampon_.data());
   }

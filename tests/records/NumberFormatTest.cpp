@@ -1,4 +1,5 @@
 #include "base/NumberFormat.h"
+#include "base/FluxTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,18 @@ TEST_F(NumberText, FileTextIsTheStandardShortestFormToTheCharacter) {
                           123456,   1200000,  1e14,      999999999999999.0,     1e15,     1e16,
                           0.5,      0.25,     0.125,     0.0009765625, -0.0009765625,    0.001953125,
                           1.5e-3,   12.375,   -7.75,     4503599627370495.5,   65536.0009765625,
-                          0.1,      1.0 / 3,  5e-324,    DBL_MAX,    1e21,      2.5e20,   1e-5};
-  for (double v : bords) EXPECT_EQ(NumberFormat::ToFileText(v), standard(v)) << standard(v);
+                          0.1,      1.0 / 3,  5e-324,    DBL_MAX,    1e21,      2.5e20,   1e-5,
+                          99999.5,  -99999,   -99999.0000000001, 1e5 - 1e-11, 0.9999999999999999};
+  // The text stream writes small whole numbers by a way of its own.
+  const auto flux = [](double v) {
+    FluxTexte f;
+    f.Reel(v);
+    return f.Resultat();
+  };
+  for (double v : bords) {
+    EXPECT_EQ(NumberFormat::ToFileText(v), standard(v)) << standard(v);
+    EXPECT_EQ(flux(v), standard(v) + "\n") << standard(v);
+  }
   // Whole numbers and fractions of 2^k of every size the short cut takes, and some it leaves.
   std::uint64_t graine = 12345;
   for (int i = 0; i < 200000; ++i) {
@@ -133,6 +144,9 @@ TEST_F(NumberText, FileTextIsTheStandardShortestFormToTheCharacter) {
     double v = std::ldexp(double(m), -k);
     if (graine & 1) v = -v;
     ASSERT_EQ(NumberFormat::ToFileText(v), standard(v)) << standard(v);
+    if (i % 16 == 0) {
+      ASSERT_EQ(flux(v), standard(v) + "\n") << standard(v);
+    }
   }
 }
 
