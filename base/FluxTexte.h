@@ -30,13 +30,15 @@ class FluxTexte {
   // A value of text: a line break inside it would end the value early and shift every line
   // after it, so it becomes a blank.
   void Texte(std::string_view s) {
-    while (!s.empty()) {
-      const std::size_t n = s.find_first_of("\r\n");
-      Ecrit(s.substr(0, n));
-      if (n == std::string_view::npos) break;
-      Ecrit(" ");
-      s.remove_prefix(n + 1);
-    }
+    // A plain walk: find_first_of would search its set once for every character.
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (s[i] == '\n' || s[i] == '\r') {
+        Ecrit(s.substr(debut, i - debut));
+        Ecrit(" ");
+        debut = i + 1;
+      }
+    Ecrit(s.substr(debut));
     Fin_Ligne();
   }
   void Entier(long long v) {
