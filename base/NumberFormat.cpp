@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -139,10 +140,88 @@ double Val(std::string_view text, char separator) {
   return v;
 }
 
+namespace {
+
+constexpr std::uint64_t kPuissances5[] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625};
+// The largest M for which M * 5^k keeps to 15 digits.
+constexpr std::uint64_t kMaxiM[] = {
+    999'999'999'999'999ull / 1,      999'999'999'999'999ull / 5,
+    999'999'999'999'999ull / 25,     999'999'999'999'999ull / 125,
+    999'999'999'999'999ull / 625,    999'999'999'999'999ull / 3125,
+    999'999'999'999'999ull / 15625,  999'999'999'999'999ull / 78125,
+    999'999'999'999'999ull / 390625, 999'999'999'999'999ull / 1953125,
+    999'999'999'999'999ull / 9765625};
+
+// The shortest form of a value that is exactly N / 10^k with few digits (whole numbers, halves,
+// quarters… the bulk of a drawing's numbers), written without the general algorithm, which
+// costs a hundred nanoseconds and more a number. Such a decimal of at most 15 digits is the
+// only one of its length that reads back to the value, so it is the digits the general
+// algorithm finds; the layout follows its rule too: plain unless the exponent form is
+// shorter, plain on a tie. Null when the value is not of that kind.
+char* Decimale_Courte(char* p, double x) {
+  const double a = std::fabs(x);
+  if (a == 0) {
+    if (std::signbit(x)) *p++ = '-';
+    *p++ = '0';
+    return p;
+  }
+  if (!(a < 1e15)) return nullptr;
+  // a = M / 2^k for the least k, M whole (the conversion to an integer is exact below 2^63).
+  int k = 0;
+  double y = a;
+  while (static_cast<double>(static_cast<std::int64_t>(y)) != y) {
+    if (++k > 10) return nullptr;
+    y = a * static_cast<double>(std::uint64_t{1} << k);  // exact: a power of two
+  }
+  const auto m = static_cast<std::uint64_t>(y);
+  if (k == 0 && m < 100000) {  // a whole number of five digits at most: plain, always
+    if (x < 0) *p++ = '-';
+    return std::to_chars(p, p + 5, m).ptr;
+  }
+  if (m > kMaxiM[k]) return nullptr;
+  // = M * 5^k / 10^k
+  char c[24];
+  char* const finN = std::to_chars(c, c + sizeof c, m * kPuissances5[k]).ptr;
+  const int chiffres = static_cast<int>(finN - c);
+  int longueurF = chiffres;  // a whole number
+  if (k > 0) longueurF = chiffres > k ? chiffres + 1 : k + 2;
+  // The exponent form is at least 5 characters ("1e+05"), so it matters only past that.
+  if (longueurF > 5) {
+    int zeros = 0;
+    while (zeros + 1 < chiffres && finN[-1 - zeros] == '0') ++zeros;
+    const int significatifs = chiffres - zeros;
+    // d[.ddd]e±XX: the exponent of a value below 1e15 takes two digits.
+    const int longueurE = significatifs + (significatifs > 1 ? 1 : 0) + 4;
+    if (longueurF > longueurE) return nullptr;
+  }
+  if (x < 0) *p++ = '-';
+  if (k == 0) {
+    for (const char* q = c; q != finN; ++q) *p++ = *q;
+    return p;
+  }
+  const char* q = c;
+  if (chiffres > k) {
+    for (const char* point = finN - k; q != point; ++q) *p++ = *q;
+    *p++ = '.';
+  } else {
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = chiffres; i < k; ++i) *p++ = '0';
+  }
+  for (; q != finN; ++q) *p++ = *q;
+  return p;
+}
+
+}  // namespace
+
+char* ToFileChars(char* p, double x) {
+  if (char* fin = Decimale_Courte(p, x)) return fin;
+  return std::to_chars(p, p + kFileCharsMax, x).ptr;
+}
+
 std::string ToFileText(double x) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x);
-  return std::string(buf, res.ptr);
+  char buf[kFileCharsMax];
+  return std::string(buf, ToFileChars(buf, x));
 }
 
 std::optional<double> FromFileText(std::string_view text) {

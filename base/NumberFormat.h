@@ -33,6 +33,9 @@ inline double Val(std::string_view text) { return Val(text, DecimalSeparator); }
 
 // The shortest text that reads back to exactly the same real, with '.', whatever the locale.
 std::string ToFileText(double x);
+// The same text written at p, which has room for kFileCharsMax characters; returns its end.
+inline constexpr int kFileCharsMax = 32;
+char* ToFileChars(char* p, double x);
 // Reads a number written by ToFileText (or any decimal text with '.'); blanks around it are
 // allowed. Empty when the text is not a whole number.
 std::optional<double> FromFileText(std::string_view text);

@@ -204,24 +204,31 @@ Decoded Decode(std::string bytes) {
 }
 
 std::optional<std::string_view> Lines::Next() {
-  if (pos_ >= text_.size()) return std::nullopt;
+  const std::size_t size = text_.size();
+  if (pos_ >= size) return std::nullopt;
   ++taken_;
-  const std::size_t end = text_.find_first_of("\r\n", pos_);
-  if (end == std::string_view::npos) {
-    const std::string_view line = text_.substr(pos_);
-    pos_ = text_.size();
+  // A plain walk: the lines of our files are short, and find_first_of would search its set of
+  // two characters once for every character of the text.
+  const char* const data = text_.data();
+  std::size_t end = pos_;
+  while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+  const std::string_view line(data + pos_, end - pos_);
+  if (end == size) {
+    pos_ = size;
     return line;
   }
-  const std::string_view line = text_.substr(pos_, end - pos_);
-  pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
+  pos_ = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
   return line;
 }
 
 std::size_t Lines::Remaining() const {
-  Lines rest = *this;
+  if (pos_ >= text_.size()) return 0;
+  const std::string_view rest = text_.substr(pos_);
+  // Every line end ends a line ("\r\n" once, at its '\n'), and a last line may have none.
   std::size_t n = 0;
-  while (rest.Next()) ++n;
-  return n;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    n += rest[i] == '\n' || (rest[i] == '\r' && (i + 1 == rest.size() || rest[i + 1] != '\n'));
+  return n + (rest.back() != '\n' && rest.back() != '\r');
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

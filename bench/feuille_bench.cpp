@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "base/FluxTexte.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
@@ -69,5 +71,20 @@ void BM_Enregistre_Fichier(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Enregistre_Fichier)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+
+// The drawing file's text alone, handed to an output that keeps nothing: the bytes per second
+// the writers make it at (a sheet of 100000 objects makes about 13 MB, a building's beams).
+void BM_Texte_Fichier(benchmark::State& state) {
+  auto f = Feuille(static_cast<int>(state.range(0)));
+  const std::string setup = f->MyPSetup->settingsString();
+  std::int64_t octets = 0;
+  for (auto _ : state) {
+    FluxTexte flux([&octets](std::string_view t) { octets += static_cast<std::int64_t>(t.size()); });
+    if (!f->Texte_Fichier(flux, true, setup)) state.SkipWithError("a number is not finite");
+  }
+  state.SetBytesProcessed(octets);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Texte_Fichier)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

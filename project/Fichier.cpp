@@ -343,7 +343,6 @@ class Lecteur {
   }
 
   bool Echoue() const { return probleme_ != Probleme::Aucun; }
-  std::size_t Restantes() const { return lignes_.Remaining(); }
   std::size_t Position() const { return lignes_.Taken(); }
 
   // What went wrong, for the message "Le fichier « X » ..." (without the file part).
@@ -607,9 +606,18 @@ Resultat LitProjet(const std::string& path) {
   r.Entier(nb);
   if (r.Echoue()) return refus(r.Motif());
   const std::size_t parPoutre = LignesParPoutre(v430);
-  if (nb < 0 || static_cast<std::size_t>(nb) > r.Restantes() / parPoutre)
-    return refus("est endommagé : ligne " + std::to_string(r.Position()) + ", le nombre de poutres (" +
+  const auto nombre_faux = [&, ligne = r.Position()] {
+    return refus("est endommagé : ligne " + std::to_string(ligne) + ", le nombre de poutres (" +
                  std::to_string(nb) + ") ne correspond pas au contenu.");
+  };
+  // A count the lines left cannot hold is refused as such. Counting them costs a pass over the
+  // text, so it is done only when reading the beams fails; until then a line takes at least one
+  // byte, which bounds the count by the text's size.
+  const TextEncoding::Lines aLaCompte = lignes;
+  const auto trop = [&](std::size_t lignesRestantes) {
+    return nb < 0 || static_cast<std::size_t>(nb) > lignesRestantes / parPoutre;
+  };
+  if (trop(texte.text.size())) return nombre_faux();
 
   std::vector<std::shared_ptr<TPoutre>> poutres;
   poutres.reserve(static_cast<std::size_t>(nb));
@@ -618,7 +626,7 @@ Resultat LitProjet(const std::string& path) {
     ChampsPoutre(r, *p, v430);
     poutres.push_back(std::move(p));
   }
-  if (r.Echoue()) return refus(r.Motif());
+  if (r.Echoue()) return trop(aLaCompte.Remaining()) ? nombre_faux() : refus(r.Motif());
 
   // A trapezoidal load outside the beams' domain is kept as read but not spread into point
   // loads: the correction pages show it, and the run names the beam.

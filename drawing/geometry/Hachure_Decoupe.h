@@ -84,6 +84,8 @@ class Aretes {
  public:
   Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table);
   Croisements Croisements_Ligne(Pt a, Pt b) const;  // the unbounded line through a and b
+  // The same into `r`, emptied first: a caller walking many lines keeps one and its memory.
+  void Croisements_Ligne(Pt a, Pt b, Croisements& r) const;
 
  private:
   struct Boite {
@@ -99,6 +101,9 @@ class Aretes {
 // Orders crossings by their distance from a, by exchanges: i against each later j, swapped when
 // strictly farther.
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);
+// The same with the distances kept in `distances`, whose memory a caller walking many lines
+// reuses.
+void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a, std::vector<double>& distances);
 // The pieces of the segment from a to b cut at the ordered crossings, in order from a, each
 // with whether its point a third of the way along (or its midpoint) lies inside.
 enum class Jugement { AuTiers, AuMilieu };

@@ -48,7 +48,14 @@ Aretes::Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquation
 
 Croisements Aretes::Croisements_Ligne(Pt a, Pt b) const {
   Croisements r;
-  if (sommets_.empty()) return r;
+  Croisements_Ligne(a, b, r);
+  return r;
+}
+
+void Aretes::Croisements_Ligne(Pt a, Pt b, Croisements& r) const {
+  r.segment.clear();
+  r.prolongement.clear();
+  if (sommets_.empty()) return;
   const std::size_t count = sommets_.size() - 1;
   const Point& dernier = sommets_[count];
   // The segment's line; a vertical one keeps its x in the intercept's place.
@@ -69,11 +76,15 @@ Croisements Aretes::Croisements_Ligne(Pt a, Pt b) const {
     range(Point_De(Geometrie::croisementSegment(a.x, m, p, oblique, dernier.x, dernier.y, sommets_[0].x, sommets_[0].y),
                    dernier),
           0);
-  return r;
 }
 
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a) {
   std::vector<double> distances;
+  Ordonne_Depuis(croisements, a, distances);
+}
+
+void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a, std::vector<double>& distances) {
+  distances.clear();
   for (const Pt& c : croisements) distances.push_back(Geometrie::Distance(a.x, a.y, c.x, c.y));
   for (std::size_t u = 0; u < croisements.size(); ++u)
     for (std::size_t v = u + 1; v < croisements.size(); ++v)
@@ -105,20 +116,26 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
     ~Compactage() { l.Compacte(); }
   } fin{l};
   const Aretes aretes(sommets, table);
+  // One set of buffers and one piece handler for every hatch line: allocating them afresh for
+  // each line cost a rectangle's hatching more than the geometry.
+  Croisements trouves;
+  std::vector<double> distances;
+  const std::function<void(Pt, Pt, bool)> morceau = [&](Pt debut, Pt fin, bool in) {
+    if ((in && !cutInside) || (!in && !cutOutside)) l.Ajoute(debut, fin);
+  };
   for (long n = l.Haut(); n >= 1; n -= 2) {
     const Pt S = l.At(n), F = l.At(n - 1);
     // Every crossing is found before any containment test runs.
-    std::vector<Pt> croisements = aretes.Croisements_Ligne(S, F).segment;
+    aretes.Croisements_Ligne(S, F, trouves);
+    std::vector<Pt>& croisements = trouves.segment;
     if (croisements.empty()) {
       const bool dS = dedans(S.x, S.y);
       const bool tombe = cutInside ? (dS || dedans(F.x, F.y)) : (!dS || !dedans(F.x, F.y));
       if (tombe) l.Supprime(n);
       continue;
     }
-    Ordonne_Depuis(croisements, S);
-    Morceaux(S, F, croisements, dedans, [&](Pt debut, Pt fin, bool in) {
-      if ((in && !cutInside) || (!in && !cutOutside)) l.Ajoute(debut, fin);
-    });
+    Ordonne_Depuis(croisements, S, distances);
+    Morceaux(S, F, croisements, dedans, morceau);
     l.Supprime(n);
   }
 }

@@ -211,6 +211,9 @@ class WDessin : public Feuille {
     Enregistre_Fichier(nom, setup, false);
   }
   void Enregistre_Fichier(bool /*flag*/) {}
+  // The text of the drawing file into a stream, emptied at the end; false when a number in it
+  // is not finite, and what the stream was handed must then be thrown away.
+  bool Texte_Fichier(FluxTexte& f, bool pageHeader, const std::string& setup) const;
 
   // The message of a drawing file that could not be written.
   static std::string Message_Ecriture(const std::string& nom) {
@@ -306,8 +309,6 @@ class WDessin : public Feuille {
   std::int64_t Couleur_Calque(std::int64_t couleur) const;
   Layer& Calque(std::int64_t n) const;
   Objet_Dessin& Objet(std::int64_t k) const;
-  // The text of the drawing file, or none when a number in it is not finite.
-  bool Texte_Fichier(bool pageHeader, const std::string& setup, std::string& texte) const;
 
   Toile canvas_;
 };

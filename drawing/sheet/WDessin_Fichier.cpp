@@ -33,8 +33,7 @@ bool Nom_Simple(const std::string& nom) {
 
 }  // namespace
 
-bool WDessin::Texte_Fichier(bool pageHeader, const std::string& setup, std::string& texte) const {
-  FluxTexte f;
+bool WDessin::Texte_Fichier(FluxTexte& f, bool pageHeader, const std::string& setup) const {
   f.Ligne("DRNF");
   f.Ligne(pageHeader ? "4.06cVFPage //1//4//" : "4.06");
   f.Entier(Dim_Liste);
@@ -72,9 +71,8 @@ bool WDessin::Texte_Fichier(bool pageHeader, const std::string& setup, std::stri
   }
   f.Entier(Activ_Layout);
   f.Ligne(platform::encodeBase64(setup, 76, "\n"));
-  if (f.NonFini()) return false;
-  texte = f.Resultat();
-  return true;
+  f.Vide();
+  return !f.NonFini();
 }
 
 void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setup,
@@ -87,12 +85,15 @@ void WDessin::Enregistre_Fichier(const std::string& nom, const std::string& setu
     const fs::path dossier = documents.empty() ? fs::path() : documents / "Durnafel";
     if (!dossier.empty() && !fs::is_directory(dossier, ec)) fs::create_directories(dossier, ec);
     // Every failure says so in the same words and leaves any earlier file of that name whole:
-    // the text is made first, then written beside the target and renamed over it. A file is
+    // the text streams into a temporary beside the target, renamed over it once complete; a
+    // file with a number that is not finite is abandoned, its temporary removed. A file is
     // launched only once it is complete.
-    std::string texte;
-    const bool ok = Nom_Simple(nom) && !dossier.empty() && fs::is_directory(dossier, ec) &&
-                    Texte_Fichier(pageHeader, setup, texte) &&
-                    EcritureAtomique::Ecrit((dossier / nom).string(), texte);
+    bool ok = Nom_Simple(nom) && !dossier.empty() && fs::is_directory(dossier, ec);
+    if (ok) {
+      EcritureAtomique::Ecriture e((dossier / nom).string());
+      FluxTexte f([&e](std::string_view octets) { e.Ecrit(octets); });
+      ok = e.Bonne() && Texte_Fichier(f, pageHeader, setup) && e.Termine();
+    }
     if (!ok) {
       s.showMessage(Message_Ecriture(nom));
       return;

@@ -1,8 +1,12 @@
 #include "base/NumberFormat.h"
+#include "base/FluxTexte.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -103,6 +107,47 @@ TEST_F(NumberText, FileTextReadsBackExactlyWhateverTheDisplaySeparator) {
   }
   EXPECT_EQ(NumberFormat::ToFileText(0.025), "0.025");
   EXPECT_EQ(NumberFormat::ToFileText(10), "10");
+}
+
+// The file text is written by a short cut for whole numbers and short binary fractions: it must
+// be, character for character, the standard library's shortest form, layout included (plain,
+// or the exponent form where that is shorter).
+TEST_F(NumberText, FileTextIsTheStandardShortestFormToTheCharacter) {
+  const auto standard = [](double v) {
+    char b[64];
+    return std::string(b, std::to_chars(b, b + sizeof b, v).ptr);
+  };
+  const double bords[] = {0,        -0.0,     1,         -1,         99999,     100000,   -100000,
+                          123456,   1200000,  1e14,      999999999999999.0,     1e15,     1e16,
+                          0.5,      0.25,     0.125,     0.0009765625, -0.0009765625,    0.001953125,
+                          1.5e-3,   12.375,   -7.75,     4503599627370495.5,   65536.0009765625,
+                          0.1,      1.0 / 3,  5e-324,    DBL_MAX,    1e21,      2.5e20,   1e-5,
+                          99999.5,  -99999,   -99999.0000000001, 1e5 - 1e-11, 0.9999999999999999};
+  // The text stream writes small whole numbers by a way of its own.
+  const auto flux = [](double v) {
+    FluxTexte f;
+    f.Reel(v);
+    return f.Resultat();
+  };
+  for (double v : bords) {
+    EXPECT_EQ(NumberFormat::ToFileText(v), standard(v)) << standard(v);
+    EXPECT_EQ(flux(v), standard(v) + "\n") << standard(v);
+  }
+  // Whole numbers and fractions of 2^k of every size the short cut takes, and some it leaves.
+  std::uint64_t graine = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+    const int k = int(graine >> 60);                    // 0 to 15 halvings
+    const int chiffres = 1 + int((graine >> 32) % 16);  // up to 16 digits
+    std::uint64_t m = (graine >> 8) % 10000000000000000ull;
+    for (int d = chiffres; d < 16; ++d) m /= 10;
+    double v = std::ldexp(double(m), -k);
+    if (graine & 1) v = -v;
+    ASSERT_EQ(NumberFormat::ToFileText(v), standard(v)) << standard(v);
+    if (i % 16 == 0) {
+      ASSERT_EQ(flux(v), standard(v) + "\n") << standard(v);
+    }
+  }
 }
 
 TEST_F(NumberText, FileTextRefusesWhatIsNotAWholeNumber) {

@@ -196,3 +196,17 @@ TEST_F(WDessinFichierTest, TheOneBooleanFormDoesNothing) {
   EXPECT_FALSE(fs::exists(bureau.dossier / "Durnafel"));
   EXPECT_TRUE(bureau.messages.empty());
 }
+
+TEST_F(WDessinFichierTest, ANonFiniteNumberPastTheFirstBuffersLeavesNoTemporaryBehind) {
+  // Enough lines for the text to reach the disk before the bad number comes.
+  for (int i = 0; i < 3000; ++i) f->Add_Line(i, 0, i + 0.1, 20, 1, 7, false, false);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  const auto avant = Lignes();
+  ASSERT_GT(avant.size(), 30000u);
+  f->Add_Line(0, 0, 10, std::numeric_limits<double>::infinity(), 1, 7, false, false);
+  f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  EXPECT_EQ(bureau.messages, (std::vector<std::string>{"Fichier : Temp_Dessin.DRNF création ou écriture impossible !"}));
+  EXPECT_EQ(Lignes(), avant);
+  EXPECT_EQ(std::distance(fs::directory_iterator(bureau.dossier / "Durnafel"), fs::directory_iterator{}), 1);
+  EXPECT_EQ(bureau.lancements.size(), 1u);
+}

@@ -1,0 +1,153 @@
+// The drawing files of a whole "Calculer..." (the beam sheet and the notes sheet), byte for byte
+// against golden files: the three sample projects read from examples/, and a generated run of
+// continuous beams with point and trapezoidal loads, precast spans and hatching. Whatever the
+// way the text reaches the disk, the CAD program must get the very same bytes.
+// CORVANE_GOLDEN=1 rewrites the golden files from the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
+#include "drawing/model/WDModule1.h"
+#include "drawing/sheet/WDessin.h"
+#include "drawing/style/Style_DRNFL.h"
+#include "examples/Travee.h"
+#include "platform/core/Services.h"
+#include "platform/core/TextMetrics.h"
+#include "project/Fichier.h"
+#include "records/Module1.h"
+#include "tests/calc/ProjetsTypes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Bureau : platform::Services {
+  fs::path dossier;
+  std::string messages;
+  void showMessage(const std::string& t) override { messages += t + "\n"; }
+  bool launchDocument(const std::string&) override { return true; }
+  fs::path documentsFolder() override { return dossier; }
+};
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class FichiersDessinOctets : public ::testing::Test {
+ protected:
+  FichiersDessinOctets() {
+    bureau.dossier = fs::temp_directory_path() /
+                     ("corvane-octets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(bureau.dossier);
+    platform::setServices(&bureau);
+    platform::setTextMetrics(nullptr);
+    WDModule1::rex = 72 / 2.54;
+    WDModule1::Init_Defauts_DRNFL();
+    projets_types::Nouveau_Projet();
+    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+    Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+  }
+  ~FichiersDessinOctets() override {
+    Module1::FDessinP.reset();
+    Module1::FDessinNC.reset();
+    WDModule1::Activ_FDessin = nullptr;
+    platform::setServices(nullptr);
+    std::error_code ec;
+    fs::remove_all(bureau.dossier, ec);
+  }
+
+  // The open project calculated as "Calculer..." does, every beam drawn and described, then
+  // both sheets written; each file against tests/beamdraw/golden/<nom>-{poutres,notes}.DRNF.
+  void Calcule_Et_Compare(const std::string& nom) {
+    SubCalcul::Preum = -1;
+    SubCalcul::Der = 32767;
+    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+    SubCalcul::Options_Calcul options;
+    options.DessinNotesCalcul = true;
+    SubCalcul::CalculProjet run(options, [](TPoutre& t) {
+      Dessine_Poutre(t);
+      Dessine_Note_Calcul(t);
+    });
+    run.Demarre();
+    while (!run.Termine()) run.Poutre_suivante();
+    run.Ferme();
+    ASSERT_GT(Module1::FDessinP->Dim_Liste, 100);
+    Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "poutres\x01\xff", true);
+    Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);
+    EXPECT_EQ(bureau.messages, "");
+    Compare(bureau.dossier / "Durnafel" / "Temp_Dessin.DRNF", nom + "-poutres.DRNF");
+    Compare(bureau.dossier / "Durnafel" / "Temp_NC.DRNF", nom + "-notes.DRNF");
+  }
+
+  static void Compare(const fs::path& ecrit, const std::string& golden) {
+    const fs::path attendu = fs::path(CORVANE_SOURCE_DIR) / "tests/beamdraw/golden" / golden;
+    const std::string octets = Contenu(ecrit);
+    if (const char* g = std::getenv("CORVANE_GOLDEN"); g && std::string(g) == "1")
+      std::ofstream(attendu, std::ios::binary) << octets;
+    const std::string gold = Contenu(attendu);
+    ASSERT_FALSE(gold.empty()) << attendu;
+    if (octets == gold) return;
+    // The first differing line, to tell what moved.
+    const auto ecart = std::mismatch(octets.begin(), octets.end(), gold.begin(), gold.end());
+    const std::size_t pos = static_cast<std::size_t>(ecart.first - octets.begin());
+    const std::size_t ligne = static_cast<std::size_t>(std::count(octets.begin(), ecart.first, '\n')) + 1;
+    const std::size_t debut = octets.rfind('\n', pos == 0 ? 0 : pos - 1);
+    ADD_FAILURE() << golden << ": " << octets.size() << " bytes written, " << gold.size()
+                  << " expected; first difference on line " << ligne << ": \""
+                  << octets.substr(debut == std::string::npos ? 0 : debut + 1, 60) << "\"";
+  }
+
+  Bureau bureau;
+};
+
+TEST_F(FichiersDessinOctets, TheSampleProjectsWriteTheirGoldenFiles) {
+  for (const char* exemple : {"poutre-simple", "poutre-continue-3-travees", "poutre-prefa"}) {
+    SCOPED_TRACE(exemple);
+    const Fichier::Resultat r =
+        Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + exemple + ".CRVN");
+    ASSERT_TRUE(r.ok) << r.message;
+    Module1::FDessinP->Init_Dessin();
+    Module1::FDessinNC->Init_Dessin();
+    Calcule_Et_Compare(exemple);
+  }
+}
+
+// Twelve beams in runs of one to five spans, as the benchmark of "Calculer..." makes them.
+TEST_F(FichiersDessinOctets, AGeneratedRunWritesItsGoldenFiles) {
+  int i = 0, file = 0;
+  while (i < 12) {
+    const int travees = std::min(1 + file % 5, 12 - i);
+    for (int k = 0; k < travees; ++k, ++i) {
+      const int n = i + 1;
+      TPoutre& t = exemples::Ajoute_Travee(n, k == 0 ? 0 : n - 1, k == travees - 1 ? 0 : n + 1,
+                                           3.0 + (i % 7), 0.25, 0.40 + 0.05 * (i % 5), 0.25, 0.25,
+                                           0.012 + 0.001 * (i % 5), 0.008);
+      t.Fl_Prefa = travees == 1 && file % 4 == 0;
+      if (i % 2 == 1) {
+        t.Ch[1][1] = 0.02;
+        t.Ch[1][2] = 0.01;
+        t.Ch[1][3] = t.Don[0] / 3;
+      }
+      if (i % 3 == 2) {
+        t.ChTrapeze[1] = TTrapeze{0.5, 2.0, 0.004, 0.012, 0.0, 0.006};
+        t.Decompose_ChTrapeze();
+      }
+    }
+    ++file;
+  }
+  Calcule_Et_Compare("run-12-poutres");
+}
+
+}  // namespace
