@@ -6,6 +6,7 @@
 
 #include "base/Error_Crash.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/Services.h"
@@ -16,6 +17,7 @@ namespace SubDessin {
 namespace {
 constexpr std::int64_t Noir = 7;
 constexpr double Trait_Cadre = 0.75;  // schedule frames and sketches
+constexpr double Taille_Min = 8;      // the smallest size a fitted text is set at
 
 void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t taille = 12,
            std::int64_t alignement = 0, bool gras = false) {
@@ -35,9 +37,17 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
-  Texte(w, "Chantier : " + chantier, xo + 6, yo - 24);
-  Texte(w, "N° : " + numero, xo + 230, yo - 24, 12, 2);
-  Texte(w, titre, xo + 236, yo - 24);
+  // Each text is fitted to its cell: the site and its number share the left one, the number
+  // taking at most half of it; the title has the right one.
+  const Placement::Style_Texte normal;
+  const Placement::Ajuste n = Placement::Ajuste_Largeur("N° : " + numero, 110, normal, Taille_Min);
+  const double ln = Placement::Boite_Texte(n.texte, 0, 0, {n.taille}).Largeur();
+  const Placement::Ajuste c =
+      Placement::Ajuste_Largeur("Chantier : " + chantier, 224 - ln - 6, normal, Taille_Min);
+  const Placement::Ajuste i = Placement::Ajuste_Largeur(titre, 224, normal, Taille_Min);
+  Texte(w, c.texte, xo + 6, yo - 24, std::int64_t(c.taille));
+  Texte(w, n.texte, xo + 230, yo - 24, std::int64_t(n.taille), 2);
+  Texte(w, i.texte, xo + 236, yo - 24, std::int64_t(i.taille));
   const double t = std::trunc(yo - 40);
   w.Add_Rect(xo, t, xo + 464, t + 20, Trait_Cadre, Noir, 0, false);
   const double m = std::trunc(xo + 232);

@@ -269,6 +269,9 @@ TEST_F(Elevation, StirrupsVerticalOrInclinedWithTheirMarks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each row on a layer of its own, as each beam is: its marks need not avoid the last row's.
+    f->New_Layer();
+    f->Actif_Layer = std::int64_t(f->Tab_Layers.size()) - 1;
     const auto debut = f->Dim_Liste;
     SubCalcul::Ang = c.ang;
     SubCalcul::T[2][1] = c.t21;

@@ -98,8 +98,9 @@ TEST(Dessine_Elevation, SupportNamesUnlessOneBlank) {
   const auto g = s.Texte("P1");
   const auto d = s.Texte("P2");
   ASSERT_TRUE(g && d);
-  EXPECT_NEAR(g->droite, 31.34, 0.01);  // ends under the left support's inner face
-  EXPECT_NEAR(d->x, 373.50, 0.01);
+  // Wider than their 11-point supports: beside them, outside the beam, clear of its lines.
+  EXPECT_NEAR(g->droite, 20 - 3, 0.01);
+  EXPECT_NEAR(d->x, 382.83 + 3, 0.01);
   EXPECT_DOUBLE_EQ(d->y, 145);
 }
 
