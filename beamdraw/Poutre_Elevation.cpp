@@ -1,6 +1,7 @@
 // The elevation of a span: placement and scale, outline, then what is drawn into it.
 #include "beamdraw/Poutre_Elevation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -39,7 +40,9 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   E = (final ? Ece : 2) * WDModule1::rex;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
-    Yd = 0.556 * double(w.Hauteur_Dessin);
+    // Below a long schedule, with room for the dimensions and marks drawn above the beam.
+    Yd = std::max(0.556 * double(w.Hauteur_Dessin), Bas_Entete + 75);
+    Bas_Entete = 0;
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
     Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
     w.Echelle = 100 / Ece;

@@ -79,6 +79,7 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
     Texte(w, erreur, SubDessin::xo, SubDessin::yo, 9, 0);
   }
 
+  SubDessin::Bas_Entete = SubDessin::yo + 15;
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   Texte(w, "Corvane", O, H - 36, 9, 0);

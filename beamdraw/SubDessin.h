@@ -27,6 +27,8 @@ inline double Yd = 0;   // elevation: y of the top face; section: depth of the r
 inline double Ld = 0;   // drawn length of the elevation, points
 inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the underside
 
+inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
+
 // ---- Cross-section placement ------------------------------------------------------------------
 inline double X = 0;      // x origin of the section; its left face lies 100 points to the right
 inline double Y = 0;      // y of the section's top face

@@ -104,6 +104,8 @@ Occupation::Occupation(const WDessin& w) {
     } else if (dynamic_cast<const Objet_Rect*>(o)) {
       const Point a = p.at(0), c = p.at(1), b{c.x, a.y}, d{a.x, c.y};
       traits_.insert(traits_.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
+      // A frame (a bar's mark) keeps its distance as a text does.
+      textes_.push_back({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
     } else if (dynamic_cast<const Objet_BasePolygon*>(o)) {
       for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1]});
       if (p.size() > 2) traits_.push_back({p.back(), p.front()});
@@ -115,22 +117,28 @@ Occupation::Occupation(const WDessin& w) {
   }
 }
 
-bool Occupation::Libre(const Boite& b) const {
-  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) return false;
-  Boite large{b.x1 - Marge, b.y1 - Marge, b.x2 + Marge, b.y2 + Marge};
+int Occupation::Gene(const Boite& b) const {
+  int g = 0;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
+  const Boite large{b.x1 - Marge, b.y1 - Marge, b.x2 + Marge, b.y2 + Marge};
   for (const Boite& t : textes_)
-    if (large.Touche(t)) return false;
+    if (large.Touche(t)) g += 10;
   // A line may end at a text's box (a leader at its mark's frame), not run into it.
   for (const Segment& s : traits_)
-    if (b.Coupe(s.a, s.b)) return false;
-  return true;
+    if (b.Coupe(s.a, s.b)) g += 1;
+  return g;
 }
 
 Point Occupation::Choisit(const std::string& texte, const Style_Texte& style,
                           const std::vector<Point>& candidats) const {
-  for (const Point& p : candidats)
-    if (Libre(Boite_Texte(texte, p.x, p.y, style))) return p;
-  return candidats.empty() ? Point{} : candidats.front();
+  const Point* choisi = nullptr;
+  int moindre = 0;
+  for (const Point& p : candidats) {
+    const int g = Gene(Boite_Texte(texte, p.x, p.y, style));
+    if (g == 0) return p;
+    if (!choisi || g < moindre) choisi = &p, moindre = g;
+  }
+  return choisi ? *choisi : Point{};
 }
 
 Point Pose_Libre(WDessin& w, const std::string& texte, const Style_Texte& style,
@@ -150,12 +158,13 @@ void Differes::Pose(WDessin& w) {
       if (!(t.cadre > 0)) return Boite_Texte(t.texte, p.x, p.y, t.style);
       return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
     };
-    const Point* choisi = t.candidats.empty() ? nullptr : &t.candidats.front();
-    for (const Point& p : t.candidats)
-      if (o.Libre(boite(p))) {
-        choisi = &p;
-        break;
-      }
+    const Point* choisi = nullptr;
+    int moindre = 0;
+    for (const Point& p : t.candidats) {
+      const int g = o.Gene(boite(p));
+      if (!choisi || g < moindre) choisi = &p, moindre = g;
+      if (g == 0) break;
+    }
     if (!choisi) continue;
     const Point p = *choisi;
     const Boite b = boite(p);

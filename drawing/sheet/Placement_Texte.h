@@ -50,12 +50,15 @@ class Occupation {
   explicit Occupation(const WDessin& w);
 
   // Whether a text of box b stands clear of every text and line held, and within the area.
-  bool Libre(const Boite& b) const;
+  bool Libre(const Boite& b) const { return Gene(b) == 0; }
+  // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
+  int Gene(const Boite& b) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
   void Ajoute(const Boite& b) { textes_.push_back(b); }
   void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }
 
-  // The first anchor of `candidats` where the text is free; the first one when none is.
+  // The first anchor of `candidats` where the text is free; when none is, the one where it
+  // sits least badly.
   Point Choisit(const std::string& texte, const Style_Texte& style,
                 const std::vector<Point>& candidats) const;
 
@@ -73,8 +76,8 @@ class Occupation {
 // The clearance kept between a text and the texts around it, points.
 inline constexpr double Marge = 1;
 
-// One go at "set this text clear of what the sheet holds": the first free anchor of
-// `candidats` (the first one when none is free), the text added there on the active layer.
+// One go at "set this text clear of what the sheet holds": the anchor Occupation::Choisit
+// gives, the text added there on the active layer.
 // Returns the anchor used.
 Point Pose_Libre(WDessin& w, const std::string& texte, const Style_Texte& style,
                  const std::vector<Point>& candidats);
@@ -104,7 +107,8 @@ struct A_Poser {
 };
 
 // The texts held back while a view is drawn, set in the order given by Pose, each clear of
-// the sheet's layer and of the ones set before it.
+// the sheet's layer and of the ones set before it (where none of its anchors is, at the one
+// where it sits least badly).
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
