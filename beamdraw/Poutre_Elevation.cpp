@@ -44,6 +44,13 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     Yd = std::max(0.556 * double(w.Hauteur_Dessin), Bas_Entete + 75);
     Bas_Entete = 0;
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
+    // Top bars over the left support run on over the previous span, left of the beam, with
+    // their dimension line 5 points further: the elevation moves right, as far as its own
+    // right end allows, so that they stay on the sheet.
+    double debord = 0;
+    for (int n = 0; n < SubCalcul::Nlg; ++n) debord = std::max(debord, std::abs(SubCalcul::AG(n, 2)) * E + 5);
+    constexpr double bord = 4;
+    if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, double(w.Largeur_Dessin) - bord - Ld));
     Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
     w.Echelle = 100 / Ece;
   } else {

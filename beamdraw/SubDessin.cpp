@@ -35,6 +35,15 @@ void Pose(WDessin& w, Placement::A_Poser a) {
   if (!Differe) Attente.Pose(w);
 }
 
+void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
+                  const std::vector<Point>& ecarts) {
+  Placement::A_Poser a;
+  a.texte = t;
+  a.candidats.push_back({x, y});
+  for (const Point& e : ecarts) a.candidats.push_back({x + e.x, y + e.y});
+  Pose(w, std::move(a));
+}
+
 void Pose_Textes(WDessin& w) {
   Attente.Pose(w);
   Cote_A_Droite = true;

@@ -9,6 +9,7 @@
 // EchM and EchT, the curve scales, live in records/SubDessin.h with the settings that set them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/sheet/Placement_Texte.h"
 #include "records/SubDessin.h"
@@ -61,6 +62,10 @@ inline double dy = 0;
 inline bool Differe = false;
 inline Placement::Differes Attente;
 void Pose(WDessin& w, Placement::A_Poser a);
+// A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
+// by each of `ecarts` in turn.
+void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
+                  const std::vector<Point>& ecarts);
 void Pose_Textes(WDessin& w);
 
 // ---- View scales ------------------------------------------------------------------------------

@@ -153,21 +153,29 @@ void Differes::Pose(WDessin& w) {
   Occupation o(w);
   std::vector<A_Poser> a;
   a.swap(attente_);
-  for (const A_Poser& t : a) {
-    auto boite = [&](Point p) {
-      if (!(t.cadre > 0)) return Boite_Texte(t.texte, p.x, p.y, t.style);
-      return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
-    };
+  auto boite = [](const A_Poser& t, Point p) {
+    if (!(t.cadre > 0)) return Boite_Texte(t.texte, p.x, p.y, t.style);
+    return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
+  };
+  // The texts free at their own place are set first, so that one that has to move finds them
+  // there and moves elsewhere, not onto the place of a text still to come.
+  std::vector<const A_Poser*> ordre;
+  std::vector<const A_Poser*> ensuite;
+  for (const A_Poser& t : a)
+    (!t.candidats.empty() && o.Libre(boite(t, t.candidats.front())) ? ordre : ensuite).push_back(&t);
+  ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
+  for (const A_Poser* pt : ordre) {
+    const A_Poser& t = *pt;
     const Point* choisi = nullptr;
     int moindre = 0;
     for (const Point& p : t.candidats) {
-      const int g = o.Gene(boite(p));
+      const int g = o.Gene(boite(t, p));
       if (!choisi || g < moindre) choisi = &p, moindre = g;
       if (g == 0) break;
     }
     if (!choisi) continue;
     const Point p = *choisi;
-    const Boite b = boite(p);
+    const Boite b = boite(t, p);
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
       w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,

@@ -106,9 +106,9 @@ struct A_Poser {
   Point attache;
 };
 
-// The texts held back while a view is drawn, set in the order given by Pose, each clear of
-// the sheet's layer and of the ones set before it (where none of its anchors is, at the one
-// where it sits least badly).
+// The texts held back while a view is drawn, each set clear of the sheet's layer and of the
+// ones set before it (where none of its anchors is, at the one where it sits least badly):
+// first those free at their first anchor, then the others in the order given.
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }

@@ -172,7 +172,8 @@ TEST(Lisibilite, DISABLED_GeneratedBeamNotesAndCurves) {
 }
 
 namespace {
-// Long site names and support names, a short span between long ones, many stirrup groups.
+// Long site names and support names, a short span between long ones, a span as wide as the
+// sheet after another, many stirrup groups.
 std::vector<Cas> Poutres_Generees() {
   return {
       {"long-site-names",
@@ -191,6 +192,13 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "Voile V1", "P1");
          exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
          exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
+       }},
+      {"long-after-long",
+       [] {
+         // The second span fills the sheet's width; its top bars run on over the first.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 10.0, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 0, 13.5, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, "P2", "P3");
        }},
       {"many-stirrup-groups",
        [] {
