@@ -40,8 +40,12 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   E = (final ? Ece : 2) * WDModule1::rex;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
-    // Below a long schedule, with room for the dimensions and marks drawn above the beam.
-    Yd = std::max(0.556 * double(w.Hauteur_Dessin), Bas_Entete + 75);
+    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
+    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
+    // for the dimensions and marks drawn above the beam.
+    const double H = double(w.Hauteur_Dessin);
+    Yd = std::max(std::min(0.556 * H, H - 76 - 128 - Hd), Bas_Entete + 72);
     Bas_Entete = 0;
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
     // Top bars over the left support run on over the previous span, left of the beam, with

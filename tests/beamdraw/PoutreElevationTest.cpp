@@ -39,8 +39,10 @@ TEST(Dessine_Elevation, BeamSheetCentredAtItsScale) {
   struct Cas {
     const char* name;
     bool fixe;
-    double hd;
-  } cases[] = {{"height to scale", false, 0.6 * 2 * rex}, {"fixed height", true, 90}};
+    double hd, yd;
+  } cases[] = {{"height to scale", false, 0.6 * 2 * rex, 330.82},
+               // 90 points deep: raised so that the overall dimension clears the beam's name.
+               {"fixed height", true, 90, 595 - 76 - 128 - 90}};
   for (const auto& c : cases) {
     FeuillePoutre s;
     Module1::Entet->FlHauteur_Fixe = c.fixe;
@@ -48,7 +50,7 @@ TEST(Dessine_Elevation, BeamSheetCentredAtItsScale) {
     Etat_Travee(p);
     SubDessin::Ece = 2;
     Dessine_Elevation(p, *s.f, true);
-    EXPECT_NEAR(SubDessin::Yd, 330.82, 0.001) << c.name;
+    EXPECT_NEAR(SubDessin::Yd, c.yd, 0.001) << c.name;
     EXPECT_DOUBLE_EQ(SubDessin::Xd, (842 - SubDessin::Ld) / 2) << c.name;
     EXPECT_DOUBLE_EQ(SubDessin::Hd, c.hd) << c.name;
     EXPECT_DOUBLE_EQ(s.f->Echelle, 50) << c.name;
