@@ -113,8 +113,8 @@ struct Pages : FeuillePoutre {
     SubCalcul::FlDessinCourbes = false;
   }
 
-  // Checks the beam sheets, and the notes and curves unless `feuilles_seules`; paints them all.
-  void Verifie(const std::string& nom, bool feuilles_seules = false) {
+  // Checks the beam sheets and notes, and the curves with `courbes`; paints them all.
+  void Verifie(const std::string& nom, bool courbes = true) {
     struct Feuille {
       const char* quoi;
       WDessin* w;
@@ -122,7 +122,7 @@ struct Pages : FeuillePoutre {
                     {"courbes-", Module1::FDessinCourbe.get()}};
     for (const Feuille& s : feuilles) {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
-      if (!feuilles_seules || s.w == f.get()) {
+      if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
@@ -151,18 +151,18 @@ struct Cas {
 std::vector<Cas> Poutres_Generees();
 }  // namespace
 
-TEST(Lisibilite, GeneratedBeamSheets) {
+TEST(Lisibilite, GeneratedBeamSheetsAndNotes) {
   for (const Cas& c : Poutres_Generees()) {
     Pages s;
     c.projet();
     Pages::Dessine_Tout();
-    s.Verifie(c.name, true);
+    s.Verifie(c.name, false);
   }
 }
 
-// Still to mend: the note's first line is not fitted to the page (a long site name runs off
-// it), and the curves of a heavily loaded span run through the texts above them.
-TEST(Lisibilite, DISABLED_GeneratedBeamNotesAndCurves) {
+// Still to mend: at the curve scale of the settings, the moment curve of a heavily loaded span
+// rises into the texts above it.
+TEST(Lisibilite, DISABLED_GeneratedBeamCurves) {
   for (const Cas& c : Poutres_Generees()) {
     Pages s;
     c.projet();
