@@ -117,10 +117,10 @@ Occupation::Occupation(const WDessin& w) {
   }
 }
 
-int Occupation::Gene(const Boite& b) const {
+int Occupation::Gene(const Boite& b, double marge) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
-  const Boite large{b.x1 - Marge, b.y1 - Marge, b.x2 + Marge, b.y2 + Marge};
+  const Boite large{b.x1 - marge, b.y1 - marge, b.x2 + marge, b.y2 + marge};
   for (const Boite& t : textes_)
     if (large.Touche(t)) g += 10;
   // A line may end at a text's box (a leader at its mark's frame), not run into it.
@@ -162,14 +162,18 @@ void Differes::Pose(WDessin& w) {
   std::vector<const A_Poser*> ordre;
   std::vector<const A_Poser*> ensuite;
   for (const A_Poser& t : a)
-    (!t.candidats.empty() && o.Libre(boite(t, t.candidats.front())) ? ordre : ensuite).push_back(&t);
+    (!t.candidats.empty() && o.Gene(boite(t, t.candidats.front()), t.cadre > 0 ? 3 : Marge) == 0
+         ? ordre
+         : ensuite)
+        .push_back(&t);
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   for (const A_Poser* pt : ordre) {
     const A_Poser& t = *pt;
     const Point* choisi = nullptr;
     int moindre = 0;
     for (const Point& p : t.candidats) {
-      const int g = o.Gene(boite(t, p));
+      // Two marks' frames side by side read as one: they keep a wider gap.
+      const int g = o.Gene(boite(t, p), t.cadre > 0 ? 3 : Marge);
       if (!choisi || g < moindre) choisi = &p, moindre = g;
       if (g == 0) break;
     }

@@ -42,6 +42,9 @@ struct Style_Texte {
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& style);
 Boite Boite_Texte(const Objet_String& s);
 
+// The clearance kept between a text and the texts around it, points.
+inline constexpr double Marge = 1;
+
 // What a sheet's layer holds, for the placement of the next texts.
 class Occupation {
  public:
@@ -52,7 +55,8 @@ class Occupation {
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
-  int Gene(const Boite& b) const;
+  // `marge` is the clearance kept from the texts and frames held.
+  int Gene(const Boite& b, double marge = Marge) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
   void Ajoute(const Boite& b) { textes_.push_back(b); }
   void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }
@@ -72,9 +76,6 @@ class Occupation {
   std::vector<Segment> traits_;
   Boite zone_;
 };
-
-// The clearance kept between a text and the texts around it, points.
-inline constexpr double Marge = 1;
 
 // One go at "set this text clear of what the sheet holds": the anchor Occupation::Choisit
 // gives, the text added there on the active layer.
