@@ -208,29 +208,66 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
   return {Raccourci(texte, largeur, s), s.taille};
 }
 
-std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
-                                      const Style_Texte& style) {
-  std::vector<std::string> lignes;
-  std::string ligne;
+namespace {
+
+// Pieces of the text, each with the spaces before it: fields when `champs` (parts set apart by
+// two spaces or more), else words.
+std::vector<std::string> Morceaux(const std::string& texte, bool champs) {
+  std::vector<std::string> m;
   std::size_t i = 0;
   while (i < texte.size()) {
-    // A word with the spaces before it, so that the spacing within a line is kept.
     std::size_t j = i;
     while (j < texte.size() && texte[j] == ' ') ++j;
-    while (j < texte.size() && texte[j] != ' ') ++j;
-    const std::string morceau = texte.substr(i, j - i);
-    if (!ligne.empty() && Largeur_Texte(ligne + morceau, style) > largeur) {
-      lignes.push_back(ligne);
-      const auto debut = morceau.find_first_not_of(' ');
-      ligne = debut == std::string::npos ? "" : morceau.substr(debut);
-    } else {
-      ligne += morceau;
+    while (j < texte.size()) {
+      if (texte[j] == ' ' && (!champs || (j + 1 < texte.size() && texte[j + 1] == ' '))) break;
+      ++j;
     }
+    m.push_back(texte.substr(i, j - i));
     i = j;
   }
+  return m;
+}
+
+std::string Sans_Espaces_Devant(const std::string& t) {
+  const auto debut = t.find_first_not_of(' ');
+  return debut == std::string::npos ? "" : t.substr(debut);
+}
+
+// Packs the pieces into lines no wider than `largeur`; a piece too wide for a line alone is
+// left on its own line.
+std::vector<std::string> Remplit(const std::vector<std::string>& morceaux, double largeur,
+                                 const Style_Texte& style) {
+  std::vector<std::string> lignes;
+  std::string ligne;
+  for (const std::string& m : morceaux) {
+    if (!ligne.empty() && Largeur_Texte(ligne + m, style) > largeur) {
+      lignes.push_back(ligne);
+      ligne = Sans_Espaces_Devant(m);
+    } else {
+      ligne += m;
+    }
+  }
   if (!ligne.empty()) lignes.push_back(ligne);
-  for (std::string& l : lignes)
-    if (Largeur_Texte(l, style) > largeur) l = Raccourci(l, largeur, style);
+  return lignes;
+}
+
+}  // namespace
+
+std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
+                                      const Style_Texte& style) {
+  // Between fields first, so that a label stays with its value; a field too wide alone is
+  // broken between its words, and a word too wide alone shortened.
+  std::vector<std::string> lignes;
+  for (const std::string& l : Remplit(Morceaux(texte, true), largeur, style)) {
+    if (Largeur_Texte(l, style) <= largeur) {
+      lignes.push_back(l);
+      continue;
+    }
+    for (std::string& m : Remplit(Morceaux(l, false), largeur, style)) {
+      if (Largeur_Texte(m, style) > largeur) m = Raccourci(m, largeur, style);
+      lignes.push_back(m);
+    }
+  }
   return lignes;
 }
 

@@ -96,8 +96,14 @@ TEST(Ajuste_Largeur, SmallerThenShortened) {
 TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
   platform::setTextMetrics(nullptr);
   const Placement::Style_Texte s{10};  // 5 points a character
-  const auto l = Placement::Coupe_Lignes("x1 = 0.50   x2 = 3.00   G1 = 5.00", 80, s);
-  ASSERT_EQ(l, (std::vector<std::string>{"x1 = 0.50   x2 =", "3.00   G1 = 5.00"}));
+  // Between fields (set apart by several spaces) first, a label kept with its value.
+  EXPECT_EQ(Placement::Coupe_Lignes("x1 = 0.50   x2 = 3.00   G1 = 5.00", 80, s),
+            (std::vector<std::string>{"x1 = 0.50", "x2 = 3.00", "G1 = 5.00"}));
+  EXPECT_EQ(Placement::Coupe_Lignes("x1 = 0.50   x2 = 3.00   G1 = 5.00", 120, s),
+            (std::vector<std::string>{"x1 = 0.50   x2 = 3.00", "G1 = 5.00"}));
+  // A field too wide alone, between its words.
+  EXPECT_EQ(Placement::Coupe_Lignes("Chantier: Les Grands Tilleuls     N° 12", 100, s),
+            (std::vector<std::string>{"Chantier: Les Grands", "Tilleuls", "N° 12"}));
   EXPECT_EQ(Placement::Coupe_Lignes("court", 80, s), std::vector<std::string>{"court"});
   // A word wider than the column alone is shortened.
   const auto mot = Placement::Coupe_Lignes("anticonstitutionnellement", 40, s);
