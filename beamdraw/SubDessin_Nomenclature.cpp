@@ -92,9 +92,11 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   // A span of no length or width has no concrete: its ratio is written 0, not divided by it.
   double ratio = volume > 0 ? acier / volume : 0;
   if (!std::isfinite(ratio)) ratio = 0;
-  Texte(w, "Poids des aciers " + Module1::rtoa(acier, 2) + " kg (= " + Module1::rtoa(ratio, 2) +
-               " kg/m3)",
-        xo, yo);
+  // Each of the two footer texts fitted to its half of the schedule.
+  const Placement::Ajuste p = Placement::Ajuste_Largeur(
+      "Poids des aciers " + Module1::rtoa(acier, 2) + " kg (= " + Module1::rtoa(ratio, 2) + " kg/m3)",
+      234, {}, Taille_Min);
+  Texte(w, p.texte, xo, yo, std::int64_t(p.taille));
   Texte(w, "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) +
                " m2)",
         xo + 240, yo);
