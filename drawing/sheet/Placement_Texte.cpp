@@ -120,7 +120,7 @@ Occupation::Occupation(const WDessin& w) {
 int Occupation::Gene(const Boite& b, double marge) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
-  const Boite large{b.x1 - marge, b.y1 - marge, b.x2 + marge, b.y2 + marge};
+  const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
   for (const Boite& t : textes_)
     if (large.Touche(t)) g += 10;
   // A line may end at a text's box (a leader at its mark's frame), not run into it.
@@ -162,7 +162,7 @@ void Differes::Pose(WDessin& w) {
   std::vector<const A_Poser*> ordre;
   std::vector<const A_Poser*> ensuite;
   for (const A_Poser& t : a)
-    (!t.candidats.empty() && o.Gene(boite(t, t.candidats.front()), t.cadre > 0 ? 3 : Marge) == 0
+    (!t.candidats.empty() && o.Gene(boite(t, t.candidats.front()), Marge) == 0
          ? ordre
          : ensuite)
         .push_back(&t);
@@ -172,8 +172,7 @@ void Differes::Pose(WDessin& w) {
     const Point* choisi = nullptr;
     int moindre = 0;
     for (const Point& p : t.candidats) {
-      // Two marks' frames side by side read as one: they keep a wider gap.
-      const int g = o.Gene(boite(t, p), t.cadre > 0 ? 3 : Marge);
+      const int g = o.Gene(boite(t, p), Marge);
       if (!choisi || g < moindre) choisi = &p, moindre = g;
       if (g == 0) break;
     }

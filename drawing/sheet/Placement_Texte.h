@@ -42,8 +42,10 @@ struct Style_Texte {
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& style);
 Boite Boite_Texte(const Objet_String& s);
 
-// The clearance kept between a text and the texts around it, points.
-inline constexpr double Marge = 1;
+// The clearance kept between a text and the texts around it, points: along the line, more than
+// a space, so that two numbers side by side never read as one; above and below, a point.
+inline constexpr double Marge = 4;
+inline constexpr double Marge_Verticale = 1;
 
 // What a sheet's layer holds, for the placement of the next texts.
 class Occupation {
@@ -55,7 +57,7 @@ class Occupation {
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
-  // `marge` is the clearance kept from the texts and frames held.
+  // `marge` is the clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
   void Ajoute(const Boite& b) { textes_.push_back(b); }
