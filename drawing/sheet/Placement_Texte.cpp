@@ -129,26 +129,6 @@ int Occupation::Gene(const Boite& b, double marge) const {
   return g;
 }
 
-Point Occupation::Choisit(const std::string& texte, const Style_Texte& style,
-                          const std::vector<Point>& candidats) const {
-  const Point* choisi = nullptr;
-  int moindre = 0;
-  for (const Point& p : candidats) {
-    const int g = Gene(Boite_Texte(texte, p.x, p.y, style));
-    if (g == 0) return p;
-    if (!choisi || g < moindre) choisi = &p, moindre = g;
-  }
-  return choisi ? *choisi : Point{};
-}
-
-Point Pose_Libre(WDessin& w, const std::string& texte, const Style_Texte& style,
-                 const std::vector<Point>& candidats) {
-  const Point p = Occupation(w).Choisit(texte, style, candidats);
-  w.Add_String(texte, p.x, p.y, std::int64_t(std::lround(style.taille)), style.alignement,
-               style.gras, false, false, 7, 0, style.police, false, 0);
-  return p;
-}
-
 void Differes::Pose(WDessin& w) {
   Occupation o(w);
   std::vector<A_Poser> a;

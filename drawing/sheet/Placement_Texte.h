@@ -63,11 +63,6 @@ class Occupation {
   void Ajoute(const Boite& b) { textes_.push_back(b); }
   void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }
 
-  // The first anchor of `candidats` where the text is free; when none is, the one where it
-  // sits least badly.
-  Point Choisit(const std::string& texte, const Style_Texte& style,
-                const std::vector<Point>& candidats) const;
-
   Boite Zone() const { return zone_; }
 
  private:
@@ -78,12 +73,6 @@ class Occupation {
   std::vector<Segment> traits_;
   Boite zone_;
 };
-
-// One go at "set this text clear of what the sheet holds": the anchor Occupation::Choisit
-// gives, the text added there on the active layer.
-// Returns the anchor used.
-Point Pose_Libre(WDessin& w, const std::string& texte, const Style_Texte& style,
-                 const std::vector<Point>& candidats);
 
 // A text fitted to a width: the size lowered a point at a time down to `taille_min`, then the
 // text shortened at its end with "…" until it fits (one letter and "…" at least).
