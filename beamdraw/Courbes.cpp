@@ -13,6 +13,7 @@
 #include "records/TPoutre.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "beamdraw/Textes_Charges.h"
@@ -27,9 +28,16 @@ constexpr std::int64_t Gris = 251;  // the full shear
 struct Trace {
   WDessin& w;
   double gx, hM, hT, e;
+  double colonne = 0;  // width of the span's column, points: its texts stay within it
 
-  void Texte(double x, int y, const std::string& t) const {
-    w.Add_String(t, x, y, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  // A text too wide for the column is wrapped to it, each line below the one before.
+  void Texte(double x, int& y, const std::string& t) const {
+    const Placement::Style_Texte s{10};
+    const auto lignes = Placement::Coupe_Lignes(t, colonne - 4, s);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      if (i > 0) y += 12;
+      w.Add_String(lignes[i], x, y, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    }
   }
   void Ligne(double x1, double y1, double x2, double y2, std::int64_t couleur = 7) const {
     w.Add_Line(x1, y1, x2, y2, 1.0, couleur, false, false);
@@ -49,11 +57,11 @@ void Textes(const Trace& t, const TPoutre& p, double f) {
   using Module1::rtoa;
   int y = 20;
   t.Texte(f, y, "Travée n°: " + rtoa(p.Num[0], 0));
-  y = 37;
+  y += 17;
   t.Texte(f, y, "Portée = " + rtoa(Porte, 2) + "     Hauteur = " + rtoa(Ht, 2));
-  y = 54;
+  y += 17;
   t.Texte(f, y, "G = " + Force(p.G) + "    Q = " + Force(p.Q));
-  y = 71;
+  y += 17;
   for (int j = 1; j <= 10; ++j) {
     if (!NoteCalcul::Charge_Listee(p, j)) continue;
     t.Texte(f, y, NoteCalcul::Texte_Charge_Ponctuelle(p, j));
@@ -193,8 +201,10 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     w->Add_String(Module1::Entet->Intchan, 0, bas - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   }
 
+  const double colonne =
+      std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
   const Trace t{*w, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex,
-                static_cast<double>(w->Hauteur_Dessin) / 2};
+                static_cast<double>(w->Hauteur_Dessin) / 2, colonne};
   const double f = L * gx;
   Textes(t, poutre, f);
 

@@ -11,6 +11,7 @@
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "beamdraw/NoteCalcul_Lignes.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -29,6 +30,15 @@ Layer& Calque(WDessin& w, std::int64_t n) {
 
 void Lignes::Texte(double x, const std::string& texte) const {
   w.Add_String(texte, x, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+}
+
+void Lignes::Ligne_Coupee(const std::string& texte, int dy) {
+  const auto lignes = Placement::Coupe_Lignes(texte, double(w.Largeur_Dessin) - 40, {12});
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (i > 0) y += 15;
+    Texte(20, lignes[i]);
+  }
+  y += dy;
 }
 
 }  // namespace NoteCalcul

@@ -35,7 +35,7 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
   const TEntet& e = *Module1::Entet;
 
-  l.Ligne("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17);
+  l.Ligne_Coupee("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17);
   std::string fe = rtoa(e.Fel, 0);
   if (e.Fet != e.Fel) fe += "-" + rtoa(e.Fet, 0);
   l.Ligne("FC28 = " + rtoa(e.Fc28, 0) + "   Fe = " + fe + Fissuration(e.Fis) + "   Caquot : " + rtoa(SubCalcul::Caquot(), 1) +

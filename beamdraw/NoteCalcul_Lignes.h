@@ -23,6 +23,9 @@ struct Lignes {
     Texte(20, texte);
     y += dy;
   }
+  // The same for a free text that may be longer than the page is wide: wrapped between words
+  // to the page, each further line 15 points below the one before.
+  void Ligne_Coupee(const std::string& texte, int dy);
 };
 
 void Bloc_Donnees(Lignes& l, const TPoutre& poutre);       // header and data

@@ -41,7 +41,18 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
       portee += " ( Préfa. " + Module1::rtoa(100 * lp, 0) + " )";
     }
   }
-  Texte(w, portee, Xd + (Apg + Porte / 2) * E, yB + 117, 1);
+  {
+    // The span over its dimension line, or lifted with a leader when the span is too short.
+    Placement::A_Poser a;
+    a.texte = portee;
+    a.style.alignement = 1;
+    const double xm = Xd + (Apg + Porte / 2) * E;
+    a.candidats.push_back({xm, yB + 117});
+    a.leve = 1;
+    a.attache = {xm, yB + 119};
+    for (double d : {0., 30., -30., 60., -60.}) a.candidats.push_back({xm + d, yB + 105});
+    Pose(w, std::move(a));
+  }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);
   if (!final) return;
 
@@ -65,16 +76,14 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   }
 
   // The stirrup spacings, group by group from the left support; labels above and below the
-  // line in turn, one pushed right past a narrow group before it.
+  // line in turn.
   const double x0 = Xd + Apg * E;
   w.Add_Line(x0 - 5, yB + 80, Xd + (Apg + Porte) * E + 5, yB + 80, 0.25, Noir, false, false);
   w.Add_Line(x0, yB + 75, x0, yB + 85, 0.25, Noir, false, false);
   dx = 0;
-  double curseur = x0, largeur = 16;
-  int groupes = 0;
+  double curseur = x0;
   std::string& espact = SubCalcul::Espact;
   while (!espact.empty()) {
-    ++groupes;
     std::string groupe;
     if (const auto tiret = espact.find('-'); tiret != std::string::npos) {
       groupe = espact.substr(0, tiret);
@@ -99,10 +108,16 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
       const double x = curseur + j * espacement * E;
       w.Add_Line(x, yB + 75, x, yB + 85, 0.25, Noir, false, false);
     }
-    Pp = largeur < 12 && groupes > 2 ? 12 - largeur : 0;
-    Texte(w, dy == 1 ? pas : groupe, curseur + Pp - 5, yB + 70 + 30 * dx, 0);
-    largeur = dy * espacement * E;
-    curseur += largeur;
+    // Its own side first, then the other, then further along the chain: two labels of the
+    // chain never touch.
+    Placement::A_Poser a;
+    a.texte = dy == 1 ? pas : groupe;
+    const double cote[2] = {yB + 70 + 30 * dx, yB + 70 + 30 * (1 - dx)};
+    for (double d : {0., 4., 8., 12., 18., 24., 32., 40.})
+      for (double y : cote) a.candidats.push_back({curseur - 5 + d, y});
+    for (double y : cote) a.candidats.push_back({curseur - 12, y});
+    Pose(w, std::move(a));
+    curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
   }
 }

@@ -94,11 +94,11 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
     // the skin bars', then their ties', which the schedule lists next.
     auto xMarque = [&] { return nbb < 10 ? X - 19 : X - 26; };
     Trait(w, R - 1, y - 2, X - 5, y - 2, Plume_Cote);
-    Numerote(w, nbb, xMarque(), y - 2);
+    Numerote(w, nbb, xMarque(), y - 2, false);
     nbb = nbb + 1;
     Trait(w, L + 6, y - 6, L + 6, y - 20, Plume_Cote);
     Trait(w, L + 6, y - 20, X - 5, y - 20, Plume_Cote);
-    Numerote(w, nbb, xMarque(), y - 20);
+    Numerote(w, nbb, xMarque(), y - 20, false);
   }
 
   CoupeFerraillageAttentes(t, w);

@@ -1,6 +1,7 @@
 // The elevation of a span: placement and scale, outline, then what is drawn into it.
 #include "beamdraw/Poutre_Elevation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "beamdraw/Controle_Dessin.h"
@@ -18,10 +19,6 @@
 namespace {
 constexpr std::int64_t Noir = 7;
 
-void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t alignement,
-           bool gras) {
-  w.Add_String(t, x, y, 12, alignement, gras, false, false, Noir, 0, "Helvetica", false, 0);
-}
 
 }  // namespace
 
@@ -44,8 +41,21 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   E = (final ? Ece : 2) * WDModule1::rex;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
-    Yd = 0.556 * double(w.Hauteur_Dessin);
+    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
+    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
+    // for the dimensions and marks drawn above the beam.
+    const double H = double(w.Hauteur_Dessin);
+    Yd = std::max(std::min(0.556 * H, H - 76 - 128 - Hd), Bas_Entete + 72);
+    Bas_Entete = 0;
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
+    // Top bars over the left support run on over the previous span, left of the beam, with
+    // their dimension line 5 points further: the elevation moves right, as far as its own
+    // right end allows, so that they stay on the sheet.
+    double debord = 0;
+    for (int n = 0; n < SubCalcul::Nlg; ++n) debord = std::max(debord, std::abs(SubCalcul::AG(n, 2)) * E + 5);
+    constexpr double bord = 4;
+    if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, double(w.Largeur_Dessin) - bord - Ld));
     Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
     w.Echelle = 100 / Ece;
   } else {
@@ -54,6 +64,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     Hd = 50;
     w.Echelle = 50;
   }
+  Differe = final;
   DesPoutreElevation(t, w);
   if (!final) {
     DessineCharges(t, w);
@@ -79,15 +90,30 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   }
   CotationElevation(t, w, final);
 
+  // The neighbouring spans' numbers and arrows at the ends, moved towards mid-span off the
+  // bars and lines that run there.
   const double ym = Yd + Hd / 2;
+  auto fleche = [&](const std::string& texte, double x, double y, std::int64_t alignement) {
+    Placement::A_Poser a;
+    a.texte = texte;
+    a.style.gras = true;
+    a.style.alignement = alignement;
+    const double sens = alignement == 2 ? -1 : 1;
+    for (double dy : {0., -6., 6.})
+      for (double d : {0., 6., 12., 18., 24., 36., 48.}) a.candidats.push_back({x + sens * d, y + dy});
+    Pose(w, std::move(a));
+  };
   if (t.Num[1] != 0) {
-    Texte(w, Module1::rtoa(t.Num[1], 0), Xd + 10, ym, 0, true);
-    Texte(w, "<-", Xd + 10, ym + 10, 0, true);
+    fleche(Module1::rtoa(t.Num[1], 0), Xd + 10, ym, 0);
+    fleche("<-", Xd + 10, ym + 10, 0);
   }
   if (t.Num[2] != 0) {
-    Texte(w, Module1::rtoa(t.Num[2], 0), Xd + Ld - 15, ym, 0, true);
-    Texte(w, "->", Xd + Ld - 20, ym + 10, 0, true);
+    const std::string n = Module1::rtoa(t.Num[2], 0);
+    fleche(n, Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, {12, 0, true}).Largeur(), ym, 2);
+    fleche("->", Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, {12, 0, true}).Largeur(), ym + 10, 2);
   }
+  if (final) Pose_Textes(w);
+  Differe = false;
 }
 
 void DesPoutreElevation(TPoutre& t, WDessin& w) {
@@ -108,8 +134,19 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
-  if (t.AppuiG != " ") Texte(w, t.AppuiG, xAg, yB + 15, 2, false);
-  if (t.AppuiD != " ") Texte(w, t.AppuiD, xAd + 2, yB + 15, 0, false);
+  // Each within its support when it fits there, else beside it, outside the beam first.
+  auto nom = [&](const std::string& texte, bool gauche) {
+    Placement::A_Poser a;
+    a.texte = texte;
+    const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+    const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
+                          gauche ? xAg + 3 : xAd - 3 - l};
+    for (double dy : {0., 8.})
+      for (double x : xs) a.candidats.push_back({x, yB + 15 + dy});
+    Pose(w, std::move(a));
+  };
+  if (t.AppuiG != " ") nom(t.AppuiG, true);
+  if (t.AppuiD != " ") nom(t.AppuiD, false);
 
   // The precast level is at the vertical scale Hd / Ht, which a span without a height lacks.
   if (!t.Fl_Prefa || !(SubCalcul::Ht > 0)) return;

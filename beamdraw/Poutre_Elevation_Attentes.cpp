@@ -53,8 +53,8 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
         Trait(w, xb + 20, yc, xb + 20, yc - 15, Plume_Cote);
         ++nbb;
       }
-      w.Add_String("e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc - 3, 12, 0,
-                   false, false, false, 7, 0, "Helvetica", false, 0);
+      Texte_Degage(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc - 3,
+                   {{0, -8}, {-12, 0}, {-12, -8}, {0, 14}, {-24, 0}});
     }
     platform::services().processPendingEvents();
   }

@@ -35,8 +35,9 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
     Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
   }
-  if (Ang > 0 && Ang < 0.4) Texte(w, "67,5°", xc + 30, ym);
-  if (Ang > 0.4 && Ang < 0.8) Texte(w, "45°", xc + 30, ym);
+  const std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  if (Ang > 0 && Ang < 0.4) Texte_Degage(w, "67,5°", xc + 30, ym, a_cote);
+  if (Ang > 0.4 && Ang < 0.8) Texte_Degage(w, "45°", xc + 30, ym, a_cote);
   if (Ang != 0) {
     Trait(w, xc - 30, ya, xc - 10, yb, Plume_Barre);
     Trait(w, xc - 30, ya, xc - 27, yh, Plume_Barre);
@@ -82,7 +83,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
     if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
-    Texte(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12);
+    Texte_Degage(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12, {{0, 6}, {-6, 6}, {-12, 0}, {-12, 12}, {0, 14}});
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
   const double xR = Xd + Ld;
@@ -97,7 +98,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
     if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
-    Texte(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12);
+    Texte_Degage(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12, {{0, 6}, {6, 6}, {12, 0}, {12, 12}, {0, 14}});
   }
 }
 

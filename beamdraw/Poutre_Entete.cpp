@@ -1,5 +1,6 @@
 // The title block and the bar schedules of a drawn span.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,7 +60,14 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   Apd_reduit = Apd - e.Enr_lateral;
   Familles(t, w);
 
-  SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg, double(w.Largeur_Dessin), WDModule1::rex);
+  // Top bars over the left support run on over the previous span, left of the beam: when the
+  // elevation centred on the sheet leaves them no room, the scale takes them in.
+  const double largeur = double(w.Largeur_Dessin);
+  SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg, largeur, WDModule1::rex);
+  double debord = 0;
+  for (int n = 0; n < Nlg; ++n) debord = std::max(debord, std::abs(AG(n, 2)));
+  if ((Porte + Apd + Apg + debord) * SubDessin::Ece * WDModule1::rex + 13 > largeur)
+    SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg + debord, largeur, WDModule1::rex);
   SubDessin::Ecc = SubDessin::Echelle_Coupe(Ht, WDModule1::rex);
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
@@ -79,6 +87,7 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
     Texte(w, erreur, SubDessin::xo, SubDessin::yo, 9, 0);
   }
 
+  SubDessin::Bas_Entete = SubDessin::yo + 15;
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   Texte(w, "Corvane", O, H - 36, 9, 0);

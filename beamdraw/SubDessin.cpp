@@ -13,9 +13,8 @@ namespace {
 constexpr std::int64_t Noir = 7;
 constexpr double Trait_Fin = 0.25;  // dimension lines, ticks, mark boxes, rectangle hatching
 
-void Texte(WDessin& w, const std::string& t, double x, double y) {
-  w.Add_String(t, x, y, 12, 0, false, false, false, Noir, 0, "Helvetica", false, 0);
-}
+// The side a dimension value too wide for its ticks tries first, changed at each such value.
+bool Cote_A_Droite = true;
 }  // namespace
 
 // The searches stop one step above 0.1 rather than at it: after nineteen subtractions of 0.1
@@ -32,9 +31,32 @@ double Echelle_Coupe(double hauteur, double rex) {
   return ecc;
 }
 
-void Numerote(WDessin& w, int n, double x, double y) {
-  Texte(w, Module1::rtoa(n, 0), x + 3, y + 6);
-  w.Add_Rect(x, y - 6, x + (n < 10 ? 14 : 21), y + 8, Trait_Fin, Noir, 0, false);
+void Pose(WDessin& w, Placement::A_Poser a) {
+  Attente.Ajoute(std::move(a));
+  if (!Differe) Attente.Pose(w);
+}
+
+void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
+                  const std::vector<Point>& ecarts) {
+  Placement::A_Poser a;
+  a.texte = t;
+  a.candidats.push_back({x, y});
+  for (const Point& e : ecarts) a.candidats.push_back({x + e.x, y + e.y});
+  Pose(w, std::move(a));
+}
+
+void Pose_Textes(WDessin& w) {
+  Attente.Pose(w);
+  Cote_A_Droite = true;
+}
+
+void Numerote(WDessin& w, int n, double x, double y, bool glisse) {
+  Placement::A_Poser a;
+  a.texte = Module1::rtoa(n, 0);
+  a.cadre = n < 10 ? 14 : 21;
+  for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
+    if (glisse || d == 0) a.candidats.push_back({x + d, y});
+  Pose(w, std::move(a));
 }
 
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
@@ -43,7 +65,27 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   if (trait_gauche) w.Add_Line(x, y - 5, x, y + 5, Trait_Fin, Noir, false, false);
   if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
   w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
-  if (valeur) Texte(w, Module1::rtoa(longueur * facteur, decimales), x + L / 2 - 5, y - 3);
+  if (!valeur) return;
+  Placement::A_Poser a;
+  a.texte = Module1::rtoa(longueur * facteur, decimales);
+  const double l = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
+  const double m = x + std::min(L, 0.0), M = x + std::max(L, 0.0), milieu = (m + M) / 2;
+  if (x + L / 2 - 5 >= m && x + L / 2 - 5 + l <= M) a.candidats.push_back({x + L / 2 - 5, y - 3});
+  if (l + 2 <= M - m) a.candidats.push_back({milieu - l / 2, y - 3});
+  // Beside the ticks, clear of the line's overrun, then further out.
+  const Point droite{M + 7, y - 3}, gauche{m - 7 - l, y - 3};
+  if (a.candidats.empty()) Cote_A_Droite = !Cote_A_Droite;
+  for (double plus : {0., 14.}) {
+    const Point d{droite.x + plus, droite.y}, g{gauche.x - plus, gauche.y};
+    a.candidats.push_back(Cote_A_Droite ? d : g);
+    a.candidats.push_back(Cote_A_Droite ? g : d);
+  }
+  // Lifted above the line, over its middle.
+  a.leve = a.candidats.size();
+  a.attache = {milieu, y - 1};
+  for (double h : {14., 26.})
+    for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, y - 3 - h});
+  Pose(w, std::move(a));
 }
 
 // Two points walk the rectangle's edges in step, P down the left edge then along the bottom,

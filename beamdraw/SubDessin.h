@@ -9,7 +9,9 @@
 // EchM and EchT, the curve scales, live in records/SubDessin.h with the settings that set them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "drawing/sheet/Placement_Texte.h"
 #include "records/SubDessin.h"
 
 class WDessin;
@@ -25,6 +27,8 @@ inline double Xd = 0;   // elevation: x of the beam's left end (outer face of th
 inline double Yd = 0;   // elevation: y of the top face; section: depth of the right slab
 inline double Ld = 0;   // drawn length of the elevation, points
 inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the underside
+
+inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
 
 // ---- Cross-section placement ------------------------------------------------------------------
 inline double X = 0;      // x origin of the section; its left face lies 100 points to the right
@@ -51,6 +55,19 @@ inline double yo = 0;
 inline double dx = 0;     // cell width (232) and line height (20) once the header has run
 inline double dy = 0;
 
+// ---- Texts set clear of the drawing -----------------------------------------------------------
+// While a beam's elevation is drawn its dimension values, spacing labels and bar marks are held
+// back in Attente and set by Pose_Textes once every line is drawn, so that each finds a place
+// clear of all of them; outside (Differe false) a text is set at once.
+inline bool Differe = false;
+inline Placement::Differes Attente;
+void Pose(WDessin& w, Placement::A_Poser a);
+// A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
+// by each of `ecarts` in turn.
+void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
+                  const std::vector<Point>& ecarts);
+void Pose_Textes(WDessin& w);
+
 // ---- View scales ------------------------------------------------------------------------------
 // The elevation scale of a beam sheet, cm per metre: 2, then 0.1 less while the whole length
 // (span and both supports, m), at `rex` points per cm and rounded to whole points, is wider
@@ -64,10 +81,15 @@ double Echelle_Coupe(double hauteur, double rex);
 // ---- Marks, dimensions, hatching --------------------------------------------------------------
 // Bar mark n in its box, the box's top-left corner at (x, y - 6): 14 points wide up to 9, 21
 // from 10.
-void Numerote(WDessin& w, int n, double x, double y);
+// In the elevation (`glisse`) a mark slides along its bar, nearer places first, to keep clear
+// of the other marks and of the bars and lines it would cover; a section's marks stay put,
+// their leaders drawn to them.
+void Numerote(WDessin& w, int n, double x, double y, bool glisse = true);
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
-// decimals, 5 points left of the middle, 3 above the line) on request.
+// decimals, 5 points left of the middle, 3 above the line) on request. A value that does not
+// fit between its ticks, or would lie on other ink, is set beside the ticks (the side taken
+// first alternating from one such value to the next) or lifted above the line with a leader.
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur);
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with

@@ -6,6 +6,7 @@
 
 #include "base/Error_Crash.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/Services.h"
@@ -16,6 +17,7 @@ namespace SubDessin {
 namespace {
 constexpr std::int64_t Noir = 7;
 constexpr double Trait_Cadre = 0.75;  // schedule frames and sketches
+constexpr double Taille_Min = 8;      // the smallest size a fitted text is set at
 
 void Texte(WDessin& w, const std::string& t, double x, double y, std::int64_t taille = 12,
            std::int64_t alignement = 0, bool gras = false) {
@@ -35,9 +37,17 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
-  Texte(w, "Chantier : " + chantier, xo + 6, yo - 24);
-  Texte(w, "N° : " + numero, xo + 230, yo - 24, 12, 2);
-  Texte(w, titre, xo + 236, yo - 24);
+  // Each text is fitted to its cell: the site and its number share the left one, the number
+  // taking at most half of it; the title has the right one.
+  const Placement::Style_Texte normal;
+  const Placement::Ajuste n = Placement::Ajuste_Largeur("N° : " + numero, 110, normal, Taille_Min);
+  const double ln = Placement::Boite_Texte(n.texte, 0, 0, {n.taille}).Largeur();
+  const Placement::Ajuste c =
+      Placement::Ajuste_Largeur("Chantier : " + chantier, 224 - ln - 6, normal, Taille_Min);
+  const Placement::Ajuste i = Placement::Ajuste_Largeur(titre, 224, normal, Taille_Min);
+  Texte(w, c.texte, xo + 6, yo - 24, std::int64_t(c.taille));
+  Texte(w, n.texte, xo + 230, yo - 24, std::int64_t(n.taille), 2);
+  Texte(w, i.texte, xo + 236, yo - 24, std::int64_t(i.taille));
   const double t = std::trunc(yo - 40);
   w.Add_Rect(xo, t, xo + 464, t + 20, Trait_Cadre, Noir, 0, false);
   const double m = std::trunc(xo + 232);
@@ -82,9 +92,11 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   // A span of no length or width has no concrete: its ratio is written 0, not divided by it.
   double ratio = volume > 0 ? acier / volume : 0;
   if (!std::isfinite(ratio)) ratio = 0;
-  Texte(w, "Poids des aciers " + Module1::rtoa(acier, 2) + " kg (= " + Module1::rtoa(ratio, 2) +
-               " kg/m3)",
-        xo, yo);
+  // Each of the two footer texts fitted to its half of the schedule.
+  const Placement::Ajuste p = Placement::Ajuste_Largeur(
+      "Poids des aciers " + Module1::rtoa(acier, 2) + " kg (= " + Module1::rtoa(ratio, 2) + " kg/m3)",
+      234, {}, Taille_Min);
+  Texte(w, p.texte, xo, yo, std::int64_t(p.taille));
   Texte(w, "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) +
                " m2)",
         xo + 240, yo);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beamdraw/Courbes.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
 using namespace sorties;
@@ -96,9 +97,21 @@ TEST_F(CourbesTest, TextRowsForLoadsAreAddedOnlyWhenPresent) {
   EXPECT_EQ(t[5].y, 71);
   EXPECT_EQ(t[6].t, "Charges trapézoïdales :");
   EXPECT_EQ(t[6].y, 86);
+  // The trapezoidal load, wider than the span's column, wrapped to it line by line.
   EXPECT_EQ(t[7].t.rfind("x1 = 1.00   x2 = 2.00", 0), 0u);
-  EXPECT_EQ(t[8].t.rfind("Moment maxi. = ", 0), 0u);
-  EXPECT_EQ(t[8].y, 116);
+  std::size_t k = 8;
+  while (k < t.size() && t[k].t.rfind("Moment maxi. = ", 0) != 0) {
+    EXPECT_EQ(t[k].y, t[k - 1].y + 12);
+    ++k;
+  }
+  ASSERT_GT(k, 8u);
+  ASSERT_LT(k, t.size());
+  EXPECT_EQ(t[k].y, t[k - 1].y + 15);
+  const double colonne = 5.2 * 2 * WDModule1::rex;
+  for (const auto& x : t)
+    if (x.y > 20) {
+      EXPECT_LE(Placement::Boite_Texte(x.t, x.x, x.y, {10}).x2, colonne) << x.t;
+    }
 }
 
 TEST_F(CourbesTest, SpansOfABeamSideBySideAndEachBeamANewRow) {

@@ -269,6 +269,9 @@ TEST_F(Elevation, StirrupsVerticalOrInclinedWithTheirMarks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each row on a layer of its own, as each beam is: its marks need not avoid the last row's.
+    f->New_Layer();
+    f->Actif_Layer = std::int64_t(f->Tab_Layers.size()) - 1;
     const auto debut = f->Dim_Liste;
     SubCalcul::Ang = c.ang;
     SubCalcul::T[2][1] = c.t21;
@@ -395,6 +398,9 @@ TEST_F(Elevation, StarterBarsMarkedOnTheBeamSheetOnly) {
     if (l.ep == 0.25 && l.x1 == x0 && l.y1 == yc) ++a_x0;
   EXPECT_GE(a_x0, 3);
 
+  // The preview on a page of its own, as it is drawn.
+  f->New_Layer();
+  f->Actif_Layer = std::int64_t(f->Tab_Layers.size()) - 1;
   const auto debut = f->Dim_Liste;
   Elevation_A_Attentes(*t, *f, false);
   EXPECT_TRUE(Reperes(debut).empty());

@@ -2,6 +2,7 @@
 
 #include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
 namespace {
@@ -77,15 +78,16 @@ TEST(CotationElevation, StirrupSpacingsTickedAndLabelledInTurn) {
   EXPECT_DOUBLE_EQ(groupe->y, yB + 100);
 }
 
-TEST(CotationElevation, LabelsOfOneSpacingAndShiftsPastNarrowGroups) {
+TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
   struct Cas {
     const char* name;
     std::string espact, label;
-    double decalage;  // of the third label, points
   } cases[] = {
-      {"one of 20", "5-1x20-", "20", 0},
-      {"after an 8-point group", "5-8-10-", "10", 4},
-      {"after a 12-point group", "5-12-10-", "10", 0},
+      {"one of 20", "5-1x20-", "20"},
+      {"after an 8-point group", "5-8-10-", "10"},
+      {"after a 12-point group", "5-12-10-", "10"},
+      {"narrow groups", "2x3-4-1-5-1-2x2-", "2x2"},
+      {"many narrow groups", "1-1-1-1-1-1-1-1-", "1"},
   };
   for (const auto& c : cases) {
     FeuillePoutre s;
@@ -98,12 +100,20 @@ TEST(CotationElevation, LabelsOfOneSpacingAndShiftsPastNarrowGroups) {
     CotationElevation(p, *s.f, true);
     const auto t = s.Textes(debut);
     ASSERT_GE(t.size(), 3u) << c.name;
-    const Ecrit& dernier = t.back();
-    EXPECT_EQ(dernier.texte, c.label) << c.name;
-    if (c.espact != "5-1x20-") {
+    EXPECT_EQ(t.back().texte, c.label) << c.name;
+    // The third label has room at its group's start, above the line again.
+    if (c.espact == "5-8-10-" || c.espact == "5-12-10-") {
       const double depart = 120 + 5 + (c.espact == "5-8-10-" ? 8 : 12);
-      EXPECT_NEAR(dernier.x, depart + c.decalage - 5, 1e-9) << c.name;
-      EXPECT_DOUBLE_EQ(dernier.y, 250 + 70) << c.name;  // third group: above again
+      EXPECT_NEAR(t.back().x, depart - 5, 1e-9) << c.name;
+      EXPECT_DOUBLE_EQ(t.back().y, 250 + 70) << c.name;
+    }
+    // No two labels of the chain touch, and no tick runs through one.
+    std::vector<Placement::Boite> b;
+    for (const auto& e : t)
+      if (e.y == 320 || e.y == 350) b.push_back(Placement::Boite_Texte(e.texte, e.x, e.y, {}));
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      for (std::size_t j = i + 1; j < b.size(); ++j) EXPECT_FALSE(b[i].Touche(b[j])) << c.name << " " << i << " " << j;
+      for (const auto& l : s.Lignes(debut)) EXPECT_FALSE(b[i].Coupe({l.x1, l.y1}, {l.x2, l.y2})) << c.name << " " << i;
     }
   }
 }

@@ -39,8 +39,10 @@ TEST(Dessine_Elevation, BeamSheetCentredAtItsScale) {
   struct Cas {
     const char* name;
     bool fixe;
-    double hd;
-  } cases[] = {{"height to scale", false, 0.6 * 2 * rex}, {"fixed height", true, 90}};
+    double hd, yd;
+  } cases[] = {{"height to scale", false, 0.6 * 2 * rex, 330.82},
+               // 90 points deep: raised so that the overall dimension clears the beam's name.
+               {"fixed height", true, 90, 595 - 76 - 128 - 90}};
   for (const auto& c : cases) {
     FeuillePoutre s;
     Module1::Entet->FlHauteur_Fixe = c.fixe;
@@ -48,7 +50,7 @@ TEST(Dessine_Elevation, BeamSheetCentredAtItsScale) {
     Etat_Travee(p);
     SubDessin::Ece = 2;
     Dessine_Elevation(p, *s.f, true);
-    EXPECT_NEAR(SubDessin::Yd, 330.82, 0.001) << c.name;
+    EXPECT_NEAR(SubDessin::Yd, c.yd, 0.001) << c.name;
     EXPECT_DOUBLE_EQ(SubDessin::Xd, (842 - SubDessin::Ld) / 2) << c.name;
     EXPECT_DOUBLE_EQ(SubDessin::Hd, c.hd) << c.name;
     EXPECT_DOUBLE_EQ(s.f->Echelle, 50) << c.name;
@@ -98,8 +100,9 @@ TEST(Dessine_Elevation, SupportNamesUnlessOneBlank) {
   const auto g = s.Texte("P1");
   const auto d = s.Texte("P2");
   ASSERT_TRUE(g && d);
-  EXPECT_NEAR(g->droite, 31.34, 0.01);  // ends under the left support's inner face
-  EXPECT_NEAR(d->x, 373.50, 0.01);
+  // Wider than their 11-point supports: beside them, outside the beam, clear of its lines.
+  EXPECT_NEAR(g->droite, 20 - 3, 0.01);
+  EXPECT_NEAR(d->x, 382.83 + 3, 0.01);
   EXPECT_DOUBLE_EQ(d->y, 145);
 }
 

@@ -48,8 +48,8 @@ TEST(EchellesVues, StopAtATenthOfACentimetrePerMetre) {
 }
 
 TEST(Numerote, BoxWidensFromTwoDigits) {
-  FeuillePoutre s;
   for (int n : {9, 10}) {
+    FeuillePoutre s;
     const auto debut = s.f->Dim_Liste;
     SubDessin::Numerote(*s.f, n, 100, 200);
     const auto t = s.Textes(debut);

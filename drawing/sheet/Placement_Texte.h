@@ -1,0 +1,119 @@
+#pragma once
+// Setting a text where it can be read: clear of the texts and lines a sheet already holds and
+// within its printable area, and fitted to a cell when it is too wide for it. Boxes come from the
+// sheet's text measurer, so what is checked is what is printed.
+//
+// What is "already there" is what the active layer of the sheet holds, read back from its last
+// object while the objects are on that layer: a beam, a curves row or a note page draws on a
+// layer of its own, so only its own ink counts.
+#include <cstdint>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "drawing/geometry/Point.h"
+
+class WDessin;
+class Objet_String;
+
+namespace Placement {
+
+// A box in sheet points, y downwards: (x1, y1) top left, (x2, y2) bottom right.
+struct Boite {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double Largeur() const { return x2 - x1; }
+  // Whether the boxes share more than `marge` points on both axes.
+  bool Touche(const Boite& b, double marge = 0) const;
+  // Whether the segment (a, b) passes through the box shrunk by `marge` on every side.
+  bool Coupe(Point a, Point b, double marge = 0) const;
+};
+
+// How a text is set: what Add_String takes beside its anchor.
+struct Style_Texte {
+  double taille = 12;
+  std::int64_t alignement = 0;  // 0 left, 1 middle, 2 right of the anchor
+  bool gras = false;
+  std::string police = "Helvetica";
+};
+
+// The ink of a text whose baseline passes through (x, y): its measured width, from the ascent
+// above the baseline down to the baseline, or to the descent for a text with letters or signs
+// that go below it.
+Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& style);
+Boite Boite_Texte(const Objet_String& s);
+
+// The clearance kept between a text and the texts around it, points: along the line, more than
+// a space, so that two numbers side by side never read as one; above and below, a point.
+inline constexpr double Marge = 4;
+inline constexpr double Marge_Verticale = 1;
+
+// What a sheet's layer holds, for the placement of the next texts.
+class Occupation {
+ public:
+  // The objects of the active layer of w, read back from its last object; the printable area
+  // is the sheet's.
+  explicit Occupation(const WDessin& w);
+
+  // Whether a text of box b stands clear of every text and line held, and within the area.
+  bool Libre(const Boite& b) const { return Gene(b) == 0; }
+  // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
+  // `marge` is the clearance kept along the line from the texts and frames held.
+  int Gene(const Boite& b, double marge = Marge) const;
+  // Takes a box (a text placed without the sheet's help) or a line into account.
+  void Ajoute(const Boite& b) { textes_.push_back(b); }
+  void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }
+
+  Boite Zone() const { return zone_; }
+
+ private:
+  struct Segment {
+    Point a, b;
+  };
+  std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
+  std::vector<Segment> traits_;
+  Boite zone_;
+};
+
+// A text fitted to a width: the size lowered a point at a time down to `taille_min`, then the
+// text shortened at its end with "…" until it fits (one letter and "…" at least).
+struct Ajuste {
+  std::string texte;
+  double taille = 12;
+};
+Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Texte& style,
+                      double taille_min);
+
+// A text to be set once the drawing around it is complete, so that it can stand clear of all
+// of it: its anchors, best first.
+struct A_Poser {
+  std::string texte;
+  Style_Texte style;
+  std::vector<Point> candidats;
+  // A mark: the text framed, the anchor being the frame's left end at mid-height (frame from
+  // 6 above to 8 below it, `cadre` wide, text 3 in and 6 down); 0 for a plain text.
+  double cadre = 0;
+  // Candidates from index `leve` on are lifted off what the text stands for: set there, the text
+  // gets a thin leader to `attache`.
+  std::size_t leve = SIZE_MAX;
+  Point attache;
+};
+
+// The texts held back while a view is drawn, each set clear of the sheet's layer and of the
+// ones set before it (where none of its anchors is, at the one where it sits least badly):
+// first those free at their first anchor, then the others in the order given.
+class Differes {
+ public:
+  void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
+  bool Vide() const { return attente_.empty(); }
+  void Pose(WDessin& w);
+
+ private:
+  std::vector<A_Poser> attente_;
+};
+
+// Lines of at most `largeur` points, broken between words (a word too long for a line alone is
+// shortened with "…").
+std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
+                                      const Style_Texte& style);
+
+}  // namespace Placement

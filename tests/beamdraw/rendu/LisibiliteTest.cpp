@@ -1,0 +1,219 @@
+// The sheets, notes and curves of the samples and of beams made to crowd them, checked from
+// their objects for texts over texts, lines through texts and ink off the printable area, with
+// the program's own text measurer; each page is also painted (PNG and PDF) to be looked at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "beamdraw/Courbes.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
+#include "platform/Desktop.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/TextMeasurer.h"
+#include "project/Fichier.h"
+#include "records/SubDessin.h"
+#include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/ToutesFamilles.h"
+#include "tests/ui/DossierRendu.h"
+
+namespace {
+
+// Each layer of the sheet as a page of its own, PNG at twice the size and PDF.
+void Peint_Pages(WDessin& w, const std::string& prefixe) {
+  WDModule1::Activ_FDessin = &w;
+  w.deltax = w.deltay = 0;
+  for (std::size_t c = 0; c < w.Tab_Layers.size(); ++c) {
+    for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) w.Tab_Layers[k]->Fl_Visible = k == c;
+    const std::string nom = prefixe + std::to_string(c + 1);
+    w.Coef_Zoom = 2;
+    QImage img(int(w.Largeur_Dessin * 2), int(w.Hauteur_Dessin * 2), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      platform::QPainterGraphics g(&img);
+      w.Dessine_All(g);
+    }
+    EXPECT_TRUE(img.save(QString::fromStdString((testui::Dossier_Rendu() / (nom + ".png")).string())));
+    QPdfWriter pdf(QString::fromStdString((testui::Dossier_Rendu() / (nom + ".pdf")).string()));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                  w.Largeur_Dessin > w.Hauteur_Dessin ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0)));
+    pdf.setResolution(72);
+    w.Coef_Zoom = 1;
+    {
+      platform::QPainterGraphics g(&pdf);
+      w.Dessine_All(g);
+    }
+  }
+  for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+  w.Coef_Zoom = 1;
+}
+
+// A beam sheet, a note sheet and a curves sheet as the program's start makes them.
+struct Pages : FeuillePoutre {
+  Pages() {
+    platform::ensureApplication();
+    platform::setTextMetrics(&mesure);
+    SubDessin::EchM = SubDessin::EchT = 10;
+    Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+    Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(true);
+  }
+  ~Pages() {
+    Module1::FDessinNC.reset();
+    Module1::FDessinCourbe.reset();
+    SubCalcul::FlDessinCourbes = false;
+    platform::setTextMetrics(nullptr);
+  }
+
+  static void Lit(const std::string& nom) {
+    const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
+    std::filesystem::remove(sans);
+    ASSERT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
+    const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);
+    ASSERT_TRUE(r.ok) << r.message;
+  }
+
+  // The open project's beam sheets and notes in one run, then its curves as the run draws them.
+  static void Dessine_Tout() {
+    SubCalcul::SetDisplay(nullptr);
+    SubCalcul::FL_Edit_Aciers = false;
+    SubCalcul::FlDessinCourbes = false;
+    SubCalcul::Preum = -1;
+    SubCalcul::Der = 32767;
+    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+    SubCalcul::Options_Calcul o;
+    o.DessinNotesCalcul = true;
+    SubCalcul::CalculProjet run(o, [](TPoutre& t) {
+      Dessine_Poutre(t);
+      Dessine_Note_Calcul(t);
+    });
+    run.Demarre();
+    while (!run.Termine()) run.Poutre_suivante();
+    run.Ferme();
+
+    SubCalcul::FlDessinCourbes = true;
+    SubCalcul::Initialise_Var_Calcul();
+    for (int i = 0; i < Module1::NBPoutre; ++i) {
+      Module1::PoutreEditee = i;
+      TPoutre& p = *Module1::Poutre[std::size_t(i)];
+      p.InitCalcul();
+      p.Calcul_RdM();
+      Dessine_Courbe(p, i == Module1::NBPoutre - 1);
+    }
+    SubCalcul::FlDessinCourbes = false;
+  }
+
+  // Checks the beam sheets and notes, and the curves with `courbes`; paints them all.
+  void Verifie(const std::string& nom, bool courbes = true) {
+    struct Feuille {
+      const char* quoi;
+      WDessin* w;
+    } feuilles[] = {{"feuille-", f.get()}, {"note-", Module1::FDessinNC.get()},
+                    {"courbes-", Module1::FDessinCourbe.get()}};
+    for (const Feuille& s : feuilles) {
+      ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
+      if (courbes || s.w != Module1::FDessinCourbe.get()) {
+        EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
+      }
+      Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
+    }
+  }
+
+  platform::TextMeasurer mesure;
+};
+
+}  // namespace
+
+TEST(Lisibilite, Samples) {
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"}) {
+    Pages s;
+    Pages::Lit(std::string(nom) + ".CRVN");
+    Pages::Dessine_Tout();
+    s.Verifie(nom);
+  }
+}
+
+namespace {
+struct Cas {
+  const char* name;
+  std::function<void()> projet;
+};
+std::vector<Cas> Poutres_Generees();
+}  // namespace
+
+TEST(Lisibilite, GeneratedBeamSheetsAndNotes) {
+  for (const Cas& c : Poutres_Generees()) {
+    Pages s;
+    c.projet();
+    Pages::Dessine_Tout();
+    s.Verifie(c.name, false);
+  }
+}
+
+// Still to mend: at the curve scale of the settings, the moment curve of a heavily loaded span
+// rises into the texts above it.
+TEST(Lisibilite, DISABLED_GeneratedBeamCurves) {
+  for (const Cas& c : Poutres_Generees()) {
+    Pages s;
+    c.projet();
+    Pages::Dessine_Tout();
+    s.Verifie(c.name);
+  }
+}
+
+namespace {
+// Long site names and support names, a short span between long ones, a span as wide as the
+// sheet after another, many stirrup groups.
+std::vector<Cas> Poutres_Generees() {
+  return {
+      {"long-site-names",
+       [] {
+         projets_types::Poutre_Continue();
+         Module1::Entet->Nomchan = "Résidence Les Grands Tilleuls, bâtiment B, 14 avenue de la République";
+         Module1::Entet->Numchan = "2026-0417-B/12";
+         Module1::Entet->Intchan = "Poutres du plancher haut du rez-de-chaussée et du premier étage";
+         Module1::Poutre[0]->AppuiG = "Voile V1 (existant)";
+         Module1::Poutre[0]->AppuiD = "Poteau P4";
+         Module1::Poutre[1]->AppuiD = "Voile V2";
+       }},
+      {"short-between-long",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "Voile V1", "P1");
+         exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
+         exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
+       }},
+      {"long-after-long",
+       [] {
+         // The second span fills the sheet's width; its top bars run on over the first.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 10.0, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 0, 13.5, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, "P2", "P3");
+       }},
+      {"many-stirrup-groups",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 0, 7.5, 0.25, 0.70, 0.20, 0.20, 0.025, 0.015, "P3", "P4");
+       }},
+  };
+}
+}  // namespace
+
+// Still to mend: three texts of the strut and hung-load families ("e=20", the strut depths) are
+// set at fixed places, and a lifting-hook mark is crossed by a dimension line.
+TEST(Lisibilite, DISABLED_EveryBarFamily) {
+  Pages s;
+  toutes_familles::Tout_Dessine(*s.f);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
+}

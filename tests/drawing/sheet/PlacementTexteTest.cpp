@@ -1,0 +1,173 @@
+// Setting texts clear of a sheet's ink, fitting them to a cell, wrapping them to a column.
+// The approximate measurer: a character is half the size wide, the ascent 0.75 of the size.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_String.h"
+#include "drawing/sheet/Placement_Texte.h"
+#include "tests/drawing/sheet/FeuilleTest.h"
+
+namespace {
+
+using Placement::Boite;
+
+// A size-12 text held back with its places, best first.
+Placement::A_Poser A_Poser(const std::string& t, std::vector<Point> places) {
+  Placement::A_Poser a;
+  a.texte = t;
+  a.candidats = std::move(places);
+  return a;
+}
+
+struct PlacementTexte : ::testing::Test, FeuilleTest {
+  std::vector<const Objet_String*> Textes() const {
+    std::vector<const Objet_String*> v;
+    for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
+      if (auto* s = dynamic_cast<const Objet_String*>(f->Liste_Objet[std::size_t(i)].get())) v.push_back(s);
+    return v;
+  }
+};
+
+TEST(Boite, SegmentsThroughOrOnlyTouching) {
+  const Boite b{10, 10, 30, 20};
+  const struct {
+    const char* name;
+    Point a, c;
+    bool coupe;
+  } cases[] = {
+      {"across", {0, 15}, {40, 15}, true},
+      {"diagonal through a corner region", {5, 5}, {15, 15}, true},
+      {"ends inside", {20, 0}, {20, 12}, true},
+      {"along the top edge", {0, 10}, {40, 10}, false},
+      {"ends at the left side", {0, 15}, {10, 15}, false},
+      {"passes above", {0, 5}, {40, 9}, false},
+      {"a point inside", {20, 15}, {20, 15}, true},
+      {"a point outside", {50, 15}, {50, 15}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(b.Coupe(c.a, c.c), c.coupe) << c.name;
+  // A margin shrinks the box: a line 0.4 inside the top passes.
+  EXPECT_TRUE(b.Coupe({0, 10.4}, {40, 10.4}));
+  EXPECT_FALSE(b.Coupe({0, 10.4}, {40, 10.4}, 0.5));
+  EXPECT_TRUE(b.Touche({29, 19, 40, 30}));
+  EXPECT_FALSE(b.Touche({29, 19, 40, 30}, 1));
+  EXPECT_FALSE(b.Touche({30, 10, 40, 20}));  // side by side
+}
+
+TEST(Boite, InkOfATextAndItsDescenders) {
+  platform::setTextMetrics(nullptr);
+  const Boite chiffres = Placement::Boite_Texte("250", 100, 50, {12});
+  EXPECT_DOUBLE_EQ(chiffres.x1, 100);
+  EXPECT_DOUBLE_EQ(chiffres.x2, 118);
+  EXPECT_DOUBLE_EQ(chiffres.y1, 41);
+  EXPECT_DOUBLE_EQ(chiffres.y2, 50);  // digits stop at the baseline
+  EXPECT_GT(Placement::Boite_Texte("( 604 )", 100, 50, {12}).y2, 50);
+  const Boite droite = Placement::Boite_Texte("250", 100, 50, {12, 2});
+  EXPECT_DOUBLE_EQ(droite.x1, 82);
+  const Boite milieu = Placement::Boite_Texte("250", 100, 50, {12, 1});
+  EXPECT_DOUBLE_EQ(milieu.x1, 91);
+}
+
+TEST(Ajuste_Largeur, SmallerThenShortened) {
+  platform::setTextMetrics(nullptr);
+  const Placement::Style_Texte s{12};
+  const struct {
+    const char* name;
+    std::string texte;
+    double largeur;
+    std::string attendu;
+    double taille;
+  } cases[] = {
+      {"fits", "Quai", 100, "Quai", 12},
+      {"one point smaller", "1234567890", 55, "1234567890", 11},
+      {"down to the minimum", "1234567890", 40, "1234567890", 8},
+      {"then shortened", "Résidence Les Tilleuls", 60, "Résidence Les…", 8},
+      {"never to nothing", "Résidence", 1, "R…", 8},
+  };
+  for (const auto& c : cases) {
+    const Placement::Ajuste a = Placement::Ajuste_Largeur(c.texte, c.largeur, s, 8);
+    EXPECT_EQ(a.texte, c.attendu) << c.name;
+    EXPECT_DOUBLE_EQ(a.taille, c.taille) << c.name;
+  }
+}
+
+TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
+  platform::setTextMetrics(nullptr);
+  const Placement::Style_Texte s{10};  // 5 points a character
+  // Between fields (set apart by several spaces) first, a label kept with its value.
+  EXPECT_EQ(Placement::Coupe_Lignes("x1 = 0.50   x2 = 3.00   G1 = 5.00", 80, s),
+            (std::vector<std::string>{"x1 = 0.50", "x2 = 3.00", "G1 = 5.00"}));
+  EXPECT_EQ(Placement::Coupe_Lignes("x1 = 0.50   x2 = 3.00   G1 = 5.00", 120, s),
+            (std::vector<std::string>{"x1 = 0.50   x2 = 3.00", "G1 = 5.00"}));
+  // A field too wide alone, between its words.
+  EXPECT_EQ(Placement::Coupe_Lignes("Chantier: Les Grands Tilleuls     N° 12", 100, s),
+            (std::vector<std::string>{"Chantier: Les Grands", "Tilleuls", "N° 12"}));
+  EXPECT_EQ(Placement::Coupe_Lignes("court", 80, s), std::vector<std::string>{"court"});
+  // A word wider than the column alone is shortened.
+  const auto mot = Placement::Coupe_Lignes("anticonstitutionnellement", 40, s);
+  ASSERT_EQ(mot.size(), 1u);
+  EXPECT_EQ(mot[0], "anticon…");
+}
+
+TEST_F(PlacementTexte, HeldBackTextsGoWhereTheyAreClear) {
+  // A line runs through the first places of "A" and "CC"; the next place of "CC" is where "BB",
+  // given after it, stands free: "BB" keeps it and "CC" goes on to its third place.
+  f->Add_Line(0, 95, 200, 95, 0.25, 7, false, false);
+  Placement::Differes d;
+  d.Ajoute(A_Poser("A", {{100, 100}, {100, 120}}));
+  d.Ajoute(A_Poser("CC", {{60, 100}, {143, 80}, {180, 80}}));
+  d.Ajoute(A_Poser("BB", {{143, 80}}));
+  d.Pose(*f);
+  EXPECT_TRUE(d.Vide());
+  const struct {
+    const char* t;
+    double x, y;
+  } attendus[] = {{"A", 100, 120}, {"CC", 180, 80}, {"BB", 143, 80}};
+  for (const auto& a : attendus) {
+    const Objet_String* trouve = nullptr;
+    for (const Objet_String* s : Textes())
+      if (s->Texte == a.t) trouve = s;
+    ASSERT_TRUE(trouve) << a.t;
+    EXPECT_DOUBLE_EQ(trouve->LPoints[0].x, a.x) << a.t;
+    EXPECT_DOUBLE_EQ(trouve->LPoints[1].y, a.y) << a.t;
+  }
+}
+
+TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("25", {{100, 103}, {100, 85}});
+  a.leve = 1;
+  a.attache = {106, 100};
+  d.Ajoute(a);
+  // Every place of "9" is crossed by a line or off the sheet: the crossed one is taken.
+  Placement::A_Poser n = A_Poser("9", {{-50, 50}, {200, 104}});
+  d.Ajoute(n);
+  const auto avant = f->Dim_Liste;
+  d.Pose(*f);
+  std::vector<const Objet_Line*> nouvelles;
+  for (std::int64_t i = avant + 1; i <= f->Dim_Liste; ++i)
+    if (auto* l = dynamic_cast<const Objet_Line*>(f->Liste_Objet[std::size_t(i)].get())) nouvelles.push_back(l);
+  ASSERT_EQ(nouvelles.size(), 1u);
+  EXPECT_DOUBLE_EQ(nouvelles[0]->LPoints[1].x, 106);
+  EXPECT_DOUBLE_EQ(nouvelles[0]->LPoints[1].y, 100);
+  EXPECT_LE(nouvelles[0]->LPoints[0].y, 86);
+  for (const Objet_String* s : Textes()) {
+    if (s->Texte == "9") {
+      EXPECT_DOUBLE_EQ(s->LPoints[0].x, 200);
+    }
+  }
+}
+
+TEST_F(PlacementTexte, OnlyTheActiveLayerCounts) {
+  f->Add_Line(0, 95, 200, 95, 0.25, 7, false, false);
+  f->New_Layer();
+  f->Actif_Layer = 1;
+  const Placement::Occupation o(*f);
+  EXPECT_TRUE(o.Libre(Placement::Boite_Texte("A", 100, 100, {12})));
+  EXPECT_FALSE(o.Libre(Placement::Boite_Texte("A", -5, 100, {12})));  // off the sheet
+}
+
+}  // namespace
