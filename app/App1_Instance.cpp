@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/App1.h"
+#include "base/Empreinte.h"
 #include "platform/Files.h"
 
 namespace App1 {
@@ -82,12 +83,7 @@ void Recoit() {
 }  // namespace
 
 std::string Nom_Instance(const std::string& dossierPreferences) {
-  // FNV-1a: the same folder gives the same name in every build of the program.
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char ch : dossierPreferences) {
-    h ^= ch;
-    h *= 1099511628211ull;
-  }
+  const std::uint64_t h = Empreinte::Fnv1a(dossierPreferences);
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
   return "Corvane-" + std::to_string(::getuid()) + "-" + hex;

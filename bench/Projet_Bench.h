@@ -24,27 +24,7 @@ namespace bench {
 inline void Genere_Projet(int nb) {
   Module1::Entet = std::make_shared<TEntet>();
   Module1::Poutre.clear();
-  int i = 0, file = 0;
-  while (i < nb) {
-    const int travees = std::min(1 + file % 5, nb - i);
-    for (int k = 0; k < travees; ++k, ++i) {
-      const int n = i + 1;
-      TPoutre& t = exemples::Ajoute_Travee(n, k == 0 ? 0 : n - 1, k == travees - 1 ? 0 : n + 1,
-                                           3.0 + (i % 7), 0.25, 0.40 + 0.05 * (i % 5), 0.25, 0.25,
-                                           0.012 + 0.001 * (i % 5), 0.008);
-      t.Fl_Prefa = travees == 1 && file % 4 == 0;
-      if (i % 2 == 1) {
-        t.Ch[1][1] = 0.02;
-        t.Ch[1][2] = 0.01;
-        t.Ch[1][3] = t.Don[0] / 3;
-      }
-      if (i % 3 == 2) {
-        t.ChTrapeze[1] = TTrapeze{0.5, 2.0, 0.004, 0.012, 0.0, 0.006};
-        t.Decompose_ChTrapeze();
-      }
-    }
-    ++file;
-  }
+  exemples::Ajoute_Run_Genere(nb);
 }
 
 // Drawing files written to a scratch documents folder; nothing shown or launched.

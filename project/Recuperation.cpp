@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/EcritureAtomique.h"
+#include "base/Empreinte.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,7 @@ namespace {
 constexpr const char* kCote = ".chemin";
 
 std::string Marque(const std::string& s) {
-  // FNV-1a: the same path gives the same name in every build.
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
+  const std::uint64_t h = Empreinte::Fnv1a(s);
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(h & 0xFFFFFFFFull));
   return hex;
