@@ -209,9 +209,8 @@ std::vector<Cas> Poutres_Generees() {
 }
 }  // namespace
 
-// Still to mend: three texts of the strut and hung-load families ("e=20", the strut depths) are
-// set at fixed places, and a lifting-hook mark is crossed by a dimension line.
-TEST(Lisibilite, DISABLED_EveryBarFamily) {
+// The starter bars stand among the top dimension lines: their mark and spacing must find room.
+TEST(Lisibilite, EveryBarFamily) {
   Pages s;
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
