@@ -160,9 +160,9 @@ TEST(Lisibilite, GeneratedBeamSheetsAndNotes) {
   }
 }
 
-// Still to mend: at the curve scale of the settings, the moment curve of a heavily loaded span
-// rises into the texts above it.
-TEST(Lisibilite, DISABLED_GeneratedBeamCurves) {
+// At the curve scale of the settings the moments over the supports of a heavily loaded span rise
+// into the band of its texts, and a short span's texts outgrow its column.
+TEST(Lisibilite, GeneratedBeamCurves) {
   for (const Cas& c : Poutres_Generees()) {
     Pages s;
     c.projet();
