@@ -172,8 +172,8 @@ TEST(Lisibilite, GeneratedBeamCurves) {
 }
 
 namespace {
-// Long site names and support names, a short span between long ones, a span as wide as the
-// sheet after another, many stirrup groups.
+// Long site names and support names, a short span between long ones or short ones, a span as
+// wide as the sheet after another, many stirrup groups.
 std::vector<Cas> Poutres_Generees() {
   return {
       {"long-site-names",
@@ -192,6 +192,15 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "Voile V1", "P1");
          exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
          exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
+       }},
+      {"short-between-short",
+       [] {
+         // The short span's texts outgrow its column while the next span would still fit in
+         // the row.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "Voile V1", "P1");
+         exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
+         exemples::Ajoute_Travee(3, 2, 0, 4.00, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
        }},
       {"long-after-long",
        [] {
