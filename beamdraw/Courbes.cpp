@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "records/Module1.h"
@@ -28,22 +30,15 @@ constexpr std::int64_t Gris = 251;  // the full shear
 struct Trace {
   WDessin& w;
   double gx, hM, hT, e;
-  double colonne = 0;  // width of the span's column, points: its texts stay within it
-
-  // A text too wide for the column is wrapped to it, each line below the one before.
-  void Texte(double x, int& y, const std::string& t) const {
-    const Placement::Style_Texte s{10};
-    const auto lignes = Placement::Coupe_Lignes(t, colonne - 4, s);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-      if (i > 0) y += 12;
-      w.Add_String(lignes[i], x, y, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-    }
-  }
   void Ligne(double x1, double y1, double x2, double y2, std::int64_t couleur = 7) const {
     w.Add_Line(x1, y1, x2, y2, 1.0, couleur, false, false);
   }
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
+
+// Right end, points, of the texts of the row's spans so far: a span whose column they reach
+// starts a new row, so that its curves do not run through them.
+double Fin_Textes = 0;
 
 Layer& Calque(WDessin& w, std::int64_t n) {
   const auto& c = w.Tab_Layers.at(static_cast<std::size_t>(n));
@@ -53,44 +48,103 @@ Layer& Calque(WDessin& w, std::int64_t n) {
 
 void Cede() { platform::services().processPendingEvents(); }
 
-void Textes(const Trace& t, const TPoutre& p, double f) {
+// The span's texts, each with the gap to the text before it.
+struct Ligne_Texte {
+  std::string texte;
+  int avant;
+};
+
+std::vector<Ligne_Texte> Textes(const TPoutre& p) {
   using Module1::rtoa;
-  int y = 20;
-  t.Texte(f, y, "Travée n°: " + rtoa(p.Num[0], 0));
-  y += 17;
-  t.Texte(f, y, "Portée = " + rtoa(Porte, 2) + "     Hauteur = " + rtoa(Ht, 2));
-  y += 17;
-  t.Texte(f, y, "G = " + Force(p.G) + "    Q = " + Force(p.Q));
-  y += 17;
+  std::vector<Ligne_Texte> r;
+  int avant = 0;
+  auto texte = [&](const std::string& t, int apres) {
+    r.push_back({t, avant});
+    avant = apres;
+  };
+  texte("Travée n°: " + rtoa(p.Num[0], 0), 17);
+  texte("Portée = " + rtoa(Porte, 2) + "     Hauteur = " + rtoa(Ht, 2), 17);
+  texte("G = " + Force(p.G) + "    Q = " + Force(p.Q), 17);
   for (int j = 1; j <= 10; ++j) {
     if (!NoteCalcul::Charge_Listee(p, j)) continue;
-    t.Texte(f, y, NoteCalcul::Texte_Charge_Ponctuelle(p, j));
-    y += 15;
+    texte(NoteCalcul::Texte_Charge_Ponctuelle(p, j), 15);
     Cede();
   }
-  if (p.ChTrapeze[1].x2 != 0 || p.ChTrapeze[2].x2 != 0) {
-    t.Texte(f, y, "Charges trapézoïdales :");
-    y += 15;
-  }
+  if (p.ChTrapeze[1].x2 != 0 || p.ChTrapeze[2].x2 != 0) texte("Charges trapézoïdales :", 15);
   for (std::size_t k = 1; k <= 2; ++k) {
     if (p.ChTrapeze[k].x2 == 0) continue;
-    t.Texte(f, y, NoteCalcul::Texte_Charge_Trapeze(p.ChTrapeze[k]));
-    y += 15;
+    texte(NoteCalcul::Texte_Charge_Trapeze(p.ChTrapeze[k]), 15);
     Cede();
   }
-  t.Texte(f, y, "Moment maxi. = " + Force(MMax));
-  y += 17;
-  t.Texte(f, y, "Moments maxi. sur appuis :");
-  y += 17;
-  t.Texte(f, y, Force(MGCC) + "    " + Force(MDCC));
-  y += 17;
-  t.Texte(f, y, "Tranchant maxi. gauche et droit : E.L.U.");
-  y += 17;
-  t.Texte(f, y, Force(TGC) + "       " + Force(TDC));
-  y += 17;
-  t.Texte(f, y, "Tranchant réduit gauche et droit : E.L.U.");
-  y += 17;
-  t.Texte(f, y, Force(TGC_R) + "       " + Force(TDC_R));
+  texte("Moment maxi. = " + Force(MMax), 17);
+  texte("Moments maxi. sur appuis :", 17);
+  texte(Force(MGCC) + "    " + Force(MDCC), 17);
+  texte("Tranchant maxi. gauche et droit : E.L.U.", 17);
+  texte(Force(TGC) + "       " + Force(TDC), 17);
+  texte("Tranchant réduit gauche et droit : E.L.U.", 17);
+  texte(Force(TGC_R) + "       " + Force(TDC_R), 17);
+  return r;
+}
+
+// A block of texts: each line at its offset below the first baseline.
+struct Bloc {
+  std::vector<std::pair<std::string, double>> lignes;
+  double largeur = 0, hauteur = 0;
+};
+
+// The texts wrapped to `largeur`, the lines of one text 12 apart.
+Bloc Mise_En_Page(const std::vector<Ligne_Texte>& textes, double largeur) {
+  const Placement::Style_Texte s{10};
+  Bloc b;
+  double y = 0;
+  for (const Ligne_Texte& t : textes) {
+    y += t.avant;
+    const auto lignes = Placement::Coupe_Lignes(t.texte, largeur, s);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      if (i > 0) y += 12;
+      b.lignes.push_back({lignes[i], y});
+      b.largeur = std::max(b.largeur, Placement::Boite_Texte(lignes[i], 0, 0, s).Largeur());
+    }
+  }
+  b.hauteur = y;
+  return b;
+}
+
+// Sets the span's texts, drawn after its curves, where every line of them stands clear of the
+// curves and texts of the row: at the top of the span's column, moved along it, then lower; a
+// block too tall for a narrow column may run on to the sheet's right edge, the next span then
+// starting a new row. Where nothing is free they keep the top of the column.
+void Pose_Textes(WDessin& w, const TPoutre& p, double f, double colonne) {
+  const Placement::Style_Texte s{10};
+  const Placement::Occupation o(w);
+  const auto textes = Textes(p);
+  const double droite = static_cast<double>(w.Largeur_Dessin);
+  const double haut = 20, bas = static_cast<double>(w.Hauteur_Dessin) - 45 - 12;
+  auto libre = [&](const Bloc& b, double x, double y) {
+    for (const auto& [t, dy] : b.lignes)
+      if (!o.Libre(Placement::Boite_Texte(t, x, y + dy, s))) return false;
+    return true;
+  };
+  auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
+    for (y = haut; y + b.hauteur <= bas; y += 6)
+      for (x = f; x + b.largeur <= limite; x += 12)
+        if (libre(b, x, y)) return true;
+    return false;
+  };
+  const Bloc dans = Mise_En_Page(textes, colonne - 4);
+  double x = f, y = haut;
+  Bloc b = dans;
+  if (!cherche(dans, f + colonne, x, y)) {
+    const Bloc large = Mise_En_Page(textes, droite - f - 4);
+    if (cherche(large, droite, x, y)) {
+      b = large;
+      Fin_Textes = std::max(Fin_Textes, x + b.largeur + Placement::Marge);
+    } else {
+      x = f, y = haut;
+    }
+  }
+  for (const auto& [t, dy] : b.lignes)
+    w.Add_String(t, x, y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
 }
 
 // Where the shear curves end: AMax, found to 2 cm, which on a span shorter than that may lie
@@ -185,8 +239,9 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   if (!(gx > 0)) throw std::logic_error("WDModule1.rex");
 
   // A span that does not fit after the previous ones starts a new row.
-  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx) L = 0;
+  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx || L * gx < Fin_Textes) L = 0;
   if (L == 0) {
+    Fin_Textes = 0;
     WDModule1::Activ_FDessin = w;
     if (w->Dim_Liste >= 1) {
       w->New_Layer();
@@ -204,9 +259,8 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   const double colonne =
       std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
   const Trace t{*w, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex,
-                static_cast<double>(w->Hauteur_Dessin) / 2, colonne};
+                static_cast<double>(w->Hauteur_Dessin) / 2};
   const double f = L * gx;
-  Textes(t, poutre, f);
 
   t.Ligne(f, t.e, f + (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx, t.e);
   t.Ligne(f, t.e, f, t.e + MGCC * t.hM);
@@ -234,6 +288,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     t.Ligne(xr, t.e, xr, ym);
     t.Ligne(xr, ym, xr + Apd * gx, ym);
   }
+  Pose_Textes(*w, poutre, f, colonne);
   L += Porte + Apd;
   if (poutre.Num[2] == 0 || last) {
     L = 0;

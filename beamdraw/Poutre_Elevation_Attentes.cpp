@@ -2,6 +2,8 @@
 // sheet.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "base/Error_Crash.h"
 #include "beamdraw/Elevation_Commun.h"
@@ -27,6 +29,41 @@ void Crochet_Levage(WDessin& w, double q, double u, double c, double D) {
   Trait(w, X, c, X + D, c, Plume_Barre);
   Trait(w, X + W, c - 2, X + W - D, c - 2, Plume_Barre);
 }
+
+// The starter bars' mark over their spacing line, its leader down to the line at xb + 20. The
+// bars stand above the top face, where the dimension lines of the top bars run: when the mark
+// cannot sit there it slides along, then rises above them, its leader following it.
+void Marque(WDessin& w, double xb, double yc) {
+  using namespace SubDessin;
+  Placement::A_Poser a;
+  a.texte = Module1::rtoa(nbb, 0);
+  a.cadre = nbb < 10 ? 14 : 21;
+  a.leve = 0;
+  a.attache = {xb + 20, yc};
+  for (double h : {0., 14., 28., 42., 56., 70.})
+    for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
+      a.candidats.push_back({xb + 13 + d, yc - 23 - h});
+  Pose(w, std::move(a));
+  ++nbb;
+}
+
+// The spacing of the starter bars beside their spacing line (x0 to x1 at yc): at its usual place
+// left of the bars, else nearer the line, further left, or right of the line.
+void Espacement(WDessin& w, const std::string& texte, double x, double yc, double x0, double x1) {
+  Placement::A_Poser a;
+  a.texte = texte;
+  const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+  a.candidats.push_back({x, yc - 3});
+  for (Point e : std::initializer_list<Point>{{0, -8}, {-12, 0}, {-12, -8}, {0, 14}, {-24, 0}})
+    a.candidats.push_back({x + e.x, yc - 3 + e.y});
+  for (double dy : {4., -6., 14., -14.}) {
+    a.candidats.push_back({x0 - 6 - l, yc + dy});
+    a.candidats.push_back({x1 + 6, yc + dy});
+  }
+  for (double d : {12., 24., 36.})
+    for (double dy : {4., -6., 14.}) a.candidats.push_back({x0 - 6 - l - d, yc + dy});
+  SubDessin::Pose(w, std::move(a));
+}
 }  // namespace
 
 void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
@@ -48,13 +85,8 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       Trait(w, x0, yc, x1, yc, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
-      if (final) {
-        Numerote(w, nbb, xb + 13, yc - 23);
-        Trait(w, xb + 20, yc, xb + 20, yc - 15, Plume_Cote);
-        ++nbb;
-      }
-      Texte_Degage(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc - 3,
-                   {{0, -8}, {-12, 0}, {-12, -8}, {0, 14}, {-24, 0}});
+      if (final) Marque(w, xb, yc);
+      Espacement(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc, x0, x1);
     }
     platform::services().processPendingEvents();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drawing/model/Objet_BasePolygon.h"
 #include "drawing/model/Objet_Line.h"
@@ -129,6 +130,13 @@ int Occupation::Gene(const Boite& b, double marge) const {
   return g;
 }
 
+int Occupation::Gene_Trait(Point a, Point b) const {
+  int g = 0;
+  for (const Boite& t : textes_)
+    if (t.Coupe(a, b)) g += 10;
+  return g;
+}
+
 void Differes::Pose(WDessin& w) {
   Occupation o(w);
   std::vector<A_Poser> a;
@@ -147,12 +155,21 @@ void Differes::Pose(WDessin& w) {
          : ensuite)
         .push_back(&t);
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
+  // A lifted text's leader, from its side nearer the point it stands for.
+  auto attache = [](const A_Poser& t, const Boite& b) {
+    const Point a = t.attache;
+    return std::pair<Point, Point>{{std::clamp(a.x, b.x1, b.x2), a.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, a};
+  };
   for (const A_Poser* pt : ordre) {
     const A_Poser& t = *pt;
     const Point* choisi = nullptr;
     int moindre = 0;
     for (const Point& p : t.candidats) {
-      const int g = o.Gene(boite(t, p), Marge);
+      int g = o.Gene(boite(t, p), Marge);
+      if (std::size_t(&p - t.candidats.data()) >= t.leve) {
+        const auto [d, a] = attache(t, boite(t, p));
+        g += o.Gene_Trait(d, a);
+      }
       if (!choisi || g < moindre) choisi = &p, moindre = g;
       if (g == 0) break;
     }
@@ -170,9 +187,7 @@ void Differes::Pose(WDessin& w) {
     }
     o.Ajoute(b);
     if (std::size_t(choisi - t.candidats.data()) >= t.leve) {
-      // From the text's side nearer the point it stands for.
-      const Point a = t.attache;
-      const Point debut{std::clamp(a.x, b.x1, b.x2), a.y < b.y1 ? b.y1 - 1 : b.y2 + 1};
+      const auto [debut, a] = attache(t, b);
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
       o.Ajoute_Trait(debut, a);
     }

@@ -59,6 +59,8 @@ class Occupation {
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
   // `marge` is the clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge) const;
+  // How badly a leader from a to b would run: 10 for every text or frame it crosses.
+  int Gene_Trait(Point a, Point b) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
   void Ajoute(const Boite& b) { textes_.push_back(b); }
   void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }

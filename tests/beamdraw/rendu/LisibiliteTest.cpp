@@ -160,9 +160,9 @@ TEST(Lisibilite, GeneratedBeamSheetsAndNotes) {
   }
 }
 
-// Still to mend: at the curve scale of the settings, the moment curve of a heavily loaded span
-// rises into the texts above it.
-TEST(Lisibilite, DISABLED_GeneratedBeamCurves) {
+// At the curve scale of the settings the moments over the supports of a heavily loaded span rise
+// into the band of its texts, and a short span's texts outgrow its column.
+TEST(Lisibilite, GeneratedBeamCurves) {
   for (const Cas& c : Poutres_Generees()) {
     Pages s;
     c.projet();
@@ -172,8 +172,8 @@ TEST(Lisibilite, DISABLED_GeneratedBeamCurves) {
 }
 
 namespace {
-// Long site names and support names, a short span between long ones, a span as wide as the
-// sheet after another, many stirrup groups.
+// Long site names and support names, a short span between long ones or short ones, a span as
+// wide as the sheet after another, many stirrup groups.
 std::vector<Cas> Poutres_Generees() {
   return {
       {"long-site-names",
@@ -193,6 +193,15 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
          exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
        }},
+      {"short-between-short",
+       [] {
+         // The short span's texts outgrow its column while the next span would still fit in
+         // the row.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "Voile V1", "P1");
+         exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
+         exemples::Ajoute_Travee(3, 2, 0, 4.00, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", "Voile V2");
+       }},
       {"long-after-long",
        [] {
          // The second span fills the sheet's width; its top bars run on over the first.
@@ -209,9 +218,8 @@ std::vector<Cas> Poutres_Generees() {
 }
 }  // namespace
 
-// Still to mend: three texts of the strut and hung-load families ("e=20", the strut depths) are
-// set at fixed places, and a lifting-hook mark is crossed by a dimension line.
-TEST(Lisibilite, DISABLED_EveryBarFamily) {
+// The starter bars stand among the top dimension lines: their mark and spacing must find room.
+TEST(Lisibilite, EveryBarFamily) {
   Pages s;
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
