@@ -64,6 +64,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     Hd = 50;
     w.Echelle = 50;
   }
+  Debut_Textes();
   Differe = final;
   DesPoutreElevation(t, w);
   if (!final) {

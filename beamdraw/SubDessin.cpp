@@ -50,6 +50,11 @@ void Pose_Textes(WDessin& w) {
   Cote_A_Droite = true;
 }
 
+void Debut_Textes() {
+  Attente = {};
+  Cote_A_Droite = true;
+}
+
 void Numerote(WDessin& w, int n, double x, double y, bool glisse) {
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);

@@ -67,6 +67,9 @@ void Pose(WDessin& w, Placement::A_Poser a);
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts);
 void Pose_Textes(WDessin& w);
+// Starts an elevation's texts afresh: nothing held back, the first dimension value tried on
+// its right, so that what a preview or an interrupted drawing left does not move them.
+void Debut_Textes();
 
 // ---- View scales ------------------------------------------------------------------------------
 // The elevation scale of a beam sheet, cm per metre: 2, then 0.1 less while the whole length

@@ -8,12 +8,17 @@
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/model/Objet_Arc.h"
+#include "tests/Restaure.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
 namespace {
 constexpr double E2 = 2 * 72 / 2.54;
 
 struct Elevation : ::testing::Test, FeuillePoutre {
+  // What one span leaves to the next is not reset by a run: the values set here must not reach
+  // the tests that run after these in the same program.
+  essais::Restaure restaure{SubCalcul::Debut_montage, SubCalcul::Fin_montage, SubCalcul::Ancrage_015Mo_gauche,
+                            SubCalcul::Ancrage_015Mo_droit};
   TPoutre* t = nullptr;
   void SetUp() override {
     t = &exemples::Ajoute_Travee(1, 0, 0, 5, 0.25, 0.5, 0.2, 0.2, 0.02, 0.01);

@@ -14,6 +14,7 @@
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
+#include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
@@ -131,3 +132,18 @@ TEST_F(FichiersDessinOctets, AGeneratedRunWritesItsGoldenFiles) {
 }
 
 }  // namespace
+
+// A sheet's texts owe nothing to what was drawn before it: an elevation interrupted with a text
+// held back, and a dimension value that took the other side, leave the sample's files as they are.
+TEST_F(FichiersDessinOctets, WhatAnEarlierDrawingLeftDoesNotMoveTheTexts) {
+  const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-simple.CRVN");
+  ASSERT_TRUE(r.ok) << r.message;
+  WDessin& brouillon = *Module1::FDessinNC;
+  SubDessin::Differe = true;
+  SubDessin::Texte_Degage(brouillon, "99", 10, 10, {});
+  SubDessin::Differe = false;
+  SubDessin::Cote_horizontal(brouillon, 10, 10, 0, 100000, 0.001, true, true, true);  // "100" beside its ticks
+  Module1::FDessinP->Init_Dessin();
+  Module1::FDessinNC->Init_Dessin();
+  Calcule_Et_Compare("poutre-simple");
+}
