@@ -3,11 +3,6 @@
 // the program's own text measurer; each page is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,46 +12,23 @@
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
 #include "platform/Desktop.h"
-#include "platform/QPainterGraphics.h"
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
 #include "records/SubDessin.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/ToutesFamilles.h"
-#include "tests/ui/DossierRendu.h"
+#include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
 
 // Each layer of the sheet as a page of its own, PNG at twice the size and PDF.
 void Peint_Pages(WDessin& w, const std::string& prefixe) {
-  WDModule1::Activ_FDessin = &w;
-  w.deltax = w.deltay = 0;
   for (std::size_t c = 0; c < w.Tab_Layers.size(); ++c) {
     for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) w.Tab_Layers[k]->Fl_Visible = k == c;
-    const std::string nom = prefixe + std::to_string(c + 1);
-    w.Coef_Zoom = 2;
-    QImage img(int(w.Largeur_Dessin * 2), int(w.Hauteur_Dessin * 2), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-      platform::QPainterGraphics g(&img);
-      w.Dessine_All(g);
-    }
-    EXPECT_TRUE(img.save(QString::fromStdString((testui::Dossier_Rendu() / (nom + ".png")).string())));
-    QPdfWriter pdf(QString::fromStdString((testui::Dossier_Rendu() / (nom + ".pdf")).string()));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                  w.Largeur_Dessin > w.Hauteur_Dessin ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
-    pdf.setResolution(72);
-    w.Coef_Zoom = 1;
-    {
-      platform::QPainterGraphics g(&pdf);
-      w.Dessine_All(g);
-    }
+    EXPECT_TRUE(std::filesystem::exists(rendu::Peint(w, prefixe + std::to_string(c + 1))));
   }
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
-  w.Coef_Zoom = 1;
 }
 
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
