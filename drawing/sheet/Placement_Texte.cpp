@@ -41,6 +41,16 @@ std::string Raccourci(std::string t, double largeur, const Style_Texte& s) {
   return t + Points_Suspension;
 }
 
+bool Finie(const Boite& b) {
+  return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+}
+
+// The box a segment spans; not finite when one of its ends is not.
+Boite Boite_Segment(Point a, Point b) {
+  if (!std::isfinite(a.x + a.y + b.x + b.y)) return {NAN, NAN, NAN, NAN};
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 }  // namespace
 
 bool Boite::Touche(const Boite& b, double marge) const {
@@ -116,24 +126,107 @@ Occupation::Occupation(const WDessin& w) {
                          std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
     }
   }
+  Boite etendue = zone_;
+  auto etend = [&](const Boite& b) {
+    if (!Finie(b)) return;
+    etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
+               std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
+  };
+  for (const Boite& t : textes_) etend(t);
+  for (const Segment& s : traits_) etend(Boite_Segment(s.a, s.b));
+  grille_textes_.Dimensionne(etendue, textes_.size());
+  grille_traits_.Dimensionne(etendue, traits_.size());
+  for (std::size_t i = 0; i < textes_.size(); ++i) grille_textes_.Ajoute(i, textes_[i]);
+  for (std::size_t i = 0; i < traits_.size(); ++i)
+    grille_traits_.Ajoute(i, Boite_Segment(traits_[i].a, traits_[i].b));
+}
+
+void Occupation::Ajoute(const Boite& b) {
+  textes_.push_back(b);
+  grille_textes_.Ajoute(textes_.size() - 1, b);
+}
+
+void Occupation::Ajoute_Trait(Point a, Point b) {
+  traits_.push_back({a, b});
+  grille_traits_.Ajoute(traits_.size() - 1, Boite_Segment(a, b));
+}
+
+void Occupation::Grille::Dimensionne(const Boite& etendue, std::size_t nombre) {
+  x0_ = etendue.x1;
+  y0_ = etendue.y1;
+  const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
+  // Cells of a few text heights at least, about two entries a cell, and never too many.
+  const double cote = std::max(
+      40.0, std::sqrt(largeur * hauteur / (2.0 * static_cast<double>(nombre) + 1.0)));
+  auto combien = [&](double l) {
+    return Finie({0, 0, l, 0}) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 256.0)) : 1;
+  };
+  nx_ = combien(largeur);
+  ny_ = combien(hauteur);
+  lx_ = nx_ > 1 ? largeur / nx_ : 1;
+  ly_ = ny_ > 1 ? hauteur / ny_ : 1;
+  cellules_.assign(std::size_t(nx_) * std::size_t(ny_), {});
+  partout_.clear();
+  total_ = 0;
+}
+
+bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
+  if (!Finie(b)) return false;
+  auto cellule = [](double v, double origine, double cote, int n) {
+    return static_cast<int>(std::clamp(std::floor((v - origine) / cote), 0.0, double(n - 1)));
+  };
+  x1 = cellule(std::min(b.x1, b.x2), x0_, lx_, nx_);
+  x2 = cellule(std::max(b.x1, b.x2), x0_, lx_, nx_);
+  y1 = cellule(std::min(b.y1, b.y2), y0_, ly_, ny_);
+  y2 = cellule(std::max(b.y1, b.y2), y0_, ly_, ny_);
+  return true;
+}
+
+void Occupation::Grille::Ajoute(std::size_t indice, const Boite& b) {
+  total_ = std::max(total_, indice + 1);
+  int x1, y1, x2, y2;
+  if (!Cellules(b, x1, y1, x2, y2)) {
+    partout_.push_back(indice);
+    return;
+  }
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      cellules_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)].push_back({indice, x1, y1});
+}
+
+template <class F>
+void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
+  int x1, y1, x2, y2;
+  if (!Cellules(b, x1, y1, x2, y2)) {
+    for (std::size_t i = 0; i < total_; ++i) f(i);
+    return;
+  }
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      for (const Entree& e : cellules_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)])
+        if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1)) f(e.indice);
+  for (const std::size_t i : partout_) f(i);
 }
 
 int Occupation::Gene(const Boite& b, double marge) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
   const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
-  for (const Boite& t : textes_)
-    if (large.Touche(t)) g += 10;
+  grille_textes_.Parcourt(large, [&](std::size_t i) {
+    if (large.Touche(textes_[i])) g += 10;
+  });
   // A line may end at a text's box (a leader at its mark's frame), not run into it.
-  for (const Segment& s : traits_)
-    if (b.Coupe(s.a, s.b)) g += 1;
+  grille_traits_.Parcourt(b, [&](std::size_t i) {
+    if (b.Coupe(traits_[i].a, traits_[i].b)) g += 1;
+  });
   return g;
 }
 
 int Occupation::Gene_Trait(Point a, Point b) const {
   int g = 0;
-  for (const Boite& t : textes_)
-    if (t.Coupe(a, b)) g += 10;
+  grille_textes_.Parcourt(Boite_Segment(a, b), [&](std::size_t i) {
+    if (textes_[i].Coupe(a, b)) g += 10;
+  });
   return g;
 }
 
