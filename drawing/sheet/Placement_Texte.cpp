@@ -126,48 +126,72 @@ Occupation::Occupation(const WDessin& w) {
                          std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
     }
   }
-  Boite etendue = zone_;
-  auto etend = [&](const Boite& b) {
-    if (!Finie(b)) return;
-    etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
-               std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
-  };
-  for (const Boite& t : textes_) etend(t);
-  for (const Segment& s : traits_) etend(Boite_Segment(s.a, s.b));
-  grille_textes_.Dimensionne(etendue, textes_.size());
-  grille_traits_.Dimensionne(etendue, traits_.size());
-  for (std::size_t i = 0; i < textes_.size(); ++i) grille_textes_.Ajoute(i, textes_[i]);
-  for (std::size_t i = 0; i < traits_.size(); ++i)
-    grille_traits_.Ajoute(i, Boite_Segment(traits_[i].a, traits_[i].b));
+  for (const Boite& t : textes_) grille_textes_.Ajoute(t);
+  for (const Segment& s : traits_) grille_traits_.Ajoute(Boite_Segment(s.a, s.b));
+  grille_textes_.Construit(zone_);
+  grille_traits_.Construit(zone_);
 }
 
 void Occupation::Ajoute(const Boite& b) {
   textes_.push_back(b);
-  grille_textes_.Ajoute(textes_.size() - 1, b);
+  grille_textes_.Ajoute(b);
 }
 
 void Occupation::Ajoute_Trait(Point a, Point b) {
   traits_.push_back({a, b});
-  grille_traits_.Ajoute(traits_.size() - 1, Boite_Segment(a, b));
+  grille_traits_.Ajoute(Boite_Segment(a, b));
 }
 
-void Occupation::Grille::Dimensionne(const Boite& etendue, std::size_t nombre) {
+void Occupation::Grille::Construit(const Boite& zone) {
+  zone_ = zone;
+  construite_ = true;
+  nouvelles_ = 0;
+  Boite etendue = zone;
+  for (const Boite& b : boites_)
+    if (Finie(b))
+      etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
+                 std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
   x0_ = etendue.x1;
   y0_ = etendue.y1;
   const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
-  // Cells of a few text heights at least, about two entries a cell, and never too many.
+  // Cells of a few text heights at least, about one box a cell, and never too many.
   const double cote = std::max(
-      40.0, std::sqrt(largeur * hauteur / (2.0 * static_cast<double>(nombre) + 1.0)));
+      40.0, std::sqrt(largeur * hauteur / (static_cast<double>(boites_.size()) + 1.0)));
   auto combien = [&](double l) {
-    return Finie({0, 0, l, 0}) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 256.0)) : 1;
+    return std::isfinite(l) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 64.0))
+                                     : 1;
   };
+  lx_ = ly_ = 1;
+  struct Place {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Place> places(boites_.size());
   nx_ = combien(largeur);
   ny_ = combien(hauteur);
-  lx_ = nx_ > 1 ? largeur / nx_ : 1;
-  ly_ = ny_ > 1 ? hauteur / ny_ : 1;
-  cellules_.assign(std::size_t(nx_) * std::size_t(ny_), {});
-  partout_.clear();
-  total_ = 0;
+  if (nx_ > 1) lx_ = largeur / nx_;
+  if (ny_ > 1) ly_ = hauteur / ny_;
+  debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
+  ailleurs_.clear();
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    Place& p = places[i];
+    if (!Cellules(boites_[i], p.x1, p.y1, p.x2, p.y2)) {
+      p.x1 = -1;
+      ailleurs_.push_back(i);
+      continue;
+    }
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x) ++debuts_[std::size_t(y) * std::size_t(nx_) + std::size_t(x) + 1];
+  }
+  for (std::size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
+  entrees_.resize(debuts_.back());
+  std::vector<std::size_t> suivant(debuts_.begin(), debuts_.end() - 1);
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    const Place& p = places[i];
+    if (p.x1 < 0) continue;
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x)
+        entrees_[suivant[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
+  }
 }
 
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
@@ -182,30 +206,29 @@ bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int
   return true;
 }
 
-void Occupation::Grille::Ajoute(std::size_t indice, const Boite& b) {
-  total_ = std::max(total_, indice + 1);
-  int x1, y1, x2, y2;
-  if (!Cellules(b, x1, y1, x2, y2)) {
-    partout_.push_back(indice);
-    return;
-  }
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      cellules_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)].push_back({indice, x1, y1});
+void Occupation::Grille::Ajoute(const Boite& b) {
+  boites_.push_back(b);
+  ailleurs_.push_back(boites_.size() - 1);
+  // Refiled once the boxes looked at one by one would cost more than filing them all.
+  if (construite_ && ++nouvelles_ > 32 && 2 * nouvelles_ > boites_.size()) Construit(zone_);
 }
 
 template <class F>
 void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
   int x1, y1, x2, y2;
   if (!Cellules(b, x1, y1, x2, y2)) {
-    for (std::size_t i = 0; i < total_; ++i) f(i);
+    for (std::size_t i = 0; i < boites_.size(); ++i) f(i);
     return;
   }
   for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      for (const Entree& e : cellules_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)])
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t c = std::size_t(y) * std::size_t(nx_) + std::size_t(x);
+      for (std::size_t k = debuts_[c]; k < debuts_[c + 1]; ++k) {
+        const Entree& e = entrees_[k];
         if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1)) f(e.indice);
-  for (const std::size_t i : partout_) f(i);
+      }
+    }
+  for (const std::size_t i : ailleurs_) f(i);
 }
 
 int Occupation::Gene(const Boite& b, double marge) const {

@@ -76,23 +76,28 @@ class Occupation {
   // only at what stands near. Whatever has no finite box is checked every time.
   class Grille {
    public:
-    void Dimensionne(const Boite& etendue, std::size_t nombre);
-    void Ajoute(std::size_t indice, const Boite& b);
-    // Calls f once for every entry whose cells meet those of b (every entry when b is not finite).
+    // Files every box held anew, in cells over the area and all the finite boxes.
+    void Construit(const Boite& zone);
+    void Ajoute(const Boite& b);
+    // Calls f once for every box whose cells meet those of b (every box when b is not finite).
     template <class F>
     void Parcourt(const Boite& b, F&& f) const;
 
    private:
     struct Entree {
       std::size_t indice;
-      int cx, cy;  // the entry's first cell, so that it is seen once only
+      int cx, cy;  // the box's first cell, so that it is seen once only
     };
     bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
+    Boite zone_;
     double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1;
     int nx_ = 1, ny_ = 1;
-    std::vector<std::vector<Entree>> cellules_ = std::vector<std::vector<Entree>>(1);
-    std::vector<std::size_t> partout_;
-    std::size_t total_ = 0;
+    std::vector<Boite> boites_;
+    std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
+    std::vector<Entree> entrees_;
+    std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
+    std::size_t nouvelles_ = 0;          // boxes added since
+    bool construite_ = false;
   };
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
