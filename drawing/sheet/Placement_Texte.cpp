@@ -79,26 +79,34 @@ bool Boite::Coupe(Point a, Point b, double marge) const {
   return true;
 }
 
+namespace {
+
+// The box of a text `largeur` wide whose ink starts at x1.
+Boite Boite_Largeur(platform::TextMetrics& m, const std::string& texte, double x1, double largeur,
+                    double y, double taille) {
+  const double a = m.ascent();
+  // Below the baseline only the descenders ink (the measurer's line also holds the leading).
+  const bool descend = texte.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
+  const double d = descend ? std::min(m.lineHeight() - a, 0.22 * taille) : 0;
+  return {x1, y - a, x1 + largeur, y + std::max(d, 0.0)};
+}
+
+}  // namespace
+
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
-  const double l = m.width(texte), a = m.ascent();
-  // Below the baseline only the descenders ink (the measurer's line also holds the leading).
-  const bool descend = texte.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
-  const double d = descend ? std::min(m.lineHeight() - a, 0.22 * s.taille) : 0;
+  const double l = m.width(texte);
   const double x1 = s.alignement == 1 ? x - l / 2 : s.alignement == 2 ? x - l : x;
-  return {x1, y - a, x1 + l, y + std::max(d, 0.0)};
+  return Boite_Largeur(m, texte, x1, l, y, s.taille);
 }
 
 Boite Boite_Texte(const Objet_String& s) {
-  Style_Texte st;
-  st.taille = s.Ep_Trait;
-  st.gras = s.Option1 == 2;
-  st.police = s.Font;
-  Boite b = Boite_Texte(s.Texte, s.LPoints.at(0).x, s.LPoints.at(1).y, st);
-  // The stored width is the one the text was placed with.
-  b.x2 = b.x1 + (s.LPoints[1].x - s.LPoints[0].x);
-  return b;
+  // The text as placed: from its stored left end, with the stored width it was placed with.
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
+  const double x1 = s.LPoints.at(0).x;
+  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait);
 }
 
 Occupation::Occupation(const WDessin& w) {
