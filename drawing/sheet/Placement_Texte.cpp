@@ -41,6 +41,16 @@ std::string Raccourci(std::string t, double largeur, const Style_Texte& s) {
   return t + Points_Suspension;
 }
 
+bool Finie(const Boite& b) {
+  return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+}
+
+// The box a segment spans; not finite when one of its ends is not.
+Boite Boite_Segment(Point a, Point b) {
+  if (!std::isfinite(a.x + a.y + b.x + b.y)) return {NAN, NAN, NAN, NAN};
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 }  // namespace
 
 bool Boite::Touche(const Boite& b, double marge) const {
@@ -69,26 +79,34 @@ bool Boite::Coupe(Point a, Point b, double marge) const {
   return true;
 }
 
+namespace {
+
+// The box of a text `largeur` wide whose ink starts at x1.
+Boite Boite_Largeur(platform::TextMetrics& m, const std::string& texte, double x1, double largeur,
+                    double y, double taille) {
+  const double a = m.ascent();
+  // Below the baseline only the descenders ink (the measurer's line also holds the leading).
+  const bool descend = texte.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
+  const double d = descend ? std::min(m.lineHeight() - a, 0.22 * taille) : 0;
+  return {x1, y - a, x1 + largeur, y + std::max(d, 0.0)};
+}
+
+}  // namespace
+
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
-  const double l = m.width(texte), a = m.ascent();
-  // Below the baseline only the descenders ink (the measurer's line also holds the leading).
-  const bool descend = texte.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
-  const double d = descend ? std::min(m.lineHeight() - a, 0.22 * s.taille) : 0;
+  const double l = m.width(texte);
   const double x1 = s.alignement == 1 ? x - l / 2 : s.alignement == 2 ? x - l : x;
-  return {x1, y - a, x1 + l, y + std::max(d, 0.0)};
+  return Boite_Largeur(m, texte, x1, l, y, s.taille);
 }
 
 Boite Boite_Texte(const Objet_String& s) {
-  Style_Texte st;
-  st.taille = s.Ep_Trait;
-  st.gras = s.Option1 == 2;
-  st.police = s.Font;
-  Boite b = Boite_Texte(s.Texte, s.LPoints.at(0).x, s.LPoints.at(1).y, st);
-  // The stored width is the one the text was placed with.
-  b.x2 = b.x1 + (s.LPoints[1].x - s.LPoints[0].x);
-  return b;
+  // The text as placed: from its stored left end, with the stored width it was placed with.
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
+  const double x1 = s.LPoints.at(0).x;
+  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait);
 }
 
 Occupation::Occupation(const WDessin& w) {
@@ -116,24 +134,130 @@ Occupation::Occupation(const WDessin& w) {
                          std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
     }
   }
+  for (const Boite& t : textes_) grille_textes_.Ajoute(t);
+  for (const Segment& s : traits_) grille_traits_.Ajoute(Boite_Segment(s.a, s.b));
+  grille_textes_.Construit(zone_);
+  grille_traits_.Construit(zone_);
+}
+
+void Occupation::Ajoute(const Boite& b) {
+  textes_.push_back(b);
+  grille_textes_.Ajoute(b);
+}
+
+void Occupation::Ajoute_Trait(Point a, Point b) {
+  traits_.push_back({a, b});
+  grille_traits_.Ajoute(Boite_Segment(a, b));
+}
+
+void Occupation::Grille::Construit(const Boite& zone) {
+  zone_ = zone;
+  construite_ = true;
+  nouvelles_ = 0;
+  Boite etendue = zone;
+  for (const Boite& b : boites_)
+    if (Finie(b))
+      etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
+                 std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
+  x0_ = etendue.x1;
+  y0_ = etendue.y1;
+  const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
+  // Cells of a few text heights at least, about one box a cell, and never too many.
+  const double cote = std::max(
+      40.0, std::sqrt(largeur * hauteur / (static_cast<double>(boites_.size()) + 1.0)));
+  auto combien = [&](double l) {
+    return std::isfinite(l) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 64.0))
+                                     : 1;
+  };
+  lx_ = ly_ = 1;
+  struct Place {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Place> places(boites_.size());
+  nx_ = combien(largeur);
+  ny_ = combien(hauteur);
+  if (nx_ > 1) lx_ = largeur / nx_;
+  if (ny_ > 1) ly_ = hauteur / ny_;
+  debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
+  ailleurs_.clear();
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    Place& p = places[i];
+    if (!Cellules(boites_[i], p.x1, p.y1, p.x2, p.y2)) {
+      p.x1 = -1;
+      ailleurs_.push_back(i);
+      continue;
+    }
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x) ++debuts_[std::size_t(y) * std::size_t(nx_) + std::size_t(x) + 1];
+  }
+  for (std::size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
+  entrees_.resize(debuts_.back());
+  std::vector<std::size_t> suivant(debuts_.begin(), debuts_.end() - 1);
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    const Place& p = places[i];
+    if (p.x1 < 0) continue;
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x)
+        entrees_[suivant[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
+  }
+}
+
+bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
+  if (!Finie(b)) return false;
+  auto cellule = [](double v, double origine, double cote, int n) {
+    return static_cast<int>(std::clamp(std::floor((v - origine) / cote), 0.0, double(n - 1)));
+  };
+  x1 = cellule(std::min(b.x1, b.x2), x0_, lx_, nx_);
+  x2 = cellule(std::max(b.x1, b.x2), x0_, lx_, nx_);
+  y1 = cellule(std::min(b.y1, b.y2), y0_, ly_, ny_);
+  y2 = cellule(std::max(b.y1, b.y2), y0_, ly_, ny_);
+  return true;
+}
+
+void Occupation::Grille::Ajoute(const Boite& b) {
+  boites_.push_back(b);
+  ailleurs_.push_back(boites_.size() - 1);
+  // Refiled once the boxes looked at one by one would cost more than filing them all.
+  if (construite_ && ++nouvelles_ > 32 && 2 * nouvelles_ > boites_.size()) Construit(zone_);
+}
+
+template <class F>
+void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
+  int x1, y1, x2, y2;
+  if (!Cellules(b, x1, y1, x2, y2)) {
+    for (std::size_t i = 0; i < boites_.size(); ++i) f(i);
+    return;
+  }
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t c = std::size_t(y) * std::size_t(nx_) + std::size_t(x);
+      for (std::size_t k = debuts_[c]; k < debuts_[c + 1]; ++k) {
+        const Entree& e = entrees_[k];
+        if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1)) f(e.indice);
+      }
+    }
+  for (const std::size_t i : ailleurs_) f(i);
 }
 
 int Occupation::Gene(const Boite& b, double marge) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
   const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
-  for (const Boite& t : textes_)
-    if (large.Touche(t)) g += 10;
+  grille_textes_.Parcourt(large, [&](std::size_t i) {
+    if (large.Touche(textes_[i])) g += 10;
+  });
   // A line may end at a text's box (a leader at its mark's frame), not run into it.
-  for (const Segment& s : traits_)
-    if (b.Coupe(s.a, s.b)) g += 1;
+  grille_traits_.Parcourt(b, [&](std::size_t i) {
+    if (b.Coupe(traits_[i].a, traits_[i].b)) g += 1;
+  });
   return g;
 }
 
 int Occupation::Gene_Trait(Point a, Point b) const {
   int g = 0;
-  for (const Boite& t : textes_)
-    if (t.Coupe(a, b)) g += 10;
+  grille_textes_.Parcourt(Boite_Segment(a, b), [&](std::size_t i) {
+    if (textes_[i].Coupe(a, b)) g += 10;
+  });
   return g;
 }
 

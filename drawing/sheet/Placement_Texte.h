@@ -62,8 +62,8 @@ class Occupation {
   // How badly a leader from a to b would run: 10 for every text or frame it crosses.
   int Gene_Trait(Point a, Point b) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
-  void Ajoute(const Boite& b) { textes_.push_back(b); }
-  void Ajoute_Trait(Point a, Point b) { traits_.push_back({a, b}); }
+  void Ajoute(const Boite& b);
+  void Ajoute_Trait(Point a, Point b);
 
   Boite Zone() const { return zone_; }
 
@@ -71,8 +71,37 @@ class Occupation {
   struct Segment {
     Point a, b;
   };
+  // A sheet's layer holds hundreds of texts and lines and every candidate place is checked
+  // against them: each is filed in the cells of a grid its box covers, so that a check looks
+  // only at what stands near. Whatever has no finite box is checked every time.
+  class Grille {
+   public:
+    // Files every box held anew, in cells over the area and all the finite boxes.
+    void Construit(const Boite& zone);
+    void Ajoute(const Boite& b);
+    // Calls f once for every box whose cells meet those of b (every box when b is not finite).
+    template <class F>
+    void Parcourt(const Boite& b, F&& f) const;
+
+   private:
+    struct Entree {
+      std::size_t indice;
+      int cx, cy;  // the box's first cell, so that it is seen once only
+    };
+    bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
+    Boite zone_;
+    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1;
+    int nx_ = 1, ny_ = 1;
+    std::vector<Boite> boites_;
+    std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
+    std::vector<Entree> entrees_;
+    std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
+    std::size_t nouvelles_ = 0;          // boxes added since
+    bool construite_ = false;
+  };
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
+  Grille grille_textes_, grille_traits_;
   Boite zone_;
 };
 

@@ -2,6 +2,7 @@
 // The approximate measurer: a character is half the size wide, the ascent 0.75 of the size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,58 @@ TEST_F(PlacementTexte, OnlyTheActiveLayerCounts) {
   const Placement::Occupation o(*f);
   EXPECT_TRUE(o.Libre(Placement::Boite_Texte("A", 100, 100, {12})));
   EXPECT_FALSE(o.Libre(Placement::Boite_Texte("A", -5, 100, {12})));  // off the sheet
+}
+
+// Hundreds of texts and lines, some wider than the sheet, off it, reversed or not finite, added
+// past the point where they are filed afresh: every place is judged as by looking at each in turn.
+TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
+  Placement::Occupation o(*f);
+  std::vector<Boite> textes;
+  struct Trait {
+    Point a, b;
+  };
+  std::vector<Trait> traits;
+  unsigned graine = 12345;
+  auto hasard = [&](double max) {
+    graine = graine * 1103515245u + 12345u;
+    return double((graine >> 8) % 100000) / 100000 * max;
+  };
+  const double z = o.Zone().x2, h = o.Zone().y2, nan = std::nan("");
+  for (const Boite& b : {Boite{-50, -50, z + 50, h + 50}, Boite{-900, 10, -800, 30},
+                         Boite{300, 300, 200, 200}, Boite{nan, 10, 20, 30}}) {
+    o.Ajoute(b);
+    textes.push_back(b);
+  }
+  for (const Trait& t : {Trait{{-10, 100}, {z + 10, 120}}, Trait{{nan, 0}, {100, 100}},
+                         Trait{{50, -2000}, {60, 3000}}}) {
+    o.Ajoute_Trait(t.a, t.b);
+    traits.push_back(t);
+  }
+  for (int i = 0; i < 300; ++i) {
+    const double x = hasard(z), y = hasard(h);
+    const Boite b{x, y, x + hasard(120), y + 3 + hasard(12)};
+    o.Ajoute(b);
+    textes.push_back(b);
+    const Point a{hasard(z), hasard(h)};
+    const Point c{a.x + hasard(200) - 100, a.y + hasard(200) - 100};
+    o.Ajoute_Trait(a, c);
+    traits.push_back({a, c});
+    if (i % 10 != 0) continue;
+    for (int k = 0; k < 20; ++k) {
+      const double qx = hasard(z + 100) - 50, qy = hasard(h + 100) - 50;
+      const Boite q{qx, qy, qx + hasard(80), qy + 12};
+      const Boite large{q.x1 - Placement::Marge, q.y1 - Placement::Marge_Verticale,
+                        q.x2 + Placement::Marge, q.y2 + Placement::Marge_Verticale};
+      int attendu = q.x1 < 0 || q.y1 < 0 || q.x2 > z || q.y2 > h ? 100 : 0;
+      for (const Boite& t : textes) attendu += large.Touche(t) ? 10 : 0;
+      for (const Trait& t : traits) attendu += q.Coupe(t.a, t.b) ? 1 : 0;
+      ASSERT_EQ(o.Gene(q), attendu) << i << " " << k;
+      const Point a{qx, qy}, c{qx + hasard(300) - 150, qy + hasard(300) - 150};
+      int attendu_trait = 0;
+      for (const Boite& t : textes) attendu_trait += t.Coupe(a, c) ? 10 : 0;
+      ASSERT_EQ(o.Gene_Trait(a, c), attendu_trait) << i << " " << k;
+    }
+  }
 }
 
 }  // namespace
