@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/NoteCalcul.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
 #include "examples/Travee.h"
 #include "platform/core/Services.h"
 #include "records/Module1.h"
@@ -51,5 +55,25 @@ inline platform::TextMeasurer& Mesureur() {
   return *m;
 }
 #endif
+
+// "Calculer..." of the open project without windows: every span in range, each one the design
+// allows drawn on the beam sheet and, with `notes`, in the note. Answers how many were drawn.
+inline int Calcule_Et_Dessine(bool notes) {
+  int dessinees = 0;
+  SubCalcul::Preum = -1;
+  SubCalcul::Der = 32767;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+  SubCalcul::Options_Calcul options;
+  options.DessinNotesCalcul = notes;
+  SubCalcul::CalculProjet run(options, [&](TPoutre& t) {
+    Dessine_Poutre(t);
+    if (notes) Dessine_Note_Calcul(t);
+    ++dessinees;
+  });
+  run.Demarre();
+  while (!run.Termine()) run.Poutre_suivante();
+  run.Ferme();
+  return dessinees;
+}
 
 }  // namespace bench

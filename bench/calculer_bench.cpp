@@ -44,20 +44,7 @@ void BM_Calculer(benchmark::State& state) {
     // Every run measures as the first of a session: nothing known of the texts beforehand.
     bench::Mesureur().clearCache();
 #endif
-    dessinees = 0;
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
-    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-    SubCalcul::Options_Calcul options;
-    options.DessinNotesCalcul = true;
-    SubCalcul::CalculProjet run(options, [&](TPoutre& t) {
-      Dessine_Poutre(t);
-      Dessine_Note_Calcul(t);
-      ++dessinees;
-    });
-    run.Demarre();
-    while (!run.Termine()) run.Poutre_suivante();
-    run.Ferme();
+    dessinees = bench::Calcule_Et_Dessine(true);
     Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
     Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);
     Module1::FDessinP->Init_Dessin();

@@ -27,6 +27,8 @@
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 
+#include "Projet_Bench.h"
+
 namespace {
 
 struct Bureau : platform::Services {
@@ -185,22 +187,10 @@ void BM_Bord(benchmark::State& state, const Bord& b) {
   double objets = 0;
   for (auto _ : state) {
     objets = 0;
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
-    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-    SubCalcul::Options_Calcul options;
-    options.DessinNotesCalcul = true;
-    SubCalcul::CalculProjet run(options, [&](TPoutre& t) {
-      Dessine_Poutre(t);
-      Dessine_Note_Calcul(t);
-      dessinee = true;
-    });
-    run.Demarre();
-    while (!run.Termine()) run.Poutre_suivante();
-    run.Ferme();
+    dessinee = bench::Calcule_Et_Dessine(true) > 0;
     // The curves come from a run of their own, as the "Dessiner" menu makes them.
     SubCalcul::FlDessinCourbes = true;
-    SubCalcul::CalculProjet courbes(options);
+    SubCalcul::CalculProjet courbes;
     courbes.Demarre();
     while (!courbes.Termine())
       if (courbes.Poutre_suivante()) Dessine_Courbe(*Module1::Poutre[0], true);

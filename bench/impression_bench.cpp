@@ -83,14 +83,7 @@ void Dessine_Run(int nb) {
   Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
   bench::Genere_Projet(nb);
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
-  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-  SubCalcul::Options_Calcul options;
-  SubCalcul::CalculProjet run(options, [&](TPoutre& t) { Dessine_Poutre(t); });
-  run.Demarre();
-  while (!run.Termine()) run.Poutre_suivante();
-  run.Ferme();
+  bench::Calcule_Et_Dessine(false);
 }
 
 // The program's own work: the printer's page, as the PDF below gets it, drawing nothing.

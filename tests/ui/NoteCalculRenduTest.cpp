@@ -27,6 +27,7 @@
 #include "project/Fichier.h"
 #include "records/Module1.h"
 #include "records/SubDessin.h"
+#include "tests/beamdraw/CourbesProjet.h"
 
 namespace {
 
@@ -83,16 +84,7 @@ TEST(NoteCalculRendu, NotesAndCurvesOfTheContinuousSample) {
   ASSERT_EQ(Module1::FDessinNC->Tab_Layers.size(), 3u);
   Peint_Calques(*Module1::FDessinNC, "note-calcul-");
 
-  SubCalcul::FlDessinCourbes = true;
-  SubCalcul::Initialise_Var_Calcul();
-  for (int i = 0; i < Module1::NBPoutre; ++i) {
-    Module1::PoutreEditee = i;
-    TPoutre& p = *Module1::Poutre[std::size_t(i)];
-    p.InitCalcul();
-    p.Calcul_RdM();
-    Dessine_Courbe(p, i == Module1::NBPoutre - 1);
-  }
-  SubCalcul::FlDessinCourbes = false;
+  essais::Dessine_Courbes_Projet();
   Peint_Calques(*Module1::FDessinCourbe, "courbes-");
 
   WDModule1::Activ_FDessin = nullptr;

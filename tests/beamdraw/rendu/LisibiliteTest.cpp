@@ -15,6 +15,7 @@
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
 #include "records/SubDessin.h"
+#include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/ToutesFamilles.h"
@@ -73,16 +74,7 @@ struct Pages : FeuillePoutre {
     while (!run.Termine()) run.Poutre_suivante();
     run.Ferme();
 
-    SubCalcul::FlDessinCourbes = true;
-    SubCalcul::Initialise_Var_Calcul();
-    for (int i = 0; i < Module1::NBPoutre; ++i) {
-      Module1::PoutreEditee = i;
-      TPoutre& p = *Module1::Poutre[std::size_t(i)];
-      p.InitCalcul();
-      p.Calcul_RdM();
-      Dessine_Courbe(p, i == Module1::NBPoutre - 1);
-    }
-    SubCalcul::FlDessinCourbes = false;
+    essais::Dessine_Courbes_Projet();
   }
 
   // Checks the beam sheets and notes, and the curves with `courbes`; paints them all.
