@@ -2,11 +2,17 @@
 // The text output stream of the program's own files (the project file, the drawing file): one
 // value a line, integers in plain decimal, reals in the shortest form that reads back exactly,
 // with '.', whatever the locale, Booleans as "1" or "0", text in UTF-8.
+//
+// A drawing file is millions of short values, so each value's way is kept short: a fixed buffer
+// with room checked once a value, small whole numbers written by a digit table, the slow cases
+// (a full buffer, a long text, a real with many digits) out of line.
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,70 +22,90 @@
 class FluxTexte {
  public:
   // The whole text kept, for Resultat().
-  FluxTexte() : tampon_(kTampon, '\0') {}
+  FluxTexte() : tampon_(new char[kTampon]) { Debut(); }
   // The text handed to `sortie` a buffer at a time as it is made, so that a file of any size
   // never exists whole in memory; Vide() hands over the rest.
   explicit FluxTexte(std::function<void(std::string_view)> sortie)
-      : sortie_(std::move(sortie)), tampon_(kTampon, '\0') {}
+      : sortie_(std::move(sortie)), tampon_(new char[kTampon]) {
+    Debut();
+  }
+  FluxTexte(const FluxTexte&) = delete;
+  FluxTexte& operator=(const FluxTexte&) = delete;
 
   // A line as it stands (a line break inside it is the caller's business).
   void Ligne(std::string_view s) {
-    Ecrit(s);
-    Fin_Ligne();
+    if (s.size() < kMarge) {
+      char* p = Place();
+      std::memcpy(p, s.data(), s.size());
+      p[s.size()] = '\n';
+      p_ = p + s.size() + 1;
+    } else {
+      Ligne_Longue(s);
+    }
   }
   // A value of text: a line break inside it would end the value early and shift every line
   // after it, so it becomes a blank.
   void Texte(std::string_view s) {
-    // A plain walk: find_first_of would search its set once for every character.
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i < s.size(); ++i)
-      if (s[i] == '\n' || s[i] == '\r') {
-        Ecrit(s.substr(debut, i - debut));
-        Ecrit(" ");
-        debut = i + 1;
-      }
-    Ecrit(s.substr(debut));
-    Fin_Ligne();
+    if (s.size() < kMarge) {
+      char* p = Place();
+      for (const char c : s) *p++ = c == '\n' || c == '\r' ? ' ' : c;
+      *p = '\n';
+      p_ = p + 1;
+    } else {
+      Texte_Long(s);
+    }
   }
   void Entier(long long v) {
     char* p = Place();
-    p = std::to_chars(p, p + kMarge, v).ptr;
-    *p++ = '\n';
-    n_ = static_cast<std::size_t>(p - tampon_.data());
+    if (v >= 0 && v < kCourt)
+      p = Naturel(p, static_cast<std::uint32_t>(v));
+    else
+      p = std::to_chars(p, p + kMarge, v).ptr;
+    *p = '\n';
+    p_ = p + 1;
   }
   // A real that is not finite has no place in a file: "0" stands in its place and the stream
   // remembers it, so that a writer that must refuse such a file can.
   void Reel(double v) {
-    if (!std::isfinite(v)) {
-      nonFini_ = true;
-      v = 0;
-    }
     char* p = Place();
     // Most of a drawing's numbers are small whole numbers: written here as the integers they
-    // are, which is their shortest form, without a call. Not -0, which keeps its sign.
-    const int entier = v > -1e5 && v < 1e5 ? static_cast<int>(v) : 0;
-    if (static_cast<double>(entier) == v && (entier != 0 || !std::signbit(v)))
-      p = std::to_chars(p, p + kMarge, entier).ptr;
-    else
-      p = NumberFormat::ToFileChars(p, v);
-    *p++ = '\n';
-    n_ = static_cast<std::size_t>(p - tampon_.data());
+    // are, which is their shortest form. Not -0, which keeps its sign; a NaN fails every test.
+    if (v > -kCourt && v < kCourt) {
+      const int entier = static_cast<int>(v);
+      if (static_cast<double>(entier) == v) {
+        if (entier > 0 || (entier == 0 && !std::signbit(v))) {
+          p = Naturel(p, static_cast<std::uint32_t>(entier));
+        } else if (entier < 0) {
+          *p = '-';
+          p = Naturel(p + 1, static_cast<std::uint32_t>(-entier));
+        } else {
+          p = Reel_Complet(p, v);
+        }
+        *p = '\n';
+        p_ = p + 1;
+        return;
+      }
+    }
+    p = Reel_Complet(p, v);
+    *p = '\n';
+    p_ = p + 1;
   }
   void Booleen(bool b) {
     char* p = Place();
     p[0] = b ? '1' : '0';
     p[1] = '\n';
-    n_ += 2;
+    p_ = p + 2;
   }
 
   // Hands what is left to the output (without one, to the text Resultat() gives).
   void Vide() {
-    if (n_ == 0) return;
+    const auto n = static_cast<std::size_t>(p_ - tampon_.get());
+    if (n == 0) return;
     if (sortie_)
-      sortie_(std::string_view(tampon_.data(), n_));
+      sortie_(std::string_view(tampon_.get(), n));
     else
-      texte_.append(tampon_.data(), n_);
-    n_ = 0;
+      texte_.append(tampon_.get(), n);
+    p_ = tampon_.get();
   }
 
   bool NonFini() const { return nonFini_; }  // a non-finite real was written as "0"
@@ -91,35 +117,84 @@ class FluxTexte {
 
  private:
   static constexpr std::size_t kTampon = std::size_t{1} << 16;
-  static constexpr std::size_t kMarge = 64;  // room for a number and its line end
+  static constexpr std::size_t kMarge = 64;  // room for a number or a short text and its line end
+  static constexpr int kCourt = 100000;      // the whole numbers the digit table writes
 
-  // Where the next number goes, with room for it.
+  void Debut() {
+    p_ = tampon_.get();
+    limite_ = tampon_.get() + kTampon - kMarge;
+  }
+  // Where the next short value goes, with room for it.
   char* Place() {
-    if (n_ + kMarge > kTampon) Vide();
-    return tampon_.data() + n_;
+    if (p_ > limite_) Vide();
+    return p_;
   }
-  void Ecrit(std::string_view s) {
-    if (n_ + s.size() > kTampon) {
-      Vide();
-      if (s.size() > kTampon) {  // a picture's data, say: straight through
-        if (sortie_)
-          sortie_(s);
-        else
-          texte_.append(s);
-        return;
-      }
+
+  // n < 100000 in decimal at p; returns its end.
+  static char* Naturel(char* p, std::uint32_t n) {
+    static constexpr char kPaires[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "8889909192939495969798990";
+    if (n < 10) {
+      *p = static_cast<char>('0' + n);
+      return p + 1;
     }
-    std::memcpy(tampon_.data() + n_, s.data(), s.size());
-    n_ += s.size();
+    if (n < 100) {
+      std::memcpy(p, kPaires + 2 * n, 2);
+      return p + 2;
+    }
+    if (n < 1000) {
+      *p = static_cast<char>('0' + n / 100);
+      std::memcpy(p + 1, kPaires + 2 * (n % 100), 2);
+      return p + 3;
+    }
+    if (n < 10000) {
+      std::memcpy(p, kPaires + 2 * (n / 100), 2);
+      std::memcpy(p + 2, kPaires + 2 * (n % 100), 2);
+      return p + 4;
+    }
+    *p = static_cast<char>('0' + n / 10000);
+    std::memcpy(p + 1, kPaires + 2 * (n / 100 % 100), 2);
+    std::memcpy(p + 3, kPaires + 2 * (n % 100), 2);
+    return p + 5;
   }
-  void Fin_Ligne() {
-    Place()[0] = '\n';
-    ++n_;
+
+  [[gnu::noinline]] char* Reel_Complet(char* p, double v) {
+    if (!std::isfinite(v)) {
+      nonFini_ = true;
+      v = 0;
+    }
+    return NumberFormat::ToFileChars(p, v);
+  }
+  [[gnu::noinline]] void Ecrit_Long(std::string_view s) {
+    Vide();
+    if (s.size() > kTampon - kMarge) {  // a picture's data, say: straight through
+      if (sortie_)
+        sortie_(s);
+      else
+        texte_.append(s);
+      return;
+    }
+    std::memcpy(p_, s.data(), s.size());
+    p_ += s.size();
+  }
+  [[gnu::noinline]] void Ligne_Longue(std::string_view s) {
+    Ecrit_Long(s);
+    *Place() = '\n';
+    ++p_;
+  }
+  [[gnu::noinline]] void Texte_Long(std::string_view s) {
+    std::string t(s);
+    for (char& c : t)
+      if (c == '\n' || c == '\r') c = ' ';
+    Ligne_Longue(t);
   }
 
   std::function<void(std::string_view)> sortie_;
-  std::string tampon_;  // a fixed buffer, n_ bytes of it in use
-  std::size_t n_ = 0;
+  std::unique_ptr<char[]> tampon_;  // a fixed buffer, filled up to p_
+  char* p_ = nullptr;
+  char* limite_ = nullptr;  // past it, a short value may not fit
   std::string texte_;
   bool nonFini_ = false;
 };

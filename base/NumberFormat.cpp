@@ -1,10 +1,14 @@
 #include "base/NumberFormat.h"
 
+#include "base/Puissances_Dix.h"
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace NumberFormat {
@@ -166,14 +170,19 @@ char* Decimale_Courte(char* p, double x) {
     return p;
   }
   if (!(a < 1e15)) return nullptr;
-  // a = M / 2^k for the least k, M whole (the conversion to an integer is exact below 2^63).
-  int k = 0;
-  double y = a;
-  while (static_cast<double>(static_cast<std::int64_t>(y)) != y) {
-    if (++k > 10) return nullptr;
-    y = a * static_cast<double>(std::uint64_t{1} << k);  // exact: a power of two
+  // a = M / 2^k for the least k, M whole: read off the real's bits, M odd unless k is 0.
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int exposant = static_cast<int>(bits >> 52);
+  if (exposant == 0) return nullptr;  // below 2^-1022: no short decimal
+  std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int bas = std::countr_zero(m);
+  m >>= bas;
+  int k = 1075 - exposant - bas;  // a = m / 2^k
+  if (k > 10) return nullptr;
+  if (k < 0) {  // a whole number below 1e15: exact in 64 bits
+    m <<= -k;
+    k = 0;
   }
-  const auto m = static_cast<std::uint64_t>(y);
   if (k == 0 && m < 100000) {  // a whole number of five digits at most: plain, always
     if (x < 0) *p++ = '-';
     return std::to_chars(p, p + 5, m).ptr;
@@ -212,10 +221,139 @@ char* Decimale_Courte(char* p, double x) {
   return p;
 }
 
+// ---- The shortest form of any real ------------------------------------------------------------
+//
+// A real v = c 2^q reads back from every decimal inside its rounding interval; the shortest
+// such decimal, the nearest to v among equals, is found from two scaled products of c by a
+// power of ten held to 126 bits, with the interval's ends rounded to odd so that every test
+// below is exact (Giulietti's method). It is what the general conversion writes, at a fraction
+// of its cost: a drawing file holds hundreds of thousands of such numbers.
+
+using Puissances_Dix::kG;
+using Puissances_Dix::kKMin;
+
+constexpr std::uint64_t kMasque63 = (std::uint64_t{1} << 63) - 1;
+
+std::uint64_t Haut(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(a) * b) >> 64);
+}
+// floor(log10(2^e)), floor(log10(3/4 2^e)) and floor(log2(10^e)), exact over the reals' range.
+int Log10_Pow2(int e) { return static_cast<int>((e * 661971961083LL) >> 41); }
+int Log10_TroisQuarts_Pow2(int e) { return static_cast<int>((e * 661971961083LL - 274743187321LL) >> 41); }
+int Log2_Pow10(int e) { return static_cast<int>((e * 913124641741LL) >> 38); }
+
+// cp g / 2^127, rounded to odd.
+std::uint64_t Produit_Impair(const Puissances_Dix::G& g, std::uint64_t cp) {
+  const std::uint64_t x1 = Haut(g.g0, cp);
+  const std::uint64_t y0 = g.g1 * cp;
+  const std::uint64_t y1 = Haut(g.g1, cp);
+  const std::uint64_t z = (y0 >> 1) + x1;
+  const std::uint64_t vbp = y1 + (z >> 63);
+  return vbp | (((z & kMasque63) + kMasque63) >> 63);
+}
+
+struct Decimal {
+  std::uint64_t f;  // the value is f 10^e
+  int e;
+};
+
+// v = c 2^q, c with its leading bit (a normal real).
+Decimal Plus_Court(int q, std::uint64_t c) {
+  const std::uint64_t impair = c & 1;  // an odd c's interval leaves its ends out
+  const std::uint64_t cb = c << 2;
+  const std::uint64_t cbr = cb + 2;
+  std::uint64_t cbl;
+  int k;
+  if (c != (std::uint64_t{1} << 52) || q == -1074) {
+    cbl = cb - 2;
+    k = Log10_Pow2(q);
+  } else {  // a power of two: the interval below is half the one above
+    cbl = cb - 1;
+    k = Log10_TroisQuarts_Pow2(q);
+  }
+  const int h = q + Log2_Pow10(-k) + 2;
+  const Puissances_Dix::G& g = kG[k - kKMin];
+  const std::uint64_t vb = Produit_Impair(g, cb << h);
+  const std::uint64_t vbl = Produit_Impair(g, cbl << h);
+  const std::uint64_t vbr = Produit_Impair(g, cbr << h);
+  const std::uint64_t s = vb >> 2;
+  if (s >= 100) {
+    // One digit fewer: at most one multiple of 10^(k+1) lies in the interval.
+    const std::uint64_t sp10 = s / 10 * 10;
+    const std::uint64_t tp10 = sp10 + 10;
+    const bool upin = vbl + impair <= sp10 << 2;
+    const bool wpin = (tp10 << 2) + impair <= vbr;
+    if (upin != wpin) return {upin ? sp10 : tp10, k};
+  }
+  const std::uint64_t t = s + 1;
+  const bool uin = vbl + impair <= s << 2;
+  const bool win = (t << 2) + impair <= vbr;
+  if (uin != win) return {uin ? s : t, k};
+  // Both in: the nearer, the even one on a tie.
+  const auto cmp = static_cast<std::int64_t>(vb - ((s + t) << 1));
+  return {cmp < 0 || (cmp == 0 && (s & 1) == 0) ? s : t, k};
+}
+
+// f 10^e laid out as the general conversion does: plain unless the exponent form is shorter,
+// plain on a tie. Null for a whole number past 2^53 written plain (see below).
+char* Pose_Decimal(char* p, bool negatif, std::uint64_t f, int e) {
+  while (f % 10 == 0) {  // f is never 0 here
+    f /= 10;
+    ++e;
+  }
+  char d[24];
+  const int n = static_cast<int>(std::to_chars(d, d + sizeof d, f).ptr - d);
+  const int x = n - 1 + e;  // the exponent of the first digit
+  const int ax = x < 0 ? -x : x;
+  const int longueurE = n + (n > 1 ? 1 : 0) + 2 + (ax >= 100 ? 3 : 2);
+  const int longueurF = e >= 0 ? n + e : x >= 0 ? n + 1 : n + 1 - x;
+  if (longueurF <= longueurE) {
+    // A whole number written plain shows its exact digits, not the shortest ones padded with
+    // zeros: past 2^53 the two differ, and the general conversion is left to it.
+    if (e > 0) return nullptr;
+    if (negatif) *p++ = '-';
+    if (e == 0) {
+      std::memcpy(p, d, static_cast<std::size_t>(n));
+      return p + n;
+    }
+    if (x >= 0) {
+      std::memcpy(p, d, static_cast<std::size_t>(x + 1));
+      p += x + 1;
+      *p++ = '.';
+      std::memcpy(p, d + x + 1, static_cast<std::size_t>(n - x - 1));
+      return p + (n - x - 1);
+    }
+    *p++ = '0';
+    *p++ = '.';
+    std::memset(p, '0', static_cast<std::size_t>(-x - 1));
+    p += -x - 1;
+    std::memcpy(p, d, static_cast<std::size_t>(n));
+    return p + n;
+  }
+  if (negatif) *p++ = '-';
+  *p++ = d[0];
+  if (n > 1) {
+    *p++ = '.';
+    std::memcpy(p, d + 1, static_cast<std::size_t>(n - 1));
+    p += n - 1;
+  }
+  *p++ = 'e';
+  *p++ = x < 0 ? '-' : '+';
+  if (ax < 10) *p++ = '0';
+  return std::to_chars(p, p + 3, ax).ptr;
+}
+
 }  // namespace
 
 char* ToFileChars(char* p, double x) {
   if (char* fin = Decimale_Courte(p, x)) return fin;
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int exposant = static_cast<int>((bits >> 52) & 0x7FF);
+  // Reals below 2^-1022 (no drawing has any), infinities and NaN: the general conversion.
+  if (exposant == 0 || exposant == 0x7FF) return std::to_chars(p, p + kFileCharsMax, x).ptr;
+  const std::uint64_t c = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const Decimal d = Plus_Court(exposant - 1075, c);
+  if (char* fin = Pose_Decimal(p, std::signbit(x), d.f, d.e)) return fin;
   return std::to_chars(p, p + kFileCharsMax, x).ptr;
 }
 

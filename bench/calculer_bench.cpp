@@ -9,8 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
+#include "base/FluxTexte.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
@@ -61,5 +64,36 @@ void BM_Calculer(benchmark::State& state) {
   std::filesystem::remove_all(bureau.dossier);
 }
 BENCHMARK(BM_Calculer)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
+namespace {
+
+// The drawing file's text of a real run's sheets (the beams of 1000 generated beams, then their
+// notes), handed to an output that keeps nothing: the bytes per second the writers make it at
+// on what the program writes, long decimals and all.
+void BM_Texte_Fichier_Run(benchmark::State& state) {
+  WDModule1::rex = 72 / 2.54;
+  WDModule1::Init_Defauts_DRNFL();
+  bench::Bureau bureau;
+  platform::setServices(&bureau);
+  Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+  Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
+  bench::Genere_Projet(1000);
+  bench::Calcule_Et_Dessine(true);
+  WDessin& feuille = state.range(0) == 0 ? *Module1::FDessinP : *Module1::FDessinNC;
+  std::int64_t octets = 0;
+  for (auto _ : state) {
+    FluxTexte flux([&octets](std::string_view t) { octets += static_cast<std::int64_t>(t.size()); });
+    if (!feuille.Texte_Fichier(flux, true, "")) state.SkipWithError("a number is not finite");
+  }
+  state.SetBytesProcessed(octets);
+  state.SetLabel(state.range(0) == 0 ? "poutres" : "notes");
+  Module1::FDessinP->Init_Dessin();
+  Module1::FDessinNC->Init_Dessin();
+  platform::setServices(nullptr);
+  std::filesystem::remove_all(bureau.dossier);
+}
+BENCHMARK(BM_Texte_Fichier_Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The drawing file: the sheet as one value a line, handed to the system, which opens it in the
 // CAD program. The program never reads one back.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -37,7 +38,20 @@ bool WDessin::Texte_Fichier(FluxTexte& f, bool pageHeader, const std::string& se
   f.Ligne("DRNF");
   f.Ligne(pageHeader ? "4.06cVFPage //1//4//" : "4.06");
   f.Entier(Dim_Liste);
-  for (std::int64_t i = 1; i <= Dim_Liste; ++i) Objet(i).Fichier_Texte2(f);
+  // A big sheet's objects lie apart in memory and each is read once: fetching the ones a few
+  // places ahead while this one is written saves waiting for memory at every object.
+  constexpr std::int64_t kAvance = 8;
+  const std::int64_t n = std::min<std::int64_t>(Dim_Liste, static_cast<std::int64_t>(Liste_Objet.size()) - 1);
+  for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+    if (i + kAvance <= n) {
+      const char* o = reinterpret_cast<const char*>(Liste_Objet[static_cast<std::size_t>(i + kAvance)].get());
+      for (int ligne = 0; ligne < 4; ++ligne) __builtin_prefetch(o + 64 * ligne);
+    }
+    if (i + kAvance / 2 <= n)
+      if (const auto& o = Liste_Objet[static_cast<std::size_t>(i + kAvance / 2)])
+        __builtin_prefetch(o->LPoints.data());
+    Objet(i).Fichier_Texte2(f);
+  }
   f.Entier(static_cast<std::int64_t>(Tab_Layers.size()) - 1);
   for (std::size_t j = 0; j < Tab_Layers.size(); ++j) {
     Layer l = Calque(static_cast<std::int64_t>(j));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -148,6 +149,41 @@ TEST_F(NumberText, FileTextIsTheStandardShortestFormToTheCharacter) {
       ASSERT_EQ(flux(v), standard(v) + "\n") << standard(v);
     }
   }
+}
+
+// Reals of many digits have a writer of their own too: over every exponent, the ends of each
+// binade, random bits and the decimals a drawing makes (centimetres to points), it writes what
+// the standard library writes, character for character.
+TEST_F(NumberText, AnyRealIsWrittenAsTheStandardShortestForm) {
+  const auto standard = [](double v) {
+    char b[64];
+    return std::string(b, std::to_chars(b, b + sizeof b, v).ptr);
+  };
+  const auto verifie = [&](double v) {
+    if (!std::isfinite(v)) return;
+    ASSERT_EQ(NumberFormat::ToFileText(v), standard(v));
+    ASSERT_EQ(NumberFormat::ToFileText(-v), standard(-v));
+  };
+  for (int e = -1074; e <= 1023; ++e) {
+    const double v = std::ldexp(1.0, e);
+    verifie(v);
+    verifie(std::nextafter(v, 0.0));
+    verifie(std::nextafter(v, DBL_MAX));
+    verifie(3 * v);
+  }
+  std::uint64_t graine = 88172645463325252ull;
+  for (int i = 0; i < 100000; ++i) {
+    graine ^= graine << 13;
+    graine ^= graine >> 7;
+    graine ^= graine << 17;
+    verifie(std::bit_cast<double>(graine));
+    const double cm = static_cast<double>(graine % 10000000) / 1000;
+    verifie(cm * 72 / 2.54);
+    verifie(cm / 3);
+  }
+  for (double v : {0.1, 0.3, 2.0 / 3, 1e22, 1e23, 5e-324, 2.2250738585072014e-308, DBL_MAX,
+                   9007199254740993.0, 1.2e16, 123456789012345680.0, 1e-7, 1.5e300})
+    verifie(v);
 }
 
 TEST_F(NumberText, FileTextRefusesWhatIsNotAWholeNumber) {
