@@ -6,6 +6,7 @@
 // A drawing file is millions of short values, so each value's way is kept short: a fixed buffer
 // with room checked once a value, small whole numbers written by a digit table, the slow cases
 // (a full buffer, a long text, a real with many digits) out of line.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -160,12 +161,24 @@ class FluxTexte {
     return p + 5;
   }
 
+  // A drawing writes the same reals again and again (the sheet's scale in every object, the
+  // ends shared by lines): the last ones written are kept with their text.
   [[gnu::noinline]] char* Reel_Complet(char* p, double v) {
     if (!std::isfinite(v)) {
       nonFini_ = true;
       v = 0;
     }
-    return NumberFormat::ToFileChars(p, v);
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    Memo& m = memo_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
+    if (m.n != 0 && m.bits == bits) {
+      std::memcpy(p, m.texte, sizeof m.texte);
+      return p + m.n;
+    }
+    char* fin = NumberFormat::ToFileChars(p, v);
+    m.bits = bits;
+    m.n = static_cast<unsigned char>(fin - p);
+    std::memcpy(m.texte, p, m.n);
+    return fin;
   }
   [[gnu::noinline]] void Ecrit_Long(std::string_view s) {
     Vide();
@@ -191,7 +204,16 @@ class FluxTexte {
     Ligne_Longue(t);
   }
 
+  static_assert(NumberFormat::kFileCharsMax <= 32 && kMarge >= 32);
+  static constexpr int kMemoBits = 8;
+  struct Memo {
+    std::uint64_t bits = 0;
+    unsigned char n = 0;  // 0: nothing kept
+    char texte[NumberFormat::kFileCharsMax] = {};
+  };
+
   std::function<void(std::string_view)> sortie_;
+  std::unique_ptr<Memo[]> memo_{new Memo[std::size_t{1} << kMemoBits]};
   std::unique_ptr<char[]> tampon_;  // a fixed buffer, filled up to p_
   char* p_ = nullptr;
   char* limite_ = nullptr;  // past it, a short value may not fit

@@ -30,9 +30,8 @@ void ShortestDigits(double magnitude, std::string& digits, int& point) {
   point = std::atoi(std::string(s.substr(e + 1)).c_str()) + 1;
 }
 
-}  // namespace
-
-std::string Format(double x, std::string_view pattern) {
+// Any value, any number of decimals; Format below takes the common cases without allocating.
+std::string Format_General(double x, std::string_view pattern) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
@@ -110,6 +109,8 @@ std::string Format(double x, std::string_view pattern) {
   out += suffix;
   return out;
 }
+
+}  // namespace
 
 double Val(std::string_view text, char separator) {
   size_t i = 0;
@@ -294,6 +295,37 @@ Decimal Plus_Court(int q, std::uint64_t c) {
   return {cmp < 0 || (cmp == 0 && (s & 1) == 0) ? s : t, k};
 }
 
+constexpr char kPaires[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+    "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+    "8889909192939495969798990";
+
+// n < 10^8 as exactly eight digits.
+void Huit_Chiffres(char* p, std::uint32_t n) {
+  const std::uint32_t haut = n / 10000, bas = n % 10000;
+  std::memcpy(p, kPaires + 2 * (haut / 100), 2);
+  std::memcpy(p + 2, kPaires + 2 * (haut % 100), 2);
+  std::memcpy(p + 4, kPaires + 2 * (bas / 100), 2);
+  std::memcpy(p + 6, kPaires + 2 * (bas % 100), 2);
+}
+
+// f's decimal digits at p (the significands here have up to 17): by eights, which costs a
+// fraction of a digit at a time.
+char* Chiffres(char* p, std::uint64_t f) {
+  if (f < 100000000) return std::to_chars(p, p + 8, static_cast<std::uint32_t>(f)).ptr;
+  const auto bas = static_cast<std::uint32_t>(f % 100000000);
+  f /= 100000000;
+  if (f < 100000000) {
+    p = std::to_chars(p, p + 8, static_cast<std::uint32_t>(f)).ptr;
+  } else {
+    p = std::to_chars(p, p + 4, static_cast<std::uint32_t>(f / 100000000)).ptr;
+    Huit_Chiffres(p, static_cast<std::uint32_t>(f % 100000000));
+    p += 8;
+  }
+  Huit_Chiffres(p, bas);
+  return p + 8;
+}
+
 // f 10^e laid out as the general conversion does: plain unless the exponent form is shorter,
 // plain on a tie. Null for a whole number past 2^53 written plain (see below).
 char* Pose_Decimal(char* p, bool negatif, std::uint64_t f, int e) {
@@ -302,7 +334,7 @@ char* Pose_Decimal(char* p, bool negatif, std::uint64_t f, int e) {
     ++e;
   }
   char d[24];
-  const int n = static_cast<int>(std::to_chars(d, d + sizeof d, f).ptr - d);
+  const int n = static_cast<int>(Chiffres(d, f) - d);
   const int x = n - 1 + e;  // the exponent of the first digit
   const int ax = x < 0 ? -x : x;
   const int longueurE = n + (n > 1 ? 1 : 0) + 2 + (ax >= 100 ? 3 : 2);
@@ -355,6 +387,110 @@ char* ToFileChars(char* p, double x) {
   const Decimal d = Plus_Court(exposant - 1075, c);
   if (char* fin = Pose_Decimal(p, std::signbit(x), d.f, d.e)) return fin;
   return std::to_chars(p, p + kFileCharsMax, x).ptr;
+}
+
+// The values shown on the sheets: reals of ordinary size to a few decimals, their digits from
+// the shortest-form method and the text made in place, without the general way's strings.
+std::string Format(double x, std::string_view pattern) {
+  const double a = std::fabs(x);
+  if (!(a == 0 || (a >= 1e-15 && a < 1e15))) return Format_General(x, pattern);
+  const std::size_t first = pattern.find_first_of("#0.");
+  if (first == std::string_view::npos) return std::string(pattern);
+  const std::size_t last = pattern.find_last_of("#0.");
+  std::string_view prefix = pattern.substr(0, first);
+  const std::string_view suffix = pattern.substr(last + 1);
+  const std::string_view body = pattern.substr(first, last - first + 1);
+  bool plus = false;
+  if (!prefix.empty() && (prefix.back() == '-' || prefix.back() == '+')) {
+    plus = prefix.back() == '+';
+    prefix.remove_suffix(1);
+  }
+  const std::size_t dot = body.find('.');
+  const std::string_view intPart = body.substr(0, dot);
+  const std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
+  int minInt = 0;
+  for (char c : intPart)
+    if (c == '0') ++minInt;
+  if (minInt < 1) minInt = 1;
+  int mandatory = 0, decimals = 0;
+  for (char c : fracPart) {
+    if (!IsPlaceholder(c)) continue;
+    ++decimals;
+    if (c == '0') mandatory = decimals;
+  }
+  if (decimals > 20 || minInt > 20) return Format_General(x, pattern);
+
+  // The magnitude's shortest digits, the point after `point` of them (at most 17 digits,
+  // 14 zeros before them, 15 digits before the point, 20 decimals: the buffer holds them).
+  char dg[80];
+  int nd = 0, point = 0;
+  if (x != 0) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t c = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    Decimal d = Plus_Court(static_cast<int>(bits >> 52) - 1075, c);
+    while (d.f % 10 == 0) {
+      d.f /= 10;
+      ++d.e;
+    }
+    nd = static_cast<int>(Chiffres(dg, d.f) - dg);
+    point = nd + d.e;
+  }
+  if (point < 0) {
+    std::memmove(dg - point, dg, static_cast<std::size_t>(nd));
+    std::memset(dg, '0', static_cast<std::size_t>(-point));
+    nd -= point;
+    point = 0;
+  }
+  if (nd < point) {
+    std::memset(dg + nd, '0', static_cast<std::size_t>(point - nd));
+    nd = point;
+  }
+  // Rounded half away from zero at `decimals`.
+  const int keep = point + decimals;
+  if (nd > keep) {
+    const bool up = dg[keep] >= '5';
+    nd = keep;
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && dg[i] == '9') dg[i--] = '0';
+      if (i >= 0) {
+        ++dg[i];
+      } else {
+        std::memmove(dg + 1, dg, static_cast<std::size_t>(nd));
+        dg[0] = '1';
+        ++nd;
+        ++point;
+      }
+    }
+  }
+  if (nd < point + decimals) {
+    std::memset(dg + nd, '0', static_cast<std::size_t>(point + decimals - nd));
+    nd = point + decimals;
+  }
+  bool zero = true;
+  for (int i = 0; i < nd; ++i)
+    if (dg[i] != '0') zero = false;
+  int debutEntier = 0;
+  while (debutEntier < point && dg[debutEntier] == '0') ++debutEntier;
+  const int chiffresEntier = point - debutEntier;
+  int finFrac = nd;
+  while (finFrac - point > mandatory && dg[finFrac - 1] == '0') --finFrac;
+
+  std::string out;
+  out.reserve(prefix.size() + suffix.size() + static_cast<std::size_t>(nd + minInt) + 3);
+  out.append(prefix);
+  if (x < 0 && !zero)
+    out += '-';
+  else if (plus)
+    out += '+';
+  if (chiffresEntier < minInt) out.append(static_cast<std::size_t>(minInt - chiffresEntier), '0');
+  out.append(dg + debutEntier, static_cast<std::size_t>(chiffresEntier));
+  if (finFrac > point) {
+    out += DecimalSeparator;
+    out.append(dg + point, static_cast<std::size_t>(finFrac - point));
+  }
+  out.append(suffix);
+  return out;
 }
 
 std::string ToFileText(double x) {

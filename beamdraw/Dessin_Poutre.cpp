@@ -28,14 +28,14 @@ void Dessine_Poutre(TPoutre& t) {
     WDModule1::Activ_FDessin = &w;
     // The first beam of a run takes the empty sheet's active layer; each later one a new layer,
     // which becomes the only active one.
+    const std::string nom = Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
     if (w.Dim_Liste > 0) {
-      w.New_Layer();
+      w.New_Layer(nom);
       w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = false;
       w.Actif_Layer = std::int64_t(w.Tab_Layers.size()) - 1;
       w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = true;
     }
-    w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Name =
-        Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
+    w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Name = nom;
     // The design may have used the notional height; the drawings show the real one.
     SubCalcul::Ht = t.Don[2];
     w.Echelle = 50;

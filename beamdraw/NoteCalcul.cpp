@@ -51,13 +51,14 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
     WDModule1::Activ_FDessin = w;
     // Every note starts at the top of the sheet: each span after the first has a layer of
     // its own, so that the run can print them one at a time.
+    const std::string nom = ::Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(poutre.Num[0], 0);
     if (w->Dim_Liste > 0) {
-      w->New_Layer();
+      w->New_Layer(nom);
       Calque(*w, w->Actif_Layer).Fl_Actif = false;
       ++w->Actif_Layer;
       Calque(*w, w->Actif_Layer).Fl_Actif = true;
     }
-    Calque(*w, w->Actif_Layer).Name = ::Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(poutre.Num[0], 0);
+    Calque(*w, w->Actif_Layer).Name = nom;
     SubCalcul::Ht = poutre.Don[2];
     SubCalcul::Display().StaticTextCalcul(9, "Note de calcul", true);
 

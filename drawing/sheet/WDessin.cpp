@@ -212,6 +212,15 @@ void WDessin::New_Layer() {
   });
 }
 
+void WDessin::New_Layer(const std::string& nom) {
+  Garde("WDessin:New_Layer", [&] {
+    const auto idx = static_cast<std::int64_t>(Tab_Layers.size());
+    auto calque = std::make_shared<Layer>();
+    calque->Init(idx, Echelle, nom);
+    Tab_Layers.push_back(std::move(calque));
+  });
+}
+
 std::string WDessin::Return_Type_Objet(const Objet_Dessin* o) {
   return Garde("WDessin:Return_Type_Objet", [&] {
     if (dynamic_cast<const Objet_Line*>(o)) return "O_Line";

@@ -104,6 +104,10 @@ class WDessin : public Feuille {
   void Delete_Objet(std::int64_t k);
   // Appends a layer named "Layer" and the first free number from the layer count on.
   void New_Layer();
+  // A layer that takes its name at once, as each beam's of a run: no free "Layer<n>" name is
+  // looked for among the sheet's layers (a run of a building's beams would look for one over
+  // every layer at every beam).
+  void New_Layer(const std::string& nom);
   // "O_Line", "O_Rect", ... or "" for any other class or none.
   std::string Return_Type_Objet(const Objet_Dessin* objet);
   std::string Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& objet) {
