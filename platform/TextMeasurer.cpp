@@ -1,9 +1,14 @@
 #include "platform/TextMeasurer.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <functional>
 
+#include "base/Empreinte.h"
 #include "platform/QPainterGraphics.h"
 
 namespace platform {
@@ -43,7 +48,7 @@ TextMeasurer::Police& TextMeasurer::police() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}});
+    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
@@ -51,15 +56,104 @@ TextMeasurer::Police& TextMeasurer::police() {
   return *p;
 }
 
+// ---- The texts measured -----------------------------------------------------------------------
+
+const double* TextMeasurer::Largeurs::cherche(std::string_view texte, std::uint64_t h) const {
+  if (cases_.empty()) return nullptr;
+  const std::size_t masque = cases_.size() - 1;
+  for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+    const Case& c = cases_[i];
+    if (c.h == 0) return nullptr;
+    if (c.h == h && c.longueur == texte.size() &&
+        std::memcmp(textes_.data() + c.debut, texte.data(), texte.size()) == 0)
+      return &c.largeur;
+  }
+}
+
+void TextMeasurer::Largeurs::ajoute(std::string_view texte, std::uint64_t h, double largeur) {
+  if (2 * (n_ + 1) > cases_.size()) agrandit();
+  const std::size_t masque = cases_.size() - 1;
+  std::size_t i = h & masque;
+  while (cases_[i].h != 0) i = (i + 1) & masque;
+  cases_[i] = {h, static_cast<std::uint32_t>(textes_.size()), static_cast<std::uint32_t>(texte.size()), largeur};
+  textes_.append(texte);
+  ++n_;
+}
+
+void TextMeasurer::Largeurs::agrandit() {
+  std::vector<Case> anciennes(std::max<std::size_t>(256, 2 * cases_.size()));
+  anciennes.swap(cases_);
+  const std::size_t masque = cases_.size() - 1;
+  for (const Case& c : anciennes) {
+    if (c.h == 0) continue;
+    std::size_t i = c.h & masque;
+    while (cases_[i].h != 0) i = (i + 1) & masque;
+    cases_[i] = c;
+  }
+}
+
+namespace {
+
+constexpr char32_t kLatin = 0x250;  // Latin letters and signs up to here shape pair by pair
+
+// The next code point of valid UTF-8 at s[i], i moved past it; -1 when the bytes are not.
+long Suivant(std::string_view s, std::size_t& i) {
+  const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b = o(i);
+  if (b < 0x80) return s[i++];
+  if (b >= 0xC2 && b < 0xE0 && i + 1 < s.size() && (o(i + 1) & 0xC0) == 0x80) {
+    const long c = ((b & 0x1F) << 6) | (o(i + 1) & 0x3F);
+    i += 2;
+    return c;
+  }
+  return -1;  // three bytes and more: beyond the Latin letters anyway
+}
+
+}  // namespace
+
+double TextMeasurer::avance(Police& p, char32_t c) {
+  if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
+  double& a = p.avances[c];
+  if (std::isnan(a)) a = p.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c))));
+  return a;
+}
+
+double TextMeasurer::paire(Police& p, char32_t a, char32_t b) {
+  const std::uint32_t cle = (static_cast<std::uint32_t>(a) << 16) | b;
+  if (const auto it = p.paires.find(cle); it != p.paires.end()) return it->second;
+  const QChar deux[2] = {QChar(static_cast<char16_t>(a)), QChar(static_cast<char16_t>(b))};
+  const double d = p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  p.paires.emplace(cle, d);
+  return d;
+}
+
+bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {
+  double w = 0;
+  long precedent = -1;
+  for (std::size_t i = 0; i < texte.size();) {
+    const long c = Suivant(texte, i);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
+    // fi, fl, ff and their like may join into one sign, and ffi into one with the next.
+    if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    w += avance(p, static_cast<char32_t>(c));
+    if (precedent >= 0) w += paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c));
+    precedent = c;
+  }
+  largeur = w;
+  return true;
+}
+
 double TextMeasurer::width(const std::string& text) {
   Police& p = police();
-  if (const auto it = p.largeurs.find(text); it != p.largeurs.end()) return it->second;
-  const double w = p.metrics.horizontalAdvance(QString::fromStdString(text));
+  const std::uint64_t h = Empreinte::Fnv1a(text) | 1;  // never 0, the empty case's mark
+  if (const double* w = p.largeurs.cherche(text, h)) return *w;
+  double w = 0;
+  if (!parCaracteres(p, text, w)) w = p.metrics.horizontalAdvance(QString::fromStdString(text));
   if (largeurs_ >= Largeurs_Max) {
     clearCache();
     return w;
   }
-  p.largeurs.emplace(text, w);
+  p.largeurs.ajoute(text, h, w);
   ++largeurs_;
   return w;
 }

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/core/TextMetrics.h"
@@ -52,12 +54,41 @@ class TextMeasurer : public TextMetrics {
   struct HashCle {
     std::size_t operator()(const Cle& c) const;
   };
+  // The widths of the texts measured, by text: open addressing over one block of texts, so
+  // that a look-up costs a hash and, most often, one comparison.
+  class Largeurs {
+   public:
+    const double* cherche(std::string_view texte, std::uint64_t h) const;
+    void ajoute(std::string_view texte, std::uint64_t h, double largeur);
+
+   private:
+    struct Case {
+      std::uint64_t h = 0;  // 0: empty
+      std::uint32_t debut = 0, longueur = 0;
+      double largeur = 0;
+    };
+    void agrandit();
+    std::vector<Case> cases_;  // a power of two of them, at most half used
+    std::string textes_;
+    std::size_t n_ = 0;
+  };
   struct Police {
     QFontMetricsF metrics;
     double ascent = 0;
     double lineHeight = 0;
-    std::unordered_map<std::string, double> largeurs;
+    Largeurs largeurs;
+    // A new text of Latin letters is the sum of its characters' advances and of what each
+    // pair of neighbours changes (kerning, a ligature), each asked of the font once: shaping
+    // the whole text costs microseconds, and a run meets tens of thousands of new texts.
+    std::vector<double> avances;                        // by code point, NaN until asked
+    std::unordered_map<std::uint32_t, double> paires;  // (first << 16) | second
   };
+  double avance(Police& p, char32_t c);
+  double paire(Police& p, char32_t a, char32_t b);
+  // The text's width from its characters and pairs; false when it is not a text that shapes
+  // pair by pair (another script, a control character, a letter after an 'f' that could make a
+  // ligature of three).
+  bool parCaracteres(Police& p, std::string_view texte, double& largeur);
   Police& police();
 
   Picture picture_;  // the device whose resolution the fonts are sized for

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Desktop.h"
 #include "platform/Picture.h"
@@ -110,4 +113,44 @@ TEST_F(TextMeasurerTest, KeptWidthsAreForgottenWhenTheFontsChange) {
   EXPECT_DOUBLE_EQ(m.width("Poutre"), w);
   QFontDatabase::removeApplicationFont(id);
   EXPECT_EQ(m.cachedWidths(), 0u);
+}
+
+// A new text is measured from its characters and their pairs: to the last bit, that is the
+// width the shaped text has on the picture, for the sheets' own words, every pair of the
+// signs they use and runs of them drawn at random, regular and bold, in each family.
+TEST_F(TextMeasurerTest, TextsMeasuredByTheirPairsAreAsWideAsShaped) {
+  const std::u32string signes =
+      U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>"
+      U"éèêëàâçùûôîïÉÈÀÇ²µ";
+  const auto utf8 = [](std::u32string_view s) {
+    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())).toStdString();
+  };
+  std::vector<std::string> textes = {
+      "Poutre 12", "Travée 3", "Coefficient de Caquot : 8,5", "Effort tranchant", "Flèche",
+      "2HA12 L=4,35", "e=20", "Aciers inférieurs", "TAVERNE", "AVAL", "Wy", "Type", "1/4 ff",
+      "Offre", "affiche", "Moment (kN.m)", "Étrier Ø8", "x = 0,25 m", "Fissuration préjudiciable"};
+  for (char32_t a : signes)
+    for (char32_t b : signes) textes.push_back(utf8(std::u32string{a, b}));
+  std::uint32_t graine = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    std::u32string t;
+    const int n = 3 + i % 9;
+    for (int k = 0; k < n; ++k) {
+      graine = graine * 1664525u + 1013904223u;
+      t += signes[(graine >> 8) % signes.size()];
+    }
+    textes.push_back(utf8(t));
+  }
+  for (const char* famille : {"Helvetica", "Times", "Courier"})
+    for (bool gras : {false, true}) {
+      TextMeasurer m;
+      m.setFont(famille, 10, gras);
+      Picture pic(100, 100);
+      Graphics& g = pic.graphics();
+      g.setTextFont(famille);
+      g.setTextSize(10);
+      g.setBold(gras);
+      for (const std::string& t : textes)
+        ASSERT_EQ(m.width(t), g.textWidth(t)) << famille << (gras ? " gras " : " ") << t;
+    }
 }
