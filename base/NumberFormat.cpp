@@ -394,9 +394,13 @@ char* ToFileChars(char* p, double x) {
 std::string Format(double x, std::string_view pattern) {
   const double a = std::fabs(x);
   if (!(a == 0 || (a >= 1e-15 && a < 1e15))) return Format_General(x, pattern);
-  const std::size_t first = pattern.find_first_of("#0.");
-  if (first == std::string_view::npos) return std::string(pattern);
-  const std::size_t last = pattern.find_last_of("#0.");
+  // Plain walks: find_first_of would search its set once for every character.
+  const auto chiffre = [](char c) { return c == '#' || c == '0' || c == '.'; };
+  std::size_t first = 0;
+  while (first < pattern.size() && !chiffre(pattern[first])) ++first;
+  if (first == pattern.size()) return std::string(pattern);
+  std::size_t last = pattern.size() - 1;
+  while (!chiffre(pattern[last])) --last;
   std::string_view prefix = pattern.substr(0, first);
   const std::string_view suffix = pattern.substr(last + 1);
   const std::string_view body = pattern.substr(first, last - first + 1);
