@@ -23,11 +23,11 @@
 class FluxTexte {
  public:
   // The whole text kept, for Resultat().
-  FluxTexte() : tampon_(new char[kTampon]) { Debut(); }
+  FluxTexte() : tampon_(new char[kTampon]()) { Debut(); }
   // The text handed to `sortie` a buffer at a time as it is made, so that a file of any size
   // never exists whole in memory; Vide() hands over the rest.
   explicit FluxTexte(std::function<void(std::string_view)> sortie)
-      : sortie_(std::move(sortie)), tampon_(new char[kTampon]) {
+      : sortie_(std::move(sortie)), tampon_(new char[kTampon]()) {
     Debut();
   }
   FluxTexte(const FluxTexte&) = delete;
@@ -49,9 +49,12 @@ class FluxTexte {
   void Texte(std::string_view s) {
     if (s.size() < kMarge) {
       char* p = Place();
-      for (const char c : s) *p++ = c == '\n' || c == '\r' ? ' ' : c;
-      *p = '\n';
-      p_ = p + 1;
+      std::memcpy(p, s.data(), s.size());
+      if (Fin_De_Ligne(p, s.size()))
+        for (std::size_t i = 0; i < s.size(); ++i)
+          if (p[i] == '\n' || p[i] == '\r') p[i] = ' ';
+      p[s.size()] = '\n';
+      p_ = p + s.size() + 1;
     } else {
       Texte_Long(s);
     }
@@ -129,6 +132,22 @@ class FluxTexte {
   char* Place() {
     if (p_ > limite_) Vide();
     return p_;
+  }
+
+  // Whether one of the n bytes at p (with room for a word past them) ends a line: eight at a
+  // time, a byte equal to '\n' or '\r' made a zero and found by the borrow it causes.
+  static bool Fin_De_Ligne(const char* p, std::size_t n) {
+    constexpr std::uint64_t uns = 0x0101010101010101ull, hauts = 0x8080808080808080ull;
+    for (std::size_t i = 0; i < n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+      const std::uint64_t a = w ^ (uns * '\n'), b = w ^ (uns * '\r');
+      std::uint64_t z = (((a - uns) & ~a) | ((b - uns) & ~b)) & hauts;
+      if (n - i < 8) z &= (std::uint64_t{1} << (8 * (n - i))) - 1;  // the bytes past n do not count
+      if (z != 0) return true;
+    }
+    return false;
   }
 
   // n < 100000 in decimal at p; returns its end.

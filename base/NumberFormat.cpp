@@ -300,23 +300,42 @@ constexpr char kPaires[] =
     "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
     "8889909192939495969798990";
 
-// n < 10^8 as exactly eight digits.
+// n < 10^8 as exactly eight digits, all at once: the two halves of four digits, then their
+// pairs, then their digits are split side by side in the lanes of one 64-bit word.
 void Huit_Chiffres(char* p, std::uint32_t n) {
-  const std::uint32_t haut = n / 10000, bas = n % 10000;
-  std::memcpy(p, kPaires + 2 * (haut / 100), 2);
-  std::memcpy(p + 2, kPaires + 2 * (haut % 100), 2);
-  std::memcpy(p + 4, kPaires + 2 * (bas / 100), 2);
-  std::memcpy(p + 6, kPaires + 2 * (bas % 100), 2);
+  std::uint64_t v = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+  const std::uint64_t centaines = ((v * 10486) >> 20) & 0x0000007F0000007Full;  // v / 100 a lane
+  v = centaines | ((v - centaines * 100) << 16);
+  const std::uint64_t dizaines = ((v * 103) >> 10) & 0x000F000F000F000Full;  // v / 10 a lane
+  v = dizaines | ((v - dizaines * 10) << 8);
+  v += 0x3030303030303030ull;  // '0' in every byte, the first digit in the lowest
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
 }
 
-// f's decimal digits at p (the significands here have up to 17): by eights, which costs a
-// fraction of a digit at a time.
+// The count of n's digits (n < 10^8, 1 for 0).
+int Nombre_Chiffres(std::uint32_t n) {
+  int c = 1;
+  for (std::uint32_t borne = 10; c < 8 && n >= borne; borne *= 10) ++c;
+  return c;
+}
+
+// n < 10^8 without leading zeros.
+char* Chiffres_Courts(char* p, std::uint32_t n) {
+  char huit[8];
+  Huit_Chiffres(huit, n);
+  const int c = Nombre_Chiffres(n);
+  std::memcpy(p, huit + 8 - c, 8);  // the room is there; only c count
+  return p + c;
+}
+
+// f's decimal digits at p (the significands here have up to 17; p has room for 24).
 char* Chiffres(char* p, std::uint64_t f) {
-  if (f < 100000000) return std::to_chars(p, p + 8, static_cast<std::uint32_t>(f)).ptr;
+  if (f < 100000000) return Chiffres_Courts(p, static_cast<std::uint32_t>(f));
   const auto bas = static_cast<std::uint32_t>(f % 100000000);
   f /= 100000000;
   if (f < 100000000) {
-    p = std::to_chars(p, p + 8, static_cast<std::uint32_t>(f)).ptr;
+    p = Chiffres_Courts(p, static_cast<std::uint32_t>(f));
   } else {
     p = std::to_chars(p, p + 4, static_cast<std::uint32_t>(f / 100000000)).ptr;
     Huit_Chiffres(p, static_cast<std::uint32_t>(f % 100000000));

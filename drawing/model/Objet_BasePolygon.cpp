@@ -149,7 +149,7 @@ void Objet_BasePolygon::Boite_Des(const std::vector<Point>& points) {
   }
 }
 
-void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, const char* code) const {
+void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, std::string_view code) const {
   Trait_Style::EcritTete(flux, code, Ep_Trait, CLine, *this);
   flux.Entier(CFond);
   flux.Booleen(Rempli);

@@ -6,6 +6,7 @@
 // over (the polygon its vertices, the spline the outline it computes from them).
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "drawing/model/Geometrie_Polygone_Objets.h"
@@ -64,7 +65,7 @@ class Objet_BasePolygon : public Objet_Dessin {
   void Boite_Des(const std::vector<Point>& points);
   // The drawing-file record with the given code ("7" polygon, "9" spline); the points written
   // are always the vertices LPoints.
-  void Ecrit_Enregistrement(FluxTexte& flux, const char* code) const;
+  void Ecrit_Enregistrement(FluxTexte& flux, std::string_view code) const;
   // Fills (when Rempli) and strokes the outline through the points, thin or thick, solid or
   // dashed. Draws nothing with fewer than two points.
   void Dessine_Contour(platform::Graphics& g, const std::vector<Point>& points,

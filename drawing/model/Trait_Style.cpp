@@ -52,7 +52,7 @@ BoiteEcran SurEcran(const Objet_Dessin& o, std::int64_t deltax, std::int64_t del
           std::round(zoom * (o.Max_x - o.Min_x)), std::round(zoom * (o.Max_y - o.Min_y))};
 }
 
-void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+void EcritTete(FluxTexte& flux, std::string_view code, double epTrait, std::int64_t cLine,
                const Objet_Dessin& objet) {
   flux.Ligne(code);
   flux.Reel(epTrait);
@@ -67,7 +67,7 @@ void EcritCoins(FluxTexte& flux, const Objet_Dessin& objet) {
   flux.Reel(objet.LPoints.at(1).y);
 }
 
-void EcritBoite(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+void EcritBoite(FluxTexte& flux, std::string_view code, double epTrait, std::int64_t cLine,
                 std::int64_t cFond, bool rempli, const Objet_Dessin& objet) {
   EcritTete(flux, code, epTrait, cLine, objet);
   EcritCoins(flux, objet);

@@ -4,6 +4,7 @@
 // record (the picture's record ends the same way).
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "drawing/model/TPointille.h"
 #include "platform/core/Graphics.h"
@@ -42,12 +43,12 @@ BoiteEcran SurEcran(const Objet_Dessin& objet, std::int64_t deltax, std::int64_t
 
 // The record's code, the pen width, the object's scale and the outline colour, as the records
 // of the outlined objects begin.
-void EcritTete(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+void EcritTete(FluxTexte& flux, std::string_view code, double epTrait, std::int64_t cLine,
                const Objet_Dessin& objet);
 // The two corners as the points hold them.
 void EcritCoins(FluxTexte& flux, const Objet_Dessin& objet);
 // A box record up to its own fields: the head, the corners, the fill colour and the fill flag.
-void EcritBoite(FluxTexte& flux, const char* code, double epTrait, std::int64_t cLine,
+void EcritBoite(FluxTexte& flux, std::string_view code, double epTrait, std::int64_t cLine,
                 std::int64_t cFond, bool rempli, const Objet_Dessin& objet);
 
 // The dash block, the group block, "0" and the layer, as every object record ends.
