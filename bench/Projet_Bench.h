@@ -39,7 +39,7 @@ struct Bureau : platform::Services {
   bool launchDocument(const std::string&) override { return true; }
   std::filesystem::path documentsFolder() override { return dossier; }
 #ifdef CORVANE_BENCH_QT
-  void processPendingEvents() override { platform::processEvents(); }
+  void processPendingEvents() override { platform::keepResponsive(); }
   bool userCancelled() override { return platform::userCancelled(); }
 #endif
 };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QScreen>
+#include <chrono>
 #include <set>
 
 #include "platform/Printing.h"
@@ -87,6 +88,14 @@ bool installFrenchTranslations() {
 }
 
 void processEvents() { QCoreApplication::processEvents(); }
+
+void keepResponsive() {
+  static std::chrono::steady_clock::time_point derniere;
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (maintenant - derniere < std::chrono::milliseconds(10)) return;
+  derniere = maintenant;
+  QCoreApplication::processEvents();
+}
 
 bool mouseButtonDown() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 

@@ -14,6 +14,10 @@ bool installFrenchTranslations();
 
 // Lets the pending events run once, then returns.
 void processEvents();
+// The same for long work that asks at every few objects drawn: the events run when none ran in
+// the last 10 ms, often enough for the desktop, and a run of a thousand beams does not spend a
+// twentieth of its time asking the system for events that are not there.
+void keepResponsive();
 bool mouseButtonDown();
 // The keyboard at the moment of the call: the Option (Alt) key, and a key by the framework's
 // virtual key code (49, the space bar; 53, Escape).

@@ -15,7 +15,7 @@ class SeamServices : public Services {
   void showMessage(const std::string& text) override { platform::showMessage(text); }
   void beep() override { platform::beep(); }
   bool launchDocument(const std::string& path) override { return platform::launchDocument(path); }
-  void processPendingEvents() override { processEvents(); }
+  void processPendingEvents() override { keepResponsive(); }
   bool userCancelled() override { return platform::userCancelled(); }
   std::filesystem::path documentsFolder() override { return platform::documentsFolder(); }
 };

@@ -48,7 +48,7 @@ TextMeasurer::Police& TextMeasurer::police() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}});
+    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
@@ -119,12 +119,22 @@ double TextMeasurer::avance(Police& p, char32_t c) {
 }
 
 double TextMeasurer::paire(Police& p, char32_t a, char32_t b) {
+  if (a >= 0x20 && a < 0x80 && b >= 0x20 && b < 0x80) {
+    if (p.paires_ascii.empty()) p.paires_ascii.assign(96 * 96, std::numeric_limits<float>::quiet_NaN());
+    float& d = p.paires_ascii[(a - 0x20) * 96 + (b - 0x20)];
+    if (std::isnan(d)) d = static_cast<float>(ecartPaire(p, a, b));
+    return d;
+  }
   const std::uint32_t cle = (static_cast<std::uint32_t>(a) << 16) | b;
   if (const auto it = p.paires.find(cle); it != p.paires.end()) return it->second;
-  const QChar deux[2] = {QChar(static_cast<char16_t>(a)), QChar(static_cast<char16_t>(b))};
-  const double d = p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  const double d = ecartPaire(p, a, b);
   p.paires.emplace(cle, d);
   return d;
+}
+
+double TextMeasurer::ecartPaire(Police& p, char32_t a, char32_t b) {
+  const QChar deux[2] = {QChar(static_cast<char16_t>(a)), QChar(static_cast<char16_t>(b))};
+  return p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
 }
 
 bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {

@@ -81,10 +81,12 @@ class TextMeasurer : public TextMetrics {
     // pair of neighbours changes (kerning, a ligature), each asked of the font once: shaping
     // the whole text costs microseconds, and a run meets tens of thousands of new texts.
     std::vector<double> avances;                        // by code point, NaN until asked
-    std::unordered_map<std::uint32_t, double> paires;  // (first << 16) | second
+    std::vector<float> paires_ascii;  // printable ASCII pairs, NaN until asked (exact: 1/64ths)
+    std::unordered_map<std::uint32_t, double> paires;  // the others, (first << 16) | second
   };
   double avance(Police& p, char32_t c);
   double paire(Police& p, char32_t a, char32_t b);
+  double ecartPaire(Police& p, char32_t a, char32_t b);  // asked of the font
   // The text's width from its characters and pairs; false when it is not a text that shapes
   // pair by pair (another script, a control character, a letter after an 'f' that could make a
   // ligature of three).
