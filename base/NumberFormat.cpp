@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace NumberFormat {
 
@@ -345,13 +346,24 @@ char* Chiffres(char* p, std::uint64_t f) {
   return p + 8;
 }
 
+// f 10^e with f's trailing zeros moved into e (f not 0). A short decimal's digits come with a
+// dozen zeros and more: taken off by eights, fours, twos and ones.
+void Sans_Zeros(std::uint64_t& f, int& e) {
+  while (f % 100000000 == 0) {
+    f /= 100000000;
+    e += 8;
+  }
+  for (const auto& [puissance, n] : {std::pair<std::uint64_t, int>{10000, 4}, {100, 2}, {10, 1}})
+    if (f % puissance == 0) {
+      f /= puissance;
+      e += n;
+    }
+}
+
 // f 10^e laid out as the general conversion does: plain unless the exponent form is shorter,
 // plain on a tie. Null for a whole number past 2^53 written plain (see below).
 char* Pose_Decimal(char* p, bool negatif, std::uint64_t f, int e) {
-  while (f % 10 == 0) {  // f is never 0 here
-    f /= 10;
-    ++e;
-  }
+  Sans_Zeros(f, e);
   char d[24];
   const int n = static_cast<int>(Chiffres(d, f) - d);
   const int x = n - 1 + e;  // the exponent of the first digit
@@ -451,10 +463,7 @@ std::string Format(double x, std::string_view pattern) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const std::uint64_t c = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     Decimal d = Plus_Court(static_cast<int>(bits >> 52) - 1075, c);
-    while (d.f % 10 == 0) {
-      d.f /= 10;
-      ++d.e;
-    }
+    Sans_Zeros(d.f, d.e);
     nd = static_cast<int>(Chiffres(dg, d.f) - dg);
     point = nd + d.e;
   }
