@@ -28,10 +28,11 @@ std::size_t TextMeasurer::HashCle::operator()(const Cle& c) const {
 
 void TextMeasurer::setFont(const std::string& name, double size, bool bold, bool italic,
                            bool underline) {
-  if (courante_ && (name != name_ || std::bit_cast<std::uint64_t>(size) !=
-                                         std::bit_cast<std::uint64_t>(size_) ||
-                    bold != bold_ || italic != italic_ || underline != underline_))
-    courante_ = nullptr;
+  // The same font again (the usual case): nothing to change, not even the name copied.
+  if (std::bit_cast<std::uint64_t>(size) == std::bit_cast<std::uint64_t>(size_) && bold == bold_ &&
+      italic == italic_ && underline == underline_ && name == name_)
+    return;
+  courante_ = nullptr;
   name_ = name;
   size_ = size;
   bold_ = bold;
@@ -41,8 +42,13 @@ void TextMeasurer::setFont(const std::string& name, double size, bool bold, bool
 
 TextMeasurer::Police& TextMeasurer::police() {
   if (courante_) return *courante_;
-  Cle cle{name_, std::bit_cast<std::uint64_t>(size_),
-          (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u) | (underline_ ? 4u : 0u)};
+  const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u) | (underline_ ? 4u : 0u);
+  const auto taille = std::bit_cast<std::uint64_t>(size_);
+  // Texts go back and forth between a few fonts (a title, its value): the last ones used are
+  // found without hashing the name.
+  for (const Recente& r : recentes_)
+    if (r.police && r.taille == taille && r.style == style && r.nom == name_) return *(courante_ = r.police);
+  Cle cle{name_, taille, style};
   auto& p = polices_[cle];
   if (!p) {
     // The picture's own font and device, as its drawing context measures.
@@ -52,6 +58,8 @@ TextMeasurer::Police& TextMeasurer::police() {
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
+  recentes_[prochaine_] = {name_, taille, style, p.get()};
+  prochaine_ = (prochaine_ + 1) % recentes_.size();
   courante_ = p.get();
   return *p;
 }
@@ -173,6 +181,7 @@ double TextMeasurer::lineHeight() { return police().lineHeight; }
 
 void TextMeasurer::clearCache() {
   courante_ = nullptr;
+  recentes_ = {};
   polices_.clear();
   largeurs_ = 0;
 }

@@ -7,6 +7,7 @@
 // style and text, and forgotten whenever the desktop's fonts change.
 #include <QFontMetricsF>
 #include <QMetaObject>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -99,6 +100,14 @@ class TextMeasurer : public TextMetrics {
   bool bold_ = false, italic_ = false, underline_ = false;
   std::unordered_map<Cle, std::unique_ptr<Police>, HashCle> polices_;
   Police* courante_ = nullptr;  // the font set last, once measured with
+  struct Recente {
+    std::string nom;
+    std::uint64_t taille = 0;
+    unsigned style = 0;
+    Police* police = nullptr;
+  };
+  std::array<Recente, 4> recentes_;  // the fonts found last, in turn
+  std::size_t prochaine_ = 0;
   std::size_t largeurs_ = 0;
   QMetaObject::Connection suivi_;
 };
