@@ -323,10 +323,10 @@ int Nombre_Chiffres(std::uint32_t n) {
 
 // n < 10^8 without leading zeros.
 char* Chiffres_Courts(char* p, std::uint32_t n) {
-  char huit[8];
+  char huit[16] = {};
   Huit_Chiffres(huit, n);
   const int c = Nombre_Chiffres(n);
-  std::memcpy(p, huit + 8 - c, 8);  // the room is there; only c count
+  std::memcpy(p, huit + 8 - c, 8);  // eight at once, the room is there; only c count
   return p + c;
 }
 
