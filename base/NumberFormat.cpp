@@ -31,36 +31,58 @@ void ShortestDigits(double magnitude, std::string& digits, int& point) {
   point = std::atoi(std::string(s.substr(e + 1)).c_str()) + 1;
 }
 
+// A pattern split: prefix, sign mark, integer placeholders, fraction, suffix.
+struct Motif {
+  bool sans_chiffres = false;  // no placeholder: the pattern stands as it is
+  std::string_view prefix, suffix;
+  bool plus = false;
+  int minInt = 1, mandatory = 0, decimals = 0;
+};
+
+Motif Lit_Motif(std::string_view pattern) {
+  Motif m;
+  // Plain walks: find_first_of would search its set once for every character.
+  const auto chiffre = [](char c) { return c == '#' || c == '0' || c == '.'; };
+  std::size_t first = 0;
+  while (first < pattern.size() && !chiffre(pattern[first])) ++first;
+  if (first == pattern.size()) {
+    m.sans_chiffres = true;
+    return m;
+  }
+  std::size_t last = pattern.size() - 1;
+  while (!chiffre(pattern[last])) --last;
+  m.prefix = pattern.substr(0, first);
+  m.suffix = pattern.substr(last + 1);
+  const std::string_view body = pattern.substr(first, last - first + 1);
+  if (!m.prefix.empty() && (m.prefix.back() == '-' || m.prefix.back() == '+')) {
+    m.plus = m.prefix.back() == '+';
+    m.prefix.remove_suffix(1);
+  }
+  const std::size_t dot = body.find('.');
+  const std::string_view intPart = body.substr(0, dot);
+  const std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
+  int minInt = 0;
+  for (char c : intPart)
+    if (c == '0') ++minInt;
+  m.minInt = std::max(minInt, 1);
+  for (char c : fracPart) {
+    if (!IsPlaceholder(c)) continue;
+    ++m.decimals;
+    if (c == '0') m.mandatory = m.decimals;
+  }
+  return m;
+}
+
 // Any value, any number of decimals; Format below takes the common cases without allocating.
 std::string Format_General(double x, std::string_view pattern) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
-  // Split the pattern: prefix, sign mark, integer placeholders, fraction, suffix.
-  size_t first = pattern.find_first_of("#0.");
-  if (first == std::string_view::npos) return std::string(pattern);
-  size_t last = pattern.find_last_of("#0.");
-  std::string prefix(pattern.substr(0, first));
-  std::string suffix(pattern.substr(last + 1));
-  std::string_view body = pattern.substr(first, last - first + 1);
-  bool plus = false;
-  if (!prefix.empty() && (prefix.back() == '-' || prefix.back() == '+')) {
-    plus = prefix.back() == '+';
-    prefix.pop_back();
-  }
-  size_t dot = body.find('.');
-  std::string_view intPart = body.substr(0, dot);
-  std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
-  int minInt = 0;
-  for (char c : intPart)
-    if (c == '0') ++minInt;
-  if (minInt < 1) minInt = 1;
-  int mandatory = 0, decimals = 0;
-  for (char c : fracPart) {
-    if (!IsPlaceholder(c)) continue;
-    ++decimals;
-    if (c == '0') mandatory = decimals;
-  }
+  const Motif m = Lit_Motif(pattern);
+  if (m.sans_chiffres) return std::string(pattern);
+  const std::string prefix(m.prefix), suffix(m.suffix);
+  const bool plus = m.plus;
+  const int minInt = m.minInt, mandatory = m.mandatory, decimals = m.decimals;
 
   // Digits of the magnitude, rounded half away from zero at `decimals`.
   std::string digits;
@@ -425,35 +447,12 @@ char* ToFileChars(char* p, double x) {
 std::string Format(double x, std::string_view pattern) {
   const double a = std::fabs(x);
   if (!(a == 0 || (a >= 1e-15 && a < 1e15))) return Format_General(x, pattern);
-  // Plain walks: find_first_of would search its set once for every character.
-  const auto chiffre = [](char c) { return c == '#' || c == '0' || c == '.'; };
-  std::size_t first = 0;
-  while (first < pattern.size() && !chiffre(pattern[first])) ++first;
-  if (first == pattern.size()) return std::string(pattern);
-  std::size_t last = pattern.size() - 1;
-  while (!chiffre(pattern[last])) --last;
-  std::string_view prefix = pattern.substr(0, first);
-  const std::string_view suffix = pattern.substr(last + 1);
-  const std::string_view body = pattern.substr(first, last - first + 1);
-  bool plus = false;
-  if (!prefix.empty() && (prefix.back() == '-' || prefix.back() == '+')) {
-    plus = prefix.back() == '+';
-    prefix.remove_suffix(1);
-  }
-  const std::size_t dot = body.find('.');
-  const std::string_view intPart = body.substr(0, dot);
-  const std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
-  int minInt = 0;
-  for (char c : intPart)
-    if (c == '0') ++minInt;
-  if (minInt < 1) minInt = 1;
-  int mandatory = 0, decimals = 0;
-  for (char c : fracPart) {
-    if (!IsPlaceholder(c)) continue;
-    ++decimals;
-    if (c == '0') mandatory = decimals;
-  }
-  if (decimals > 20 || minInt > 20) return Format_General(x, pattern);
+  const Motif m = Lit_Motif(pattern);
+  if (m.sans_chiffres) return std::string(pattern);
+  if (m.decimals > 20 || m.minInt > 20) return Format_General(x, pattern);
+  const std::string_view prefix = m.prefix, suffix = m.suffix;
+  const bool plus = m.plus;
+  const int minInt = m.minInt, mandatory = m.mandatory, decimals = m.decimals;
 
   // The magnitude's shortest digits, the point after `point` of them (at most 17 digits,
   // 14 zeros before them, 15 digits before the point, 20 decimals: the buffer holds them).
