@@ -118,6 +118,7 @@ SubCalcul::Efforts::Efforts(const TPoutre& t, double coef_G, double coef_Q, bool
     : w_(t.G * coef_G + t.Q * coef_Q), porte_(Porte), ht_(Ht), apg_(Apg), apd_(Apd) {
   for (int i = 1; i <= 30; ++i) {
     const double(&c)[6] = t.Ch[i];
+    if (!reduit && Vide(c)) continue;
     const double P = c[1] * coef_G + c[2] * coef_Q;
     if (!Vide(c)) charges_[static_cast<std::size_t>(nCharges_++)] = {c[3], P};
     double part = 0;

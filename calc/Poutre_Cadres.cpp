@@ -19,7 +19,7 @@ namespace {
 // the series (the span's loads, the support moments, the shear formula) is read once.
 struct Besoin {
   bool reduit;   // both supports: the shear with the loads near them partly left out
-  Efforts efforts;
+  const Efforts& efforts;
   double R, RGC_R, pente, b0, d, h, Aset, ph;
   Acier_Transversal acier;
   // The loads that hang on the sets, in row order: row, abscissa, length, G, Q, share.
@@ -31,9 +31,9 @@ struct Besoin {
   int nSuspendues = 0;
   std::array<double, 11> entree{};
 
-  Besoin(const TPoutre* p, bool droite, double k, double aset, double ph_)
+  Besoin(const TPoutre* p, const Efforts& e, bool droite, double k, double aset, double ph_)
       : reduit(Apg != 0 && Apd != 0),
-        efforts(*p, Coef_G, Coef_Q, reduit),
+        efforts(e),
         R(RGC),
         RGC_R(SubCalcul::RGC_R),
         b0(B0),
@@ -170,6 +170,7 @@ void TPoutre::Cadres() {
   o.Fi_transversal = T[1][1];
   o.Fi_longitudinal = AI(0, 1);
   o.Reaction_gauche = RGC_R != 0;
-  Besoin gauche(this, false, k, Aset, ph), droite(this, true, k, Aset, ph);
+  const Efforts efforts(*this, Coef_G, Coef_Q, Apg != 0 && Apd != 0);
+  Besoin gauche(this, efforts, false, k, Aset, ph), droite(this, efforts, true, k, Aset, ph);
   Repartition_Cadres(o, gauche, droite);
 }

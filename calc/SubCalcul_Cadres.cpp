@@ -224,12 +224,18 @@ struct Serie {
   }
 };
 
-void Ajoute_Piece(std::string& s, Serie::Piece piece) {
+// Writes the piece after a dash when apres.
+void Ajoute_Piece(std::string& s, Serie::Piece piece, bool apres) {
+  char buf[32];  // a dash, two numbers of at most 11 characters and an x
+  char* const fin = buf + sizeof buf;
+  char* q = buf;
+  if (apres) *q++ = '-';
   if (piece.n > 0) {
-    Ajoute_Nombre(s, piece.n);
-    s += 'x';
+    q = std::to_chars(q, fin - 1, piece.n).ptr;
+    *q++ = 'x';
   }
-  Ajoute_Nombre(s, piece.p);
+  q = std::to_chars(q, fin, piece.p).ptr;
+  s.append(buf, q);
 }
 
 }  // namespace
@@ -244,10 +250,7 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   Serie G(o, +1, 0, gauche);
   G.Pose();
   Espact.clear();
-  for (std::size_t i = 0; i < G.pieces.size(); ++i) {
-    if (i > 0) Espact += '-';
-    Ajoute_Piece(Espact, G.pieces[i]);
-  }
+  for (std::size_t i = 0; i < G.pieces.size(); ++i) Ajoute_Piece(Espact, G.pieces[i], i > 0);
   if (G.pieces.size() > 1 || o.Reaction_gauche) Espact += "-";
   const double gL = o.AMax - G.x;
 
@@ -263,10 +266,7 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   int sets = 0;
   Espact += Pieces_Milieu(g, m, sets);
   // The right series is written from the left end, its last piece first.
-  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it) {
-    if (it != D.pieces.rbegin()) Espact += '-';
-    Ajoute_Piece(Espact, *it);
-  }
+  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it) Ajoute_Piece(Espact, *it, it != D.pieces.rbegin());
   Espact += '-';
   Ntr = Somme(Ntr, sets);
 }
