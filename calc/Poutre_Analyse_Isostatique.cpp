@@ -122,7 +122,8 @@ SubCalcul::Efforts::Efforts(const TPoutre& t, double coef_G, double coef_Q, bool
     const double P = c[1] * coef_G + c[2] * coef_Q;
     if (!Vide(c)) charges_[static_cast<std::size_t>(nCharges_++)] = {c[3], P};
     double part = 0;
-    if (reduit && Part_Reduite(c[3], P, porte_, ht_, part)) reduites_[static_cast<std::size_t>(nReduites_++)] = {c[3], part};
+    if (reduit && Part_Reduite(c[3], P, porte_, ht_, part))
+      reduites_[static_cast<std::size_t>(nReduites_++)] = {c[3], part};
   }
 }
 

@@ -21,10 +21,6 @@ double EnrobageLateral() { return Module1::Entet ? Module1::Entet->Enr_lateral :
 // stops there rather than taking hours, as does one whose step no longer moves x.
 int Pas_Max(double dx) { return SubCalcul::Entier(std::ceil(1000 / std::fabs(dx))) + 2; }
 
-}  // namespace
-
-namespace {
-
 // One step of the sagging search, the span's moments read beforehand under the factors in force.
 void Pas_Chercher(const SubCalcul::Efforts& e, double& x_rel, double R, double dx) {
   using namespace SubCalcul;
@@ -71,7 +67,9 @@ void TPoutre::Chercher(double R, double dx) {
   Pas_Chercher(SubCalcul::Efforts(*this, SubCalcul::Coef_G, SubCalcul::Coef_Q), G_rel, R, dx);
 }
 
-void TPoutre::ChercherNS(double dx) { Pas_ChercherNS(Efforts_NS(*this), G_rel, SubCalcul::RGC, SubCalcul::RGD, dx); }
+void TPoutre::ChercherNS(double dx) {
+  Pas_ChercherNS(Efforts_NS(*this), G_rel, SubCalcul::RGC, SubCalcul::RGD, dx);
+}
 
 void TPoutre::ArretNI() {
   using namespace SubCalcul;

@@ -50,13 +50,15 @@ struct Besoin {
       for (int i = 1; i <= 10; ++i) {
         const double* c = p->Ch[i];
         if (!(c[4] > 0)) continue;
-        suspendues[static_cast<std::size_t>(nSuspendues++)] = {static_cast<std::size_t>(i), c[3], c[4], c[1], c[2], c[5]};
+        suspendues[static_cast<std::size_t>(nSuspendues++)] = {static_cast<std::size_t>(i), c[3], c[4], c[1],
+                                                               c[2], c[5]};
       }
     }
   }
 
   double operator()(double x, int p) {
-    const double V = reduit ? std::fabs(efforts.Tranch_Reduit(RGC_R, x) - pente) : std::fabs(efforts.Tranch(R, x));
+    const double V =
+        reduit ? std::fabs(efforts.Tranch_Reduit(RGC_R, x) - pente) : std::fabs(efforts.Tranch(R, x));
     const double A = acier(b0 * d > 0 ? V / b0 / d : 0);
     double w = ph;
     for (int j = 0; j < nSuspendues; ++j) {

@@ -36,7 +36,10 @@ int Somme(long long a, long long b) { return static_cast<int>(std::clamp(a + b, 
 }  // namespace
 
 Acier_Transversal::Acier_Transversal(double k)
-    : beton_(0.3 * std::min(Ft28, 3.3) * k), incline_(0.9 * (std::cos(Ang) + std::sin(Ang))), b0_(B0), afet_(Afet) {}
+    : beton_(0.3 * std::min(Ft28, 3.3) * k),
+      incline_(0.9 * (std::cos(Ang) + std::sin(Ang))),
+      b0_(B0),
+      afet_(Afet) {}
 
 double Calcul_Et(double tau, double k) { return Acier_Transversal(k)(tau); }
 
@@ -266,7 +269,8 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   int sets = 0;
   Espact += Pieces_Milieu(g, m, sets);
   // The right series is written from the left end, its last piece first.
-  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it) Ajoute_Piece(Espact, *it, it != D.pieces.rbegin());
+  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it)
+    Ajoute_Piece(Espact, *it, it != D.pieces.rbegin());
   Espact += '-';
   Ntr = Somme(Ntr, sets);
 }
