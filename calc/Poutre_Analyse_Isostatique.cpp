@@ -5,6 +5,7 @@
 
 #include "records/Domaine_Poutre.h"
 #include "records/TPoutre.h"
+#include "calc/Poutre_Efforts.h"
 #include "calc/SubCalcul.h"
 
 using namespace SubCalcul;
@@ -110,6 +111,58 @@ double TPoutre::Tranch(double R, double x) const {
   double V = (G * Coef_G + Q * Coef_Q) * x - R;
   for (int i = 1; i <= 30; ++i)
     if (!Vide(Ch[i]) && Ch[i][3] <= x) V += Charge(Ch[i]);
+  return V;
+}
+
+SubCalcul::Efforts::Efforts(const TPoutre& t, double coef_G, double coef_Q, bool reduit)
+    : w_(t.G * coef_G + t.Q * coef_Q), porte_(Porte), ht_(Ht), apg_(Apg), apd_(Apd) {
+  for (int i = 1; i <= 30; ++i) {
+    const double(&c)[6] = t.Ch[i];
+    if (!reduit && Vide(c)) continue;
+    const double P = c[1] * coef_G + c[2] * coef_Q;
+    if (!Vide(c)) charges_[static_cast<std::size_t>(nCharges_++)] = {c[3], P};
+    double part = 0;
+    if (reduit && Part_Reduite(c[3], P, porte_, ht_, part))
+      reduites_[static_cast<std::size_t>(nReduites_++)] = {c[3], part};
+  }
+}
+
+// The twins of TPoutre::Moment and Tranch over the rows that hold a load.
+double SubCalcul::Efforts::Moment(double R, double x) const {
+  const double w = w_;
+  const Ligne* c = charges_.data();
+  const int n = nCharges_;
+  double M = 0;
+  if (apg_ > 0 && apd_ > 0) {
+    M = R * x - w * x * x / 2;
+    for (int i = 0; i < n; ++i)
+      if (x > c[i].x) M -= (x - c[i].x) * c[i].P;
+  } else if (apg_ == 0) {
+    M = -w * x * x / 2;
+    for (int i = 0; i < n; ++i)
+      if (x > c[i].x) M -= (x - c[i].x) * c[i].P;
+  }
+  if (apd_ == 0) {
+    M = -w * (porte_ - x) * (porte_ - x) / 2;
+    for (int i = 0; i < n; ++i)
+      if (c[i].x > x) M -= (c[i].x - x) * c[i].P;
+  }
+  return M;
+}
+
+double SubCalcul::Efforts::Tranch(double R, double x) const {
+  double V = w_ * x - R;
+  for (int i = 0; i < nCharges_; ++i)
+    if (charges_[static_cast<std::size_t>(i)].x <= x) V += charges_[static_cast<std::size_t>(i)].P;
+  return V;
+}
+
+double SubCalcul::Efforts::Tranch_Reduit(double RGC_R, double x) const {
+  double V = Tranch_Reduit_Uniforme(w_, porte_, ht_, RGC_R, x);
+  for (int i = 0; i < nReduites_; ++i) {
+    const Ligne& c = reduites_[static_cast<std::size_t>(i)];
+    if (c.x <= x) V += c.P;
+  }
   return V;
 }
 

@@ -1,6 +1,7 @@
 // Span moments, support shears and the reduced shear near the supports.
 
 #include "records/TPoutre.h"
+#include "calc/Poutre_Efforts.h"
 #include "calc/SubCalcul.h"
 
 using namespace SubCalcul;
@@ -49,26 +50,12 @@ double TPoutre::Tranch_Reduit(double /*RGC*/, double RGC_R, double /*RDC_R*/, do
   const double l = Porte;
   const double h = Ht;
   const double p = G * Coef_G + Q * Coef_Q;
-  const double d = h * 5 / 6;
-
-  // The uniform load within 5h/6 of each support is left out.
-  double V = p * (x - d) - RGC_R;
-  if (d >= x) V = -RGC_R;
-  if (x > l - d) V = p * (l - 2 * h * 5 / 6) - RGC_R;
-
-  // Point loads: none within h/2 of a support, 2a/3h of them up to 1.5h, all beyond.
+  double V = SubCalcul::Tranch_Reduit_Uniforme(p, l, h, RGC_R, x);
   for (int i = 1; i <= 30; ++i) {
     const double xi = Ch[i][3];
     if (!(xi <= x)) continue;
-    const double P = Ch[i][1] * Coef_G + Ch[i][2] * Coef_Q;
-    if (xi > 1.5 * h && xi < l - 1.5 * h)
-      V += P;
-    else if (xi <= h / 2 || xi >= l - h / 2)
-      continue;
-    else if (xi <= 1.5 * h)
-      V += P * 2 * xi / 3 / h;
-    else
-      V += P * 2 * (l - xi) / 3 / h;
+    double part = 0;
+    if (SubCalcul::Part_Reduite(xi, Ch[i][1] * Coef_G + Ch[i][2] * Coef_Q, l, h, part)) V += part;
   }
   return V;
 }

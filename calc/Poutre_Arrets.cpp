@@ -5,6 +5,7 @@
 
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "calc/Poutre_Efforts.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Sections.h"
 
@@ -20,31 +21,37 @@ double EnrobageLateral() { return Module1::Entet ? Module1::Entet->Enr_lateral :
 // stops there rather than taking hours, as does one whose step no longer moves x.
 int Pas_Max(double dx) { return SubCalcul::Entier(std::ceil(1000 / std::fabs(dx))) + 2; }
 
-}  // namespace
-
-void TPoutre::Chercher(double R, double dx) {
+// One step of the sagging search, the span's moments read beforehand under the factors in force.
+void Pas_Chercher(const SubCalcul::Efforts& e, double& x_rel, double R, double dx) {
   using namespace SubCalcul;
-  G_rel += dx;
-  const double x = G_rel;
+  x_rel += dx;
+  const double x = x_rel;
   // This span loaded, its neighbours under 1.35 G alone: the case of the largest span moment.
-  const double M = Moment(R, x) + MGDC + (MDCD - MGDC) * x / Porte;
+  const double M = e.Moment(R, x) + MGDC + (MDCD - MGDC) * x / Porte;
   // A point without sagging moment leaves CAinf as primed, so it never ends the search.
   if (M > 0) CalcAcier(M);
 }
 
-void TPoutre::ChercherNS(double dx) {
+// The span's moments under the factors of the hogging search: loaded (C) and unloaded (D).
+struct Efforts_NS {
+  SubCalcul::Efforts C, D;
+  explicit Efforts_NS(const TPoutre& t) : C(t, 1.35, 1.5), D(t, 1.35, 0) {}
+};
+
+// One step of the hogging search; it leaves the factors of the unloaded span in force.
+void Pas_ChercherNS(const Efforts_NS& e, double& x_rel, double R_C, double R_D, double dx) {
   using namespace SubCalcul;
-  G_rel += dx;
-  const double x = G_rel;
+  x_rel += dx;
+  const double x = x_rel;
   const bool deuxAppuis = Apg != 0 && Apd != 0;
 
   Coef_G = 1.35;
   Coef_Q = 1.5;
-  double M1 = Moment(RGC, x);
+  double M1 = e.C.Moment(R_C, x);
   if (deuxAppuis) M1 += MGCC + (MDCC - MGCC) * x / Porte;
 
   Coef_Q = 0;
-  double M2 = Moment(RGD, x);
+  double M2 = e.D.Moment(R_D, x);
   if (deuxAppuis) M2 += MGCD + (MDDC - MGCD) * x / Porte;
 
   const double M = M1 > M2 ? M2 : M1;
@@ -54,10 +61,21 @@ void TPoutre::ChercherNS(double dx) {
     CAinf = 0;
 }
 
+}  // namespace
+
+void TPoutre::Chercher(double R, double dx) {
+  Pas_Chercher(SubCalcul::Efforts(*this, SubCalcul::Coef_G, SubCalcul::Coef_Q), G_rel, R, dx);
+}
+
+void TPoutre::ChercherNS(double dx) {
+  Pas_ChercherNS(Efforts_NS(*this), G_rel, SubCalcul::RGC, SubCalcul::RGD, dx);
+}
+
 void TPoutre::ArretNI() {
   using namespace SubCalcul;
   Coef_G = 1.35;
   Coef_Q = 1.5;
+  const Efforts efforts(*this, Coef_G, Coef_Q);
   const double enr = EnrobageLateral();
   const int nli = Nli < TabAcier::Rows ? Nli : TabAcier::Rows;
 
@@ -77,7 +95,7 @@ void TPoutre::ArretNI() {
       CAinf = S;
       for (int k = 0, kmax = Pas_Max(0.2); CAinf <= S && x < AMax && k < kmax; ++k) {
         G_rel = x;
-        Chercher(RGC, 0.2);
+        Pas_Chercher(efforts, G_rel, RGC, 0.2);
         x = G_rel;
       }
       CAinf = S;
@@ -85,7 +103,7 @@ void TPoutre::ArretNI() {
       if (x < 0) x = -0.02;
       for (int k = 0, kmax = Pas_Max(0.02); CAinf <= S && x < AMax && k < kmax; ++k) {
         G_rel = x;
-        Chercher(RGC, 0.02);
+        Pas_Chercher(efforts, G_rel, RGC, 0.02);
         x = G_rel;
       }
       AI(i + 1, 2) = x - 0.8 * Ht - 0.01;
@@ -122,7 +140,7 @@ void TPoutre::ArretNI() {
       CAinf = S;
       for (int k = 0, kmax = Pas_Max(-0.2); CAinf <= S && x > AMax && k < kmax; ++k) {
         G_rel = x;
-        Chercher(RGC, -0.2);
+        Pas_Chercher(efforts, G_rel, RGC, -0.2);
         x = G_rel;
       }
       CAinf = S;
@@ -130,7 +148,7 @@ void TPoutre::ArretNI() {
       if (x > Porte) x = Porte + 0.02;
       for (int k = 0, kmax = Pas_Max(-0.02); CAinf <= S && x > AMax && k < kmax; ++k) {
         G_rel = x;
-        Chercher(RGC, -0.02);
+        Pas_Chercher(efforts, G_rel, RGC, -0.02);
         x = G_rel;
       }
       AI(i + 1, 3) = x + 0.8 * Ht + 0.01 - AI(i + 1, 2);
@@ -166,6 +184,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
   const double borne = std::fabs(Pas);
   auto dansLesBornes = [&](double x) { return x < Porte + borne && x > -borne; };
 
+  const Efforts_NS efforts(*this);
   double x = X_depart;
   bool compte = false;  // the assembly bars are already part of the remaining area
   double prec = 0;
@@ -181,7 +200,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
     CAinf = g + 1;
     for (int k = 0, kmax = Pas_Max(Pas); CAinf > g && dansLesBornes(x) && k < kmax; ++k) {
       G_rel = x;
-      ChercherNS(Pas);
+      Pas_ChercherNS(efforts, G_rel, RGC, RGD, Pas);
       x = G_rel;
     }
     x -= Pas;
@@ -190,7 +209,7 @@ void TPoutre::ArretNS(double X_depart, double Pas, double Pas_fin, bool FlFeu_po
     CAinf = g + 1;
     for (int k = 0, kmax = Pas_Max(Pas_fin); CAinf > g && dansLesBornes(x) && k < kmax; ++k) {
       G_rel = x;
-      ChercherNS(Pas_fin);
+      Pas_ChercherNS(efforts, G_rel, RGC, RGD, Pas_fin);
       x = G_rel;
     }
 

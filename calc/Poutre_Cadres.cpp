@@ -6,6 +6,7 @@
 
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "calc/Poutre_Efforts.h"
 #include "calc/SubCalcul.h"
 #include "calc/SubCalcul_Cadres.h"
 
@@ -14,44 +15,64 @@ using namespace SubCalcul;
 namespace {
 
 // The needed spacing along one series. Each series keeps, per point load, the spacing in
-// force when it entered the zone where that load hangs on the sets.
+// force when it entered the zone where that load hangs on the sets. What does not change along
+// the series (the span's loads, the support moments, the shear formula) is read once.
 struct Besoin {
-  const TPoutre* poutre;
-  bool droite;   // right series: the other support moments
-  double k, Aset, ph;
+  bool reduit;   // both supports: the shear with the loads near them partly left out
+  const Efforts& efforts;
+  double R, RGC_R, pente, b0, d, h, Aset, ph;
+  Acier_Transversal acier;
+  // The loads that hang on the sets, in row order: row, abscissa, length, G, Q, share.
+  struct Suspendue {
+    std::size_t i;
+    double x, L, g, q, part;
+  };
+  std::array<Suspendue, 10> suspendues{};
+  int nSuspendues = 0;
   std::array<double, 11> entree{};
 
-  Besoin(const TPoutre* p, bool dr, double k_, double aset, double ph_)
-      : poutre(p), droite(dr), k(k_), Aset(aset), ph(ph_) {
+  Besoin(const TPoutre* p, const Efforts& e, bool droite, double k, double aset, double ph_)
+      : reduit(Apg != 0 && Apd != 0),
+        efforts(e),
+        R(RGC),
+        RGC_R(SubCalcul::RGC_R),
+        b0(B0),
+        d(D),
+        h(Ht),
+        Aset(aset),
+        ph(ph_),
+        acier(k) {
+    const double l = Porte;
+    const double dm = droite ? MDCC - MGDC : MDCD - MGCC;
+    pente = l > 0 ? dm / l : 0;
     entree.fill(-1);
+    if (!p->Fl_BarresBateaux && h > 0) {
+      for (int i = 1; i <= 10; ++i) {
+        const double* c = p->Ch[i];
+        if (!(c[4] > 0)) continue;
+        suspendues[static_cast<std::size_t>(nSuspendues++)] = {static_cast<std::size_t>(i), c[3], c[4], c[1],
+                                                               c[2], c[5]};
+      }
+    }
   }
 
   double operator()(double x, int p) {
-    const double l = Porte, h = Ht;
-    double V;
-    if (Apg != 0 && Apd != 0) {
-      const double dm = droite ? MDCC - MGDC : MDCD - MGCC;
-      V = std::fabs(poutre->Tranch_Reduit(RGC, RGC_R, RDC_R, x) - (l > 0 ? dm / l : 0));
-    } else {
-      V = std::fabs(poutre->Tranch(RGC, x));
-    }
-    const double A = Calcul_Et(B0 * D > 0 ? V / B0 / D : 0, k);
+    const double V =
+        reduit ? std::fabs(efforts.Tranch_Reduit(RGC_R, x) - pente) : std::fabs(efforts.Tranch(R, x));
+    const double A = acier(b0 * d > 0 ? V / b0 / d : 0);
     double w = ph;
-    if (!poutre->Fl_BarresBateaux && h > 0) {
-      for (int i = 1; i <= 10; ++i) {
-        const double* c = poutre->Ch[i];
-        const double Li = c[4];
-        if (!(Li > 0)) continue;
-        const double demi = (Li + 2 * h) / 2;
-        if (!(c[3] - demi - 0.01 < x && x < c[3] + demi + 0.01)) continue;
-        double& e = entree[static_cast<std::size_t>(i)];
-        if (e == -1) e = p / 100.0;
-        // A set in force as wide as half the zone takes the whole hung load over its spacing.
-        double zone = Li + 2 * h - 2 * e;
-        if (!(zone > 0)) zone = e;
-        if (!(zone > 0)) continue;
-        w += c[5] * (1.35 * c[1] + 1.5 * c[2]) / h / zone;
-      }
+    for (int j = 0; j < nSuspendues; ++j) {
+      const Suspendue& c = suspendues[static_cast<std::size_t>(j)];
+      const double Li = c.L;
+      const double demi = (Li + 2 * h) / 2;
+      if (!(c.x - demi - 0.01 < x && x < c.x + demi + 0.01)) continue;
+      double& e = entree[c.i];
+      if (e == -1) e = p / 100.0;
+      // A set in force as wide as half the zone takes the whole hung load over its spacing.
+      double zone = Li + 2 * h - 2 * e;
+      if (!(zone > 0)) zone = e;
+      if (!(zone > 0)) continue;
+      w += c.part * (1.35 * c.g + 1.5 * c.q) / h / zone;
     }
     return Espacement_Cadres(A, Aset, w);
   }
@@ -151,6 +172,7 @@ void TPoutre::Cadres() {
   o.Fi_transversal = T[1][1];
   o.Fi_longitudinal = AI(0, 1);
   o.Reaction_gauche = RGC_R != 0;
-  Besoin gauche(this, false, k, Aset, ph), droite(this, true, k, Aset, ph);
-  Repartition_Cadres(o, std::ref(gauche), std::ref(droite));
+  const Efforts efforts(*this, Coef_G, Coef_Q, Apg != 0 && Apd != 0);
+  Besoin gauche(this, efforts, false, k, Aset, ph), droite(this, efforts, true, k, Aset, ph);
+  Repartition_Cadres(o, gauche, droite);
 }

@@ -3,6 +3,7 @@
 #include "calc/SubCalcul_Cadres.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,7 +14,18 @@
 namespace SubCalcul {
 
 namespace {
-std::string Nombre(int v) { return Module1::rtoa(v, 0); }
+// A whole number as the program writes one with no decimals.
+void Ajoute_Nombre(std::string& s, int v) {
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  s.append(buf, r.ptr);
+}
+
+std::string Nombre(int v) {
+  std::string s;
+  Ajoute_Nombre(s, v);
+  return s;
+}
 
 // A layout never needs more sets than this; it only stops a series whose end is not a number.
 constexpr int kMaxPas = 100000;
@@ -23,12 +35,13 @@ constexpr int kMaxPas = 100000;
 int Somme(long long a, long long b) { return static_cast<int>(std::clamp(a + b, -1000000000LL, 1000000000LL)); }
 }  // namespace
 
-double Calcul_Et(double tau, double k) {
-  const double t = std::min(Ft28, 3.3);
-  double r = (tau - 0.3 * t * k) * 1.15 / (0.9 * (std::cos(Ang) + std::sin(Ang)));
-  if (r < 0.4) r = 0.4;
-  return r * B0 / Afet;
-}
+Acier_Transversal::Acier_Transversal(double k)
+    : beton_(0.3 * std::min(Ft28, 3.3) * k),
+      incline_(0.9 * (std::cos(Ang) + std::sin(Ang))),
+      b0_(B0),
+      afet_(Afet) {}
+
+double Calcul_Et(double tau, double k) { return Acier_Transversal(k)(tau); }
 
 double Espacement_Cadres(double A, double Aset, double w) {
   if (!(Aset > 0)) return 0;
@@ -122,8 +135,13 @@ struct Serie {
       : o(o_), sens(sens_), gL(gL_), besoin(besoin_) {}
 
   // Results: the pieces from the support inwards (the half first spacing, then "NxP" groups),
-  // where the last set stands, the step of the fixed series reached, the sets laid.
-  std::vector<std::string> pieces;
+  // where the last set stands, the step of the fixed series reached, the sets laid. A piece is
+  // kept as its numbers, written out once the layout is done.
+  struct Piece {
+    int n;  // sets of the group; 0 for the half first spacing
+    int p;  // cm
+  };
+  std::vector<Piece> pieces;
   double x = 0;
   int u = 0, sets = 0;
 
@@ -143,6 +161,7 @@ struct Serie {
 
     x = depart;
     u = o.Espact_utilisateur;
+    pieces.reserve(8);
     int p = 0, N = 0;
     for (int pas = 0; pas < kMaxPas; ++pas) {
       // The left series looks one spacing ahead for the far seismic zone, the right one does not.
@@ -169,7 +188,7 @@ struct Serie {
       if (x == depart) {
         // On a span shorter than a spacing the first set stops at the bound all the same.
         const int h = std::min(s / 2, std::max(0, Centimetres(sens * (borne - depart))));
-        pieces.push_back(Nombre(h));
+        pieces.push_back({0, h});
         x = depart + sens * (h / 100.0);
         p = s;
       }
@@ -195,7 +214,7 @@ struct Serie {
         }
       }
       if (s != p) {
-        if (N > 0) pieces.push_back(Nombre(N) + "x" + Nombre(p));
+        if (N > 0) pieces.push_back({N, p});
         N = n;
       }
       x = x + sens * (static_cast<double>(n) * s / 100.0);
@@ -204,9 +223,23 @@ struct Serie {
     }
     // The last group is closed whenever the series laid sets, so that the pieces add up to the
     // span even where a support reaction is 0.
-    if (N > 0) pieces.push_back(Nombre(N) + "x" + Nombre(p));
+    if (N > 0) pieces.push_back({N, p});
   }
 };
+
+// Writes the piece after a dash when apres.
+void Ajoute_Piece(std::string& s, Serie::Piece piece, bool apres) {
+  char buf[32];  // a dash, two numbers of at most 11 characters and an x
+  char* const fin = buf + sizeof buf;
+  char* q = buf;
+  if (apres) *q++ = '-';
+  if (piece.n > 0) {
+    q = std::to_chars(q, fin - 1, piece.n).ptr;
+    *q++ = 'x';
+  }
+  q = std::to_chars(q, fin, piece.p).ptr;
+  s.append(buf, q);
+}
 
 }  // namespace
 
@@ -220,15 +253,12 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   Serie G(o, +1, 0, gauche);
   G.Pose();
   Espact.clear();
-  for (std::size_t i = 0; i < G.pieces.size(); ++i) Espact += (i > 0 ? "-" : "") + G.pieces[i];
+  for (std::size_t i = 0; i < G.pieces.size(); ++i) Ajoute_Piece(Espact, G.pieces[i], i > 0);
   if (G.pieces.size() > 1 || o.Reaction_gauche) Espact += "-";
   const double gL = o.AMax - G.x;
 
   Serie D(o, -1, gL, droite);
   D.Pose();
-  // The right series is written from the left end, its last piece first.
-  std::string R;
-  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it) R += (R.empty() ? "" : "-") + *it;
   Ntr = Somme(2, Somme(G.sets, D.sets));
 
   // Middle gap between the last sets of the two series.
@@ -237,7 +267,11 @@ void Repartition_Cadres(const Options_Repartition& options, const Espacement_req
   int m = o.smax;
   if (!o.FlEspac_libre && D.u < o.smax) m = D.u;
   int sets = 0;
-  Espact += Pieces_Milieu(g, m, sets) + R + "-";
+  Espact += Pieces_Milieu(g, m, sets);
+  // The right series is written from the left end, its last piece first.
+  for (auto it = D.pieces.rbegin(); it != D.pieces.rend(); ++it)
+    Ajoute_Piece(Espact, *it, it != D.pieces.rbegin());
+  Espact += '-';
   Ntr = Somme(Ntr, sets);
 }
 

@@ -3,14 +3,33 @@
 // TPoutre::Choix_Aciers_bielles and TPoutre::Calc_barres_bateau. Inputs and results pass
 // through the globals of calc/SubCalcul.h.
 
-#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace SubCalcul {
 
 // Transverse steel needed per metre of span (m²/m) for the design shear stress tau (MPa) and
 // the coefficient k, with the inclination Ang in force; never below the 0.4 MPa minimum ratio.
 double Calcul_Et(double tau, double k);
+
+// Calcul_Et with the coefficient k and what the globals give read once, for the many stresses
+// of one spacing layout; the same results to the last bit.
+class Acier_Transversal {
+ public:
+  explicit Acier_Transversal(double k);
+  double operator()(double tau) const {
+    double r = (tau - beton_) * 1.15 / incline_;
+    if (r < 0.4) r = 0.4;
+    return r * b0_ / afet_;
+  }
+
+ private:
+  double beton_;    // MPa, share of the concrete, 0.3 ft28 k
+  double incline_;  // 0.9 (cos + sin) of the inclination
+  double b0_;
+  int afet_;
+};
 
 // Spacing in cm (not rounded) of transverse sets of section Aset (cm²) that carry the steel
 // per metre A (m²/m) and the hung load w (MN/m). 0 when the set has no section.
@@ -42,7 +61,32 @@ struct Options_Repartition {
 int Repetition_Cadres(double Porte, bool FlEspac_libre, bool Fl_BarresBateaux);
 
 // Spacing (cm, not rounded) that the set at abscissa x needs; p is the spacing in force (cm).
-using Espacement_requis = std::function<double(double x, int p)>;
+// A reference to the function or object that answers, which must outlive the layout: it is
+// asked once a set, where the cost of a copied or wrapped function would show.
+class Espacement_requis {
+ public:
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Espacement_requis> &&
+             std::is_invocable_r_v<double, F&, double, int>)
+  Espacement_requis(F&& f) {  // converts implicitly, as the std::function it replaces did
+    using T = std::remove_reference_t<F>;
+    if constexpr (std::is_function_v<T>) {
+      fonction_ = &f;
+      appel_ = [](const Espacement_requis& e, double x, int p) -> double { return e.fonction_(x, p); };
+    } else {
+      objet_ = const_cast<void*>(static_cast<const void*>(std::addressof(f)));
+      appel_ = [](const Espacement_requis& e, double x, int p) -> double {
+        return (*static_cast<T*>(e.objet_))(x, p);
+      };
+    }
+  }
+  double operator()(double x, int p) const { return appel_(*this, x, p); }
+
+ private:
+  void* objet_ = nullptr;
+  double (*fonction_)(double, int) = nullptr;
+  double (*appel_)(const Espacement_requis&, double, int) = nullptr;
+};
 
 // Lays the sets from each support towards AMax and writes Espact, Ntr and rel (the middle gap
 // in cm). gauche and droite give the needed spacing in the left and right series. The pieces

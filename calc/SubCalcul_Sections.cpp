@@ -2,7 +2,10 @@
 // and without compression steel, service stresses of the cracked section, and the resizing
 // that the serviceability limit state asks for.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "records/Module1.h"
 #include "calc/SubCalcul_Sections.h"
@@ -24,6 +27,46 @@ double RacineReduite(double k, double x) {
   if (r >= 0) return std::sqrt(r);
   Leve(9);
   return 0.0;
+}
+
+// The lever arm ratio Be of Elser: from its starting value, it steps down by 0.002 until f(Be)
+// reaches the reduced moment mu1. f rises without bound towards Be = 2/3 and has no meaning
+// below it: a reduced moment beyond the table (already flagged) stops the descent there
+// instead of running on.
+//
+// The steps from each of the seven starting values are always the same: they are walked once,
+// and each design looks its reduced moment up among them, finding the very Be the walk finds.
+constexpr std::array<double, 7> kDepartsBe{0.99, 0.97, 0.94, 0.898, 0.858, 0.798, 0.736};
+
+struct Descente {
+  std::vector<double> f;   // f at each step
+  std::vector<double> be;  // Be after the step
+  bool croissante = true;  // f never decreases along the walk: it may be searched by halves
+};
+
+double Descente_Be(std::size_t depart, double mu1) {
+  static const std::array<Descente, 7> descentes = [] {
+    std::array<Descente, 7> d;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      double Be = kDepartsBe[i];
+      for (;;) {
+        const double f = (3 * Be * Be - 6 * Be + 3) / (30 - 20 / Be);
+        Be -= 0.002;
+        if (!d[i].f.empty() && f < d[i].f.back()) d[i].croissante = false;
+        d[i].f.push_back(f);
+        d[i].be.push_back(Be);
+        if (Be < 0.669) break;
+      }
+    }
+    return d;
+  }();
+  const Descente& d = descentes[depart];
+  // The walk stops at the first step where f >= mu1, or at its last one.
+  const auto fin = d.f.end() - 1;
+  const auto arret = [](double f, double m) { return !(f >= m); };
+  const auto it = d.croissante ? std::lower_bound(d.f.begin(), fin, mu1, arret)
+                               : std::find_if(d.f.begin(), fin, [mu1](double f) { return f >= mu1; });
+  return d.be[static_cast<std::size_t>(it - d.f.begin())];
 }
 
 }  // namespace
@@ -135,20 +178,14 @@ void Elser(double MsArg) {
   const double mu1 = MsArg / B0 / D / D / ss;
   if (!(mu1 >= 0 && mu1 <= 0.522)) Leve(4);
 
-  Be = 0.99;
-  if (mu1 > 0.0003) Be = 0.97;
-  if (mu1 > 0.001) Be = 0.94;
-  if (mu1 > 0.004) Be = 0.898;
-  if (mu1 > 0.0087) Be = 0.858;
-  if (mu1 > 0.024) Be = 0.798;
-  if (mu1 > 0.071) Be = 0.736;
-  // f rises without bound towards Be = 2/3 and has no meaning below it: a reduced moment
-  // beyond the table (already flagged) stops the descent there instead of running on.
-  for (;;) {
-    const double f = (3 * Be * Be - 6 * Be + 3) / (30 - 20 / Be);
-    Be -= 0.002;
-    if (f >= mu1 || Be < 0.669) break;
-  }
+  std::size_t depart = 0;
+  if (mu1 > 0.0003) depart = 1;
+  if (mu1 > 0.001) depart = 2;
+  if (mu1 > 0.004) depart = 3;
+  if (mu1 > 0.0087) depart = 4;
+  if (mu1 > 0.024) depart = 5;
+  if (mu1 > 0.071) depart = 6;
+  Be = Descente_Be(depart, mu1);
 
   const double k = (1 - Be) / 5 / (3 * Be - 2);
   const double sbc = k * ss;

@@ -182,6 +182,48 @@ TEST_F(Sections, ElserCompressionSteelAndItsFlags) {
   EXPECT_EQ(SubCalcul::CAsup, 20);
 }
 
+// Elser's lever arm ratio steps down by 0.002 from the value its reduced moment picks until
+// f(Be) reaches that moment. The walk is run here as written, for reduced moments on, just
+// below and just above every value of f it meets from each start, and Elser must stop on the
+// very same Be.
+TEST_F(Sections, ElserStopsWhereTheStepByStepWalkStops) {
+  auto marche = [](double mu1) {
+    double Be = 0.99;
+    if (mu1 > 0.0003) Be = 0.97;
+    if (mu1 > 0.001) Be = 0.94;
+    if (mu1 > 0.004) Be = 0.898;
+    if (mu1 > 0.0087) Be = 0.858;
+    if (mu1 > 0.024) Be = 0.798;
+    if (mu1 > 0.071) Be = 0.736;
+    std::vector<double> fs;
+    for (;;) {
+      const double f = (3 * Be * Be - 6 * Be + 3) / (30 - 20 / Be);
+      fs.push_back(f);
+      Be -= 0.002;
+      if (f >= mu1 || Be < 0.669) break;
+    }
+    return std::pair(Be, fs);
+  };
+  // B0 = D = 1 and 1 MPa of steel stress: the reduced moment is Ms itself.
+  SubCalcul::B0 = 1;
+  SubCalcul::D = 1;
+  SubCalcul::Sigma_st_Ad = 1;
+  std::vector<double> mus = {0, 1e-9, 0.0003, 0.001, 0.004, 0.0087, 0.024, 0.071, 0.3, 0.522, 0.6};
+  for (double mu : std::vector<double>(mus)) {
+    for (double f : marche(mu).second) {
+      mus.push_back(f);
+      mus.push_back(std::nextafter(f, 0.0));
+      mus.push_back(std::nextafter(f, 1.0));
+    }
+  }
+  for (double mu : {0.0003, 0.001, 0.004, 0.0087, 0.024, 0.071}) mus.push_back(std::nextafter(mu, 1.0));
+  for (double mu : mus) {
+    SubCalcul::CAinf = SubCalcul::CAsup = 0;
+    SubCalcul::Elser(mu);
+    ASSERT_EQ(SubCalcul::Be, marche(mu).first) << "mu1 = " << mu;
+  }
+}
+
 TEST_F(Sections, ServiceCheckUsesNegativeAreasAsTheyAre) {
   // 1 cm2 of tension steel and -50 cm2 of compression steel give a negative inertia; the
   // stresses are those of the formulas, not zero.
