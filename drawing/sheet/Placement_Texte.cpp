@@ -327,6 +327,8 @@ void Occupation::Grille::Construit(const Boite& zone) {
   ny_ = combien(hauteur);
   if (nx_ > 1) lx_ = largeur / nx_;
   if (ny_ > 1) ly_ = hauteur / ny_;
+  par_lx_ = 1 / lx_;
+  par_ly_ = 1 / ly_;
   debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
   ailleurs_.clear();
   for (std::size_t i = 0; i < boites_.size(); ++i) {
@@ -354,16 +356,15 @@ void Occupation::Grille::Construit(const Boite& zone) {
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
   if (!Finie(b)) return false;
   // Any mapping that never decreases does: boxes that meet fall in cells that meet.
-  auto cellule = [](double v, double origine, double cote, int n) {
-    const double t = (v - origine) / cote;
-    if (!(t >= 1)) return 0;
-    if (t >= double(n - 1)) return n - 1;
-    return static_cast<int>(t);
+  auto cellule = [](double v, double origine, double par_cellule, int n) {
+    const double t = (v - origine) * par_cellule;
+    return t >= 1 ? t < double(n - 1) ? static_cast<int>(t) : n - 1 : 0;
   };
-  x1 = cellule(std::min(b.x1, b.x2), x0_, lx_, nx_);
-  x2 = cellule(std::max(b.x1, b.x2), x0_, lx_, nx_);
-  y1 = cellule(std::min(b.y1, b.y2), y0_, ly_, ny_);
-  y2 = cellule(std::max(b.y1, b.y2), y0_, ly_, ny_);
+  const bool x_dans_l_ordre = b.x1 <= b.x2, y_dans_l_ordre = b.y1 <= b.y2;
+  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, nx_);
+  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, nx_);
+  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, ny_);
+  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, ny_);
   return true;
 }
 

@@ -103,9 +103,9 @@ class Occupation {
     };
     // Files every box held anew.
     void Construit(const Boite& zone);
-    bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
+    inline bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
     Boite zone_;
-    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1;
+    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1, par_lx_ = 1, par_ly_ = 1;
     int nx_ = 1, ny_ = 1;
     std::vector<Boite> boites_;
     std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
