@@ -262,7 +262,11 @@ void Occupation::Relit(const WDessin& w) {
     }
   }
   feuille_ = nullptr;  // until the reading is complete
+  // The boxes of the objects read before are still filed in the grids; the others are not.
+  std::size_t textes_gardes = 0, traits_gardes = 0;
   if (reprise) {
+    textes_gardes = textes_lus_;
+    traits_gardes = traits_lus_;
     textes_.resize(textes_lus_);
     traits_.resize(traits_lus_);
     lus_.resize(std::size_t(dernier_ - premier_ + 1));
@@ -280,9 +284,20 @@ void Occupation::Relit(const WDessin& w) {
   calque_ = w.Actif_Layer;
   mesure_ = mesure;
   feuille_ = &w;
-  grille_textes_.Reprend(textes_.begin(), textes_.end(), [](const Boite& b) { return b; }, zone_);
-  grille_traits_.Reprend(traits_.begin(), traits_.end(),
-                         [](const Segment& s) { return Boite_Segment(s.a, s.b); }, zone_);
+  // The objects read before are filed in the grids as they were; the last one, which may change
+  // before the next reading, and the new ones are added beside, so that they can be dropped.
+  auto texte = [](const Boite& b) { return b; };
+  auto trait = [](const Segment& s) { return Boite_Segment(s.a, s.b); };
+  if (!reprise || !grille_textes_.Tronque(textes_gardes))
+    grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
+                           zone_);
+  for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k)
+    grille_textes_.Ajoute(textes_[k]);
+  if (!reprise || !grille_traits_.Tronque(traits_gardes))
+    grille_traits_.Reprend(traits_.begin(), traits_.begin() + std::ptrdiff_t(traits_lus_), trait,
+                           zone_);
+  for (std::size_t k = grille_traits_.Nombre(); k < traits_.size(); ++k)
+    grille_traits_.Ajoute(trait(traits_[k]));
 }
 
 void Occupation::Ajoute(const Boite& b) {
@@ -302,10 +317,20 @@ void Occupation::Grille::Reprend(It debut, It fin, F&& boite, const Boite& zone)
   Construit(zone);
 }
 
+bool Occupation::Grille::Tronque(std::size_t n) {
+  if (!construite_ || n < filees_ || n > boites_.size()) return false;
+  boites_.resize(n);
+  // Its entries are in increasing order: those filed, then those added since.
+  while (!ailleurs_.empty() && ailleurs_.back() >= n) ailleurs_.pop_back();
+  nouvelles_ = n - filees_;
+  return true;
+}
+
 void Occupation::Grille::Construit(const Boite& zone) {
   zone_ = zone;
   construite_ = true;
   nouvelles_ = 0;
+  filees_ = boites_.size();
   Boite etendue = zone;
   for (const Boite& b : boites_)
     if (Finie(b))

@@ -89,6 +89,10 @@ class Occupation {
     template <class It, class F>
     void Reprend(It debut, It fin, F&& boite, const Boite& zone);
     void Ajoute(const Boite& b);
+    // Keeps the first n boxes only; false, changing nothing, when some of the others are
+    // filed in the cells.
+    bool Tronque(std::size_t n);
+    std::size_t Nombre() const { return boites_.size(); }
     // Calls f once for every box whose cells meet those of b (every box when b is not finite).
     template <class F>
     void Parcourt(const Boite& b, F&& f) const;
@@ -112,6 +116,7 @@ class Occupation {
     std::vector<Entree> entrees_;
     std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
     std::size_t nouvelles_ = 0;          // boxes added since
+    std::size_t filees_ = 0;             // the boxes filed then, the first ones
     bool construite_ = false;
     // Kept between filings rather than allocated anew at each.
     std::vector<Place> places_;
