@@ -213,6 +213,14 @@ TEST_F(PlacementTexte, ReadAgainItJudgesAsReadAfresh) {
        [](WDessin& w) { w.Liste_Objet[std::size_t(w.Dim_Liste - 2)]->Num_Layer = 0; }},
       {"the object ending the layer moved onto it",
        [](WDessin& w) { w.Liste_Objet[2]->Num_Layer = w.Actif_Layer; }},
+      {"the layer grown by hundreds of objects",
+       [](WDessin& w) {
+         for (int i = 0; i < 150; ++i) {
+           w.Add_Line(i * 3, 20 + i, i * 3 + 40, 60 + i, 0.25, 7, false, false);
+           w.Add_String(std::to_string(i), i * 3, 200 + i % 40 * 5, 10, 0, false, false, false,
+                        7, 0, "Helvetica", false, 0);
+         }
+       }},
       {"a new layer begun",
        [](WDessin& w) {
          w.New_Layer();
@@ -242,11 +250,17 @@ TEST_F(PlacementTexte, ReadAgainItJudgesAsReadAfresh) {
     f->Add_Polygon(100, 250, 0.25, 7, 0, false);
     f->Add_PointToPolygon(160, 250);
     Placement::Occupation lue(*f);
-    lue.Ajoute({0, 0, 500, 30});  // set by hand: gone once the sheet is read again
-    lue.Ajoute_Trait({0, 330}, {500, 330});
-    c.change(*f);
-    lue.Relit(*f);
-    ExpectMemeJugement(lue, Placement::Occupation(*f), c.name);
+    // Twice: the second reading starts from what the first one kept.
+    for (int fois = 0; fois < 2; ++fois) {
+      // Set by hand, enough to be filed with the rest: gone once the sheet is read again.
+      for (int k = 0; k < 40; ++k) {
+        lue.Ajoute({k * 12.0, 0, k * 12.0 + 10, 30});
+        lue.Ajoute_Trait({k * 12.0, 330}, {k * 12.0 + 30, 300});
+      }
+      c.change(*f);
+      lue.Relit(*f);
+      ExpectMemeJugement(lue, Placement::Occupation(*f), c.name);
+    }
   }
 }
 
