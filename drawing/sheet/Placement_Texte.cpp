@@ -1,7 +1,10 @@
 #include "drawing/sheet/Placement_Texte.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 #include "drawing/model/Objet_BasePolygon.h"
@@ -63,6 +66,12 @@ bool Boite::Coupe(Point a, Point b, double marge) const {
   const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
   if (!(bx1 < bx2) || !(by1 < by2)) return false;
   const double dx = b.x - a.x, dy = b.y - a.y;
+  // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
+  // what the clipping below finds too, rounding being monotonic, at a fraction of its cost.
+  // Only where the clipping's steps are finite along that axis (its NaNs let a side pass).
+  if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
+      (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
+    return false;
   double t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {a.x - bx1, bx2 - a.x, a.y - by1, by2 - a.y};
@@ -81,14 +90,23 @@ bool Boite::Coupe(Point a, Point b, double marge) const {
 
 namespace {
 
+// Below the baseline only the descenders ink (the measurer's line also holds the leading).
+constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
+
+// How far the ink of a text goes below its baseline, the font set on m and its ascent a;
+// `ligne` gives the font's line height.
+template <class Ligne>
+double Descente(const std::string& texte, double a, double taille, Ligne&& ligne) {
+  const bool descend = texte.find_first_of(Descendantes) != std::string::npos;
+  const double d = descend ? std::min(ligne() - a, 0.22 * taille) : 0;
+  return std::max(d, 0.0);
+}
+
 // The box of a text `largeur` wide whose ink starts at x1.
 Boite Boite_Largeur(platform::TextMetrics& m, const std::string& texte, double x1, double largeur,
                     double y, double taille) {
   const double a = m.ascent();
-  // Below the baseline only the descenders ink (the measurer's line also holds the leading).
-  const bool descend = texte.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
-  const double d = descend ? std::min(m.lineHeight() - a, 0.22 * taille) : 0;
-  return {x1, y - a, x1 + largeur, y + std::max(d, 0.0)};
+  return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); })};
 }
 
 }  // namespace
@@ -109,35 +127,177 @@ Boite Boite_Texte(const Objet_String& s) {
   return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait);
 }
 
-Occupation::Occupation(const WDessin& w) {
-  zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
-  for (std::int64_t i = w.Dim_Liste; i >= 1; --i) {
-    const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
-    if (!o) continue;
-    if (o->Num_Layer != w.Actif_Layer) break;
-    const auto& p = o->LPoints;
-    if (auto* s = dynamic_cast<const Objet_String*>(o)) {
-      textes_.push_back(Boite_Texte(*s));
-    } else if (dynamic_cast<const Objet_Line*>(o)) {
-      traits_.push_back({p.at(0), p.at(1)});
-    } else if (dynamic_cast<const Objet_Rect*>(o)) {
-      const Point a = p.at(0), c = p.at(1), b{c.x, a.y}, d{a.x, c.y};
-      traits_.insert(traits_.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
-      // A frame (a bar's mark) keeps its distance as a text does.
-      textes_.push_back({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
-    } else if (dynamic_cast<const Objet_BasePolygon*>(o)) {
-      for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1]});
-      if (p.size() > 2) traits_.push_back({p.back(), p.front()});
-    } else if (dynamic_cast<const Objet_Oval*>(o)) {
-      // A bar's dot: ink a text must not cover.
-      textes_.push_back({std::min(p.at(0).x, p.at(1).x), std::min(p[0].y, p[1].y),
-                         std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
+namespace {
+
+// What an object is to the placement of texts. A sheet's layer is read back at every setting of
+// texts and most of its objects are lines and texts: the class of each is asked once of the
+// type system, not by a chain of casts for every object.
+enum class Genre : unsigned char { Autre, Texte, Trait, Cadre, Polygone, Rond };
+
+Genre Genre_De(const Objet_Dessin& o) {
+  struct Connu {
+    const std::type_info* type;
+    Genre genre;
+  };
+  thread_local std::vector<Connu> connus;
+  const std::type_info& t = typeid(o);
+  for (const Connu& c : connus)
+    if (c.type == &t) return c.genre;
+  // The classes in the order they are told apart, so that a derived class is what it always was.
+  const Genre g = dynamic_cast<const Objet_String*>(&o)        ? Genre::Texte
+                  : dynamic_cast<const Objet_Line*>(&o)        ? Genre::Trait
+                  : dynamic_cast<const Objet_Rect*>(&o)        ? Genre::Cadre
+                  : dynamic_cast<const Objet_BasePolygon*>(&o) ? Genre::Polygone
+                  : dynamic_cast<const Objet_Oval*>(&o)        ? Genre::Rond
+                                                               : Genre::Autre;
+  connus.push_back({&t, g});
+  return g;
+}
+
+// The boxes of the texts of a layer, as Boite_Texte(Objet_String) gives them, the font set on
+// the measurer only when it changes from one text to the next (most of a layer's texts share
+// one) and its heights asked once for each.
+class Encres {
+ public:
+  Boite operator()(const Objet_String& s) {
+    const bool gras = s.Option1 == 2;
+    if (!connue_ || police_ != s.Font || std::bit_cast<std::uint64_t>(taille_) !=
+                                             std::bit_cast<std::uint64_t>(s.Ep_Trait) ||
+        gras_ != gras) {
+      m_.setFont(s.Font, s.Ep_Trait, gras);
+      police_ = s.Font;
+      taille_ = s.Ep_Trait;
+      gras_ = gras;
+      ascent_ = m_.ascent();
+      ligne_connue_ = false;
+      connue_ = true;
+    }
+    const double x1 = s.LPoints.at(0).x, largeur = s.LPoints.at(1).x - x1, y = s.LPoints[1].y;
+    const double d = Descente(s.Texte, ascent_, s.Ep_Trait, [&] {
+      if (!ligne_connue_) ligne_ = m_.lineHeight(), ligne_connue_ = true;
+      return ligne_;
+    });
+    return {x1, y - ascent_, x1 + largeur, y + d};
+  }
+
+ private:
+  platform::TextMetrics& m_ = platform::textMetrics();
+  bool connue_ = false, gras_ = false, ligne_connue_ = false;
+  std::string police_;
+  double taille_ = 0, ascent_ = 0, ligne_ = 0;
+};
+
+}  // namespace
+
+void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier) {
+  Encres encre;
+  textes_lus_ = textes_.size();
+  traits_lus_ = traits_.size();
+  for (std::int64_t i = premier; i <= dernier; ++i) {
+    const std::shared_ptr<Objet_Dessin>& objet = w.Liste_Objet.at(std::size_t(i));
+    if (i == dernier) {
+      textes_lus_ = textes_.size();
+      traits_lus_ = traits_.size();
+    } else {
+      lus_.push_back(objet);
+    }
+    if (!objet) continue;
+    const Objet_Dessin& o = *objet;
+    const auto& p = o.LPoints;
+    switch (Genre_De(o)) {
+      case Genre::Texte:
+        textes_.push_back(encre(static_cast<const Objet_String&>(o)));
+        break;
+      case Genre::Trait:
+        traits_.push_back({p.at(0), p.at(1)});
+        break;
+      case Genre::Cadre: {
+        const Point a = p.at(0), c = p.at(1), b{c.x, a.y}, d{a.x, c.y};
+        traits_.insert(traits_.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
+        // A frame (a bar's mark) keeps its distance as a text does.
+        textes_.push_back(
+            {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+        break;
+      }
+      case Genre::Polygone:
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1]});
+        if (p.size() > 2) traits_.push_back({p.back(), p.front()});
+        break;
+      case Genre::Rond:
+        // A bar's dot: ink a text must not cover.
+        textes_.push_back({std::min(p.at(0).x, p.at(1).x), std::min(p[0].y, p[1].y),
+                           std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
+        break;
+      case Genre::Autre:
+        break;
     }
   }
-  for (const Boite& t : textes_) grille_textes_.Ajoute(t);
-  for (const Segment& s : traits_) grille_traits_.Ajoute(Boite_Segment(s.a, s.b));
-  grille_textes_.Construit(zone_);
-  grille_traits_.Construit(zone_);
+}
+
+void Occupation::Relit(const WDessin& w) {
+  zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
+  const std::int64_t n = w.Dim_Liste;
+  const void* mesure = &platform::textMetrics();
+  auto sur_calque = [&](std::int64_t i) {
+    const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
+    return !o || o->Num_Layer == w.Actif_Layer;
+  };
+  // The layer's objects run back from the last one to the first of another layer. Walking back
+  // over the objects added since the last reading: when all are on the layer and the objects
+  // read then are still there, the same and on it, and so is the one that ended the layer,
+  // the walk would go on through them to the same end.
+  std::int64_t i = n;
+  bool reprise = feuille_ == &w && calque_ == w.Actif_Layer && mesure_ == mesure &&
+                 premier_ <= dernier_ && n >= dernier_;
+  if (reprise) {
+    while (i >= dernier_ && sur_calque(i)) --i;
+    reprise = i < dernier_;
+  }
+  if (reprise) {
+    const std::int64_t avant = premier_ - 1;
+    for (std::int64_t j = avant; j < dernier_ && reprise; ++j) {
+      const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet.at(std::size_t(j));
+      reprise = o == lus_[std::size_t(j - avant)] &&
+                (j == 0 || (o && o->Num_Layer != w.Actif_Layer) == (j == avant));
+    }
+  }
+  feuille_ = nullptr;  // until the reading is complete
+  // The boxes of the objects read before are still filed in the grids; the others are not.
+  std::size_t textes_gardes = 0, traits_gardes = 0;
+  if (reprise) {
+    textes_gardes = textes_lus_;
+    traits_gardes = traits_lus_;
+    textes_.resize(textes_lus_);
+    traits_.resize(traits_lus_);
+    lus_.resize(std::size_t(dernier_ - premier_ + 1));
+    Lit(w, dernier_, n);
+  } else {
+    while (i >= 1 && sur_calque(i)) --i;
+    textes_.clear();
+    traits_.clear();
+    lus_.clear();
+    lus_.push_back(w.Liste_Objet.at(std::size_t(i)));
+    premier_ = i + 1;
+    Lit(w, premier_, n);
+  }
+  dernier_ = n;
+  calque_ = w.Actif_Layer;
+  mesure_ = mesure;
+  feuille_ = &w;
+  // The objects read before are filed in the grids as they were; the last one, which may change
+  // before the next reading, and the new ones are added beside, so that they can be dropped.
+  auto texte = [](const Boite& b) { return b; };
+  auto trait = [](const Segment& s) { return Boite_Segment(s.a, s.b); };
+  if (!reprise || !grille_textes_.Tronque(textes_gardes))
+    grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
+                           zone_);
+  for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k)
+    grille_textes_.Ajoute(textes_[k]);
+  if (!reprise || !grille_traits_.Tronque(traits_gardes))
+    grille_traits_.Reprend(traits_.begin(), traits_.begin() + std::ptrdiff_t(traits_lus_), trait,
+                           zone_);
+  for (std::size_t k = grille_traits_.Nombre(); k < traits_.size(); ++k)
+    grille_traits_.Ajoute(trait(traits_[k]));
 }
 
 void Occupation::Ajoute(const Boite& b) {
@@ -150,10 +310,27 @@ void Occupation::Ajoute_Trait(Point a, Point b) {
   grille_traits_.Ajoute(Boite_Segment(a, b));
 }
 
+template <class It, class F>
+void Occupation::Grille::Reprend(It debut, It fin, F&& boite, const Boite& zone) {
+  boites_.clear();
+  for (It i = debut; i != fin; ++i) boites_.push_back(boite(*i));
+  Construit(zone);
+}
+
+bool Occupation::Grille::Tronque(std::size_t n) {
+  if (!construite_ || n < filees_ || n > boites_.size()) return false;
+  boites_.resize(n);
+  // Its entries are in increasing order: those filed, then those added since.
+  while (!ailleurs_.empty() && ailleurs_.back() >= n) ailleurs_.pop_back();
+  nouvelles_ = n - filees_;
+  return true;
+}
+
 void Occupation::Grille::Construit(const Boite& zone) {
   zone_ = zone;
   construite_ = true;
   nouvelles_ = 0;
+  filees_ = boites_.size();
   Boite etendue = zone;
   for (const Boite& b : boites_)
     if (Finie(b))
@@ -170,18 +347,17 @@ void Occupation::Grille::Construit(const Boite& zone) {
                                      : 1;
   };
   lx_ = ly_ = 1;
-  struct Place {
-    int x1, y1, x2, y2;
-  };
-  std::vector<Place> places(boites_.size());
+  places_.resize(boites_.size());
   nx_ = combien(largeur);
   ny_ = combien(hauteur);
   if (nx_ > 1) lx_ = largeur / nx_;
   if (ny_ > 1) ly_ = hauteur / ny_;
+  par_lx_ = 1 / lx_;
+  par_ly_ = 1 / ly_;
   debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
   ailleurs_.clear();
   for (std::size_t i = 0; i < boites_.size(); ++i) {
-    Place& p = places[i];
+    Place& p = places_[i];
     if (!Cellules(boites_[i], p.x1, p.y1, p.x2, p.y2)) {
       p.x1 = -1;
       ailleurs_.push_back(i);
@@ -192,25 +368,28 @@ void Occupation::Grille::Construit(const Boite& zone) {
   }
   for (std::size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
   entrees_.resize(debuts_.back());
-  std::vector<std::size_t> suivant(debuts_.begin(), debuts_.end() - 1);
+  suivant_.assign(debuts_.begin(), debuts_.end() - 1);
   for (std::size_t i = 0; i < boites_.size(); ++i) {
-    const Place& p = places[i];
+    const Place& p = places_[i];
     if (p.x1 < 0) continue;
     for (int y = p.y1; y <= p.y2; ++y)
       for (int x = p.x1; x <= p.x2; ++x)
-        entrees_[suivant[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
+        entrees_[suivant_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
   }
 }
 
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
   if (!Finie(b)) return false;
-  auto cellule = [](double v, double origine, double cote, int n) {
-    return static_cast<int>(std::clamp(std::floor((v - origine) / cote), 0.0, double(n - 1)));
+  // Any mapping that never decreases does: boxes that meet fall in cells that meet.
+  auto cellule = [](double v, double origine, double par_cellule, int n) {
+    const double t = (v - origine) * par_cellule;
+    return t >= 1 ? t < double(n - 1) ? static_cast<int>(t) : n - 1 : 0;
   };
-  x1 = cellule(std::min(b.x1, b.x2), x0_, lx_, nx_);
-  x2 = cellule(std::max(b.x1, b.x2), x0_, lx_, nx_);
-  y1 = cellule(std::min(b.y1, b.y2), y0_, ly_, ny_);
-  y2 = cellule(std::max(b.y1, b.y2), y0_, ly_, ny_);
+  const bool x_dans_l_ordre = b.x1 <= b.x2, y_dans_l_ordre = b.y1 <= b.y2;
+  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, nx_);
+  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, nx_);
+  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, ny_);
+  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, ny_);
   return true;
 }
 
@@ -262,36 +441,56 @@ int Occupation::Gene_Trait(Point a, Point b) const {
 }
 
 void Differes::Pose(WDessin& w) {
-  Occupation o(w);
+  occupation_.Relit(w);
+  Occupation& o = occupation_;
   std::vector<A_Poser> a;
   a.swap(attente_);
-  auto boite = [](const A_Poser& t, Point p) {
-    if (!(t.cadre > 0)) return Boite_Texte(t.texte, p.x, p.y, t.style);
-    return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
+  // Each text measured once: its box at a place is that box moved there.
+  struct Encre {
+    double largeur = 0, ascent = 0, descente = 0;
+  };
+  std::vector<Encre> encres(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const A_Poser& t = a[i];
+    if (t.cadre > 0 || t.candidats.empty()) continue;
+    platform::TextMetrics& m = platform::textMetrics();
+    m.setFont(t.style.police, t.style.taille, t.style.gras);
+    Encre& e = encres[i];
+    e.largeur = m.width(t.texte);
+    e.ascent = m.ascent();
+    e.descente = Descente(t.texte, e.ascent, t.style.taille, [&] { return m.lineHeight(); });
+  }
+  auto boite = [&](std::size_t i, Point p) {
+    const A_Poser& t = a[i];
+    if (t.cadre > 0) return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
+    const Encre& e = encres[i];
+    const double l = e.largeur;
+    const double x1 = t.style.alignement == 1 ? p.x - l / 2 : t.style.alignement == 2 ? p.x - l : p.x;
+    return Boite{x1, p.y - e.ascent, x1 + l, p.y + e.descente};
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.
-  std::vector<const A_Poser*> ordre;
-  std::vector<const A_Poser*> ensuite;
-  for (const A_Poser& t : a)
-    (!t.candidats.empty() && o.Gene(boite(t, t.candidats.front()), Marge) == 0
-         ? ordre
-         : ensuite)
-        .push_back(&t);
+  std::vector<std::size_t> ordre;
+  std::vector<std::size_t> ensuite;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    (!a[i].candidats.empty() && o.Gene(boite(i, a[i].candidats.front()), Marge) == 0 ? ordre
+                                                                                      : ensuite)
+        .push_back(i);
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for.
   auto attache = [](const A_Poser& t, const Boite& b) {
     const Point a = t.attache;
     return std::pair<Point, Point>{{std::clamp(a.x, b.x1, b.x2), a.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, a};
   };
-  for (const A_Poser* pt : ordre) {
-    const A_Poser& t = *pt;
+  for (const std::size_t i : ordre) {
+    const A_Poser& t = a[i];
     const Point* choisi = nullptr;
     int moindre = 0;
     for (const Point& p : t.candidats) {
-      int g = o.Gene(boite(t, p), Marge);
+      const Boite b = boite(i, p);
+      int g = o.Gene(b, Marge);
       if (std::size_t(&p - t.candidats.data()) >= t.leve) {
-        const auto [d, a] = attache(t, boite(t, p));
+        const auto [d, a] = attache(t, b);
         g += o.Gene_Trait(d, a);
       }
       if (!choisi || g < moindre) choisi = &p, moindre = g;
@@ -299,7 +498,7 @@ void Differes::Pose(WDessin& w) {
     }
     if (!choisi) continue;
     const Point p = *choisi;
-    const Boite b = boite(t, p);
+    const Boite b = boite(i, p);
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
       w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,

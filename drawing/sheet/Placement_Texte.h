@@ -8,6 +8,7 @@
 // layer of its own, so only its own ink counts.
 #include <cstdint>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class WDessin;
 class Objet_String;
+class Objet_Dessin;
 
 namespace Placement {
 
@@ -50,9 +52,16 @@ inline constexpr double Marge_Verticale = 1;
 // What a sheet's layer holds, for the placement of the next texts.
 class Occupation {
  public:
+  Occupation() = default;
   // The objects of the active layer of w, read back from its last object; the printable area
   // is the sheet's.
-  explicit Occupation(const WDessin& w);
+  explicit Occupation(const WDessin& w) { Relit(w); }
+
+  // What the active layer of w holds now, the boxes and lines added by hand dropped. When the
+  // layer has only grown since the last reading, the same objects still there and still on it,
+  // only the new ones (and the last one read, which a polygon may still be growing) are read:
+  // a beam's section sets its marks one at a time over the hundreds of objects of its sheet.
+  void Relit(const WDessin& w);
 
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
@@ -76,9 +85,14 @@ class Occupation {
   // only at what stands near. Whatever has no finite box is checked every time.
   class Grille {
    public:
-    // Files every box held anew, in cells over the area and all the finite boxes.
-    void Construit(const Boite& zone);
+    // Holds these boxes alone, filed in cells over the area and all the finite boxes.
+    template <class It, class F>
+    void Reprend(It debut, It fin, F&& boite, const Boite& zone);
     void Ajoute(const Boite& b);
+    // Keeps the first n boxes only; false, changing nothing, when some of the others are
+    // filed in the cells.
+    bool Tronque(std::size_t n);
+    std::size_t Nombre() const { return boites_.size(); }
     // Calls f once for every box whose cells meet those of b (every box when b is not finite).
     template <class F>
     void Parcourt(const Boite& b, F&& f) const;
@@ -88,21 +102,45 @@ class Occupation {
       std::size_t indice;
       int cx, cy;  // the box's first cell, so that it is seen once only
     };
-    bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
+    struct Place {
+      int x1, y1, x2, y2;
+    };
+    // Files every box held anew.
+    void Construit(const Boite& zone);
+    inline bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
     Boite zone_;
-    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1;
+    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1, par_lx_ = 1, par_ly_ = 1;
     int nx_ = 1, ny_ = 1;
     std::vector<Boite> boites_;
     std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
     std::vector<Entree> entrees_;
     std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
     std::size_t nouvelles_ = 0;          // boxes added since
+    std::size_t filees_ = 0;             // the boxes filed then, the first ones
     bool construite_ = false;
+    // Kept between filings rather than allocated anew at each.
+    std::vector<Place> places_;
+    std::vector<std::size_t> suivant_;
   };
+  // Reads objects first to last of w (all on the active layer, or empty) into the lists.
+  void Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier);
+
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
   Grille grille_textes_, grille_traits_;
   Boite zone_;
+
+  // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
+  // layer (the last one excepted, read again each time) gave the first textes_lus_ texts and
+  // traits_lus_ lines. lus_ holds the objects from the one before premier_ (what ended the
+  // layer, or object 0) to the one before dernier_, so that none can be freed and another
+  // take its place unseen.
+  const WDessin* feuille_ = nullptr;
+  std::int64_t calque_ = 0;
+  const void* mesure_ = nullptr;
+  std::int64_t premier_ = 0, dernier_ = 0;
+  std::vector<std::shared_ptr<Objet_Dessin>> lus_;
+  std::size_t textes_lus_ = 0, traits_lus_ = 0;
 };
 
 // A text fitted to a width: the size lowered a point at a time down to `taille_min`, then the
@@ -140,6 +178,7 @@ class Differes {
 
  private:
   std::vector<A_Poser> attente_;
+  Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 
 // Lines of at most `largeur` points, broken between words (a word too long for a line alone is

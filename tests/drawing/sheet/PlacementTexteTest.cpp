@@ -171,6 +171,99 @@ TEST_F(PlacementTexte, OnlyTheActiveLayerCounts) {
   EXPECT_FALSE(o.Libre(Placement::Boite_Texte("A", -5, 100, {12})));  // off the sheet
 }
 
+// Every place and leader judged alike by two occupations, over the whole sheet.
+void ExpectMemeJugement(const Placement::Occupation& lue, const Placement::Occupation& neuve,
+                        const char* cas) {
+  const Boite z = neuve.Zone();
+  for (double x = -20; x < z.x2 + 20; x += 13)
+    for (double y = -10; y < z.y2 + 10; y += 7) {
+      const Boite b{x, y, x + 31, y + 11};
+      ASSERT_EQ(lue.Gene(b), neuve.Gene(b)) << cas << " at " << x << ", " << y;
+      ASSERT_EQ(lue.Gene_Trait({x, y}, {x + 40, y + 25}), neuve.Gene_Trait({x, y}, {x + 40, y + 25}))
+          << cas << " at " << x << ", " << y;
+    }
+}
+
+// An occupation read again after the sheet changed judges as one read afresh: the layer only
+// grown, or changed in any way that the reading must not carry over.
+TEST_F(PlacementTexte, ReadAgainItJudgesAsReadAfresh) {
+  const struct {
+    const char* name;
+    void (*change)(WDessin& w);
+  } cases[] = {
+      {"nothing changed", [](WDessin&) {}},
+      {"the layer grown",
+       [](WDessin& w) {
+         w.Add_String("25", 300, 200, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+         w.Add_Line(280, 190, 340, 190, 0.25, 7, false, false);
+         w.Add_Rect(150, 150, 171, 164, 0.25, 7, 0, false);
+         w.Add_Oval(60, 60, 66, 66, 0.25, 7, 7, true);
+       }},
+      {"the polygon read last grown since",
+       [](WDessin& w) {
+         w.Add_PointToPolygon(400, 260);
+         w.Add_PointToPolygon(120, 260);
+       }},
+      {"an object read removed and another added",
+       [](WDessin& w) {
+         w.Delete_Objet(w.Dim_Liste - 3);
+         w.Add_Line(0, 300, 500, 300, 0.25, 7, false, false);
+       }},
+      {"an object read moved to another layer",
+       [](WDessin& w) { w.Liste_Objet[std::size_t(w.Dim_Liste - 2)]->Num_Layer = 0; }},
+      {"the object ending the layer moved onto it",
+       [](WDessin& w) { w.Liste_Objet[2]->Num_Layer = w.Actif_Layer; }},
+      {"the layer grown by hundreds of objects",
+       [](WDessin& w) {
+         for (int i = 0; i < 150; ++i) {
+           w.Add_Line(i * 3, 20 + i, i * 3 + 40, 60 + i, 0.25, 7, false, false);
+           w.Add_String(std::to_string(i), i * 3, 200 + i % 40 * 5, 10, 0, false, false, false,
+                        7, 0, "Helvetica", false, 0);
+         }
+       }},
+      {"a new layer begun",
+       [](WDessin& w) {
+         w.New_Layer();
+         w.Actif_Layer = std::int64_t(w.Tab_Layers.size()) - 1;
+         w.Add_Line(0, 120, 500, 120, 0.25, 7, false, false);
+       }},
+      {"objects of another layer added",
+       [](WDessin& w) {
+         const auto actif = w.Actif_Layer;
+         w.Actif_Layer = 0;
+         w.Add_Line(0, 130, 500, 130, 0.25, 7, false, false);
+         w.Actif_Layer = actif;
+         w.Add_String("7", 90, 90, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    f->Init_Dessin();
+    // Layer 0 holds ink that does not count until it is moved onto layer 1.
+    f->Add_Line(0, 100, 500, 100, 0.25, 7, false, false);
+    f->Add_String("ABC", 100, 140, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    f->New_Layer();
+    f->Actif_Layer = 1;
+    f->Add_Line(200, 0, 200, 400, 0.25, 7, false, false);
+    f->Add_String("1250", 210, 80, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    f->Add_String("(gj)", 50, 200, 10, 0, true, false, false, 7, 0, "Helvetica", false, 0);
+    f->Add_Rect(300, 50, 314, 64, 0.25, 7, 0, false);
+    f->Add_Polygon(100, 250, 0.25, 7, 0, false);
+    f->Add_PointToPolygon(160, 250);
+    Placement::Occupation lue(*f);
+    // Twice: the second reading starts from what the first one kept.
+    for (int fois = 0; fois < 2; ++fois) {
+      // Set by hand, enough to be filed with the rest: gone once the sheet is read again.
+      for (int k = 0; k < 40; ++k) {
+        lue.Ajoute({k * 12.0, 0, k * 12.0 + 10, 30});
+        lue.Ajoute_Trait({k * 12.0, 330}, {k * 12.0 + 30, 300});
+      }
+      c.change(*f);
+      lue.Relit(*f);
+      ExpectMemeJugement(lue, Placement::Occupation(*f), c.name);
+    }
+  }
+}
+
 // Hundreds of texts and lines, some wider than the sheet, off it, reversed or not finite, added
 // past the point where they are filed afresh: every place is judged as by looking at each in turn.
 TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
