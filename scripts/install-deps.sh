@@ -3,11 +3,10 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own buttons and file dialogs in French, loaded at start.
 # poppler-utils: pdftoppm, with which the printing tests render their PDF pages to measure them.
-# libjemalloc-dev: the allocator the program is linked with (see CMakeLists.txt).
 # desktop-file-utils, xdg-utils, shared-mime-info, libfile-mimeinfo-perl: the installation test
 # validates the desktop entry and asks the desktop's MIME database about a project file.
 pkgs=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-  libjemalloc-dev fonts-liberation poppler-utils desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
+  fonts-liberation poppler-utils desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
