@@ -70,6 +70,9 @@ TEST(TextEncoding, TellsDamagedUtf8FromAnOldFile) {
       {"UTF-8", "Lef\xC3\xA8vre\n", "Lefèvre\n", 0},
       {"UTF-8 after a mark", "\xEF\xBB\xBF" "caf\xC3\xA9", "café", 0},
       {"a byte 0xFF on line 4", "4.30\nLef\xC3\xA8vre\n12\nPou\xFFtre\n", "", 4},
+      {"a bad byte after whole words of ASCII", "Poutre \xC3\xA0 \xC3\xA9tage\nPoutre isostatique \xFF\n", "", 2},
+      {"UTF-8 after whole words of ASCII", "Poutre continue n\xC2\xB0 12 trav\xC3\xA9" "e\n",
+       "Poutre continue n° 12 travée\n", 0},
       {"line ends of every kind", "a\r\nb\rc\nd\xC3\xA9\r\n\x80", "", 5},
       {"more letters than bad bytes", "\xC3\xA9\xE9\xC3\xA8", "", 1},
       // One real accent proves UTF-8, whatever the number of bad bytes after it.
