@@ -63,7 +63,16 @@ void BM_Calculer(benchmark::State& state) {
   platform::setTextMetrics(nullptr);
   std::filesystem::remove_all(bureau.dossier);
 }
-BENCHMARK(BM_Calculer)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// Warmed up at every size: a single run of 5000 beams would otherwise be its first, touching
+// some 450 MB of fresh heap pages (costly in a virtual machine), against the reused pages of
+// the many runs at 200. Cold, the first run costs alike a beam at 1000 and 5000 beams.
+BENCHMARK(BM_Calculer)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->MinWarmUpTime(0.5)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 
