@@ -43,10 +43,9 @@ bool WDessin::Texte_Fichier(FluxTexte& f, bool pageHeader, const std::string& se
   constexpr std::int64_t kAvance = 8;
   const std::int64_t n = std::min<std::int64_t>(Dim_Liste, static_cast<std::int64_t>(Liste_Objet.size()) - 1);
   for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
-    if (i + kAvance <= n) {
-      const char* o = reinterpret_cast<const char*>(Liste_Objet[static_cast<std::size_t>(i + kAvance)].get());
-      for (int ligne = 0; ligne < 4; ++ligne) __builtin_prefetch(o + 64 * ligne);
-    }
+    if (i + kAvance <= n)
+      if (const char* o = reinterpret_cast<const char*>(Liste_Objet[static_cast<std::size_t>(i + kAvance)].get()))
+        for (int ligne = 0; ligne < 4; ++ligne) __builtin_prefetch(o + 64 * ligne);
     if (i + kAvance / 2 <= n)
       if (const auto& o = Liste_Objet[static_cast<std::size_t>(i + kAvance / 2)])
         __builtin_prefetch(o->LPoints.data());
