@@ -181,13 +181,12 @@ Decoded Decode(std::string bytes) {
   bool proof = false;
   std::size_t first = std::string_view::npos;
   for (std::size_t i = 0; i < v.size();) {
-    // Eight plain ASCII bytes at once: a project file is nearly all of them.
-    std::uint64_t huit;
-    while (i + 8 <= v.size() && (std::memcpy(&huit, v.data() + i, 8), (huit & 0x8080808080808080u) == 0))
-      i += 8;
-    if (i == v.size()) break;
     if (static_cast<unsigned char>(v[i]) < 0x80) {
       ++i;
+      // Then eight plain ASCII bytes at once: a project file is nearly all of them.
+      std::uint64_t huit;
+      while (i + 8 <= v.size() && (std::memcpy(&huit, v.data() + i, 8), (huit & 0x8080808080808080u) == 0))
+        i += 8;
       continue;
     }
     const std::size_t n = Sequence(v.substr(i));

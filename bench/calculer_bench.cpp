@@ -66,10 +66,12 @@ void BM_Calculer(benchmark::State& state) {
 // Warmed up at every size: a single run of 5000 beams would otherwise be its first, touching
 // some 450 MB of fresh heap pages (costly in a virtual machine), against the reused pages of
 // the many runs at 200. Cold, the first run costs alike a beam at 1000 and 5000 beams.
+// The library of Debian 12 warms a benchmark up only when its least time is given too.
 BENCHMARK(BM_Calculer)
     ->Arg(200)
     ->Arg(1000)
     ->Arg(5000)
+    ->MinTime(0.5)
     ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);

@@ -61,7 +61,13 @@ void BM_Dessine_All(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 // Warmed up so that the caches and the allocator settle before the figure is taken.
-BENCHMARK(BM_Dessine_All)->RangeMultiplier(10)->Range(100, 10000)->MinWarmUpTime(0.5)->Complexity(benchmark::oN);
+// The library of Debian 12 warms a benchmark up only when its least time is given too.
+BENCHMARK(BM_Dessine_All)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->MinTime(0.5)
+    ->MinWarmUpTime(0.5)
+    ->Complexity(benchmark::oN);
 
 // Written into the temporary folder (the default documents folder); nothing is launched.
 void BM_Enregistre_Fichier(benchmark::State& state) {
