@@ -21,21 +21,6 @@ TableEquations tableEquations(const std::vector<Point>& contour) {
   return table;
 }
 
-Croisement croisementEquations(double x1, double m1, double p1, bool d1, double x2, double m2,
-                               double p2, bool d2) {
-  // Parallel or identical lines, of either kind: the slope slots and the flags compare.
-  if (m1 == m2 && d1 == d2) return {p1 == p2, {}, {}};
-  if (d1 && d2) {
-    const double x = (p2 - p1) / (m1 - m2);
-    // On a horizontal second line the crossing's y is its intercept itself, so that it lands
-    // exactly on a horizontal edge.
-    return {true, x, m2 == 0 ? p2 : m1 * x + p1};
-  }
-  if (d1) return {true, x2, x2 * m1 + p1};
-  if (d2) return {true, x1, x1 * m2 + p2};
-  return {x2 == x1, x1, {}};
-}
-
 Croisement croisementSegment(double x0, double m, double p, bool d, double xa, double ya,
                              double xb, double yb) {
   double g = 0;

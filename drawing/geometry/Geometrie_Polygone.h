@@ -31,8 +31,21 @@ struct Croisement {
   std::optional<double> y;
 };
 // Lines in equation form: abscissa (used when vertical), slope, intercept, not-vertical flag.
-Croisement croisementEquations(double x1, double m1, double p1, bool d1, double x2, double m2,
-                               double p2, bool d2);
+// Here, to be inlined in the loops over every edge of an outline for every hatch line.
+inline Croisement croisementEquations(double x1, double m1, double p1, bool d1, double x2, double m2,
+                                      double p2, bool d2) {
+  // Parallel or identical lines, of either kind: the slope slots and the flags compare.
+  if (m1 == m2 && d1 == d2) return {p1 == p2, {}, {}};
+  if (d1 && d2) {
+    const double x = (p2 - p1) / (m1 - m2);
+    // On a horizontal second line the crossing's y is its intercept itself, so that it lands
+    // exactly on a horizontal edge.
+    return {true, x, m2 == 0 ? p2 : m1 * x + p1};
+  }
+  if (d1) return {true, x2, x2 * m1 + p1};
+  if (d2) return {true, x1, x1 * m2 + p2};
+  return {x2 == x1, x1, {}};
+}
 // A line in equation form and the infinite line through (xa, ya), (xb, yb).
 Croisement croisementSegment(double x0, double m, double p, bool d, double xa, double ya,
                              double xb, double yb);

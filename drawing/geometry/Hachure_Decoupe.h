@@ -106,10 +106,22 @@ void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a);
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a, std::vector<double>& distances);
 // The pieces of the segment from a to b cut at the ordered crossings, in order from a, each
 // with whether its point a third of the way along (or its midpoint) lies inside.
+// `dedans(x, y)` answers the test, `morceau(debut, fin, dedans)` takes each piece; both are
+// called straight, not through a std::function: a hatching calls them for every piece.
 enum class Jugement { AuTiers, AuMilieu };
-void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
-              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau,
-              Jugement jugement = Jugement::AuTiers);
+template <class Dedans, class Morceau>
+void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const Dedans& dedans, const Morceau& morceau,
+              Jugement jugement = Jugement::AuTiers) {
+  Pt debut = a;
+  for (std::size_t i = 0; i <= ordonnes.size(); ++i) {
+    const Pt fin = i < ordonnes.size() ? ordonnes[i] : b;
+    const bool in = jugement == Jugement::AuTiers
+                        ? dedans((fin.x - debut.x) / 3 + debut.x, (fin.y - debut.y) / 3 + debut.y)
+                        : dedans((debut.x + fin.x) / 2, (debut.y + fin.y) / 2);
+    morceau(debut, fin, in);
+    debut = fin;
+  }
+}
 
 // By the outline through `sommets` (a polygon's points, a spline's computed outline), closed by
 // an edge from the last vertex back to the first unless the two are equal; `table` holds the

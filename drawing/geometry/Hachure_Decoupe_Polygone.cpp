@@ -12,21 +12,6 @@
 
 namespace Hachure {
 
-namespace {
-
-// A crossing as the intersection in equation form gives it: the coordinates it does not write
-// keep the value the caller set beforehand (the edge's start).
-std::optional<Pt> Point_De(const Geometrie::Croisement& c, const Point& prealable) {
-  if (!c.resultat) return std::nullopt;
-  return Pt{c.x.value_or(prealable.x), c.y.value_or(prealable.y)};
-}
-
-bool DansBoite(Pt c, const Point& a, const Point& b) {
-  return Geometrie::Point2_In_Line(c.x, c.y, a.x, a.y, b.x, b.y);
-}
-
-}  // namespace
-
 Aretes::Boite::Boite(const Point& a, const Point& b) {
   const double jeu = 1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
   x0 = std::min(a.x, b.x) - jeu;
@@ -62,20 +47,25 @@ void Aretes::Croisements_Ligne(Pt a, Pt b, Croisements& r) const {
   const bool oblique = a.x != b.x;
   const double m = oblique ? (b.y - a.y) / (b.x - a.x) : 0;
   const double p = oblique ? a.y - m * a.x : a.x;
-  const Point s{a.x, a.y}, f{b.x, b.y};
-  const auto range = [&](const std::optional<Pt>& c, std::size_t arete) {
-    if (!c || !boites_[arete].Contient(*c)) return;
-    (DansBoite(*c, s, f) ? r.segment : r.prolongement).push_back(*c);
+  // The segment's closed box, bounds included as Point2_In_Line has them; a crossing that
+  // reaches it lies in its edge's box, so it is no NaN.
+  const double sx0 = std::min(a.x, b.x), sx1 = std::max(a.x, b.x);
+  const double sy0 = std::min(a.y, b.y), sy1 = std::max(a.y, b.y);
+  const auto range = [&](const Geometrie::Croisement& c, const Point& prealable, std::size_t arete) {
+    if (!c.resultat) return;
+    const Pt pt{c.x.value_or(prealable.x), c.y.value_or(prealable.y)};
+    if (!boites_[arete].Contient(pt)) return;
+    const bool dans = !(pt.x < sx0 || pt.x > sx1 || pt.y < sy0 || pt.y > sy1);
+    (dans ? r.segment : r.prolongement).push_back(pt);
   };
   for (std::size_t j = 1; j <= count; ++j) {
     const EquationDroite& e = table_.at(j).value();
     const Point& debut = sommets_[j - 1];
-    range(Point_De(Geometrie::croisementEquations(a.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut), j);
+    range(Geometrie::croisementEquations(a.x, m, p, oblique, debut.x, e.ad, e.bd, e.dd), debut, j);
   }
   if (!ferme_)
-    range(Point_De(Geometrie::croisementSegment(a.x, m, p, oblique, dernier.x, dernier.y, sommets_[0].x, sommets_[0].y),
-                   dernier),
-          0);
+    range(Geometrie::croisementSegment(a.x, m, p, oblique, dernier.x, dernier.y, sommets_[0].x, sommets_[0].y),
+          dernier, 0);
 }
 
 void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a) {
@@ -94,19 +84,6 @@ void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a, std::vector<double>& dis
       }
 }
 
-void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const std::function<bool(double, double)>& dedans,
-              const std::function<void(Pt debut, Pt fin, bool dedans)>& morceau, Jugement jugement) {
-  Pt debut = a;
-  for (std::size_t i = 0; i <= ordonnes.size(); ++i) {
-    const Pt fin = i < ordonnes.size() ? ordonnes[i] : b;
-    const bool in = jugement == Jugement::AuTiers
-                        ? dedans((fin.x - debut.x) / 3 + debut.x, (fin.y - debut.y) / 3 + debut.y)
-                        : dedans((debut.x + fin.x) / 2, (debut.y + fin.y) / 2);
-    morceau(debut, fin, in);
-    debut = fin;
-  }
-}
-
 void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
                       const Geometrie::TableEquations& table, const Contient& dedans,
                       bool cutInside, bool cutOutside) {
@@ -116,11 +93,11 @@ void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
     ~Compactage() { l.Compacte(); }
   } fin{l};
   const Aretes aretes(sommets, table);
-  // One set of buffers and one piece handler for every hatch line: allocating them afresh for
-  // each line cost a rectangle's hatching more than the geometry.
+  // One set of buffers for every hatch line: allocating them afresh for each line cost a
+  // rectangle's hatching more than the geometry.
   Croisements trouves;
   std::vector<double> distances;
-  const std::function<void(Pt, Pt, bool)> morceau = [&](Pt debut, Pt fin, bool in) {
+  const auto morceau = [&](Pt debut, Pt fin, bool in) {
     if ((in && !cutInside) || (!in && !cutOutside)) l.Ajoute(debut, fin);
   };
   for (long n = l.Haut(); n >= 1; n -= 2) {
