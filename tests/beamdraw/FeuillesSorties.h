@@ -21,6 +21,7 @@
 #include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 #include "records/SubDessin.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace sorties {
@@ -62,19 +63,7 @@ inline const Texte* Cherche(const std::vector<Texte>& v, const std::string& t) {
 
 // The whole open project calculated with its notes drawn, from span `preum` on (-1: all).
 inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Notes(int preum = -1) {
-  SubCalcul::Preum = preum;
-  SubCalcul::Der = 32767;
-  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = false;
-  o.DessinNotesCalcul = true;
-  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
-  std::vector<SubCalcul::Resultat_Poutre> rs;
-  run.Demarre();
-  while (!run.Termine())
-    if (run.Poutre_suivante()) rs.push_back(run.Dernier());
-  run.Ferme();
-  return rs;
+  return essais::Calcule_Projet(false, true, preum);
 }
 
 // Analyses span i of the open project, as the run does in curves mode.

@@ -25,6 +25,7 @@
 #include "platform/core/TextMetrics.h"
 #include "project/Fichier.h"
 #include "records/Module1.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace fs = std::filesystem;
@@ -72,18 +73,7 @@ class FichiersDessinOctets : public ::testing::Test {
   // The open project calculated as "Calculer..." does, every beam drawn and described, then
   // both sheets written; each file against tests/beamdraw/golden/<nom>-{poutres,notes}.DRNF.
   void Calcule_Et_Compare(const std::string& nom) {
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
-    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-    SubCalcul::Options_Calcul options;
-    options.DessinNotesCalcul = true;
-    SubCalcul::CalculProjet run(options, [](TPoutre& t) {
-      Dessine_Poutre(t);
-      Dessine_Note_Calcul(t);
-    });
-    run.Demarre();
-    while (!run.Termine()) run.Poutre_suivante();
-    run.Ferme();
+    essais::Calcule_Projet(true, true);
     ASSERT_GT(Module1::FDessinP->Dim_Liste, 100);
     Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "poutres\x01\xff", true);
     Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);

@@ -27,6 +27,7 @@
 #include "project/Fichier.h"
 #include "records/Module1.h"
 #include "records/SubDessin.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/CourbesProjet.h"
 
 namespace {
@@ -70,17 +71,7 @@ TEST(NoteCalculRendu, NotesAndCurvesOfTheContinuousSample) {
   SubCalcul::SetDisplay(nullptr);
   SubCalcul::FL_Edit_Aciers = false;
   SubCalcul::FlDessinCourbes = false;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
-  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = false;
-  o.DessinNotesCalcul = true;
-  SubCalcul::CalculProjet run(o, [](TPoutre& p) { Dessine_Note_Calcul(p); });
-  run.Demarre();
-  while (!run.Termine()) run.Poutre_suivante();
-  run.Ferme();
+  essais::Calcule_Projet(false, true);
   ASSERT_EQ(Module1::FDessinNC->Tab_Layers.size(), 3u);
   Peint_Calques(*Module1::FDessinNC, "note-calcul-");
 

@@ -15,6 +15,7 @@
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
 #include "records/SubDessin.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
@@ -61,19 +62,7 @@ struct Pages : FeuillePoutre {
     SubCalcul::SetDisplay(nullptr);
     SubCalcul::FL_Edit_Aciers = false;
     SubCalcul::FlDessinCourbes = false;
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
-    SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
-    SubCalcul::Options_Calcul o;
-    o.DessinNotesCalcul = true;
-    SubCalcul::CalculProjet run(o, [](TPoutre& t) {
-      Dessine_Poutre(t);
-      Dessine_Note_Calcul(t);
-    });
-    run.Demarre();
-    while (!run.Termine()) run.Poutre_suivante();
-    run.Ferme();
-
+    essais::Calcule_Projet(true, true);
     essais::Dessine_Courbes_Projet();
   }
 
