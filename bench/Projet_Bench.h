@@ -60,8 +60,6 @@ inline platform::TextMeasurer& Mesureur() {
 // allows drawn on the beam sheet and, with `notes`, in the note. Answers how many were drawn.
 inline int Calcule_Et_Dessine(bool notes) {
   int dessinees = 0;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
   SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
   SubCalcul::Options_Calcul options;
   options.DessinNotesCalcul = notes;

@@ -102,15 +102,36 @@ void CalculProjet::Demarre() {
   Module1::PoutreEditee = -1;
   Module1::FlEdition = true;
   fin_ = false;
-  numero_ = 0;
+  commencee_ = finie_ = arretee_ = false;
+  nombre_ = std::max(Nombre_Poutres(), 0);
+  Dans_Plage = false;
   dernier_ = Resultat_Poutre{};
   hors_domaine_ = Verifie_Domaine();
-  precedente_non_calculee_ = 0;
+  precedente_non_calculee_.reset();
+}
+
+void CalculProjet::Arrete() {
+  // Stopped with spans still to read (the pass after the project's last span reads none).
+  if (!fin_ && Module1::PoutreEditee + 1 < nombre_) arretee_ = true;
+  fin_ = true;
 }
 
 void CalculProjet::Ferme() {
   fin_ = true;
+  Dans_Plage = false;
   Module1::FlEdition = false;
+}
+
+std::string CalculProjet::Plage_Manquee() const {
+  const Plage_Poutres& plage = options_.Plage;
+  if (commencee_) return arretee_ ? "le calcul a été arrêté avant la fin de la plage demandée" : "";
+  if (nombre_ == 0) return "le projet ne contient aucune poutre";
+  const std::string premiere = plage.Premiere ? std::to_string(*plage.Premiere) : "";
+  if (arretee_) return "le calcul a été arrêté avant la poutre " + premiere;
+  if (finie_)
+    return "la poutre " + std::to_string(plage.Derniere.value_or(0)) + ", fin de la plage demandée, vient avant la poutre " +
+           premiere + " dans le projet";
+  return "aucune poutre du projet ne porte le numéro " + premiere;
 }
 
 bool CalculProjet::Poutre_suivante() {
@@ -119,10 +140,15 @@ bool CalculProjet::Poutre_suivante() {
   const int nb = Nombre_Poutres();
 
   bool calculee = false;
-  if (i < nb && Der > 0 && Module1::Poutre[static_cast<std::size_t>(i)]) {
+  if (i < nb && Module1::Poutre[static_cast<std::size_t>(i)]) {
     TPoutre& poutre = *Module1::Poutre[static_cast<std::size_t>(i)];
-    numero_ = poutre.Num[0];
-    if (numero_ == Preum) Preum = -Preum;
+    const int numero = poutre.Num[0];
+    // Only the first span bearing a number opens or closes the range; any other number,
+    // whatever its value, is a span like the others.
+    const Plage_Poutres& plage = options_.Plage;
+    if (!commencee_ && (!plage.Premiere || numero == *plage.Premiere)) commencee_ = true;
+    finie_ = plage.Derniere && numero == *plage.Derniere;
+    Dans_Plage = commencee_;
 
     const std::string refus = Refus_Avant_Calcul(i, poutre);
     if (!refus.empty()) {
@@ -130,30 +156,29 @@ bool CalculProjet::Poutre_suivante() {
       // which no drawing reads since the span is not drawn.
       dernier_ = Resultat_Poutre{};
       dernier_.Index = i;
-      dernier_.Numero = numero_;
+      dernier_.Numero = numero;
       Ecarte(refus);
-      if (poutre.Num[2] != 0) precedente_non_calculee_ = numero_;
+      if (poutre.Num[2] != 0) precedente_non_calculee_ = numero;
     } else {
-      precedente_non_calculee_ = 0;
+      precedente_non_calculee_.reset();
       poutre.InitCalcul();
       const bool analyse = poutre.Calcul_RdM();
       dernier_ = Releve(i, poutre);
       dernier_.Analyse = analyse;
       if (!analyse) {
         Ecarte("analyse impossible : une travée suivante annoncée manque au projet.");
-        if (poutre.Num[2] != 0) precedente_non_calculee_ = numero_;
+        if (poutre.Num[2] != 0) precedente_non_calculee_ = numero;
       }
       // The curves mode draws the curves from the analysis alone; that is the window's business.
       if (!FlDessinCourbes && (options_.DessinPoutres || options_.DessinNotesCalcul)) Dimensionne(poutre);
     }
+    dernier_.Dans_Plage = commencee_;
     calculee = true;
   }
 
-  if (i > nb - 1) {
+  if (i > nb - 1 || finie_) {
     fin_ = true;
-  } else if (numero_ == Der) {
-    Der = -Der;
-    fin_ = true;
+    Dans_Plage = false;
   }
   return calculee;
 }
@@ -162,8 +187,8 @@ std::string CalculProjet::Refus_Avant_Calcul(int i, const TPoutre& poutre) const
   if (static_cast<std::size_t>(i) < hors_domaine_.size() && !hors_domaine_[static_cast<std::size_t>(i)].empty())
     return hors_domaine_[static_cast<std::size_t>(i)];
   // Support moments pass from a span to the next through the calculation state.
-  if (precedente_non_calculee_ != 0 && poutre.Num[1] != 0)
-    return "la travée précédente " + std::to_string(precedente_non_calculee_) +
+  if (precedente_non_calculee_ && poutre.Num[1] != 0)
+    return "la travée précédente " + std::to_string(*precedente_non_calculee_) +
            " n'a pas pu être calculée, et ses moments sur appui manquent à celle-ci.";
   return {};
 }
@@ -171,7 +196,7 @@ std::string CalculProjet::Refus_Avant_Calcul(int i, const TPoutre& poutre) const
 void CalculProjet::Ecarte(const std::string& raison) {
   dernier_.Raison = raison;
   // Spans before the range are calculated only for what they carry to the next.
-  if (Preum < 0) Display().Poutre_Ecartee(dernier_.Numero, raison);
+  if (commencee_) Display().Poutre_Ecartee(dernier_.Numero, raison);
 }
 
 void CalculProjet::Dimensionne(TPoutre& poutre) {
@@ -199,7 +224,7 @@ void CalculProjet::Dimensionne(TPoutre& poutre) {
   if (analyse && dernier_.d_Non_Confirme) {
     Ecarte("hauteur utile non confirmée après " + std::to_string(passes) + (passes > 1 ? " passes" : " passe") +
            " de calcul.");
-  } else if (analyse && !ok && Preum < 0) {
+  } else if (analyse && !ok && commencee_) {
     // The error list was shown and the user chose not to draw the span, or the windowless
     // run answered for him.
     std::string erreurs;
@@ -207,7 +232,7 @@ void CalculProjet::Dimensionne(TPoutre& poutre) {
     Ecarte("erreurs de calcul : " + (erreurs.empty() ? std::string("aucune nommée") : erreurs) + ".");
   }
   if (dernier_.d_Non_Confirme) ok = false;
-  if (Preum > 0) ok = false;
+  if (!commencee_) ok = false;
   dernier_.Ok = ok;
 
   if (ok && dessine_)
@@ -228,8 +253,6 @@ void CalculProjet::Partage_Reaction() const {
 }
 
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options) {
-  Preum = -1;
-  Der = 32767;
   // As the "Calculer..." command does: no reaction is carried in from an earlier run, on
   // either side.
   ReacGG = ReacGQ = ReacDG = ReacDQ = 0;

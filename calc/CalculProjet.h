@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Options_Calcul {
   // Design passes of one span before its effective depth is given up as unconfirmed. Each
   // unconfirmed pass lowers the depth by at least 1 mm, so a sound span needs only a few.
   int PassesMax = 50;
+  // The beams to draw; the spans before the range are calculated for what they carry to the
+  // next, and the run ends after the last span of the range.
+  Plage_Poutres Plage;
 };
 
 // The main results of one span, copied when its calculation is over.
@@ -30,6 +34,7 @@ struct Resultat_Poutre {
   bool Analyse = false;         // the span analysis could be made
   bool Dimensionne = false;     // the design ran
   bool Ok = false;              // the design allows the span to be drawn
+  bool Dans_Plage = false;      // the span lies in the range: drawn, or named with its reason
   bool d_Non_Confirme = false;  // the effective depth was still lowered by the last pass allowed
   int Passes = 0;               // design passes made
   double MGCC = 0, MGCD = 0, MGDC = 0, MDCC = 0, MDCD = 0, MDDC = 0;
@@ -62,12 +67,15 @@ class CalculProjet {
   bool Poutre_suivante();
   bool Termine() const { return fin_; }
   // "Arrêter": no further span is read.
-  void Arrete() { fin_ = true; }
+  void Arrete();
   // Ends the run: the project commands are available again.
   void Ferme();
 
   // The span calculated by the last pass.
   const Resultat_Poutre& Dernier() const { return dernier_; }
+  // Once the run is over, why it met no span of its range, or was stopped, in French for its
+  // report; empty when it went through the whole range.
+  std::string Plage_Manquee() const;
 
  private:
   void Dimensionne(TPoutre& poutre);
@@ -80,18 +88,22 @@ class CalculProjet {
   Options_Calcul options_;
   Dessin dessine_;
   bool fin_ = true;
-  int numero_ = 0;  // number of the last span met, for the end of the range
+  // Where the run stands in the range: its first span met, its last span met, "Arrêter".
+  bool commencee_ = false;
+  bool finie_ = false;
+  bool arretee_ = false;
+  int nombre_ = 0;  // spans of the project when the run started
   Resultat_Poutre dernier_;
   // Per index, why the continuous beam the span belongs to lies outside the domain; a span
   // of it cannot be calculated without its neighbours' moments.
   std::vector<std::string> hors_domaine_;
   // The number of the last span when it could not be analysed and a next one follows it:
-  // that next span would start from support moments nobody calculated. 0 = none.
-  int precedente_non_calculee_ = 0;
+  // that next span would start from support moments nobody calculated.
+  std::optional<int> precedente_non_calculee_;
 };
 
-// Calculates the whole open project without a window, every span in range (Preum = -1,
-// Der = 32767), the reactions carried between spans cleared first. The error list answers
+// Calculates the open project without a window over the range of the options (every span by
+// default), the reactions carried between spans cleared first. The error list answers
 // "suivante" unless another display is installed. Returns the results span by span.
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options = {});
 

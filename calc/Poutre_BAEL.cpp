@@ -22,8 +22,6 @@ double Section(const TabAcier& t, int n) {
   return s;
 }
 
-bool DansLaPlage() { return SubCalcul::Preum < 0 && SubCalcul::Der > 0; }
-
 }  // namespace
 
 bool TPoutre::Calcul_BAEL() {
@@ -92,7 +90,7 @@ bool TPoutre::Calcul_BAEL() {
     Nli = n;
     Calc_A_Sup();
 
-    if (FL_Edit_Aciers && DansLaPlage()) {
+    if (FL_Edit_Aciers && SubCalcul::Dans_Plage) {
       if (!Test_Sec_E_Aciers()) Edit_Aciers();
     }
     if (IndC) FlErcal[11] = true;
@@ -152,7 +150,7 @@ bool TPoutre::Calcul_BAEL() {
 
     Etape("ArretNI");
     ArretNI();
-    if (FL_Edit_Aciers && DansLaPlage()) {
+    if (FL_Edit_Aciers && SubCalcul::Dans_Plage) {
       if (!Test_Arret_E_Aciers()) Edit_Arrets_barres();
     }
     B0 = Don[1];
@@ -181,7 +179,7 @@ bool TPoutre::Calcul_BAEL() {
   bool erreur = false;
   for (int i = 1; i <= 12; ++i) erreur = erreur || FlErcal[static_cast<std::size_t>(i)];
 
-  if (erreur && DansLaPlage()) {
+  if (erreur && SubCalcul::Dans_Plage) {
     Module1::FlBoolean = ecran.ListeErreurs();
     if (Module1::FlBoolean) erreur = false;
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <string>
 
 // Bar table: one row per layer of bottom bars or row of top bars, rows 0..3, columns 0..4.
@@ -25,9 +26,21 @@ struct TabAcier {
 namespace SubCalcul {
 
 // ===== run range, options and settings (not reset per run) =====
+// The beams a run draws, by the numbers the user gave them (TPoutre::Num[0]): from the first
+// span numbered Premiere, or the project's first span, to the first span numbered Derniere, or
+// the project's last. "All" is an empty bound, never a number, so that no beam's own number,
+// whatever it is, can open, close or skip the range.
+struct Plage_Poutres {
+  std::optional<int> Premiere;
+  std::optional<int> Derniere;
+};
 inline int ZoneCalcul = 0;         // range option: 0 all, 1 from, 2 up to, 3 from..to, 4 one beam
-inline int Preum = 0;              // first beam of the drawing range (-1 = first); negated when reached
-inline int Der = 0;                // last beam of the range (32767 = all); negated when reached
+inline int Preum = 0;              // the range dialog's first number (-1 = from the first beam)
+inline int Der = 0;                // the range dialog's last number (32767 = up to the last beam)
+inline Plage_Poutres Plage{};      // the range the dialog stored with them, which the window's run draws
+// Set by the run for the span it calculates: the span lies in the range to draw, so its error
+// list and its bar editing may be shown.
+inline bool Dans_Plage = false;
 inline bool FL_Edit_Aciers = false;  // the user asked to edit the chosen bars and cut-offs
 inline int Intitule_elements = 0;  // 0 "Poutre ", 1 "Longrine ", 2 "Linteau "
 inline bool FlDessinCourbes = false;  // check mark of "les courbes" (curves mode), mirrored by the menu

@@ -124,6 +124,10 @@ void DialogCalcul::Poutre_Ecartee(int numero, const std::string& raison) {
   Ecartees.emplace_back(numero, raison);
 }
 
+bool DialogCalcul::Rien_Dessine() const {
+  return Dessins == 0 && (choix_.poutres || choix_.notes || choix_.courbes);
+}
+
 void DialogCalcul::Poutre_suivante() {
   Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
 }
@@ -134,12 +138,17 @@ void DialogCalcul::Boucle() {
   SubCalcul::Options_Calcul options;
   options.DessinPoutres = choix_.poutres;
   options.DessinNotesCalcul = choix_.notes;
+  options.Plage = SubCalcul::Plage;
   Ecartees.clear();
   Non_Dessines.clear();
+  Dessins = 0;
   // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
   // sheet is taken off and named, and the files still hold the others.
   const auto note_refus = [this](std::string raison) {
-    if (!raison.empty()) Non_Dessines.push_back(std::move(raison));
+    if (raison.empty())
+      ++Dessins;
+    else
+      Non_Dessines.push_back(std::move(raison));
   };
   SubCalcul::CalculProjet run(options, [this, note_refus](TPoutre& t) {
     if (choix_.poutres) {
@@ -156,17 +165,18 @@ void DialogCalcul::Boucle() {
   while (!run.Termine()) {
     // The beam the pass is about to read, shown before its calculation starts.
     const int i = Module1::PoutreEditee + 1;
-    const int der = SubCalcul::Der;
-    if (i >= 0 && i < Module1::NBPoutre && i < static_cast<int>(Module1::Poutre.size()) && der > 0 &&
+    if (i >= 0 && i < Module1::NBPoutre && i < static_cast<int>(Module1::Poutre.size()) &&
         Module1::Poutre[static_cast<std::size_t>(i)]) {
       NumeroPoutre->setText(QString::number(Module1::Poutre[static_cast<std::size_t>(i)]->Num[0]));
       repaint();
       Efface();
     }
-    if (run.Poutre_suivante() && run.Dernier().Raison.empty() && choix_.courbes && SubCalcul::Preum < 0) {
+    if (run.Poutre_suivante() && run.Dernier().Raison.empty() && choix_.courbes && run.Dernier().Dans_Plage) {
       TPoutre& t = *Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)];
+      // The last span of the range closes its row of curves.
+      const bool derniere = run.Termine();
       const std::string raison =
-          Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, t.Num[0] == der); });
+          Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, derniere); });
       // The row of the span left out is closed: the next span starts a new one.
       if (!raison.empty()) SubCalcul::L = 0;
       note_refus(raison);
@@ -180,14 +190,19 @@ void DialogCalcul::Boucle() {
   SubCalcul::SetDisplay(nullptr);
   close();
   if (!ferme_) Event_Close();
-  // Every span of the range is drawn or named here, before the weights of those drawn.
-  if (!Ecartees.empty() || !Non_Dessines.empty()) {
-    std::string texte = SubCalcul::Texte_Poutres_Ecartees(Ecartees);
-    if (!Non_Dessines.empty()) {
-      if (!texte.empty()) texte += "\n\n";
-      texte += "Éléments laissés hors des dessins :";
-      for (const std::string& r : Non_Dessines) texte += "\n" + r;
-    }
+  // Every span of the range is drawn or named here, before the weights of those drawn; a run
+  // that drew nothing says so first, and why, since no sheet follows it.
+  std::string texte;
+  if (Rien_Dessine()) {
+    const std::string pourquoi = run.Plage_Manquee();
+    texte = "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée" + (pourquoi.empty() ? "" : " : " + pourquoi) + ".";
+  }
+  if (!Ecartees.empty()) texte += (texte.empty() ? "" : "\n\n") + SubCalcul::Texte_Poutres_Ecartees(Ecartees);
+  if (!Non_Dessines.empty()) {
+    texte += (texte.empty() ? "" : "\n\n") + std::string("Éléments laissés hors des dessins :");
+    for (const std::string& r : Non_Dessines) texte += "\n" + r;
+  }
+  if (!texte.empty()) {
     platform::beep();
     platform::showMessage(texte);
   }

@@ -41,6 +41,10 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   // were taken off their sheet.
   SubCalcul::Poutres_Ecartees Ecartees;
   std::vector<std::string> Non_Dessines;
+  int Dessins = 0;  // drawings (beam sheet, note, curves) the last run kept on their sheets
+  // The last run was asked for sheets and put nothing on them: it said why, and the command
+  // prints or writes nothing.
+  bool Rien_Dessine() const;
 
   // CalcDisplay
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override;

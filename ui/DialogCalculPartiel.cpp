@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -104,28 +103,29 @@ void DialogCalculPartiel::RadioButtonChoix_Action(int i) {
 void DialogCalculPartiel::Confirme() {
   using namespace SubCalcul;
   const int e = Element(ZoneCalcul);
-  // Every field of the choice must name a beam: a field read as 0 would draw nothing (or from
-  // the first beam without its error list), silently.
+  // Every field of the choice must hold a beam number, as the beams' domain admits them: an
+  // empty field or a text is not read as 0.
   int n[6] = {};
   for (int k = 1; k <= 5; ++k) {
     if (!DuChoix(e, k)) continue;
     const auto v = Nombre_Admis(
-        EditFieldNumero[static_cast<std::size_t>(k)],
-        [](double x) { return std::fabs(x) >= 1 && std::fabs(x) <= INT_MAX; },
-        "Le numéro d'une poutre : un nombre à partir de 1");
+        EditFieldNumero[static_cast<std::size_t>(k)], [](double x) { return std::fabs(x) <= 32767; },
+        "Le numéro d'une poutre : un nombre de 0 à 32767");
     if (!v) return;
     n[k] = static_cast<int>(std::fabs(*v));
   }
+  // The run reads the range alone; the two numbers are what the dialog shows when it reopens.
   Preum = -1;
   Der = 32767;
+  Plage = {};
   switch (ZoneCalcul) {
-    case 1: Preum = n[1]; break;
-    case 2: Der = n[2]; break;
+    case 1: Plage.Premiere = Preum = n[1]; break;
+    case 2: Plage.Derniere = Der = n[2]; break;
     case 3:
-      Preum = n[3];
-      Der = n[4];
+      Plage.Premiere = Preum = n[3];
+      Plage.Derniere = Der = n[4];
       break;
-    case 4: Preum = Der = n[5]; break;
+    case 4: Plage.Premiere = Plage.Derniere = Preum = Der = n[5]; break;
     default: break;
   }
   accept();

@@ -1,8 +1,9 @@
 #pragma once
 // Which beams a run draws, by the numbers the user gave them: all, from one, up to one, from
-// one to another, or one alone. "D'accord" stores SubCalcul::ZoneCalcul, Preum and Der (-1 and
-// 32767 for "all"); a number field of the chosen choice that reads no beam number (0, no
-// number, too large) is refused with the beep, the window staying open.
+// one to another, or one alone. "D'accord" stores the range the run draws (SubCalcul::Plage)
+// and the dialog's own SubCalcul::ZoneCalcul, Preum and Der (-1 and 32767 for "all"); a number
+// field of the chosen choice that reads no beam number (no number, beyond 32767) is refused
+// with the beep, the window staying open.
 
 #include <array>
 

@@ -1,6 +1,8 @@
 #pragma once
-// The open project run as "Calculer..." runs it, without windows: every span from `preum` on
-// (-1: all) calculated, its beam drawn on the beam sheet and described in the note as asked.
+// The open project run as "Calculer..." runs it, without windows: every span from the one
+// numbered `premiere` on (every span without it) calculated, its beam drawn on the beam sheet and
+// described in the note as asked.
+#include <optional>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -11,13 +13,13 @@
 
 namespace essais {
 
-inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Projet(bool poutres, bool notes, int preum = -1) {
-  SubCalcul::Preum = preum;
-  SubCalcul::Der = 32767;
+inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Projet(bool poutres, bool notes,
+                                                              std::optional<int> premiere = std::nullopt) {
   SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
   SubCalcul::Options_Calcul o;
   o.DessinPoutres = poutres;
   o.DessinNotesCalcul = notes;
+  o.Plage.Premiere = premiere;
   SubCalcul::CalculProjet run(o, [&](TPoutre& t) {
     if (poutres) Dessine_Poutre(t);
     if (notes) Dessine_Note_Calcul(t);

@@ -39,8 +39,6 @@ struct DonneesExtremes : Sorties {
     auto note = [&](std::string r) {
       if (!r.empty()) s.refus.push_back(r);
     };
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
     SubCalcul::FlDessinCourbes = courbes;
     SubCalcul::Options_Calcul o;
     o.DessinPoutres = poutres;
@@ -52,13 +50,12 @@ struct DonneesExtremes : Sorties {
     run.Demarre();
     if (apres_controle) apres_controle();
     while (!run.Termine()) {
-      const int der = SubCalcul::Der;
       if (run.Poutre_suivante()) {
         s.resultats.push_back(run.Dernier());
         if (courbes) {
           TPoutre& t = *Module1::Poutre[std::size_t(Module1::PoutreEditee)];
           const std::string r = Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes",
-                                                  [&] { Dessine_Courbe(t, t.Num[0] == der); });
+                                                  [&] { Dessine_Courbe(t, run.Termine()); });
           if (!r.empty()) SubCalcul::L = 0;
           note(r);
         }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ inline const Texte* Cherche(const std::vector<Texte>& v, const std::string& t) {
   return nullptr;
 }
 
-// The whole open project calculated with its notes drawn, from span `preum` on (-1: all).
-inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Notes(int preum = -1) {
-  return essais::Calcule_Projet(false, true, preum);
+// The whole open project calculated with its notes drawn, from the span numbered `premiere` on
+// (every span without it).
+inline std::vector<SubCalcul::Resultat_Poutre> Calcule_Notes(std::optional<int> premiere = std::nullopt) {
+  return essais::Calcule_Projet(false, true, premiere);
 }
 
 // Analyses span i of the open project, as the run does in curves mode.

@@ -165,8 +165,6 @@ TEST(Reperes, LowestLayerDrawnAsScheduled) {
       EXPECT_GE(couche.at(0).x1, SubDessin::Xd);
       EXPECT_LE(couche.at(0).x2, SubDessin::Xd + SubDessin::Ld);
     });
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
     run.Demarre();
     while (!run.Termine()) run.Poutre_suivante();
     run.Ferme();

@@ -76,8 +76,6 @@ TEST_F(PoutreFichierTest, EachBeamOnItsLayerEveryObjectWrittenNoNumberLost) {
   projets_types::Poutre_Continue();
   for (auto& t : Module1::Poutre) t->Fl_Prefa = true;  // the precast texts and hatching too
   SubCalcul::CalculProjet run({}, [](TPoutre& t) { Dessine_Poutre(t); });
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
   run.Demarre();
   while (!run.Termine()) run.Poutre_suivante();
   run.Ferme();

@@ -45,8 +45,6 @@ inline void Tout_Dessine(WDessin& w) {
     }
     Dessine_Poutre(p);
   });
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
   run.Demarre();
   while (!run.Termine()) run.Poutre_suivante();
   run.Ferme();

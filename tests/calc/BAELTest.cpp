@@ -276,22 +276,16 @@ TEST(Calcul_BAEL, FlagsFourToTenLeaveOnlySuivante) {
 }
 
 TEST(Calcul_BAEL, ErrorListOnlyInsideTheDrawingRange) {
-  struct Cas {
-    int preum, der;
-    int listes;
-  };
-  const Cas cas[] = {{-1, 32767, 1}, {1, 32767, 0}, {-1, -1, 0}};
-  for (const Cas& c : cas) {
+  for (const bool dans_plage : {true, false}) {
     projets_types::Nouveau_Projet();
     projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.03, 0.03, 0.02, 0.01);
-    Preum = c.preum;
-    Der = c.der;
+    Dans_Plage = dans_plage;
     Liste_Comme_Le_Dialogue ecran;
     SetDisplay(&ecran);
     const bool ok = Analyse(0).Calcul_BAEL();
     SetDisplay(nullptr);
-    EXPECT_EQ(ecran.ListeErreursCalls, c.listes) << c.preum << " " << c.der;
-    EXPECT_EQ(ok, c.listes == 1) << c.preum << " " << c.der;
+    EXPECT_EQ(ecran.ListeErreursCalls, dans_plage ? 1 : 0) << dans_plage;
+    EXPECT_EQ(ok, dans_plage) << dans_plage;
   }
   // Without a window the list answers "suivante".
   projets_types::Nouveau_Projet();
@@ -302,14 +296,14 @@ TEST(Calcul_BAEL, ErrorListOnlyInsideTheDrawingRange) {
 TEST(Calcul_BAEL, BarEditingOpensOnlyInRangeAndWhenAsked) {
   struct Cas {
     bool edition;
-    int preum;
+    bool dans_plage;
     int dialogues;
   };
-  const Cas cas[] = {{true, -1, 1}, {true, 1, 0}, {false, -1, 0}};
+  const Cas cas[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}};
   for (const Cas& c : cas) {
     projets_types::Poutre_Simple();
     FL_Edit_Aciers = c.edition;
-    Preum = c.preum;
+    Dans_Plage = c.dans_plage;
     RecordingCalcDisplay ecran;
     SetDisplay(&ecran);
     Analyse(0).Calcul_BAEL();

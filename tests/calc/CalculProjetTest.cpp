@@ -198,10 +198,10 @@ TEST(Calcule_Projet, SpanThatCannotBeAnalysedIsNotDesigned) {
 
 TEST(CalculProjet, RangeDrawsInsideItAndSplitsTheReactionsOutside) {
   projets_types::Poutre_Continue();
-  SubCalcul::Preum = 2;
-  SubCalcul::Der = 2;
+  SubCalcul::Options_Calcul o;
+  o.Plage = {2, 2};
   std::vector<int> dessinees;
-  SubCalcul::CalculProjet run({}, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
+  SubCalcul::CalculProjet run(o, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
   run.Demarre();
   EXPECT_TRUE(Module1::FlEdition);
   std::vector<Resultat_Poutre> rs;
@@ -213,8 +213,9 @@ TEST(CalculProjet, RangeDrawsInsideItAndSplitsTheReactionsOutside) {
   EXPECT_FALSE(rs[0].Ok) << "before the range";
   EXPECT_TRUE(rs[1].Ok);
   EXPECT_EQ(dessinees, std::vector<int>{2});
-  EXPECT_EQ(SubCalcul::Preum, -2);
-  EXPECT_EQ(SubCalcul::Der, -2);
+  EXPECT_FALSE(rs[0].Dans_Plage);
+  EXPECT_TRUE(rs[1].Dans_Plage);
+  EXPECT_FALSE(SubCalcul::Dans_Plage) << "no span in range once the run is over";
   EXPECT_FALSE(Module1::FlEdition);
   // Span 1 was not drawn: its right reaction was split for the next note.
   EXPECT_GT(SubCalcul::ReacDG, 0);
@@ -223,8 +224,6 @@ TEST(CalculProjet, RangeDrawsInsideItAndSplitsTheReactionsOutside) {
 
 TEST(CalculProjet, StopAfterTheCurrentSpan) {
   projets_types::Poutre_Continue();
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
   SubCalcul::CalculProjet run;
   run.Demarre();
   EXPECT_TRUE(run.Poutre_suivante());
@@ -369,8 +368,6 @@ TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
     SubCalcul::Options_Calcul o;
     o.PassesMax = c.passes_max;
     std::vector<int> dessinees;
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
     SubCalcul::CalculProjet run(o, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
     std::vector<Resultat_Poutre> rs;
     run.Demarre();

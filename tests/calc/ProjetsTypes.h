@@ -24,8 +24,8 @@ inline void Nouveau_Projet() {
   SubCalcul::Apg = 0;
   SubCalcul::FL_Edit_Aciers = false;
   SubCalcul::FlDessinCourbes = false;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
+  SubCalcul::Plage = {};
+  SubCalcul::Dans_Plage = true;  // a design pass called alone is in the range
   SubCalcul::FChap = 0;
   SubCalcul::Barmini = 0;
   SubCalcul::Limini = 0;

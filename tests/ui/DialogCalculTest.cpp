@@ -33,8 +33,7 @@ class DialogCalculTest : public Dialogues {
     Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
     Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
     Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(false);
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
+    SubCalcul::Plage = {};
   }
   void TearDown() override {
     if (auto* w = ui::DialogPoidsTotaux::Ouverte()) w->close();
@@ -61,28 +60,36 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
   struct Cas {
     const char* name;
     ui::Choix_Sortie choix;
-    int preum, der;
+    SubCalcul::Plage_Poutres plage;
     std::vector<std::string> poutres, notes;
     int courbes;  // objects on the curves sheet: none or some
     bool poids;
+    std::string message;  // the run's report, none when empty
   } cases[] = {
-      {"beams, all", {true, false, false}, -1, 32767, {"Poutre 1", "Poutre 2", "Poutre 3"}, {}, 0, true},
-      {"beams and notes from 2", {true, true, false}, 2, 32767, {"Poutre 2", "Poutre 3"}, {"Poutre 2", "Poutre 3"}, 0, true},
-      {"notes up to 2", {false, true, false}, -1, 2, {}, {"Poutre 1", "Poutre 2"}, 0, false},
-      {"last before first", {true, false, false}, 3, 1, {}, {}, 0, true},
-      {"curves", {true, true, true}, -1, 32767, {}, {}, 1, false},
-      {"nothing ticked", {false, false, false}, -1, 32767, {}, {}, 0, false},
+      {"beams, all", {true, false, false}, {}, {"Poutre 1", "Poutre 2", "Poutre 3"}, {}, 0, true, ""},
+      {"beams and notes from 2", {true, true, false}, {2, std::nullopt}, {"Poutre 2", "Poutre 3"}, {"Poutre 2", "Poutre 3"}, 0, true, ""},
+      {"notes up to 2", {false, true, false}, {std::nullopt, 2}, {}, {"Poutre 1", "Poutre 2"}, 0, false, ""},
+      {"last before first", {true, false, false}, {3, 1}, {}, {}, 0, true,
+       "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée : la poutre 1, fin de la plage demandée, "
+       "vient avant la poutre 3 dans le projet."},
+      {"curves from a number no beam bears", {false, false, true}, {7, std::nullopt}, {}, {}, 0, false,
+       "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée : aucune poutre du projet ne porte le "
+       "numéro 7."},
+      {"curves", {true, true, true}, {}, {}, {}, 1, false, ""},
+      {"nothing ticked", {false, false, false}, {7, std::nullopt}, {}, {}, 0, false, ""},
   };
   for (const Cas& c : cases) {
     SetUp();
-    SubCalcul::Preum = c.preum;
-    SubCalcul::Der = c.der;
+    SubCalcul::Plage = c.plage;
     Lance(c.choix);
     EXPECT_EQ(Calques(Module1::FDessinP), c.poutres) << c.name;
     EXPECT_EQ(Calques(Module1::FDessinNC), c.notes) << c.name;
     EXPECT_EQ(Module1::FDessinCourbe->Dim_Liste > 0, c.courbes > 0) << c.name;
     EXPECT_EQ(ui::DialogPoidsTotaux::Ouverte() != nullptr, c.poids) << c.name;
     EXPECT_EQ(seam.count("dialog: Liste d'erreurs"), 0) << c.name;
+    EXPECT_EQ(seam.count("message: "), c.message.empty() ? 0 : 1) << c.name;
+    if (!c.message.empty()) EXPECT_EQ(seam.count("message: " + c.message), 1) << c.name;
+    seam.log.clear();
     TearDown();
   }
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 #include "calc/SubCalcul.h"
 #include "records/Module1.h"
 #include "tests/ui/Dialogues.h"
@@ -97,12 +99,15 @@ TEST_F(DialogsCalculTest, RangeStoresTheChoiceAsTyped) {
     const char* choix;
     std::vector<std::pair<const char*, const char*>> champs;
     int zone, preum, der;
+    std::optional<int> premiere, derniere;  // the range the run reads
   } cases[] = {
-      {"all", "RadioButtonChoix0", {}, 0, -1, 32767},
-      {"from", "RadioButtonChoix1", {{"EditFieldNumero1", "3.9"}}, 1, 3, 32767},
-      {"up to, negative", "RadioButtonChoix2", {{"EditFieldNumero2", "-4"}}, 2, -1, 4},
-      {"from 8 to 5", "RadioButtonChoix3", {{"EditFieldNumero3", "8"}, {"EditFieldNumero4", "5"}}, 3, 8, 5},
-      {"one beam", "RadioButtonChoix5", {{"EditFieldNumero5", "4"}}, 4, 4, 4},
+      {"all", "RadioButtonChoix0", {}, 0, -1, 32767, {}, {}},
+      {"from", "RadioButtonChoix1", {{"EditFieldNumero1", "3.9"}}, 1, 3, 32767, 3, {}},
+      {"up to, negative", "RadioButtonChoix2", {{"EditFieldNumero2", "-4"}}, 2, -1, 4, {}, 4},
+      {"from 8 to 5", "RadioButtonChoix3", {{"EditFieldNumero3", "8"}, {"EditFieldNumero4", "5"}}, 3, 8, 5, 8, 5},
+      {"one beam", "RadioButtonChoix5", {{"EditFieldNumero5", "4"}}, 4, 4, 4, 4, 4},
+      {"beam 0 alone", "RadioButtonChoix5", {{"EditFieldNumero5", "0"}}, 4, 0, 0, 0, 0},
+      {"up to the largest number", "RadioButtonChoix2", {{"EditFieldNumero2", "32767"}}, 2, -1, 32767, {}, 32767},
   };
   for (const Cas& c : cases) {
     SubCalcul::ZoneCalcul = 0;
@@ -114,12 +119,14 @@ TEST_F(DialogsCalculTest, RangeStoresTheChoiceAsTyped) {
     EXPECT_EQ(SubCalcul::ZoneCalcul, c.zone) << c.name;
     EXPECT_EQ(SubCalcul::Preum, c.preum) << c.name;
     EXPECT_EQ(SubCalcul::Der, c.der) << c.name;
+    EXPECT_EQ(SubCalcul::Plage.Premiere, c.premiere) << c.name;
+    EXPECT_EQ(SubCalcul::Plage.Derniere, c.derniere) << c.name;
   }
 }
 
 TEST_F(DialogsCalculTest, RangeReopensWithItsNumberAndRefusesAnEmptyField) {
   SubCalcul::ZoneCalcul = 1;
-  SubCalcul::Preum = -3;  // a run reached beam 3
+  SubCalcul::Preum = -3;  // shown as its absolute value
   Ouvre<ui::DialogCalculPartiel>([&](QDialog& d) {
     EXPECT_EQ(Texte(d, "EditFieldNumero1"), "3");
     EXPECT_FALSE(Controle<QLineEdit>(d, "EditFieldNumero2")->isEnabled());
@@ -127,7 +134,7 @@ TEST_F(DialogsCalculTest, RangeReopensWithItsNumberAndRefusesAnEmptyField) {
   });
   EXPECT_EQ(SubCalcul::Preum, 3);
 
-  for (const char* texte : {"", "abc", "0"}) {
+  for (const char* texte : {"", "abc", "32768"}) {
     seam.log.clear();
     bool ouvert = false;
     Ouvre<ui::DialogCalculPartiel>([&](QDialog& d) {

@@ -35,8 +35,6 @@ struct RenduPoutre : ::testing::Test, FeuillePoutre {
     SubCalcul::SetDisplay(nullptr);
     SubCalcul::FL_Edit_Aciers = false;
     SubCalcul::FlDessinCourbes = false;
-    SubCalcul::Preum = -1;
-    SubCalcul::Der = 32767;
     SubCalcul::CalculProjet run({}, [](TPoutre& t) { Dessine_Poutre(t); });
     run.Demarre();
     while (!run.Termine()) run.Poutre_suivante();
