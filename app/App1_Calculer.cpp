@@ -32,9 +32,14 @@ void Calques_Fichier(WDessin& f) {
   if (!f.Tab_Layers.empty() && f.Tab_Layers[0]) f.Tab_Layers[0]->Fl_Actif = f.Tab_Layers[0]->Fl_Visible = true;
 }
 
-// One sheet to the printer or to the CAD program, then emptied.
-void Sortie(const std::shared_ptr<WDessin>& f, const char* nom, bool imprimante) {
+// One sheet to the printer or to the CAD program, then emptied. After a run that drew nothing
+// (and said why) it is only emptied: no print dialog, no empty drawing file.
+void Sortie(const std::shared_ptr<WDessin>& f, const char* nom, bool imprimante, bool rien) {
   if (!f) return;
+  if (rien) {
+    f->Init_Dessin();
+    return;
+  }
   if (imprimante) {
     // Every beam, note or row of curves is drawn at the same place on a layer of its own.
     Imprime_Feuille(*f, true);
@@ -70,6 +75,7 @@ void _FileCalculer_Action() {
   if (!Module1::FlBoolean) return;
   ui::Affiche<ui::DialogCalculPartiel>();
 
+  bool rien = false;
   {
     ui::DialogCalcul::Ferme_Menus = Event_EnableMenuItems;
     ui::DialogPoidsTotaux::Ferme_Menus = Event_EnableMenuItems;
@@ -78,14 +84,15 @@ void _FileCalculer_Action() {
       fenetre.move(static_cast<int>(Module1::PF_DialCalcul.left), static_cast<int>(Module1::PF_DialCalcul.top));
     fenetre.show();
     fenetre.Poutre_suivante();
+    rien = fenetre.Rien_Dessine();
   }
 
   const bool imprimante = Coche("DessinImprimante");
   if (choix.courbes) {
-    Sortie(Module1::FDessinCourbe, "Temp_Dessin.DRNF", imprimante);
+    Sortie(Module1::FDessinCourbe, "Temp_Dessin.DRNF", imprimante, rien);
   } else {
-    if (choix.poutres) Sortie(Module1::FDessinP, "Temp_Dessin.DRNF", imprimante);
-    if (choix.notes) Sortie(Module1::FDessinNC, "Temp_NC.DRNF", imprimante);
+    if (choix.poutres) Sortie(Module1::FDessinP, "Temp_Dessin.DRNF", imprimante, rien);
+    if (choix.notes) Sortie(Module1::FDessinNC, "Temp_NC.DRNF", imprimante, rien);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/App1.h"
+#include "calc/SubCalcul.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopServices.h"
@@ -166,6 +167,43 @@ TEST_F(App1Calculer, ABeamOutsideTheDomainIsNamedAndTheOthersWritten) {
   ASSERT_EQ(calques.size(), 2u);
   EXPECT_EQ(calques[0].first, "Poutre 1");
   EXPECT_EQ(calques[1].first, "Poutre 3");
+}
+
+// A run that draws nothing says why in its one message, and neither prints nor writes a sheet.
+TEST_F(App1Calculer, NothingDrawnNothingPrintedOrWritten) {
+  const std::string rien = "message: Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée";
+  const struct {
+    const char* name;
+    bool imprimante;
+    int zone, premiere;  // the range the dialog shows and confirms
+    double portee;
+    std::string message;
+  } cases[] = {
+      {"no beam in the range, printer", true, 1, 7, 5.0, rien + " : aucune poutre du projet ne porte le numéro 7."},
+      {"no beam in the range, files", false, 1, 7, 5.0, rien + " : aucune poutre du projet ne porte le numéro 7."},
+      {"every beam named, printer", true, 0, -1, -4.5,
+       rien + ".\n\nUne poutre n'a pas été dessinée :\n\nPoutre 1 : Portée = -4,5 m : attendu entre 0,1 et 100 m "
+              "(une travée de bâtiment mesure de 10 cm à 100 m)."},
+  };
+  for (const auto& c : cases) {
+    Ouvre("poutre-simple.CRVN");
+    Module1::Poutre[0]->Don[0] = c.portee;
+    SubCalcul::ZoneCalcul = c.zone;
+    SubCalcul::Preum = c.premiere;
+    if (c.imprimante) App1::Execute("DessinImprimante");
+    fs::remove_all(Dossier() / "Documents" / "Durnafel");
+    seam.log.clear();
+    ASSERT_TRUE(App1::Execute("FileCalculer"));
+    App1::Execute("DessinEcran");
+    EXPECT_EQ(seam.count("message: "), 1) << c.name;
+    EXPECT_EQ(seam.count(c.message), 1) << c.name;
+    EXPECT_EQ(seam.count("print"), 0) << c.name;
+    EXPECT_EQ(seam.count("launch: "), 0) << c.name;
+    EXPECT_FALSE(fs::exists(Fichier("Temp_Dessin.DRNF"))) << c.name;
+    EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0) << c.name;
+  }
+  SubCalcul::ZoneCalcul = 0;
+  SubCalcul::Plage = {};
 }
 
 TEST_F(App1Calculer, CancellingTheOptionsReminderEndsTheCommand) {
