@@ -126,8 +126,9 @@ std::string CalculProjet::Plage_Manquee() const {
   const Plage_Poutres& plage = options_.Plage;
   if (commencee_) return arretee_ ? "le calcul a été arrêté avant la fin de la plage demandée" : "";
   if (nombre_ == 0) return "le projet ne contient aucune poutre";
+  // Without a first number the range begins with the project's first span.
   const std::string premiere = plage.Premiere ? std::to_string(*plage.Premiere) : "";
-  if (arretee_) return "le calcul a été arrêté avant la poutre " + premiere;
+  if (arretee_) return "le calcul a été arrêté avant " + (plage.Premiere ? "la poutre " + premiere : "la première poutre");
   if (finie_)
     return "la poutre " + std::to_string(plage.Derniere.value_or(0)) + ", fin de la plage demandée, vient avant la poutre " +
            premiere + " dans le projet";

@@ -119,6 +119,13 @@ TEST(Plage, StoppedBeforeOrInsideTheRangeSaysSo) {
     run.Ferme();
     EXPECT_EQ(run.Plage_Manquee(), c.manquee);
   }
+  // Stopped at the end of the project's last span: nothing was left out.
+  SubCalcul::CalculProjet run;
+  run.Demarre();
+  for (int k = 0; k < 3; ++k) run.Poutre_suivante();
+  run.Arrete();
+  run.Ferme();
+  EXPECT_EQ(run.Plage_Manquee(), "");
 }
 
 // Generated projects: numbers at and beyond the domain's bounds, repeated, descending, in no
