@@ -168,6 +168,27 @@ TEST_F(DialogCalculTest, TheWindowLaysOutItsLabelsAndIsTheCalculationsDisplay) {
 
 namespace {
 
+// The numbers the range once used as its markers are beams like the others.
+TEST_F(DialogCalculTest, BeamsNumberedMinusOneOr32767NeitherStopNorSkipTheRun) {
+  const struct {
+    int numero;
+    std::vector<std::string> poutres;
+    int messages;
+  } cases[] = {{-1, {"Poutre 1", "Poutre 3"}, 1}, {32767, {"Poutre 1", "Poutre 32767", "Poutre 3"}, 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    projets_types::Nouveau_Projet();
+    for (int n : {1, c.numero, 3}) projets_types::Ajoute_Travee(n, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
+    seam.log.clear();
+    Lance({true, false, false});
+    EXPECT_EQ(Calques(Module1::FDessinP), c.poutres) << c.numero;
+    EXPECT_EQ(seam.count("message: "), c.messages) << c.numero;
+    EXPECT_EQ(seam.count("message: Une poutre n'a pas été dessinée :\n\nPoutre -1 : Numéro de poutre = -1"), c.messages)
+        << c.numero;
+    TearDown();
+  }
+}
+
 // A beam the run cannot calculate is named when the run is over, with its field and bound,
 // and the others are drawn and weighed.
 TEST_F(DialogCalculTest, ABeamOutsideTheDomainIsNamedAndTheOthersDrawn) {
