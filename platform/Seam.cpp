@@ -55,9 +55,9 @@ QString startFolder(const FileRequest& r) {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-// The text of a box, as rich text in which whatever stands between "« " and " »" (a file's
-// name, a folder's path) is kept on one line with its marks: a wrapping label would otherwise
-// break a path after any "/" and a name after its opening mark.
+// The text of a box, as rich text that reads like the plain text, except that whatever stands
+// between "« " and " »" (a file's name, a folder's path) is kept on one line with its marks: a
+// wrapping label would otherwise break a path after any "/" and a name after its opening mark.
 QString boxText(const std::string& text) {
   const QString t = QString::fromStdString(text);
   const QString ouvre = QStringLiteral("« "), ferme = QStringLiteral(" »");
@@ -83,8 +83,8 @@ QString boxText(const std::string& text) {
             QStringLiteral("</span>");
     i = b + ferme.size();
   }
-  html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return html;
+  // Its line ends and runs of blanks as in the plain text.
+  return QStringLiteral("<div style=\"white-space:pre-wrap\">") + html + QStringLiteral("</div>");
 }
 
 // Qt's file list writes its dates and sizes in the desktop's language ("17 Dec"), not in the

@@ -291,7 +291,7 @@ TEST_F(SeamTest, FileDialogsMakeNoDocumentsFolder) {
 TEST_F(SeamTest, ABoxKeepsAQuotedPathOnOneLine) {
   const std::string chemin = "/home/utilisateur/Documents/chantiers-2026/projets_en_cours/Halle B.CRVN";
   const std::string texte = "Un projet non enregistré a été retrouvé : « Halle B.CRVN », du dossier « " + chemin +
-                            " ». Il est plus récent que son fichier. L'ouvrir, ou le supprimer ?";
+                            " ». Il est plus récent que son fichier.\n\n  L'ouvrir, ou le supprimer ?";
   const std::vector<std::unique_ptr<QMessageBox>> boites = [&] {
     std::vector<std::unique_ptr<QMessageBox>> b;
     b.push_back(makeMessageBox(texte, MessageButtons::Ok));
@@ -310,6 +310,7 @@ TEST_F(SeamTest, ABoxKeepsAQuotedPathOnOneLine) {
     doc.setDocumentMargin(0);
     (void)doc.size();  // laid out
     QString vu = doc.toPlainText();
+    vu.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     vu.remove(QChar(0x2060));
     vu.replace(QChar::Nbsp, QLatin1Char(' '));
     EXPECT_EQ(vu.toStdString(), texte);  // read as written
