@@ -143,11 +143,10 @@ void Projet_En_Lieu_Sur() {
   recuperation_ouverte.clear();
 }
 
-// At the end of the session: the project written to its file when that file is ours to
-// write, else, or when the write fails, to a recovery file, and the user told where. False
-// when the project is lost, which the exit status says.
-bool Ecrit_En_Fin_De_Session(const std::string& texte, Fichier::Besoin besoin) {
-  const std::string& path = Module1::OpenFile;
+// The project written to its file when that file is ours to write, else, or when the write
+// fails, to a recovery file, and the user told where. False when the project is lost, which
+// the exit status says.
+bool Met_En_Lieu_Sur(const std::string& path, const std::string& texte, Fichier::Besoin besoin) {
   std::string raison;
   if (besoin == Fichier::Besoin::Ecrire) {
     const Fichier::Resultat r = Fichier::Ecrit_Texte(path, texte);
@@ -174,15 +173,42 @@ bool Ecrit_En_Fin_De_Session(const std::string& texte, Fichier::Besoin besoin) {
   return true;
 }
 
-// After the open project could not be written where it is: the save dialog, the project's name
-// proposed, and the project written where the user chooses, which becomes its file. Asked
-// again after a failure there; false when the user cancels.
-bool Enregistre_Ailleurs() {
+// The end of the session reaches the project more than once (the signal, an entry closing,
+// the event loop's end): what was put somewhere once is neither written nor said again.
+std::optional<std::pair<std::string, std::string>> fin_traitee;  // path and text
+bool fin_traitee_ok = false;
+
+// At the end of the session: the project put somewhere safe once.
+bool Ecrit_En_Fin_De_Session(const std::string& texte, Fichier::Besoin besoin) {
+  const std::string& path = Module1::OpenFile;
+  if (fin_traitee && fin_traitee->first == path && fin_traitee->second == texte) return fin_traitee_ok;
+  fin_traitee.emplace(path, texte);
+  fin_traitee_ok = Met_En_Lieu_Sur(path, texte, besoin);
+  return fin_traitee_ok;
+}
+
+// A name beside the file that no file has yet: "Projet (2).CRVN", "Projet (3).CRVN"...
+std::string Nom_Libre(const std::string& chemin) {
+  const std::filesystem::path p(chemin);
+  for (int n = 2;; ++n) {
+    const std::string nom = p.stem().string() + " (" + std::to_string(n) + ")" + p.extension().string();
+    std::error_code ec;
+    if (!std::filesystem::exists(p.parent_path() / nom, ec) || n >= 1000) return nom;
+  }
+}
+
+// After the open project could not be written where it is: the save dialog, and the project
+// written where the user chooses, which becomes its file. Asked again after a failure there;
+// false when the user cancels. The project's own name is proposed where its file could not be
+// written; beside a file another program wrote, a new name, so that accepting the dialog as it
+// opens replaces nobody's work.
+bool Enregistre_Ailleurs(bool a_cote = false) {
   for (;;) {
     platform::FileRequest q;
     q.title = "Enregistrer sous...";
     q.fileType = TypeProjet;
-    q.suggestedName = std::filesystem::path(Module1::OpenFile).filename().string();
+    q.suggestedName = a_cote ? Nom_Libre(Module1::OpenFile)
+                             : std::filesystem::path(Module1::OpenFile).filename().string();
     q.folder = Dossier_Dialogue();
     const auto path = platform::chooseSaveFile(q);
     if (!path) return false;
@@ -318,9 +344,9 @@ bool Ecrit_Fichier() {
         "Le fichier " + Nom(path) + " a été modifié par ailleurs depuis que Corvane l'a ouvert ou "
         "enregistré. Le remplacer par le projet ouvert, enregistrer le projet ouvert ailleurs, ou "
         "garder le fichier tel qu'il est ?",
-        {"Remplacer", "Enregistrer ailleurs...", "Garder le fichier"});
+        {"Remplacer", "Enregistrer ailleurs...", "Garder le fichier"}, 1);
     if (!choix) return false;
-    if (*choix == 1) return Enregistre_Ailleurs();
+    if (*choix == 1) return Enregistre_Ailleurs(true);
     if (*choix == 2) {
       // The user chose the other's version over the open project's changes.
       Projet_En_Lieu_Sur();

@@ -55,6 +55,38 @@ QString startFolder(const FileRequest& r) {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+// The text of a box, as rich text that reads like the plain text, except that whatever stands
+// between "« " and " »" (a file's name, a folder's path) is kept on one line with its marks: a
+// wrapping label would otherwise break a path after any "/" and a name after its opening mark.
+QString boxText(const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  const QString ouvre = QStringLiteral("« "), ferme = QStringLiteral(" »");
+  QString html;
+  qsizetype i = 0;
+  while (i < t.size()) {
+    const qsizetype a = t.indexOf(ouvre, i);
+    const qsizetype b = a < 0 ? -1 : t.indexOf(ferme, a + ouvre.size());
+    if (b < 0) {
+      html += t.mid(i).toHtmlEscaped();
+      break;
+    }
+    html += t.mid(i, a - i).toHtmlEscaped();
+    // Its blanks made non-breaking by the span, and a word joiner between its characters,
+    // which the layout breaks at no more than at a letter: a path breaks after each "/" else.
+    QString entier;
+    const QString nom = t.mid(a, b + ferme.size() - a);
+    for (qsizetype k = 0; k < nom.size(); ++k) {
+      if (k > 0 && !nom[k].isLowSurrogate()) entier += QChar(0x2060);
+      entier += nom[k];
+    }
+    html += QStringLiteral("<span style=\"white-space:nowrap\">") + entier.toHtmlEscaped() +
+            QStringLiteral("</span>");
+    i = b + ferme.size();
+  }
+  // Its line ends and runs of blanks as in the plain text.
+  return QStringLiteral("<div style=\"white-space:pre-wrap\">") + html + QStringLiteral("</div>");
+}
+
 // Qt's file list writes its dates and sizes in the desktop's language ("17 Dec"), not in the
 // language of the translations: in French, whatever the desktop's language.
 class ListeFrancaise : public QIdentityProxyModel {
@@ -104,9 +136,21 @@ std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButt
   const bool ok = buttons == MessageButtons::Ok;
   auto box = std::make_unique<QMessageBox>(
       ok ? QMessageBox::Warning : QMessageBox::Question, QApplication::applicationName(),
-      QString::fromStdString(text), ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
-      parentWindow());
+      boxText(text), ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parentWindow());
+  box->setTextFormat(Qt::RichText);
   box->setDefaultButton(ok ? QMessageBox::Ok : QMessageBox::Yes);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
+                                           std::size_t defaultButton) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationName(),
+                                           boxText(text), QMessageBox::NoButton, parentWindow());
+  box->setTextFormat(Qt::RichText);
+  for (const std::string& b : buttons) {
+    QPushButton* bouton = box->addButton(QString::fromStdString(b), QMessageBox::AcceptRole);
+    if (box->buttons().size() == static_cast<qsizetype>(defaultButton) + 1) box->setDefaultButton(bouton);
+  }
   return box;
 }
 
@@ -132,20 +176,19 @@ bool askYesNo(const std::string& text) {
   return messageBox(text, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons) {
-  if (current) return current->choice(text, buttons);
+std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons,
+                             std::size_t defaultButton) {
+  if (current) return current->choice(text, buttons, defaultButton);
   if (nobodyToAnswer()) {
     unanswered("question", text);
     return std::nullopt;
   }
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString::fromStdString(text),
-                  QMessageBox::NoButton, parentWindow());
-  std::vector<QAbstractButton*> boutons;
-  for (const std::string& b : buttons)
-    boutons.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
-  box.exec();
-  for (std::size_t i = 0; i < boutons.size(); ++i)
-    if (box.clickedButton() == boutons[i]) return static_cast<int>(i);
+  const auto box = makeChoiceBox(text, buttons, defaultButton);
+  box->exec();
+  const QList<QAbstractButton*> boutons = box->buttons();
+  // In the order given: the box lists its buttons in the order they were added.
+  for (qsizetype i = 0; i < boutons.size(); ++i)
+    if (box->clickedButton() == boutons[i]) return static_cast<int>(i);
   return std::nullopt;
 }
 
@@ -266,9 +309,11 @@ MessageAnswer ScriptedSeam::messageBox(const std::string& text, MessageButtons b
 
 void ScriptedSeam::beep() { log.push_back("beep"); }
 
-std::optional<int> ScriptedSeam::choice(const std::string& text, const std::vector<std::string>& buttons) {
+std::optional<int> ScriptedSeam::choice(const std::string& text, const std::vector<std::string>& buttons,
+                                        std::size_t defaultButton) {
   std::string line = "choice: " + text + " [";
-  for (std::size_t i = 0; i < buttons.size(); ++i) line += (i ? " | " : "") + buttons[i];
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    line += (i ? " | " : "") + std::string(i == defaultButton ? "*" : "") + buttons[i];
   log.push_back(line + "]");
   if (choiceAnswers.empty()) return std::nullopt;
   const int i = choiceAnswers.front();

@@ -9,6 +9,7 @@
 // (no widget application, or the offscreen or minimal platform): there a message box answers OK (yes/no answers No), dialogs are
 // rejected, file and print dialogs are cancelled and nothing is launched, so that a test that
 // forgot its seam fails instead of hanging.
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -46,8 +47,10 @@ bool askYesNo(const std::string& text);      // true when the answer is Yes
 MessageAnswer messageBox(const std::string& text, MessageButtons buttons);
 void beep();
 // A question answered by one of the buttons given, in the program's own words: the index of
-// the button pressed, or nothing when the box is closed without one.
-std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons);
+// the button pressed, or nothing when the box is closed without one. Return presses
+// `defaultButton`, which should be the answer that loses nothing.
+std::optional<int> askChoice(const std::string& text, const std::vector<std::string>& buttons,
+                             std::size_t defaultButton = 0);
 
 // The chosen path, or nothing when the user cancels.
 std::optional<std::string> chooseOpenFile(const FileRequest& request);
@@ -83,7 +86,10 @@ bool nobodyToAnswer();
 // OK button carries the warning icon: the program shows one only to refuse something or to
 // report a failure. The file dialogs are Qt's own rather than the desktop's, so that they speak
 // the program's French like every other window.
+// A name or path between "« " and " »" stays on one line.
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons);
+std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
+                                           std::size_t defaultButton);
 std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save);
 
 // ---- What a test installs ---------------------------------------------------------------
@@ -93,7 +99,8 @@ class SeamHandler {
   virtual ~SeamHandler() = default;
   virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons) = 0;
   virtual void beep() = 0;
-  virtual std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons) = 0;
+  virtual std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons,
+                                    std::size_t defaultButton) = 0;
   virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
   // Answers the dialog; execModal then returns dialog.result().
@@ -112,7 +119,8 @@ void setSeamHandler(SeamHandler* handler);  // null restores the real dialogs
 // A handler for tests: it installs itself for its lifetime (restoring the previous handler
 // when destroyed), answers from the queues and callbacks below and logs every request, one
 // readable line each:
-//   "message: <text>"    "yesno: <text>"    "beep"    "choice: <text> [<button> | <button> ...]"
+//   "message: <text>"    "yesno: <text>"    "beep"
+//   "choice: <text> [<button> | *<default button> | ...]"
 //   "open: <type>"       "save: <type> <suggested name>"
 //   "dialog: <window title>"  "page setup"  "print"  "launch: <path>"
 //   "menu: <row> | <row> | ..."
@@ -152,7 +160,8 @@ class ScriptedSeam : public SeamHandler {
 
   MessageAnswer messageBox(const std::string& text, MessageButtons buttons) override;
   void beep() override;
-  std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons) override;
+  std::optional<int> choice(const std::string& text, const std::vector<std::string>& buttons,
+                            std::size_t defaultButton) override;
   std::optional<std::string> openFile(const FileRequest& request) override;
   std::optional<std::string> saveFile(const FileRequest& request) override;
   void modalDialog(QDialog& dialog) override;

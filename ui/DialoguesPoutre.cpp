@@ -49,10 +49,10 @@ const char* Unite_Force_Metre() {
   return mn == 1000 ? "kN/m" : mn == 100 ? "t/m" : mn == 1 ? "MN/m" : "";
 }
 
-bool Tape(const QLineEdit* champ) { return !Intact(champ) && !champ->text().trimmed().isEmpty(); }
+bool Tape(const QLineEdit* champ) { return Edite(champ) && !champ->text().trimmed().isEmpty(); }
 
 bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double facteur, const char* unite) {
-  if (!Tape(champ) || Domaine::Admis(c, valeur)) return true;
+  if (Domaine::Admis(c, valeur)) return true;
   Refuse(champ, QString::fromStdString(Domaine::Refus(c, facteur, unite)));
   return false;
 }

@@ -43,13 +43,14 @@ double Unite_Charges();
 const char* Unite_Force();
 const char* Unite_Force_Metre();
 
-// A value the user typed is refused outside the beam's domain, beside its field with the
-// bound in the field's own unit (`facteur` times the stored one, `unite`); answers whether it
-// is kept. An untouched field holds what the project held and an empty one what the window
-// makes of it: neither is judged here, and the run names a beam outside the domain.
+// A value the window is left with is refused outside the beam's domain, beside its field with
+// the bound in the field's own unit (`facteur` times the stored one, `unite`); answers whether
+// it is kept. Typed or not: a value the project held, or the 0 an empty field reads, is judged
+// like a typed one, where the table admits 0 as "none" too.
 bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double facteur = 1,
                   const char* unite = nullptr);
-// Whether that check has something to judge in the field.
+// Whether the user typed a value in the field since the window filled it, the one thing a
+// move between fields judges: a "0" typed where the window had put one counts.
 bool Tape(const QLineEdit* champ);
 
 }  // namespace ui

@@ -13,8 +13,30 @@
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "platform/Seam.h"
+#include "ui/DialoguesPoutre.h"
 
 namespace ui {
+
+namespace {
+
+// The first beam of the project whose section a cover leaves no room in, said as the refusal
+// beside the cover's field; empty when every beam has room.
+QString Enrobage_Trop_Grand(bool vertical, double enrobage) {
+  const int n = std::min<int>(Module1::NBPoutre, static_cast<int>(Module1::Poutre.size()));
+  for (int i = 0; i < n; ++i) {
+    const auto& p = Module1::Poutre[static_cast<std::size_t>(i)];
+    if (!p) continue;
+    // The height the design uses: the design height when given.
+    const double cote = vertical ? (p->Don[8] > 0 ? p->Don[8] : p->Don[2]) : p->Don[1];
+    if (enrobage < cote / 2) continue;
+    return QString::fromUtf8(vertical ? "Enrobage vertical inférieur à la moitié de la hauteur de la poutre "
+                                      : "Enrobage latéral inférieur à la moitié de la largeur b0 de la poutre ") +
+           QString::number(p->Num[0]) + QStringLiteral(", ") + Decimales(cote / 2, 3) + QStringLiteral(" m");
+  }
+  return {};
+}
+
+}  // namespace
 
 Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
   // Left only through its buttons: no close box.
@@ -69,6 +91,9 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
                       RadioButtonFis[2], EditField[7], EditField[8], PushButton1,
                       PushButton2, RadioButton4, RadioButton5, RadioButton6};
   for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+  // The numbers typed take the user's decimal separator, like those shown.
+  for (int i = 4; i <= 8; ++i)
+    connect(EditField[i], &QLineEdit::editingFinished, this, [this, i] { Separateur_Affiche(EditField[i]); });
   Elargit_Les_Choix();
   Event_Open();
 }
@@ -117,15 +142,24 @@ bool Page1::Lit_Donnees() {
       Marque(EditField[static_cast<std::size_t>(4 + i)]);
       return false;
     }
-  // Beyond the domain of the beams, a typed strength or cover is refused beside its field.
+  // Beyond the domain of the beams, a strength or cover is refused beside its field, typed or
+  // held by the project.
   for (int i = 4; i <= 8; ++i) {
     const Domaine::Champ c = i == 4 ? Domaine::Champ::Fc28 : i <= 6 ? Domaine::Champ::Fe : Domaine::Champ::Enrobage;
     const double lu = i == 4 ? fc28 : i <= 6 ? materiau[i - 4] : v[i];
-    if (!Intact(EditField[i]) && !Domaine::Admis(c, lu)) {
+    if (!Domaine::Admis(c, lu)) {
       Refuse(EditField[i], QString::fromStdString(Domaine::Refus(c)));
       return false;
     }
   }
+  // A cover typed is checked against the sections of the beams typed so far: two covers
+  // leave room for the bars only when each is less than half the section.
+  for (int i = 7; i <= 8; ++i)
+    if (Tape(EditField[i]))
+      if (const QString refus = Enrobage_Trop_Grand(i == 7, v[i]); !refus.isEmpty()) {
+        Refuse(EditField[i], refus);
+        return false;
+      }
   if (QLabel* l = Ligne_Refus(this)) l->hide();
   TEntet& e = *Module1::Entet;
   e.Nomchan = EditField[1]->text().toStdString();

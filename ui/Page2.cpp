@@ -281,6 +281,7 @@ void Page2::Champ_LostFocus(QLineEdit* champ) {
       Montre_Nombre(champ, champ == EditField19 ? 1 : 0, Defaut(champ));
     }
   }
+  if (champ != EditField13 && champ != EditField14) Separateur_Affiche(champ);
   if (Bouton < 0) {
     enFocus_ = true;
     const bool lu = Lit_Donnees();

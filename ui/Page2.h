@@ -46,8 +46,11 @@ class Page2 : public Fenetre {
   void Affiche_Donnees();
   void Efface_Donnees();
   // Copies the page into the current beam, which joins the run when it is new. False, with
-  // nothing stored, when a number field holds a text that is not a number.
-  bool Lit_Donnees();
+  // nothing stored, when a number field holds a text that is not a number or a value outside
+  // the beams' domain: only what was typed while the page is being filled in, every value
+  // when the page leaves the beam (`quitte`), an empty field read as 0 and a value the project
+  // held included, and the section against the header's covers.
+  bool Lit_Donnees(bool quitte = false);
   // The continuity of the current beam with the one before it; at the first fault: beep,
   // message, one field corrected or focused, false.
   bool Verifie_Donnees();
@@ -125,6 +128,13 @@ class Page2 : public Fenetre {
   // The text an emptied field takes on the first beam.
   QString Defaut(QLineEdit* champ) const;
   void Disposition_Correction(bool correction);
+  // Verifie_Donnees for the button `bouton`; a refusal hands the page back to free editing,
+  // so that the next moves read it and the previews follow it again.
+  bool Verifie(int bouton);
+  // The section wider and higher than two covers of the header, the height the design uses
+  // (b0, h, or the design height when given); judged as Lit_Donnees judges the domain.
+  bool Section_Dans_Enrobages(QLineEdit* b0, double largeur, QLineEdit* h, double hauteur,
+                              QLineEdit* hc, double calcul, bool quitte);
   // After a per-beam dialog: both previews repaint, and the page is active again.
   void Apres_Dialogue();
 

@@ -30,32 +30,27 @@ std::shared_ptr<TPoutre> Nouvelle_Poutre() {
 }  // namespace
 
 void Page2::Suite_Action() {
-  if (!Lit_Donnees()) return;
-  Bouton = 0;
-  if (!Verifie_Donnees()) return;
+  if (!Lit_Donnees(true) || !Verifie(0)) return;
   Efface_Donnees();
   ++Module1::PoutreEditee;
   Affiche_Donnees();
 }
 
 void Page2::FinCorrection_Action() {
-  if (!Lit_Donnees()) return;
-  Bouton = 2;
-  if (!Verifie_Donnees()) return;
+  if (!Lit_Donnees(true) || !Verifie(2)) return;
   accept();
 }
 
 void Page2::FinFichier_Action() {
+  // The beam kept last is judged before the question.
+  if (!Lit_Donnees(true)) return;
   bool fini = false;
   {
     AlertFinFichier alerte;
     platform::execModal(alerte);
     fini = alerte.Fini;
   }
-  if (!fini) return;
-  Bouton = 1;
-  // The beam as stored: the focus changes keep it up to date in free editing.
-  if (!Verifie_Donnees()) return;
+  if (!fini || !Verifie(1)) return;
   Module1::Poutre.resize(Index(Module1::PoutreEditee + 1));
   Module1::NBPoutre = Module1::PoutreEditee + 1;
   accept();
@@ -67,9 +62,8 @@ void Page2::LittleArrows1_Up() {
     const auto cible = Lit_Nombre(EditField25, 0.0);
     if (!cible) {
       Refuse_Champ(EditField25, "Numéro de poutre attendu");
-    } else if (Lit_Donnees()) {
-      Bouton = 0;
-      if (Verifie_Donnees()) {
+    } else if (Lit_Donnees(true)) {
+      if (Verifie(0)) {
         ++Module1::PoutreEditee;
         const int n = Entier(*cible);
         int i = Module1::PoutreEditee;
@@ -92,9 +86,8 @@ void Page2::LittleArrows1_Up() {
 }
 
 void Page2::LittleArrows1_Down() {
-  if (Module1::PoutreEditee > 0 && Lit_Donnees()) {
-    Bouton = 2;
-    if (Verifie_Donnees()) {
+  if (Module1::PoutreEditee > 0 && Lit_Donnees(true)) {
+    if (Verifie(2)) {
       --Module1::PoutreEditee;
       Affiche_Donnees();
     }
@@ -112,10 +105,9 @@ void Page2::Supprimer_Action() {
 }
 
 void Page2::Supprimer_Inserer_Action() {
-  Bouton = 3;
   const int k = Module1::PoutreEditee;
   if (Module1::FlCorrig) {
-    if (!Lit_Donnees() || !Verifie_Donnees()) return;
+    if (!Lit_Donnees(true) || !Verifie(3)) return;
     Efface_Donnees();
     ++Module1::NBPoutre;
     Module1::Poutre.insert(Module1::Poutre.begin() + k + 1, Nouvelle_Poutre());
@@ -134,7 +126,9 @@ void Page2::Supprimer_Inserer_Action() {
     Donne_Focus(EditFieldNum(0));
     return;
   }
-  // Entry mode: the entry ends here, without the beam shown.
+  // Entry mode: the entry ends here, without the beam shown, which the focus leaving the
+  // page must not read back.
+  Bouton = 3;
   if (k <= Module1::NBPoutre) {
     Module1::Poutre.resize(Index(k));
     Module1::NBPoutre = k;

@@ -77,7 +77,7 @@ void Page2::Efface_Donnees() {
   for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) c->clear();
 }
 
-bool Page2::Lit_Donnees() {
+bool Page2::Lit_Donnees(bool quitte) {
   // Every number is read and judged before anything is stored: a text that is not a number
   // is refused beside its field and the beam keeps what it had.
   struct Lu {
@@ -111,12 +111,17 @@ bool Page2::Lit_Donnees() {
       return false;
     }
     l.valeur = Intact(l.champ) ? *v : *v / l.diviseur;
-    // A typed value outside the beam's domain is refused as it will be stored.
-    if (Tape(l.champ) && !Domaine::Admis(l.domaine, l.entier ? Entier(l.valeur) : l.valeur)) {
+    // Outside the beam's domain, refused as it will be stored. While the page is filled in,
+    // only what the user typed: the fields not reached yet read 0.
+    if ((quitte || Tape(l.champ)) &&
+        !Domaine::Admis(l.domaine, l.entier ? Entier(l.valeur) : l.valeur)) {
       Refuse_Champ(l.champ, QString::fromStdString(Domaine::Refus(l.domaine, l.diviseur, l.unite)));
       return false;
     }
   }
+  if (!Section_Dans_Enrobages(lus[4].champ, lus[4].valeur, lus[5].champ, lus[5].valeur,
+                              lus[11].champ, lus[11].valeur, quitte))
+    return false;
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 
@@ -145,6 +150,35 @@ bool Page2::Lit_Donnees() {
   p.Decalgauche = DecalAGauche->isChecked();
   p.RChardroite = RemonteADroite->isChecked();
   p.Decaldroite = DecalADroite->isChecked();
+  return true;
+}
+
+bool Page2::Verifie(int bouton) {
+  Bouton = bouton;
+  if (Verifie_Donnees()) return true;
+  Bouton = -1;
+  return false;
+}
+
+bool Page2::Section_Dans_Enrobages(QLineEdit* b0, double largeur, QLineEdit* h, double hauteur,
+                                   QLineEdit* hc, double calcul, bool quitte) {
+  if (!Module1::Entet) return true;
+  const TEntet& e = *Module1::Entet;
+  // The height the design uses, as the run takes it.
+  QLineEdit* haut = calcul > 0 ? hc : h;
+  const double hh = calcul > 0 ? calcul : hauteur;
+  const struct {
+    QLineEdit* champ;
+    double cote, enrobage;
+    const char* texte;
+  } cas[] = {{b0, largeur, e.Enr_lateral, "Largeur b0 supérieure à deux enrobages latéraux, soit "},
+             {haut, hh, e.Enr_vertical, "Hauteur supérieure à deux enrobages verticaux, soit "}};
+  for (const auto& c : cas) {
+    // Two covers leave room for the bars only when each is less than half the section.
+    if (!(quitte || Tape(c.champ)) || c.enrobage < c.cote / 2) continue;
+    Refuse_Champ(c.champ, QString::fromUtf8(c.texte) + Decimales(2 * c.enrobage, 3) + QStringLiteral(" m"));
+    return false;
+  }
   return true;
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* ValeurMontree = "corvane.valeur";
 constexpr const char* TexteMontre = "corvane.texte";
 constexpr const char* RefusRelie = "corvane.refus";
+constexpr const char* EditeDepuis = "corvane.edite";  // typed in since last shown
+constexpr const char* EditionRelie = "corvane.edition";
 
 QLabel* Cree_Ligne(QWidget* fenetre) {
   auto* l = new QLabel(fenetre);
@@ -51,11 +53,31 @@ void Montre_Nombre(QLineEdit* champ, double valeur, const QString& texte) {
   champ->setText(texte);
   champ->setProperty(ValeurMontree, valeur);
   champ->setProperty(TexteMontre, texte);
+  champ->setProperty(EditeDepuis, false);
+  // Only the user's own edits count: setText above and later ones emit no textEdited.
+  if (!champ->property(EditionRelie).toBool()) {
+    champ->setProperty(EditionRelie, true);
+    QObject::connect(champ, &QLineEdit::textEdited, champ,
+                     [champ] { champ->setProperty(EditeDepuis, true); });
+  }
 }
 
 bool Intact(const QLineEdit* champ) {
   const QVariant t = champ->property(TexteMontre);
   return t.isValid() && t.toString() == champ->text();
+}
+
+bool Edite(const QLineEdit* champ) { return !Intact(champ) || champ->property(EditeDepuis).toBool(); }
+
+void Separateur_Affiche(QLineEdit* champ) {
+  if (Intact(champ)) return;
+  const QString t = champ->text();
+  if (!NumberFormat::FromUserText(t.trimmed().toStdString())) return;
+  QString u = t;
+  const QChar sep = QLatin1Char(NumberFormat::DecimalSeparator);
+  for (QChar& c : u)
+    if (c == QLatin1Char('.') || c == QLatin1Char(',')) c = sep;
+  if (u != t) champ->setText(u);
 }
 
 std::optional<double> Lit_Nombre(const QLineEdit* champ, std::optional<double> vide) {

@@ -28,6 +28,15 @@ void Montre_Nombre(QLineEdit* champ, double valeur, const QString& texte);
 
 // Whether the field still shows the text Montre_Nombre put there.
 bool Intact(const QLineEdit* champ);
+// Whether the user has typed in the field since Montre_Nombre filled it, even back to the
+// same text (a "0" typed over a "0" the window put there); always for a field it never filled
+// whose text is not that of Montre_Nombre.
+bool Edite(const QLineEdit* champ);
+
+// A number the user typed, shown with the user's decimal separator once the field is left,
+// like every number the window shows: "0,25" typed on a desktop whose separator is '.' reads
+// "0.25". The digits stay as typed; a text that is no number is left for the refusal.
+void Separateur_Affiche(QLineEdit* champ);
 
 // The number in the field: the value kept by Montre_Nombre while the text is untouched;
 // otherwise the typed text, with "," or "." as the decimal mark whatever the desktop's

@@ -189,13 +189,15 @@ TEST_F(App1Enregistrement, AnotherSaveIsKeptAndAChangeOverItAsksFirst) {
     EXPECT_EQ(seam.log.front(),
               "choice: Le fichier « Partage.CRVN » a été modifié par ailleurs depuis que Corvane l'a "
               "ouvert ou enregistré. Le remplacer par le projet ouvert, enregistrer le projet ouvert "
-              "ailleurs, ou garder le fichier tel qu'il est ? [Remplacer | Enregistrer ailleurs... | "
+              "ailleurs, ou garder le fichier tel qu'il est ? [Remplacer | *Enregistrer ailleurs... | "
               "Garder le fichier]")
-        << c.name;
+        << c.name << ": Return saves elsewhere, losing nothing";
     EXPECT_EQ(Lit(p), c.ecrit ? de_B : de_A) << c.name;
     EXPECT_EQ(fs::exists(ailleurs), c.choix == 1) << c.name;
     if (c.choix == 1) {
       EXPECT_EQ(Lit(ailleurs), de_B);
+      // The dialog proposes a name beside the file that replaces nobody's.
+      EXPECT_EQ(seam.count("save: CRVN Partage (2).CRVN"), 1);
     }
     EXPECT_EQ(seam.count("yesno: Le projet n'a pas été enregistré. Quitter quand même ?"), c.quitter_quand)
         << c.name;
@@ -269,7 +271,7 @@ TEST_F(App1Enregistrement, ARecoveryFileIsOfferedBackAtTheNextStart) {
     ASSERT_EQ(seam.log.size(), 1u) << c.name;
     EXPECT_EQ(seam.log[0].rfind("choice: Un projet non enregistré a été retrouvé : « Retrouve.CRVN »", 0), 0u)
         << seam.log[0];
-    EXPECT_NE(seam.log[0].find("[Ouvrir | Supprimer]"), std::string::npos) << seam.log[0];
+    EXPECT_NE(seam.log[0].find("[*Ouvrir | Supprimer]"), std::string::npos) << seam.log[0];
     EXPECT_EQ(Module1::FlOuvert, c.ouvert) << c.name;
     EXPECT_EQ(fs::exists(r), c.garde || c.ouvert) << c.name;
     EXPECT_EQ(Lit(p), Lit(Exemple)) << c.name;
@@ -329,6 +331,12 @@ Fin Joue(const std::string& nom, const std::string& etat = "etat") {
   return f;
 }
 
+std::size_t Compte(const std::string& texte, const std::string& quoi) {
+  std::size_t n = 0;
+  for (std::size_t i = texte.find(quoi); i != std::string::npos; i = texte.find(quoi, i + quoi.size())) ++n;
+  return n;
+}
+
 // The sample with the child's change, as the writer writes it.
 std::string Change() {
   EXPECT_TRUE(Fichier::Lit_Fichier(Exemple.string()).ok);
@@ -370,9 +378,11 @@ TEST_F(App1FinSession, EachWriteFaultLeavesTheChangeInARecoveryFileAndSaysWhere)
     const fs::path r = recuperations[0];
     EXPECT_EQ(r.filename().string().rfind("Projet.", 0), 0u) << r;
     EXPECT_EQ(Lit(r), attendu) << nom;
-    EXPECT_NE(f.erreurs.find("Le projet a été enregistré dans « " + r.string() + " »"), std::string::npos)
+    // Tried and said once, though the end of the session reaches the project twice.
+    EXPECT_EQ(Compte(f.erreurs, "Le projet a été enregistré dans « " + r.string() + " »"), 1)
         << nom << "\n" << f.erreurs;
-    EXPECT_NE(f.journal.find(r.string()), std::string::npos) << nom << "\n" << f.journal;
+    EXPECT_EQ(Compte(f.erreurs, raison), 1) << nom << "\n" << f.erreurs;
+    EXPECT_EQ(Compte(f.journal, r.string()), 1) << nom << "\n" << f.journal;
     if (nom == "lecture seule") {
       EXPECT_EQ(Lit(f.projet), Lit(Exemple));
     }

@@ -118,6 +118,8 @@ TEST_F(App1Saisie, CompleterAppendsABeamAndWritesNothing) {
     EXPECT_TRUE(Module1::Fl_Completer);
     Saisit(p2.EditFieldNum(0), "9");
     Saisit(p2.EditFieldDon(0), "3");
+    Saisit(p2.EditFieldDon(1), "0.2");
+    Saisit(p2.EditFieldDon(2), "0.4");
     Saisit(p2.EditFieldDon(3), "0.2");
     Saisit(p2.EditFieldDon(4), "0.2");
     Appuie(p2.FinCorrection);
@@ -142,12 +144,16 @@ TEST_F(App1Saisie, ARightSupportWithFourDecimalsLetsTheNextBeamPass) {
     Saisit(p.EditFieldNum(0), "1");
     Saisit(p.EditFieldNum(2), "2");
     Saisit(p.EditFieldDon(0), "5");
+    Saisit(p.EditFieldDon(1), "0.2");
+    Saisit(p.EditFieldDon(2), "0.4");
     Saisit(p.EditFieldDon(3), "0.2");
     Saisit(p.EditFieldDon(4), "0.2505");
     Appuie(p.Suite);
     ASSERT_EQ(Module1::PoutreEditee, 1);
     EXPECT_EQ(p.EditFieldDon(3)->text(), "0.251");
     Saisit(p.EditFieldDon(0), "4");
+    Saisit(p.EditFieldDon(1), "0.2");
+    Saisit(p.EditFieldDon(2), "0.4");
     Saisit(p.EditFieldDon(4), "0.2");
     Appuie(p.FinCorrection);
     EXPECT_FALSE(p.isVisible());

@@ -7,6 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtCore/qtestsupport_core.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,4 +284,68 @@ TEST_F(SeamTest, FileDialogsMakeNoDocumentsFolder) {
   if (xdg) ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   else ::unsetenv("XDG_CONFIG_HOME");
   fs::remove_all(maison);
+}
+
+// A box's label wraps its text, but never inside a name or path between "« " and " »": the
+// path's first and last characters are on one line of the label as laid out.
+TEST_F(SeamTest, ABoxKeepsAQuotedPathOnOneLine) {
+  const std::string chemin = "/home/utilisateur/Documents/chantiers-2026/projets_en_cours/Halle B.CRVN";
+  const std::string texte = "Un projet non enregistré a été retrouvé : « Halle B.CRVN », du dossier « " + chemin +
+                            " ». Il est plus récent que son fichier.\n\n  L'ouvrir, ou le supprimer ?";
+  const std::vector<std::unique_ptr<QMessageBox>> boites = [&] {
+    std::vector<std::unique_ptr<QMessageBox>> b;
+    b.push_back(makeMessageBox(texte, MessageButtons::Ok));
+    b.push_back(makeChoiceBox(texte, {"Ouvrir", "Supprimer"}, 0));
+    return b;
+  }();
+  for (const auto& box : boites) {
+    box->show();
+    QCoreApplication::processEvents();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setHtml(label->text());
+    doc.setTextWidth(label->contentsRect().width());
+    doc.setDocumentMargin(0);
+    (void)doc.size();  // laid out
+    QString vu = doc.toPlainText();
+    vu.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    vu.remove(QChar(0x2060));
+    vu.replace(QChar::Nbsp, QLatin1Char(' '));
+    EXPECT_EQ(vu.toStdString(), texte);  // read as written
+    // The positions in the document, word joiners included.
+    const QString brut = doc.toPlainText();
+    qsizetype debut = -1, fin = -1, lettres = 0;
+    const QString cherche = QString::fromStdString(chemin);
+    for (qsizetype k = 0; k < brut.size(); ++k) {
+      if (brut[k] == QChar(0x2060)) continue;
+      if (lettres == vu.indexOf(cherche)) debut = k;
+      if (lettres == vu.indexOf(cherche) + cherche.size() - 1) fin = k;
+      ++lettres;
+    }
+    ASSERT_GE(debut, 0);
+    const QTextBlock bloc = doc.findBlock(static_cast<int>(debut));
+    ASSERT_EQ(doc.findBlock(static_cast<int>(fin)), bloc);
+    const QTextLayout* l = bloc.layout();
+    ASSERT_GT(l->lineCount(), 1);  // the text wraps, but not inside the path
+    EXPECT_EQ(l->lineForTextPosition(static_cast<int>(debut - bloc.position())).lineNumber(),
+              l->lineForTextPosition(static_cast<int>(fin - bloc.position())).lineNumber());
+    EXPECT_LE(doc.idealWidth(), label->contentsRect().width() + 1);  // and the label shows it whole
+  }
+}
+
+// Return presses the button given as the default, not the first one.
+TEST_F(SeamTest, AChoiceBoxDefaultsToTheButtonGiven) {
+  for (std::size_t d : {0u, 1u, 2u}) {
+    const auto box = makeChoiceBox("Le fichier a été modifié par ailleurs.", {"Remplacer", "Enregistrer ailleurs...", "Garder"}, d);
+    ASSERT_EQ(box->buttons().size(), 3);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton(), box->buttons()[static_cast<qsizetype>(d)]) << d;
+    box->show();
+    QCoreApplication::processEvents();
+    QKeyEvent retour(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.get(), &retour);
+    EXPECT_EQ(box->clickedButton(), box->buttons()[static_cast<qsizetype>(d)]) << d;
+  }
 }

@@ -229,6 +229,41 @@ TEST_F(Apercus, EachDialogFromThePageRepaintsBothPreviewsSectionFirst) {
   EXPECT_EQ(Module1::FDessin, nullptr);
 }
 
+// A check refused by "Suite" or "Fin" (a message box) hands the page back to the user: what is
+// typed next reaches the beam and both previews at the next move.
+TEST_F(Apercus, ThePreviewsFollowTheBeamAgainAfterACheckRefusedIt) {
+  std::vector<double> appuis;  // the right support each view drew
+  ui::Apercus::Vue_Coupe = [&](TPoutre& p, WDessin&) { appuis.push_back(p.Don[4]); };
+  ui::Apercus::Vue_Elevation = [&](TPoutre& p, WDessin&) { appuis.push_back(p.Don[4]); };
+  // The last drawing of each preview, section then elevation.
+  auto derniers = [&] {
+    return appuis.size() < 2 ? std::vector<double>{} : std::vector<double>(appuis.end() - 2, appuis.end());
+  };
+  for (QPushButton* (*bouton)(ui::Page2&) :
+       {+[](ui::Page2& p) { return p.Suite; }, +[](ui::Page2& p) { return p.FinCorrection; }}) {
+    Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+    Module1::NBPoutre = -1;
+    seam.log.clear();
+    ui::Apercus::Montre();
+    for (auto* w : {static_cast<QWidget*>(&ui::Apercus::Coupe()), static_cast<QWidget*>(&ui::Apercus::Elevation())})
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldNum(0), "1");
+      for (auto [i, texte] : {std::pair{0, "5"}, {1, "0.2"}, {2, "0.5"}, {3, "0.2"}}) Saisit(p.EditFieldDon(i), texte);
+      Appuie(bouton(p));
+      ASSERT_EQ(Messages(), std::vector<std::string>{"L'appui droit ne peut pas être nul sans continuité avec la poutre "
+                                                     "précédente !"});
+      appuis.clear();
+      Saisit(p.EditFieldDon(4), "0.25");
+      EXPECT_DOUBLE_EQ(P(0).Don[4], 0.25);
+      EXPECT_EQ(derniers(), (std::vector<double>{0.25, 0.25}));
+      Saisit(p.EditFieldDon(4), "0.3");
+      EXPECT_EQ(derniers(), (std::vector<double>{0.3, 0.3}));
+      Appuie(p.Supprimer_Inserer);
+    });
+  }
+}
+
 TEST_F(Apercus, ADialogOnABeamNotStoredYetStoresItFirst) {
   Module1::Poutre.assign(1, std::make_shared<TPoutre>());
   Page([&](ui::Page2& p) {

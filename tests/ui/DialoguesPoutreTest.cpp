@@ -320,6 +320,30 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
   }
 }
 
+// What a dialog holds when it is confirmed is judged, typed or not: a value the project held
+// outside the domain is refused beside its field until it is mended.
+TEST_F(DialoguesPoutre, AValueTheProjectHeldIsJudgedWhenTheDialogIsConfirmed) {
+  TAttentes& a = B().Attentes[0];
+  a.Diam = 12;
+  a.Nb_ex = 5000;
+  a.Lb = 0.5;
+  seam.log.clear();
+  QString refus;
+  bool ouvert = false;
+  Ouvre<ui::DialogAttentes>([&](QDialog& d) {
+    Touche(d, "EditFieldDiam(0)", Qt::Key_Return);
+    ouvert = d.isVisible();
+    if (QLabel* l = ui::Ligne_Refus(&d)) refus = l->text();
+    EXPECT_EQ(d.focusWidget(), Controle<QLineEdit>(d, "EditFieldnbex(0)"));
+    Tape(d, "EditFieldnbex(0)", "4");
+    Touche(d, "EditFieldnbex(0)", Qt::Key_Return);
+  });
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(refus, QString::fromUtf8("Nombre d'espacements entre 0 et 1000, nombre entier"));
+  EXPECT_EQ(B().Attentes[0].Nb_ex, 4);
+  EXPECT_DOUBLE_EQ(B().Attentes[0].Lb, 0.5);
+}
+
 TEST_F(DialoguesPoutre, EachDialogRenderedAtItsSize) {
   struct Cas {
     std::function<std::unique_ptr<QDialog>()> fait;

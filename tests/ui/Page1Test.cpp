@@ -86,6 +86,53 @@ TEST_F(Page1Test, ShowsTheHeaderAndKeepsWhatIsLeftUntouched) {
   EXPECT_EQ(e.Fis, 0);
 }
 
+// A cover typed is checked against the sections of the beams typed so far, the design height
+// where a beam has one; the first beam without room is named beside the field.
+TEST_F(Page1Test, ACoverTypedLeavesRoomInEveryBeamTyped) {
+  struct Cas {
+    const char* champ;
+    const char* texte;
+    const char* refus;  // nullptr: stored
+  } const cas[] = {
+      {"EditField7", "0.25", "Enrobage vertical inférieur à la moitié de la hauteur de la poutre 1, 0.250 m"},
+      {"EditField7", "0.2", "Enrobage vertical inférieur à la moitié de la hauteur de la poutre 2, 0.200 m"},
+      {"EditField7", "0.19", nullptr},
+      {"EditField8", "0.1", "Enrobage latéral inférieur à la moitié de la largeur b0 de la poutre 1, 0.100 m"},
+      {"EditField8", "0,099", nullptr},
+  };
+  for (const Cas& c : cas) {
+    auto b2 = Poutre(2, 1, 0);
+    b2->Don[2] = 0.6;
+    b2->Don[8] = 0.4;  // the design height rules
+    Run({Poutre(1, 0, 2), b2});
+    Module1::Entet = std::make_shared<TEntet>();
+    seam.log.clear();
+    QString refus;
+    Ouvre<ui::Page1>([&](QDialog& d) {
+      Tape(d, c.champ, c.texte);
+      Clique(d, "PushButton1");
+      if (QLabel* l = ui::Ligne_Refus(&d); l && l->isVisible()) refus = l->text();
+    });
+    if (c.refus) {
+      EXPECT_EQ(refus, QString::fromUtf8(c.refus)) << c.texte;
+      EXPECT_DOUBLE_EQ(Module1::Entet->Enr_vertical, 0.03) << c.texte;
+      EXPECT_DOUBLE_EQ(Module1::Entet->Enr_lateral, 0.025) << c.texte;
+    } else {
+      EXPECT_TRUE(refus.isEmpty()) << c.texte << ": " << refus.toStdString();
+      EXPECT_EQ(seam.count("beep"), 0) << c.texte;
+    }
+  }
+  // Not typed, a cover is the beams' business: the beam page says it.
+  Run({Poutre(1, 0, 0)});
+  Module1::Entet->Enr_lateral = 0.15;
+  bool ouvert = true;
+  Ouvre<ui::Page1>([&](QDialog& d) {
+    Clique(d, "PushButton1");
+    ouvert = d.isVisible();
+  });
+  EXPECT_FALSE(ouvert);
+}
+
 TEST_F(Page1Test, FinCorrectionOnlyInCorrectionModeAndEscapeFollowsIt) {
   for (bool corrig : {false, true}) {
     Module1::FlCorrig = corrig;

@@ -167,20 +167,23 @@ TEST_F(Page2Moves, EndOfFileCutsTheRunOnceConfirmed) {
   });
   EXPECT_EQ(Module1::NBPoutre, 5);
 
-  // The beam as stored is checked: a stored next of 7 is refused, and refused again until read.
+  // The beam as the page holds it is checked: a next of 7 is refused and set to 0 on the
+  // page, which the next press reads.
   cinq();
   alerte = true;
   P(0).Num[2] = 7;
   Page([&](ui::Page2& p) {
     p.Bouton = 0;  // keeps the focus changes from reading the page
     Appuie(p.FinFichier);
+    EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.EditFieldNum(2)->text(), "0");
     EXPECT_EQ(Messages().back(), "Il faut terminer par une poutre n'ayant pas de suivante !");
-    Appuie(p.FinFichier);
-    EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(Module1::NBPoutre, 5);
-    Appuie(p.FinCorrection);
+    Appuie(p.FinFichier);
+    EXPECT_FALSE(p.isVisible());
   });
+  EXPECT_EQ(Module1::NBPoutre, 1);
+  EXPECT_EQ(P(0).Num[2], 0);
 }
 
 TEST_F(Page2Moves, FinOnTheLastBeamDemandsNoNextBeam) {
@@ -241,7 +244,7 @@ TEST_F(Page2Moves, InsertPutsAnEmptyBeamAfterTheCurrentOnePrefilled) {
     // The new beam is empty until the page is next stored, by a button.
     EXPECT_EQ(P(1).Num[0], 0);
     EXPECT_FALSE(P(1).FlCoupe);
-    Saisit(p.EditFieldDon(4), "0.3");
+    for (auto [i, texte] : {std::pair{0, "4"}, {1, "0.2"}, {2, "0.5"}, {4, "0.3"}}) Saisit(p.EditFieldDon(i), texte);
     Appuie(p.Suite);
     EXPECT_EQ(Module1::PoutreEditee, 2);
     Appuie(p.FinCorrection);
@@ -277,7 +280,7 @@ TEST_F(Page2Moves, InsertPutsAnEmptyBeamAfterTheCurrentOnePrefilled) {
 
 TEST_F(Page2Moves, SupprimerInEntryModeEndsTheEntry) {
   // A new beam after k stored ones: cut back to them, the last no longer naming a next.
-  Run({Poutre(1, 0, 2), Poutre(2, 1, -4)});
+  Run({Poutre(1, 0, 2), Poutre(2, 1, 4)});
   Module1::FlCorrig = true;
   Page([&](ui::Page2& p) {
     Appuie(p.Suite);

@@ -178,6 +178,97 @@ TEST_F(Page2Saisie, AFrenchDesktopShowsCommasAndReadsThem) {
   });
 }
 
+// A number typed takes the desktop's separator once its field is left, like those the page
+// shows itself; a text that is no number stays as typed, for its refusal.
+TEST_F(Page2Saisie, TypedNumbersAreShownWithTheDesktopsSeparator) {
+  struct Cas {
+    char separateur;
+    const char *texte, *montre;
+  } const cas[] = {{'.', "0,25", "0.25"}, {'.', "0.25", "0.25"}, {',', "2.75", "2,75"},
+                   {',', "1e-1", "1e-1"}, {'.', "1,2,3", "1,2,3"}};
+  for (const Cas& c : cas) {
+    NumberFormat::DecimalSeparator = c.separateur;
+    Run({Poutre(1, 0, 0)});
+    Module1::FlCorrig = true;
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldDon(4), c.texte);
+      QApplication::processEvents();
+      EXPECT_EQ(p.EditFieldDon(4)->text().toStdString(), c.montre) << c.texte;
+      p.Bouton = 3;  // leaves without reading the page
+      p.accept();
+    });
+  }
+  // Numbers typed with commas on a desktop whose separator is '.', beside those the page shows:
+  // one separator on the page.
+  NumberFormat::DecimalSeparator = '.';
+  Run({Poutre(1, 0, 2, 5, 0.2, 0.3), Poutre(2, 1, 0, 5, 0.3)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    Saisit(p.EditFieldDon(4), "0,25");
+    Appuie(p.Suite);
+    EXPECT_EQ(p.EditFieldDon(3)->text(), "0.300");
+    Saisit(p.EditFieldDon(3), "0,25");
+    Saisit(p.EditFieldDon(4), "0,3");
+    for (int i : {2, 3, 4}) EXPECT_EQ(p.EditFieldDon(i)->text().count(QLatin1Char(',')), 0) << i;
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(P(1).Don[4], 0.3);
+}
+
+// The section leaves room for two of the header's covers, the design height where there is
+// one; said beside the field, as the run would say it of the beam.
+TEST_F(Page2Saisie, TheSectionLeavesRoomForTwoCovers) {
+  Module1::Entet->Enr_vertical = 0.05;
+  Module1::Entet->Enr_lateral = 0.1;
+  struct Cas {
+    const char* name;
+    int don;
+    const char* texte;
+    const char* refus;  // nullptr: stored
+  } const cas[] = {
+      {"web width", 1, "0.2", "Largeur b0 supérieure à deux enrobages latéraux, soit 0.200 m"},
+      {"web width enough", 1, "0.21", nullptr},
+      {"height", 2, "0.1", "Hauteur supérieure à deux enrobages verticaux, soit 0.100 m"},
+      {"design height", 8, "0.08", "Hauteur supérieure à deux enrobages verticaux, soit 0.100 m"},
+  };
+  for (const Cas& c : cas) {
+    auto b = Poutre(1, 0, 0);
+    b->Don[1] = 0.3;
+    Run({b});
+    Module1::FlCorrig = true;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldDon(c.don), c.texte);
+      QApplication::processEvents();
+      QLabel* l = ui::Ligne_Refus(&p);
+      if (c.refus) {
+        ASSERT_NE(l, nullptr) << c.name;
+        EXPECT_EQ(l->text(), QString::fromUtf8(c.refus)) << c.name;
+        EXPECT_EQ(p.focusWidget(), p.EditFieldDon(c.don)) << c.name;
+        Saisit(p.EditFieldDon(c.don), "0.4");
+      } else {
+        EXPECT_EQ(seam.count("beep"), 0) << c.name;
+      }
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible()) << c.name;
+    });
+  }
+  // Held by the project, the section is refused when the page leaves the beam.
+  auto b = Poutre(1, 0, 0);
+  b->Don[1] = 0.15;
+  Run({b});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    Appuie(p.FinCorrection);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.focusWidget(), p.EditFieldDon(1));
+    Saisit(p.EditFieldDon(1), "0.25");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+}
+
 TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
   Run({Poutre(1, 0, 0, 5)});
   Module1::FlCorrig = true;
@@ -249,17 +340,75 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
       EXPECT_FALSE(p.isVisible()) << c.texte;
     });
   }
-  // Held by the project: shown, and kept when untouched.
+  // Held by the project: shown, kept while the page is filled in, refused when it is left.
   Run({Poutre(1, 0, 0, -4.5)});
   Module1::FlCorrig = true;
+  seam.log.clear();
   Page([&](ui::Page2& p) {
     EXPECT_EQ(p.EditFieldDon(0)->text(), "-4.500");
     Saisit(p.EditFieldDon(1), "0.3");
     EXPECT_DOUBLE_EQ(P(0).Don[1], 0.3);
+    EXPECT_EQ(seam.count("beep"), 0);
+    Appuie(p.FinCorrection);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(ui::Ligne_Refus(&p)->text(), QString::fromUtf8("Portée entre 0,1 et 100 m"));
+    EXPECT_EQ(p.focusWidget(), p.EditFieldDon(0));
+    EXPECT_DOUBLE_EQ(P(0).Don[0], -4.5);
+    Saisit(p.EditFieldDon(0), "4.5");
     Appuie(p.FinCorrection);
     EXPECT_FALSE(p.isVisible());
   });
-  EXPECT_DOUBLE_EQ(P(0).Don[0], -4.5);
+  EXPECT_DOUBLE_EQ(P(0).Don[0], 4.5);
+}
+
+// Whatever the page holds when it leaves the beam is judged, typed or not: a "0" typed where
+// the page had put one, a field never reached; 0 stays admitted where it means "none".
+TEST_F(Page2Saisie, EveryValueIsJudgedWhenThePageLeavesTheBeam) {
+  struct Cas {
+    const char* name;
+    int don;  // the field left at 0
+    bool retape;  // a "0" typed over the "0" the page put in the emptied field
+    const char* refus;  // nullptr: admitted
+  } const cas[] = {
+      {"web width typed 0", 1, true, "Largeur b0 entre 0,05 et 10 m"},
+      {"height typed 0", 2, true, "Hauteur h entre 0,05 et 10 m"},
+      {"span never reached", 0, false, "Portée entre 0,1 et 100 m"},
+      {"web width never reached", 1, false, "Largeur b0 entre 0,05 et 10 m"},
+      {"design height typed 0: none", 8, true, nullptr},
+  };
+  for (const Cas& c : cas) {
+    Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+    Module1::NBPoutre = -1;
+    Module1::PoutreEditee = 0;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      const std::pair<int, const char*> beam[] = {{0, "5"}, {1, "0.2"}, {2, "0.5"}, {4, "0.2"}};
+      Saisit(p.EditFieldNum(0), "1");
+      for (auto [i, texte] : beam)
+        if (i != c.don) Saisit(p.EditFieldDon(i), texte);
+      if (c.retape) {
+        Saisit(p.EditFieldDon(c.don), "");  // refilled with the page's "0"
+        ASSERT_EQ(p.EditFieldDon(c.don)->text(), "0") << c.name;
+        Saisit(p.EditFieldDon(c.don), "0");
+        QApplication::processEvents();
+        // Typed, it is judged at once, as over any other text.
+        EXPECT_EQ(seam.count("beep"), c.refus ? 1 : 0) << c.name;
+      }
+      Saisit(p.EditFieldDon(3), "0.2");
+      Appuie(p.Suite);
+      if (c.refus) {
+        EXPECT_EQ(Module1::PoutreEditee, 0) << c.name;
+        ASSERT_NE(ui::Ligne_Refus(&p), nullptr) << c.name;
+        EXPECT_TRUE(ui::Ligne_Refus(&p)->isVisible()) << c.name;
+        EXPECT_EQ(ui::Ligne_Refus(&p)->text(), QString::fromUtf8(c.refus)) << c.name;
+        EXPECT_EQ(p.focusWidget(), p.EditFieldDon(c.don)) << c.name;
+      } else {
+        EXPECT_EQ(Module1::PoutreEditee, 1) << c.name;
+        EXPECT_EQ(seam.count("beep"), 0) << c.name;
+      }
+      Appuie(p.Supprimer_Inserer);
+    });
+  }
 }
 
 TEST_F(Page2Saisie, AFieldLeftAsShownKeepsTheExactValue) {
@@ -408,6 +557,9 @@ TEST_F(Page2Saisie, EscapeAndTheWindowManagersCloseLeaveThePageOpen) {
     EXPECT_TRUE(p.isVisible());
     // Return is "Suite".
     Saisit(p.EditFieldNum(0), "1", false);
+    Saisit(p.EditFieldDon(0), "5", false);
+    Saisit(p.EditFieldDon(1), "0.2", false);
+    Saisit(p.EditFieldDon(2), "0.5", false);
     Saisit(p.EditFieldDon(3), "0.2", false);
     Saisit(p.EditFieldDon(4), "0.2", false);
     QTest::keyClick(p.EditFieldDon(4), Qt::Key_Return);
