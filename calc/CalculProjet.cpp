@@ -106,6 +106,14 @@ void CalculProjet::Demarre() {
   dernier_ = Resultat_Poutre{};
   hors_domaine_ = Verifie_Domaine();
   precedente_non_calculee_ = 0;
+  // A header value outside the domain stands for every beam: named once, and nothing run.
+  refus_entete_.clear();
+  if (Module1::Entet)
+    if (const auto ecart = Domaine::Hors_Domaine_Entete(*Module1::Entet)) {
+      refus_entete_ = Domaine::Texte_Entete(*ecart);
+      Display().Projet_Ecarte(refus_entete_);
+      fin_ = true;
+    }
 }
 
 void CalculProjet::Ferme() {

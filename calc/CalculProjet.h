@@ -68,6 +68,9 @@ class CalculProjet {
 
   // The span calculated by the last pass.
   const Resultat_Poutre& Dernier() const { return dernier_; }
+  // Why the run calculates no beam at all: a header value outside the domain, said once to
+  // the display when the run starts, which then ends at once. Empty otherwise.
+  const std::string& Refus_Entete() const { return refus_entete_; }
 
  private:
   void Dimensionne(TPoutre& poutre);
@@ -85,6 +88,7 @@ class CalculProjet {
   // Per index, why the continuous beam the span belongs to lies outside the domain; a span
   // of it cannot be calculated without its neighbours' moments.
   std::vector<std::string> hors_domaine_;
+  std::string refus_entete_;
   // The number of the last span when it could not be analysed and a next one follows it:
   // that next span would start from support moments nobody calculated. 0 = none.
   int precedente_non_calculee_ = 0;
@@ -92,7 +96,8 @@ class CalculProjet {
 
 // Calculates the whole open project without a window, every span in range (Preum = -1,
 // Der = 32767), the reactions carried between spans cleared first. The error list answers
-// "suivante" unless another display is installed. Returns the results span by span.
+// "suivante" unless another display is installed. Returns the results span by span; none when
+// a header value lies outside the domain, which the display is told once.
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options = {});
 
 }  // namespace SubCalcul

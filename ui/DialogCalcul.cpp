@@ -124,6 +124,8 @@ void DialogCalcul::Poutre_Ecartee(int numero, const std::string& raison) {
   Ecartees.emplace_back(numero, raison);
 }
 
+void DialogCalcul::Projet_Ecarte(const std::string& raison) { Refus_Entete = raison; }
+
 void DialogCalcul::Poutre_suivante() {
   Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
 }
@@ -136,6 +138,7 @@ void DialogCalcul::Boucle() {
   options.DessinNotesCalcul = choix_.notes;
   Ecartees.clear();
   Non_Dessines.clear();
+  Refus_Entete.clear();
   // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
   // sheet is taken off and named, and the files still hold the others.
   const auto note_refus = [this](std::string raison) {
@@ -181,8 +184,12 @@ void DialogCalcul::Boucle() {
   close();
   if (!ferme_) Event_Close();
   // Every span of the range is drawn or named here, before the weights of those drawn.
-  if (!Ecartees.empty() || !Non_Dessines.empty()) {
-    std::string texte = SubCalcul::Texte_Poutres_Ecartees(Ecartees);
+  if (!Refus_Entete.empty() || !Ecartees.empty() || !Non_Dessines.empty()) {
+    std::string texte = Refus_Entete;
+    if (!Ecartees.empty()) {
+      if (!texte.empty()) texte += "\n\n";
+      texte += SubCalcul::Texte_Poutres_Ecartees(Ecartees);
+    }
     if (!Non_Dessines.empty()) {
       if (!texte.empty()) texte += "\n\n";
       texte += "Éléments laissés hors des dessins :";

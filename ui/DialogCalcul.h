@@ -41,6 +41,7 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   // were taken off their sheet.
   SubCalcul::Poutres_Ecartees Ecartees;
   std::vector<std::string> Non_Dessines;
+  std::string Refus_Entete;  // the run refused as a whole, said first
 
   // CalcDisplay
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override;
@@ -48,6 +49,7 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   void EditAcier2() override;
   bool ListeErreurs() override;
   void Poutre_Ecartee(int numero, const std::string& raison) override;
+  void Projet_Ecarte(const std::string& raison) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
