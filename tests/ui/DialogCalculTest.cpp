@@ -103,7 +103,7 @@ TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
   w.Poutre_suivante();
   EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
   ASSERT_EQ(w.Non_Dessines.size(), 1u);
-  EXPECT_EQ(w.Non_Dessines[0].rfind("Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de ", 0), 0u)
+  EXPECT_EQ(w.Non_Dessines[0].rfind("Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille.", 0), 0u)
       << w.Non_Dessines[0];
   EXPECT_EQ(seam.count("message: Éléments laissés hors des dessins :\n" + w.Non_Dessines[0]), 1);
   EXPECT_EQ(seam.count("message: "), 1);
