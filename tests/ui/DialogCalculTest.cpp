@@ -87,6 +87,23 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
   }
 }
 
+// A skin-bar spacing no building holds, in the header: one message for the whole run, not a
+// paragraph a beam, and no beam drawn.
+TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
+  Module1::Entet->Armapo[3] = -2147483647 - 1;
+  ui::DialogCalcul w({true, true, false});
+  w.show();
+  w.Poutre_suivante();
+  EXPECT_TRUE(Calques(Module1::FDessinP).empty());
+  EXPECT_TRUE(Calques(Module1::FDessinNC).empty());
+  EXPECT_TRUE(w.Ecartees.empty());
+  EXPECT_EQ(seam.count("message: "), 1);
+  EXPECT_EQ(seam.count("message: En-tête : Espacement de peau (armatures) = -2,14748e+09 cm : attendu entre 1 et 100 "
+                       "cm, nombre entier (des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de "
+                       "l'autre) ; aucune poutre calculée."),
+            1);
+}
+
 TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
   ui::DialogCalcul w({true, false, false});
   w.show();
