@@ -99,6 +99,10 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
       {"stirrup series, negative", [](TEntet& e, TPoutre&) {
          e.FlEspac_cadre_libre = false, e.Espact_utilisateur = INT_MIN, e.Inc_Espact_utilisateur = INT_MIN;
        }},
+      {"height without skin bars, -1e6 cm", [](TEntet& e, TPoutre&) { e.Armapo[1] = -1000000; }},
+      {"height without skin bars, negative", [](TEntet& e, TPoutre&) { e.Armapo[1] = INT_MIN; }},
+      {"skin-bar spacing, negative", [](TEntet& e, TPoutre&) { e.Armapo[3] = INT_MIN; }},
+      {"pin spacing, negative", [](TEntet& e, TPoutre&) { e.Armapo[5] = INT_MIN; }},
       {"starter bars", [](TEntet&, TPoutre& t) {
          t.Attentes[0] = TAttentes{12, 0.5, 0.2, 0.05, 0.15, 0.4, 0.6, INT_MAX, INT_MAX};
        }},
@@ -123,6 +127,7 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
     Module1::FDessinNC->Init_Dessin();
     const Sortie apres = Calcule(true, true, false, [&] { c.change(*Module1::Entet, t); });
     ASSERT_EQ(apres.resultats.size(), 1u) << c.name;
+    EXPECT_LT(Module1::FDessinP->Dim_Liste, 20000) << c.name;
     Sain(*Module1::FDessinP, c.name);
     Sain(*Module1::FDessinNC, c.name);
   }
