@@ -46,8 +46,7 @@ Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
 
 Cadre Cadre_De(const WDessin& w) {
   const double W = static_cast<double>(w.Largeur_Dessin), H = static_cast<double>(w.Hauteur_Dessin);
-  const double marge = kPagesHors * std::max({W, H, 1.0});
-  return Cadre{-marge, -marge, W + marge, H + marge};
+  return Cadre{-kMargeHors, -kMargeHors, W + kMargeHors, H + kMargeHors};
 }
 
 }  // namespace
@@ -88,8 +87,7 @@ std::string Verifie(WDessin& w, const Repere& r, const std::string& element, con
 
   const std::string debut = element + ", " + quoi + " : rien n'est dessiné, ses données mènent ";
   if (defaut == Defaut::NonFini) return debut + "à un nombre non fini.";
-  // Points to metres of paper.
-  return debut + "le tracé à plus de " + Module1::rtoa(-cadre.x0 * 0.0254 / 72, 0) + " m hors de la feuille.";
+  return debut + "le tracé hors de la feuille.";
 }
 
 std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const std::function<void()>& dessine) {

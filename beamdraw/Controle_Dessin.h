@@ -1,6 +1,6 @@
 #pragma once
 // What one beam added to a sheet, checked before the sheet goes to a file or a printer: a
-// number that is not finite, or a point far off the page, comes from data no drawing can show
+// number that is not finite, or a point off the page, comes from data the page cannot show
 // (a batter of a million metres, a projection of two billion millimetres). Such a beam's
 // objects are taken off the sheet, so that the others are still written, and the run names it.
 #include <cstddef>
@@ -22,21 +22,21 @@ struct Repere {
 };
 Repere Marque(const WDessin& w);
 
-// How far off the page a point may lie, in page sizes: far more than any beam the program
-// accepts needs (a 100 m span at its scales), far less than what absurd data gives.
-inline constexpr double kPagesHors = 100;
+// How far off the page a point may lie, in points: a pen's width and a text's overhang. What
+// lies further would be cut off by the printer or drawn where no sheet is.
+inline constexpr double kMargeHors = 20;
 
 // The beam as the run names it: "Poutre 3", "Longrine 3"...
 std::string Element(const TPoutre& t);
 
-// True when (x, y) is finite and within kPagesHors page sizes of w's page. A fill over an
-// area beyond that is not made: it would cost hours, and Verifie then takes the beam off.
+// True when (x, y) is finite and within kMargeHors of w's page. A fill over an area beyond
+// that is not made: it could cost hours, and Verifie then takes the beam off.
 bool Dans_Cadre(const WDessin& w, double x, double y);
 // The same for every point of the objects selected on w, the outline a hatching is to fill.
 bool Selection_Dans_Cadre(const WDessin& w);
 
 // Checks every object added since the mark: its defining points and its box finite and
-// within kPagesHors page sizes of the page. When all are, answers "". Otherwise takes them
+// within kMargeHors of the page. When all are, answers "". Otherwise takes them
 // off, with the layers added since the mark (the active layer and its name as they were), and
 // answers the reason in French: `element` names the beam ("Poutre 3"), `quoi` what was drawn
 // ("dessin", "note de calcul", "courbes").

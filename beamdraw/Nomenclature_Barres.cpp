@@ -3,6 +3,7 @@
 #include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Dessin_Poutre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -251,7 +252,12 @@ Peau AdePeau(const TPoutre& t) {
   // A spacing of 0 or less (only a damaged file brings one) gives no skin bars, rather than
   // an infinite count.
   if (Ht < A[1] / 100.0 || !(A[3] > 0)) return p;
-  const int n = Entier(Round((Ht - A[1] / 100.0) / A[3] * 100));
+  // The bars lie within the section's height, whatever the threshold (a negative one from a
+  // damaged file), and no section holds more than a bar a centimetre over 10 m: the count
+  // drawn stays bounded whatever the header holds.
+  constexpr int kPeauMax = 1000;
+  const double zone = std::min(Ht - A[1] / 100.0, Ht);
+  const int n = std::clamp(Entier(Round(zone / A[3] * 100)), 0, kPeauMax);
   p.Nlp = 2 * (n + 1);
   const double U = A[2] * Cla;
   p.L = Porte + Prolongement_Peau(t.Num[1] != 0, Apg, Apg_reduit, U) +

@@ -26,14 +26,38 @@ Layer& Calque(WDessin& w, std::int64_t n) {
   return *c;
 }
 
+// A new layer named `nom` after the active one, which it replaces as the only active layer.
+void Nouveau_Calque(WDessin& w, const std::string& nom) {
+  w.New_Layer(nom);
+  Calque(w, w.Actif_Layer).Fl_Actif = false;
+  ++w.Actif_Layer;
+  Calque(w, w.Actif_Layer).Fl_Actif = true;
+}
+
 }  // namespace
 
-void Lignes::Texte(double x, const std::string& texte) const {
+void Lignes::Texte(double x, const std::string& texte) {
+  // A note longer than its page (ten point loads, two trapezoids and every error) goes on at
+  // the top of another, a layer of its own as each span's note, so that nothing is past a page.
+  const double bas = double(w.Hauteur_Dessin) - 20;
+  if (bas > 40 && y > bas) {
+    Nouveau_Calque(w, suite);
+    y = 20;
+  }
   w.Add_String(texte, x, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
 }
 
-void Lignes::Ligne_Coupee(const std::string& texte, int dy) {
-  const auto lignes = Placement::Coupe_Lignes(texte, double(w.Largeur_Dessin) - 40, {12});
+void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lignes) {
+  const double largeur = double(w.Largeur_Dessin) - 40;
+  const Placement::Style_Texte style{12};
+  auto lignes = Placement::Coupe_Lignes(texte, largeur, style);
+  if (max_lignes > 0 && lignes.size() > max_lignes) {
+    // The last line allowed takes what is left, shortened with "…".
+    std::string reste = lignes[max_lignes - 1];
+    for (std::size_t i = max_lignes; i < lignes.size(); ++i) reste += " " + lignes[i];
+    lignes.resize(max_lignes);
+    lignes.back() = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;
+  }
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     if (i > 0) y += 15;
     Texte(20, lignes[i]);
@@ -52,12 +76,7 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
     // Every note starts at the top of the sheet: each span after the first has a layer of
     // its own, so that the run can print them one at a time.
     const std::string nom = ::Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(poutre.Num[0], 0);
-    if (w->Dim_Liste > 0) {
-      w->New_Layer(nom);
-      Calque(*w, w->Actif_Layer).Fl_Actif = false;
-      ++w->Actif_Layer;
-      Calque(*w, w->Actif_Layer).Fl_Actif = true;
-    }
+    if (w->Dim_Liste > 0) Nouveau_Calque(*w, nom);
     Calque(*w, w->Actif_Layer).Name = nom;
     SubCalcul::Ht = poutre.Don[2];
     SubCalcul::Display().StaticTextCalcul(9, "Note de calcul", true);
@@ -65,6 +84,7 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
     const Fleche fleche = Calcul_Fleche(Donnees_Fleche_Courantes(poutre));
 
     Lignes l{*w};
+    l.suite = nom + " (suite)";
     Bloc_Donnees(l, poutre);
     Bloc_Analyse(l, poutre);
     Bloc_Dimensionnement(l);

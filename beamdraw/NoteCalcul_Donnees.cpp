@@ -13,6 +13,8 @@ namespace NoteCalcul {
 
 namespace {
 
+constexpr std::size_t kLignes_Entete = 3;
+
 std::string Fissuration(int fis) {
   switch (fis) {
     case 0: return "   Fissuration : PP";
@@ -35,7 +37,9 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
   const TEntet& e = *Module1::Entet;
 
-  l.Ligne_Coupee("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17);
+  // Three lines hold any ordinary site name, number and title whole; the rest of the note needs
+  // the page below them.
+  l.Ligne_Coupee("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17, kLignes_Entete);
   std::string fe = rtoa(e.Fel, 0);
   if (e.Fet != e.Fel) fe += "-" + rtoa(e.Fet, 0);
   l.Ligne("FC28 = " + rtoa(e.Fc28, 0) + "   Fe = " + fe + Fissuration(e.Fis) + "   Caquot : " + rtoa(SubCalcul::Caquot(), 1) +

@@ -110,7 +110,32 @@ const std::vector<Bord>& Bords() {
          t.Don[1] = 10;
          for (TAttentes& a : t.Attentes) a = TAttentes{40, -100, 0.1, -10, 0.1, 10, 10, 1000, 100};
        }},
-      {"batters 10 m", [](TPoutre& t, TEntet&) { t.Fruit_g = t.Fruit_d = 10; }},
+      {"batters of the height, 10 m", [](TPoutre& t, TEntet&) {
+         t.Don[2] = 10;
+         t.Fruit_g = t.Fruit_d = 10;
+       }},
+      {"batters of the height, 0.5 m", [](TPoutre& t, TEntet&) {
+         t.Fruit_g = -0.5;
+         t.Fruit_d = 0.5;
+       }},
+      {"skin bars every cm of a 10 m height", [](TPoutre& t, TEntet& e) {
+         t.Don[2] = 10;
+         e.Armapo = {0, 1, 40, 1, 40, 1};
+       }},
+      {"bar options at their edges", [](TPoutre&, TEntet& e) {
+         e.Barmin_utilisateur = 200;
+         e.Lipref_utilisateur = 4;
+         e.Fimax_utilisateur = e.Fimin_utilisateur = 40;
+         e.FlEspac_cadre_libre = false;
+         e.Espact_utilisateur = 1;
+         e.Inc_Espact_utilisateur = 100;
+         e.k_Table_Nervure = 1;
+       }},
+      {"site name of 10000 characters", [](TPoutre&, TEntet& e) {
+         e.Nomchan.clear();
+         for (int i = 0; i < 1000; ++i) e.Nomchan += "Chantier ";
+         e.Numchan = std::string(10000, '7');
+       }},
       {"facing bricks and wall starters", [](TPoutre& t, TEntet&) {
          t.Planelles = {50, 50, 50};
          t.E_amorce_beton = t.E_amorce_parpaings = 10000;

@@ -17,6 +17,9 @@ struct CalcDisplay {
     (void)numero;
     (void)raison;
   }
+  // The whole run refused before its first beam, said once: a header value lies outside the
+  // domain, and no beam is calculated.
+  virtual void Projet_Ecarte(const std::string& raison) { (void)raison; }
 };
 
 namespace SubCalcul {

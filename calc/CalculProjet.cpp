@@ -108,6 +108,14 @@ void CalculProjet::Demarre() {
   dernier_ = Resultat_Poutre{};
   hors_domaine_ = Verifie_Domaine();
   precedente_non_calculee_.reset();
+  // A header value outside the domain stands for every beam: named once, and nothing run.
+  refus_entete_.clear();
+  if (Module1::Entet)
+    if (const auto ecart = Domaine::Hors_Domaine_Entete(*Module1::Entet)) {
+      refus_entete_ = Domaine::Texte_Entete(*ecart);
+      Display().Projet_Ecarte(refus_entete_);
+      fin_ = true;
+    }
 }
 
 void CalculProjet::Arrete() {
@@ -124,6 +132,8 @@ void CalculProjet::Ferme() {
 
 std::string CalculProjet::Plage_Manquee() const {
   const Plage_Poutres& plage = options_.Plage;
+  // The header's refusal is said on its own, and stands for every span.
+  if (!refus_entete_.empty()) return "";
   if (commencee_) return arretee_ ? "le calcul a été arrêté avant la fin de la plage demandée" : "";
   if (nombre_ == 0) return "le projet ne contient aucune poutre";
   // Without a first number the range begins with the project's first span.

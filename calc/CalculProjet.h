@@ -76,6 +76,9 @@ class CalculProjet {
   // Once the run is over, why it met no span of its range, or was stopped, in French for its
   // report; empty when it went through the whole range.
   std::string Plage_Manquee() const;
+  // Why the run calculates no beam at all: a header value outside the domain, said once to
+  // the display when the run starts, which then ends at once. Empty otherwise.
+  const std::string& Refus_Entete() const { return refus_entete_; }
 
  private:
   void Dimensionne(TPoutre& poutre);
@@ -97,6 +100,7 @@ class CalculProjet {
   // Per index, why the continuous beam the span belongs to lies outside the domain; a span
   // of it cannot be calculated without its neighbours' moments.
   std::vector<std::string> hors_domaine_;
+  std::string refus_entete_;
   // The number of the last span when it could not be analysed and a next one follows it:
   // that next span would start from support moments nobody calculated.
   std::optional<int> precedente_non_calculee_;
@@ -104,7 +108,8 @@ class CalculProjet {
 
 // Calculates the open project without a window over the range of the options (every span by
 // default), the reactions carried between spans cleared first. The error list answers
-// "suivante" unless another display is installed. Returns the results span by span.
+// "suivante" unless another display is installed. Returns the results span by span; none when
+// a header value lies outside the domain, which the display is told once.
 std::vector<Resultat_Poutre> Calcule_Projet(const Options_Calcul& options = {});
 
 }  // namespace SubCalcul

@@ -15,6 +15,7 @@ struct RecordingCalcDisplay : CalcDisplay {
   int EditAcierCalls = 0, EditAcier2Calls = 0, ListeErreursCalls = 0;
   bool AnswerDessiner = false;  // what the error list answers
   std::vector<std::pair<int, std::string>> Ecartees;  // spans left out, with their reasons
+  std::vector<std::string> Projets_Ecartes;            // runs refused as a whole
 
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override {
     if (index >= 0 && index < static_cast<int>(Labels.size())) Labels[static_cast<std::size_t>(index)] = text;
@@ -28,4 +29,5 @@ struct RecordingCalcDisplay : CalcDisplay {
     return AnswerDessiner;
   }
   void Poutre_Ecartee(int numero, const std::string& raison) override { Ecartees.emplace_back(numero, raison); }
+  void Projet_Ecarte(const std::string& raison) override { Projets_Ecartes.push_back(raison); }
 };

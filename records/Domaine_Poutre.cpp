@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <span>
+#include <utility>
 
 #include "records/Module1.h"
 
@@ -30,7 +32,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Largeur_Table, "Largeur de table", "m", 0, 20, false, false,
      "une table de compression ne dépasse pas l'entraxe des poutres, 20 m au plus"},
     {Champ::Hauteur_Calcul, "Hauteur de calcul", "m", 0.05, 10, false, false,
-     "une section de poutre mesure de 5 cm à 10 m de haut", true},
+     "une section de poutre mesure de 5 cm à 10 m de haut", "aucune"},
     {Champ::Retombee_Dalle, "Décalage de dalle", "m", -10, 10, false, false,
      "une dalle se tient à moins de 10 m du dessus de la poutre"},
     {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
@@ -42,7 +44,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Nb_Identique, "Nombre de poutres identiques", "", 0, 10000, false, true,
      "un projet ne compte pas plus de 10000 poutres semblables"},
     {Champ::Fruit, "Fruit", "m", -10, 10, false, false,
-     "le fruit d'une face ne dépasse pas la hauteur d'une section, 10 m"},
+     "le fruit d'une face ne dépasse pas la hauteur de la section, 10 m au plus"},
     {Champ::Charge_Ponctuelle, "Charge ponctuelle", "MN", -100, 100, false, false,
      "aucune poutre ne porte une charge de plus de 100 MN (10000 t)"},
     {Champ::Abscisse_Charge, "Abscisse de charge", "m", -100, 100, false, false,
@@ -52,7 +54,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Trapeze_Debut, "Début de charge trapézoïdale", "m", -100, 100, false, false,
      "une charge se tient sur une travée de 100 m au plus"},
     {Champ::Trapeze_Longueur, "Longueur chargée", "m", 0.01, 100, false, false,
-     "une charge répartie s'étend sur 1 cm à 100 m", true},
+     "une charge répartie s'étend sur 1 cm à 100 m", "aucune"},
     {Champ::Trapeze_Charge, "Charge trapézoïdale", "MN/m", -10, 10, false, false,
      "aucune poutre ne porte plus de 10 MN/m (1000 t/m)"},
     {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 6, 40, false, true,
@@ -95,6 +97,35 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une poutre préfabriquée s'appuie de quelques centimètres, 1 m au plus"},
     {Champ::Duree_Feu, "Durée de stabilité au feu", "h", 0, 4, false, false,
      "la stabilité au feu se donne de 0 à 4 h"},
+    {Champ::Unite_Charges, "Unité des charges", "", 1, 1000, false, true,
+     "les charges se donnent en MN (1), en kN (1000) ou en t (100)"},
+    {Champ::Diametre_Montage, "Diamètre des aciers de montage", "mm", 6, 12, false, true,
+     "les aciers de montage se choisissent de 6 à 12 mm", "au choix"},
+    {Champ::Diametre_Transversal, "Diamètre des aciers transversaux", "mm", 6, 10, false, true,
+     "les cadres se choisissent de 6 à 10 mm", "au choix"},
+    {Champ::Barres_Par_Lit, "Nombre de barres par lit", "", 0, 200, false, true,
+     "0 laisse le choix au calcul ; un lit d'une section de 10 m de large tient moins de 200 barres"},
+    {Champ::Nombre_Lits, "Nombre de lits", "", 1, 4, false, true,
+     "les tables de barres tiennent quatre lits (0, d'un fichier ancien : 3 lits)", "3 lits"},
+    {Champ::Diametre_Maxi, "Diamètre maxi.", "mm", 6, 40, false, true,
+     "la table des aciers va de 6 à 40 mm"},
+    {Champ::Diametre_Mini, "Diamètre mini.", "mm", 0, 40, false, true,
+     "la table des aciers va de 6 à 40 mm (0 : sans minimum)"},
+    {Champ::Espacement_Cadres, "Espacement fixé des cadres", "cm", 1, 100, false, true,
+     "des cadres se posent de 1 cm à 1 m l'un de l'autre"},
+    {Champ::Pas_Cadres, "Pas de l'espacement des cadres", "cm", 0, 100, false, true,
+     "des cadres se posent de 1 cm à 1 m l'un de l'autre"},
+    {Champ::Peau_Hauteur, "Hauteur maximum sans armature de peau", "cm", 1, 1000, false, true,
+     "une section mesure 10 m de haut au plus"},
+    {Champ::Peau_Diametre, "Diamètre de peau", "mm", 6, 40, false, true,
+     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Peau_Espacement, "Espacement de peau", "cm", 1, 100, false, true,
+     "des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre"},
+    {Champ::Liaison_Table, "Coefficient k de liaison table-nervure", "", 0, 1, false, true,
+     "le coefficient k vaut 0 ou 1"},
+    {Champ::Echelle_Courbes, "Échelle des courbes", "mm", 0, 1000, true, false,
+     "une courbe se dessine à plus de 0 et au plus 1000 mm pour 0,1 MN.m ou 0,1 MN, où le "
+     "moindre effort tient déjà sa page"},
     {Champ::Levage_Part, "Premier crochet de levage", "", 0, 0.5, false, false,
      "le premier crochet se tient dans la première moitié de la poutre"},
     {Champ::Levage_Distance, "Distance du premier crochet", "m", 0, 100, false, false,
@@ -112,6 +143,27 @@ constexpr bool Table_En_Ordre() {
 }
 static_assert(Table_En_Ordre(), "one row per field, in the order of the enum");
 
+// The fields that take some values of their interval only.
+constexpr int kMontage[] = {6, 8, 10, 12};
+constexpr int kTransversal[] = {6, 8, 10};
+constexpr int kUnites[] = {1, 1000, 100};
+
+std::span<const int> Valeurs(Champ c) {
+  switch (c) {
+    case Champ::Attente_Diametre:
+    case Champ::Peau_Diametre:
+      return Module1::Diametres;
+    case Champ::Diametre_Montage:
+      return kMontage;
+    case Champ::Diametre_Transversal:
+      return kTransversal;
+    case Champ::Unite_Charges:
+      return kUnites;
+    default:
+      return {};
+  }
+}
+
 std::string Unite(const Borne& b, const char* unite) {
   const char* u = unite ? unite : b.Unite;
   return *u ? std::string(" ") + u : std::string();
@@ -125,14 +177,12 @@ const Borne& Borne_De(Champ c) { return kTable[static_cast<std::size_t>(c)]; }
 
 bool Admis(Champ c, double v) {
   const Borne& b = Borne_De(c);
-  if (b.Zero_Aucun && v == 0) return true;
+  if (b.Zero && v == 0) return true;
   if (!(v <= b.Maxi)) return false;
   if (b.Mini_Exclu ? !(v > b.Mini) : !(v >= b.Mini)) return false;
   if (b.Entier && v != std::floor(v)) return false;
-  if (c == Champ::Attente_Diametre)
-    return std::find(Module1::Diametres.begin(), Module1::Diametres.end(), static_cast<int>(v)) !=
-           Module1::Diametres.end();
-  return true;
+  const std::span<const int> valeurs = Valeurs(c);
+  return valeurs.empty() || std::find(valeurs.begin(), valeurs.end(), static_cast<int>(v)) != valeurs.end();
 }
 
 bool Trapeze_Admis(const TTrapeze& t) {
@@ -155,8 +205,13 @@ std::string Nombre(double v) {
 
 std::string Texte_Bornes(Champ c, double facteur, const char* unite) {
   const Borne& b = Borne_De(c);
-  if (c == Champ::Attente_Diametre) return "parmi 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm";
-  std::string t = std::string(b.Zero_Aucun ? "0 (aucune) ou " : "") + "entre " + Nombre(b.Mini * facteur) + (b.Mini_Exclu ? " (exclu)" : "") + " et " +
+  const std::string zero = b.Zero ? std::string("0 (") + b.Zero + ") ou " : std::string();
+  if (const std::span<const int> valeurs = Valeurs(c); !valeurs.empty()) {
+    std::string t = zero + "parmi ";
+    for (std::size_t i = 0; i < valeurs.size(); ++i) t += (i ? ", " : "") + std::to_string(valeurs[i]);
+    return t + Unite(b, nullptr);
+  }
+  std::string t = zero + "entre " + Nombre(b.Mini * facteur) + (b.Mini_Exclu ? " (exclu)" : "") + " et " +
                   Nombre(b.Maxi * facteur) + Unite(b, unite);
   // A whole number of mm is no whole number of the metres it is typed in.
   if (b.Entier && facteur == 1) t += ", nombre entier";
@@ -188,6 +243,42 @@ std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std
 
 }  // namespace
 
+std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
+  Controle k;
+  k.Valeur(Champ::Fc28, e.Fc28);
+  k.Valeur(Champ::Fe, e.Fel, "longitudinaux");
+  k.Valeur(Champ::Fe, e.Fet, "transversaux");
+  k.Valeur(Champ::Fissuration, e.Fis);
+  k.Valeur(Champ::Enrobage, e.Enr_vertical, "vertical");
+  k.Valeur(Champ::Enrobage, e.Enr_lateral, "latéral");
+  k.Valeur(Champ::Unite_Charges, e.Mn);
+  k.Valeur(Champ::Caquot, e.Caq);
+  k.Valeur(Champ::Coefficient_K, e.CK);
+  k.Valeur(Champ::Appui_Prefa, e.Apprefa);
+  k.Valeur(Champ::Duree_Feu, e.Feu);
+  k.Valeur(Champ::Diametre_Montage, e.Chm);
+  k.Valeur(Champ::Diametre_Transversal, e.Cht);
+  k.Valeur(Champ::Barres_Par_Lit, e.Barmin_utilisateur);
+  k.Valeur(Champ::Nombre_Lits, e.Lipref_utilisateur);
+  k.Valeur(Champ::Diametre_Maxi, e.Fimax_utilisateur);
+  k.Valeur(Champ::Diametre_Mini, e.Fimin_utilisateur);
+  // A smallest diameter above the largest leaves the bar choice nothing to take.
+  k.Relatif(Champ::Diametre_Mini, e.Fimin_utilisateur, "", e.Fimin_utilisateur <= e.Fimax_utilisateur,
+            "au plus le diamètre maxi., " + Nombre(e.Fimax_utilisateur) + " mm");
+  // The series of spacings is read only when the spacing is fixed.
+  if (!e.FlEspac_cadre_libre) {
+    k.Valeur(Champ::Espacement_Cadres, e.Espact_utilisateur);
+    k.Valeur(Champ::Pas_Cadres, e.Inc_Espact_utilisateur);
+  }
+  k.Valeur(Champ::Peau_Hauteur, e.Armapo[1]);
+  k.Valeur(Champ::Peau_Diametre, e.Armapo[2], "armatures");
+  k.Valeur(Champ::Peau_Espacement, e.Armapo[3], "armatures");
+  k.Valeur(Champ::Peau_Diametre, e.Armapo[4], "épingles");
+  k.Valeur(Champ::Peau_Espacement, e.Armapo[5], "épingles");
+  k.Valeur(Champ::Liaison_Table, e.k_Table_Nervure);
+  return k.ecart_;
+}
+
 std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   Controle k;
   for (int n : p.Num) k.Valeur(Champ::Numero, n);
@@ -210,6 +301,11 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Nb_Identique, p.Nb_identique);
   k.Valeur(Champ::Fruit, p.Fruit_g, "gauche");
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
+  // A face leans by no more than the section is high: the section's drawing has room for
+  // that much on either side, no more.
+  for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
+    k.Relatif(Champ::Fruit, fruit, ou, std::fabs(fruit) <= p.Don[2],
+              "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h");
   for (int r = 1; r <= 10; ++r) {
     const std::string ou = Rang("charge", r);
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
@@ -256,12 +352,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   }
   k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
 
-  k.Valeur(Champ::Fc28, e.Fc28);
-  k.Valeur(Champ::Fe, e.Fel, "longitudinaux");
-  k.Valeur(Champ::Fe, e.Fet, "transversaux");
-  k.Valeur(Champ::Fissuration, e.Fis);
-  k.Valeur(Champ::Enrobage, e.Enr_vertical, "vertical");
-  k.Valeur(Champ::Enrobage, e.Enr_lateral, "latéral");
+  // The header as a whole, then what of it depends on the beam.
+  if (!k.ecart_) k.ecart_ = Hors_Domaine_Entete(e);
   // The bars lie inside the covers: two covers leave room only when each is less than half
   // the section.
   const double h = p.Don[8] > 0 ? p.Don[8] : p.Don[2];
@@ -269,10 +361,6 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
             "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m");
   k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", e.Enr_lateral < p.Don[1] / 2,
             "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m");
-  k.Valeur(Champ::Caquot, e.Caq);
-  k.Valeur(Champ::Coefficient_K, e.CK);
-  k.Valeur(Champ::Appui_Prefa, e.Apprefa);
-  k.Valeur(Champ::Duree_Feu, e.Feu);
   if (p.Fl_Prefa) {
     k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);
     k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_mini, "mini");
@@ -289,6 +377,12 @@ std::string Texte(const Ecart& ecart) {
   if (!ecart.Ou.empty()) nom += " (" + ecart.Ou + ")";
   return nom + " = " + Nombre(ecart.Valeur) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
          b.Raison + ").";
+}
+
+std::string Texte_Entete(const Ecart& ecart) {
+  std::string t = Texte(ecart);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return "En-tête : " + t + " ; aucune poutre calculée.";
 }
 
 }  // namespace Domaine

@@ -30,7 +30,7 @@ enum class Champ {
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
   Nb_Identique,
-  Fruit,              // Fruit_g, Fruit_d, m
+  Fruit,              // Fruit_g, Fruit_d, m; also no more than the height h
   Charge_Ponctuelle,  // Ch[r][1], Ch[r][2], MN
   Abscisse_Charge,    // Ch[r][3], m
   Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m
@@ -58,6 +58,21 @@ enum class Champ {
   Coefficient_K,      // CK
   Appui_Prefa,        // Apprefa, cm
   Duree_Feu,          // Feu, h
+  Unite_Charges,      // Mn
+  Diametre_Montage,   // Chm, mm
+  Diametre_Transversal,  // Cht, mm
+  Barres_Par_Lit,     // Barmin_utilisateur
+  Nombre_Lits,        // Lipref_utilisateur
+  Diametre_Maxi,      // Fimax_utilisateur, mm
+  Diametre_Mini,      // Fimin_utilisateur, mm; also no more than Fimax
+  Espacement_Cadres,  // Espact_utilisateur, cm, when the spacing is fixed
+  Pas_Cadres,         // Inc_Espact_utilisateur, cm, when the spacing is fixed
+  Peau_Hauteur,       // Armapo[1], cm
+  Peau_Diametre,      // Armapo[2], Armapo[4], mm
+  Peau_Espacement,    // Armapo[3], Armapo[5], cm
+  Liaison_Table,      // k_Table_Nervure
+  // The curve scales, set by their dialog.
+  Echelle_Courbes,    // SubDessin::EchM, EchT
   // The lifting parameters, for a precast beam.
   Levage_Part,        // PLevage_Lap, fraction of the span
   Levage_Distance,    // PLevage_Lap_mini, PLevage_Lap_maxi, m
@@ -76,13 +91,16 @@ struct Borne {
   bool Mini_Exclu;
   bool Entier;  // a count or a diameter: a whole number
   const char* Raison;
-  bool Zero_Aucun = false;  // 0 stands for "none" and is admitted besides the interval
+  // When 0 stands for "none" (or another choice) and is admitted besides the interval, what it
+  // stands for: "aucune", "au choix".
+  const char* Zero = nullptr;
 };
 
 const std::array<Borne, Nombre_Champs>& Table();
 const Borne& Borne_De(Champ c);
 
-// Whether v lies in the field's interval (a NaN never does).
+// Whether v lies in the field's interval, or among its values when the field takes only some
+// (a NaN never does).
 bool Admis(Champ c, double v);
 
 // The interval in words, the values multiplied by `facteur` and shown in `unite` when given
@@ -106,6 +124,10 @@ struct Ecart {
   std::string Borne;   // the bound broken, in words
 };
 
+// The first value of the header that lies outside the domain whatever the beam: a run holding
+// one calculates no beam at all. Nothing when the header may be used.
+std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e);
+
 // The first value of the beam, or of the header and of Module1's lifting parameters as they
 // apply to it, that lies outside the domain; nothing when the beam may be calculated.
 std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e);
@@ -113,5 +135,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e);
 // The reason a run gives for leaving the beam out: "Portée = -4,5 m : attendu entre 0
 // (exclu) et 100 m (une travée ...)".
 std::string Texte(const Ecart& ecart);
+// The reason a run gives, once, for calculating nothing: "En-tête : Fc28 = 5 MPa : attendu
+// ... ; aucune poutre calculée."
+std::string Texte_Entete(const Ecart& ecart);
 
 }  // namespace Domaine

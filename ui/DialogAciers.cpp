@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <string>
+
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "ui/Saisie.h"
 
@@ -91,15 +94,14 @@ void DialogAciers::Event_Open() {
 
 namespace {
 
-// A whole number as it will be stored (the fractional part dropped), checked as stored; an
-// empty field reads as 0. An untouched field keeps its stored value unchecked, also one that
-// an older file holds outside today's rules (0 layers, which the design reads as 3), unless
-// another choice of the window makes the check (`toujours`).
-std::optional<int> Entier_Admis(QLineEdit* champ, const std::function<bool(int)>& admis,
-                                const char* pourquoi, bool toujours = false) {
-  const bool intact = Intact(champ) && !toujours;
-  const std::optional<double> v =
-      Nombre_Admis(champ, [&](double x) { return intact || admis(Entier(x)); }, pourquoi, 0);
+// A whole number as it will be stored (the fractional part dropped), checked as stored against
+// the header's domain, typed or not: a value a file brought outside it is said here, beside
+// its field, rather than by the run. An empty field reads as 0. Unless `lu`, the field is not
+// read by the design and is stored as it stands.
+std::optional<int> Entier_Admis(QLineEdit* champ, Domaine::Champ c, bool lu = true) {
+  const std::string pourquoi = Domaine::Refus(c);
+  const std::optional<double> v = Nombre_Admis(
+      champ, [&](double x) { return !lu || Domaine::Admis(c, Entier(x)); }, pourquoi.c_str(), 0);
   if (!v) return std::nullopt;
   return Entier(*v);
 }
@@ -108,27 +110,18 @@ std::optional<int> Entier_Admis(QLineEdit* champ, const std::function<bool(int)>
 
 void DialogAciers::Confirme() {
   // Each entry is checked against what the bar choice can use, in reading order.
-  // 0 leaves the count to the design; a negative count would stand for no bar.
-  const auto barres = Entier_Admis(EditFieldInf[0], [](int n) { return n >= 0; },
-                                   "Nombre entier de barres, 0 ou plus (0 : au choix)");
+  using Domaine::Champ;
+  const auto barres = Entier_Admis(EditFieldInf[0], Champ::Barres_Par_Lit);
   if (!barres) return;
-  // The bar tables hold four layers.
-  const auto lits = Entier_Admis(
-      EditFieldInf[1],
-      [](int n) { return n >= 1 && n <= 4; },
-      "Nombre entier de 1 à 4 lits");
+  const auto lits = Entier_Admis(EditFieldInf[1], Champ::Nombre_Lits);
   if (!lits) return;
-  // The steel table runs from 6 to 40 mm; the largest diameter also divides the web's width
-  // into bars.
-  const auto maxi = Entier_Admis(EditFieldInf[2], [](int d) { return d >= 6 && d <= 40; },
-                                 "Diamètre de 6 à 40 mm");
+  const auto maxi = Entier_Admis(EditFieldInf[2], Champ::Diametre_Maxi);
   if (!maxi) return;
-  const auto mini = Entier_Admis(EditFieldInf[3], [](int d) { return d >= 0 && d <= 40; },
-                                 "Diamètre de 0 à 40 mm");
+  const auto mini = Entier_Admis(EditFieldInf[3], Champ::Diametre_Mini);
   if (!mini) return;
   // A smallest diameter above the largest leaves the choice no bar to take; the field the user
   // changed is the one refused.
-  if (*mini > *maxi && !(Intact(EditFieldInf[2]) && Intact(EditFieldInf[3]))) {
+  if (*mini > *maxi) {
     if (Intact(EditFieldInf[3]))
       Refuse(EditFieldInf[2], "Diamètre au moins égal au diamètre mini.");
     else
@@ -138,12 +131,10 @@ void DialogAciers::Confirme() {
   // The fixed spacing divides the stirrup layout: it is checked as it will be stored, whole
   // centimetres, so that 0.5 is refused rather than stored as 0. With "libre" it is not used.
   const bool fixe = RadioEspact[1]->isChecked();
-  const auto espacement = Entier_Admis(EditField1, [fixe](int s) { return !fixe || s >= 1; },
-                                       "Espacement entier de 1 cm ou plus", true);
+  const auto espacement = Entier_Admis(EditField1, Champ::Espacement_Cadres, fixe);
   if (!espacement) return;
   // A negative step would shrink the spacing along the span down to nothing.
-  const auto pas = Entier_Admis(EditField2, [fixe](int s) { return !fixe || s >= 0; },
-                                "Nombre entier de 0 cm ou plus", true);
+  const auto pas = Entier_Admis(EditField2, Champ::Pas_Cadres, fixe);
   if (!pas) return;
 
   TEntet& e = *Module1::Entet;

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <string>
+
+#include "records/Domaine_Poutre.h"
 #include "records/SubDessin.h"
 #include "ui/Saisie.h"
 
@@ -26,13 +29,13 @@ void DialogEchelles::Event_Open() {
 }
 
 void DialogEchelles::Confirme() {
-  // Both scales together, the one left untouched as it is stored. A scale of 0 flattens its
-  // curve to the axis and a negative one turns it over: only a positive length is drawn.
-  const auto positive = [](double v) { return v > 0; };
-  const char* pourquoi = "Nombre de mm supérieur à 0";
-  const std::optional<double> m = Nombre_Admis(EditField1, positive, pourquoi, 0);
+  // Both scales together. A scale of 0 flattens its curve to the axis and a negative one turns
+  // it over; past the domain's bound the least effort fills the page.
+  const auto admise = [](double v) { return Domaine::Admis(Domaine::Champ::Echelle_Courbes, v); };
+  const std::string pourquoi = Domaine::Refus(Domaine::Champ::Echelle_Courbes);
+  const std::optional<double> m = Nombre_Admis(EditField1, admise, pourquoi.c_str(), 0);
   if (!m) return;
-  const std::optional<double> t = Nombre_Admis(EditField2, positive, pourquoi, 0);
+  const std::optional<double> t = Nombre_Admis(EditField2, admise, pourquoi.c_str(), 0);
   if (!t) return;
   SubDessin::EchM = *m;
   SubDessin::EchT = *t;

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <string>
+
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "ui/Saisie.h"
 
@@ -39,12 +42,18 @@ void DialogPeau::Event_Open() {
 }
 
 void DialogPeau::Confirme() {
-  // Checked as stored, in whole units: the spacings divide the layout of the skin bars and
-  // pins, so a value below 1 that would be stored as 0 is refused with the rest.
+  // Checked as stored, in whole units, against the header's domain: the spacings divide the
+  // layout of the skin bars and pins, so a value below 1 that would be stored as 0 is refused
+  // with the rest, and the height and diameters are those a section and the steel table hold.
+  using Domaine::Champ;
+  const Champ champs[5] = {Champ::Peau_Hauteur, Champ::Peau_Diametre, Champ::Peau_Espacement,
+                           Champ::Peau_Diametre, Champ::Peau_Espacement};
   std::array<int, 5> v{};
   for (int k = 0; k < 5; ++k) {
+    const Champ c = champs[k];
+    const std::string pourquoi = Domaine::Refus(c);
     const std::optional<double> n = Nombre_Admis(
-        EditFieldPeau[k], [](double x) { return Entier(x) >= 1; }, "Nombre entier de 1 ou plus", 0);
+        EditFieldPeau[k], [c](double x) { return Domaine::Admis(c, Entier(x)); }, pourquoi.c_str(), 0);
     if (!n) return;
     v[k] = Entier(*n);
   }

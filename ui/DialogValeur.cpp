@@ -62,7 +62,8 @@ DialogCaquot::DialogCaquot()
 
 DialogK::DialogK()
     : DialogValeur("Coefficient K", 300, 205, &TEntet::CK, 2,
-                   [](double v) { return v >= 0 && v <= 1; }, "Valeur entre 0 et 1") {
+                   [](double v) { return Domaine::Admis(Domaine::Champ::Coefficient_K, v); },
+                   Texte_Refus(Domaine::Champ::Coefficient_K)) {
   Texte("StaticText1", QString::fromUtf8("Si la fissuration est très préjudiciable, K = 0."), 11,
         10, 282, 20);
   Texte("StaticText2", QString::fromUtf8("S'il n'y a pas de reprise de bétonnage, K = 1."), 11, 34,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "drawing/model/Objet_BasePolygon.h"
 #include "drawing/model/Objet_Line.h"
@@ -27,21 +28,31 @@ double Largeur_Texte(const std::string& t, const Style_Texte& s) {
   return m.width(t);
 }
 
-// The text without its last character (a UTF-8 sequence counts as one).
-std::string Sans_Dernier(const std::string& t) {
-  std::size_t n = t.size();
-  while (n > 0 && (static_cast<unsigned char>(t[n - 1]) & 0xC0) == 0x80) --n;
-  return t.substr(0, n > 0 ? n - 1 : 0);
-}
-
-std::string Raccourci(std::string t, double largeur, const Style_Texte& s) {
-  while (!t.empty() && Largeur_Texte(t + Points_Suspension, s) > largeur) {
-    const std::string plus_court = Sans_Dernier(t);
-    if (plus_court.empty()) break;  // one letter and "…": the least that still says something
-    t = plus_court;
+// The longest beginning of t that fits `largeur` with "…" after it, one character at the least
+// (a UTF-8 sequence counts as one), its trailing spaces dropped, and the "…". Found by halving
+// over the character boundaries: a few measures, however long the text.
+std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s) {
+  // fins[k - 1]: the length in bytes of the text's first k characters.
+  std::vector<std::size_t> fins;
+  for (std::size_t i = 1; i <= t.size(); ++i)
+    if (i == t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) fins.push_back(i);
+  const auto tient = [&](std::size_t k) {
+    return Largeur_Texte(t.substr(0, fins[k - 1]) + Points_Suspension, s) <= largeur;
+  };
+  std::size_t k = fins.size();
+  if (k > 1 && !tient(k)) {
+    // The longest of 1 .. k - 1 characters that fits; one when none does.
+    std::size_t bas = 1, haut = k - 1;
+    while (bas < haut) {
+      const std::size_t milieu = bas + (haut - bas + 1) / 2;
+      if (tient(milieu)) bas = milieu;
+      else haut = milieu - 1;
+    }
+    k = bas;
   }
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t + Points_Suspension;
+  std::string r = t.substr(0, k > 0 ? fins[k - 1] : 0);
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r + Points_Suspension;
 }
 
 bool Finie(const Boite& b) {

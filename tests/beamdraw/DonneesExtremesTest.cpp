@@ -25,6 +25,7 @@ namespace {
 struct Sortie {
   std::vector<SubCalcul::Resultat_Poutre> resultats;
   std::vector<std::string> refus;  // the reasons of the beams left out
+  std::string entete;              // why the run calculated nothing, when it did not
 };
 
 // The run as "Calculer..." makes it, each drawing checked as it is made.
@@ -62,6 +63,7 @@ struct DonneesExtremes : Sorties {
       }
     }
     run.Ferme();
+    s.entete = run.Refus_Entete();
     return s;
   }
 };
@@ -94,6 +96,10 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
       {"stirrup series, negative", [](TEntet& e, TPoutre&) {
          e.FlEspac_cadre_libre = false, e.Espact_utilisateur = INT_MIN, e.Inc_Espact_utilisateur = INT_MIN;
        }},
+      {"height without skin bars, -1e6 cm", [](TEntet& e, TPoutre&) { e.Armapo[1] = -1000000; }},
+      {"height without skin bars, negative", [](TEntet& e, TPoutre&) { e.Armapo[1] = INT_MIN; }},
+      {"skin-bar spacing, negative", [](TEntet& e, TPoutre&) { e.Armapo[3] = INT_MIN; }},
+      {"pin spacing, negative", [](TEntet& e, TPoutre&) { e.Armapo[5] = INT_MIN; }},
       {"starter bars", [](TEntet&, TPoutre& t) {
          t.Attentes[0] = TAttentes{12, 0.5, 0.2, 0.05, 0.15, 0.4, 0.6, INT_MAX, INT_MAX};
        }},
@@ -104,9 +110,21 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
     Module1::FDessinNC->Init_Dessin();
     TPoutre& t = *Module1::Poutre[0];
     t.FlCoupe = true;
+    const TEntet entete = *Module1::Entet;
     c.change(*Module1::Entet, t);
+    // As a file brings it: the run ends, the beam calculated or the header named.
     const Sortie s = Calcule(true, true, false);
-    ASSERT_EQ(s.resultats.size(), 1u) << c.name;
+    if (s.entete.empty()) ASSERT_EQ(s.resultats.size(), 1u) << c.name;
+    else EXPECT_TRUE(s.resultats.empty()) << c.name;
+    Sain(*Module1::FDessinP, c.name);
+    Sain(*Module1::FDessinNC, c.name);
+    // Past the domain's check, as a fault of the calculation itself would bring it.
+    *Module1::Entet = entete;
+    Module1::FDessinP->Init_Dessin();
+    Module1::FDessinNC->Init_Dessin();
+    const Sortie apres = Calcule(true, true, false, [&] { c.change(*Module1::Entet, t); });
+    ASSERT_EQ(apres.resultats.size(), 1u) << c.name;
+    EXPECT_LT(Module1::FDessinP->Dim_Liste, 20000) << c.name;
     Sain(*Module1::FDessinP, c.name);
     Sain(*Module1::FDessinNC, c.name);
   }
@@ -116,8 +134,7 @@ TEST_F(DonneesExtremes, ACountBeyondWhatTheSectionHoldsIsReportedNotWrapped) {
   // Before, INT_MAX bars a layer wrapped round to a sound-looking count; held to what any web
   // could hold, the concreting check reports it.
   projets_types::Poutre_Simple();
-  Module1::Entet->Barmin_utilisateur = INT_MAX;
-  const Sortie s = Calcule(true, false, false);
+  const Sortie s = Calcule(true, false, false, [] { Module1::Entet->Barmin_utilisateur = INT_MAX; });
   ASSERT_EQ(s.resultats.size(), 1u);
   EXPECT_TRUE(s.resultats[0].FlErcal[12]);
   EXPECT_FALSE(s.resultats[0].Ok);
@@ -153,7 +170,8 @@ TEST_F(DonneesExtremes, LoopsOverTheDataEnd) {
     SubCalcul::L = 0;
     c.change(*Module1::Entet, *Module1::Poutre[0]);
     const Sortie s = Calcule(!c.courbes, !c.courbes, c.courbes);
-    ASSERT_EQ(s.resultats.size(), 1u) << c.name;
+    // The beam calculated or named, or the header named for the whole run.
+    ASSERT_EQ(s.resultats.size(), s.entete.empty() ? 1u : 0u) << c.name;
     // A sheet of curves samples each curve a hundred times or so, whatever the span.
     EXPECT_LT(Module1::FDessinCourbe->Dim_Liste, 1000) << c.name;
     EXPECT_LT(Module1::FDessinP->Dim_Liste, 20000) << c.name;
@@ -169,11 +187,11 @@ TEST_F(DonneesExtremes, ABeamOffTheSheetIsTakenOffAndNamedTheOthersDrawn) {
   };
   const Cas cas[] = {
       {"a batter of 1e12 m", [](TPoutre& t) { t.Fruit_g = 1e12; }, true, false, false,
-       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de "},
+       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"a transverse projection of -2^31 mm", [](TPoutre& t) { t.L_attente_At = INT_MIN; }, true, false, false,
-       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de "},
+       "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"curves of a beam 1e300 high", [](TPoutre& t) { t.Don[2] = 1e300; }, false, false, true,
-       "Poutre 2, courbes : rien n'est dessiné, ses données mènent le tracé à plus de "},
+       "Poutre 2, courbes : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
   };
   for (const Cas& c : cas) {
     // Three beams of one span each, so that no beam's data reaches another's results.
@@ -215,15 +233,18 @@ TEST_F(DonneesExtremes, TheCheckTakesOffOnlyWhatTheBeamAddedAndSaysWhy) {
   };
   const double nan = std::nan("");
   const Cas cas[] = {
+      // The note's page is portrait A4: 559 x 806 points, a 20-point margin round it.
       {"on the page", 100, 100, ""},
-      {"just off the page", -500, 1200, ""},
+      {"within the margin", -19, 825, ""},
+      {"just past the margin", 100, 827, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
+      {"a page off", -500, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"not a number", nan, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
       {"infinite", 100, HUGE_VAL, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
       {"far off", -1.4e14, 100,
-       "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé à plus de 28 m hors de la feuille."},
+       "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
   };
   for (const Cas& c : cas) {
-    WDessin& w = *Module1::FDessinNC;  // portrait A4: a hundred pages off is 28 m of paper
+    WDessin& w = *Module1::FDessinNC;
     w.Init_Dessin();
     w.Add_Line(10, 10, 20, 20, 1, 7, false, false);  // an earlier beam's
     w.Tab_Layers[0]->Name = "Poutre 6";
@@ -253,8 +274,14 @@ TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
   EXPECT_GT(Module1::FDessinP->Dim_Liste, 100);
   EXPECT_GT(Module1::FDessinNC->Dim_Liste, 50);
 
+  // Its curves, at their fixed 2 cm a metre, are wider than the page: drawn whole on the page
+  // or named, never written off it.
   SubCalcul::L = 0;
   const Sortie c = Calcule(false, false, true);
-  EXPECT_TRUE(c.refus.empty()) << c.refus.front();
-  EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
+  if (c.refus.empty()) {
+    EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
+  } else {
+    EXPECT_EQ(c.refus[0], "Poutre 1, courbes : rien n'est dessiné, ses données mènent le tracé hors de la feuille.");
+  }
+  Sain(*Module1::FDessinCourbe, "curves");
 }

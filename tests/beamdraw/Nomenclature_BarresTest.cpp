@@ -228,6 +228,15 @@ TEST_F(NomenclatureBarres, SkinBarsOfTheWorkedExample) {
   SubCalcul::Ht = 0.90;
   Module1::Entet->Armapo = {0, 60, 10, 0, 6, 0};  // a damaged file's spacings
   EXPECT_EQ(AdePeau(t).Nlp, 0);
+  // A damaged file's threshold below nothing: the bars still lie within the 0.90 m height
+  // (a bar every 15 cm: 6 spaces), and the count stays bounded whatever the section.
+  for (int seuil : {-1000000, -2147483647 - 1}) {
+    Module1::Entet->Armapo = {0, seuil, 10, 15, 6, 40};
+    EXPECT_EQ(AdePeau(t).Nlp, 2 * (6 + 1)) << seuil;
+  }
+  Module1::Entet->Armapo = {0, 60, 10, 1, 6, 40};
+  SubCalcul::Ht = 1e300;
+  EXPECT_EQ(AdePeau(t).Nlp, 2 * (1000 + 1));
 }
 
 TEST_F(NomenclatureBarres, StrutBoatAndStarterBarsOfTheWorkedExamples) {

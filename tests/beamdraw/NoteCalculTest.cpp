@@ -9,6 +9,7 @@
 
 #include "base/Error_Crash.h"
 #include "calc/CalculProjet.h"
+#include "calc/RecordingCalcDisplay.h"
 #include "beamdraw/NoteCalcul.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
@@ -345,4 +346,88 @@ TEST_F(NoteCalculTest, DeflectionLinesOfTheWorkedExample) {
   EXPECT_EQ(A(v, 260, y + 17), "103389 cm4");
   EXPECT_EQ(A(v, 20, y + 34), "Flèche nuisible  =  fgv - fji + fpi - fgi");
   EXPECT_EQ(A(v, 260, y + 34), "0.95 - 0.45  + 0.88  - 0.52 = 0.85 cm");
+}
+
+// The site line wraps to the page; a name of any length keeps to three lines, the rest said
+// shortened, and every note of the run keeps to its page.
+TEST_F(NoteCalculTest, TheSiteLineKeepsToThreeLinesAndTheNoteToItsPage) {
+  std::string long_nom;
+  for (int i = 0; i < 1000; ++i) long_nom += "Chantier ";
+  const struct {
+    const char* name;
+    std::string nom, numero;
+    std::size_t lignes;
+    bool entier;  // every word of the site line shown
+  } cas[] = {
+      {"ordinary", "Les Grands Tilleuls", "12", 1, true},
+      {"two lines", "Résidence « Les Grands Tilleuls », bâtiment B, rue des Acacias", "2024-117", 2, true},
+      {"three lines", std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'), "12", 3, true},
+      {"10000 characters with spaces", long_nom, std::string(10000, '7'), 3, false},
+      {"10000 characters in one word", std::string(10000, 'x'), "1", 3, false},
+  };
+  for (const auto& c : cas) {
+    projets_types::Poutre_Continue();
+    Module1::Entet->Nomchan = c.nom;
+    Module1::Entet->Numchan = c.numero;
+    Module1::Entet->Intchan = "Étage";
+    Module1::FDessinNC->Init_Dessin();
+    ASSERT_EQ(Calcule_Notes().size(), 3u) << c.name;
+    const WDessin& w = *Module1::FDessinNC;
+    platform::TextMetrics& m = platform::textMetrics();
+    for (std::int64_t calque = 0; calque < 3; ++calque) {
+      const auto v = Note(calque);
+      ASSERT_FALSE(v.empty()) << c.name;
+      std::vector<std::string> entete;
+      const double y_materiaux = Y_Debut(v, "FC28");
+      for (const Texte& t : v) {
+        if (t.y < y_materiaux) entete.push_back(t.t);
+        m.setFont("Helvetica", 12);
+        EXPECT_LE(t.x + m.width(t.t), double(w.Largeur_Dessin)) << c.name << ": " << t.t.substr(0, 40);
+        EXPECT_LE(t.y, double(w.Hauteur_Dessin)) << c.name << ": " << t.t.substr(0, 40);
+      }
+      ASSERT_EQ(entete.size(), c.lignes) << c.name;
+      const bool coupe = std::any_of(entete.begin(), entete.end(), [](const std::string& l) { return l.ends_with("…"); });
+      EXPECT_EQ(coupe, !c.entier) << c.name;
+      if (c.entier) {
+        std::string tout;
+        for (const std::string& l : entete) tout += l + " ";
+        for (const std::string& mot : {std::string("Chantier:"), c.numero, std::string("Étage")})
+          EXPECT_NE(tout.find(mot), std::string::npos) << c.name << ": " << mot;
+      }
+    }
+  }
+}
+
+// A note longer than its page (ten point loads, two trapezoids, a three-line site name) goes
+// on at the top of a layer of its own, which the run prints as a page; nothing is past a page.
+TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
+  projets_types::Nouveau_Projet();
+  // Narrow supports under heavy loads: the error list, answered "Dessiner", ends the note.
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;
+  SubCalcul::SetDisplay(&ecran);
+  TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
+  for (int r = 1; r <= 10; ++r) {
+    t.Ch[r][1] = 0.01;
+    t.Ch[r][2] = 0.005;
+    t.Ch[r][3] = 0.4 * r;
+  }
+  t.ChTrapeze[1] = TTrapeze{0.5, 2, 0.01, 0.02, 0.005, 0.005};
+  t.ChTrapeze[2] = TTrapeze{2.5, 2, 0.01, 0.02, 0.005, 0.005};
+  t.Decompose_ChTrapeze();
+  Module1::Entet->Nomchan.clear();
+  for (int i = 0; i < 60; ++i) Module1::Entet->Nomchan += "Tilleuls ";
+  ASSERT_EQ(Calcule_Notes().size(), 1u);
+  SubCalcul::SetDisplay(nullptr);
+  const WDessin& w = *Module1::FDessinNC;
+  ASSERT_EQ(w.Tab_Layers.size(), 2u) << Note(0).back().y;
+  EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 1");
+  EXPECT_EQ(w.Tab_Layers[1]->Name, "Poutre 1 (suite)");
+  EXPECT_EQ(w.Actif_Layer, 1);
+  EXPECT_EQ(Note(1).front().y, 20);
+  for (const Texte& x : Textes(w)) EXPECT_LE(x.y, double(w.Hauteur_Dessin) - 20) << x.t;
+  // The first page as full as it may be: its last line is within a line of its foot.
+  double bas = 0;
+  for (const Texte& x : Note(0)) bas = std::max(bas, x.y);
+  EXPECT_GT(bas, double(w.Hauteur_Dessin) - 20 - 24);
 }

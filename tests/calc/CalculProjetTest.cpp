@@ -391,6 +391,36 @@ TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
   }
 }
 
+// A header value outside the domain stands for every beam: the run says so once, and
+// neither calculates nor names any beam.
+TEST(Calcule_Projet, AHeaderValueOutsideIsNamedOnceForTheWholeRun) {
+  projets_types::Poutre_Continue();
+  Module1::Entet->Armapo[3] = -1000000;
+  RecordingCalcDisplay ecran;
+  SubCalcul::SetDisplay(&ecran);
+  std::vector<int> dessinees;
+  SubCalcul::CalculProjet run({}, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
+  run.Demarre();
+  int passes = 0;
+  while (!run.Termine()) {
+    run.Poutre_suivante();
+    ++passes;
+  }
+  run.Ferme();
+  SubCalcul::SetDisplay(nullptr);
+  const std::string attendu =
+      "En-tête : Espacement de peau (armatures) = -1e+06 cm : attendu entre 1 et 100 cm, nombre entier (des "
+      "armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre) ; aucune poutre calculée.";
+  EXPECT_EQ(ecran.Projets_Ecartes, std::vector<std::string>{attendu});
+  EXPECT_EQ(run.Refus_Entete(), attendu);
+  EXPECT_TRUE(ecran.Ecartees.empty());
+  EXPECT_TRUE(dessinees.empty());
+  EXPECT_EQ(passes, 0);
+  // Mended, the same project runs whole.
+  Module1::Entet->Armapo[3] = 25;
+  EXPECT_EQ(SubCalcul::Calcule_Projet().size(), 3u);
+}
+
 // The span after one outside the domain starts from its own support, as if the faulty one
 // were not there: it is designed exactly as alone.
 TEST(Calcule_Projet, ASpanOutsideTheDomainLeavesNothingToTheNext) {
@@ -423,9 +453,21 @@ TEST(Calcule_Projet, EveryBoundOfTheDomainRunsToTheEnd) {
       *Module1::Entet = x.e;
       Module1::Poutre.push_back(std::make_shared<TPoutre>(x.p));
       Module1::NBPoutre = 1;
+      RecordingCalcDisplay ecran;
+      SubCalcul::SetDisplay(&ecran);
       const std::vector<Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
-      ASSERT_EQ(rs.size(), 1u) << c.nom;
+      SubCalcul::SetDisplay(nullptr);
       const std::string champ = Domaine::Borne_De(c.champ).Nom;
+      // A header value outside the domain whatever the beam is named once, and nothing runs.
+      if (au_dela && Domaine::Hors_Domaine_Entete(x.e)) {
+        EXPECT_TRUE(rs.empty()) << c.nom;
+        ASSERT_EQ(ecran.Projets_Ecartes.size(), 1u) << c.nom;
+        EXPECT_EQ(ecran.Projets_Ecartes[0].rfind("En-tête : " + champ, 0), 0u) << c.nom << ": " << ecran.Projets_Ecartes[0];
+        EXPECT_TRUE(ecran.Ecartees.empty()) << c.nom;
+        continue;
+      }
+      EXPECT_TRUE(ecran.Projets_Ecartes.empty()) << c.nom;
+      ASSERT_EQ(rs.size(), 1u) << c.nom;
       if (au_dela) {
         EXPECT_EQ(rs[0].Raison.rfind(champ, 0), 0u) << c.nom << ": " << rs[0].Raison;
         EXPECT_FALSE(rs[0].Analyse || rs[0].Dimensionne) << c.nom;

@@ -82,7 +82,11 @@ inline const Cas kCas[] = {
     {"part suspendue", Champ::Part_Suspendue, [](Projet& x, double v) { x.p.Don[13] = v; }, 0.5, 1, true, 1.01},
     {"charge répartie", Champ::Charge_Repartie, [](Projet& x, double v) { x.p.Q = v; }, 1, 10, true, 10.01},
     {"identiques", Champ::Nb_Identique, [](Projet& x, double v) { x.p.Nb_identique = static_cast<int>(v); }, 3, 10000, true, 10001},
-    {"fruit", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, 0.05, -10, true, 1e12},
+    {"fruit", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, 0.05, -10, false, 1e12},
+    // No more than the section's height, 0.50.
+    {"fruit, hauteur de la section", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_g = v; }, 0.45, 0.5, true, 0.51},
+    {"fruit négatif, hauteur de la section", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, -0.1, -0.5, true,
+     -5},
     {"charge ponctuelle", Champ::Charge_Ponctuelle, [](Projet& x, double v) { x.p.Ch[10][2] = v; }, 0.05, 100, true, 1e300},
     {"abscisse", Champ::Abscisse_Charge, [](Projet& x, double v) { x.p.Ch[3][3] = v; }, 2.5, -100, true, 150},
     {"poutre secondaire",
@@ -185,6 +189,42 @@ inline const Cas kCas[] = {
     {"K", Champ::Coefficient_K, [](Projet& x, double v) { x.e.CK = v; }, 0.5, 1, true, 1.5},
     {"appui préfa", Champ::Appui_Prefa, [](Projet& x, double v) { x.e.Apprefa = v; }, 2, -100, true, 1e300},
     {"feu", Champ::Duree_Feu, [](Projet& x, double v) { x.e.Feu = v; }, 2, 4, true, 6},
+    {"unité", Champ::Unite_Charges, [](Projet& x, double v) { x.e.Mn = static_cast<int>(v); }, 100, 1000, true, 10},
+    {"montage", Champ::Diametre_Montage, [](Projet& x, double v) { x.e.Chm = static_cast<int>(v); }, 0, 12, true, 14},
+    {"transversaux", Champ::Diametre_Transversal, [](Projet& x, double v) { x.e.Cht = static_cast<int>(v); }, 8, 10, true, 7},
+    {"barres par lit", Champ::Barres_Par_Lit, [](Projet& x, double v) { x.e.Barmin_utilisateur = static_cast<int>(v); },
+     4, 200, true, -1},
+    {"lits", Champ::Nombre_Lits, [](Projet& x, double v) { x.e.Lipref_utilisateur = static_cast<int>(v); }, 0, 4, true, 5},
+    {"diamètre maxi", Champ::Diametre_Maxi, [](Projet& x, double v) { x.e.Fimax_utilisateur = static_cast<int>(v); },
+     25, 40, true, 41},
+    // Above the largest, 20 mm.
+    {"diamètre mini", Champ::Diametre_Mini, [](Projet& x, double v) { x.e.Fimin_utilisateur = static_cast<int>(v); },
+     0, 20, true, 25},
+    {"espacement des cadres",
+     Champ::Espacement_Cadres,
+     [](Projet& x, double v) {
+       x.e.FlEspac_cadre_libre = false;
+       x.e.Espact_utilisateur = static_cast<int>(v);
+     },
+     15, 1, true, 0},
+    {"pas des cadres",
+     Champ::Pas_Cadres,
+     [](Projet& x, double v) {
+       x.e.FlEspac_cadre_libre = false;
+       x.e.Espact_utilisateur = 10;
+       x.e.Inc_Espact_utilisateur = static_cast<int>(v);
+     },
+     5, 100, true, -2147483647 - 1},
+    {"peau, hauteur", Champ::Peau_Hauteur, [](Projet& x, double v) { x.e.Armapo[1] = static_cast<int>(v); }, 40, 1, true,
+     -1000000},
+    {"peau, hauteur INT_MIN", Champ::Peau_Hauteur, [](Projet& x, double v) { x.e.Armapo[1] = static_cast<int>(v); }, 60,
+     1000, true, -2147483647 - 1},
+    {"peau, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[2] = static_cast<int>(v); }, 8, 40, true, 9},
+    {"peau, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[3] = static_cast<int>(v); }, 20, 1,
+     true, -1000000},
+    {"épingles, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[5] = static_cast<int>(v); }, 20,
+     100, true, 2147483647},
+    {"k table", Champ::Liaison_Table, [](Projet& x, double v) { x.e.k_Table_Nervure = static_cast<int>(v); }, 0, 1, true, 2},
     {"levage, part",
      Champ::Levage_Part,
      [](Projet& x, double v) {

@@ -83,4 +83,45 @@ TEST_F(DomainePoutre, TheWordsOfARefusal) {
       << Domaine::Texte(*charge);
 }
 
+// The header's values that hold whatever the beam are found on the header alone; a cover is
+// judged against each beam's section, a batter against its height.
+TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
+  struct Ligne {
+    const char* nom;
+    std::function<void(cas_domaine::Projet&)> met;
+    bool entete;  // found on the header alone
+    const char* texte;
+  };
+  const Ligne lignes[] = {
+      {"skin-bar spacing", [](Projet& x) { x.e.Armapo[3] = -1000000; }, true,
+       "Espacement de peau (armatures) = -1e+06 cm : attendu entre 1 et 100 cm, nombre entier"},
+      {"assembly diameter", [](Projet& x) { x.e.Chm = 14; }, true,
+       "Diamètre des aciers de montage = 14 mm : attendu 0 (au choix) ou parmi 6, 8, 10, 12 mm"},
+      {"smallest above largest", [](Projet& x) { x.e.Fimin_utilisateur = 25; }, true,
+       "Diamètre mini. = 25 mm : attendu au plus le diamètre maxi., 20 mm"},
+      {"fixed spacing 0", [](Projet& x) {
+         x.e.FlEspac_cadre_libre = false;
+         x.e.Espact_utilisateur = 0;
+       }, true, "Espacement fixé des cadres = 0 cm"},
+      {"free spacing 0 is not read", [](Projet& x) { x.e.Espact_utilisateur = 0; }, false, ""},
+      {"cover of half the height", [](Projet& x) { x.e.Enr_vertical = 0.25; }, false,
+       "Enrobage (vertical) = 0,25 m : attendu inférieur à la moitié de la hauteur, 0,25 m"},
+      {"batter beyond the height", [](Projet& x) { x.p.Fruit_g = 5; }, false,
+       "Fruit (gauche) = 5 m : attendu entre -0,5 et 0,5 m, la hauteur h"},
+  };
+  for (const Ligne& l : lignes) {
+    Projet x;
+    l.met(x);
+    EXPECT_EQ(Domaine::Hors_Domaine_Entete(x.e).has_value(), l.entete) << l.nom;
+    const auto ecart = Domaine::Hors_Domaine(x.p, x.e);
+    ASSERT_EQ(ecart.has_value(), *l.texte != 0) << l.nom;
+    if (ecart) EXPECT_EQ(Domaine::Texte(*ecart).rfind(l.texte, 0), 0u) << l.nom << ": " << Domaine::Texte(*ecart);
+  }
+  Projet x;
+  x.e.Fc28 = 5;
+  EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Entete(x.e)),
+            "En-tête : Fc28 = 5 MPa : attendu entre 12 et 60 MPa, nombre entier (les règles de calcul valent pour "
+            "un béton de structure, de 12 à 60 MPa) ; aucune poutre calculée.");
+}
+
 }  // namespace

@@ -94,6 +94,23 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
   }
 }
 
+// A skin-bar spacing no building holds, in the header: one message for the whole run, not a
+// paragraph a beam, and no beam drawn.
+TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
+  Module1::Entet->Armapo[3] = -2147483647 - 1;
+  ui::DialogCalcul w({true, true, false});
+  w.show();
+  w.Poutre_suivante();
+  EXPECT_TRUE(Calques(Module1::FDessinP).empty());
+  EXPECT_TRUE(Calques(Module1::FDessinNC).empty());
+  EXPECT_TRUE(w.Ecartees.empty());
+  EXPECT_EQ(seam.count("message: "), 1);
+  EXPECT_EQ(seam.count("message: En-tête : Espacement de peau (armatures) = -2,14748e+09 cm : attendu entre 1 et 100 "
+                       "cm, nombre entier (des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de "
+                       "l'autre) ; aucune poutre calculée."),
+            1);
+}
+
 TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
   ui::DialogCalcul w({true, false, false});
   w.show();
@@ -110,7 +127,7 @@ TEST_F(DialogCalculTest, ABeamDrawnOffTheSheetIsLeftOutAndNamedAtTheEnd) {
   w.Poutre_suivante();
   EXPECT_EQ(Calques(Module1::FDessinP), (std::vector<std::string>{"Poutre 1", "Poutre 3"}));
   ASSERT_EQ(w.Non_Dessines.size(), 1u);
-  EXPECT_EQ(w.Non_Dessines[0].rfind("Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé à plus de ", 0), 0u)
+  EXPECT_EQ(w.Non_Dessines[0].rfind("Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille.", 0), 0u)
       << w.Non_Dessines[0];
   EXPECT_EQ(seam.count("message: Éléments laissés hors des dessins :\n" + w.Non_Dessines[0]), 1);
   EXPECT_EQ(seam.count("message: "), 1);

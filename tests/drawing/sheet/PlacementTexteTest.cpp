@@ -2,13 +2,16 @@
 // The approximate measurer: a character is half the size wide, the ascent 0.75 of the size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
+#include "platform/core/TextMetrics.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
 
 namespace {
@@ -110,6 +113,74 @@ TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
   const auto mot = Placement::Coupe_Lignes("anticonstitutionnellement", 40, s);
   ASSERT_EQ(mot.size(), 1u);
   EXPECT_EQ(mot[0], "anticon…");
+}
+
+// A proportional measurer: narrow and wide letters, a UTF-8 character counted once; it
+// counts its measures.
+struct Proportionnel : platform::TextMetrics {
+  double taille = 12;
+  int mesures = 0;
+  void setFont(const std::string&, double size, bool, bool, bool) override { taille = size; }
+  double width(const std::string& t) override {
+    ++mesures;
+    double l = 0;
+    for (unsigned char c : t) {
+      if ((c & 0xC0) == 0x80) continue;
+      l += c >= 0x80 ? 8 : std::string_view("il .,'").find(char(c)) != std::string_view::npos ? 3
+                       : std::string_view("mwMW").find(char(c)) != std::string_view::npos   ? 10
+                                                                                            : 6;
+    }
+    return l * taille / 12;
+  }
+  double ascent() override { return 0.75 * taille; }
+  double lineHeight() override { return 1.15 * taille; }
+};
+
+// The shortening as it was first written: one character off at a time, measuring each time.
+std::string Un_A_Un(std::string t, double largeur, platform::TextMetrics& m) {
+  if (m.width(t) <= largeur) return t;
+  const std::string points = "\xE2\x80\xA6";
+  while (!t.empty() && m.width(t + points) > largeur) {
+    std::size_t n = t.size();
+    while (n > 0 && (static_cast<unsigned char>(t[n - 1]) & 0xC0) == 0x80) --n;
+    const std::string plus_court = t.substr(0, n > 0 ? n - 1 : 0);
+    if (plus_court.empty()) break;
+    t = plus_court;
+  }
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t + points;
+}
+
+TEST(Ajuste_Largeur, ShortensAsOneCharacterAtATimeDidInAFewMeasures) {
+  Proportionnel m;
+  platform::setTextMetrics(&m);
+  const std::string textes[] = {
+      "",
+      "x",
+      "Wm",
+      "Chantier: Les Grands Tilleuls",
+      "Résidence « Été » — bâtiment B",
+      "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+      "illi illi illi illi illi illi illi",
+      "un mot   puis des espaces     puis la fin",
+      "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ",
+  };
+  for (const std::string& t : textes)
+    for (double largeur : {0.0, 5.0, 14.0, 20.0, 33.0, 60.0, 97.0, 150.0, 400.0}) {
+      m.mesures = 0;
+      const std::string attendu = Un_A_Un(t, largeur, m);
+      const int mesures_un_a_un = m.mesures;
+      m.mesures = 0;
+      EXPECT_EQ(Placement::Ajuste_Largeur(t, largeur, {12}, 12).texte, attendu) << t << " in " << largeur;
+      EXPECT_LE(m.mesures, std::max(mesures_un_a_un, 10)) << t << " in " << largeur;
+    }
+  // Ten thousand characters: some fifteen measures, not ten thousand.
+  const std::string long_texte(10000, 'a');
+  m.mesures = 0;
+  const std::string court = Placement::Ajuste_Largeur(long_texte, 100, {12}, 12).texte;
+  EXPECT_EQ(court, std::string(15, 'a') + "\xE2\x80\xA6");  // 15 x 6 + 8 = 98
+  EXPECT_LE(m.mesures, 20);
+  platform::setTextMetrics(nullptr);
 }
 
 TEST_F(PlacementTexte, HeldBackTextsGoWhereTheyAreClear) {
