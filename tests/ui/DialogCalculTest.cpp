@@ -95,7 +95,7 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
 }
 
 // A skin-bar spacing no building holds, in the header: one message for the whole run, not a
-// paragraph a beam, and no beam drawn.
+// paragraph a beam, and no beam drawn, which is said first.
 TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
   Module1::Entet->Armapo[3] = -2147483647 - 1;
   ui::DialogCalcul w({true, true, false});
@@ -105,7 +105,8 @@ TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
   EXPECT_TRUE(Calques(Module1::FDessinNC).empty());
   EXPECT_TRUE(w.Ecartees.empty());
   EXPECT_EQ(seam.count("message: "), 1);
-  EXPECT_EQ(seam.count("message: En-tête : Espacement de peau (armatures) = -2,14748e+09 cm : attendu entre 1 et 100 "
+  EXPECT_EQ(seam.count("message: Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée.\n\n"
+                       "En-tête : Espacement de peau (armatures) = -2,14748e+09 cm : attendu entre 1 et 100 "
                        "cm, nombre entier (des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de "
                        "l'autre) ; aucune poutre calculée."),
             1);
