@@ -29,6 +29,10 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
   const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd, Porte = SubCalcul::Porte;
   const double yB = Yd + Hd;
+  // The values are set once their chains are drawn, also in the preview, which sets its other
+  // texts at once.
+  const bool differe = Differe;
+  Differe = true;
 
   if (Apg > 0) Cote_horizontal(w, Xd, yB + 120, 0, 100, Apg, true, false, true);
   Cote_horizontal(w, Xd + Apg * E, yB + 120, 0, 100, Porte, true, true, false);
@@ -54,21 +58,33 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     Pose(w, std::move(a));
   }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);
-  if (!final) return;
+  auto fin = [&] {
+    if (differe) return;
+    Pose_Textes(w);
+    Differe = false;
+  };
+  if (!final) return fin();
 
   // Where the bottom layers start: layer 0 and the layers starting in the span chained on one
-  // line, the others starting in the support on the line above.
+  // line from the left support's inner face, the others starting in the support on the line
+  // above. Layer 0 starting in the span is the chain's first link, from the inner face: so the
+  // face has its tick and every value reads as the distance between its own ticks.
   const TabAcier& AI = SubCalcul::AI;
   const double s0 = AI(0, 2);
-  Cote_horizontal(w, Xd + (Apg + s0) * E, yB + 50, 0, 100, std::abs(s0), true, true, true);
-  double atteint = 0;
+  Cote_horizontal(w, Xd + (Apg + std::min(s0, 0.0)) * E, yB + 50, 0, 100, std::abs(s0), true, true,
+                  true);
+  double atteint = std::max(s0, 0.0);
   for (int i = 1; i < SubCalcul::Nli; ++i) {
     const double s = AI(i, 2);
-    if (s > 0) {
+    if (s > atteint) {
       Cote_horizontal(w, Xd + (Apg + atteint) * E, yB + 50, 0, 100, s - atteint, false, true,
                       true);
       atteint = s;
-    } else if (s != s0) {
+    } else if (s > 0 && s < atteint && s != s0) {
+      // Starting in the span short of where the chain has reached: from the inner face, on the
+      // line above.
+      Cote_horizontal(w, Xd + Apg * E, yB + 30, 0, 100, s, true, true, true);
+    } else if (s <= 0 && s != s0) {
       Cote_horizontal(w, std::round(Xd + (Apg + s) * E), yB + 30, 0, 100, std::abs(s), true, true,
                       true);
     }
@@ -120,4 +136,5 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
   }
+  fin();
 }
