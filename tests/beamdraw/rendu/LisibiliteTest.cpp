@@ -3,7 +3,6 @@
 // the program's own text measurer; each page is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -229,39 +228,30 @@ lisibilite::Echelles Dessine_Poutres() {
   return echelles;
 }
 
-int Lit_Cotes(WDessin& w, const lisibilite::Echelles& echelles, const std::string& nom, int& valeurs) {
-  const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(w, echelles);
-  EXPECT_EQ(lisibilite::Liste(l.defauts), "") << nom;
-  valeurs += l.valeurs;
-  return l.hors;
+void Verifie_Cotes(WDessin& w, const lisibilite::Echelles& echelles, const std::string& nom) {
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, echelles).defauts), "") << nom;
+  Peint_Pages(w, "cotes-" + nom + "-");
 }
 }  // namespace
 
 TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
-  int hors = 0, valeurs = 0;
   for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"}) {
     Pages s;
     Pages::Lit(std::string(nom) + ".CRVN");
-    const lisibilite::Echelles e = Dessine_Poutres();
-    hors += Lit_Cotes(*s.f, e, nom, valeurs);
-    Peint_Pages(*s.f, std::string("cotes-") + nom + "-");
+    Verifie_Cotes(*s.f, Dessine_Poutres(), nom);
   }
   std::vector<Cas> cas = Poutres_Generees();
   for (Cas& c : Poutres_Cotes()) cas.push_back(std::move(c));
   for (const Cas& c : cas) {
     Pages s;
     c.projet();
-    const lisibilite::Echelles e = Dessine_Poutres();
-    hors += Lit_Cotes(*s.f, e, c.name, valeurs);
-    Peint_Pages(*s.f, std::string("cotes-") + c.name + "-");
+    Verifie_Cotes(*s.f, Dessine_Poutres(), c.name);
   }
-  {
+  for (const double attentes : {0.3, 1.5}) {
     Pages s;
-    toutes_familles::Tout_Dessine(*s.f);
+    toutes_familles::Tout_Dessine(*s.f, attentes);
     const lisibilite::Echelles e{{s.f->Actif_Layer, {SubDessin::Ece * WDModule1::rex / 100,
                                                      SubDessin::Ecc * WDModule1::rex / 100}}};
-    hors += Lit_Cotes(*s.f, e, "every-bar-family", valeurs);
-    Peint_Pages(*s.f, "cotes-every-bar-family-");
+    Verifie_Cotes(*s.f, e, "every-bar-family-" + Module1::rtoa(100 * attentes, 0));
   }
-  std::fprintf(stderr, "cotes: %d of %d values outside their interval\n", hors, valeurs);
 }
