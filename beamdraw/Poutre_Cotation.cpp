@@ -46,13 +46,15 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     }
   }
   {
-    // The span over its dimension line, or lifted with a leader when the span is too short.
+    // The span over its dimension line, or lifted with a leader when it does not fit between
+    // the span's ticks: set across them it would read as another length.
     Placement::A_Poser a;
     a.texte = portee;
     a.style.alignement = 1;
     const double xm = Xd + (Apg + Porte / 2) * E;
-    a.candidats.push_back({xm, yB + 117});
-    a.leve = 1;
+    if (Placement::Boite_Texte(portee, 0, 0, a.style).Largeur() + 2 <= std::abs(Porte * E))
+      a.candidats.push_back({xm, yB + 117});
+    a.leve = a.candidats.size();
     a.attache = {xm, yB + 119};
     for (double d : {0., 30., -30., 60., -60.}) a.candidats.push_back({xm + d, yB + 105});
     Pose(w, std::move(a));

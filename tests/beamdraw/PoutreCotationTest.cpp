@@ -187,3 +187,19 @@ TEST(CotationElevation, BarStartsInTheSpanChainedFromTheInnerFace) {
   const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
   EXPECT_EQ(lisibilite::Liste(l.defauts), "");
 }
+
+// A span text wider than the span's ticks is lifted, its leader ending between them.
+TEST(CotationElevation, ASpanTextTooWideForItsTicksIsLifted) {
+  FeuillePoutre s;
+  Module1::Entet->Apprefa = 10;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 0.5, 0.2, 0.5, 0.2, 0.2, 0, 0);
+  p.Fl_Prefa = true;
+  Place(100, 0.5, 0.2, 0.2);
+  CotationElevation(p, *s.f, false);
+  const auto t = s.Texte("50 ( Préfa. 70 )");
+  ASSERT_TRUE(t);
+  EXPECT_LT(t->y, 367);
+  const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {1.0}}});
+  EXPECT_EQ(lisibilite::Liste(l.defauts), "");
+  EXPECT_EQ(l.valeurs, 3);
+}
