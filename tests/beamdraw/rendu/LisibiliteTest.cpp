@@ -189,9 +189,9 @@ std::vector<Cas> Poutres_Cotes() {
       {"new-user",
        [] {
          projets_types::Nouveau_Projet();
-         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.25, 0.50, 0.25, 0.25, 0.012, 0.008, "P1", "P2");
-         exemples::Ajoute_Travee(2, 1, 3, 6.00, 0.25, 0.50, 0.25, 0.25, 0.012, 0.008, "P2", "P3");
-         exemples::Ajoute_Travee(3, 2, 0, 3.80, 0.25, 0.50, 0.25, 0.25, 0.012, 0.008, "P3", "P4");
+         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 6.00, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 3.80, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P3", "P4");
        }},
       {"twenty-spans",
        [] {
