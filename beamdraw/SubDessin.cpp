@@ -67,7 +67,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   if (l + 2 <= L) {
     if (milieu - 5 >= c.m && milieu - 5 + l <= c.M) a.candidats.push_back({milieu - 5, c.y - 3});
     a.candidats.push_back({milieu - l / 2, c.y - 3});
-    for (double d = 3; d <= L / 2; d += 3)
+    for (double d = 3; d <= std::min(L / 2, 60.0); d += 3)
       for (double x : {milieu - l / 2 - d, milieu - l / 2 + d})
         if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - 3});
   } else {

@@ -210,9 +210,14 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
     for (const Ecrit& t : s.Textes()) {
       if (t.texte == "Voile V1") continue;
       EXPECT_GE(t.taille, 8) << c.name << ": " << t.texte;
-      if (c.leve && t.texte == c.leve) EXPECT_LT(t.y, y - 3) << c.name;
-      else EXPECT_DOUBLE_EQ(t.y, y - 3) << c.name << ": " << t.texte;
-      if (c.dehors && t.texte == c.dehors) EXPECT_LE(t.droite, x0) << c.name;
+      if (c.leve && t.texte == c.leve) {
+        EXPECT_LT(t.y, y - 3) << c.name;
+      } else {
+        EXPECT_DOUBLE_EQ(t.y, y - 3) << c.name << ": " << t.texte;
+      }
+      if (c.dehors && t.texte == c.dehors) {
+        EXPECT_LE(t.droite, x0) << c.name;
+      }
     }
   }
 }
