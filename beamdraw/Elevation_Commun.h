@@ -5,6 +5,11 @@
 
 namespace SubDessin {
 
+// How far above the top face the dimension of a top bar's length inside a support runs: next
+// to the bar it measures, just over the marks' row (14 points high, from 22 to 8 above the
+// face), so that neither pushes the other along the bar.
+inline constexpr double Cote_Courte = 28;
+
 // The run, each way, of a hook 15 diameters long (d mm) bent at 45 degrees, points at the
 // view's scale; 1.414 as the drawings have always had it, not the exact square root of 2.
 inline double Crochet(double d) { return 0.015 * d * E / 1.414; }

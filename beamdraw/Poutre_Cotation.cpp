@@ -29,6 +29,10 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
   const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd, Porte = SubCalcul::Porte;
   const double yB = Yd + Hd;
+  // The values are set once their chains are drawn, also in the preview, which sets its other
+  // texts at once.
+  const bool differe = Differe;
+  Differe = true;
 
   if (Apg > 0) Cote_horizontal(w, Xd, yB + 120, 0, 100, Apg, true, false, true);
   Cote_horizontal(w, Xd + Apg * E, yB + 120, 0, 100, Porte, true, true, false);
@@ -42,33 +46,47 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     }
   }
   {
-    // The span over its dimension line, or lifted with a leader when the span is too short.
+    // The span over its dimension line, or lifted with a leader when it does not fit between
+    // the span's ticks: set across them it would read as another length.
     Placement::A_Poser a;
     a.texte = portee;
     a.style.alignement = 1;
     const double xm = Xd + (Apg + Porte / 2) * E;
-    a.candidats.push_back({xm, yB + 117});
-    a.leve = 1;
+    if (Placement::Boite_Texte(portee, 0, 0, a.style).Largeur() + 2 <= std::abs(Porte * E))
+      a.candidats.push_back({xm, yB + 117});
+    a.leve = a.candidats.size();
     a.attache = {xm, yB + 119};
     for (double d : {0., 30., -30., 60., -60.}) a.candidats.push_back({xm + d, yB + 105});
     Pose(w, std::move(a));
   }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);
-  if (!final) return;
+  auto fin = [&] {
+    if (differe) return;
+    Pose_Textes(w);
+    Differe = false;
+  };
+  if (!final) return fin();
 
   // Where the bottom layers start: layer 0 and the layers starting in the span chained on one
-  // line, the others starting in the support on the line above.
+  // line from the left support's inner face, the others starting in the support on the line
+  // above. Layer 0 starting in the span is the chain's first link, from the inner face: so the
+  // face has its tick and every value reads as the distance between its own ticks.
   const TabAcier& AI = SubCalcul::AI;
   const double s0 = AI(0, 2);
-  Cote_horizontal(w, Xd + (Apg + s0) * E, yB + 50, 0, 100, std::abs(s0), true, true, true);
-  double atteint = 0;
+  Cote_horizontal(w, Xd + (Apg + std::min(s0, 0.0)) * E, yB + 50, 0, 100, std::abs(s0), true, true,
+                  true);
+  double atteint = std::max(s0, 0.0);
   for (int i = 1; i < SubCalcul::Nli; ++i) {
     const double s = AI(i, 2);
-    if (s > 0) {
+    if (s > atteint) {
       Cote_horizontal(w, Xd + (Apg + atteint) * E, yB + 50, 0, 100, s - atteint, false, true,
                       true);
       atteint = s;
-    } else if (s != s0) {
+    } else if (s > 0 && s < atteint && s != s0) {
+      // Starting in the span short of where the chain has reached: from the inner face, on the
+      // line above.
+      Cote_horizontal(w, Xd + Apg * E, yB + 30, 0, 100, s, true, true, true);
+    } else if (s <= 0 && s != s0) {
       Cote_horizontal(w, std::round(Xd + (Apg + s) * E), yB + 30, 0, 100, std::abs(s), true, true,
                       true);
     }
@@ -120,4 +138,5 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
   }
+  fin();
 }

@@ -63,8 +63,9 @@ void Elevation_Aciers_015M0_Gauche(TPoutre& /*t*/, WDessin& w) {
   // Debut_montage then holds what an earlier span left.
   const double Lg = Apg - a;
   const bool montage = SubCalcul::Apg > 0 && SubCalcul::Apd > 0;
+  // Just above the bar it measures, over the assembly bars' own when both are drawn.
   if (Lg != std::abs(SubCalcul::AI(0, 2)) && !(montage && a == std::abs(SubCalcul::Debut_montage)))
-    Cote_horizontal(w, x0, Yd - 45, 0, 100, Lg, true, true, true);
+    Cote_horizontal(w, x0, montage ? Yd - Cote_Courte - 15 : Yd - Cote_Courte, 0, 100, Lg, true, true, true);
 }
 
 void Elevation_Aciers_015M0_Droit(TPoutre& /*t*/, WDessin& w) {
@@ -78,5 +79,5 @@ void Elevation_Aciers_015M0_Droit(TPoutre& /*t*/, WDessin& w) {
   }
   Trait(w, x0, y0, x0 - (A(2, 2) + Apd - a) * E, y0, Plume_Barre);
   Repere_015M0(w, Xd + Ld - (Apd + A(2, 2) / 2) * E);
-  Cote_horizontal(w, Xd + Ld - Apd * E, Yd - 45, 0, 100, Apd - a, true, true, true);
+  Cote_horizontal(w, Xd + Ld - Apd * E, Yd - Cote_Courte, 0, 100, Apd - a, true, true, true);
 }

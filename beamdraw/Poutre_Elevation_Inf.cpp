@@ -107,5 +107,6 @@ void Elevation_AcierSup(TPoutre& /*t*/, WDessin& w) {
   ++nbb;
   // The anchorage in the left support, unless the bars enter it as far as the lowest layer.
   const double a = SubCalcul::Apg - std::abs(debut);
-  if (a != std::abs(SubCalcul::AI(0, 2))) Cote_horizontal(w, xs, Yd - 30, 0, 100, a, true, true, true);
+  if (a != std::abs(SubCalcul::AI(0, 2)))
+    Cote_horizontal(w, xs, Yd - Cote_Courte, 0, 100, a, true, true, true);
 }

@@ -1,6 +1,9 @@
 #include "beamdraw/SubDessin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "drawing/sheet/WDessin.h"
@@ -13,8 +16,88 @@ namespace {
 constexpr std::int64_t Noir = 7;
 constexpr double Trait_Fin = 0.25;  // dimension lines, ticks, mark boxes, rectangle hatching
 
-// The side a dimension value too wide for its ticks tries first, changed at each such value.
+// The side a lone dimension's value too wide for its ticks tries first, changed at each such
+// value.
 bool Cote_A_Droite = true;
+
+// The smallest size a dimension value is set at to stay between its own ticks.
+constexpr double Taille_Min_Cote = 8;
+
+// A dimension of the view: where its ticks stand on its level and, until it is set, its value.
+struct Cote {
+  double y = 0, m = 0, M = 0;
+  std::string texte;  // empty: no value
+  std::size_t rang = 0;  // its value's place among the view's texts
+};
+// The dimensions drawn since the view's texts were last set. Dimensions at one level that meet
+// form a chain, and a value is read against the ticks it stands between: so a value is set
+// between its own ticks, beyond the chain's end ticks, or lifted over its own ticks with a
+// leader, never between the ticks of another dimension of the chain.
+std::vector<Cote> Cotes;
+// The view's texts in the order drawn, a dimension's value holding its place until its chain
+// is known: the order in which they are set decides which finds room first.
+std::vector<Placement::A_Poser> Textes_Vue;
+
+// The candidates of the value of dimension i, by the chain it belongs to.
+Placement::A_Poser Place_Cote(std::size_t i) {
+  const Cote& c = Cotes[i];
+  const auto meme_niveau = [&](const Cote& k) { return std::abs(k.y - c.y) < 0.01; };
+  double A = c.m, B = c.M;
+  for (bool etendue = true; etendue;) {
+    etendue = false;
+    for (const Cote& k : Cotes)
+      if (meme_niveau(k) && k.m <= B + 0.01 && k.M >= A - 0.01 && (k.m < A || k.M > B)) {
+        A = std::min(A, k.m), B = std::max(B, k.M);
+        etendue = true;
+      }
+  }
+  const bool seule = A >= c.m - 0.01 && B <= c.M + 0.01;
+  const bool bout_gauche = c.m <= A + 0.01, bout_droit = c.M >= B - 0.01;
+
+  Placement::A_Poser a;
+  a.texte = c.texte;
+  const double L = c.M - c.m, milieu = (c.m + c.M) / 2;
+  auto largeur = [&] { return Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur(); };
+  // Between its own ticks, smaller if need be down to the least readable size.
+  double l = largeur();
+  while (l + 2 > L && a.style.taille - 1 >= Taille_Min_Cote) {
+    a.style.taille -= 1;
+    l = largeur();
+  }
+  if (l + 2 <= L) {
+    if (milieu - 5 >= c.m && milieu - 5 + l <= c.M) a.candidats.push_back({milieu - 5, c.y - 3});
+    a.candidats.push_back({milieu - l / 2, c.y - 3});
+    for (double d = 3; d <= std::min(L / 2, 60.0); d += 3)
+      for (double x : {milieu - l / 2 - d, milieu - l / 2 + d})
+        if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - 3});
+  } else {
+    a.style.taille = 12;
+    l = largeur();
+    if (seule) Cote_A_Droite = !Cote_A_Droite;
+  }
+  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out.
+  for (double plus : {0., 14.}) {
+    const Point d{B + 7 + plus, c.y - 3}, g{A - 7 - l - plus, c.y - 3};
+    const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
+    if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
+    if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
+  }
+  // Lifted above the line, over its own ticks, its leader ending between them.
+  a.leve = a.candidats.size();
+  a.attache = {milieu, c.y - 1};
+  for (double h : {14., 26., 38.})
+    for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  return a;
+}
+
+// Hands the view's texts, the dimensions' values among them, to the texts to be set.
+void Transmet() {
+  for (std::size_t i = 0; i < Cotes.size(); ++i)
+    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
+  for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
+  Textes_Vue.clear();
+  Cotes.clear();
+}
 }  // namespace
 
 // The searches stop one step above 0.1 rather than at it: after nineteen subtractions of 0.1
@@ -32,8 +115,10 @@ double Echelle_Coupe(double hauteur, double rex) {
 }
 
 void Pose(WDessin& w, Placement::A_Poser a) {
-  Attente.Ajoute(std::move(a));
-  if (!Differe) Attente.Pose(w);
+  Textes_Vue.push_back(std::move(a));
+  if (Differe) return;
+  Transmet();
+  Attente.Pose(w);
 }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
@@ -46,12 +131,15 @@ void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
 }
 
 void Pose_Textes(WDessin& w) {
+  Transmet();
   Attente.Pose(w);
   Cote_A_Droite = true;
 }
 
 void Debut_Textes() {
   Attente = {};
+  Cotes.clear();
+  Textes_Vue.clear();
   Cote_A_Droite = true;
 }
 
@@ -70,27 +158,16 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   if (trait_gauche) w.Add_Line(x, y - 5, x, y + 5, Trait_Fin, Noir, false, false);
   if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
   w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
-  if (!valeur) return;
-  Placement::A_Poser a;
-  a.texte = Module1::rtoa(longueur * facteur, decimales);
-  const double l = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
-  const double m = x + std::min(L, 0.0), M = x + std::max(L, 0.0), milieu = (m + M) / 2;
-  if (x + L / 2 - 5 >= m && x + L / 2 - 5 + l <= M) a.candidats.push_back({x + L / 2 - 5, y - 3});
-  if (l + 2 <= M - m) a.candidats.push_back({milieu - l / 2, y - 3});
-  // Beside the ticks, clear of the line's overrun, then further out.
-  const Point droite{M + 7, y - 3}, gauche{m - 7 - l, y - 3};
-  if (a.candidats.empty()) Cote_A_Droite = !Cote_A_Droite;
-  for (double plus : {0., 14.}) {
-    const Point d{droite.x + plus, droite.y}, g{gauche.x - plus, gauche.y};
-    a.candidats.push_back(Cote_A_Droite ? d : g);
-    a.candidats.push_back(Cote_A_Droite ? g : d);
+  // The value is set once the chain it belongs to is known: with the view's texts, or at once
+  // outside a view, the dimension then standing alone.
+  Cotes.push_back({y, x + std::min(L, 0.0), x + std::max(L, 0.0),
+                   valeur ? Module1::rtoa(longueur * facteur, decimales) : std::string(),
+                   Textes_Vue.size()});
+  if (!valeur) {
+    if (!Differe) Cotes.pop_back();
+    return;
   }
-  // Lifted above the line, over its middle.
-  a.leve = a.candidats.size();
-  a.attache = {milieu, y - 1};
-  for (double h : {14., 26.})
-    for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, y - 3 - h});
-  Pose(w, std::move(a));
+  Pose(w, {});
 }
 
 // Two points walk the rectangle's edges in step, P down the left edge then along the bottom,

@@ -90,9 +90,13 @@ double Echelle_Coupe(double hauteur, double rex);
 void Numerote(WDessin& w, int n, double x, double y, bool glisse = true);
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
-// decimals, 5 points left of the middle, 3 above the line) on request. A value that does not
-// fit between its ticks, or would lie on other ink, is set beside the ticks (the side taken
-// first alternating from one such value to the next) or lifted above the line with a leader.
+// decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view
+// that meet at one level form a chain, and a value is read against the ticks it stands
+// between: one that does not fit between its own ticks, or would lie on other ink, is set
+// there smaller (down to 8 points), else beyond the chain's end tick next to it, else lifted
+// over its own ticks with a leader ending between them. In a view (Differe) the values are set
+// with its other texts, once every chain is drawn; outside, at once, the dimension standing
+// alone (the side taken first alternating from one such value to the next).
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur);
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with

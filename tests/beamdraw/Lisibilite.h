@@ -4,10 +4,13 @@
 // row, one note page) is a page of its own and is checked alone. Boxes come from the installed
 // text measurer.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/model/Objet_BasePolygon.h"
@@ -81,6 +84,193 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
             << ", " << std::lround(s.b.y) << ") sur " << Nom(*textes[i]);
           r.push_back(o.str());
         }
+    }
+  }
+  return r;
+}
+
+// ---- Dimension values read against their ticks ------------------------------------------------
+// A draughtsman reads a dimension value against the ticks it stands between: inside an interval
+// it gives that interval; beyond a chain's end tick, the end interval next to it; lifted above the
+// line, the interval its leader ends in. Chains are found from the ink alone: horizontal lines
+// carrying ticks (10 points, centred on them), joined where they meet at one level; values are
+// the numbers whose baseline stands 3 points above such a line, or whose leader ends 1 point above.
+
+struct Chaine {
+  double y = 0, x1 = 0, x2 = 0;
+  std::vector<double> traits;  // the ticks' x, increasing
+};
+
+// The chains of one layer.
+inline std::vector<Chaine> Chaines(const WDessin& w, std::int64_t calque) {
+  std::vector<Segment> horizontaux;
+  std::vector<Point> traits;  // a tick: its x and the level it is centred on
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
+    if (o->Num_Layer != calque || !dynamic_cast<const Objet_Line*>(o)) continue;
+    const Point a = o->LPoints[0], b = o->LPoints[1];
+    if (std::abs(a.y - b.y) < 1e-6 && a.x != b.x)
+      horizontaux.push_back({{std::min(a.x, b.x), a.y}, {std::max(a.x, b.x), a.y}});
+    else if (std::abs(a.x - b.x) < 1e-6 && std::abs(std::abs(a.y - b.y) - 10) < 0.01)
+      traits.push_back({a.x, (a.y + b.y) / 2});
+  }
+  std::vector<Chaine> morceaux;
+  for (const Segment& h : horizontaux) {
+    Chaine c{h.a.y, h.a.x, h.b.x, {}};
+    for (const Point& t : traits)
+      if (std::abs(t.y - c.y) < 0.01 && t.x >= c.x1 - 0.01 && t.x <= c.x2 + 0.01) c.traits.push_back(t.x);
+    if (!c.traits.empty()) morceaux.push_back(std::move(c));
+  }
+  std::sort(morceaux.begin(), morceaux.end(), [](const Chaine& a, const Chaine& b) {
+    return std::abs(a.y - b.y) >= 0.01 ? a.y < b.y : a.x1 < b.x1;
+  });
+  std::vector<Chaine> r;
+  for (Chaine& m : morceaux) {
+    if (!r.empty() && std::abs(r.back().y - m.y) < 0.01 && m.x1 <= r.back().x2 + 0.01) {
+      r.back().x2 = std::max(r.back().x2, m.x2);
+      r.back().traits.insert(r.back().traits.end(), m.traits.begin(), m.traits.end());
+    } else {
+      r.push_back(std::move(m));
+    }
+  }
+  for (Chaine& c : r) {
+    std::sort(c.traits.begin(), c.traits.end());
+    c.traits.erase(std::unique(c.traits.begin(), c.traits.end(), [](double a, double b) { return b - a < 0.05; }),
+                   c.traits.end());
+  }
+  std::erase_if(r, [](const Chaine& c) { return c.traits.size() < 2; });
+  return r;
+}
+
+// A value as read: the text, its number and decimals, its chain and the interval it gives
+// (-1: between ticks that bound no interval of its, across a tick).
+struct Cote_Lue {
+  const Objet_String* s = nullptr;
+  double valeur = 0;
+  int decimales = 0;
+  const Chaine* chaine = nullptr;
+  int intervalle = -1;
+  bool levee = false;
+};
+
+// The leading number of a text that starts with a digit, and its decimals.
+inline bool Nombre(const std::string& t, double& v, int& decimales) {
+  if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return false;
+  std::size_t i = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  decimales = 0;
+  if (i + 1 < t.size() && t[i] == '.' && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++decimales;
+  }
+  v = std::stod(t.substr(0, i));
+  return true;
+}
+
+inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const std::vector<Chaine>& chaines) {
+  std::vector<Segment> traits;
+  std::vector<Placement::Boite> cadres;
+  std::vector<const Objet_String*> textes;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
+    if (o->Num_Layer != calque) continue;
+    const auto& p = o->LPoints;
+    if (auto* s = dynamic_cast<const Objet_String*>(o)) textes.push_back(s);
+    else if (dynamic_cast<const Objet_Line*>(o)) traits.push_back({p[0], p[1]});
+    else if (dynamic_cast<const Objet_Rect*>(o))
+      cadres.push_back({std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[1].x),
+                        std::max(p[0].y, p[1].y)});
+  }
+  std::vector<Cote_Lue> r;
+  for (const Objet_String* s : textes) {
+    Cote_Lue c;
+    c.s = s;
+    if (!Nombre(s->Texte, c.valeur, c.decimales)) continue;
+    const Placement::Boite b = Encre(*s);
+    if (std::any_of(cadres.begin(), cadres.end(), [&](const Placement::Boite& k) {
+          return b.x1 >= k.x1 - 0.5 && b.x2 <= k.x2 + 0.5 && b.y1 >= k.y1 - 0.5 && b.y2 <= k.y2 + 0.5;
+        }))
+      continue;  // a bar's mark
+    // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks.
+    for (const Chaine& k : chaines) {
+      for (const Segment& t : traits)
+        for (const auto& [d, a] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}})
+          if (std::abs(d.y - (b.y2 + 1)) < 0.05 && d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 &&
+              std::abs(a.y - (k.y - 1)) < 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
+            c.chaine = &k;
+            c.levee = true;
+            c.intervalle = int(std::upper_bound(k.traits.begin(), k.traits.end(), a.x) - k.traits.begin()) - 1;
+          }
+    }
+    if (!c.levee) {
+      // On a line: the nearest chain whose line it stands 3 points above.
+      double mieux = 60;
+      for (const Chaine& k : chaines) {
+        if (std::abs(s->LPoints[1].y - (k.y - 3)) > 0.5) continue;
+        const double d = std::max({0.0, k.traits.front() - b.x2, b.x1 - k.traits.back()});
+        if (d < mieux) mieux = d, c.chaine = &k;
+      }
+      if (!c.chaine) continue;
+      const std::vector<double>& t = c.chaine->traits;
+      const std::size_t n = t.size();
+      constexpr double tol = Tolerance;
+      if (b.x2 <= t.front() + tol) c.intervalle = 0;
+      else if (b.x1 >= t.back() - tol) c.intervalle = int(n) - 2;
+      else
+        for (std::size_t i = 0; i + 1 < n; ++i)
+          if (b.x1 >= t[i] - tol && b.x2 <= t[i + 1] + tol) c.intervalle = int(i);
+      // A one-digit value of a narrow end interval may run across the chain's end tick.
+      if (c.intervalle < 0 && s->Texte.size() == 1 && c.valeur >= 3 && c.valeur <= 6) {
+        if (b.x1 < t.front() && b.x2 <= t[1] + tol) c.intervalle = 0;
+        if (b.x2 > t.back() && b.x1 >= t[n - 2] - tol) c.intervalle = int(n) - 2;
+      }
+    }
+    r.push_back(c);
+  }
+  return r;
+}
+
+// What the dimension values of a sheet say wrong, one line each, and how many values stand
+// outside an interval of their own (across a tick, or giving an interval of another length).
+struct Lecture_Cotes {
+  std::vector<std::string> defauts;
+  int valeurs = 0, hors = 0;
+};
+
+// `echelles` gives the scales of a layer's views, points per centimetre; a value is read at the
+// one under which it comes nearest. The values of a layer without scales are only checked for
+// standing within an interval or outside their chain.
+using Echelles = std::map<std::int64_t, std::vector<double>>;
+
+inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) {
+  Lecture_Cotes r;
+  std::int64_t calques = 0;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const std::vector<Chaine> chaines = Chaines(w, c);
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    const auto e = echelles.find(c);
+    for (const Cote_Lue& v : Cotes(w, c, chaines)) {
+      ++r.valeurs;
+      if (v.intervalle < 0) {
+        ++r.hors;
+        r.defauts.push_back(ici + "cote " + Nom(*v.s) + " entre des traits qui ne sont pas les siens");
+        continue;
+      }
+      if (e == echelles.end() || e->second.empty()) continue;
+      const double longueur =
+          v.chaine->traits[std::size_t(v.intervalle) + 1] - v.chaine->traits[std::size_t(v.intervalle)];
+      double lu = 0, ecart = INFINITY;
+      for (const double s : e->second)
+        if (std::abs(longueur / s - v.valeur) < ecart) lu = longueur / s, ecart = std::abs(lu - v.valeur);
+      // As printed: rounded to its decimals.
+      if (ecart > (v.decimales > 0 ? 0.05 : 0.5) + 1e-6 * lu) {
+        ++r.hors;
+        std::ostringstream o;
+        o << ici << "cote " << Nom(*v.s) << " lue sur un intervalle de " << std::round(lu * 100) / 100 << " cm";
+        r.defauts.push_back(o.str());
+      }
     }
   }
   return r;

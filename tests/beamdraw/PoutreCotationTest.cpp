@@ -4,6 +4,7 @@
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 namespace {
 // An elevation laid out by hand: left end at 100, top at 200, 50 points high, E points a metre.
@@ -144,4 +145,61 @@ TEST(CotationElevation, BarStartsChainedInTheSpanAndAboveInTheSupport) {
   EXPECT_TRUE(s.Texte("10", debut));
   EXPECT_TRUE(s.Texte("50", debut));
   EXPECT_TRUE(s.Texte("5", debut));
+}
+
+// Layer 0 starting in the span, 2.5 cm from the left support's inner face, and layer 1 at
+// 35 cm: the chain runs from the face, ticked there, each value the distance between its own
+// ticks ("3" and 32.5 cm rounded, not "3" and "35" over 2.5 and 30 cm). A layer starting in the span short
+// of where the chain has reached is dimensioned from the face on the line above.
+TEST(CotationElevation, BarStartsInTheSpanChainedFromTheInnerFace) {
+  FeuillePoutre s;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+  const double E = 2 * 72 / 2.54;
+  Place(E, 4, 0.2, 0.2);
+  SubCalcul::AI.Clear();
+  SubCalcul::Nli = 3;
+  SubCalcul::AI(0, 2) = 0.025;
+  SubCalcul::AI(1, 2) = 0.35;
+  SubCalcul::AI(2, 2) = 0.1;
+  SubCalcul::Espact.clear();
+  const auto debut = s.f->Dim_Liste;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  CotationElevation(p, *s.f, true);
+  SubDessin::Pose_Textes(*s.f);
+  SubDessin::Differe = false;
+  const double face = 100 + 0.2 * E, yB = 250;
+  std::vector<double> chaine, dessus;
+  for (const auto& l : s.Lignes(debut)) {
+    if (l.x1 == l.x2 && l.y1 == yB + 45 && l.y2 == yB + 55) chaine.push_back((l.x1 - face) / E * 100);
+    if (l.x1 == l.x2 && l.y1 == yB + 25 && l.y2 == yB + 35) dessus.push_back((l.x1 - face) / E * 100);
+  }
+  ASSERT_EQ(chaine.size(), 3u);
+  const double attendu[] = {0, 2.5, 35};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(chaine[i], attendu[i], 1e-9) << i;
+  ASSERT_EQ(dessus.size(), 2u);
+  EXPECT_NEAR(dessus[0], 0, 1e-9);
+  EXPECT_NEAR(dessus[1], 10, 1e-9);
+  EXPECT_TRUE(s.Texte("3", debut));
+  EXPECT_TRUE(s.Texte("32", debut) || s.Texte("33", debut));
+  EXPECT_TRUE(s.Texte("10", debut));
+  EXPECT_FALSE(s.Texte("35", debut));
+  const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
+  EXPECT_EQ(lisibilite::Liste(l.defauts), "");
+}
+
+// A span text wider than the span's ticks is lifted, its leader ending between them.
+TEST(CotationElevation, ASpanTextTooWideForItsTicksIsLifted) {
+  FeuillePoutre s;
+  Module1::Entet->Apprefa = 10;
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 0.5, 0.2, 0.5, 0.2, 0.2, 0, 0);
+  p.Fl_Prefa = true;
+  Place(100, 0.5, 0.2, 0.2);
+  CotationElevation(p, *s.f, false);
+  const auto t = s.Texte("50 ( Préfa. 70 )");
+  ASSERT_TRUE(t);
+  EXPECT_LT(t->y, 367);
+  const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {1.0}}});
+  EXPECT_EQ(lisibilite::Liste(l.defauts), "");
+  EXPECT_EQ(l.valeurs, 3);
 }

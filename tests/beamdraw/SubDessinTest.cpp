@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 namespace {
 constexpr double rex = 72 / 2.54;
@@ -156,4 +158,82 @@ TEST(Hachure, NothingForABadStepOrReversedCorners) {
     SubDessin::Hachure(*s.f, c.x1, c.y1, c.x2, c.y2, c.pas);
     EXPECT_EQ(s.f->Dim_Liste, 0) << c.name;
   }
+}
+
+namespace {
+// One dimension of a chain: from `debut` (m from the chain's start), `longueur` m.
+struct Maillon {
+  double debut, longueur;
+  bool gauche, droit, valeur;
+};
+}  // namespace
+
+// Values too wide for their ticks: each stands between its own ticks (smaller if need be, not
+// under 8 points), beyond the chain's end next to it, or lifted over its own ticks with a
+// leader ending between them; never between the ticks of another dimension of the chain.
+TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
+  struct Cas {
+    const char* name;
+    double echelle;  // cm of drawing a metre
+    std::vector<Maillon> chaine;
+    const char* leve;    // the value that must be lifted, if any
+    const char* dehors;  // the value that must stand left of the chain, if any
+    bool nom = false;    // a support's name left of the chain, where its first value would go
+  } cases[] = {
+      {"a 25 cm support next to a 41 cm anchorage", 2, {{0, 0.25, true, true, true}, {0.25, 0.41, false, true, true}},
+       nullptr, nullptr},
+      {"too narrow even small, the name beyond the chain's end", 1,
+       {{0, 0.23, true, true, true}, {0.23, 0.41, false, true, true}}, "23", nullptr, true},
+      {"support widths either side of an unvalued span", 2,
+       {{0, 0.25, true, false, true}, {0.25, 6, true, true, false}, {6.25, 0.25, false, true, true}}, nullptr, nullptr},
+      {"a narrow first interval", 0.5, {{0, 0.2, true, true, true}, {0.2, 2, false, true, true}}, nullptr, "20"},
+      {"a narrow interval between two wide ones", 0.5,
+       {{0, 2, true, true, true}, {2, 0.2, false, true, true}, {2.2, 2, false, true, true}}, "20", nullptr},
+  };
+  for (const Cas& c : cases) {
+    FeuillePoutre s;
+    SubDessin::E = c.echelle * rex;
+    SubDessin::Debut_Textes();
+    SubDessin::Differe = true;
+    constexpr double x0 = 200, y = 300;
+    if (c.nom) s.f->Add_String("Voile V1", x0 - 4, y - 3, 12, 2, false, false, false, 7, 0, "Helvetica", false, 0);
+    for (const Maillon& m : c.chaine)
+      SubDessin::Cote_horizontal(*s.f, x0 + m.debut * SubDessin::E, y, 0, 100, m.longueur, m.gauche, m.droit, m.valeur);
+    SubDessin::Pose_Textes(*s.f);
+    SubDessin::Differe = false;
+
+    const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {c.echelle * rex / 100}}});
+    EXPECT_EQ(lisibilite::Liste(l.defauts), "") << c.name;
+    int valeurs = 0;
+    for (const Maillon& m : c.chaine) valeurs += m.valeur;
+    EXPECT_EQ(l.valeurs, valeurs) << c.name;
+    for (const Ecrit& t : s.Textes()) {
+      if (t.texte == "Voile V1") continue;
+      EXPECT_GE(t.taille, 8) << c.name << ": " << t.texte;
+      if (c.leve && t.texte == c.leve) {
+        EXPECT_LT(t.y, y - 3) << c.name;
+      } else {
+        EXPECT_DOUBLE_EQ(t.y, y - 3) << c.name << ": " << t.texte;
+      }
+      if (c.dehors && t.texte == c.dehors) {
+        EXPECT_LE(t.droite, x0) << c.name;
+      }
+    }
+  }
+}
+
+// A value that fits keeps the place it has always had, its left end 5 points before the middle.
+TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
+  FeuillePoutre s;
+  SubDessin::E = 2 * rex;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  SubDessin::Cote_horizontal(*s.f, 100, 300, 0, 100, 0.1, true, true, true);
+  SubDessin::Cote_horizontal(*s.f, 100 + 0.1 * SubDessin::E, 300, 0, 100, 1.5, false, true, true);
+  SubDessin::Pose_Textes(*s.f);
+  SubDessin::Differe = false;
+  const auto t = s.Texte("150");
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(t->x, 100 + (0.1 + 0.75) * SubDessin::E - 5, 1e-9);
+  EXPECT_EQ(t->taille, 12);
 }

@@ -10,7 +10,9 @@
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
+#include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
+#include "drawing/model/WDModule1.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
@@ -177,4 +179,79 @@ TEST(Lisibilite, EveryBarFamily) {
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
   Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
+}
+
+namespace {
+// Beams whose dimension chains crowd: a beam as a new user types it, a short span between
+// long ones, a continuous run of twenty spans, every bar family under tall starter bars.
+std::vector<Cas> Poutres_Cotes() {
+  return {
+      {"new-user",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 6.00, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 3.80, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P3", "P4");
+       }},
+      {"twenty-spans",
+       [] {
+         projets_types::Nouveau_Projet();
+         for (int n = 1; n <= 20; ++n)
+           exemples::Ajoute_Travee(n, n - 1, n == 20 ? 0 : n + 1, 2.5 + 0.35 * (n % 9), 0.25, 0.50, 0.20 + 0.05 * (n % 3),
+                                   0.25, 0.015 + 0.002 * (n % 4), 0.010);
+       }},
+      {"run-of-twenty", [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(20);
+       }},
+  };
+}
+
+// The open project's beams drawn as a run draws them, with the scales of each one's views.
+lisibilite::Echelles Dessine_Poutres() {
+  lisibilite::Echelles echelles;
+  SubCalcul::SetDisplay(nullptr);
+  SubCalcul::FL_Edit_Aciers = false;
+  SubCalcul::FlDessinCourbes = false;
+  SubCalcul::Preum = -1;
+  SubCalcul::Der = 32767;
+  SubCalcul::Options_Calcul o;
+  o.DessinPoutres = true;
+  SubCalcul::CalculProjet run(o, [&](TPoutre& t) {
+    Dessine_Poutre(t);
+    echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
+                                               SubDessin::Ecc * WDModule1::rex / 100};
+  });
+  run.Demarre();
+  while (!run.Termine()) run.Poutre_suivante();
+  run.Ferme();
+  return echelles;
+}
+
+void Verifie_Cotes(WDessin& w, const lisibilite::Echelles& echelles, const std::string& nom) {
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, echelles).defauts), "") << nom;
+  Peint_Pages(w, "cotes-" + nom + "-");
+}
+}  // namespace
+
+TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"}) {
+    Pages s;
+    Pages::Lit(std::string(nom) + ".CRVN");
+    Verifie_Cotes(*s.f, Dessine_Poutres(), nom);
+  }
+  std::vector<Cas> cas = Poutres_Generees();
+  for (Cas& c : Poutres_Cotes()) cas.push_back(std::move(c));
+  for (const Cas& c : cas) {
+    Pages s;
+    c.projet();
+    Verifie_Cotes(*s.f, Dessine_Poutres(), c.name);
+  }
+  for (const double attentes : {0.3, 1.5}) {
+    Pages s;
+    toutes_familles::Tout_Dessine(*s.f, attentes);
+    const lisibilite::Echelles e{{s.f->Actif_Layer, {SubDessin::Ece * WDModule1::rex / 100,
+                                                     SubDessin::Ecc * WDModule1::rex / 100}}};
+    Verifie_Cotes(*s.f, e, "every-bar-family-" + Module1::rtoa(100 * attentes, 0));
+  }
 }
