@@ -11,8 +11,9 @@ namespace toutes_familles {
 // Two spans; the second carries every family: hung loads at the left (shifted) and at the right
 // (not), assembly bars, top bars over its left support, 0.15 M0 bars at its free right end,
 // closed stirrups with pins, strut bars at both supports, boat bars under two of three
-// secondary beams, starter bars, precast lifting hooks and skin bars.
-inline void Tout_Dessine(WDessin& w) {
+// secondary beams, starter bars (standing `attentes` m above the top face), precast lifting hooks
+// and skin bars.
+inline void Tout_Dessine(WDessin& w, double attentes = 0.3) {
   projets_types::Nouveau_Projet();
   Module1::Entet->Apprefa = -3;
   exemples::Ajoute_Travee(1, 0, 2, 4.5, 0.25, 0.70, 0.25, 0.30, 0.03, 0.02);
@@ -26,7 +27,7 @@ inline void Tout_Dessine(WDessin& w) {
     t.Ch[i][3] = 1.5 * i;
     t.Ch[i][4] = 0.2, t.Ch[i][5] = 0.4;
   }
-  t.Attentes[0] = {10, 1, 0.2, 0.05, 0.1, 0.4, 0.3, 3, 1};
+  t.Attentes[0] = {10, 1, 0.2, 0.05, 0.1, 0.4, attentes, 3, 1};
   SubCalcul::CalculProjet run({}, [&w](TPoutre& p) {
     if (p.Num[0] != 2) return;
     // What the design of this span would leave at narrow supports and with a lighter third
