@@ -86,11 +86,11 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, 530));
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
-    // would push the elevation further down than the schedule and the section alone do (or into
-    // the band of the beam's name), the height is drawn smaller, which shortens them with it;
-    // half the usual height at least, and then only as much less as keeps it on the sheet.
-    // The beam's name and the program's stand at the bottom corners: clear of them, the
-    // elevation may run down to the sheet's edge.
+    // would push the elevation further down than the schedule and the section alone do, and
+    // past the sheet's foot, the height is drawn smaller, which shortens them with it; half the
+    // usual height at least, and then only as much less as keeps it on the sheet. The foot is
+    // the band of the beam's name and the program's, at the bottom corners, unless the
+    // elevation stands clear of both.
     const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
     const double W = double(w.Largeur_Dessin);
     const bool coins = Xd - debord - 10 < O + 60 || Xd + Ld + 40 > W - O - 130;

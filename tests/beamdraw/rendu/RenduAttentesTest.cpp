@@ -1,73 +1,17 @@
 // Starter bars standing tall above the beam, measured as printed: the elevation, bars and marks
-// included, stays under the schedule's footer; the section's texts stay clear of the bars.
+// included, stays under the schedule's footer; the section's texts stay clear of the bars. Each
+// sheet is painted to be looked at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <functional>
 #include <string>
 
-#include "beamdraw/Dessin_Poutre.h"
-#include "beamdraw/SubDessin.h"
-#include "calc/CalculProjet.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
-#include "tests/beamdraw/FeuillePoutre.h"
-#include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Attentes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
-
-// The lowest ink of the title block and its footer (the beam's name at the bottom right left
-// out), and the index of the title block's last object: the elevation and the section follow.
-struct Entete_Lue {
-  double bas = 0;
-  std::int64_t fin = 0;
-};
-Entete_Lue Lit_Entete(const WDessin& w, std::int64_t calque) {
-  Entete_Lue e;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
-    const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (s && s->Num_Layer == calque && s->Texte.rfind("Béton : ", 0) == 0) e.fin = i;
-  }
-  for (std::int64_t i = 1; i < e.fin; ++i) {
-    const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (!s || s->Num_Layer != calque || s->Texte.empty()) continue;
-    const Placement::Boite b = Placement::Boite_Texte(*s);
-    if (b.y2 < double(w.Hauteur_Dessin) - 100) e.bas = std::max(e.bas, b.y2);
-  }
-  return e;
-}
-
-// Checks the last beam drawn on the sheet: what the elevation draws under the schedule starts
-// below its footer, the schedule's and the section's texts are clear of every text and line.
-void Verifie(const WDessin& w, const std::string& nom) {
-  const std::int64_t calque = w.Liste_Objet[std::size_t(w.Dim_Liste)]->Num_Layer;
-  const Entete_Lue e = Lit_Entete(w, calque);
-  ASSERT_GT(e.fin, 0) << nom;
-  const double droite_tableau = SubDessin::xo + 2 * 232;  // the footer's cursor is at its left
-  for (std::int64_t i = e.fin + 1; i <= w.Dim_Liste; ++i) {
-    const Objet_Dessin& o = *w.Liste_Objet[std::size_t(i)];
-    if (o.Num_Layer != calque) continue;
-    double x = 1e9, y = 1e9;
-    if (auto* s = dynamic_cast<const Objet_String*>(&o)) {
-      if (s->Texte.empty()) continue;
-      const Placement::Boite b = Placement::Boite_Texte(*s);
-      x = b.x1, y = b.y1;
-    } else if (dynamic_cast<const Objet_Line*>(&o) || dynamic_cast<const Objet_Rect*>(&o)) {
-      for (const Point& p : o.LPoints) x = std::min(x, p.x), y = std::min(y, p.y);
-    }
-    EXPECT_FALSE(x < droite_tableau && y < e.bas) << nom << ": object " << i << " at (" << x << ", " << y
-                                                  << ") over the schedule, whose footer ends at " << e.bas;
-  }
-  const Placement::Boite tableau{0, 0, droite_tableau + 2, e.bas + 1};
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Dans(w, tableau)), "") << nom << ": schedule";
-  // The section, its web's left face at SubDessin::X, down to its width's dimension.
-  const Placement::Boite coupe{SubDessin::X - 95, 0, double(w.Largeur_Dessin),
-                               SubDessin::Y + SubDessin::Hc + 45};
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Dans(w, coupe)), "") << nom << ": section";
-}
 
 struct Mesure {
   Mesure() { platform::ensureApplication(); }
@@ -82,34 +26,24 @@ TEST(RenduAttentes, TallStartersOfEveryBarFamilyStayUnderTheFooter) {
     platform::setTextMetrics(&m.mesure);  // the sheet starts with the approximate one
     toutes_familles::Tout_Dessine(*s.f, h);
     const std::string nom = "attentes-toutes-familles-" + std::to_string(int(h * 100));
-    Verifie(*s.f, nom);
+    attentes::Verifie(*s.f, nom);
     rendu::Peint(*s.f, nom);
   }
 }
 
-// Slabs on both sides and the stirrups lowered for their mesh: the section writes their depth
-// over the top face at the web's left face, where starter bars near that face stand.
 TEST(RenduAttentes, LoweredStirrupsDepthClearOfTheStarters) {
   Mesure m;
   for (double h : {0.5, 1.2}) {
     FeuillePoutre s;
     platform::setTextMetrics(&m.mesure);
-    projets_types::Poutre_Continue();
-    Module1::Entet->FlAbais = true;
-    for (auto& t : Module1::Poutre) t->Attentes[0] = {12, 0.5, 0.25, 0.04, 0.05, 0.35, h, 4, 3};
-    std::int64_t n = 0;
-    SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
-      Dessine_Poutre(t);
-      const std::string nom = "attentes-etriers-abaisses-" + std::to_string(int(h * 100)) + "-" + std::to_string(++n);
-      EXPECT_TRUE(s.Texte("5.0", 0)) << nom;
-      Verifie(*s.f, nom);
+    const std::string nom = "attentes-etriers-abaisses-" + std::to_string(int(h * 100)) + "-";
+    attentes::Etriers_Abaisses(h, [&](int n) {
+      EXPECT_TRUE(s.Texte("5.0")) << nom << n;
+      attentes::Verifie(*s.f, nom + std::to_string(n));
     });
-    run.Demarre();
-    while (!run.Termine()) run.Poutre_suivante();
-    run.Ferme();
     for (std::size_t c = 0; c < s.f->Tab_Layers.size(); ++c) {
       for (std::size_t k = 0; k < s.f->Tab_Layers.size(); ++k) s.f->Tab_Layers[k]->Fl_Visible = k == c;
-      rendu::Peint(*s.f, "attentes-etriers-abaisses-" + std::to_string(int(h * 100)) + "-" + std::to_string(c + 1));
+      rendu::Peint(*s.f, nom + std::to_string(c + 1));
     }
   }
 }
