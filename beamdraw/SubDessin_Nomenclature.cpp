@@ -61,6 +61,8 @@ struct Coupure {
 // `raccourcit`, a text that goes on past the last line has that line end with "…".
 Coupure Coupe(const std::string& texte, double largeur, double taille, std::size_t max_lignes,
               bool raccourcit) {
+  // A text that fits stays as it is, spaces and all.
+  if (!texte.empty() && Largeur(texte, taille) <= largeur) return {{texte}, true};
   // The start of every character (a UTF-8 sequence is one), and the text's end.
   std::vector<std::size_t> b;
   for (std::size_t i = 0; i < texte.size(); ++i)
