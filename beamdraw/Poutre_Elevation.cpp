@@ -23,11 +23,14 @@ constexpr double Hd_Min = 45;          // the least height an elevation is drawn
 constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
-// (points per metre) and the length's E: the top bars' dimension lines and marks, the starter
-// bars and the mark over their spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks'
-// loops. Xd must be set.
+// (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
+// beams' dimension lines (Poutre_Elevation_Trans.cpp), the starter bars and the mark over their
+// spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks' loops. Xd must be set.
 double Dessus(const TPoutre& t, double V, double E, double x) {
   double d = 72;
+  // Each secondary beam's place is dimensioned on a line of its own, 15 points above the last.
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0) d = std::max(d, 15.0 + 15 * i + 16);
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
     const double fin = SubDessin::Xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
