@@ -3,6 +3,7 @@
 
 #include "beamdraw/Poutre_Coupe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,12 +51,37 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   DYd = t.Don[10] * E;
   Pg = t.Don[11] * E;
   Pd = t.Don[12] * E;
-  mrel1 = t.L_attente_At / 1000.0;
+  mrel1 = Attentes_Coupe(t);
   w.Echelle = 100 / Ecc;
-  for (const TAttentes& a : t.Attentes)
-    if (a.Lh > mrel1 && a.Diam > 0) mrel1 = a.Lh;
   // Lower the top face so that whatever stands out above it ends near the top of the sheet.
   Y = mrel1 == 0 ? 40 : 10 + std::round(mrel1 * E);
+}
+
+double Attentes_Coupe(const TPoutre& t) {
+  double m = t.L_attente_At / 1000.0;
+  for (const TAttentes& a : t.Attentes)
+    if (a.Lh > m && a.Diam > 0) m = a.Lh;
+  return m;
+}
+
+double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
+  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X = 530: on the left
+  // the height's value and line and the left slab's level dimensions, down to 5 points under
+  // the bottom face; the web with its batters and facing bricks, and the width's dimension 40
+  // points under it; on the right the right slab's level dimensions.
+  const double e = ecc * WDModule1::rex;
+  const double m = Attentes_Coupe(t);
+  const double y = m == 0 ? 40 : 10 + std::round(m * e);
+  const double yb = y + SubCalcul::Ht * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
+  const double x = 530, g = x + 100 - (t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e - 10;
+  const double d = x + 100 + SubCalcul::B0 * e + (t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e + 10;
+  const struct {
+    double x1, x2, bas;
+  } parties[] = {{x + 5, g, yb + pb + 5}, {g, d, yb + pb + 42}, {d, d + 60, yb + 5}};
+  double bas = -INFINITY;
+  for (const auto& p : parties)
+    if (p.x1 < x2 && p.x2 > x1) bas = std::max(bas, p.bas);
+  return bas;
 }
 
 void CotationCoupe(const TPoutre& t, WDessin& w) {

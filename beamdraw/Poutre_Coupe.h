@@ -5,6 +5,13 @@
 struct TPoutre;
 class WDessin;
 
+// What stands highest above the section's top face, m: the wall starter bars of the beam's
+// record and the starter bar groups in use.
+double Attentes_Coupe(const TPoutre& t);
+// The lowest point of the beam sheet's section, its dimensions included, between x1 and x2
+// (points), at section scale `ecc` (cm per m); minus infinity where it draws nothing.
+double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);
+
 // The section's scale, size and top face, from SubDessin::X, Ecc and SubCalcul::B0, Ht; the
 // sheet's scale follows.
 void InitVariablesCoupe(const TPoutre& t, WDessin& w);

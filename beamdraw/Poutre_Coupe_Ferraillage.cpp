@@ -69,11 +69,11 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
       Coupe_Epingle(w, xa, U, xa + 9, V);
   }
 
-  // How deep the lowered stirrups stand: the cover plus 2 cm.
+  // How deep the lowered stirrups stand: the cover plus 2 cm. Its value is set once the starter
+  // bars, which rise through the top face, are drawn.
   if (A) {
     Trait(w, X - 10, Y - 5, X - 10, Y + 5 + 0.045 * E, Plume_Cote);
     Trait(w, X - 15, Y + 0.045 * E, X - 5, Y + 0.045 * E, Plume_Cote);
-    Texte(w, Module1::rtoa(100 * SubCalcul::Enro + 2, 1), X - 9, Y - 1);
   }
 
   // Skin bars on both faces with their ties; the count becomes the number on one face.
@@ -102,6 +102,18 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   }
 
   CoupeFerraillageAttentes(t, w);
+
+  // The lowered stirrups' depth right of its dimension line, else left of it, clear of the
+  // starter bars standing there; left of the left slab's dimension line 20 points further
+  // when both places are taken.
+  if (A) {
+    Placement::A_Poser a;
+    a.texte = Module1::rtoa(100 * SubCalcul::Enro + 2, 1);
+    const double l = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
+    a.candidats = {{X - 9, Y - 1}, {X - 12 - l, Y - 1}, {X - 12 - l, Y - 9}, {X - 33 - l, Y - 1},
+                   {X - 33 - l, Y - 9}, {X - 9, Y - 12}, {X - 12 - l, Y - 17}};
+    Pose(w, std::move(a));
+  }
 }
 
 void CoupeFerraillageAttentes(const TPoutre& t, WDessin& w) {

@@ -7,6 +7,7 @@
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Coupe.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
@@ -18,8 +19,31 @@
 
 namespace {
 constexpr std::int64_t Noir = 7;
+constexpr double Hd_Min = 45;          // the least height an elevation is drawn at to make room,
+constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 
-
+// How far above its top face the elevation draws right of x, points, at the height's scale V
+// (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
+// beams' dimension lines (Poutre_Elevation_Trans.cpp), the starter bars and the mark over their
+// spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks' loops. Xd must be set.
+double Dessus(const TPoutre& t, double V, double E, double x) {
+  double d = 72;
+  // Each secondary beam's place is dimensioned on a line of its own, 15 points above the last.
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0) d = std::max(d, 15.0 + 15 * i + 16);
+  for (const TAttentes& a : t.Attentes) {
+    // A group's spacing line and the mark that slides along it reach 60 points past its end.
+    const double fin = SubDessin::Xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
+    if (a.Diam > 0 && fin > x) d = std::max({d, a.Lh * V + 6, 2.0 / 3.0 * a.Lh * V + 23 + 6 + 6});
+  }
+  if (t.Fl_Prefa) {
+    const TEntet& e = Nomenclature::Entete();
+    const double gauche = t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0;
+    const double droite = t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0;
+    d = std::max(d, (e.Enr_vertical + 0.07 - std::min(gauche, droite)) * V + 0.05 * E + 6);
+  }
+  return d;
+}
 }  // namespace
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
@@ -41,13 +65,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   E = (final ? Ece : 2) * WDModule1::rex;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
-    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
-    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
-    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
-    // for the dimensions and marks drawn above the beam.
     const double H = double(w.Hauteur_Dessin);
-    Yd = std::max(std::min(0.556 * H, H - 76 - 128 - Hd), Bas_Entete + 72);
-    Bas_Entete = 0;
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
     // Top bars over the left support run on over the previous span, left of the beam, with
     // their dimension line 5 points further: the elevation moves right, as far as its own
@@ -56,7 +74,40 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     for (int n = 0; n < SubCalcul::Nlg; ++n) debord = std::max(debord, std::abs(SubCalcul::AG(n, 2)) * E + 5);
     constexpr double bord = 4;
     if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, double(w.Largeur_Dessin) - bord - Ld));
-    Hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : SubCalcul::Ht * E;
+
+    // What the elevation must stay under: the schedule, and the section where the two share
+    // the sheet's width.
+    const double tableau = Bas_Entete;
+    Bas_Entete = 0;
+    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - debord - 10, Xd + Ld + 40) + 4 : -INFINITY;
+    const double ht = SubCalcul::Ht;
+    const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
+    // The highest the top face may stand at a height h: what rises above it clear of the
+    // schedule, and of the section above what stands under the section.
+    auto haut = [&](double h) {
+      const double v = ht > 0 ? h / ht : 0;
+      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, 530));
+    };
+    // Starter bars and lifting hooks rise above the top face at the height's scale: when they
+    // would push the elevation further down than the schedule and the section alone do, and
+    // past the sheet's foot, the height is drawn smaller, which shortens them with it; half the
+    // usual height at least, and then only as much less as keeps it on the sheet. The foot is
+    // the band of the beam's name and the program's, at the bottom corners, unless the
+    // elevation stands clear of both.
+    const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+    const double W = double(w.Largeur_Dessin);
+    const bool coins = Xd - debord - 10 < O + 60 || Xd + Ld + 40 > W - O - 130;
+    const double bas = std::max(coins ? H - 76 : H - 10, std::max(tableau, coupe) + 72 + hd + 128);
+    auto retrecit = [&](double plancher, double limite) {
+      while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
+    };
+    Hd = hd;
+    retrecit(Hd_Min, bas);
+    retrecit(Hd_Min_Feuille, H - 10);
+    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
+    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
+    // for what is drawn above the beam.
+    Yd = std::max(std::min(0.556 * H, H - 76 - 128 - Hd), haut(Hd));
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;

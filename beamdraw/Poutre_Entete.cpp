@@ -6,6 +6,7 @@
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Coupe.h"
 #include "beamdraw/Poutre_Nomenclature.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/Erreurs_Calcul.h"
@@ -68,7 +69,9 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   for (int n = 0; n < Nlg; ++n) debord = std::max(debord, std::abs(AG(n, 2)));
   if ((Porte + Apd + Apg + debord) * SubDessin::Ece * WDModule1::rex + 13 > largeur)
     SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg + debord, largeur, WDModule1::rex);
-  SubDessin::Ecc = SubDessin::Echelle_Coupe(Ht, WDModule1::rex);
+  // The section's scale counts the starter bars standing above it, which would otherwise run
+  // down the sheet into the elevation.
+  SubDessin::Ecc = SubDessin::Echelle_Coupe(Ht + Attentes_Coupe(t), WDModule1::rex);
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;

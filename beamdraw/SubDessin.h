@@ -106,7 +106,8 @@ void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas)
 
 // ---- Bar schedule frame (the cursor above) ----------------------------------------------------
 // The header line: the site name, its number and the title; places the cursor under it, at
-// the sheet's page offsets (absolute values) + (6, 22).
+// the sheet's page offsets (absolute values) + (6, 22) when each text fits one line. A longer
+// text takes more lines and the line grows to hold them.
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
                          const std::string& titre);
 // The texts of the current cell: count, "HA" (kind 1) or "Adx", diameter, "x", length.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "beamdraw/SubDessin.h"
@@ -10,6 +14,7 @@
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/Services.h"
+#include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 
 namespace SubDessin {
@@ -28,6 +33,173 @@ void Ligne(WDessin& w, double x1, double y1, double x2, double y2) {
 }
 // A length in metres as whole centimetres.
 std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
+
+// ---- The title block's cells -------------------------------------------------------------------
+// The site and the job number identify the sheet and are not cut short: a text too wide for its
+// cell takes a second line before it is set smaller, and is set no smaller than Taille_Lisible
+// before it takes a third. Only a text longer than two lines at Taille_Min (far more than any
+// real name) ends with "…"; the title may too, the note holding it whole.
+constexpr double Taille_Lisible = 10;
+constexpr double Largeur_Case = 224;  // the text's room in a header cell
+constexpr double Ecart_Numero = 6;    // between the site and the number on one line
+const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
+
+double Largeur(const std::string& t, double taille) {
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont("Helvetica", taille, false);
+  return m.width(t);
+}
+
+// A text broken into lines; `entier` false when some of it did not fit the lines allowed.
+struct Coupure {
+  std::vector<std::string> lignes;
+  bool entier = true;
+};
+
+// Lines of at most `largeur` points at size `taille`, at most `max_lignes` of them, broken between
+// words, or inside a word wider than a line (a job number may have no space at all). With
+// `raccourcit`, a text that goes on past the last line has that line end with "…".
+Coupure Coupe(const std::string& texte, double largeur, double taille, std::size_t max_lignes,
+              bool raccourcit) {
+  // A text that fits stays as it is, spaces and all.
+  if (!texte.empty() && Largeur(texte, taille) <= largeur) return {{texte}, true};
+  // The start of every character (a UTF-8 sequence is one), and the text's end.
+  std::vector<std::size_t> b;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
+  const std::size_t K = b.size();
+  b.push_back(texte.size());
+  auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
+    return Largeur(texte.substr(b[i], b[j] - b[i]) + suite, taille) <= largeur;
+  };
+  // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
+  // search starts within a few hundred of i, so that a text of thousands is not measured whole
+  // at every step.
+  auto plus_long = [&](std::size_t i, const std::string& suite) {
+    std::size_t bas = i, haut = std::min(K, i + 512);
+    if (tient(i, haut, suite)) {
+      if (haut == K || tient(i, K, suite)) return K;
+      bas = haut, haut = K;
+    }
+    while (haut - bas > 1) {
+      const std::size_t m = bas + (haut - bas) / 2;
+      (tient(i, m, suite) ? bas : haut) = m;
+    }
+    return bas;
+  };
+  auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
+  auto sans_fin = [](std::string l) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    return l;
+  };
+  Coupure c;
+  std::size_t i = 0, debut_derniere = 0;
+  for (;;) {
+    while (i < K && espace(i)) ++i;
+    if (i >= K) break;
+    if (c.lignes.size() == max_lignes) {
+      c.entier = false;
+      break;
+    }
+    std::size_t j = plus_long(i, "");
+    if (j < K && !espace(j)) {
+      std::size_t k = j;
+      while (k > i && !espace(k)) --k;
+      if (k > i) j = k;                 // before the word that does not fit
+      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
+    }
+    debut_derniere = i;
+    c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
+    i = j;
+  }
+  if (!c.entier && raccourcit && !c.lignes.empty()) {
+    const std::size_t j = std::max(plus_long(debut_derniere, Points_Suspension), debut_derniere + 1);
+    c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
+                      Points_Suspension;
+  }
+  return c;
+}
+
+// A header cell's texts, each line on a row of the cell, at one size.
+struct Ligne_Case {
+  std::string texte;
+  std::size_t rang = 0;
+  bool a_droite = false;  // anchored at the cell's right end
+};
+struct Case_Entete {
+  std::vector<Ligne_Case> lignes;
+  double taille = 12;
+  std::size_t Rangs() const {
+    std::size_t n = 1;
+    for (const Ligne_Case& l : lignes) n = std::max(n, l.rang + 1);
+    return n;
+  }
+};
+
+// The left cell at size `taille`: the site on up to two lines, the number at the right of its
+// last line when it fits there, else on up to two lines of its own under it. Nothing when either
+// needs more lines, unless `raccourcit`.
+std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string& numero,
+                                      double taille, bool raccourcit) {
+  const Coupure s = Coupe(site, Largeur_Case, taille, 2, raccourcit);
+  if (!s.entier && !raccourcit) return std::nullopt;
+  Case_Entete c;
+  c.taille = taille;
+  for (std::size_t k = 0; k < s.lignes.size(); ++k) c.lignes.push_back({s.lignes[k], k, false});
+  const std::size_t r = s.lignes.empty() ? 0 : s.lignes.size() - 1;
+  const double libre = Largeur_Case - (s.lignes.empty() ? 0 : Largeur(s.lignes.back(), taille) + Ecart_Numero);
+  if (Largeur(numero, taille) <= libre) {
+    c.lignes.push_back({numero, r, true});
+    return c;
+  }
+  const Coupure n = Coupe(numero, Largeur_Case, taille, 2, raccourcit);
+  if (!n.entier && !raccourcit) return std::nullopt;
+  for (std::size_t k = 0; k < n.lignes.size(); ++k) c.lignes.push_back({n.lignes[k], r + 1 + k, false});
+  return c;
+}
+
+Case_Entete Case_Chantier(const std::string& site, const std::string& numero) {
+  struct Essai {
+    std::size_t rangs;
+    double taille_min;
+  };
+  for (const Essai e : {Essai{1, 12}, {2, Taille_Lisible}, {3, Taille_Lisible}, {2, Taille_Min},
+                        {3, Taille_Min}, {4, Taille_Min}})
+    for (double s = 12; s >= e.taille_min; --s)
+      if (auto c = Chantier_A(site, numero, s, false); c && c->Rangs() <= e.rangs) return *c;
+  return *Chantier_A(site, numero, Taille_Min, true);
+}
+
+// The right cell: the title on one line, else on up to `rangs` lines, smaller down to
+// Taille_Min, then cut short (the note holds it whole).
+Case_Entete Case_Titre(const std::string& titre, std::size_t rangs) {
+  if (Largeur(titre, 12) <= Largeur_Case) return {{{titre, 0, false}}, 12};
+  auto en = [&](const Coupure& c, double taille) {
+    Case_Entete r;
+    r.taille = taille;
+    for (std::size_t k = 0; k < c.lignes.size(); ++k) r.lignes.push_back({c.lignes[k], k, false});
+    return r;
+  };
+  for (double min : {Taille_Lisible, Taille_Min})
+    for (double s = 12; s >= min; --s)
+      if (const Coupure c = Coupe(titre, Largeur_Case, s, rangs, false); c.entier) return en(c, s);
+  return en(Coupe(titre, Largeur_Case, Taille_Min, rangs, true), Taille_Min);
+}
+
+// The rows' baselines: one row on the header's usual line, several from the top of the cell.
+double Ligne_De_Base(const Case_Entete& c, std::size_t rang, double haut, double une_ligne) {
+  if (c.Rangs() == 1) return une_ligne;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont("Helvetica", c.taille, false);
+  return haut + 4 + m.ascent() + double(rang) * m.lineHeight();
+}
+
+double Hauteur_Case(const Case_Entete& c) {
+  if (c.Rangs() == 1) return 20;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont("Helvetica", c.taille, false);
+  return std::max(20.0, std::ceil(6 + double(c.Rangs()) * m.lineHeight()));
+}
 }  // namespace
 
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
@@ -37,22 +209,19 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
-  // Each text is fitted to its cell: the site and its number share the left one, the number
-  // taking at most half of it; the title has the right one.
-  const Placement::Style_Texte normal;
-  const Placement::Ajuste n = Placement::Ajuste_Largeur("N° : " + numero, 110, normal, Taille_Min);
-  const double ln = Placement::Boite_Texte(n.texte, 0, 0, {n.taille}).Largeur();
-  const Placement::Ajuste c =
-      Placement::Ajuste_Largeur("Chantier : " + chantier, 224 - ln - 6, normal, Taille_Min);
-  const Placement::Ajuste i = Placement::Ajuste_Largeur(titre, 224, normal, Taille_Min);
-  Texte(w, c.texte, xo + 6, yo - 24, std::int64_t(c.taille));
-  Texte(w, n.texte, xo + 230, yo - 24, std::int64_t(n.taille), 2);
-  Texte(w, i.texte, xo + 236, yo - 24, std::int64_t(i.taille));
   const double t = std::trunc(yo - 40);
-  w.Add_Rect(xo, t, xo + 464, t + 20, Trait_Cadre, Noir, 0, false);
+  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero);
+  const Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
+  const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
+  for (const auto& [c, gauche_case, droite_case] :
+       {std::tuple{&gauche, xo + 6, xo + 230}, std::tuple{&droite, xo + 236, xo + 460}})
+    for (const Ligne_Case& l : c->lignes)
+      Texte(w, l.texte, l.a_droite ? droite_case : gauche_case, Ligne_De_Base(*c, l.rang, t, yo - 24),
+            std::int64_t(c->taille), l.a_droite ? 2 : 0);
+  w.Add_Rect(xo, t, xo + 464, t + h, Trait_Cadre, Noir, 0, false);
   const double m = std::trunc(xo + 232);
-  Ligne(w, m, t, m, t + 20);
-  yo -= 20;
+  Ligne(w, m, t, m, t + h);
+  yo += h - 40;
 }
 
 void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diametre,

@@ -18,7 +18,7 @@ std::string Texte_Charge_Ponctuelle(const TPoutre& poutre, int i) {
 
 std::string Texte_Charge_Trapeze(const TTrapeze& t) {
   return "x1 = " + Module1::rtoa(t.x1, 2) + "   x2 = " + Module1::rtoa(t.x2, 2) + "   G1 = " + Force(t.G1) +
-         "   Q1 = " + Force(t.Q1) + "   G2 = " + Force(t.G2) + " Q2 = " + Force(t.Q2);
+         "   Q1 = " + Force(t.Q1) + "   G2 = " + Force(t.G2) + "   Q2 = " + Force(t.Q2);
 }
 
 }  // namespace NoteCalcul

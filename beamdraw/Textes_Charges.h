@@ -13,7 +13,7 @@ namespace NoteCalcul {
 bool Charge_Listee(const TPoutre& poutre, int i);
 // "G<i> = …   Q<i> = …   X = …"
 std::string Texte_Charge_Ponctuelle(const TPoutre& poutre, int i);
-// "x1 = …   x2 = …   G1 = …   Q1 = …   G2 = … Q2 = …"
+// "x1 = …   x2 = …   G1 = …   Q1 = …   G2 = …   Q2 = …"
 std::string Texte_Charge_Trapeze(const TTrapeze& t);
 // A force or moment in the run's unit: coef · v with nbv decimals.
 std::string Force(double v);

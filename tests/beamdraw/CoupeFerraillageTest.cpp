@@ -160,8 +160,15 @@ TEST_F(Barres, StirrupsRiseForStartersAndDropUnderASlabMesh) {
     const auto texte = Texte("5.0", debut);  // the cover plus 2 cm
     EXPECT_EQ(texte.has_value(), c.repere) << c.name;
     if (texte) {
-      EXPECT_NEAR(texte->x, X - 9, 1e-9);
-      EXPECT_NEAR(texte->y, Y - 1, 1e-9);
+      if (c.attente == 0) {
+        EXPECT_NEAR(texte->x, X - 9, 1e-9);
+        EXPECT_NEAR(texte->y, Y - 1, 1e-9);
+      } else {
+        // The stirrups rise through the top face right of the dimension line: the value
+        // stands left of it.
+        EXPECT_LT(texte->droite, X - 10) << c.name;
+        EXPECT_LE(texte->y, Y - 1) << c.name;
+      }
       const auto l = Lignes(debut);
       Attendu(l[l.size() - 2], X - 10, Y - 5, X - 10, Y + 5 + 0.045 * E);
       Attendu(l.back(), X - 15, Y + 0.045 * E, X - 5, Y + 0.045 * E);

@@ -276,6 +276,46 @@ inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) 
   return r;
 }
 
+// The faults of the texts whose ink lies within `zone` alone, every layer: another text over
+// one of them, a line through one. For a part of the sheet that a test looks at by itself.
+inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::Boite& zone) {
+  std::vector<std::string> r;
+  auto dedans = [&](const Placement::Boite& b) {
+    return b.x1 >= zone.x1 && b.y1 >= zone.y1 && b.x2 <= zone.x2 && b.y2 <= zone.y2;
+  };
+  std::vector<const Objet_Dessin*> objets;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) objets.push_back(w.Liste_Objet[std::size_t(i)].get());
+  for (const Objet_Dessin* o : objets) {
+    auto* s = dynamic_cast<const Objet_String*>(o);
+    if (!s || s->Texte.empty()) continue;
+    const Placement::Boite a = Encre(*s);
+    if (!dedans(a)) continue;
+    for (const Objet_Dessin* autre : objets) {
+      if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
+      const auto& p = autre->LPoints;
+      std::vector<Segment> traits;
+      if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
+        if (!t->Texte.empty() && a.Touche(Encre(*t), Tolerance)) r.push_back(Nom(*s) + " sur " + Nom(*t));
+      } else if (dynamic_cast<const Objet_Line*>(autre)) {
+        traits.push_back({p[0], p[1]});
+      } else if (dynamic_cast<const Objet_Rect*>(autre)) {
+        const Point c = p[0], d = p[1], b{d.x, c.y}, e{c.x, d.y};
+        traits.insert(traits.end(), {{c, b}, {b, d}, {d, e}, {e, c}});
+      } else if (dynamic_cast<const Objet_BasePolygon*>(autre)) {
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+      }
+      for (const Segment& t : traits)
+        if (a.Coupe(t.a, t.b, Tolerance)) {
+          std::ostringstream m;
+          m << "trait (" << std::lround(t.a.x) << ", " << std::lround(t.a.y) << ") - (" << std::lround(t.b.x) << ", "
+            << std::lround(t.b.y) << ") sur " << Nom(*s);
+          r.push_back(m.str());
+        }
+    }
+  }
+  return r;
+}
+
 // The faults found, the first dozen in full.
 inline std::string Liste(const std::vector<std::string>& v) {
   std::string s;

@@ -202,7 +202,7 @@ TEST_F(NoteCalculTest, PointLoadsKeepTheirRowNumbersAndTrapezoidsNeedALength) {
   EXPECT_EQ(A(v, 20, 105), "G2 = 10.00   Q2 = 5.00   X = 1.50");
   EXPECT_EQ(A(v, 20, 121), "G7 = 30.00   Q7 = 0.00   X = 4.25");
   EXPECT_EQ(A(v, 20, 137), "Charges trapézoïdales :");
-  EXPECT_EQ(A(v, 20, 154), "x1 = 0.50   x2 = 2.00   G1 = 5.00   Q1 = 1.00   G2 = 20.00 Q2 = 10.00");
+  EXPECT_EQ(A(v, 20, 154), "x1 = 0.50   x2 = 2.00   G1 = 5.00   Q1 = 1.00   G2 = 20.00   Q2 = 10.00");
   EXPECT_EQ(A(v, 20, 170 + 6), "Poutre isostatique associée :");
 }
 

@@ -13,7 +13,9 @@
 #include "platform/TextMeasurer.h"
 #include "platform/core/TextMetrics.h"
 #include "project/Fichier.h"
+#include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
@@ -46,6 +48,54 @@ TEST(RenduEntete, EachBeamOfTheSamplesOnItsOwn) {
       const int T = 2 * (std::abs(s.f->MyPSetup->pageTop()) + 2);
       EXPECT_TRUE(Encre(img, QRect(O, T, 928, 40))) << png << ": schedule header";
       EXPECT_TRUE(Encre(img, QRect(img.width() - O - 200, img.height() - 140, 200, 140))) << png << ": title";
+    }
+  }
+  platform::setTextMetrics(nullptr);
+}
+
+// A whole beam sheet named by a long site and job number, measured as printed: each name whole
+// in its cell at a readable size, both at one size, and the sheet still readable; names of
+// thousands of letters cut, but inside their cell.
+TEST(RenduEntete, LongSiteAndJobNumberWhole) {
+  platform::ensureApplication();
+  platform::TextMeasurer mesure;
+  platform::setTextMetrics(&mesure);
+  std::string absurde;
+  while (absurde.size() < 10000) absurde += "Résidence des érables 2026-0147-B/";
+  struct Cas {
+    const char* name;
+    std::string site, numero;
+    bool entiers = true;
+  } cases[] = {
+      {"school", "Groupe scolaire Les érables, extension Nord", "2026-0147-B/rév.3 – lot 2"},
+      {"60-30", "Groupe scolaire Les érables, extension Nord, bâtiment B et C", "2026-0147-B/rév.3 – lot 2 (AB)"},
+      {"10000", absurde, absurde, false},
+  };
+  for (const Cas& c : cases) {
+    FeuillePoutre s;
+    platform::setTextMetrics(&mesure);  // the sheet starts with the approximate one
+    projets_types::Poutre_Simple();
+    Module1::Entet->Nomchan = c.site;
+    Module1::Entet->Numchan = c.numero;
+    SubCalcul::CalculProjet run({}, [](TPoutre& t) { Dessine_Poutre(t); });
+    run.Demarre();
+    while (!run.Termine()) run.Poutre_suivante();
+    run.Ferme();
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << c.name;
+    rendu::Peint(*s.f, std::string("entete-long-") + c.name);
+    rendu::Loupe(*s.f, std::string("entete-long-loupe-") + c.name, 0, 0, 480, 80, 3);
+
+    // The header drawn again alone, read back.
+    FeuillePoutre h;
+    platform::setTextMetrics(&mesure);
+    const entete::Lu lu = entete::Dessine(*h.f, c.site, c.numero, Module1::Entet->Intchan);
+    entete::Dans_Ses_Cases(lu, c.name);
+    if (!c.entiers) continue;
+    EXPECT_EQ(entete::Lignes_Jointes(lu.cases[0]), entete::Sans_Espaces("Chantier : " + c.site + "N° : " + c.numero))
+        << c.name;
+    for (const auto& e : lu.cases[0]) {
+      EXPECT_GE(e.taille, 10) << c.name << ": " << e.texte;
+      EXPECT_EQ(e.taille, lu.cases[0][0].taille) << c.name << ": " << e.texte;
     }
   }
   platform::setTextMetrics(nullptr);
