@@ -14,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
+#include "beamdraw/SubDessin.h"
 #include "records/SubDessin.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/CourbesProjet.h"
@@ -31,6 +32,16 @@ void Peint_Pages(WDessin& w, const std::string& prefixe) {
     EXPECT_TRUE(std::filesystem::exists(rendu::Peint(w, prefixe + std::to_string(c + 1))));
   }
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+}
+
+// The texts that keep clear of the lines near them: the marks, the neighbouring spans' numbers
+// and arrows (bold), the supports' names (or the lines of one).
+bool Poses_Au_Trait(const Objet_String& s, bool encadre) {
+  if (encadre || s.Option1 == 2) return true;
+  for (const auto& p : Module1::Poutre)
+    for (const std::string& n : {p->AppuiG, p->AppuiD})
+      if (n.size() > 1 && n.find(s.Texte) != std::string::npos) return true;
+  return false;
 }
 
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
@@ -77,6 +88,8 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
+        EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)), "")
+            << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
     }
@@ -167,6 +180,21 @@ std::vector<Cas> Poutres_Generees() {
          projets_types::Nouveau_Projet();
          exemples::Ajoute_Travee(1, 0, 0, 7.5, 0.25, 0.70, 0.20, 0.20, 0.025, 0.015, "P3", "P4");
        }},
+      {"long-support-names",
+       [] {
+         // A span as wide as the sheet leaves little room beside its supports.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 12.5, 0.30, 0.80, 0.30, 0.25, 0.020, 0.015,
+                                 "Mur mitoyen existant en moellons", "Poteau P4 (béton armé)");
+         exemples::Ajoute_Travee(2, 1, 0, 5.0, 0.30, 0.80, 0.25, 0.30, 0.020, 0.015,
+                                 "Poteau P4 (béton armé)", "Mur mitoyen existant en moellons");
+       }},
+      {"generated-run",
+       [] {
+         // Skin bars at mid-height, where the neighbouring spans' numbers stand.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(12);
+       }},
   };
 }
 }  // namespace
@@ -177,4 +205,25 @@ TEST(Lisibilite, EveryBarFamily) {
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
   Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
+}
+
+// A span as wide as the sheet leaves too little room beside its supports for a long name: it
+// stands whole at its support, clear of the span's marks (it was set inside the span over them).
+TEST(Lisibilite, ALongSupportNameStandsAtItsSupport) {
+  const std::string nom = "Mur mitoyen existant en moellons";
+  Pages s;
+  projets_types::Nouveau_Projet();
+  exemples::Ajoute_Travee(1, 0, 0, 13.5, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, nom, nom);
+  Pages::Dessine_Tout();
+  const double milieu = double(s.f->Largeur_Dessin) / 2;
+  std::string gauche, droite;
+  for (const Objet_String* t : s.Objets<Objet_String>()) {
+    if (t->Texte.size() < 2 || nom.find(t->Texte) == std::string::npos) continue;
+    std::string& cote = lisibilite::Encre(*t).x1 < milieu ? gauche : droite;
+    cote += (cote.empty() ? "" : " ") + t->Texte;
+  }
+  EXPECT_EQ(gauche, nom);
+  EXPECT_EQ(droite, nom);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  Peint_Pages(*s.f, "lisible-feuille-nom-d-appui-");
 }
