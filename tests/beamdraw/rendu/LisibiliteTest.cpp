@@ -88,7 +88,11 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
-        EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)), "")
+        // The curves' texts all keep a margin from the curves and the axis.
+        const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
+        EXPECT_EQ(lisibilite::Liste(sur_courbes ? lisibilite::Textes_Sur_Traits(*s.w, 2)
+                                                : lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)),
+                  "")
             << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
@@ -106,6 +110,8 @@ TEST(Lisibilite, Samples) {
     Pages::Lit(std::string(nom) + ".CRVN");
     Pages::Dessine_Tout();
     s.Verifie(nom);
+    // The third span's curves go under the first two, in the empty half of their page.
+    EXPECT_EQ(Module1::FDessinCourbe->Tab_Layers.size(), 1u) << nom;
   }
 }
 
@@ -189,6 +195,14 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(2, 1, 0, 5.0, 0.30, 0.80, 0.25, 0.30, 0.020, 0.015,
                                  "Poteau P4 (béton armé)", "Mur mitoyen existant en moellons");
        }},
+      {"short-spans",
+       [] {
+         // Twenty spans, every other one short, their support moments reaching the texts.
+         projets_types::Nouveau_Projet();
+         for (int i = 1; i <= 20; ++i)
+           exemples::Ajoute_Travee(i, i - 1, i == 20 ? 0 : i + 1, i % 2 ? 1.2 : 5.5, 0.25, 0.50, 0.20, 0.20,
+                                   0.030, 0.020);
+       }},
       {"generated-run",
        [] {
          // Skin bars at mid-height, where the neighbouring spans' numbers stand.
@@ -226,4 +240,26 @@ TEST(Lisibilite, ALongSupportNameStandsAtItsSupport) {
   EXPECT_EQ(droite, nom);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
   Peint_Pages(*s.f, "lisible-feuille-nom-d-appui-");
+}
+
+// Support moments of about 1000 kN.m over a 1.10 m span between spans of 8.71 and 7.80 m run
+// its curves off the page at the scales of the settings: they are drawn smaller, clear of the
+// texts, their scale printed.
+TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
+  Pages s;
+  projets_types::Nouveau_Projet();
+  Module1::Entet->Caq = 8.5;
+  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050, "Voile V1", "P1");
+  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050, "P1", "P2");
+  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050, "P2", "Voile V2");
+  Pages::Dessine_Tout();
+  WDessin& w = *Module1::FDessinCourbe;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(w, 2)), "");
+  int echelles = 0;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
+      echelles += t->Texte.rfind("Échelle réduite : moment ", 0) == 0;
+  EXPECT_GE(echelles, 1);
+  Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }
