@@ -350,17 +350,22 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     bool dessous_precedente = false;
     if (w->Dim_Liste >= 1 && Bas_Page > 0) {
       const double haut = Bas_Page + Entre_Rangees;
-      const double e = haut + Ecart_Courbes + dessus;
-      if (e + dessous <= bas) {
+      const auto textes = Textes(poutre, 1);
+      // The texts over the curves in the span's column, as on a page of their own; else beside.
+      const double colonne_textes = Mise_En_Page(textes, colonne - 2 * Placement::Marge).hauteur;
+      for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
+                             haut + Ecart_Courbes + dessus}) {
+        if (e + dessous > bas) continue;
         Placement::Occupation o(*w);
         for (const Segment& g : place(e, 1)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-        trouve = Cherche_Textes(o, *w, Textes(poutre, 1), f, colonne, haut + 10);
+        trouve = Cherche_Textes(o, *w, textes, f, colonne, haut + 10);
         // Texts run on past the span's column would push its next span to yet another row.
         if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
         if (trouve) {
           dessous_precedente = true;
           Axe_Rangee = e;
           Haut_Rangee = haut;
+          break;
         }
       }
     }
