@@ -232,7 +232,7 @@ TEST_F(CourbesTest, CurvesThatWouldLeaveThePageAreDrawnAtAScaleThatFits) {
     EXPECT_LE(std::max(l.y1, l.y2), H - 45 - 10);  // clear of the title line at H - 45
   }
   // The span's left support line (its second line) is its support moment at the scale printed.
-  const Trait& appui = Traits(w)[avant + 1];
+  const Trait appui = Traits(w).at(avant + 1);
   const auto t = Textes(w);
   const Texte* echelle = nullptr;
   for (std::size_t k = textes_avant; k < t.size() && !echelle; ++k)
@@ -281,8 +281,9 @@ TEST_F(CourbesTest, ARowGoesUnderTheLastOneWhenThePageHasRoom) {
   double haut = w.Hauteur_Dessin;
   for (std::size_t k = avant; k < l.size(); ++k) haut = std::min({haut, l[k].y1, l[k].y2});
   EXPECT_GT(haut, bas);
-  const Texte* n = Cherche(Textes(w), "Travée n°: 3");
+  const auto t = Textes(w);
+  const Texte* n = Cherche(t, "Travée n°: 3");
   ASSERT_NE(n, nullptr);
   EXPECT_GT(n->y, bas);
-  EXPECT_EQ(Textes(w).back().calque, 0);
+  EXPECT_EQ(t.back().calque, 0);
 }
