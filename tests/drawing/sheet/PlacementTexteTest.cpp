@@ -162,6 +162,41 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   }
 }
 
+// A text whose baseline lies on a line reads as underlined: the line counts against it though it
+// crosses none of its ink. Its companion text moves with it, and takes its other place where
+// the stacked pair has no room.
+TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  const Placement::Occupation o(*f);
+  const Boite sur_le_trait = Placement::Boite_Texte("2", 100, 100, {12});
+  EXPECT_EQ(o.Gene(sur_le_trait), 0);  // the ink stops at the baseline
+  EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 1);
+
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("2", {{100, 100}, {100, 87}, {100, 87}});
+  a.suites.push_back({"->", {0, 12}});
+  a.autrement = 2;
+  a.decalages_autrement.push_back({12, 0});
+  d.Ajoute(a);
+  Placement::A_Poser b = A_Poser("9", {{200, 100}, {200, 85}});
+  b.suites.push_back({"<-", {0, 10}});
+  d.Ajoute(b);
+  d.Pose(*f);
+  std::vector<std::pair<std::string, Point>> poses;
+  for (const Objet_String* s : Textes()) poses.push_back({s->Texte, {s->LPoints[0].x, s->LPoints[1].y}});
+  // "2" over "->" at 87 would lay the arrow's baseline a point over the line at 100: side by
+  // side there.
+  // "9" over "<-" fits between the lines at 85.
+  const std::vector<std::pair<std::string, Point>> attendus = {
+      {"2", {100, 87}}, {"->", {112, 87}}, {"9", {200, 85}}, {"<-", {200, 95}}};
+  ASSERT_EQ(poses.size(), attendus.size());
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    EXPECT_EQ(poses[i].first, attendus[i].first);
+    EXPECT_DOUBLE_EQ(poses[i].second.x, attendus[i].second.x) << attendus[i].first;
+    EXPECT_DOUBLE_EQ(poses[i].second.y, attendus[i].second.y) << attendus[i].first;
+  }
+}
+
 TEST_F(PlacementTexte, OnlyTheActiveLayerCounts) {
   f->Add_Line(0, 95, 200, 95, 0.25, 7, false, false);
   f->New_Layer();
