@@ -69,6 +69,10 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
     for (double h : {14., 28., 42., 56.})
       for (double d : {0., 8., -8., 16., -16., 24., -24.})
         a.candidats.push_back({x + d, dessous ? y + h : y - h});
+    // A mark beside the beam may also drop.
+    if (!dessus && !dessous)
+      for (double h : {14., 28., 42., 56.})
+        for (double d : {0., 8., -8., 16., -16., 24., -24.}) a.candidats.push_back({x + d, y + h});
   }
   Pose(w, std::move(a));
 }

@@ -427,8 +427,9 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   });
   // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
+  // Through the ink is worse than beside it.
   grille_traits_.Parcourt(pres, [&](std::size_t i) {
-    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += 1;
+    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 2 : 1;
   });
   return g;
 }
@@ -492,6 +493,10 @@ void Differes::Pose(WDessin& w) {
   for (std::size_t i = 0; i < a.size(); ++i)
     (!a[i].candidats.empty() && gene(i, a[i].candidats.front()) == 0 ? ordre : ensuite)
         .push_back(i);
+  // Of the others, those with fewer places to go choose first.
+  std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
+    return a[i].candidats.size() < a[j].candidats.size();
+  });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for.
   auto attache = [](const A_Poser& t, const Boite& b) {

@@ -69,8 +69,8 @@ class Occupation {
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it
-  // or within `ecart` of it. `marge` is the clearance kept along the line from the texts and
-  // frames held.
+  // or, given an `ecart`, 1 a line within `ecart` of it and 2 one through it. `marge` is the
+  // clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
   // How badly a leader from a to b would run: 10 for every text or frame it crosses.
   int Gene_Trait(Point a, Point b) const;

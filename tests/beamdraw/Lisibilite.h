@@ -90,7 +90,8 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
 // Texts a line touches: one that passes within `marge` points of a text's ink, as a baseline
 // laid on a dimension line or a bar does, reads as underlined or struck through though it
 // crosses no letter. Lines through the ink itself are Defauts' and not repeated here. Only the
-// texts `retenu` keeps are looked at; it is told whether the text stands in a frame (a mark).
+// texts `retenu` keeps are looked at; it is told whether the text stands in a mark's frame (a
+// box of at most 21 x 14 points, not a cell of the schedule).
 inline std::vector<std::string> Textes_Sur_Traits(
     const WDessin& w, double marge,
     const std::function<bool(const Objet_String&, bool encadre)>& retenu = {}) {
@@ -123,7 +124,8 @@ inline std::vector<std::string> Textes_Sur_Traits(
       if (retenu) {
         bool encadre = false;
         for (const Placement::Boite& c : cadres)
-          encadre = encadre || (c.x1 <= a.x1 && a.x2 <= c.x2 && c.y1 <= a.y1 && a.y2 <= c.y2);
+          encadre = encadre || (c.Largeur() <= 21 + Tolerance && c.y2 - c.y1 <= 14 + Tolerance &&
+                                c.x1 <= a.x1 && a.x2 <= c.x2 && c.y1 <= a.y1 && a.y2 <= c.y2);
         if (!retenu(*t, encadre)) continue;
       }
       for (const Segment& s : traits)

@@ -218,6 +218,8 @@ TEST(Lisibilite, EveryBarFamily) {
   Pages s;
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  // The strut bars' mark stood on the dimension line of the top bars over the previous span.
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1, Poses_Au_Trait)), "");
   Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,8 @@ TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
   const Boite sur_le_trait = Placement::Boite_Texte("2", 100, 100, {12});
   EXPECT_EQ(o.Gene(sur_le_trait), 0);  // the ink stops at the baseline
   EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 1);
+  // Through the ink is worse than beside it.
+  EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 104, {12}), Placement::Marge, Placement::Ecart_Trait), 2);
 
   Placement::Differes d;
   Placement::A_Poser a = A_Poser("2", {{100, 100}, {100, 87}, {100, 87}});
@@ -182,18 +185,18 @@ TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
   b.suites.push_back({"<-", {0, 10}});
   d.Ajoute(b);
   d.Pose(*f);
-  std::vector<std::pair<std::string, Point>> poses;
-  for (const Objet_String* s : Textes()) poses.push_back({s->Texte, {s->LPoints[0].x, s->LPoints[1].y}});
+  std::map<std::string, Point> poses;
+  for (const Objet_String* s : Textes()) poses[s->Texte] = {s->LPoints[0].x, s->LPoints[1].y};
   // "2" over "->" at 87 would lay the arrow's baseline a point over the line at 100: side by
   // side there.
   // "9" over "<-" fits between the lines at 85.
   const std::vector<std::pair<std::string, Point>> attendus = {
       {"2", {100, 87}}, {"->", {112, 87}}, {"9", {200, 85}}, {"<-", {200, 95}}};
   ASSERT_EQ(poses.size(), attendus.size());
-  for (std::size_t i = 0; i < attendus.size(); ++i) {
-    EXPECT_EQ(poses[i].first, attendus[i].first);
-    EXPECT_DOUBLE_EQ(poses[i].second.x, attendus[i].second.x) << attendus[i].first;
-    EXPECT_DOUBLE_EQ(poses[i].second.y, attendus[i].second.y) << attendus[i].first;
+  for (const auto& [t, p] : attendus) {
+    ASSERT_EQ(poses.count(t), 1u) << t;
+    EXPECT_DOUBLE_EQ(poses[t].x, p.x) << t;
+    EXPECT_DOUBLE_EQ(poses[t].y, p.y) << t;
   }
 }
 
