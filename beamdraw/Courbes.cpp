@@ -3,6 +3,8 @@
 #include "beamdraw/Courbes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -27,11 +29,18 @@ using NoteCalcul::Force;
 
 constexpr std::int64_t Gris = 251;  // the full shear
 
+// A line of the curves, kept until the span's scale and place are known.
+struct Segment {
+  double x1, y1, x2, y2;
+  std::int64_t couleur;
+};
+
+// The curves are traced about an axis at ordinate 0 and drawn once their extent is known.
 struct Trace {
-  WDessin& w;
+  std::vector<Segment>& s;
   double gx, hM, hT, e;
   void Ligne(double x1, double y1, double x2, double y2, std::int64_t couleur = 7) const {
-    w.Add_Line(x1, y1, x2, y2, 1.0, couleur, false, false);
+    s.push_back({x1, y1, x2, y2, couleur});
   }
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
@@ -39,6 +48,18 @@ struct Trace {
 // Right end, points, of the texts of the row's spans so far: a span whose column they reach
 // starts a new row, so that its curves do not run through them.
 double Fin_Textes = 0;
+
+// The row being drawn: its axis, and the top of the band its curves keep within. Below holds
+// the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
+// the last one is drawn there rather than on a new page.
+double Axe_Rangee = 0, Haut_Rangee = 0, Bas_Page = 0;
+
+// Room kept between the page's edges, the bottom texts and the curves, points.
+constexpr double Haut_Feuille = 10, Sous_Courbes = 60, Entre_Rangees = 14;
+// The smallest fraction of the scales chosen that curves are drawn at.
+constexpr double Reduction_Min = 0.05;
+// A text keeps this clear of the curves and the axis, points.
+constexpr double Ecart_Courbes = 3;
 
 Layer& Calque(WDessin& w, std::int64_t n) {
   const auto& c = w.Tab_Layers.at(static_cast<std::size_t>(n));
@@ -54,7 +75,7 @@ struct Ligne_Texte {
   int avant;
 };
 
-std::vector<Ligne_Texte> Textes(const TPoutre& p) {
+std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction) {
   using Module1::rtoa;
   std::vector<Ligne_Texte> r;
   int avant = 0;
@@ -83,6 +104,12 @@ std::vector<Ligne_Texte> Textes(const TPoutre& p) {
   texte(Force(TGC) + "       " + Force(TDC), 17);
   texte("Tranchant réduit gauche et droit : E.L.U.", 17);
   texte(Force(TGC_R) + "       " + Force(TDC_R), 17);
+  // Curves drawn smaller than the scales chosen, so that they stay on the page: their scales,
+  // in the words of the scales' dialog.
+  if (reduction < 1) {
+    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100kNm", 17);
+    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100kN", 15);
+  }
   return r;
 }
 
@@ -110,41 +137,59 @@ Bloc Mise_En_Page(const std::vector<Ligne_Texte>& textes, double largeur) {
   return b;
 }
 
-// Sets the span's texts, drawn after its curves, where every line of them stands clear of the
-// curves and texts of the row: at the top of the span's column, moved along it, then lower; a
+// Where the span's texts stand clear of the curves and texts of the page (the span's curves
+// among them), from `haut` down: at the top of the span's column, moved along it, then lower; a
 // block too tall for a narrow column may run on to the sheet's right edge, the next span then
-// starting a new row. Where nothing is free they keep the top of the column.
-void Pose_Textes(WDessin& w, const TPoutre& p, double f, double colonne) {
+// starting a new row. Empty when nothing is free.
+struct Place_Textes {
+  Bloc b;
+  double x = 0, y = 0;
+  bool large = false;
+};
+std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const WDessin& w,
+                                           const std::vector<Ligne_Texte>& textes, double f,
+                                           double colonne, double haut) {
   const Placement::Style_Texte s{10};
-  const Placement::Occupation o(w);
-  const auto textes = Textes(p);
   const double droite = static_cast<double>(w.Largeur_Dessin);
-  const double haut = 20, bas = static_cast<double>(w.Hauteur_Dessin) - 45 - 12;
+  // Down to the page's margin: the texts at its bottom are in the occupation.
+  const double bas = static_cast<double>(w.Hauteur_Dessin) - Haut_Feuille;
   auto libre = [&](const Bloc& b, double x, double y) {
     for (const auto& [t, dy] : b.lignes)
-      if (!o.Libre(Placement::Boite_Texte(t, x, y + dy, s))) return false;
+      if (o.Gene(Placement::Boite_Texte(t, x, y + dy, s), Placement::Marge, Ecart_Courbes) != 0)
+        return false;
     return true;
   };
   auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
     for (y = haut; y + b.hauteur <= bas; y += 6)
-      for (x = f; x + b.largeur <= limite; x += 12)
+      for (x = f + Placement::Marge; x + b.largeur <= limite; x += 12)
         if (libre(b, x, y)) return true;
     return false;
   };
-  const Bloc dans = Mise_En_Page(textes, colonne - 4);
-  double x = f, y = haut;
-  Bloc b = dans;
-  if (!cherche(dans, f + colonne, x, y)) {
-    const Bloc large = Mise_En_Page(textes, droite - f - 4);
-    if (cherche(large, droite, x, y)) {
-      b = large;
-      Fin_Textes = std::max(Fin_Textes, x + b.largeur + Placement::Marge);
-    } else {
-      x = f, y = haut;
-    }
+  Place_Textes p;
+  p.b = Mise_En_Page(textes, colonne - 2 * Placement::Marge);
+  if (cherche(p.b, f + colonne, p.x, p.y)) return p;
+  p.b = Mise_En_Page(textes, droite - f - 2 * Placement::Marge);
+  p.large = true;
+  if (cherche(p.b, droite, p.x, p.y)) return p;
+  return std::nullopt;
+}
+
+// Writes the texts where they were found, or where nothing was free at the top of the column.
+// Returns the baseline of their last line.
+double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f, double colonne,
+                    double haut, const std::optional<Place_Textes>& place) {
+  Place_Textes p;
+  if (place) {
+    p = *place;
+    if (p.large) Fin_Textes = std::max(Fin_Textes, p.x + p.b.largeur + Placement::Marge);
+  } else {
+    p.b = Mise_En_Page(textes, colonne - 2 * Placement::Marge);
+    p.x = f + Placement::Marge;
+    p.y = haut;
   }
-  for (const auto& [t, dy] : b.lignes)
-    w.Add_String(t, x, y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  for (const auto& [t, dy] : p.b.lignes)
+    w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  return p.y + p.b.hauteur;
 }
 
 // Where the shear curves end: AMax, found to 2 cm, which on a span shorter than that may lie
@@ -237,34 +282,21 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   if (!w) throw Error_Crash::NilObjectException("Module1.FDessinCourbe");
   const double gx = 2 * WDModule1::rex;
   if (!(gx > 0)) throw std::logic_error("WDModule1.rex");
+  const double H = static_cast<double>(w->Hauteur_Dessin);
+  const double bas = H - Sous_Courbes;
 
   // A span that does not fit after the previous ones starts a new row.
   if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx || L * gx < Fin_Textes) L = 0;
-  if (L == 0) {
-    Fin_Textes = 0;
-    WDModule1::Activ_FDessin = w;
-    if (w->Dim_Liste >= 1) {
-      w->New_Layer();
-      Calque(*w, w->Actif_Layer).Fl_Actif = false;
-      ++w->Actif_Layer;
-      Calque(*w, w->Actif_Layer).Fl_Actif = true;
-    }
-    if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
-    const double bas = static_cast<double>(w->Hauteur_Dessin);
-    w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, bas - 30, 10, 0, false, false, false, 7, 0,
-                  "Helvetica", false, 0);
-    w->Add_String(Module1::Entet->Intchan, 0, bas - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-  }
 
   const double colonne =
       std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
-  const Trace t{*w, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex,
-                static_cast<double>(w->Hauteur_Dessin) / 2};
   const double f = L * gx;
 
+  // The span's curves traced about an axis at 0, at the scales chosen.
+  std::vector<Segment> traces;
+  const Trace t{traces, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex, 0};
   t.Ligne(f, t.e, f + (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx, t.e);
   t.Ligne(f, t.e, f, t.e + MGCC * t.hM);
-
   // A span of no length (one the analysis refused) has no curve to sample.
   if (Porte > 0) {
     const double pas = Porte / 100;
@@ -281,14 +313,91 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   }
   Coef_G = 1.35;
   Coef_Q = 1.5;
-
   if (poutre.Num[2] > 0) {
     const double xr = (L + Porte) * gx;
     const double ym = t.e + MDCC * t.hM;
     t.Ligne(xr, t.e, xr, ym);
     t.Ligne(xr, ym, xr + Apd * gx, ym);
   }
-  Pose_Textes(*w, poutre, f, colonne);
+  double dessus = 0, dessous = 0;  // how far the curves reach above and below their axis
+  for (const Segment& g : traces) {
+    if (!std::isfinite(g.y1) || !std::isfinite(g.y2)) continue;
+    dessus = std::max({dessus, -g.y1, -g.y2});
+    dessous = std::max({dessous, g.y1, g.y2});
+  }
+  // The scale, at most the one chosen, at which the curves stay between `haut` and the bottom
+  // texts about an axis at e.
+  // Curves that would need to shrink further than Reduction_Min are not worth reading: they
+  // are left at the scales chosen, and the drawing's check takes them off and names them.
+  auto reduction = [&](double e, double haut) {
+    double r = 1;
+    if (dessus > 0) r = std::min(r, std::max(e - haut, 0.0) / dessus);
+    if (dessous > 0) r = std::min(r, std::max(bas - e, 0.0) / dessous);
+    return r >= Reduction_Min ? r : 1;
+  };
+  auto place = [&](double e, double r) {
+    std::vector<Segment> v = traces;
+    for (Segment& g : v) g.y1 = e + r * g.y1, g.y2 = e + r * g.y2;
+    return v;
+  };
+
+  std::optional<Place_Textes> trouve;
+  double r = 1;
+  if (L == 0) {
+    WDModule1::Activ_FDessin = w;
+    // The new row under the last one, when its curves fit there at the scales chosen and its
+    // texts find room beside or above them; else on a new page, about the middle of it.
+    bool dessous_precedente = false;
+    if (w->Dim_Liste >= 1 && Bas_Page > 0) {
+      const double haut = Bas_Page + Entre_Rangees;
+      const auto textes = Textes(poutre, 1);
+      // The texts over the curves in the span's column, as on a page of their own; else beside.
+      const double colonne_textes = Mise_En_Page(textes, colonne - 2 * Placement::Marge).hauteur;
+      for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
+                             haut + Ecart_Courbes + dessus}) {
+        if (e + dessous > bas) continue;
+        Placement::Occupation o(*w);
+        for (const Segment& g : place(e, 1)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
+        trouve = Cherche_Textes(o, *w, textes, f, colonne, haut + 10);
+        // Texts run on past the span's column would push its next span to yet another row.
+        if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
+        if (trouve) {
+          dessous_precedente = true;
+          Axe_Rangee = e;
+          Haut_Rangee = haut;
+          break;
+        }
+      }
+    }
+    Fin_Textes = 0;
+    if (!dessous_precedente) {
+      if (w->Dim_Liste >= 1) {
+        w->New_Layer();
+        Calque(*w, w->Actif_Layer).Fl_Actif = false;
+        ++w->Actif_Layer;
+        Calque(*w, w->Actif_Layer).Fl_Actif = true;
+      }
+      if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
+      w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,
+                    "Helvetica", false, 0);
+      w->Add_String(Module1::Entet->Intchan, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+      Axe_Rangee = H / 2;
+      Haut_Rangee = Haut_Feuille;
+      Bas_Page = 0;
+      trouve.reset();
+    }
+  }
+  if (!trouve) r = reduction(Axe_Rangee, Haut_Rangee);
+  const std::vector<Segment> dessin = place(Axe_Rangee, r);
+  for (const Segment& g : dessin) {
+    w->Add_Line(g.x1, g.y1, g.x2, g.y2, 1.0, g.couleur, false, false);
+    if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
+  }
+  const auto textes = Textes(poutre, r);
+  const double haut_textes = Haut_Rangee == Haut_Feuille ? 20 : Haut_Rangee + 10;
+  if (!trouve) trouve = Cherche_Textes(Placement::Occupation(*w), *w, textes, f, colonne, haut_textes);
+  Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, f, colonne, haut_textes, trouve) + 3);
+
   L += Porte + Apd;
   if (poutre.Num[2] == 0 || last) {
     L = 0;

@@ -52,8 +52,9 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     a.texte = portee;
     a.style.alignement = 1;
     const double xm = Xd + (Apg + Porte / 2) * E;
-    if (Placement::Boite_Texte(portee, 0, 0, a.style).Largeur() + 2 <= std::abs(Porte * E))
-      a.candidats.push_back({xm, yB + 117});
+    // Its ink 3 points above the line: the parentheses of a precast length go below the baseline.
+    const Placement::Boite encre = Placement::Boite_Texte(portee, 0, 0, a.style);
+    if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + 117 - encre.y2});
     a.leve = a.candidats.size();
     a.attache = {xm, yB + 119};
     for (double d : {0., 30., -30., 60., -60.}) a.candidats.push_back({xm + d, yB + 105});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -142,27 +143,40 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   }
   CotationElevation(t, w, final);
 
-  // The neighbouring spans' numbers and arrows at the ends, moved towards mid-span off the
-  // bars and lines that run there.
+  // The neighbouring spans' numbers, each over its arrow, at the ends: the pair moved towards
+  // mid-span, up or down, off the bars and lines that run there.
   const double ym = Yd + Hd / 2;
-  auto fleche = [&](const std::string& texte, double x, double y, std::int64_t alignement) {
+  auto fleche = [&](const std::string& n, const std::string& f, double x, double xf,
+                    std::int64_t alignement) {
     Placement::A_Poser a;
-    a.texte = texte;
+    a.texte = n;
     a.style.gras = true;
     a.style.alignement = alignement;
+    // The arrow 10 under the number, or lower when its ink would reach the number's.
+    const double sous = std::max(10.0, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
+    a.suites.push_back({f, {xf - x, sous}});
     const double sens = alignement == 2 ? -1 : 1;
-    for (double dy : {0., -6., 6.})
-      for (double d : {0., 6., 12., 18., 24., 36., 48.}) a.candidats.push_back({x + sens * d, y + dy});
+    // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
+    // it has none, the arrow stands beside the number, on the side of the span it points to.
+    auto rangs = [&] {
+      for (int k = 0; k <= 20; ++k) {
+        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
+        for (double d : {0., 6., 12., 18., 24., 36., 48.}) a.candidats.push_back({x + sens * d, ym + dy});
+      }
+    };
+    rangs();
+    a.autrement = a.candidats.size();
+    const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
+    a.decalages_autrement.push_back({-sens * cote, 0});
+    rangs();
     Pose(w, std::move(a));
   };
-  if (t.Num[1] != 0) {
-    fleche(Module1::rtoa(t.Num[1], 0), Xd + 10, ym, 0);
-    fleche("<-", Xd + 10, ym + 10, 0);
-  }
+  if (t.Num[1] != 0) fleche(Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
-    fleche(n, Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, {12, 0, true}).Largeur(), ym, 2);
-    fleche("->", Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, {12, 0, true}).Largeur(), ym + 10, 2);
+    const Placement::Style_Texte gras{12, 0, true};
+    fleche(n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
+           Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
   if (final) Pose_Textes(w);
   Differe = false;
@@ -186,15 +200,45 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
-  // Each within its support when it fits there, else beside it, outside the beam first.
+  // Each within its support when it fits there, else beside it, outside the beam first. A name
+  // too long for the room outside the beam is broken in lines there rather than set over the
+  // span's marks.
   auto nom = [&](const std::string& texte, bool gauche) {
     Placement::A_Poser a;
     a.texte = texte;
     const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+    constexpr double bord = 2;
+    // Broken in lines no wider than `place`, smaller down to 8 points when a word alone is
+    // wider, and set from x (to its left for the left support) at the baselines y + dy.
+    auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys) {
+      for (Placement::Style_Texte s = a.style; l > place && place > 0 && s.taille >= 8; s.taille -= 1) {
+        const auto lignes = Placement::Coupe_Lignes(texte, place, s);
+        bool entieres = lignes.size() > 1;
+        for (const std::string& m : lignes)
+          entieres = entieres && Placement::Boite_Texte(m, 0, 0, s).Largeur() <= place &&
+                     texte.find(m) != std::string::npos;
+        if (!entieres) continue;
+        a.style = s;
+        a.texte = lignes[0];
+        for (std::size_t k = 1; k < lignes.size(); ++k)
+          a.suites.push_back({lignes[k], {0, (s.taille + 1) * double(k)}});
+        a.style.alignement = gauche ? 2 : 0;
+        for (double dy : dys) a.candidats.push_back({x, y + dy});
+        Pose(w, std::move(a));
+        return true;
+      }
+      return false;
+    };
+    if (en_lignes(gauche ? Xd - 3 - bord : double(w.Largeur_Dessin) - bord - xR - 3,
+                  gauche ? Xd - 3 : xR + 3, yB + 15, {0., 8., 16., -8.}))
+      return;
     const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                           gauche ? xAg + 3 : xAd - 3 - l};
     for (double dy : {0., 8.})
       for (double x : xs) a.candidats.push_back({x, yB + 15 + dy});
+    // Else from the support's outer face under the lowest dimension line, rather than inside
+    // the span among its marks.
+    for (double dy : {0., 8., 16.}) a.candidats.push_back({gauche ? Xd : xR - l, yB + 138 + dy});
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

@@ -116,7 +116,7 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
       Numerote(w, nbb, qR - 7, Yd - 16);
       Trait(w, qR, u, qR, Yd - 8, Plume_Cote);
     } else {
-      Numerote(w, nbb, qR + 12, Yd - 16);
+      Numerote(w, nbb, qR + 12, Yd - 16, true, {qR + 12, Yd - 15});
       Trait(w, qR, Yd - 15, qR + 12, Yd - 15, Plume_Cote);
     }
     ++nbb;

@@ -78,7 +78,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     const double y = Yd - 4 + Hd - V * zg * i, h = Crochet(Ag[i][2]);
     Trait(w, (Ag[i][2] * SubCalcul::Cla + SubCalcul::Apg) * E + Xd + 3, y, Xd + 3, y, Plume_Barre);
     Trait(w, Xd + 3, y, Xd + 3 + h, y - h, Plume_Barre);
-    Numerote(w, nbb, Xd - 44, y);
+    Numerote(w, nbb, Xd - 44, y, true, {Xd - 30, y});
     Trait(w, Xd - 30, y, Xd + 4, y, Plume_Cote);
     ++nbb;
     Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
@@ -93,7 +93,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     const double La = (Ad[j][2] * SubCalcul::Cla + SubCalcul::Apd) * E;
     Trait(w, xR - 3 - La, y, xR - 3, y, Plume_Barre);
     Trait(w, xR - 3, y, xR - 3 - h, y - h, Plume_Barre);
-    Numerote(w, nbb, xR + 30, y);
+    Numerote(w, nbb, xR + 30, y, true, {xR + 30, y});
     Trait(w, xR + 30, y, xR - 4, y, Plume_Cote);
     ++nbb;
     Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);

@@ -143,12 +143,25 @@ void Debut_Textes() {
   Cote_A_Droite = true;
 }
 
-void Numerote(WDessin& w, int n, double x, double y, bool glisse) {
+void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache) {
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);
   a.cadre = n < 10 ? 14 : 21;
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
+  const bool dessus = y < Yd, dessous = y > Yd + Hd;
+  if (glisse && (dessus || dessous || std::isfinite(attache.x))) {
+    if (!std::isfinite(attache.x)) attache = {x + 7, dessus ? y + 8 : y - 6};
+    a.leve = a.candidats.size();
+    a.attache = attache;
+    for (double h : {14., 28., 42., 56.})
+      for (double d : {0., 8., -8., 16., -16., 24., -24.})
+        a.candidats.push_back({x + d, dessous ? y + h : y - h});
+    // A mark beside the beam may also drop.
+    if (!dessus && !dessous)
+      for (double h : {14., 28., 42., 56.})
+        for (double d : {0., 8., -8., 16., -16., 24., -24.}) a.candidats.push_back({x + d, y + h});
+  }
   Pose(w, std::move(a));
 }
 

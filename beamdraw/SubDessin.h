@@ -7,6 +7,7 @@
 // routines after it read them, so the order of the beam sheet (title block, elevation,
 // section) is fixed. Every value is 0 at start and keeps what the last view left.
 // EchM and EchT, the curve scales, live in records/SubDessin.h with the settings that set them.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,8 +87,12 @@ double Echelle_Coupe(double hauteur, double rex);
 // from 10.
 // In the elevation (`glisse`) a mark slides along its bar, nearer places first, to keep clear
 // of the other marks and of the bars and lines it would cover; a section's marks stay put,
-// their leaders drawn to them.
-void Numerote(WDessin& w, int n, double x, double y, bool glisse = true);
+// their leaders drawn to them. Where no place along its row is clear, an elevation's mark
+// rises (a mark under the beam drops) clear of the lines there, with a leader to `attache`,
+// the end of the leader drawn to it: by default the middle of the box's edge facing the beam
+// at x + 7.
+void Numerote(WDessin& w, int n, double x, double y, bool glisse = true,
+              Point attache = {NAN, NAN});
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
 // decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view

@@ -429,16 +429,18 @@ void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
   for (const std::size_t i : ailleurs_) f(i);
 }
 
-int Occupation::Gene(const Boite& b, double marge) const {
+int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
   const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
   grille_textes_.Parcourt(large, [&](std::size_t i) {
     if (large.Touche(textes_[i])) g += 10;
   });
-  // A line may end at a text's box (a leader at its mark's frame), not run into it.
-  grille_traits_.Parcourt(b, [&](std::size_t i) {
-    if (b.Coupe(traits_[i].a, traits_[i].b)) g += 1;
+  // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
+  const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
+  // Through the ink is worse than beside it.
+  grille_traits_.Parcourt(pres, [&](std::size_t i) {
+    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 2 : 1;
   });
   return g;
 }
@@ -456,37 +458,56 @@ void Differes::Pose(WDessin& w) {
   Occupation& o = occupation_;
   std::vector<A_Poser> a;
   a.swap(attente_);
-  // Each text measured once: its box at a place is that box moved there.
-  struct Encre {
-    double largeur = 0, ascent = 0, descente = 0;
+  // Each text measured once, with the texts that move with it: its box at a place is that box,
+  // taken about the anchor, moved there.
+  std::vector<Boite> encres(a.size()), encres_autrement(a.size());
+  auto decalage = [&](const A_Poser& t, std::size_t k, bool autrement) {
+    return autrement && k < t.decalages_autrement.size() ? t.decalages_autrement[k] : t.suites[k].decalage;
   };
-  std::vector<Encre> encres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     const A_Poser& t = a[i];
     if (t.cadre > 0 || t.candidats.empty()) continue;
     platform::TextMetrics& m = platform::textMetrics();
     m.setFont(t.style.police, t.style.taille, t.style.gras);
-    Encre& e = encres[i];
-    e.largeur = m.width(t.texte);
-    e.ascent = m.ascent();
-    e.descente = Descente(t.texte, e.ascent, t.style.taille, [&] { return m.lineHeight(); });
+    const double ascent = m.ascent();
+    auto encre = [&](const std::string& texte, Point d) {
+      const double l = m.width(texte);
+      const double x1 = d.x + (t.style.alignement == 1 ? -l / 2 : t.style.alignement == 2 ? -l : 0);
+      return Boite{x1, d.y - ascent, x1 + l,
+                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); })};
+    };
+    for (const bool autrement : {false, true}) {
+      Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});
+      for (std::size_t k = 0; k < t.suites.size(); ++k) {
+        const Boite b = encre(t.suites[k].texte, decalage(t, k, autrement));
+        e = {std::min(e.x1, b.x1), std::min(e.y1, b.y1), std::max(e.x2, b.x2), std::max(e.y2, b.y2)};
+      }
+    }
   }
-  auto boite = [&](std::size_t i, Point p) {
+  // The box of text i at its candidate p.
+  auto boite = [&](std::size_t i, const Point& p) {
     const A_Poser& t = a[i];
     if (t.cadre > 0) return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
-    const Encre& e = encres[i];
-    const double l = e.largeur;
-    const double x1 = t.style.alignement == 1 ? p.x - l / 2 : t.style.alignement == 2 ? p.x - l : p.x;
-    return Boite{x1, p.y - e.ascent, x1 + l, p.y + e.descente};
+    const bool autrement = std::size_t(&p - t.candidats.data()) >= t.autrement;
+    const Boite& e = (autrement ? encres_autrement : encres)[i];
+    return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
+  };
+  // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
+  // ends on it.
+  auto gene = [&](std::size_t i, const Point& p) {
+    return o.Gene(boite(i, p), Marge, a[i].cadre > 0 ? 0 : Ecart_Trait);
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.
   std::vector<std::size_t> ordre;
   std::vector<std::size_t> ensuite;
   for (std::size_t i = 0; i < a.size(); ++i)
-    (!a[i].candidats.empty() && o.Gene(boite(i, a[i].candidats.front()), Marge) == 0 ? ordre
-                                                                                      : ensuite)
+    (!a[i].candidats.empty() && gene(i, a[i].candidats.front()) == 0 ? ordre : ensuite)
         .push_back(i);
+  // Of the others, those with fewer places to go choose first.
+  std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
+    return a[i].candidats.size() < a[j].candidats.size();
+  });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for.
   auto attache = [](const A_Poser& t, const Boite& b) {
@@ -499,7 +520,7 @@ void Differes::Pose(WDessin& w) {
     int moindre = 0;
     for (const Point& p : t.candidats) {
       const Boite b = boite(i, p);
-      int g = o.Gene(b, Marge);
+      int g = gene(i, p);
       if (std::size_t(&p - t.candidats.data()) >= t.leve) {
         const auto [d, a] = attache(t, b);
         g += o.Gene_Trait(d, a);
@@ -509,7 +530,8 @@ void Differes::Pose(WDessin& w) {
     }
     if (!choisi) continue;
     const Point p = *choisi;
-    const Boite b = boite(i, p);
+    const Boite b = boite(i, *choisi);
+    const bool autrement = std::size_t(choisi - t.candidats.data()) >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
       w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
@@ -518,6 +540,11 @@ void Differes::Pose(WDessin& w) {
     } else {
       w.Add_String(t.texte, p.x, p.y, taille, t.style.alignement, t.style.gras, false, false, 7, 0,
                    t.style.police, false, 0);
+      for (std::size_t k = 0; k < t.suites.size(); ++k) {
+        const Point d = decalage(t, k, autrement);
+        w.Add_String(t.suites[k].texte, p.x + d.x, p.y + d.y, taille, t.style.alignement,
+                     t.style.gras, false, false, 7, 0, t.style.police, false, 0);
+      }
     }
     o.Ajoute(b);
     if (std::size_t(choisi - t.candidats.data()) >= t.leve) {

@@ -48,6 +48,9 @@ Boite Boite_Texte(const Objet_String& s);
 // a space, so that two numbers side by side never read as one; above and below, a point.
 inline constexpr double Marge = 4;
 inline constexpr double Marge_Verticale = 1;
+// The clearance kept between a text and the lines around it, points: a baseline laid on a
+// line reads as underlined, a letter against a line as struck through.
+inline constexpr double Ecart_Trait = 1.5;
 
 // What a sheet's layer holds, for the placement of the next texts.
 class Occupation {
@@ -65,9 +68,10 @@ class Occupation {
 
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
-  // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it.
-  // `marge` is the clearance kept along the line from the texts and frames held.
-  int Gene(const Boite& b, double marge = Marge) const;
+  // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it
+  // or, given an `ecart`, 1 a line within `ecart` of it and 2 one through it. `marge` is the
+  // clearance kept along the line from the texts and frames held.
+  int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
   // How badly a leader from a to b would run: 10 for every text or frame it crosses.
   int Gene_Trait(Point a, Point b) const;
   // Takes a box (a text placed without the sheet's help) or a line into account.
@@ -165,6 +169,17 @@ struct A_Poser {
   // gets a thin leader to `attache`.
   std::size_t leve = SIZE_MAX;
   Point attache;
+  // Further texts in the same style that move with this one, each at its offset from the
+  // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
+  struct Suite {
+    std::string texte;
+    Point decalage;
+  };
+  std::vector<Suite> suites;
+  // Candidates from index `autrement` on set the further texts at these offsets instead, one for
+  // each (the arrow beside the number where there is no room for it under).
+  std::size_t autrement = SIZE_MAX;
+  std::vector<Point> decalages_autrement;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the

@@ -48,7 +48,7 @@ TEST_F(CourbesTest, SingleSpanTextsEnvelopeAndShears) {
                                             "87.50       -87.50"};
   for (std::size_t i = 0; i < colonne.size(); ++i) {
     EXPECT_EQ(t[i + 2].t, colonne[i]);
-    EXPECT_EQ(t[i + 2].x, 0);
+    EXPECT_EQ(t[i + 2].x, Placement::Marge);  // clear of the support line at 0
     EXPECT_EQ(t[i + 2].y, 20 + 17 * double(i)) << colonne[i];
   }
 
@@ -119,8 +119,8 @@ TEST_F(CourbesTest, SpansOfABeamSideBySideAndEachBeamANewRow) {
   EXPECT_EQ(Courbes_Projet(), (std::vector<bool>{false, false, true}));
   const auto t = Textes(w);
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Texte& x) { return x.t.rfind("Caquot : ", 0) == 0; }), 1);
-  EXPECT_NEAR(Cherche(t, "Travée n°: 2")->x, 4.25 * gx, 1e-9);
-  EXPECT_NEAR(Cherche(t, "Travée n°: 3")->x, 9.5 * gx, 1e-9);
+  EXPECT_NEAR(Cherche(t, "Travée n°: 2")->x, 4.25 * gx + Placement::Marge, 1e-9);
+  EXPECT_NEAR(Cherche(t, "Travée n°: 3")->x, 9.5 * gx + Placement::Marge, 1e-9);
   EXPECT_EQ(w.Tab_Layers.size(), 1u);
 
   // Span 1 runs its axis on over the right support and ends in the support moment's plateau.
@@ -186,8 +186,11 @@ TEST_F(CourbesTest, TheRowTestIsStrict) {
     w.Largeur_Dessin = 1000;
     // Span 2 ends its row at L + Porte + Apd = 8.5 m.
     WDModule1::rex = 1000 / (8.5 - c.manque) / 2;
+    const std::size_t avant = Traits(w).size();
     Dessine_Courbe(Analyse(1), false);
-    EXPECT_EQ(w.Tab_Layers.size(), c.nouvelle ? 2u : 1u) << c.name;
+    // Span 2's axis, its first line: after span 1, or at the start of a row of its own.
+    ASSERT_GT(Traits(w).size(), avant) << c.name;
+    EXPECT_NEAR(Traits(w)[avant].x1, c.nouvelle ? 0 : 4.25 * 2 * WDModule1::rex, 1e-9) << c.name;
     WDModule1::rex = 72 / 2.54;
   }
 }
@@ -204,4 +207,83 @@ TEST_F(CourbesTest, ACantileverHasNoReducedShear) {
   EXPECT_NEAR(l.back().x2, 2 * gx, 1e-9);
   // The hogging envelope lies above the axis and reaches it at the free end.
   for (auto s = l.begin() + 2; s != premier; ++s) EXPECT_LE(s->y2, e() + 1e-9);
+}
+
+// A short span between long ones carries support moments that would run its curves off the top
+// of the page and into the texts at its bottom at the scales chosen: they are drawn smaller, and
+// the scale they are drawn at is printed with the span's texts.
+TEST_F(CourbesTest, CurvesThatWouldLeaveThePageAreDrawnAtAScaleThatFits) {
+  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050);
+  SubCalcul::FlDessinCourbes = true;
+  Dessine_Courbe(Analyse(0), false);
+  const std::size_t avant = Traits(w).size();
+  const std::size_t textes_avant = Textes(w).size();
+  TPoutre& p = Analyse(1);
+  const double mgcc = SubCalcul::MGCC;
+  ASSERT_LT(mgcc * 10 * WDModule1::rex, -e());  // off the top at 10 mm for 100 kN.m
+  Dessine_Courbe(p, false);
+  Dessine_Courbe(Analyse(2), true);
+
+  const double H = w.Hauteur_Dessin;
+  for (const Trait& l : Traits(w)) {
+    EXPECT_GE(std::min(l.y1, l.y2), 0);
+    EXPECT_LE(std::max(l.y1, l.y2), H - 45 - 10);  // clear of the title line at H - 45
+  }
+  // The span's left support line (its second line) is its support moment at the scale printed.
+  const Trait appui = Traits(w).at(avant + 1);
+  const auto t = Textes(w);
+  const Texte* echelle = nullptr;
+  for (std::size_t k = textes_avant; k < t.size() && !echelle; ++k)
+    if (t[k].t.rfind("Échelle réduite : moment ", 0) == 0) echelle = &t[k];
+  ASSERT_NE(echelle, nullptr);
+  const double mm = std::stod(echelle->t.substr(std::string("Échelle réduite : moment ").size()));
+  EXPECT_NEAR((appui.y2 - appui.y1) / WDModule1::rex * 10, mgcc * 10 * mm, 0.05 * std::abs(mgcc * 10 * mm));
+  EXPECT_LT(mm, 10);
+}
+
+// The texts stand a few points off the axis, the support lines and the curves.
+TEST_F(CourbesTest, TextsKeepClearOfTheCurves) {
+  for (int i = 1; i <= 6; ++i)
+    exemples::Ajoute_Travee(i, i - 1, i == 6 ? 0 : i + 1, i % 2 ? 1.2 : 6.5, 0.25, 0.50, 0.20, 0.20, 0.060, 0.040);
+  Courbes_Projet();
+  const auto l = Traits(w);
+  for (const Texte& x : Textes(w)) {
+    if (x.t.rfind("Caquot", 0) == 0) continue;
+    const Placement::Boite b = Placement::Boite_Texte(x.t, x.x, x.y, {10});
+    for (const Trait& s : l)
+      if (s.calque == x.calque) {
+        EXPECT_FALSE(b.Coupe({s.x1, s.y1}, {s.x2, s.y2}, -2)) << x.t << " at " << x.x << ", " << x.y;
+      }
+  }
+}
+
+// The third span of a beam no longer fits beside the first two: its row goes under theirs on the
+// same page, where there is room, rather than alone on a page of its own.
+TEST_F(CourbesTest, ARowGoesUnderTheLastOneWhenThePageHasRoom) {
+  exemples::Ajoute_Travee(1, 0, 2, 4.5, 0.25, 0.50, 0.25, 0.25, 0.025, 0.012);
+  exemples::Ajoute_Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.25, 0.25, 0.025, 0.012);
+  exemples::Ajoute_Travee(3, 2, 0, 4.0, 0.25, 0.50, 0.25, 0.25, 0.022, 0.010);
+  SubCalcul::FlDessinCourbes = true;
+  Dessine_Courbe(Analyse(0), false);
+  Dessine_Courbe(Analyse(1), false);
+  double bas = 0;
+  for (const Trait& l : Traits(w)) bas = std::max({bas, l.y1, l.y2});
+  for (const Texte& x : Textes(w))
+    if (x.y < w.Hauteur_Dessin - 45) bas = std::max(bas, x.y);
+  const std::size_t avant = Traits(w).size();
+  Dessine_Courbe(Analyse(2), true);
+  EXPECT_EQ(w.Tab_Layers.size(), 1u);
+  const auto l = Traits(w);
+  ASSERT_GT(l.size(), avant);
+  EXPECT_EQ(l[avant].x1, 0);  // a row of its own
+  double haut = w.Hauteur_Dessin;
+  for (std::size_t k = avant; k < l.size(); ++k) haut = std::min({haut, l[k].y1, l[k].y2});
+  EXPECT_GT(haut, bas);
+  const auto t = Textes(w);
+  const Texte* n = Cherche(t, "Travée n°: 3");
+  ASSERT_NE(n, nullptr);
+  EXPECT_GT(n->y, bas);
+  EXPECT_EQ(t.back().calque, 0);
 }

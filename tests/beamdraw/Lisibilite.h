@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -310,6 +311,59 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
           m << "trait (" << std::lround(t.a.x) << ", " << std::lround(t.a.y) << ") - (" << std::lround(t.b.x) << ", "
             << std::lround(t.b.y) << ") sur " << Nom(*s);
           r.push_back(m.str());
+        }
+    }
+  }
+  return r;
+}
+
+// Texts a line touches: one that passes within `marge` points of a text's ink, as a baseline
+// laid on a dimension line or a bar does, reads as underlined or struck through though it
+// crosses no letter. Lines through the ink itself are Defauts' and not repeated here. Only the
+// texts `retenu` keeps are looked at; it is told whether the text stands in a mark's frame (a
+// box of at most 21 x 14 points, not a cell of the schedule).
+inline std::vector<std::string> Textes_Sur_Traits(
+    const WDessin& w, double marge,
+    const std::function<bool(const Objet_String&, bool encadre)>& retenu = {}) {
+  std::vector<std::string> r;
+  std::int64_t calques = 0;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    std::vector<const Objet_String*> textes;
+    std::vector<Segment> traits;
+    std::vector<Placement::Boite> cadres;
+    for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+      const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
+      if (o->Num_Layer != c) continue;
+      const auto& p = o->LPoints;
+      if (auto* s = dynamic_cast<const Objet_String*>(o)) {
+        if (!s->Texte.empty()) textes.push_back(s);
+      } else if (dynamic_cast<const Objet_Line*>(o)) {
+        traits.push_back({p[0], p[1]});
+      } else if (dynamic_cast<const Objet_Rect*>(o)) {
+        const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
+        traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
+        cadres.push_back({std::min(a.x, d.x), std::min(a.y, d.y), std::max(a.x, d.x), std::max(a.y, d.y)});
+      } else if (dynamic_cast<const Objet_BasePolygon*>(o)) {
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+      }
+    }
+    for (const Objet_String* t : textes) {
+      const Placement::Boite a = Encre(*t);
+      if (retenu) {
+        bool encadre = false;
+        for (const Placement::Boite& c : cadres)
+          encadre = encadre || (c.Largeur() <= 21 + Tolerance && c.y2 - c.y1 <= 14 + Tolerance &&
+                                c.x1 <= a.x1 && a.x2 <= c.x2 && c.y1 <= a.y1 && a.y2 <= c.y2);
+        if (!retenu(*t, encadre)) continue;
+      }
+      for (const Segment& s : traits)
+        if (a.Coupe(s.a, s.b, -marge) && !a.Coupe(s.a, s.b, Tolerance)) {
+          std::ostringstream o;
+          o << "calque " << c << ": trait (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - ("
+            << std::lround(s.b.x) << ", " << std::lround(s.b.y) << ") contre " << Nom(*t);
+          r.push_back(o.str());
         }
     }
   }

@@ -46,7 +46,8 @@ TEST(CotationElevation, SpanTextInCentimetresWithThePrecastLength) {
     // Preview: the support values and the span text, nothing of the bars or stirrups.
     ASSERT_EQ(t.size(), c.apd > 0 ? 3u : 2u) << c.name;
     EXPECT_EQ(t[1].texte, c.texte) << c.name;
-    EXPECT_DOUBLE_EQ(t[1].y, 367) << c.name;
+    // Its ink 3 points above the line at 370: the parentheses go below the baseline.
+    EXPECT_NEAR(t[1].y + Placement::Boite_Texte(t[1].texte, 0, 0, {12}).y2, 367, 1e-9) << c.name;
     EXPECT_NEAR((t[1].x + t[1].droite) / 2, 100 + (0.2 + c.porte / 2) * 100, 1e-9) << c.name;
     EXPECT_EQ(SubCalcul::Espact, "7-") << c.name;
   }

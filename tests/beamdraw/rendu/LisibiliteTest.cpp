@@ -16,6 +16,7 @@
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
+#include "beamdraw/SubDessin.h"
 #include "records/SubDessin.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/CourbesProjet.h"
@@ -33,6 +34,16 @@ void Peint_Pages(WDessin& w, const std::string& prefixe) {
     EXPECT_TRUE(std::filesystem::exists(rendu::Peint(w, prefixe + std::to_string(c + 1))));
   }
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+}
+
+// The texts that keep clear of the lines near them: the marks, the neighbouring spans' numbers
+// and arrows (bold), the supports' names (or the lines of one).
+bool Poses_Au_Trait(const Objet_String& s, bool encadre) {
+  if (encadre || s.Option1 == 2) return true;
+  for (const auto& p : Module1::Poutre)
+    for (const std::string& n : {p->AppuiG, p->AppuiD})
+      if (n.size() > 1 && n.find(s.Texte) != std::string::npos) return true;
+  return false;
 }
 
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
@@ -79,6 +90,12 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
+        // The curves' texts all keep a margin from the curves and the axis.
+        const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
+        EXPECT_EQ(lisibilite::Liste(sur_courbes ? lisibilite::Textes_Sur_Traits(*s.w, 2)
+                                                : lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)),
+                  "")
+            << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
     }
@@ -95,6 +112,8 @@ TEST(Lisibilite, Samples) {
     Pages::Lit(std::string(nom) + ".CRVN");
     Pages::Dessine_Tout();
     s.Verifie(nom);
+    // The third span's curves go under the first two, in the empty half of their page.
+    EXPECT_EQ(Module1::FDessinCourbe->Tab_Layers.size(), 1u) << nom;
   }
 }
 
@@ -169,6 +188,29 @@ std::vector<Cas> Poutres_Generees() {
          projets_types::Nouveau_Projet();
          exemples::Ajoute_Travee(1, 0, 0, 7.5, 0.25, 0.70, 0.20, 0.20, 0.025, 0.015, "P3", "P4");
        }},
+      {"long-support-names",
+       [] {
+         // A span as wide as the sheet leaves little room beside its supports.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 12.5, 0.30, 0.80, 0.30, 0.25, 0.020, 0.015,
+                                 "Mur mitoyen existant en moellons", "Poteau P4 (béton armé)");
+         exemples::Ajoute_Travee(2, 1, 0, 5.0, 0.30, 0.80, 0.25, 0.30, 0.020, 0.015,
+                                 "Poteau P4 (béton armé)", "Mur mitoyen existant en moellons");
+       }},
+      {"short-spans",
+       [] {
+         // Twenty spans, every other one short, their support moments reaching the texts.
+         projets_types::Nouveau_Projet();
+         for (int i = 1; i <= 20; ++i)
+           exemples::Ajoute_Travee(i, i - 1, i == 20 ? 0 : i + 1, i % 2 ? 1.2 : 5.5, 0.25, 0.50, 0.20, 0.20,
+                                   0.030, 0.020);
+       }},
+      {"generated-run",
+       [] {
+         // Skin bars at mid-height, where the neighbouring spans' numbers stand.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(12);
+       }},
   };
 }
 }  // namespace
@@ -178,6 +220,8 @@ TEST(Lisibilite, EveryBarFamily) {
   Pages s;
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  // The strut bars' mark stood on the dimension line of the top bars over the previous span.
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1, Poses_Au_Trait)), "");
   Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
 }
 
@@ -254,4 +298,47 @@ TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
                                                      SubDessin::Ecc * WDModule1::rex / 100}}};
     Verifie_Cotes(*s.f, e, "every-bar-family-" + Module1::rtoa(100 * attentes, 0));
   }
+}
+
+// A span as wide as the sheet leaves too little room beside its supports for a long name: it
+// stands whole at its support, clear of the span's marks (it was set inside the span over them).
+TEST(Lisibilite, ALongSupportNameStandsAtItsSupport) {
+  const std::string nom = "Mur mitoyen existant en moellons";
+  Pages s;
+  projets_types::Nouveau_Projet();
+  exemples::Ajoute_Travee(1, 0, 0, 13.5, 0.30, 1.00, 0.25, 0.25, 0.020, 0.010, nom, nom);
+  Pages::Dessine_Tout();
+  const double milieu = double(s.f->Largeur_Dessin) / 2;
+  std::string gauche, droite;
+  for (const Objet_String* t : s.Objets<Objet_String>()) {
+    if (t->Texte.size() < 2 || nom.find(t->Texte) == std::string::npos) continue;
+    std::string& cote = lisibilite::Encre(*t).x1 < milieu ? gauche : droite;
+    cote += (cote.empty() ? "" : " ") + t->Texte;
+  }
+  EXPECT_EQ(gauche, nom);
+  EXPECT_EQ(droite, nom);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  Peint_Pages(*s.f, "lisible-feuille-nom-d-appui-");
+}
+
+// Support moments of about 1000 kN.m over a 1.10 m span between spans of 8.71 and 7.80 m run
+// its curves off the page at the scales of the settings: they are drawn smaller, clear of the
+// texts, their scale printed.
+TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
+  Pages s;
+  projets_types::Nouveau_Projet();
+  Module1::Entet->Caq = 8.5;
+  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050, "Voile V1", "P1");
+  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050, "P1", "P2");
+  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050, "P2", "Voile V2");
+  Pages::Dessine_Tout();
+  WDessin& w = *Module1::FDessinCourbe;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(w, 2)), "");
+  int echelles = 0;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
+      echelles += t->Texte.rfind("Échelle réduite : moment ", 0) == 0;
+  EXPECT_GE(echelles, 1);
+  Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }

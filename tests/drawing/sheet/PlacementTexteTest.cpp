@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -230,6 +231,43 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
     if (s->Texte == "9") {
       EXPECT_DOUBLE_EQ(s->LPoints[0].x, 200);
     }
+  }
+}
+
+// A text whose baseline lies on a line reads as underlined: the line counts against it though it
+// crosses none of its ink. Its companion text moves with it, and takes its other place where
+// the stacked pair has no room.
+TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  const Placement::Occupation o(*f);
+  const Boite sur_le_trait = Placement::Boite_Texte("2", 100, 100, {12});
+  EXPECT_EQ(o.Gene(sur_le_trait), 0);  // the ink stops at the baseline
+  EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 1);
+  // Through the ink is worse than beside it.
+  EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 104, {12}), Placement::Marge, Placement::Ecart_Trait), 2);
+
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("2", {{100, 100}, {100, 87}, {100, 87}});
+  a.suites.push_back({"->", {0, 12}});
+  a.autrement = 2;
+  a.decalages_autrement.push_back({12, 0});
+  d.Ajoute(a);
+  Placement::A_Poser b = A_Poser("9", {{200, 100}, {200, 85}});
+  b.suites.push_back({"<-", {0, 10}});
+  d.Ajoute(b);
+  d.Pose(*f);
+  std::map<std::string, Point> poses;
+  for (const Objet_String* s : Textes()) poses[s->Texte] = {s->LPoints[0].x, s->LPoints[1].y};
+  // "2" over "->" at 87 would lay the arrow's baseline a point over the line at 100: side by
+  // side there.
+  // "9" over "<-" fits between the lines at 85.
+  const std::vector<std::pair<std::string, Point>> attendus = {
+      {"2", {100, 87}}, {"->", {112, 87}}, {"9", {200, 85}}, {"<-", {200, 95}}};
+  ASSERT_EQ(poses.size(), attendus.size());
+  for (const auto& [t, p] : attendus) {
+    ASSERT_EQ(poses.count(t), 1u) << t;
+    EXPECT_DOUBLE_EQ(poses[t].x, p.x) << t;
+    EXPECT_DOUBLE_EQ(poses[t].y, p.y) << t;
   }
 }
 
