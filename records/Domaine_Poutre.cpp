@@ -1,12 +1,14 @@
 #include "records/Domaine_Poutre.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <span>
 #include <utility>
 
+#include "base/NumberFormat.h"
 #include "records/Module1.h"
 
 namespace Domaine {
@@ -194,14 +196,31 @@ bool Trapeze_Admis(const TTrapeze& t) {
   return true;
 }
 
-std::string Nombre(double v) {
+std::string Nombre(double v, bool entier) {
   if (v == 0) return "0";  // and no "-0"
-  char t[32];
-  std::snprintf(t, sizeof t, "%.6g", v);
+  char t[48];
+  // A count read from a file may hold any int; it is said whole, as it was typed.
+  if (entier && v == std::floor(v) && std::fabs(v) < 1e15)
+    std::snprintf(t, sizeof t, "%.0f", v);
+  else
+    std::snprintf(t, sizeof t, "%.6g", v);
   std::string s(t);
-  std::replace(s.begin(), s.end(), '.', ',');
+  std::replace(s.begin(), s.end(), '.', NumberFormat::DecimalSeparator);
   return s;
 }
+
+namespace {
+
+// The reasons are written with the French comma; a decimal comma (between two digits, not the
+// comma of a list) is shown as the user's separator, like the numbers beside it.
+std::string Avec_Separateur(std::string t) {
+  for (std::size_t i = 1; i + 1 < t.size(); ++i)
+    if (t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) && std::isdigit(static_cast<unsigned char>(t[i + 1])))
+      t[i] = NumberFormat::DecimalSeparator;
+  return t;
+}
+
+}  // namespace
 
 std::string Texte_Bornes(Champ c, double facteur, const char* unite) {
   const Borne& b = Borne_De(c);
@@ -375,8 +394,8 @@ std::string Texte(const Ecart& ecart) {
   const Borne& b = Borne_De(ecart.champ);
   std::string nom = b.Nom;
   if (!ecart.Ou.empty()) nom += " (" + ecart.Ou + ")";
-  return nom + " = " + Nombre(ecart.Valeur) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
-         b.Raison + ").";
+  return nom + " = " + Nombre(ecart.Valeur, b.Entier) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
+         Avec_Separateur(b.Raison) + ").";
 }
 
 std::string Texte_Entete(const Ecart& ecart) {
