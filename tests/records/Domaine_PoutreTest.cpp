@@ -96,7 +96,7 @@ TEST_F(DomainePoutre, TheWordsOfARefusal) {
   y.e.Caq = 0.5;
   EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Entete(y.e)),
             "En-tête : Coefficient de Caquot = 0.5 : attendu entre 1 et 20 (c'est le diviseur des moments sur appuis, "
-            "de 1 à 20 (8.5 d'ordinaire)) ; aucune poutre calculée.");
+            "de 1 à 20, 8.5 d'ordinaire) ; aucune poutre calculée.");
   y.e.Caq = 8.5;
   y.e.Armapo[5] = -2147483647 - 1;
   EXPECT_EQ(Domaine::Texte(*Domaine::Hors_Domaine_Entete(y.e)),
