@@ -1,5 +1,6 @@
 #include "calc/Erreurs_Calcul.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "records/Module1.h"
@@ -37,7 +38,20 @@ std::vector<std::string> Textes_Erreurs() {
 std::string Texte_Poutres_Ecartees(const Poutres_Ecartees& ecartees) {
   if (ecartees.empty()) return {};
   std::string t = ecartees.size() == 1 ? "Une poutre n'a pas été dessinée :" : "Des poutres n'ont pas été dessinées :";
-  for (const auto& [numero, raison] : ecartees) t += "\n\nPoutre " + std::to_string(numero) + " : " + raison;
+  // A cover too large for every section names each beam for the same reason: one paragraph
+  // says it for all of them, in the order the run met them.
+  std::vector<std::pair<std::string, std::vector<int>>> raisons;
+  for (const auto& [numero, raison] : ecartees) {
+    auto r = std::find_if(raisons.begin(), raisons.end(), [&](const auto& x) { return x.first == raison; });
+    if (r == raisons.end()) r = raisons.insert(raisons.end(), {raison, {}});
+    r->second.push_back(numero);
+  }
+  for (const auto& [raison, numeros] : raisons) {
+    t += numeros.size() == 1 ? "\n\nPoutre " : "\n\nPoutres ";
+    for (std::size_t k = 0; k < numeros.size(); ++k)
+      t += (k == 0 ? "" : k + 1 == numeros.size() ? " et " : ", ") + std::to_string(numeros[k]);
+    t += " : " + raison;
+  }
   return t;
 }
 

@@ -18,8 +18,8 @@ std::vector<std::string> Textes_Erreurs();
 // The spans of a run left out of the sheets, by number, each with its reason.
 using Poutres_Ecartees = std::vector<std::pair<int, std::string>>;
 
-// The run's report of those spans, one paragraph each: "Poutre 3 : <raison>". Empty when there
-// is none.
+// The run's report of those spans, one paragraph a reason: "Poutre 3 : <raison>", "Poutres 1, 2
+// et 4 : <raison>" when several share it. Empty when there is none.
 std::string Texte_Poutres_Ecartees(const Poutres_Ecartees& ecartees);
 
 }  // namespace SubCalcul

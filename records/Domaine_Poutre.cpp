@@ -1,18 +1,21 @@
 #include "records/Domaine_Poutre.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <span>
 #include <utility>
 
+#include "base/NumberFormat.h"
 #include "records/Module1.h"
 
 namespace Domaine {
 
 namespace {
 
+// The reasons are said between parentheses after the bound, so they hold none of their own.
 // The bounds come from what a building holds, not from what a number type holds: a beam
 // inside them is calculated and drawn in a moment, and every count stays far below the
 // integer limits.
@@ -26,7 +29,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Hauteur, "Hauteur h", "m", 0.05, 10, false, false,
      "une section de poutre mesure de 5 cm à 10 m de haut"},
     {Champ::Largeur_Appui, "Largeur d'appui", "m", 0, 10, false, false,
-     "un appui (0 : aucun) ne dépasse pas 10 m de large"},
+     "un appui ne dépasse pas 10 m de large ; 0 : aucun"},
     {Champ::Dalle, "Épaisseur de dalle", "m", -10, 10, false, false,
      "une dalle ne dépasse pas 10 m d'épaisseur"},
     {Champ::Largeur_Table, "Largeur de table", "m", 0, 20, false, false,
@@ -40,13 +43,13 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
      "c'est une part de la charge répartie, entre rien et toute"},
     {Champ::Charge_Repartie, "Charge répartie", "MN/m", -10, 10, false, false,
-     "aucune poutre ne porte plus de 10 MN/m (1000 t/m)"},
+     "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
     {Champ::Nb_Identique, "Nombre de poutres identiques", "", 0, 10000, false, true,
      "un projet ne compte pas plus de 10000 poutres semblables"},
     {Champ::Fruit, "Fruit", "m", -10, 10, false, false,
      "le fruit d'une face ne dépasse pas la hauteur de la section, 10 m au plus"},
     {Champ::Charge_Ponctuelle, "Charge ponctuelle", "MN", -100, 100, false, false,
-     "aucune poutre ne porte une charge de plus de 100 MN (10000 t)"},
+     "aucune poutre ne porte une charge de plus de 100 MN, soit 10000 t"},
     {Champ::Abscisse_Charge, "Abscisse de charge", "m", -100, 100, false, false,
      "une charge se tient sur une travée de 100 m au plus"},
     {Champ::Poutre_Secondaire, "Poutre secondaire", "m", 0, 10, false, false,
@@ -56,7 +59,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Trapeze_Longueur, "Longueur chargée", "m", 0.01, 100, false, false,
      "une charge répartie s'étend sur 1 cm à 100 m", "aucune"},
     {Champ::Trapeze_Charge, "Charge trapézoïdale", "MN/m", -10, 10, false, false,
-     "aucune poutre ne porte plus de 10 MN/m (1000 t/m)"},
+     "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
     {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 6, 40, false, true,
      "un diamètre de la table des aciers, de 6 à 40 mm"},
     {Champ::Attente_Abscisse, "Position des attentes", "m", -100, 100, false, false,
@@ -90,7 +93,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Enrobage, "Enrobage", "m", 0, 1, false, false,
      "un enrobage ne dépasse pas 1 m ni la moitié de la section"},
     {Champ::Caquot, "Coefficient de Caquot", "", 1, 20, false, false,
-     "c'est le diviseur des moments sur appuis, de 1 à 20 (8,5 d'ordinaire)"},
+     "c'est le diviseur des moments sur appuis, de 1 à 20, 8,5 d'ordinaire"},
     {Champ::Coefficient_K, "Coefficient K", "", 0, 1, false, false,
      "le coefficient K vaut de 0 à 1"},
     {Champ::Appui_Prefa, "Appui des poutres préfabriquées", "cm", -100, 100, false, false,
@@ -98,7 +101,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Duree_Feu, "Durée de stabilité au feu", "h", 0, 4, false, false,
      "la stabilité au feu se donne de 0 à 4 h"},
     {Champ::Unite_Charges, "Unité des charges", "", 1, 1000, false, true,
-     "les charges se donnent en MN (1), en kN (1000) ou en t (100)"},
+     "les charges se donnent en MN : 1, en kN : 1000 ou en t : 100"},
     {Champ::Diametre_Montage, "Diamètre des aciers de montage", "mm", 6, 12, false, true,
      "les aciers de montage se choisissent de 6 à 12 mm", "au choix"},
     {Champ::Diametre_Transversal, "Diamètre des aciers transversaux", "mm", 6, 10, false, true,
@@ -106,11 +109,11 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Barres_Par_Lit, "Nombre de barres par lit", "", 0, 200, false, true,
      "0 laisse le choix au calcul ; un lit d'une section de 10 m de large tient moins de 200 barres"},
     {Champ::Nombre_Lits, "Nombre de lits", "", 1, 4, false, true,
-     "les tables de barres tiennent quatre lits (0, d'un fichier ancien : 3 lits)", "3 lits"},
+     "les tables de barres tiennent quatre lits ; 0, d'un fichier ancien, en donne 3", "3 lits"},
     {Champ::Diametre_Maxi, "Diamètre maxi.", "mm", 6, 40, false, true,
      "la table des aciers va de 6 à 40 mm"},
     {Champ::Diametre_Mini, "Diamètre mini.", "mm", 0, 40, false, true,
-     "la table des aciers va de 6 à 40 mm (0 : sans minimum)"},
+     "la table des aciers va de 6 à 40 mm ; 0 : sans minimum"},
     {Champ::Espacement_Cadres, "Espacement fixé des cadres", "cm", 1, 100, false, true,
      "des cadres se posent de 1 cm à 1 m l'un de l'autre"},
     {Champ::Pas_Cadres, "Pas de l'espacement des cadres", "cm", 0, 100, false, true,
@@ -194,14 +197,31 @@ bool Trapeze_Admis(const TTrapeze& t) {
   return true;
 }
 
-std::string Nombre(double v) {
+std::string Nombre(double v, bool entier) {
   if (v == 0) return "0";  // and no "-0"
-  char t[32];
-  std::snprintf(t, sizeof t, "%.6g", v);
+  char t[48];
+  // A count read from a file may hold any int; it is said whole, as it was typed.
+  if (entier && v == std::floor(v) && std::fabs(v) < 1e15)
+    std::snprintf(t, sizeof t, "%.0f", v);
+  else
+    std::snprintf(t, sizeof t, "%.6g", v);
   std::string s(t);
-  std::replace(s.begin(), s.end(), '.', ',');
+  std::replace(s.begin(), s.end(), '.', NumberFormat::DecimalSeparator);
   return s;
 }
+
+namespace {
+
+// The reasons are written with the French comma; a decimal comma (between two digits, not the
+// comma of a list) is shown as the user's separator, like the numbers beside it.
+std::string Avec_Separateur(std::string t) {
+  for (std::size_t i = 1; i + 1 < t.size(); ++i)
+    if (t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) && std::isdigit(static_cast<unsigned char>(t[i + 1])))
+      t[i] = NumberFormat::DecimalSeparator;
+  return t;
+}
+
+}  // namespace
 
 std::string Texte_Bornes(Champ c, double facteur, const char* unite) {
   const Borne& b = Borne_De(c);
@@ -375,8 +395,8 @@ std::string Texte(const Ecart& ecart) {
   const Borne& b = Borne_De(ecart.champ);
   std::string nom = b.Nom;
   if (!ecart.Ou.empty()) nom += " (" + ecart.Ou + ")";
-  return nom + " = " + Nombre(ecart.Valeur) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
-         b.Raison + ").";
+  return nom + " = " + Nombre(ecart.Valeur, b.Entier) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
+         Avec_Separateur(b.Raison) + ").";
 }
 
 std::string Texte_Entete(const Ecart& ecart) {

@@ -104,7 +104,8 @@ const Borne& Borne_De(Champ c);
 bool Admis(Champ c, double v);
 
 // The interval in words, the values multiplied by `facteur` and shown in `unite` when given
-// (the loads are typed in the project's load unit): "entre 0 (exclu) et 100 m".
+// (the loads are typed in the project's load unit): "entre 0 (exclu) et 100 m". Every text of
+// the domain shows its numbers with the user's decimal separator, as the pages do.
 std::string Texte_Bornes(Champ c, double facteur = 1, const char* unite = nullptr);
 // The refusal said beside a field: "Portée entre 0 (exclu) et 100 m".
 std::string Refus(Champ c, double facteur = 1, const char* unite = nullptr);
@@ -112,8 +113,9 @@ std::string Refus(Champ c, double facteur = 1, const char* unite = nullptr);
 // Whether a trapezoidal load lies in the domain (one of no length always does).
 bool Trapeze_Admis(const TTrapeze& t);
 
-// A number as the messages show it: "-4,5", "100", "1e+300".
-std::string Nombre(double v);
+// A number as the messages show it, with the user's decimal separator (NumberFormat's):
+// "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".
+std::string Nombre(double v, bool entier = false);
 
 // A value of a beam outside the domain: which field, where in the beam, the value and the
 // bound it breaks.

@@ -48,7 +48,7 @@ DialogAciers::DialogAciers() : Fenetre("Le choix des aciers...", 370, 300) {
           25 + 25 * i, 105, 20, Qt::AlignLeft, g2);
   for (int i = 0; i < 4; ++i)
     EditFieldInf[i] =
-        Champ(Nom("EditFieldInf", i).toUtf8().constData(), 281, 25 + 25 * i, 48, 22, g2);
+        Champ_Nombre(Nom("EditFieldInf", i).toUtf8().constData(), 281, 25 + 25 * i, 48, 22, g2);
 
   QGroupBox* g3 = Groupe("GroupBox3", "transversaux", 16, 139, 330, 107);
   Texte("StaticText6", QString::fromUtf8("Ø ="), 31, 162, 22, 16, Qt::AlignLeft, g3);
@@ -59,9 +59,9 @@ DialogAciers::DialogAciers() : Fenetre("Le choix des aciers...", 370, 300) {
   Texte("StaticText7", QStringLiteral("Espacement :"), 144, 162, 89, 16, Qt::AlignLeft, g3);
   RadioEspact[0] = Radio("RadioEspact(0)", "libre", 144, 184, 65, 17, g3);
   RadioEspact[1] = Radio("RadioEspact(1)", "fixé à", 144, 207, 65, 17, g3);
-  EditField1 = Champ("EditField1", 213, 204, 31, 22, g3);
+  EditField1 = Champ_Nombre("EditField1", 213, 204, 31, 22, g3);
   Texte("StaticText8", QStringLiteral("cm +"), 249, 207, 33, 16, Qt::AlignLeft, g3);
-  EditField2 = Champ("EditField2", 283, 204, 31, 22, g3);
+  EditField2 = Champ_Nombre("EditField2", 283, 204, 31, 22, g3);
   Texte("StaticText9", QStringLiteral("cm"), 316, 207, 22, 16, Qt::AlignLeft, g3);
 
   CheckBox1 = Case("CheckBox1", "st<d/2", 286, 254, 65, 20);

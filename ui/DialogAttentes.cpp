@@ -29,7 +29,7 @@ DialogAttentes::DialogAttentes() : Fenetre("Attentes", 508, 293) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 9; ++j)
       (*colonnes[j])[static_cast<std::size_t>(i)] =
-          Champ((std::string(noms[j]) + "(" + std::to_string(i) + ")").c_str(), 59 + 47 * j,
+          Champ_Nombre((std::string(noms[j]) + "(" + std::to_string(i) + ")").c_str(), 59 + 47 * j,
                 201 + 26 * i, 40, 22);
   Event_Open();
 }

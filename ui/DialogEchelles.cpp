@@ -15,8 +15,8 @@ DialogEchelles::DialogEchelles() : Fenetre("Choix des échelles", 370, 125) {
   BoutonAnnuler(211, 91, 73, 20);
   Texte("StaticText1", QStringLiteral("Moment ="), 6, 20, 78, 20, Qt::AlignRight);
   Texte("StaticText2", QStringLiteral("Tranchant ="), 6, 44, 78, 20, Qt::AlignRight);
-  EditField1 = Champ("EditField1", 87, 20, 50, 22);
-  EditField2 = Champ("EditField2", 87, 44, 50, 22);
+  EditField1 = Champ_Nombre("EditField1", 87, 20, 50, 22);
+  EditField2 = Champ_Nombre("EditField2", 87, 44, 50, 22);
   Texte("StaticText3", Chiffres("mm = 10 Tm = 0.1 MNm = 100kNm"), 140, 20, 220, 20);
   Texte("StaticText4", Chiffres("mm = 10 T = 0.1 MN = 100kN"), 140, 44, 200, 20);
   Event_Open();

@@ -40,8 +40,8 @@ DialogEditAcier::DialogEditAcier() : Fenetre("Ferraillage en travée", 364, 228)
     Texte(("StaticText" + std::to_string(i + 1)).c_str(), QString::fromUtf8(lits[i]), 161, y_lits[i], 13, 20);
   for (int i = 0; i < 5; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    EditFieldNb[k] = Champ(("EditFieldNb" + std::to_string(i)).c_str(), 176, Hauts[i], 40, 22);
-    EditFieldDiam[k] = Champ(("EditFieldDiam" + std::to_string(i)).c_str(), 221, Hauts[i], 40, 22);
+    EditFieldNb[k] = Champ_Nombre(("EditFieldNb" + std::to_string(i)).c_str(), 176, Hauts[i], 40, 22);
+    EditFieldDiam[k] = Champ_Nombre(("EditFieldDiam" + std::to_string(i)).c_str(), 221, Hauts[i], 40, 22);
   }
   CheckBox1 = Case("CheckBox1", "résistant", 268, 14, 80, 20);
   Texte("StaticText6", QStringLiteral("Lit"), 155, 148, 19, 20);

@@ -25,8 +25,8 @@ DialogEditAcier2::DialogEditAcier2() {
   Texte("StaticText10", QStringLiteral("Long."), 322, 148, 34, 20);
   for (int r = 0; r < 4; ++r) {
     const auto k = static_cast<std::size_t>(r);
-    EditFieldAbsc[k] = Champ(("EditFieldAbsc" + std::to_string(r)).c_str(), 271, Hauts[r], 40, 22);
-    EditFieldLong[k] = Champ(("EditFieldLong" + std::to_string(r)).c_str(), 316, Hauts[r], 40, 22);
+    EditFieldAbsc[k] = Champ_Nombre(("EditFieldAbsc" + std::to_string(r)).c_str(), 271, Hauts[r], 40, 22);
+    EditFieldLong[k] = Champ_Nombre(("EditFieldLong" + std::to_string(r)).c_str(), 316, Hauts[r], 40, 22);
     // Kept exact behind their two decimals: confirming unchanged stores the computed cut-offs.
     Montre_Nombre(EditFieldAbsc[k], SubCalcul::AI(r, 2), Decimales(SubCalcul::AI(r, 2), 2));
     Montre_Nombre(EditFieldLong[k], SubCalcul::AI(r, 3), Decimales(SubCalcul::AI(r, 3), 2));

@@ -23,13 +23,13 @@ DialogOptionsCoupe::DialogOptionsCoupe() : Fenetre("Options coupe...", 370, 260)
   Texte("StaticText1", QStringLiteral("e ="), 203, 122, 23, 20);
   Texte("StaticText2", QStringLiteral("e ="), 203, 152, 23, 20);
   Texte("StaticText3", QStringLiteral("L ="), 203, 182, 23, 20);
-  EditField1 = Champ("EditField1", 228, 121, 41, 22);
+  EditField1 = Champ_Nombre("EditField1", 228, 121, 41, 22);
   Texte("StaticText4", QStringLiteral("dg ="), 282, 122, 28, 20);
-  EditField2 = Champ("EditField2", 312, 121, 41, 22);
-  EditField3 = Champ("EditField3", 228, 151, 41, 22);
+  EditField2 = Champ_Nombre("EditField2", 312, 121, 41, 22);
+  EditField3 = Champ_Nombre("EditField3", 228, 151, 41, 22);
   Texte("StaticText5", QStringLiteral("dg ="), 282, 152, 28, 20);
-  EditField4 = Champ("EditField4", 312, 151, 41, 22);
-  EditField5 = Champ("EditField5", 228, 181, 41, 22);
+  EditField4 = Champ_Nombre("EditField4", 312, 151, 41, 22);
+  EditField5 = Champ_Nombre("EditField5", 228, 181, 41, 22);
   Event_Open();
 }
 
@@ -56,7 +56,7 @@ void DialogOptionsCoupe::Confirme() {
     const bool intact = Intact(champs[j]);
     const auto v = Lit_Nombre(champs[j], 0.0);
     if (!v) {
-      Refuse(champs[j], "Nombre attendu, en mètres (par exemple 0,20)");
+      Refuse(champs[j], Chiffres("Nombre attendu, en mètres (par exemple 0.20)"));
       return;
     }
     mm[j] = intact ? static_cast<int>(*v) : Millimetres(*v);

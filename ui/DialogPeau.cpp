@@ -22,7 +22,7 @@ DialogPeau::DialogPeau() : Fenetre("Armatures de peau...", 330, 152) {
       {238, 26, 46, 22}, {110, 53, 32, 22}, {238, 53, 46, 22}, {110, 80, 32, 22}, {238, 80, 46, 22}};
   for (int k = 0; k < 5; ++k) {
     const auto& p = places[k];
-    EditFieldPeau[k] = Champ(QStringLiteral("EditFieldPeau(%1)").arg(k).toUtf8().constData(), p[0],
+    EditFieldPeau[k] = Champ_Nombre(QStringLiteral("EditFieldPeau(%1)").arg(k).toUtf8().constData(), p[0],
                              p[1], p[2], p[3]);
   }
   Texte("StaticText4", QStringLiteral("Espacement :"), 154, 53, 80, 20, Qt::AlignRight);

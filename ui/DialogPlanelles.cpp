@@ -17,9 +17,9 @@ DialogPlanelles::DialogPlanelles() : Fenetre("Planelles", 333, 172) {
   CheckBox3 = Case("CheckBox3", "à droite", 86, 70, 110, 20);
   for (int i = 0; i < 3; ++i)
     Texte(("StaticText" + std::to_string(1 + i)).c_str(), QStringLiteral("e ="), 202, 18 + 26 * i, 21, 20);
-  EditField1 = Champ("EditField1", 227, 17, 44, 22);
-  EditField2 = Champ("EditField2", 227, 43, 44, 22);
-  EditField3 = Champ("EditField3", 227, 69, 44, 22);
+  EditField1 = Champ_Nombre("EditField1", 227, 17, 44, 22);
+  EditField2 = Champ_Nombre("EditField2", 227, 43, 44, 22);
+  EditField3 = Champ_Nombre("EditField3", 227, 69, 44, 22);
   for (int i = 0; i < 3; ++i)
     Texte(("StaticText" + std::to_string(4 + i)).c_str(), QStringLiteral("cm"), 276, 18 + 26 * i, 26, 20);
   Event_Open();

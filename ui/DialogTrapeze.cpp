@@ -30,7 +30,7 @@ DialogTrapeze::DialogTrapeze() : Fenetre("Charges trapézoïdales...", 390, 270)
       Texte(("StaticText" + std::to_string(2 + 6 * k + j)).c_str(), QString::fromUtf8(libelles[j]),
             gauche[j], y + 1, 27, 20, Qt::AlignLeft, g);
       (*tableaux[j])[static_cast<std::size_t>(k)] =
-          Champ((std::string(noms[j]) + "(" + std::to_string(k) + ")").c_str(), champ[j], y, 52, 22, g);
+          Champ_Nombre((std::string(noms[j]) + "(" + std::to_string(k) + ")").c_str(), champ[j], y, 52, 22, g);
     }
   }
   Event_Open();

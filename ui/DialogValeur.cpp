@@ -56,7 +56,7 @@ DialogCaquot::DialogCaquot()
   BoutonAccord(35, 57, 73, 20);
   BoutonAnnuler(129, 57, 73, 20);
   Texte("StaticText1", QStringLiteral("Nouvelle valeur :"), 33, 19, 106, 20, Qt::AlignRight);
-  EditField1 = Champ("EditField1", 145, 19, 48, 22);
+  EditField1 = Champ_Nombre("EditField1", 145, 19, 48, 22);
   Event_Open();
 }
 
@@ -73,7 +73,7 @@ DialogK::DialogK()
                           "supérieures ou égales à 5 mm, K est compris entre 0 et 1."),
         11, 58, 271, 57);
   Texte("StaticText4", QStringLiteral("Coefficient K ="), 79, 125, 88, 20);
-  EditField1 = Champ("EditField1", 174, 125, 38, 22);
+  EditField1 = Champ_Nombre("EditField1", 174, 125, 38, 22);
   BoutonAccord(58, 168, 77, 20);
   BoutonAnnuler(165, 168, 77, 20);
   Event_Open();
@@ -87,7 +87,7 @@ DialogAppui::DialogAppui()
                    "Largeur de 0 à 100 cm") {
   Texte("StaticText1", QString::fromUtf8("Largeur d'appui des poutres préfa. (cm) :"), 19, 10,
         140, 35);
-  EditField1 = Champ("EditField1", 163, 22, 50, 22);
+  EditField1 = Champ_Nombre("EditField1", 163, 22, 50, 22);
   BoutonAccord(31, 63, 72, 20);
   BoutonAnnuler(140, 63, 72, 20);
   Event_Open();

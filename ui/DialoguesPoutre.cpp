@@ -33,7 +33,7 @@ std::optional<double> Lit_Facteur(QLineEdit* champ, double facteur) {
   const bool intact = Intact(champ);
   const auto v = Lit_Nombre(champ, 0.0);
   if (!v) {
-    Refuse(champ, "Nombre attendu (par exemple 0,25)");
+    Refuse(champ, Chiffres("Nombre attendu (par exemple 0.25)"));
     return std::nullopt;
   }
   return intact ? *v : *v / facteur;

@@ -14,6 +14,7 @@
 #include "calc/SubCalcul.h"
 #include "platform/Numbers.h"
 #include "platform/Seam.h"
+#include "ui/Saisie.h"
 
 namespace ui {
 
@@ -76,6 +77,12 @@ QLineEdit* Fenetre::Champ(const char* nom, int x, int y, int l, int h, QWidget* 
   // No length limit: QLineEdit's own is 32767 characters.
   c->setMaxLength(1 << 30);
   Place(c, dans, x, y, l, h);
+  return c;
+}
+
+QLineEdit* Fenetre::Champ_Nombre(const char* nom, int x, int y, int l, int h, QWidget* dans) {
+  QLineEdit* c = Champ(nom, x, y, l, h, dans);
+  connect(c, &QLineEdit::editingFinished, c, [c] { Separateur_Affiche(c); });
   return c;
 }
 

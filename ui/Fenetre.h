@@ -53,6 +53,9 @@ class Fenetre : public QDialog {
   QLabel* Texte(const char* nom, const QString& texte, int x, int y, int l, int h,
                 Qt::Alignment alignement = Qt::AlignLeft, QWidget* dans = nullptr);
   QLineEdit* Champ(const char* nom, int x, int y, int l, int h, QWidget* dans = nullptr);
+  // A field for a number: what is typed there takes the user's decimal separator once the
+  // field is left, like the numbers the window shows.
+  QLineEdit* Champ_Nombre(const char* nom, int x, int y, int l, int h, QWidget* dans = nullptr);
   QCheckBox* Case(const char* nom, const char* texte, int x, int y, int l, int h,
                   QWidget* dans = nullptr);
   QRadioButton* Radio(const char* nom, const char* texte, int x, int y, int l, int h,

@@ -123,8 +123,8 @@ bool Page1::Lit_Donnees() {
   for (int i = 4; i <= 8; ++i) {
     const auto l = Lit_Nombre(EditField[i], 0.0);
     if (!l) {
-      Refuse(EditField[i], i <= 6 ? "Nombre entier de MPa attendu (par exemple 25)"
-                                  : "Nombre attendu, en mètres (par exemple 0,03)");
+      Refuse(EditField[i], i <= 6 ? QString::fromUtf8("Nombre entier de MPa attendu (par exemple 25)")
+                                  : Chiffres("Nombre attendu, en mètres (par exemple 0.03)"));
       return false;
     }
     v[i] = *l;

@@ -15,21 +15,21 @@ WParaLevages::WParaLevages() : Fenetre("Paramètres de levages...", 417, 249) {
   BoutonAnnuler(224, 207, 75, 20);
   QGroupBox* g = Groupe("GroupBox1", "Longueur entre about et premier levage :", 20, 14, 373, 96);
   Texte("StaticText1", QStringLiteral("Avec minimum ="), 31, 75, 100, 20, Qt::AlignLeft, g);
-  EditField[1] = Champ("EditField1", 113, 43, 50, 22, g);
+  EditField[1] = Champ_Nombre("EditField1", 113, 43, 50, 22, g);
   Texte("StaticText2", QStringLiteral("m et maximum ="), 193, 76, 110, 20, Qt::AlignLeft, g);
   Texte("StaticText3", QStringLiteral("Longueur ="), 36, 44, 70, 20, Qt::AlignRight, g);
-  EditField[2] = Champ("EditField2", 137, 75, 50, 22, g);
+  EditField[2] = Champ_Nombre("EditField2", 137, 75, 50, 22, g);
   Texte("StaticText4", QString::fromUtf8("% de la portée de la poutre"), 170, 45, 170, 20,
         Qt::AlignLeft, g);
-  EditField[3] = Champ("EditField3", 311, 75, 50, 22, g);
+  EditField[3] = Champ_Nombre("EditField3", 311, 75, 50, 22, g);
   Texte("StaticText6", QStringLiteral("m"), 368, 78, 23, 20, Qt::AlignLeft, g);
   Texte("StaticText5", QStringLiteral("Longueur maximale entre deux levages ="), 25, 129, 245, 20,
         Qt::AlignRight);
-  EditField[4] = Champ("EditField4", 276, 129, 50, 22);
+  EditField[4] = Champ_Nombre("EditField4", 276, 129, 50, 22);
   Texte("StaticText7", QStringLiteral("m"), 333, 130, 23, 20);
   Texte("StaticText8", QStringLiteral("Largeur maximale avec une seule file ="), 35, 160, 235, 20,
         Qt::AlignRight);
-  EditField[5] = Champ("EditField5", 276, 160, 50, 22);
+  EditField[5] = Champ_Nombre("EditField5", 276, 160, 50, 22);
   Texte("StaticText9", QStringLiteral("m"), 333, 161, 23, 20);
   Event_Open();
 }
@@ -75,8 +75,8 @@ void WParaLevages::Confirme() {
       Refuse(EditField[3], "Longueur au moins égale au minimum");
     return;
   }
-  const auto entre = Nombre_Admis(EditField[4], dans(Champ::Levage_Entraxe),
-                                  "Longueur de 0,1 à 100 m", 0);
+  const QByteArray longueur = Chiffres("Longueur de 0.1 à 100 m").toUtf8();
+  const auto entre = Nombre_Admis(EditField[4], dans(Champ::Levage_Entraxe), longueur.constData(), 0);
   if (!entre) return;
   const auto large = Nombre_Admis(EditField[5], dans(Champ::Levage_Largeur), "Largeur de 0 à 10 m", 0);
   if (!large) return;

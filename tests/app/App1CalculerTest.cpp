@@ -161,7 +161,8 @@ TEST_F(App1Calculer, ABeamOutsideTheDomainIsNamedAndTheOthersWritten) {
   for (const auto& l : seam.log)
     if (l.rfind("message: ", 0) == 0) messages.push_back(l);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Poutre 2 : Portée = -4,5 m : attendu entre 0,1 et 100 m"), std::string::npos)
+  // With the desktop's separator, '.' under the tests' C locale, as the pages show numbers.
+  EXPECT_NE(messages[0].find("Poutre 2 : Portée = -4.5 m : attendu entre 0.1 et 100 m"), std::string::npos)
       << messages[0];
   const auto calques = Calques(Lignes(Fichier("Temp_Dessin.DRNF")));
   ASSERT_EQ(calques.size(), 2u);
@@ -182,7 +183,7 @@ TEST_F(App1Calculer, NothingDrawnNothingPrintedOrWritten) {
       {"no beam in the range, printer", true, 1, 7, 5.0, rien + " : aucune poutre du projet ne porte le numéro 7."},
       {"no beam in the range, files", false, 1, 7, 5.0, rien + " : aucune poutre du projet ne porte le numéro 7."},
       {"every beam named, printer", true, 0, -1, -4.5,
-       rien + ".\n\nUne poutre n'a pas été dessinée :\n\nPoutre 1 : Portée = -4,5 m : attendu entre 0,1 et 100 m "
+       rien + ".\n\nUne poutre n'a pas été dessinée :\n\nPoutre 1 : Portée = -4.5 m : attendu entre 0.1 et 100 m "
               "(une travée de bâtiment mesure de 10 cm à 100 m)."},
   };
   for (const auto& c : cases) {

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/NumberFormat.h"
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
+#include "tests/Restaure.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
 using namespace sorties;
@@ -32,6 +34,10 @@ struct Sortie {
 struct DonneesExtremes : Sorties {
   DonneesExtremes() { Module1::FDessinP = WDessin::Nouvelle_Feuille(true); }
   ~DonneesExtremes() override { Module1::FDessinP.reset(); }
+
+  // Curves only of the spans the run kept, as "Calculer..." draws them; otherwise of every span
+  // calculated, so that the curves meet the data the domain would refuse.
+  bool courbes_des_gardees = false;
 
   // `apres_controle` runs once the run has checked its data against the domain: what it changes
   // reaches the drawing unchecked, as a fault of the drawing itself would.
@@ -53,7 +59,8 @@ struct DonneesExtremes : Sorties {
     while (!run.Termine()) {
       if (run.Poutre_suivante()) {
         s.resultats.push_back(run.Dernier());
-        if (courbes) {
+        const bool gardee = run.Dernier().Raison.empty() && run.Dernier().Dans_Plage;
+        if (courbes && (gardee || !courbes_des_gardees)) {
           TPoutre& t = *Module1::Poutre[std::size_t(Module1::PoutreEditee)];
           const std::string r = Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes",
                                                   [&] { Dessine_Courbe(t, run.Termine()); });
@@ -284,4 +291,86 @@ TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
     EXPECT_EQ(c.refus[0], "Poutre 1, courbes : rien n'est dessiné, ses données mènent le tracé hors de la feuille.");
   }
   Sain(*Module1::FDessinCourbe, "curves");
+}
+
+// Projects a hostile file or a new user brings, run to the end as "Calculer..." runs them, beam
+// sheets and notes, then curves: every beam drawn or named, nothing outside the page.
+TEST_F(DonneesExtremes, HostileProjectsRunToTheEndEveryBeamDrawnOrNamed) {
+  // A site name of 10,000 characters, in words, accents included.
+  std::string long_nom;
+  for (int k = 0; k < 303; ++k) long_nom += "Résidence des Érables bâtiment B ";  // 33 characters
+  long_nom += "R";
+  struct Cas {
+    const char* name;
+    std::vector<int> numeros;                // beams of one span each
+    std::function<void(TEntet&, std::vector<TPoutre*>&)> change;
+    std::vector<std::string> dessinees;      // layers of the beam sheet
+    std::vector<std::string> nommees;        // the start of each refusal
+    std::string entete;                      // the start of the header's refusal
+  };
+  const Cas cas[] = {
+      {"a beam numbered -1 among others", {1, -1, 3}, {}, {"Poutre 1", "Poutre 3"},
+       {"Numéro de poutre = -1 : attendu entre 0 et 32767"}, ""},
+      {"a beam numbered 32767 in the middle", {1, 32767, 3}, {}, {"Poutre 1", "Poutre 32767", "Poutre 3"}, {}, ""},
+      {"skin-bar spacing -1e6 cm", {1, 2, 3}, [](TEntet& e, auto&) { e.Armapo[3] = -1000000; }, {}, {},
+       "En-tête : Espacement de peau (armatures) = -1000000 cm : attendu entre 1 et 100 cm"},
+      {"skin-bar spacing INT_MIN", {1, 2, 3}, [](TEntet& e, auto&) { e.Armapo[3] = INT_MIN; }, {}, {},
+       "En-tête : Espacement de peau (armatures) = -2147483648 cm : attendu entre 1 et 100 cm"},
+      {"height without skin bars -1e6 cm", {1, 2, 3}, [](TEntet& e, auto&) { e.Armapo[1] = -1000000; }, {}, {},
+       "En-tête : Hauteur maximum sans armature de peau = -1000000 cm : attendu entre 1 et 1000 cm"},
+      {"height without skin bars INT_MIN", {1, 2, 3}, [](TEntet& e, auto&) { e.Armapo[1] = INT_MIN; }, {}, {},
+       "En-tête : Hauteur maximum sans armature de peau = -2147483648 cm : attendu entre 1 et 1000 cm"},
+      {"a 10 m batter on a 0.50 m section", {1, 2, 3}, [](TEntet&, auto& p) { p[1]->Fruit_g = 10; },
+       {"Poutre 1", "Poutre 3"}, {"Fruit (gauche) = 10 m : attendu entre -0,5 et 0,5 m, la hauteur h"}, ""},
+      {"a -10 m batter on a 0.50 m section", {1, 2, 3}, [](TEntet&, auto& p) { p[2]->Fruit_d = -10; },
+       {"Poutre 1", "Poutre 2"}, {"Fruit (droit) = -10 m : attendu entre -0,5 et 0,5 m, la hauteur h"}, ""},
+      {"a site name of 10,000 characters", {1, 2, 3}, [&](TEntet& e, auto&) { e.Nomchan = e.Numchan = long_nom; },
+       {"Poutre 1", "Poutre 2", "Poutre 3"}, {}, ""},
+  };
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  NumberFormat::DecimalSeparator = ',';
+  for (const Cas& c : cas) {
+    projets_types::Nouveau_Projet();
+    std::vector<TPoutre*> poutres;
+    for (int n : c.numeros)
+      poutres.push_back(&projets_types::Ajoute_Travee(n, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010));
+    for (TPoutre* t : poutres) t->FlCoupe = true;
+    if (c.change) c.change(*Module1::Entet, poutres);
+    for (auto* w : {Module1::FDessinP.get(), Module1::FDessinNC.get(), Module1::FDessinCourbe.get()}) w->Init_Dessin();
+    SubCalcul::L = 0;
+    courbes_des_gardees = true;
+
+    const Sortie s = Calcule(true, true, false);
+    EXPECT_EQ(s.entete.rfind(c.entete, 0), 0u) << c.name << "\n" << s.entete;
+    EXPECT_EQ(s.entete.empty(), c.entete.empty()) << c.name;
+    EXPECT_EQ(s.refus, std::vector<std::string>{}) << c.name;  // nothing taken off a sheet
+    // Every span calculated, or none when the header stands for them all.
+    ASSERT_EQ(s.resultats.size(), c.entete.empty() ? c.numeros.size() : 0u) << c.name;
+    std::vector<std::string> nommees;
+    for (const auto& r : s.resultats)
+      if (!r.Raison.empty()) nommees.push_back(r.Raison);
+    ASSERT_EQ(nommees.size(), c.nommees.size()) << c.name;
+    for (std::size_t k = 0; k < nommees.size(); ++k) EXPECT_EQ(nommees[k].rfind(c.nommees[k], 0), 0u) << c.name << "\n" << nommees[k];
+
+    std::vector<std::string> calques;
+    for (const auto& l : Module1::FDessinP->Tab_Layers)
+      if (Module1::FDessinP->Dim_Liste > 0) calques.push_back(l->Name);
+    EXPECT_EQ(calques, c.dessinees) << c.name;
+    // The notes of the same beams, a long one carried over pages of its own.
+    std::vector<std::string> notes;
+    for (const auto& l : Module1::FDessinNC->Tab_Layers)
+      if (Module1::FDessinNC->Dim_Liste > 0 && (notes.empty() || l->Name.rfind(notes.back(), 0) != 0)) notes.push_back(l->Name);
+    EXPECT_EQ(notes, c.dessinees) << c.name;
+    Sain(*Module1::FDessinP, c.name);
+    Sain(*Module1::FDessinNC, c.name);
+
+    const Sortie k = Calcule(false, false, true);
+    EXPECT_EQ(k.refus, std::vector<std::string>{}) << c.name;
+    const auto textes = Textes(*Module1::FDessinCourbe);
+    for (std::size_t i = 0; i < k.resultats.size(); ++i) {
+      const bool dessinee = Cherche(textes, "Travée n°: " + std::to_string(c.numeros[i])) != nullptr;
+      EXPECT_NE(dessinee, !k.resultats[i].Raison.empty()) << c.name << ", span " << i;
+    }
+    Sain(*Module1::FDessinCourbe, c.name);
+  }
 }

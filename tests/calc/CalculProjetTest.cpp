@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/NumberFormat.h"
 #include "calc/CalculProjet.h"
 #include "records/Domaine_Poutre.h"
 #include "calc/RecordingCalcDisplay.h"
@@ -309,6 +310,8 @@ struct Ecartee {
 // it), one that cannot be analysed and the one after it, one whose depth does not settle, and
 // one whose error list answered "suivante".
 TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  NumberFormat::DecimalSeparator = ',';  // a French desktop's
   const Ecartee cas[] = {
       {"negative span",
        [] {
@@ -394,6 +397,8 @@ TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
 // A header value outside the domain stands for every beam: the run says so once, and
 // neither calculates nor names any beam.
 TEST(Calcule_Projet, AHeaderValueOutsideIsNamedOnceForTheWholeRun) {
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  NumberFormat::DecimalSeparator = ',';
   projets_types::Poutre_Continue();
   Module1::Entet->Armapo[3] = -1000000;
   RecordingCalcDisplay ecran;
@@ -409,7 +414,7 @@ TEST(Calcule_Projet, AHeaderValueOutsideIsNamedOnceForTheWholeRun) {
   run.Ferme();
   SubCalcul::SetDisplay(nullptr);
   const std::string attendu =
-      "En-tête : Espacement de peau (armatures) = -1e+06 cm : attendu entre 1 et 100 cm, nombre entier (des "
+      "En-tête : Espacement de peau (armatures) = -1000000 cm : attendu entre 1 et 100 cm, nombre entier (des "
       "armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre) ; aucune poutre calculée.";
   EXPECT_EQ(ecran.Projets_Ecartes, std::vector<std::string>{attendu});
   EXPECT_EQ(run.Refus_Entete(), attendu);

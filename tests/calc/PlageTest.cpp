@@ -18,6 +18,7 @@
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "tests/calc/ProjetsTypes.h"
+#include "tests/records/CasDomaine.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct Issue {
   std::vector<int> dessinees, nommees;
   std::vector<std::string> raisons;
   std::string manquee;
+  std::vector<std::string> entete;  // the run refused as a whole
 };
 
 struct Ecran : RecordingCalcDisplay {
@@ -54,6 +56,7 @@ Issue Lance(const Plage_Poutres& plage, bool dessiner_malgre_erreurs = false) {
   run.Ferme();
   SubCalcul::SetDisplay(nullptr);
   r.manquee = run.Plage_Manquee();
+  r.entete = ecran.Projets_Ecartes;
   return r;
 }
 
@@ -131,16 +134,48 @@ TEST(Plage, StoppedBeforeOrInsideTheRangeSaysSo) {
 // Generated projects: numbers at and beyond the domain's bounds, repeated, descending, in no
 // order; continuous beams of up to three spans announcing their neighbours, a next span
 // announced that may be missing, spans outside the domain, spans whose error list answers
-// either way; every kind of range, on numbers of the project or on none of them. The range
-// expected runs from the first span bearing its first number (or the project's first span) to
-// the first bearing its last number (or the project's last span).
+// either way; every kind of range, on numbers of the project or on none of them; header values
+// at their bounds (several at once) or one beyond. The range expected runs from the first span
+// bearing its first number (or the project's first span) to the first bearing its last number
+// (or the project's last span). A header value beyond its bound refuses the whole run once,
+// which stands for every span: none is then drawn or named on its own.
 TEST(Plage, EverySpanOfTheRangeIsDrawnOrNamedOnceOverGeneratedProjects) {
   std::mt19937 alea(20261218);
   const auto tire = [&](std::size_t n) { return static_cast<int>(alea() % n); };
   const int remarquables[] = {-1, 0, 1, 2, 3, 32767, 32768, INT_MIN, INT_MAX};
   const auto remarquable = [&] { return remarquables[tire(std::size(remarquables))]; };
+  // The domain's rows of the header; the covers' half-section rows are judged against each
+  // beam, not against the header alone.
+  std::vector<const cas_domaine::Cas*> entete;
+  for (const cas_domaine::Cas& c : cas_domaine::kCas)
+    if (c.champ >= Domaine::Champ::Fc28 && c.champ <= Domaine::Champ::Liaison_Table) entete.push_back(&c);
+  const auto par_poutre = [](const cas_domaine::Cas& c) { return c.champ == Domaine::Champ::Enrobage && !c.borne_admise; };
   for (int projet = 0; projet < 300; ++projet) {
     projets_types::Nouveau_Projet();
+    // The header: untouched, up to three values inside or at their bounds, or one beyond.
+    cas_domaine::Projet x;
+    std::string valeurs_entete;
+    bool entete_refusee = false;
+    const auto met = [&](const cas_domaine::Cas& c, double v) {
+      c.met(x, v);
+      valeurs_entete += std::string(", ") + c.nom + " = " + std::to_string(v);
+    };
+    switch (tire(3)) {
+      case 0: break;
+      case 1:
+        for (int k = tire(4); k > 0; --k) {
+          const cas_domaine::Cas& c = *entete[static_cast<std::size_t>(tire(entete.size()))];
+          met(c, tire(3) > 0 ? c.borne : c.dedans);
+        }
+        break;
+      default: {
+        const cas_domaine::Cas& c = *entete[static_cast<std::size_t>(tire(entete.size()))];
+        met(c, c.dehors);
+        entete_refusee = !par_poutre(c);
+        break;
+      }
+    }
+    *Module1::Entet = x.e;
     const int nb = tire(9);
     std::vector<int> numeros;
     for (int i = 0; i < nb; ++i) {
@@ -184,11 +219,21 @@ TEST(Plage, EverySpanOfTheRangeIsDrawnOrNamedOnceOverGeneratedProjects) {
     for (int i = debut; debut >= 0 && i <= fin; ++i) attendues.push_back(i);
 
     const Issue r = Lance(plage, tire(2) > 0);
+    const std::string cas = "project " + std::to_string(projet) + ": " + Texte(numeros, plage) + valeurs_entete;
     std::vector<int> vues = r.dessinees;
     vues.insert(vues.end(), r.nommees.begin(), r.nommees.end());
     std::sort(vues.begin(), vues.end());
-    EXPECT_EQ(vues, attendues) << "project " << projet << ": " << Texte(numeros, plage);
-    EXPECT_EQ(r.manquee.empty(), !attendues.empty()) << "project " << projet << ": " << Texte(numeros, plage);
+    if (entete_refusee) {
+      EXPECT_EQ(vues, std::vector<int>{}) << cas;
+      ASSERT_EQ(r.entete.size(), 1u) << cas;
+      EXPECT_EQ(r.entete[0].rfind("En-tête : ", 0), 0u) << r.entete[0] << "\n" << cas;
+      EXPECT_TRUE(r.entete[0].ends_with(" ; aucune poutre calculée.")) << r.entete[0] << "\n" << cas;
+      EXPECT_EQ(r.manquee, "") << cas;
+    } else {
+      EXPECT_EQ(vues, attendues) << cas;
+      EXPECT_EQ(r.entete, std::vector<std::string>{}) << cas;
+      EXPECT_EQ(r.manquee.empty(), !attendues.empty()) << cas;
+    }
   }
 }
 

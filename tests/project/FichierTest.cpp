@@ -783,7 +783,8 @@ TEST_F(ProjetFichier, AFileOutsideTheDomainOpensAndTheRunNamesItsBeams) {
   EXPECT_TRUE(rs[0].Ok);
   EXPECT_EQ(rs[0].Raison, "");
   EXPECT_FALSE(rs[1].Ok);
-  EXPECT_EQ(rs[1].Raison.rfind("Portée = -4,5 m : attendu entre 0,1 et 100 m", 0), 0u) << rs[1].Raison;
+  // Said with the display's separator, '.' until the program sets the user's.
+  EXPECT_EQ(rs[1].Raison.rfind("Portée = -4.5 m : attendu entre 0.1 et 100 m", 0), 0u) << rs[1].Raison;
   EXPECT_FALSE(rs[2].Ok);
   EXPECT_EQ(rs[2].Raison.rfind("Charge trapézoïdale (charge 1) = 1e+308 MN/m", 0), 0u) << rs[2].Raison;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/NumberFormat.h"
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "tests/Restaure.h"
@@ -22,8 +23,10 @@ using Domaine::Champ;
 
 class DomainePoutre : public ::testing::Test {
  protected:
-  essais::Restaure restaure_{Module1::PLevage_Lap, Module1::PLevage_Lap_mini, Module1::PLevage_Lap_maxi,
-                             Module1::PLevage_Long_maxi, Module1::PLevage_Larg_maxi};
+  // A French desktop's separator, unless a test says otherwise.
+  void SetUp() override { NumberFormat::DecimalSeparator = ','; }
+  essais::Restaure restaure_{Module1::PLevage_Lap,      Module1::PLevage_Lap_mini,  Module1::PLevage_Lap_maxi,
+                             Module1::PLevage_Long_maxi, Module1::PLevage_Larg_maxi, NumberFormat::DecimalSeparator};
 };
 
 TEST_F(DomainePoutre, EveryFieldInsideAtItsBoundAndBeyond) {
@@ -81,6 +84,24 @@ TEST_F(DomainePoutre, TheWordsOfARefusal) {
   ASSERT_TRUE(charge);
   EXPECT_NE(Domaine::Texte(*charge).find("Charge ponctuelle (charge 7, G) = 1e+300 MN"), std::string::npos)
       << Domaine::Texte(*charge);
+
+  // With the user's separator, the numbers of the reason too; a whole number said whole.
+  NumberFormat::DecimalSeparator = '.';
+  x.p.Ch[7][1] = 0;
+  x.p.Don[0] = -4.5;
+  EXPECT_EQ(Domaine::Texte(*Domaine::Hors_Domaine(x.p, x.e)),
+            "Portée = -4.5 m : attendu entre 0.1 et 100 m (une travée de bâtiment mesure de 10 cm à 100 m).");
+  EXPECT_EQ(Domaine::Refus(Champ::Largeur_Ame), "Largeur b0 entre 0.05 et 10 m");
+  Projet y;
+  y.e.Caq = 0.5;
+  EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Entete(y.e)),
+            "En-tête : Coefficient de Caquot = 0.5 : attendu entre 1 et 20 (c'est le diviseur des moments sur appuis, "
+            "de 1 à 20, 8.5 d'ordinaire) ; aucune poutre calculée.");
+  y.e.Caq = 8.5;
+  y.e.Armapo[5] = -2147483647 - 1;
+  EXPECT_EQ(Domaine::Texte(*Domaine::Hors_Domaine_Entete(y.e)),
+            "Espacement de peau (épingles) = -2147483648 cm : attendu entre 1 et 100 cm, nombre entier (des "
+            "armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre).");
 }
 
 // The header's values that hold whatever the beam are found on the header alone; a cover is
@@ -94,7 +115,7 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
   };
   const Ligne lignes[] = {
       {"skin-bar spacing", [](Projet& x) { x.e.Armapo[3] = -1000000; }, true,
-       "Espacement de peau (armatures) = -1e+06 cm : attendu entre 1 et 100 cm, nombre entier"},
+       "Espacement de peau (armatures) = -1000000 cm : attendu entre 1 et 100 cm, nombre entier"},
       {"assembly diameter", [](Projet& x) { x.e.Chm = 14; }, true,
        "Diamètre des aciers de montage = 14 mm : attendu 0 (au choix) ou parmi 6, 8, 10, 12 mm"},
       {"smallest above largest", [](Projet& x) { x.e.Fimin_utilisateur = 25; }, true,

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "base/NumberFormat.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Layer.h"
 #include "drawing/model/WDModule1.h"
@@ -14,6 +15,7 @@
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
 #include "records/Module1.h"
+#include "tests/Restaure.h"
 #include "tests/calc/ProjetsTypes.h"
 #include "tests/ui/Dialogues.h"
 #include "ui/DialogCalcul.h"
@@ -97,6 +99,8 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
 // A skin-bar spacing no building holds, in the header: one message for the whole run, not a
 // paragraph a beam, and no beam drawn, which is said first.
 TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  NumberFormat::DecimalSeparator = ',';
   Module1::Entet->Armapo[3] = -2147483647 - 1;
   ui::DialogCalcul w({true, true, false});
   w.show();
@@ -106,7 +110,7 @@ TEST_F(DialogCalculTest, AHeaderValueOutsideTheDomainIsSaidOnce) {
   EXPECT_TRUE(w.Ecartees.empty());
   EXPECT_EQ(seam.count("message: "), 1);
   EXPECT_EQ(seam.count("message: Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée.\n\n"
-                       "En-tête : Espacement de peau (armatures) = -2,14748e+09 cm : attendu entre 1 et 100 "
+                       "En-tête : Espacement de peau (armatures) = -2147483648 cm : attendu entre 1 et 100 "
                        "cm, nombre entier (des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de "
                        "l'autre) ; aucune poutre calculée."),
             1);
@@ -210,6 +214,9 @@ TEST_F(DialogCalculTest, BeamsNumberedMinusOneOr32767NeitherStopNorSkipTheRun) {
 // A beam the run cannot calculate is named when the run is over, with its field and bound,
 // and the others are drawn and weighed.
 TEST_F(DialogCalculTest, ABeamOutsideTheDomainIsNamedAndTheOthersDrawn) {
+  // The reasons say their numbers with the user's separator, as the pages show them.
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  NumberFormat::DecimalSeparator = ',';
   projets_types::Nouveau_Projet();
   projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
   projets_types::Ajoute_Travee(2, 0, 0, -4.5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);

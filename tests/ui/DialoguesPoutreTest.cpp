@@ -284,7 +284,7 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       {"secondary beam", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "1e300"}},
        "Poutre secondaire entre 0 et 10 m"},
       {"trapezoid length", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); }, {{"EditFieldX2(1)", "150"}},
-       "Longueur chargée 0 (aucune) ou entre 0,01 et 100 m"},
+       "Longueur chargée 0 (aucune) ou entre 0.01 et 100 m"},
       {"trapezoid load", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); },
        {{"EditFieldX2(0)", "2"}, {"EditFieldG2(0)", "1e300"}}, "Charge trapézoïdale entre -10000 et 10000 kN/m"},
       {"starter count", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },

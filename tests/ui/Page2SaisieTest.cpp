@@ -310,9 +310,9 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
     QLineEdit* (*champ)(ui::Page2&);
     const char* refus;
   } cas[] = {
-      {"-4,5", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0,1 et 100 m"},
-      {"0", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0,1 et 100 m"},
-      {"1e6", [](ui::Page2& p) { return p.EditFieldDon(1); }, "Largeur b0 entre 0,05 et 10 m"},
+      {"-4,5", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0.1 et 100 m"},
+      {"0", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0.1 et 100 m"},
+      {"1e6", [](ui::Page2& p) { return p.EditFieldDon(1); }, "Largeur b0 entre 0.05 et 10 m"},
       {"40000", [](ui::Page2& p) { return p.EditFieldNum(0); }, "Numéro de poutre entre 0 et 32767, nombre entier"},
       {"150", [](ui::Page2& p) { return p.EditFieldDon(13); }, "Part suspendue entre 0 et 100 %"},
       {"20000", [](ui::Page2& p) { return p.EditField22; }, "Charge répartie entre -10000 et 10000 kN/m"},
@@ -351,7 +351,7 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
     EXPECT_EQ(seam.count("beep"), 0);
     Appuie(p.FinCorrection);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(ui::Ligne_Refus(&p)->text(), QString::fromUtf8("Portée entre 0,1 et 100 m"));
+    EXPECT_EQ(ui::Ligne_Refus(&p)->text(), QString::fromUtf8("Portée entre 0.1 et 100 m"));
     EXPECT_EQ(p.focusWidget(), p.EditFieldDon(0));
     EXPECT_DOUBLE_EQ(P(0).Don[0], -4.5);
     Saisit(p.EditFieldDon(0), "4.5");
@@ -370,10 +370,10 @@ TEST_F(Page2Saisie, EveryValueIsJudgedWhenThePageLeavesTheBeam) {
     bool retape;  // a "0" typed over the "0" the page put in the emptied field
     const char* refus;  // nullptr: admitted
   } const cas[] = {
-      {"web width typed 0", 1, true, "Largeur b0 entre 0,05 et 10 m"},
-      {"height typed 0", 2, true, "Hauteur h entre 0,05 et 10 m"},
-      {"span never reached", 0, false, "Portée entre 0,1 et 100 m"},
-      {"web width never reached", 1, false, "Largeur b0 entre 0,05 et 10 m"},
+      {"web width typed 0", 1, true, "Largeur b0 entre 0.05 et 10 m"},
+      {"height typed 0", 2, true, "Hauteur h entre 0.05 et 10 m"},
+      {"span never reached", 0, false, "Portée entre 0.1 et 100 m"},
+      {"web width never reached", 1, false, "Largeur b0 entre 0.05 et 10 m"},
       {"design height typed 0: none", 8, true, nullptr},
   };
   for (const Cas& c : cas) {

@@ -137,8 +137,9 @@ TEST_F(SaisieTest, CommaAndPointReadAlikeWhateverTheDesktopsSeparator) {
         const std::string texte = Texte_Pour(c, marque);
         // The fixed spacing is checked with "fixé à" chosen.
         const bool fixe = std::string(c.name) == "espacement";
+        QString montre;
         const int r = Saisit(
-            c.dialogue, c.champ, texte.c_str(), [](QDialog&) {},
+            c.dialogue, c.champ, texte.c_str(), [&](QDialog& d) { montre = Texte(d, c.champ); },
             [&](QDialog& d) {
               if (fixe) Clique(d, "RadioEspact(1)");
             });
@@ -146,6 +147,8 @@ TEST_F(SaisieTest, CommaAndPointReadAlikeWhateverTheDesktopsSeparator) {
             std::string(c.name) + " \"" + texte + "\", display '" + affichage + "'";
         EXPECT_EQ(r, QDialog::Accepted) << cas << " " << (seam.log.empty() ? "" : seam.log.back());
         EXPECT_NEAR(c.stocke(), c.attendu, 1e-12) << cas;
+        // Once left, the field shows what was typed with the desktop's separator.
+        EXPECT_EQ(montre.toStdString(), Texte_Pour(c, affichage)) << cas;
       }
   }
 }
@@ -229,7 +232,7 @@ TEST_F(SaisieTest, EachDialogRefusesWhatTheCalculationCannotUse) {
       {"minimum above maximum", D::Levages, "EditField2", "5", "Longueur au plus égale au maximum"},
       {"maximum below minimum", D::Levages, "EditField3", "0.4",
        "Longueur au moins égale au minimum"},
-      {"no distance between hooks", D::Levages, "EditField4", "0", "Longueur de 0,1 à 100 m"},
+      {"no distance between hooks", D::Levages, "EditField4", "0", "Longueur de 0.1 à 100 m"},
       {"negative one-row width", D::Levages, "EditField5", "-1", "Largeur de 0 à 10 m"},
       {"moment scale 0", D::Echelles, "EditField1", "0", "Échelle des courbes entre 0 (exclu) et 1000 mm"},
       {"negative shear scale", D::Echelles, "EditField2", "-5", "Échelle des courbes entre 0 (exclu) et 1000 mm"},
@@ -255,6 +258,20 @@ TEST_F(SaisieTest, EachDialogRefusesWhatTheCalculationCannotUse) {
       EXPECT_TRUE(marque) << c.name;
       EXPECT_TRUE(Photo() == avant) << c.name;
     }
+  }
+}
+
+TEST_F(SaisieTest, ARefusalSaysItsDecimalsWithTheDesktopsSeparator) {
+  const struct {
+    char separateur;
+    const char* refus;
+  } cas[] = {{',', "Longueur de 0,1 à 100 m"}, {'.', "Longueur de 0.1 à 100 m"}};
+  for (const auto& c : cas) {
+    SetUp();
+    NumberFormat::DecimalSeparator = c.separateur;
+    QString ligne;
+    Saisit(D::Levages, "EditField4", "0", [&](QDialog& d) { ligne = ui::Ligne_Refus(&d)->text(); });
+    EXPECT_EQ(ligne, QString::fromUtf8(c.refus)) << c.separateur;
   }
 }
 
