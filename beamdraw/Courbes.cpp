@@ -380,7 +380,12 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
       w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,
                     "Helvetica", false, 0);
-      w->Add_String(Module1::Entet->Intchan, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+      // The title line as the page holds it: the note gives it whole.
+      Placement::Style_Texte titre_style;
+      titre_style.taille = 10;
+      const Placement::Ajuste titre =
+          Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w->Largeur_Dessin) - 2, titre_style, 10);
+      w->Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
       Axe_Rangee = H / 2;
       Haut_Rangee = Haut_Feuille;
       Bas_Page = 0;

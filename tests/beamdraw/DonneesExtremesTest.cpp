@@ -324,7 +324,8 @@ TEST_F(DonneesExtremes, HostileProjectsRunToTheEndEveryBeamDrawnOrNamed) {
        {"Poutre 1", "Poutre 3"}, {"Fruit (gauche) = 10 m : attendu entre -0,5 et 0,5 m, la hauteur h"}, ""},
       {"a -10 m batter on a 0.50 m section", {1, 2, 3}, [](TEntet&, auto& p) { p[2]->Fruit_d = -10; },
        {"Poutre 1", "Poutre 2"}, {"Fruit (droit) = -10 m : attendu entre -0,5 et 0,5 m, la hauteur h"}, ""},
-      {"a site name of 10,000 characters", {1, 2, 3}, [&](TEntet& e, auto&) { e.Nomchan = e.Numchan = long_nom; },
+      {"a site name, job number and title of 10,000 characters", {1, 2, 3},
+       [&](TEntet& e, auto&) { e.Nomchan = e.Numchan = e.Intchan = long_nom; },
        {"Poutre 1", "Poutre 2", "Poutre 3"}, {}, ""},
   };
   const essais::Restaure separateur(NumberFormat::DecimalSeparator);
