@@ -105,10 +105,10 @@ std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction) {
   texte("Tranchant réduit gauche et droit : E.L.U.", 17);
   texte(Force(TGC_R) + "       " + Force(TDC_R), 17);
   // Curves drawn smaller than the scales chosen, so that they stay on the page: their scales,
-  // in the words of the scales' dialog.
+  // in the words of the scales' dialog, a space before the unit as in the sheet's scales.
   if (reduction < 1) {
-    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100kNm", 17);
-    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100kN", 15);
+    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100 kNm", 17);
+    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100 kN", 15);
   }
   return r;
 }

@@ -36,16 +36,6 @@ void Peint_Pages(WDessin& w, const std::string& prefixe) {
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
 }
 
-// The texts that keep clear of the lines near them: the marks, the neighbouring spans' numbers
-// and arrows (bold), the supports' names (or the lines of one).
-bool Poses_Au_Trait(const Objet_String& s, bool encadre) {
-  if (encadre || s.Option1 == 2) return true;
-  for (const auto& p : Module1::Poutre)
-    for (const std::string& n : {p->AppuiG, p->AppuiD})
-      if (n.size() > 1 && n.find(s.Texte) != std::string::npos) return true;
-  return false;
-}
-
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
 struct Pages : FeuillePoutre {
   Pages() {
@@ -90,11 +80,10 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
-        // The curves' texts all keep a margin from the curves and the axis.
+        // Every text keeps clear of the lines near it; the curves' texts keep a wider margin
+        // from the curves and the axis.
         const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
-        EXPECT_EQ(lisibilite::Liste(sur_courbes ? lisibilite::Textes_Sur_Traits(*s.w, 2)
-                                                : lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)),
-                  "")
+        EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.w, sur_courbes ? 2 : 1)), "")
             << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
@@ -220,8 +209,9 @@ TEST(Lisibilite, EveryBarFamily) {
   Pages s;
   toutes_familles::Tout_Dessine(*s.f);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
-  // The strut bars' mark stood on the dimension line of the top bars over the previous span.
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1, Poses_Au_Trait)), "");
+  // The strut bars' mark stood on the dimension line of the top bars over the previous span; a
+  // boat bar's leg length in the schedule touched its sketch.
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1)), "");
   Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
 }
 
@@ -335,10 +325,13 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
   WDessin& w = *Module1::FDessinCourbe;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
   EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(w, 2)), "");
-  int echelles = 0;
+  // The first row's spans share the reduced scale, so that their curves meet over the support.
+  std::vector<std::string> echelles;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      echelles += t->Texte.rfind("Échelle réduite : moment ", 0) == 0;
-  EXPECT_GE(echelles, 1);
+      if (t->Num_Layer == 0 && (t->Texte.rfind("Échelle réduite", 0) == 0 || t->Texte.rfind("tranchant ", 0) == 0))
+        echelles.push_back(t->Texte);
+  EXPECT_EQ(echelles, (std::vector<std::string>{"Échelle réduite : moment 7.5 mm = 100 kNm", "tranchant 7.5 mm = 100 kN",
+                                                "Échelle réduite : moment 7.5 mm = 100 kNm", "tranchant 7.5 mm = 100 kN"}));
   Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }
