@@ -205,14 +205,18 @@ std::vector<Cas> Poutres_Generees() {
 }  // namespace
 
 // The starter bars stand among the top dimension lines: their mark and spacing must find room.
+// Taller starter bars draw the elevation's height smaller, which crowds its ends.
 TEST(Lisibilite, EveryBarFamily) {
-  Pages s;
-  toutes_familles::Tout_Dessine(*s.f);
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
-  // The strut bars' mark stood on the dimension line of the top bars over the previous span; a
-  // boat bar's leg length in the schedule touched its sketch.
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1)), "");
-  Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
+  for (const double attentes : {0.3, 1.0}) {
+    Pages s;
+    toutes_familles::Tout_Dessine(*s.f, attentes);
+    const std::string nom = Module1::rtoa(100 * attentes, 0);
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
+    // The strut bars' mark stood on the dimension line of the top bars over the previous span;
+    // a boat bar's leg length in the schedule touched its sketch.
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1)), "") << nom;
+    Peint_Pages(*s.f, "lisible-feuille-toutes-familles-" + nom + "-");
+  }
 }
 
 namespace {
