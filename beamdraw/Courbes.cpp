@@ -53,6 +53,9 @@ double Fin_Textes = 0;
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
 // the last one is drawn there rather than on a new page.
 double Axe_Rangee = 0, Haut_Rangee = 0, Bas_Page = 0;
+// The fraction of the scales chosen that the row's spans are drawn at: one for the whole row,
+// so that the curves of two spans meet over their common support.
+double Reduction_Rangee = 1;
 
 // Room kept between the page's edges, the bottom texts and the curves, points.
 constexpr double Haut_Feuille = 10, Sous_Courbes = 60, Entre_Rangees = 14;
@@ -388,6 +391,17 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     }
   }
   if (!trouve) r = reduction(Axe_Rangee, Haut_Rangee);
+  if (L > 0 && r != Reduction_Rangee) {
+    // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
+    // the spans before it starts a row of its own.
+    if (r > Reduction_Rangee) {
+      r = Reduction_Rangee;
+    } else {
+      L = 0;
+      return Dessine_Courbe(poutre, last);
+    }
+  }
+  if (L == 0) Reduction_Rangee = r;
   const std::vector<Segment> dessin = place(Axe_Rangee, r);
   for (const Segment& g : dessin) {
     w->Add_Line(g.x1, g.y1, g.x2, g.y2, 1.0, g.couleur, false, false);

@@ -339,3 +339,42 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
                                                 "Échelle réduite : moment 7.5 mm = 100 kNm", "tranchant 7.5 mm = 100 kN"}));
   Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }
+
+// A short span carrying a heavy load after a lightly loaded one: its shears leave the page at
+// the scales chosen while the first span's curves fit. Drawn smaller beside it, its moment
+// curve would start lower than the first one's ends over their common support: the spans of a
+// row share one scale.
+TEST(Lisibilite, TheSpansOfARowShareTheirScale) {
+  Pages s;
+  projets_types::Nouveau_Projet();
+  exemples::Ajoute_Travee(1, 0, 2, 4.0, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
+  exemples::Ajoute_Travee(2, 1, 0, 1.0, 0.30, 0.70, 0.20, 0.20, 0.800, 0.500, "P2", "P3");
+  Pages::Dessine_Tout();
+  WDessin& w = *Module1::FDessinCourbe;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
+  // Each span's texts, by the left end of its block: its number and its scale if reduced.
+  struct Bloc {
+    std::int64_t calque;
+    double x, y;
+    std::string echelle;
+  };
+  std::vector<const Objet_String*> textes;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) textes.push_back(t);
+  std::vector<Bloc> blocs;
+  for (const Objet_String* t : textes)
+    if (t->Texte.rfind("Travée n°", 0) == 0) blocs.push_back({t->Num_Layer, t->LPoints[0].x, t->LPoints[1].y, ""});
+  ASSERT_EQ(blocs.size(), 2u);
+  for (const Objet_String* t : textes)
+    if (t->Texte.rfind("Échelle réduite", 0) == 0)
+      for (Bloc& b : blocs)
+        if (b.calque == t->Num_Layer && std::abs(b.x - t->LPoints[0].x) < 0.5 && t->LPoints[1].y > b.y &&
+            t->LPoints[1].y < b.y + 200)
+          b.echelle = t->Texte;
+  EXPECT_NE(blocs[0].echelle + blocs[1].echelle, "") << "the heavy span fits at the scales chosen";
+  const bool meme_rangee = blocs[0].calque == blocs[1].calque && std::abs(blocs[0].y - blocs[1].y) < 0.5;
+  if (meme_rangee) {
+    EXPECT_EQ(blocs[0].echelle, blocs[1].echelle);
+  }
+  Peint_Pages(w, "lisible-courbes-echelles-d-une-rangee-");
+}
