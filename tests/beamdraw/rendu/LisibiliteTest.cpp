@@ -335,8 +335,8 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
       if (t->Num_Layer == 0 && (t->Texte.rfind("Échelle réduite", 0) == 0 || t->Texte.rfind("tranchant ", 0) == 0))
         echelles.push_back(t->Texte);
-  EXPECT_EQ(echelles, (std::vector<std::string>{"Échelle réduite : moment 7.5 mm = 100 kNm", "tranchant 7.5 mm = 100 kN",
-                                                "Échelle réduite : moment 7.5 mm = 100 kNm", "tranchant 7.5 mm = 100 kN"}));
+  const std::string moment = "Échelle réduite : moment 7.5 mm = 100 kNm", tranchant = "tranchant 7.5 mm = 100 kN";
+  EXPECT_EQ(echelles, (std::vector<std::string>{moment, tranchant, moment, tranchant}));
   Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }
 
