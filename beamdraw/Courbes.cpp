@@ -53,6 +53,9 @@ double Fin_Textes = 0;
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
 // the last one is drawn there rather than on a new page.
 double Axe_Rangee = 0, Haut_Rangee = 0, Bas_Page = 0;
+// The fraction of the scales chosen that the row's spans are drawn at: one for the whole row,
+// so that the curves of two spans meet over their common support.
+double Reduction_Rangee = 1;
 
 // Room kept between the page's edges, the bottom texts and the curves, points.
 constexpr double Haut_Feuille = 10, Sous_Courbes = 60, Entre_Rangees = 14;
@@ -105,10 +108,10 @@ std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction) {
   texte("Tranchant réduit gauche et droit : E.L.U.", 17);
   texte(Force(TGC_R) + "       " + Force(TDC_R), 17);
   // Curves drawn smaller than the scales chosen, so that they stay on the page: their scales,
-  // in the words of the scales' dialog.
+  // in the words of the scales' dialog, a space before the unit as in the sheet's scales.
   if (reduction < 1) {
-    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100kNm", 17);
-    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100kN", 15);
+    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100 kNm", 17);
+    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100 kN", 15);
   }
   return r;
 }
@@ -393,6 +396,17 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     }
   }
   if (!trouve) r = reduction(Axe_Rangee, Haut_Rangee);
+  if (L > 0 && r != Reduction_Rangee) {
+    // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
+    // the spans before it starts a row of its own.
+    if (r > Reduction_Rangee) {
+      r = Reduction_Rangee;
+    } else {
+      L = 0;
+      return Dessine_Courbe(poutre, last);
+    }
+  }
+  if (L == 0) Reduction_Rangee = r;
   const std::vector<Segment> dessin = place(Axe_Rangee, r);
   for (const Segment& g : dessin) {
     w->Add_Line(g.x1, g.y1, g.x2, g.y2, 1.0, g.couleur, false, false);

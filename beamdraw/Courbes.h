@@ -8,7 +8,7 @@ struct TPoutre;
 // Draws the curves of the span just analysed (its analysis left in SubCalcul), at the running
 // abscissa SubCalcul::L: its texts, axis, support moments, moment envelope, full shear (grey)
 // and reduced shear; smaller than the scales chosen, their scale among its texts, where they
-// would leave the page. `last` closes the row after this span, as the end of a beam does; the
-// result tells whether the row was closed (SubCalcul::L back to 0). Leaves the load factors
-// at 1.35 and 1.5. A run-time failure is left to the caller, the run's loop.
+// would leave the page, the spans of a row all at one scale. `last` closes the row after this
+// span, as the end of a beam does; the result tells whether the row was closed (SubCalcul::L
+// back to 0). Leaves the load factors at 1.35 and 1.5. A run-time failure is left to the caller, the run's loop.
 bool Dessine_Courbe(TPoutre& poutre, bool last);

@@ -98,7 +98,8 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
     const double W = double(w.Largeur_Dessin);
     const bool coins = Xd - debord - 10 < O + 60 || Xd + Ld + 40 > W - O - 130;
-    const double bas = std::max(coins ? H - 76 : H - 10, std::max(tableau, coupe) + 72 + hd + 128);
+    // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
+    const double bas = coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128);
     auto retrecit = [&](double plancher, double limite) {
       while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
     };

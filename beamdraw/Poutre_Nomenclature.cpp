@@ -171,7 +171,8 @@ void Nomenclature_Barres_bateau(TPoutre& t, WDessin& w) {
     const double L = t.Ch[k][4], H = t.Ch[k][5];
     Lod = Longueur_Bateau(L, H, d, SubCalcul::Cla);
     Ligne(t, w, n, d, HA, [&] {
-      SubDessin::Nomenclature_Cote1(w, rtoa((L + 0.05) * 100, 0), rtoa(H * 1.4142 * 100, 0), 170, 15, 200, 18);
+      // The leg's length a little right of the leg's top end, where it would touch the leg.
+      SubDessin::Nomenclature_Cote1(w, rtoa((L + 0.05) * 100, 0), rtoa(H * 1.4142 * 100, 0), 170, 15, 204, 18);
       // The boat's own outline: heavier than the sketches of the other families.
       Trait(w, 145, 4, 155, 4);
       Trait(w, 155, 4, 169, 18);

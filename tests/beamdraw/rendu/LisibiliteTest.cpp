@@ -36,16 +36,6 @@ void Peint_Pages(WDessin& w, const std::string& prefixe) {
   for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
 }
 
-// The texts that keep clear of the lines near them: the marks, the neighbouring spans' numbers
-// and arrows (bold), the supports' names (or the lines of one).
-bool Poses_Au_Trait(const Objet_String& s, bool encadre) {
-  if (encadre || s.Option1 == 2) return true;
-  for (const auto& p : Module1::Poutre)
-    for (const std::string& n : {p->AppuiG, p->AppuiD})
-      if (n.size() > 1 && n.find(s.Texte) != std::string::npos) return true;
-  return false;
-}
-
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
 struct Pages : FeuillePoutre {
   Pages() {
@@ -90,11 +80,10 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
-        // The curves' texts all keep a margin from the curves and the axis.
+        // Every text keeps clear of the lines near it; the curves' texts keep a wider margin
+        // from the curves and the axis.
         const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
-        EXPECT_EQ(lisibilite::Liste(sur_courbes ? lisibilite::Textes_Sur_Traits(*s.w, 2)
-                                                : lisibilite::Textes_Sur_Traits(*s.w, 1, Poses_Au_Trait)),
-                  "")
+        EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.w, sur_courbes ? 2 : 1)), "")
             << nom << ": " << s.quoi;
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
@@ -216,13 +205,18 @@ std::vector<Cas> Poutres_Generees() {
 }  // namespace
 
 // The starter bars stand among the top dimension lines: their mark and spacing must find room.
+// Taller starter bars draw the elevation's height smaller, which crowds its ends.
 TEST(Lisibilite, EveryBarFamily) {
-  Pages s;
-  toutes_familles::Tout_Dessine(*s.f);
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
-  // The strut bars' mark stood on the dimension line of the top bars over the previous span.
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1, Poses_Au_Trait)), "");
-  Peint_Pages(*s.f, "lisible-feuille-toutes-familles-");
+  for (const double attentes : {0.3, 1.0}) {
+    Pages s;
+    toutes_familles::Tout_Dessine(*s.f, attentes);
+    const std::string nom = Module1::rtoa(100 * attentes, 0);
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
+    // The strut bars' mark stood on the dimension line of the top bars over the previous span;
+    // a boat bar's leg length in the schedule touched its sketch.
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.f, 1)), "") << nom;
+    Peint_Pages(*s.f, "lisible-feuille-toutes-familles-" + nom + "-");
+  }
 }
 
 namespace {
@@ -335,10 +329,52 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
   WDessin& w = *Module1::FDessinCourbe;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
   EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(w, 2)), "");
-  int echelles = 0;
+  // The first row's spans share the reduced scale, so that their curves meet over the support.
+  std::vector<std::string> echelles;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      echelles += t->Texte.rfind("Échelle réduite : moment ", 0) == 0;
-  EXPECT_GE(echelles, 1);
+      if (t->Num_Layer == 0 && (t->Texte.rfind("Échelle réduite", 0) == 0 || t->Texte.rfind("tranchant ", 0) == 0))
+        echelles.push_back(t->Texte);
+  const std::string moment = "Échelle réduite : moment 7.5 mm = 100 kNm", tranchant = "tranchant 7.5 mm = 100 kN";
+  EXPECT_EQ(echelles, (std::vector<std::string>{moment, tranchant, moment, tranchant}));
   Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
+}
+
+// A short span carrying a heavy load after a lightly loaded one: its shears leave the page at
+// the scales chosen while the first span's curves fit. Drawn smaller beside it, its moment
+// curve would start lower than the first one's ends over their common support: the spans of a
+// row share one scale.
+TEST(Lisibilite, TheSpansOfARowShareTheirScale) {
+  Pages s;
+  projets_types::Nouveau_Projet();
+  exemples::Ajoute_Travee(1, 0, 2, 4.0, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, "P1", "P2");
+  exemples::Ajoute_Travee(2, 1, 0, 1.0, 0.30, 0.70, 0.20, 0.20, 0.800, 0.500, "P2", "P3");
+  Pages::Dessine_Tout();
+  WDessin& w = *Module1::FDessinCourbe;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "");
+  // Each span's texts, by the left end of its block: its number and its scale if reduced.
+  struct Bloc {
+    std::int64_t calque;
+    double x, y;
+    std::string echelle;
+  };
+  std::vector<const Objet_String*> textes;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) textes.push_back(t);
+  std::vector<Bloc> blocs;
+  for (const Objet_String* t : textes)
+    if (t->Texte.rfind("Travée n°", 0) == 0) blocs.push_back({t->Num_Layer, t->LPoints[0].x, t->LPoints[1].y, ""});
+  ASSERT_EQ(blocs.size(), 2u);
+  for (const Objet_String* t : textes)
+    if (t->Texte.rfind("Échelle réduite", 0) == 0)
+      for (Bloc& b : blocs)
+        if (b.calque == t->Num_Layer && std::abs(b.x - t->LPoints[0].x) < 0.5 && t->LPoints[1].y > b.y &&
+            t->LPoints[1].y < b.y + 200)
+          b.echelle = t->Texte;
+  EXPECT_NE(blocs[0].echelle + blocs[1].echelle, "") << "the heavy span fits at the scales chosen";
+  const bool meme_rangee = blocs[0].calque == blocs[1].calque && std::abs(blocs[0].y - blocs[1].y) < 0.5;
+  if (meme_rangee) {
+    EXPECT_EQ(blocs[0].echelle, blocs[1].echelle);
+  }
+  Peint_Pages(w, "lisible-courbes-echelles-d-une-rangee-");
 }

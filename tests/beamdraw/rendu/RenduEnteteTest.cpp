@@ -69,6 +69,9 @@ TEST(RenduEntete, LongSiteAndJobNumberWhole) {
   } cases[] = {
       {"school", "Groupe scolaire Les érables, extension Nord", "2026-0147-B/rév.3 – lot 2"},
       {"60-30", "Groupe scolaire Les érables, extension Nord, bâtiment B et C", "2026-0147-B/rév.3 – lot 2 (AB)"},
+      // Wide capitals, and a job number without a space to break it at.
+      {"60-30-capitales", "GROUPE SCOLAIRE MAXIMILIEN WOLKOWSKI, MÉDIATHÈQUE ET GYMNASE",
+       "2026-0147-BMW/RÉV.3-LOT-2-WXYZ"},
       {"10000", absurde, absurde, false},
   };
   for (const Cas& c : cases) {
