@@ -37,36 +37,71 @@ inline std::string Nom(const Objet_String& s) {
   return o.str();
 }
 
+// The texts, the lines and the rectangles (a mark's frame, a cell) of one layer, as the ink
+// reads: a rectangle and a polygon are their sides.
+struct Calque_Lu {
+  std::vector<const Objet_String*> textes;
+  std::vector<Segment> traits;
+  std::vector<Placement::Boite> cadres;
+};
+
+// The sides an object draws; a rectangle's box is added to `cadres` when given.
+inline void Traits_Objet(const Objet_Dessin& o, std::vector<Segment>& traits,
+                         std::vector<Placement::Boite>* cadres = nullptr) {
+  const auto& p = o.LPoints;
+  if (dynamic_cast<const Objet_Line*>(&o)) {
+    traits.push_back({p[0], p[1]});
+  } else if (dynamic_cast<const Objet_Rect*>(&o)) {
+    const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
+    traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
+    if (cadres) cadres->push_back({std::min(a.x, d.x), std::min(a.y, d.y), std::max(a.x, d.x), std::max(a.y, d.y)});
+  } else if (dynamic_cast<const Objet_BasePolygon*>(&o)) {
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+  }
+}
+
+inline std::int64_t Nombre_Calques(const WDessin& w) {
+  std::int64_t calques = 0;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  return calques;
+}
+
+inline Calque_Lu Lit_Calque(const WDessin& w, std::int64_t c) {
+  Calque_Lu l;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
+    if (o->Num_Layer != c) continue;
+    if (auto* s = dynamic_cast<const Objet_String*>(o)) {
+      if (!s->Texte.empty()) l.textes.push_back(s);
+    } else {
+      Traits_Objet(*o, l.traits, &l.cadres);
+    }
+  }
+  return l;
+}
+
+// A line through a text, as a fault says it.
+inline std::string Trait_Sur(const Segment& s, const Objet_String& t, const char* sur = " sur ") {
+  std::ostringstream o;
+  o << "trait (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
+    << std::lround(s.b.y) << ")" << sur << Nom(t);
+  return o.str();
+}
+
 // Every fault of the sheet's layers, one line each; empty for a readable sheet.
 inline std::vector<std::string> Defauts(const WDessin& w) {
   std::vector<std::string> r;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  std::int64_t calques = 0;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
-    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  const std::int64_t calques = Nombre_Calques(w);
   for (std::int64_t c = 0; c < calques; ++c) {
-    std::vector<const Objet_String*> textes;
-    std::vector<Segment> traits;
+    const Calque_Lu l = Lit_Calque(w, c);
+    const auto& textes = l.textes;
     const std::string ici = "calque " + std::to_string(c) + ": ";
-    for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
-      const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
-      if (o->Num_Layer != c) continue;
-      const auto& p = o->LPoints;
-      if (auto* s = dynamic_cast<const Objet_String*>(o)) {
-        if (!s->Texte.empty()) textes.push_back(s);
-      } else if (dynamic_cast<const Objet_Line*>(o)) {
-        traits.push_back({p[0], p[1]});
-      } else if (dynamic_cast<const Objet_Rect*>(o)) {
-        const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
-        traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
-      } else if (dynamic_cast<const Objet_BasePolygon*>(o)) {
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
-      }
-    }
     auto dehors = [&](double x, double y) {
       return x < -Tolerance || y < -Tolerance || x > W + Tolerance || y > H + Tolerance;
     };
-    for (const Segment& s : traits)
+    for (const Segment& s : l.traits)
       if (dehors(s.a.x, s.a.y) || dehors(s.b.x, s.b.y)) {
         std::ostringstream o;
         o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
@@ -78,13 +113,8 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
       for (std::size_t j = i + 1; j < textes.size(); ++j)
         if (a.Touche(Encre(*textes[j]), Tolerance))
           r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
-      for (const Segment& s : traits)
-        if (a.Coupe(s.a, s.b, Tolerance)) {
-          std::ostringstream o;
-          o << ici << "trait (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x)
-            << ", " << std::lround(s.b.y) << ") sur " << Nom(*textes[i]);
-          r.push_back(o.str());
-        }
+      for (const Segment& s : l.traits)
+        if (a.Coupe(s.a, s.b, Tolerance)) r.push_back(ici + Trait_Sur(s, *textes[i]));
     }
   }
   return r;
@@ -245,9 +275,7 @@ using Echelles = std::map<std::int64_t, std::vector<double>>;
 
 inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) {
   Lecture_Cotes r;
-  std::int64_t calques = 0;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
-    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  const std::int64_t calques = Nombre_Calques(w);
   for (std::int64_t c = 0; c < calques; ++c) {
     const std::vector<Chaine> chaines = Chaines(w, c);
     const std::string ici = "calque " + std::to_string(c) + ": ";
@@ -293,25 +321,14 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
     if (!dedans(a)) continue;
     for (const Objet_Dessin* autre : objets) {
       if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
-      const auto& p = autre->LPoints;
       std::vector<Segment> traits;
       if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
         if (!t->Texte.empty() && a.Touche(Encre(*t), Tolerance)) r.push_back(Nom(*s) + " sur " + Nom(*t));
-      } else if (dynamic_cast<const Objet_Line*>(autre)) {
-        traits.push_back({p[0], p[1]});
-      } else if (dynamic_cast<const Objet_Rect*>(autre)) {
-        const Point c = p[0], d = p[1], b{d.x, c.y}, e{c.x, d.y};
-        traits.insert(traits.end(), {{c, b}, {b, d}, {d, e}, {e, c}});
-      } else if (dynamic_cast<const Objet_BasePolygon*>(autre)) {
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+      } else {
+        Traits_Objet(*autre, traits);
       }
       for (const Segment& t : traits)
-        if (a.Coupe(t.a, t.b, Tolerance)) {
-          std::ostringstream m;
-          m << "trait (" << std::lround(t.a.x) << ", " << std::lround(t.a.y) << ") - (" << std::lround(t.b.x) << ", "
-            << std::lround(t.b.y) << ") sur " << Nom(*s);
-          r.push_back(m.str());
-        }
+        if (a.Coupe(t.a, t.b, Tolerance)) r.push_back(Trait_Sur(t, *s));
     }
   }
   return r;
@@ -326,29 +343,12 @@ inline std::vector<std::string> Textes_Sur_Traits(
     const WDessin& w, double marge,
     const std::function<bool(const Objet_String&, bool encadre)>& retenu = {}) {
   std::vector<std::string> r;
-  std::int64_t calques = 0;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
-    calques = std::max(calques, w.Liste_Objet[std::size_t(i)]->Num_Layer + 1);
+  const std::int64_t calques = Nombre_Calques(w);
   for (std::int64_t c = 0; c < calques; ++c) {
-    std::vector<const Objet_String*> textes;
-    std::vector<Segment> traits;
-    std::vector<Placement::Boite> cadres;
-    for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
-      const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
-      if (o->Num_Layer != c) continue;
-      const auto& p = o->LPoints;
-      if (auto* s = dynamic_cast<const Objet_String*>(o)) {
-        if (!s->Texte.empty()) textes.push_back(s);
-      } else if (dynamic_cast<const Objet_Line*>(o)) {
-        traits.push_back({p[0], p[1]});
-      } else if (dynamic_cast<const Objet_Rect*>(o)) {
-        const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
-        traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
-        cadres.push_back({std::min(a.x, d.x), std::min(a.y, d.y), std::max(a.x, d.x), std::max(a.y, d.y)});
-      } else if (dynamic_cast<const Objet_BasePolygon*>(o)) {
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
-      }
-    }
+    const Calque_Lu l = Lit_Calque(w, c);
+    const auto& textes = l.textes;
+    const auto& traits = l.traits;
+    const auto& cadres = l.cadres;
     for (const Objet_String* t : textes) {
       const Placement::Boite a = Encre(*t);
       if (retenu) {
@@ -359,12 +359,8 @@ inline std::vector<std::string> Textes_Sur_Traits(
         if (!retenu(*t, encadre)) continue;
       }
       for (const Segment& s : traits)
-        if (a.Coupe(s.a, s.b, -marge) && !a.Coupe(s.a, s.b, Tolerance)) {
-          std::ostringstream o;
-          o << "calque " << c << ": trait (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - ("
-            << std::lround(s.b.x) << ", " << std::lround(s.b.y) << ") contre " << Nom(*t);
-          r.push_back(o.str());
-        }
+        if (a.Coupe(s.a, s.b, -marge) && !a.Coupe(s.a, s.b, Tolerance))
+          r.push_back("calque " + std::to_string(c) + ": " + Trait_Sur(s, *t, " contre "));
     }
   }
   return r;
