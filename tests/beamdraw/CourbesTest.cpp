@@ -319,6 +319,14 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   // kN.m) below the axis, at the scale that draws the left support moment, -1265.87.
   const double k = (l[avant + 1].y2 - e) / -1265.87;
   ASSERT_GT(k, 0);
+  // That scale is the one printed for the shears, to its 0.1 mm.
+  const std::string tranchant = "tranchant ";
+  const Texte* echelle = nullptr;
+  for (const Texte& x : t)
+    if (x.t.rfind(tranchant, 0) == 0) echelle = &x;
+  ASSERT_NE(echelle, nullptr);
+  const double mm = std::stod(echelle->t.substr(tranchant.size()));
+  EXPECT_NEAR(k, mm / 100 * 72 / 25.4, 0.05 / 100 * 72 / 25.4) << echelle->t;
   auto depart = [&](double x) {
     std::vector<std::pair<std::int64_t, double>> v;
     for (std::size_t i = avant; i < l.size(); ++i)
