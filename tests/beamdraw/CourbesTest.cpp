@@ -287,3 +287,55 @@ TEST_F(CourbesTest, ARowGoesUnderTheLastOneWhenThePageHasRoom) {
   EXPECT_GT(n->y, bas);
   EXPECT_EQ(t.back().calque, 0);
 }
+
+// The heavy short span between long ones, worked by hand (kN, m; Caquot 8.5; all three
+// sections 0.30 x 0.70, so r is the ratio of the reduced lengths, the inner span counting
+// 0.8 l = 0.88): p = 1.35 x 60 + 1.5 x 50 = 156, R = p l / 2 = 85.8.
+//   left support (8.71 | 0.88, r = 0.88 / 8.71): both loaded -1265.87, this span only -657.91;
+//   right support (0.88 | 7.80, r = 7.80 / 0.88): both loaded -1004.83, this span only -522.43;
+//   shears (-522.43 + 1265.87) / 1.10 + 85.8 = 761.65 and (-1004.83 + 657.91) / 1.10 - 85.8
+//   = -401.19; reduced, less the load over 5 h / 6 = 0.5833 m, 156 x 0.5833 = 91.00:
+//   670.65 and -310.19.
+// The grey curve is the full shear and the black one the reduced shear: each starts at a
+// support with the value printed for it, drawn with the sign reversed (a positive shear above
+// the axis), at the scale of the moments' support lines.
+TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
+  Module1::Entet->Caq = 8.5;
+  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050);
+  SubCalcul::FlDessinCourbes = true;
+  Dessine_Courbe(Analyse(0), false);
+  const std::size_t avant = Traits(w).size();
+  Dessine_Courbe(Analyse(1), false);
+  const auto t = Textes(w);
+  for (const char* s : {"-1265.87    -1004.83", "761.65       -401.19", "670.65       -310.19"})
+    EXPECT_NE(Cherche(t, s), nullptr) << s;
+
+  const auto l = Traits(w);
+  const double e = l.at(avant).y1;  // the span's axis, its first line
+  const double gauche = l[avant].x1, droite = gauche + 1.10 * gx;
+  // The lines that leave the axis vertically at a support, as colour and value read in kN (or
+  // kN.m) below the axis, at the scale that draws the left support moment, -1265.87.
+  const double k = (l[avant + 1].y2 - e) / -1265.87;
+  ASSERT_GT(k, 0);
+  // That scale is the one printed for the shears, to its 0.1 mm.
+  const std::string tranchant = "tranchant ";
+  const Texte* echelle = nullptr;
+  for (const Texte& x : t)
+    if (x.t.rfind(tranchant, 0) == 0) echelle = &x;
+  ASSERT_NE(echelle, nullptr);
+  const double mm = std::stod(echelle->t.substr(tranchant.size()));
+  EXPECT_NEAR(k, mm / 100 * 72 / 25.4, 0.05 / 100 * 72 / 25.4) << echelle->t;
+  auto depart = [&](double x) {
+    std::vector<std::pair<std::int64_t, double>> v;
+    for (std::size_t i = avant; i < l.size(); ++i)
+      if (std::abs(l[i].x1 - x) < 1e-6 && std::abs(l[i].x2 - x) < 1e-6 && l[i].y1 == e)
+        v.push_back({l[i].couleur, std::round((l[i].y2 - e) / k * 100) / 100});
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  using V = std::vector<std::pair<std::int64_t, double>>;
+  EXPECT_EQ(depart(gauche), (V{{7, -1265.87}, {7, -670.65}, {251, -761.65}}));
+  EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 310.19}, {251, 401.19}}));
+}
