@@ -17,11 +17,11 @@
 class Objet_BasePolygon : public Objet_Dessin {
  public:
   // ---- Style: every field starts at 0, False or none until the creator sets it --------------
-  double Ep_Trait = 0;          // outline pen width, points
   bool Rempli = false;          // the inside is filled with CFond before the outline is drawn
+  bool IsPointille = false;     // the outline is dashed with SPointille
+  double Ep_Trait = 0;          // outline pen width, points
   std::int64_t CLine = 0;       // outline colour, palette index
   std::int64_t CFond = 0;       // fill colour, palette index
-  bool IsPointille = false;     // the outline is dashed with SPointille
   // The dash pattern: made by the first AISPointille that switches dashing on, then changed in
   // place, never dropped; always present while IsPointille is True.
   std::shared_ptr<TPointille> SPointille;
