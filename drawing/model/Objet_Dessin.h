@@ -23,6 +23,9 @@
 #include "drawing/model/TPointille.h"
 
 class FluxTexte;
+
+// The defining points of an object, two of them kept in the object itself.
+using Points_Objet = Petit_Vecteur<Point, 2>;
 namespace platform {
 class Graphics;
 }
@@ -36,8 +39,8 @@ class Objet_Dessin {
   // sheet holds hundreds of thousands of objects.
   double Ech_Obj = 0;         // the sheet's scale when the object was made
   // The defining points; what each index means is the class's business. Entries 0 and 1 exist
-  // on a new object; a class that needs more grows the list.
-  std::vector<Point> LPoints = std::vector<Point>(2);
+  // on a new object; a class that needs more grows the list. Two are kept in the object itself.
+  Points_Objet LPoints = Points_Objet(2);
   double Max_x = 0;           // bounding box, as the last Min_Max left it (y grows down, so
   double Max_y = 0;           // Min_y is the top edge)
   double Min_x = 0;
