@@ -530,6 +530,8 @@ std::string ToFileText(double x) {
 }
 
 std::optional<double> FromFileText(std::string_view text) {
+  // A lone digit, the most frequent line of our files ("0"), first.
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return static_cast<double>(text[0] - '0');
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
