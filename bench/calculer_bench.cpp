@@ -150,8 +150,8 @@ std::string Programme;  // this program's path, to start it again
 
 // Each repetition in a fresh process: this program started again with --premier=<nb>. The time
 // reported is the first run's processor time; "chaud_ms" the best warmed run of the same
-// process, "x_chaud" the ratio; "pic_Mo" the process's peak of resident memory after the
-// first run, "session_Mo" that of the session made ready before it.
+// process, "x_chaud" the ratio; "pic_Mio" the process's peak of resident memory after the
+// first run, "session_Mio" that of the session made ready before it.
 void BM_Calculer_Premier(benchmark::State& state) {
   const int nb = static_cast<int>(state.range(0));
   double premier = 0, premierMur = 0, chaud = 0, pic = 0, session = 0;
@@ -180,8 +180,8 @@ void BM_Calculer_Premier(benchmark::State& state) {
   state.counters["premier_mur_ms"] = 1e3 * premierMur / n;
   state.counters["chaud_ms"] = 1e3 * chaud / n;
   state.counters["x_chaud"] = premier / chaud;
-  state.counters["pic_Mo"] = pic;
-  state.counters["session_Mo"] = session;
+  state.counters["pic_Mio"] = pic;
+  state.counters["session_Mio"] = session;
 }
 BENCHMARK(BM_Calculer_Premier)
     ->Arg(200)

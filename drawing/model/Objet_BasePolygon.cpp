@@ -13,11 +13,11 @@
 
 Objet_BasePolygon::Objet_BasePolygon(const Objet_BasePolygon& autre)
     : Objet_Dessin(autre),
-      Ep_Trait(autre.Ep_Trait),
       Rempli(autre.Rempli),
+      IsPointille(autre.IsPointille),
+      Ep_Trait(autre.Ep_Trait),
       CLine(autre.CLine),
       CFond(autre.CFond),
-      IsPointille(autre.IsPointille),
       SPointille(autre.SPointille ? std::make_shared<TPointille>(*autre.SPointille) : nullptr) {}
 
 Objet_BasePolygon& Objet_BasePolygon::operator=(const Objet_BasePolygon& autre) {
