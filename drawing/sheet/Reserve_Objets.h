@@ -12,14 +12,15 @@
 #include <new>
 #include <tuple>
 
-#include "drawing/model/Objet_Arc.h"
-#include "drawing/model/Objet_Line.h"
-#include "drawing/model/Objet_Oval.h"
-#include "drawing/model/Objet_Polygon.h"
-#include "drawing/model/Objet_RRect.h"
-#include "drawing/model/Objet_Rect.h"
-#include "drawing/model/Objet_Spline.h"
-#include "drawing/model/Objet_String.h"
+// The classes need to be whole only where objects are made.
+class Objet_Arc;
+class Objet_Line;
+class Objet_Oval;
+class Objet_Polygon;
+class Objet_RRect;
+class Objet_Rect;
+class Objet_Spline;
+class Objet_String;
 
 class Reserve_Objets {
  public:
