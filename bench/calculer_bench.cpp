@@ -87,8 +87,8 @@ void BM_Calculer(benchmark::State& state) {
   std::filesystem::remove_all(bureau.dossier);
 }
 // Warmed up at every size: a single run of 5000 beams would otherwise be its first, touching
-// some 450 MB of fresh heap pages (costly in a virtual machine), against the reused pages of
-// the many runs at 200. Cold, the first run costs alike a beam at 1000 and 5000 beams.
+// some 300 MiB of fresh heap pages (costly in a virtual machine), against the reused pages of
+// the many runs at 200. The first run is BM_Calculer_Premier's.
 // The library of Debian 12 warms a benchmark up only when its least time is given too.
 BENCHMARK(BM_Calculer)
     ->Arg(200)
