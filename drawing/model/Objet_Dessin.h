@@ -23,12 +23,12 @@
 #include "drawing/model/TPointille.h"
 
 class FluxTexte;
-
-// The defining points of an object, two of them kept in the object itself.
-using Points_Objet = Petit_Vecteur<Point, 2>;
 namespace platform {
 class Graphics;
 }
+
+// The defining points of an object, two of them kept in the object itself.
+using Points_Objet = Petit_Vecteur<Point, 2>;
 
 class Objet_Dessin {
  public:

@@ -28,8 +28,10 @@ class Reserve_Objets {
   template <class T>
   std::shared_ptr<T> Nouveau() {
     auto& bloc = std::get<std::shared_ptr<Bloc<T>>>(blocs_);
-    if (!bloc || bloc->n == bloc->capacite)
-      bloc = std::make_shared<Bloc<T>>(bloc ? std::min(2 * bloc->capacite, Taille_Maxi) : Taille_Mini);
+    if (!bloc || bloc->n == bloc->capacite) {
+      const std::size_t capacite = bloc ? std::min(2 * bloc->capacite, Taille_Maxi) : Taille_Mini;
+      bloc = std::make_shared<Bloc<T>>(capacite);
+    }
     T* objet = ::new (static_cast<void*>(bloc->memoire + bloc->n * sizeof(T))) T();
     ++bloc->n;
     return std::shared_ptr<T>(bloc, objet);
