@@ -531,7 +531,8 @@ std::string ToFileText(double x) {
 
 std::optional<double> FromFileText(std::string_view text) {
   // A lone digit, the most frequent line of our files ("0"), first.
-  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return static_cast<double>(text[0] - '0');
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+    return static_cast<double>(text[0] - '0');
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
@@ -567,7 +568,8 @@ std::optional<double> FromFileText(std::string_view text) {
     if (p == fin && chiffres > 0 && chiffres <= 15 && !(point && decimales == 0)) {
       static constexpr double kDix[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double v = decimales == 0 ? static_cast<double>(m) : static_cast<double>(m) / kDix[decimales];
+      const double v =
+          decimales == 0 ? static_cast<double>(m) : static_cast<double>(m) / kDix[decimales];
       return negatif ? -v : v;
     }
   }

@@ -37,9 +37,15 @@ class Petit_Vecteur {
   Petit_Vecteur() : local_{} {}
   explicit Petit_Vecteur(size_type n) : Petit_Vecteur() { resize(n); }
   Petit_Vecteur(size_type n, const T& valeur) : Petit_Vecteur() { resize(n, valeur); }
-  Petit_Vecteur(std::initializer_list<T> valeurs) : Petit_Vecteur() { assign(valeurs.begin(), valeurs.end()); }
-  Petit_Vecteur(const std::vector<T>& valeurs) : Petit_Vecteur() { assign(valeurs.begin(), valeurs.end()); }
-  Petit_Vecteur(const Petit_Vecteur& autre) : Petit_Vecteur() { assign(autre.begin(), autre.end()); }
+  Petit_Vecteur(std::initializer_list<T> valeurs) : Petit_Vecteur() {
+    assign(valeurs.begin(), valeurs.end());
+  }
+  Petit_Vecteur(const std::vector<T>& valeurs) : Petit_Vecteur() {
+    assign(valeurs.begin(), valeurs.end());
+  }
+  Petit_Vecteur(const Petit_Vecteur& autre) : Petit_Vecteur() {
+    assign(autre.begin(), autre.end());
+  }
   Petit_Vecteur(Petit_Vecteur&& autre) noexcept : Petit_Vecteur() { prend(autre); }
   ~Petit_Vecteur() { libere(); }
 
@@ -109,7 +115,8 @@ class Petit_Vecteur {
   void reserve(size_type n) {
     if (n <= capacite_) return;
     if (n > 0xFFFFFFFFu) throw std::length_error("Petit_Vecteur");
-    const size_type nouvelle = std::max<size_type>(n, std::min<size_type>(2 * size_type{capacite_}, 0xFFFFFFFFu));
+    const size_type nouvelle =
+        std::max<size_type>(n, std::min<size_type>(2 * size_type{capacite_}, 0xFFFFFFFFu));
     T* bloc = std::allocator<T>().allocate(nouvelle);
     std::uninitialized_copy(begin(), end(), bloc);
     libere();

@@ -163,8 +163,8 @@ void BM_Calculer_Premier(benchmark::State& state) {
     long avant = 0, apres = 0, fin = 0;
     bool lu = false;
     while (enfant && std::fgets(ligne, sizeof ligne, enfant))
-      lu = lu || std::sscanf(ligne, "premier %lf %lf chaud %lf %lf memoire %ld %ld %ld", &c1, &m1, &c2,
-                             &m2, &avant, &apres, &fin) == 7;
+      lu = lu || std::sscanf(ligne, "premier %lf %lf chaud %lf %lf memoire %ld %ld %ld", &c1, &m1,
+                             &c2, &m2, &avant, &apres, &fin) == 7;
     if (!enfant || pclose(enfant) != 0 || !lu) {
       state.SkipWithError("the run's process failed");
       return;
@@ -189,7 +189,11 @@ BENCHMARK(BM_Calculer_Premier)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Calculer_Premier)->Arg(5000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculer_Premier)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

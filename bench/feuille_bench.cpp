@@ -115,7 +115,8 @@ void BM_Ecriture_Durable(benchmark::State& state) {
   const bool durable = state.range(1) != 0;
   for (auto _ : state) {
     if (durable) {
-      if (!EcritureAtomique::Ecrit(chemin, texte)) state.SkipWithError("the file could not be written");
+      if (!EcritureAtomique::Ecrit(chemin, texte))
+        state.SkipWithError("the file could not be written");
       continue;
     }
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -67,7 +67,8 @@ std::size_t Lecture_Decoupe(const std::string& chemin) {
   ::close(fd);
   const char* const fin = octets.get() + lus;
   std::vector<std::string_view> lignes;
-  lignes.reserve(static_cast<std::size_t>(std::count(static_cast<const char*>(octets.get()), fin, '\n')) + 1);
+  const auto n = std::count(static_cast<const char*>(octets.get()), fin, '\n');
+  lignes.reserve(static_cast<std::size_t>(n) + 1);
   for (const char* p = octets.get(); p < fin;) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
     if (!nl) nl = fin;

@@ -24,10 +24,16 @@ TEST(Petit_Vecteur, BehavesAsAVectorInsideAndOnTheHeap) {
       case 1: p.push_back(x), v.push_back(x); break;
       case 2: p.push_back(p.empty() ? x : p[0]), v.push_back(v.empty() ? x : v[0]); break;
       case 3:
-        if (!v.empty()) p.erase(p.begin() + x % static_cast<std::int64_t>(v.size())),
-                        v.erase(v.begin() + x % static_cast<std::int64_t>(v.size()));
+        if (!v.empty()) {
+          const auto i = x % static_cast<std::int64_t>(v.size());
+          p.erase(p.begin() + i), v.erase(v.begin() + i);
+        }
         break;
-      case 4: p.resize(static_cast<std::size_t>(x % 6), x), v.resize(static_cast<std::size_t>(x % 6), x); break;
+      case 4: {
+        const auto n = static_cast<std::size_t>(x % 6);
+        p.resize(n, x), v.resize(n, x);
+        break;
+      }
       case 5: {
         const auto copie = p;
         p = Petit_Vecteur<std::int64_t, 2>(copie);
@@ -38,9 +44,11 @@ TEST(Petit_Vecteur, BehavesAsAVectorInsideAndOnTheHeap) {
         p = std::move(deplace);
         break;
       }
-      case 7: p.insert(p.begin() + (v.empty() ? 0 : x % static_cast<std::int64_t>(v.size() + 1)), x),
-              v.insert(v.begin() + (v.empty() ? 0 : x % static_cast<std::int64_t>(v.size() + 1)), x);
+      case 7: {
+        const auto i = x % static_cast<std::int64_t>(v.size() + 1);
+        p.insert(p.begin() + i, x), v.insert(v.begin() + i, x);
         break;
+      }
       case 8:
         if (x % 4 == 0) p.clear(), v.clear();
         break;
