@@ -130,9 +130,12 @@ class FluxTexte {
   }
   // Where the next short value goes, with room for it.
   char* Place() {
-    if (p_ > limite_) Vide();
+    if (p_ > limite_) [[unlikely]] Vide_Plein();
     return p_;
   }
+  // Out of line and cold: the buffer fills once in thousands of values, and the compiler,
+  // left to itself, would rather copy the handing over into every writer than the writing.
+  [[gnu::noinline, gnu::cold]] void Vide_Plein() { Vide(); }
 
   // Whether one of the n bytes at p (with room for a word past them) ends a line: eight at a
   // time, a byte equal to '\n' or '\r' made a zero and found by the borrow it causes.

@@ -530,6 +530,9 @@ std::string ToFileText(double x) {
 }
 
 std::optional<double> FromFileText(std::string_view text) {
+  // A lone digit, the most frequent line of our files ("0"), first.
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+    return static_cast<double>(text[0] - '0');
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
@@ -539,6 +542,37 @@ std::optional<double> FromFileText(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
   }
   if (text.empty()) return std::nullopt;
+  // Most numbers of our files are short decimals ("0", "0.25", "-3.1"): with 15 digits at most
+  // both the digits as a whole number and the power of ten are exact doubles, and their
+  // quotient, rounded once by the division, is the nearest double, as the parser gives it.
+  {
+    const char* p = text.data();
+    const char* const fin = p + text.size();
+    const bool negatif = *p == '-';
+    if (negatif) ++p;
+    std::uint64_t m = 0;
+    int chiffres = 0, decimales = 0;
+    bool point = false;
+    for (; p < fin; ++p) {
+      const char c = *p;
+      if (c >= '0' && c <= '9') {
+        m = 10 * m + static_cast<unsigned>(c - '0');
+        ++chiffres;
+        decimales += point;
+      } else if (c == '.' && !point && chiffres > 0) {
+        point = true;
+      } else {
+        break;
+      }
+    }
+    if (p == fin && chiffres > 0 && chiffres <= 15 && !(point && decimales == 0)) {
+      static constexpr double kDix[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double v =
+          decimales == 0 ? static_cast<double>(m) : static_cast<double>(m) / kDix[decimales];
+      return negatif ? -v : v;
+    }
+  }
   double v = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;

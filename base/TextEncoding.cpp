@@ -209,21 +209,27 @@ Decoded Decode(std::string bytes) {
 }
 
 std::optional<std::string_view> Lines::Next() {
+  std::string_view line;
+  if (!Next(line)) return std::nullopt;
+  return line;
+}
+
+bool Lines::Next(std::string_view& line) {
   const std::size_t size = text_.size();
-  if (pos_ >= size) return std::nullopt;
+  if (pos_ >= size) return false;
   ++taken_;
   // A plain walk: the lines of our files are short, and find_first_of would search its set of
   // two characters once for every character of the text.
   const char* const data = text_.data();
   std::size_t end = pos_;
   while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
-  const std::string_view line(data + pos_, end - pos_);
+  line = std::string_view(data + pos_, end - pos_);
   if (end == size) {
     pos_ = size;
-    return line;
+    return true;
   }
   pos_ = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
-  return line;
+  return true;
 }
 
 std::size_t Lines::Remaining() const {

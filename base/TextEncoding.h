@@ -47,6 +47,9 @@ class Lines {
   explicit Lines(std::string_view text) : text_(text) {}
   // The next line, or nothing after the last.
   std::optional<std::string_view> Next();
+  // The same into `line`, false after the last: a reader asking for every line of a file
+  // keeps the view in registers, where the optional went through memory.
+  bool Next(std::string_view& line);
   // How many lines are left, counted without taking them.
   std::size_t Remaining() const;
   // How many lines were taken.

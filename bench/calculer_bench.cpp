@@ -3,14 +3,28 @@
 // 200, 1000 and 5000 beams show the cost growing linearly; the goal is 1000 beams computed,
 // drawn and written in under half a second on one core.
 //
+// What the user meets is the first run of a session, which also pays for every page of heap it
+// touches for the first time: BM_Calculer_Premier runs each repetition in a process of its own,
+// this program started again, and sets its first run beside the warmed runs that follow it in
+// the same process, with the process's peak of resident memory.
+//
 // Built with the platform layer, the texts are measured by the program's own measurer and the
 // pending events processed wherever the program lets them run, as in the program itself; the
 // Qt-free build measures with the approximate measurer, which costs next to nothing.
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "base/FluxTexte.h"
@@ -29,11 +43,10 @@
 
 namespace {
 
-void BM_Calculer(benchmark::State& state) {
-  const int nb = static_cast<int>(state.range(0));
+// The sheets, the measurer and the project of nb beams, as an open session holds them.
+void Prepare(int nb, bench::Bureau& bureau) {
   WDModule1::rex = 72 / 2.54;
   WDModule1::Init_Defauts_DRNFL();
-  bench::Bureau bureau;
   platform::setServices(&bureau);
 #ifdef CORVANE_BENCH_QT
   platform::setTextMetrics(&bench::Mesureur());
@@ -41,18 +54,28 @@ void BM_Calculer(benchmark::State& state) {
   Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
   bench::Genere_Projet(nb);
-  int dessinees = 0;
-  for (auto _ : state) {
+}
+
+// One "Calculer...": the run, both drawing files written, the sheets emptied for the next.
+int Calculer() {
 #ifdef CORVANE_BENCH_QT
-    // Every run measures as the first of a session: nothing known of the texts beforehand.
-    bench::Mesureur().clearCache();
+  // Every run measures as the first of a session: nothing known of the texts beforehand.
+  bench::Mesureur().clearCache();
 #endif
-    dessinees = bench::Calcule_Et_Dessine(true);
-    Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
-    Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);
-    Module1::FDessinP->Init_Dessin();
-    Module1::FDessinNC->Init_Dessin();
-  }
+  const int dessinees = bench::Calcule_Et_Dessine(true);
+  Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
+  Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);
+  Module1::FDessinP->Init_Dessin();
+  Module1::FDessinNC->Init_Dessin();
+  return dessinees;
+}
+
+void BM_Calculer(benchmark::State& state) {
+  const int nb = static_cast<int>(state.range(0));
+  bench::Bureau bureau;
+  Prepare(nb, bureau);
+  int dessinees = 0;
+  for (auto _ : state) dessinees = Calculer();
   state.counters["drawn"] = dessinees;
   state.SetComplexityN(nb);
   state.counters["beams/s"] = benchmark::Counter(static_cast<double>(nb), benchmark::Counter::kIsIterationInvariantRate);
@@ -64,8 +87,8 @@ void BM_Calculer(benchmark::State& state) {
   std::filesystem::remove_all(bureau.dossier);
 }
 // Warmed up at every size: a single run of 5000 beams would otherwise be its first, touching
-// some 450 MB of fresh heap pages (costly in a virtual machine), against the reused pages of
-// the many runs at 200. Cold, the first run costs alike a beam at 1000 and 5000 beams.
+// some 300 MiB of fresh heap pages (costly in a virtual machine), against the reused pages of
+// the many runs at 200. The first run is BM_Calculer_Premier's.
 // The library of Debian 12 warms a benchmark up only when its least time is given too.
 BENCHMARK(BM_Calculer)
     ->Arg(200)
@@ -75,6 +98,102 @@ BENCHMARK(BM_Calculer)
     ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// ---- The first run of a process ---------------------------------------------------------------
+
+double Temps_Thread() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The process's peak of resident memory in kB. The kernel's VmHWM belongs to the process's own
+// address space, made new by exec, where getrusage would also count the image forked from the
+// parent.
+long Pic_Memoire_kB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string ligne; std::getline(status, ligne);)
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::strtol(ligne.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+constexpr int Runs_Chauds = 2;
+
+// The child's side: a session made ready, its first run timed, then the warmed runs; prints
+// the processor times of the thread (s), the wall times (s), the peak memory after the first
+// run and at the end (kB). Processor time takes in the kernel's work on fresh pages.
+int Premier_Run(int nb) {
+  bench::Bureau bureau;
+  Prepare(nb, bureau);
+  const long avant = Pic_Memoire_kB();
+  using Horloge = std::chrono::steady_clock;
+  double cpu[1 + Runs_Chauds], mur[1 + Runs_Chauds];
+  long pic = 0;
+  for (int i = 0; i <= Runs_Chauds; ++i) {
+    const double c0 = Temps_Thread();
+    const auto t0 = Horloge::now();
+    Calculer();
+    mur[i] = std::chrono::duration<double>(Horloge::now() - t0).count();
+    cpu[i] = Temps_Thread() - c0;
+    if (i == 0) pic = Pic_Memoire_kB();
+  }
+  std::printf("premier %.6f %.6f chaud %.6f %.6f memoire %ld %ld %ld\n", cpu[0], mur[0],
+              *std::min_element(cpu + 1, cpu + 1 + Runs_Chauds),
+              *std::min_element(mur + 1, mur + 1 + Runs_Chauds), avant, pic, Pic_Memoire_kB());
+  platform::setServices(nullptr);
+  platform::setTextMetrics(nullptr);
+  std::filesystem::remove_all(bureau.dossier);
+  return 0;
+}
+
+std::string Programme;  // this program's path, to start it again
+
+// Each repetition in a fresh process: this program started again with --premier=<nb>. The time
+// reported is the first run's processor time; "chaud_ms" the best warmed run of the same
+// process, "x_chaud" the ratio; "pic_Mio" the process's peak of resident memory after the
+// first run, "session_Mio" that of the session made ready before it.
+void BM_Calculer_Premier(benchmark::State& state) {
+  const int nb = static_cast<int>(state.range(0));
+  double premier = 0, premierMur = 0, chaud = 0, pic = 0, session = 0;
+  for (auto _ : state) {
+    const std::string commande = "'" + Programme + "' --premier=" + std::to_string(nb);
+    FILE* enfant = popen(commande.c_str(), "r");
+    char ligne[512] = {};
+    double c1 = 0, m1 = 0, c2 = 0, m2 = 0;
+    long avant = 0, apres = 0, fin = 0;
+    bool lu = false;
+    while (enfant && std::fgets(ligne, sizeof ligne, enfant))
+      lu = lu || std::sscanf(ligne, "premier %lf %lf chaud %lf %lf memoire %ld %ld %ld", &c1, &m1,
+                             &c2, &m2, &avant, &apres, &fin) == 7;
+    if (!enfant || pclose(enfant) != 0 || !lu) {
+      state.SkipWithError("the run's process failed");
+      return;
+    }
+    state.SetIterationTime(c1);
+    premier += c1;
+    premierMur += m1;
+    chaud += c2;
+    pic = std::max(pic, apres / 1024.0);
+    session = std::max(session, avant / 1024.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["premier_mur_ms"] = 1e3 * premierMur / n;
+  state.counters["chaud_ms"] = 1e3 * chaud / n;
+  state.counters["x_chaud"] = premier / chaud;
+  state.counters["pic_Mio"] = pic;
+  state.counters["session_Mio"] = session;
+}
+BENCHMARK(BM_Calculer_Premier)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculer_Premier)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -108,3 +227,16 @@ void BM_Texte_Fichier_Run(benchmark::State& state) {
 BENCHMARK(BM_Texte_Fichier_Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The child of BM_Calculer_Premier runs its repetition and leaves; anything else is the
+// benchmark library's.
+int main(int argc, char** argv) {
+  Programme = std::filesystem::canonical("/proc/self/exe").string();
+  if (argc == 2 && std::strncmp(argv[1], "--premier=", 10) == 0)
+    return Premier_Run(std::atoi(argv[1] + 10));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

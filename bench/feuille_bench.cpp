@@ -3,10 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/EcritureAtomique.h"
 #include "base/FluxTexte.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
@@ -92,5 +98,46 @@ void BM_Texte_Fichier(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Texte_Fichier)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// The price of a durable save: the same drawing file's bytes written through a temporary and
+// renamed over the target, as a save did before it forced them to the disk (0), and by the
+// program's atomic write, which forces the file and then its folder's entry (1). The
+// difference is the two forcings; the disk's cost rides on the machine's storage.
+void BM_Ecriture_Durable(benchmark::State& state) {
+  auto f = Feuille(static_cast<int>(state.range(0)));
+  std::string texte;
+  {
+    FluxTexte flux([&texte](std::string_view t) { texte += t; });
+    f->Texte_Fichier(flux, true, f->MyPSetup->settingsString());
+  }
+  const auto cible = std::filesystem::temp_directory_path() / "corvane_bench_durable.DRNF";
+  const std::string chemin = cible.string(), temporaire = chemin + ".tmp";
+  const bool durable = state.range(1) != 0;
+  for (auto _ : state) {
+    if (durable) {
+      if (!EcritureAtomique::Ecrit(chemin, texte))
+        state.SkipWithError("the file could not be written");
+      continue;
+    }
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0;
+    for (std::size_t fait = 0; ok && fait < texte.size();) {
+      const auto n = ::write(fd, texte.data() + fait, texte.size() - fait);
+      ok = n > 0;
+      if (ok) fait += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(temporaire.c_str(), chemin.c_str()) != 0)
+      state.SkipWithError("the file could not be written");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(texte.size()));
+  state.SetLabel(durable ? "durable" : "sans synchronisation");
+  std::filesystem::remove(cible);
+}
+BENCHMARK(BM_Ecriture_Durable)
+    ->ArgsProduct({{100, 10000}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,12 +3,15 @@
 // project reader should stay within three times that floor ("x_plancher" is measured in the
 // same run, interleaved, so that a busy machine weighs on both alike).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,13 +52,24 @@ std::string Projet(int nb) {
   return chemin;
 }
 
-// The floor: the file's bytes read into one string, then cut into views of its lines.
+// The floor: the file's bytes read into one block in one call, then cut into views of its
+// lines, counted first so that the list is made once at its size.
 std::size_t Lecture_Decoupe(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  std::string octets(std::filesystem::file_size(chemin), '\0');
-  in.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+  const int fd = ::open(chemin.c_str(), O_RDONLY);
+  if (fd < 0) return 0;
+  struct stat st {};
+  ::fstat(fd, &st);
+  const auto taille = static_cast<std::size_t>(st.st_size);
+  const std::unique_ptr<char[]> octets(new char[taille]);
+  std::size_t lus = 0;
+  for (ssize_t n; lus < taille && (n = ::read(fd, octets.get() + lus, taille - lus)) > 0;)
+    lus += static_cast<std::size_t>(n);
+  ::close(fd);
+  const char* const fin = octets.get() + lus;
   std::vector<std::string_view> lignes;
-  for (const char *p = octets.data(), *fin = p + octets.size(); p < fin;) {
+  const auto n = std::count(static_cast<const char*>(octets.get()), fin, '\n');
+  lignes.reserve(static_cast<std::size_t>(n) + 1);
+  for (const char* p = octets.get(); p < fin;) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
     if (!nl) nl = fin;
     lignes.emplace_back(p, static_cast<std::size_t>(nl - p));

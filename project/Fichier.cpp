@@ -77,32 +77,35 @@ std::string_view SansBlancs(std::string_view t) {
   return t;
 }
 
-std::optional<long long> LitEntier(std::string_view t) {
+// The value into v; false, v unspecified, when the text is no whole number.
+bool LitEntier(std::string_view t, long long& v) {
   t = SansBlancs(t);
   // One sign at most: the parser takes no "+", and "+-5" is no number, whatever it would make
   // of the "-5" behind the dropped "+".
   if (!t.empty() && t.front() == '+') {
     t.remove_prefix(1);
-    if (!t.empty() && (t.front() == '+' || t.front() == '-')) return std::nullopt;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) return false;
   }
-  if (t.empty()) return std::nullopt;
-  long long v = 0;
+  if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (res.ec == std::errc() && res.ptr == t.data() + t.size()) return v;
-  return std::nullopt;
+  return res.ec == std::errc() && res.ptr == t.data() + t.size();
 }
 
-std::optional<double> LitReel(std::string_view t) {
-  std::optional<double> v = NumberFormat::FromFileText(t);
-  if (!v && t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos) {
+// The value into v; false, v unspecified, when the text is no finite number. An answer in a
+// flag and a double rather than an optional: a reader calls this for most lines of a file, and
+// the optional went through memory where the processor could not forward it.
+bool LitReel(std::string_view t, double& v) {
+  std::optional<double> r = NumberFormat::FromFileText(t);
+  if (!r && t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos) {
     // The old versions wrote numbers in the user's settings, a decimal comma in France.
     std::string s(t);
     for (char& c : s)
       if (c == ',') c = '.';
-    v = NumberFormat::FromFileText(s);
+    r = NumberFormat::FromFileText(s);
   }
-  if (v && !std::isfinite(*v)) return std::nullopt;
-  return v;
+  if (!r) return false;
+  v = *r;
+  return std::isfinite(v);
 }
 
 // ----- one layout, walked by the writer and by the reader -----
@@ -297,43 +300,45 @@ class Lecteur {
   explicit Lecteur(TextEncoding::Lines& lignes) : lignes_(lignes) {}
 
   void Texte(std::string& s) {
-    if (const auto l = Suivante()) s = *l;
+    if (std::string_view l; Suivante(l)) s = l;
   }
   void Entier(int& v) {
-    const auto l = Suivante();
-    if (!l) return;
-    std::optional<long long> n = LitEntier(*l);
-    if (!n) {
+    std::string_view l;
+    if (!Suivante(l)) return;
+    long long n = 0;
+    bool lu = LitEntier(l, n);
+    if (!lu) {
       // A whole number written as a real by another program ("2.0") is still that number.
-      std::optional<double> r = LitReel(*l);
-      if (r && std::trunc(*r) == *r && std::abs(*r) < 1e15) n = static_cast<long long>(*r);
+      double r = 0;
+      lu = LitReel(l, r) && std::trunc(r) == r && std::abs(r) < 1e15;
+      if (lu) n = static_cast<long long>(r);
     }
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
-      Echec(Probleme::PasEntier, *l);
+    if (!lu || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+      Echec(Probleme::PasEntier, l);
       return;
     }
-    v = static_cast<int>(*n);
+    v = static_cast<int>(n);
   }
   void Reel(double& v) {
-    const auto l = Suivante();
-    if (!l) return;
-    std::optional<double> r = LitReel(*l);
-    if (!r) {
-      Echec(Probleme::PasReel, *l);
+    std::string_view l;
+    if (!Suivante(l)) return;
+    double r = 0;
+    if (!LitReel(l, r)) {
+      Echec(Probleme::PasReel, l);
       return;
     }
-    v = *r;
+    v = r;
   }
   void Booleen(bool& b) {
-    const auto l = Suivante();
-    if (!l) return;
-    const std::string_view t = SansBlancs(*l);
+    std::string_view l;
+    if (!Suivante(l)) return;
+    const std::string_view t = SansBlancs(l);
     if (t == "1" || t == "True" || t == "true" || t == "TRUE") {
       b = true;
     } else if (t == "0" || t == "False" || t == "false" || t == "FALSE") {
       b = false;
     } else {
-      Echec(Probleme::PasBooleen, *l);
+      Echec(Probleme::PasBooleen, l);
     }
   }
 
@@ -371,16 +376,16 @@ class Lecteur {
  private:
   enum class Probleme { Aucun, Fin, PasEntier, PasReel, PasBooleen, HorsLimites };
 
-  std::optional<std::string_view> Suivante() {
-    if (Echoue()) return std::nullopt;
-    const auto l = lignes_.Next();
-    if (!l) {
+  // The next line into l; false once reading has failed or the lines have run out.
+  bool Suivante(std::string_view& l) {
+    if (Echoue()) return false;
+    if (!lignes_.Next(l)) {
       probleme_ = Probleme::Fin;
       ligneEchec_ = lignes_.Taken() + 1;
-      return std::nullopt;
+      return false;
     }
-    derniere_ = *l;
-    return l;
+    derniere_ = l;
+    return true;
   }
   void Echec(Probleme p, std::string_view texte) {
     probleme_ = p;

@@ -24,7 +24,7 @@ void Vers(Point& p, Pt c) {
   p.y = c.y;
 }
 
-void Coupe_Contour(WDessin& w, std::int64_t index, const std::vector<Point>& sommets,
+void Coupe_Contour(WDessin& w, std::int64_t index, std::span<const Point> sommets,
                    const Hachure::Contient& dedans, bool Fl_Exterieur, bool Fl_Interieur, bool Fl_Prolonge) {
   Objet_Dessin& l = Objet(w, index);
   Point &s = Debut(l), &e = Fin(l);

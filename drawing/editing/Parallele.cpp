@@ -29,7 +29,7 @@ Objet_Dessin& Objet(WDessin& w, std::int64_t k) {
 }
 
 // Twice the signed area of the outline closed by its last-to-first edge.
-double Aire_Double(const std::vector<Point>& p) {
+double Aire_Double(std::span<const Point> p) {
   double a = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const Point& q = p[(i + 1) % p.size()];
@@ -42,7 +42,7 @@ double Aire_Double(const std::vector<Point>& p) {
 // second point looks like; only a flat outline falls back on trying the corner one unit to the
 // side of its first two edges.
 int Sens_Interieur(const Objet_Polygon& source) {
-  const std::vector<Point>& P = source.LPoints;
+  const Points_Objet& P = source.LPoints;
   const double aire = Aire_Double(P);
   if (aire > 0) return -1;
   if (aire < 0) return 1;
@@ -83,8 +83,8 @@ void Copies_Polygone(WDessin& w, std::int64_t k, std::int64_t nb, double D, doub
   for (std::int64_t i = 1; i <= nb; ++i) {
     w.Clone_Objet(k, false);
     Objet_Dessin& copie = Objet(w, w.Dim_Liste);
-    const std::vector<Point>& P = Objet(w, k).LPoints;
-    std::vector<Point>& C = copie.LPoints;
+    const Points_Objet& P = Objet(w, k).LPoints;
+    Points_Objet& C = copie.LPoints;
     const std::size_t n = C.size() - 1;
     const double d = (static_cast<double>(Sens) * D) * static_cast<double>(i);
 

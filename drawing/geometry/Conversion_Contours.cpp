@@ -142,7 +142,7 @@ std::vector<Segment> Cordes_Arc(const Point& c, double r, double debut, double b
   return s;
 }
 
-std::vector<Segment> Segments_Chaine(const Point& debut, const std::vector<Point>& points) {
+std::vector<Segment> Segments_Chaine(const Point& debut, std::span<const Point> points) {
   std::vector<Segment> s;
   if (points.size() < 2) return s;
   s.reserve(points.size() - 1);

@@ -2,6 +2,7 @@
 // The outlines that the sheet's shape conversions lay down, as plain values: the vertices of
 // the polygon that replaces a box, rounded box, oval or arc, and the segments of the lines into
 // which a shape explodes. The sheet wraps them with the shapes' styles and its object list.
+#include <span>
 #include <vector>
 
 #include "drawing/geometry/Point.h"
@@ -37,7 +38,7 @@ std::vector<Segment> Cotes_Oval(const Point& a, const Point& b);
 std::vector<Segment> Cordes_Arc(const Point& centre, double rayon, double debut,
                                 double balayage);
 // From debut to points[1], then along points[2..]: one segment a pair, nothing closing it.
-std::vector<Segment> Segments_Chaine(const Point& debut, const std::vector<Point>& points);
+std::vector<Segment> Segments_Chaine(const Point& debut, std::span<const Point> points);
 // Segment k from entry 2k to entry 2k + 1; an entry without a partner in both arrays is
 // dropped.
 std::vector<Segment> Segments_Texture(const std::vector<double>& tabx,

@@ -14,7 +14,7 @@ EquationDroite equationArete(const Point& p, const Point& q) {
   return {p.x, 0, false};
 }
 
-TableEquations tableEquations(const std::vector<Point>& contour) {
+TableEquations tableEquations(std::span<const Point> contour) {
   TableEquations table(contour.size());
   for (std::size_t i = 1; i < contour.size(); ++i)
     table[i] = equationArete(contour[i - 1], contour[i]);

@@ -4,6 +4,7 @@
 // points computes no edge line twice. Crossings come back through CX1, CY1 like every geometry
 // routine's result point; the pure functions below return them instead.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/geometry/EquationDroite.h"
@@ -21,7 +22,7 @@ inline TableEquations Tab_EquaDroite(1);
 
 // The equation of the edge from p to q: vertical exactly when their x are equal.
 EquationDroite equationArete(const Point& p, const Point& q);
-TableEquations tableEquations(const std::vector<Point>& contour);
+TableEquations tableEquations(std::span<const Point> contour);
 
 // What an intersection in equation form reports: its result, and the coordinates it writes
 // (a case may write one, both or neither; the registers keep what is not written).
@@ -64,7 +65,7 @@ struct Registres {
 // opposite sides of the ray's line, none when on the same side, and only when the run's last
 // vertex lies strictly beyond (x, y). The outline is followed around its first point as
 // around any other, so how a closed outline is listed does not change the answer.
-bool pointDansContour(double x, double y, const std::vector<Point>& contour,
+bool pointDansContour(double x, double y, std::span<const Point> contour,
                       const TableEquations& table, double cx, double cy, Registres& reg);
 
 // ---- Routines ----------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Point containment in an outline, by counting the crossings of a ray along an axis against the
 // edge table built for the outline.
 #include <cstddef>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "drawing/geometry/Geometrie_Polygone.h"
@@ -22,9 +24,10 @@ Rayon choisirRayon(double a) {
 
 }  // namespace
 
-bool pointDansContour(double x, double y, const std::vector<Point>& contour,
+bool pointDansContour(double x, double y, std::span<const Point> contour,
                       const TableEquations& table, double cx, double cy, Registres& reg) {
-  const Point& premier = contour.at(0);
+  if (contour.empty()) throw std::out_of_range("pointDansContour: an outline without points");
+  const Point& premier = contour[0];
   const std::size_t n = contour.size() - 1;
   const bool ferme = contour[n] == premier;
   // Positions around the outline: a closed outline's last point is its first one again.

@@ -10,6 +10,7 @@
 // outline with (false, true) and cuts a hole with (true, false).
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "drawing/geometry/Geometrie_Polygone.h"
@@ -82,7 +83,7 @@ struct Croisements {
 };
 class Aretes {
  public:
-  Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table);
+  Aretes(std::span<const Point> sommets, const Geometrie::TableEquations& table);
   Croisements Croisements_Ligne(Pt a, Pt b) const;  // the unbounded line through a and b
   // The same into `r`, emptied first: a caller walking many lines keeps one and its memory.
   void Croisements_Ligne(Pt a, Pt b, Croisements& r) const;
@@ -93,7 +94,7 @@ class Aretes {
     Boite(const Point& a, const Point& b);
     bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
   };
-  const std::vector<Point>& sommets_;
+  std::span<const Point> sommets_;
   const Geometrie::TableEquations& table_;
   bool ferme_ = true;
   std::vector<Boite> boites_;  // entry j for the edge that ends at vertex j, 0 for the closing one
@@ -132,7 +133,7 @@ void Morceaux(Pt a, Pt b, const std::vector<Pt>& ordonnes, const Dedans& dedans,
 // box, which forgives a billionth of its coordinates (an edge an ulp off an axis). An empty
 // vertex list leaves the list as it is; a table that does not fit the vertices throws.
 using Contient = std::function<bool(double x, double y)>;
-void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+void Decoupe_Polygone(Liste& l, std::span<const Point> sommets,
                       const Geometrie::TableEquations& table, const Contient& dedans,
                       bool cutInside, bool cutOutside);
 

@@ -20,7 +20,7 @@ Aretes::Boite::Boite(const Point& a, const Point& b) {
   y1 = std::max(a.y, b.y) + jeu;
 }
 
-Aretes::Aretes(const std::vector<Point>& sommets, const Geometrie::TableEquations& table)
+Aretes::Aretes(std::span<const Point> sommets, const Geometrie::TableEquations& table)
     : sommets_(sommets), table_(table) {
   if (sommets.empty()) return;
   const Point& dernier = sommets.back();
@@ -84,7 +84,7 @@ void Ordonne_Depuis(std::vector<Pt>& croisements, Pt a, std::vector<double>& dis
       }
 }
 
-void Decoupe_Polygone(Liste& l, const std::vector<Point>& sommets,
+void Decoupe_Polygone(Liste& l, std::span<const Point> sommets,
                       const Geometrie::TableEquations& table, const Contient& dedans,
                       bool cutInside, bool cutOutside) {
   if (sommets.empty()) return;

@@ -27,7 +27,7 @@ namespace {
 
 // The point test on the outline's points against the built table, its ray leaving away from
 // the centre of the object's box, the registers carried through.
-bool pointDansObjet(double x, double y, const std::vector<Point>& points,
+bool pointDansObjet(double x, double y, std::span<const Point> points,
                     const Objet_Dessin& objet) {
   Registres reg{CX1, CY1};
   const bool dedans = pointDansContour(x, y, points, Tab_EquaDroite,
@@ -66,7 +66,8 @@ bool objetDedans(const Objet_Dessin& objet, Test dedans) {
     return dedans(cx - r, cy) && dedans(cx + r, cy) && dedans(cx, cy - r) && dedans(cx, cy + r);
   }
   const auto* spline = dynamic_cast<const Objet_Spline*>(&objet);
-  const std::vector<Point>& points = spline ? spline->LocalPoints : objet.LPoints;
+  const std::span<const Point> points =
+      spline ? std::span<const Point>(spline->LocalPoints) : std::span<const Point>(objet.LPoints);
   for (const Point& p : points)
     if (!dedans(p.x, p.y)) return false;
   return true;

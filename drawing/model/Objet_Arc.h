@@ -13,11 +13,11 @@ class Objet_Arc : public Objet_Dessin {
  public:
   Objet_Arc() { LPoints.resize(3); }
 
-  double Ep_Trait = 0;                     // pen width, points
   bool Rempli = false;                     // drawn as a pie filled in CFond
+  bool IsPointille = false;                // outline dashed (then SPointille is set)
+  double Ep_Trait = 0;                     // pen width, points
   std::int64_t CLine = 0;                  // palette index of the outline
   std::int64_t CFond = 0;                  // palette index of the pie
-  bool IsPointille = false;                // outline dashed (then SPointille is set)
   std::shared_ptr<TPointille> SPointille;  // kept once made, even when the dashes are off
   std::int64_t Option1 = 0;                // carried, never read
 

@@ -13,11 +13,11 @@
 
 Objet_BasePolygon::Objet_BasePolygon(const Objet_BasePolygon& autre)
     : Objet_Dessin(autre),
-      Ep_Trait(autre.Ep_Trait),
       Rempli(autre.Rempli),
+      IsPointille(autre.IsPointille),
+      Ep_Trait(autre.Ep_Trait),
       CLine(autre.CLine),
       CFond(autre.CFond),
-      IsPointille(autre.IsPointille),
       SPointille(autre.SPointille ? std::make_shared<TPointille>(*autre.SPointille) : nullptr) {}
 
 Objet_BasePolygon& Objet_BasePolygon::operator=(const Objet_BasePolygon& autre) {
@@ -136,7 +136,7 @@ bool Objet_BasePolygon::DoClic_On_Poignees(double x, double y, double tolerance)
 
 // ---- Shared by the leaf classes -----------------------------------------------------------------
 
-void Objet_BasePolygon::Boite_Des(const std::vector<Point>& points) {
+void Objet_BasePolygon::Boite_Des(std::span<const Point> points) {
   Max_x = 0;
   Max_y = 0;
   Min_x = 100000000;
@@ -161,7 +161,7 @@ void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, std::string_view c
   Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
 }
 
-std::int64_t Objet_BasePolygon::Arete_Touchee(const std::vector<Point>& points, double x, double y,
+std::int64_t Objet_BasePolygon::Arete_Touchee(std::span<const Point> points, double x, double y,
                                               double tol) const {
   if (!Test_PtInObjet(x, y, tol)) return -1;
   const auto n = static_cast<std::int64_t>(points.size()) - 1;

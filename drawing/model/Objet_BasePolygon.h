@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <span>
 #include <vector>
 
 #include "drawing/model/Geometrie_Polygone_Objets.h"
@@ -17,11 +18,11 @@
 class Objet_BasePolygon : public Objet_Dessin {
  public:
   // ---- Style: every field starts at 0, False or none until the creator sets it --------------
-  double Ep_Trait = 0;          // outline pen width, points
   bool Rempli = false;          // the inside is filled with CFond before the outline is drawn
+  bool IsPointille = false;     // the outline is dashed with SPointille
+  double Ep_Trait = 0;          // outline pen width, points
   std::int64_t CLine = 0;       // outline colour, palette index
   std::int64_t CFond = 0;       // fill colour, palette index
-  bool IsPointille = false;     // the outline is dashed with SPointille
   // The dash pattern: made by the first AISPointille that switches dashing on, then changed in
   // place, never dropped; always present while IsPointille is True.
   std::shared_ptr<TPointille> SPointille;
@@ -62,29 +63,29 @@ class Objet_BasePolygon : public Objet_Dessin {
 
   // ---- Shared by the leaf classes -----------------------------------------------------------
   // The box of the points, from a maximum of 0 and a minimum of 1e8, strict comparisons.
-  void Boite_Des(const std::vector<Point>& points);
+  void Boite_Des(std::span<const Point> points);
   // The drawing-file record with the given code ("7" polygon, "9" spline); the points written
   // are always the vertices LPoints.
   void Ecrit_Enregistrement(FluxTexte& flux, std::string_view code) const;
   // Fills (when Rempli) and strokes the outline through the points, thin or thick, solid or
   // dashed. Draws nothing with fewer than two points.
-  void Dessine_Contour(platform::Graphics& g, const std::vector<Point>& points,
+  void Dessine_Contour(platform::Graphics& g, std::span<const Point> points,
                        std::int64_t deltax, std::int64_t deltay, double zoom) const;
   // The outline of pen width w (device units, 2 or more) as one filled piece an edge, mitred at
   // the joints, with square caps when it is open.
-  void Dessine_Trait_Epais(platform::Graphics& g, const std::vector<Point>& points,
+  void Dessine_Trait_Epais(platform::Graphics& g, std::span<const Point> points,
                            std::int64_t deltax, std::int64_t deltay, double zoom, double w,
                            bool pointille) const;
   // The edge test of a hit: -1 when (x, y) lies outside the box grown by tol (nothing read),
   // else the number k of the first edge, from point k - 1 to point k, within tol of it, or 0.
   // No edge closes the list. A hit edge is written into the active sheet, when there is one.
-  std::int64_t Arete_Touchee(const std::vector<Point>& points, double x, double y,
+  std::int64_t Arete_Touchee(std::span<const Point> points, double x, double y,
                              double tol) const;
   // The hit test of both leaf classes over their point list: an edge within tol, else, when
   // filled, the inside as `dedans` finds it on the edge table it builds for this object; the
   // table is emptied afterwards. The containment tests need a point to start from.
   template <class Dedans>
-  bool Touche_Ou_Dedans(const std::vector<Point>& points, double x, double y, double tol,
+  bool Touche_Ou_Dedans(std::span<const Point> points, double x, double y, double tol,
                         Dedans dedans) const {
     const std::int64_t arete = Arete_Touchee(points, x, y, tol);
     if (arete != 0) return arete > 0;

@@ -31,7 +31,7 @@ struct Coin {
 
 }  // namespace
 
-void Objet_BasePolygon::Dessine_Contour(platform::Graphics& g, const std::vector<Point>& P,
+void Objet_BasePolygon::Dessine_Contour(platform::Graphics& g, std::span<const Point> P,
                                         std::int64_t deltax, std::int64_t deltay,
                                         double zoom) const {
   if (P.size() < 2) return;
@@ -82,7 +82,7 @@ void Objet_BasePolygon::Dessine_Contour(platform::Graphics& g, const std::vector
   }
 }
 
-void Objet_BasePolygon::Dessine_Trait_Epais(platform::Graphics& g, const std::vector<Point>& P,
+void Objet_BasePolygon::Dessine_Trait_Epais(platform::Graphics& g, std::span<const Point> P,
                                             std::int64_t deltax, std::int64_t deltay, double zoom,
                                             double w, bool pointille) const {
   const std::size_t n = P.size() - 1;

@@ -8,7 +8,7 @@
 
 namespace Objet_Commun {
 
-double Longueur_Extremites(const std::vector<Point>& points, double zoom) {
+double Longueur_Extremites(const Points_Objet& points, double zoom) {
   const double dx = (points.at(1).x - points.at(0).x) * zoom;
   const double dy = (points.at(1).y - points.at(0).y) * zoom;
   return std::sqrt(dx * dx + dy * dy);
@@ -23,7 +23,7 @@ bool Attire(double px, double py, double tolerance) {
   return true;
 }
 
-void Deplace_Points(std::vector<Point>& points, std::size_t n, double dx, double dy) {
+void Deplace_Points(Points_Objet& points, std::size_t n, double dx, double dy) {
   for (std::size_t i = 0; i < n; ++i) {
     points.at(i).x += dx;
     points.at(i).y += dy;

@@ -6,21 +6,20 @@
 #include <cstddef>
 #include <vector>
 
-#include "drawing/geometry/Point.h"
+#include "drawing/model/Objet_Dessin.h"
 
 class FluxTexte;
-class Objet_Dessin;
 
 namespace Objet_Commun {
 
 // Distance from point 0 to point 1, both scaled by zoom.
-double Longueur_Extremites(const std::vector<Point>& points, double zoom);
+double Longueur_Extremites(const Points_Objet& points, double zoom);
 
 // Snaps Geometrie::M_x, M_y onto (px, py) when its squared distance is within tolerance.
 bool Attire(double px, double py, double tolerance);
 
 // Moves the first n points by (dx, dy); fails when there are fewer.
-void Deplace_Points(std::vector<Point>& points, std::size_t n, double dx, double dy);
+void Deplace_Points(Points_Objet& points, std::size_t n, double dx, double dy);
 
 // The group flag, then the first group number when grouped.
 void Ecrit_Groupe(FluxTexte& flux, const Objet_Dessin& objet);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Petit_Vecteur.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
 
@@ -26,26 +27,32 @@ namespace platform {
 class Graphics;
 }
 
+// The defining points of an object, two of them kept in the object itself.
+using Points_Objet = Petit_Vecteur<Point, 2>;
+
 class Objet_Dessin {
  public:
   virtual ~Objet_Dessin() = default;
 
   // ---- Fields -------------------------------------------------------------------------------
+  // The bools come last, where a derived class's first small field can share their word: a
+  // sheet holds hundreds of thousands of objects.
   double Ech_Obj = 0;         // the sheet's scale when the object was made
-  bool IsGrouped = false;     // the object belongs to group Num_Group[0]
   // The defining points; what each index means is the class's business. Entries 0 and 1 exist
-  // on a new object; a class that needs more grows the list.
-  std::vector<Point> LPoints = std::vector<Point>(2);
+  // on a new object; a class that needs more grows the list. Two are kept in the object itself.
+  Points_Objet LPoints = Points_Objet(2);
   double Max_x = 0;           // bounding box, as the last Min_Max left it (y grows down, so
   double Max_y = 0;           // Min_y is the top edge)
   double Min_x = 0;
   double Min_y = 0;
-  bool Modif = false;         // the last handle test hit one of the object's handles
-  std::vector<std::int64_t> Num_Group = std::vector<std::int64_t>(1, 0);
+  // The group numbers; only the first is used. Kept in the object itself.
+  Petit_Vecteur<std::int64_t, 1> Num_Group = Petit_Vecteur<std::int64_t, 1>(1, 0);
   std::int64_t Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers
-  bool Selected = false;
   std::int64_t x_modif = 0;   // after a handle test: the point whose x the handle moves, -1 none
   std::int64_t y_modif = 0;   // the same for y
+  bool IsGrouped = false;     // the object belongs to group Num_Group[0]
+  bool Modif = false;         // the last handle test hit one of the object's handles
+  bool Selected = false;
 
   // ---- The 36 operations, in slot order -----------------------------------------------------
   void Efface(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom);

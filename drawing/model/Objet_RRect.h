@@ -15,13 +15,13 @@ class Objet_RRect : public Objet_Dessin {
  public:
   Objet_RRect() = default;
 
-  double Ep_Trait = 0;      // pen width, points
   bool Rempli = false;      // filled with CFond
+  bool IsPointille = false;
+  double Ep_Trait = 0;      // pen width, points
   double Diam2 = 0;         // vertical diameter of the corner ellipses, points
   double Diam1 = 0;         // horizontal diameter, points
   std::int64_t CLine = 0;   // outline colour, palette index
   std::int64_t CFond = 0;   // fill colour, palette index
-  bool IsPointille = false;
   // Kept when the dashes are switched off, so that switching them on reuses it.
   std::shared_ptr<TPointille> SPointille;
 

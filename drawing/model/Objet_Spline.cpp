@@ -25,7 +25,7 @@ std::vector<double> Derivees_Secondes(const std::vector<double>& c) {
 
 }  // namespace
 
-std::vector<Point> Objet_Spline::Evalue_Courbe(const std::vector<Point>& P) {
+std::vector<Point> Objet_Spline::Evalue_Courbe(std::span<const Point> P) {
   if (P.empty()) return {};
   const std::size_t m = P.size() - 1;
   std::vector<double> xs(m + 1), ys(m + 1);

@@ -3,6 +3,7 @@
 // as its parameter, sampled 40 times a segment and thinned into the polyline LocalPoints.
 // Everything that shows or measures the curve uses LocalPoints; what is stored, transformed and
 // written to the drawing file is the vertex list alone.
+#include <span>
 #include <vector>
 
 #include "drawing/model/Objet_BasePolygon.h"
@@ -25,7 +26,7 @@ class Objet_Spline : public Objet_BasePolygon {
   void CalculSpline(double echelle);
   // The outline of a vertex list: its first point is the first vertex and its last point the
   // last vertex, exactly; none for no vertex.
-  static std::vector<Point> Evalue_Courbe(const std::vector<Point>& sommets);
+  static std::vector<Point> Evalue_Courbe(std::span<const Point> sommets);
 
   // Evaluates the outline again, then fills and strokes it as the polygon strokes its vertices.
   void Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay,

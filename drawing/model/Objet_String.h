@@ -11,8 +11,8 @@
 
 class Objet_String : public Objet_Dessin {
  public:
-  double Ep_Trait = 0;        // text size, points
   bool Rempli = false;        // a background box in CFond under the text
+  double Ep_Trait = 0;        // text size, points
   std::int64_t Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
   std::int64_t Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
   std::string Texte;          // UTF-8, one line

@@ -17,9 +17,9 @@ class Objet_Texture : public Objet_Dessin {
   // Colour 7 (black) and the style's hatch pen width.
   Objet_Texture();
 
+  bool IsPointille = false;
   std::int64_t CLine = 7;   // palette index
   double Ep_Trait = 0;      // pen width, points
-  bool IsPointille = false;
   std::shared_ptr<TPointille> SPointille;
   std::vector<double> Tabx;  // x of the segment ends, points
   std::vector<double> Taby;  // y of the segment ends, points

@@ -101,6 +101,7 @@ void WDessin::Event_Closing() {
       if (o) o->LPoints.clear();
     Liste_Selected.clear();
     Liste_Objet.clear();
+    reserve_.Libere();
     Pts_Sol.clear();
     Tab_Layers.clear();
     Dim_Liste = 0;
@@ -130,6 +131,7 @@ void WDessin::Init_Dessin() {
     Hauteur_Dessin_initiale = Hauteur_Dessin;
     Dim_Liste = -1;
     Liste_Objet.clear();
+    reserve_.Libere();
     Tab_Layers.resize(1);
     Actif_Layer = 0;
     Add_Rect(0, 0, 0, 0, 0, 250, 0, false);

@@ -25,6 +25,7 @@
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/sheet/Progression_Impression.h"
+#include "drawing/sheet/Reserve_Objets.h"
 #include "platform/core/PageSetup.h"
 
 class Objet_Spline;
@@ -315,4 +316,6 @@ class WDessin : public Feuille {
   Objet_Dessin& Objet(std::int64_t k) const;
 
   Toile canvas_;
+  // The storage of the objects the Add_ operations make, let go whenever the list is emptied.
+  Reserve_Objets reserve_;
 };

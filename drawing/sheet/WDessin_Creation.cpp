@@ -27,8 +27,9 @@ void Coins(T& o, double x1, double y1, double x2, double y2) {
 
 // A new outlined shape with its pen, line colour and fill.
 template <class T>
-std::shared_ptr<T> Forme(double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
-  auto o = std::make_shared<T>();
+std::shared_ptr<T> Forme(Reserve_Objets& reserve, double epaisseur, std::int64_t cline,
+                         std::int64_t cfond, bool rempli) {
+  auto o = reserve.Nouveau<T>();
   o->Ep_Trait = epaisseur;
   o->CLine = cline;
   o->CFond = cfond;
@@ -38,9 +39,9 @@ std::shared_ptr<T> Forme(double epaisseur, std::int64_t cline, std::int64_t cfon
 
 // The same for a shape drawn in the box of two corners.
 template <class T>
-std::shared_ptr<T> Boite(double x1, double y1, double x2, double y2, double epaisseur,
-                         std::int64_t cline, std::int64_t cfond, bool rempli) {
-  auto o = Forme<T>(epaisseur, cline, cfond, rempli);
+std::shared_ptr<T> Boite(Reserve_Objets& reserve, double x1, double y1, double x2, double y2,
+                         double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
+  auto o = Forme<T>(reserve, epaisseur, cline, cfond, rempli);
   Coins(*o, x1, y1, x2, y2);
   return o;
 }
@@ -66,7 +67,7 @@ void WDessin::Ajoute(const std::shared_ptr<Objet_Dessin>& o) {
 void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t couleur, bool flecheGauche, bool flecheDroite) {
   Garde("WDessin:Add_Line", [&] {
-    auto o = std::make_shared<Objet_Line>();
+    auto o = reserve_.Nouveau<Objet_Line>();
     o->Ep_Trait = epaisseur;
     o->CLine = Couleur_Calque(couleur);
     Coins(*o, x1, y1, x2, y2);
@@ -87,21 +88,24 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double epaiss
 void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_Oval", [&] {
-    Ajoute(Boite<Objet_Oval>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
+    Ajoute(Boite<Objet_Oval>(reserve_, x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond,
+                              rempli));
   });
 }
 
 void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double epaisseur,
                        std::int64_t cline, std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_Rect", [&] {
-    Ajoute(Boite<Objet_Rect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli));
+    Ajoute(Boite<Objet_Rect>(reserve_, x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond,
+                              rempli));
   });
 }
 
 void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2,
                         double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_RRect", [&] {
-    auto o = Boite<Objet_RRect>(x1, y1, x2, y2, epaisseur, Couleur_Calque(cline), cfond, rempli);
+    auto o = Boite<Objet_RRect>(reserve_, x1, y1, x2, y2, epaisseur, Couleur_Calque(cline),
+                                cfond, rempli);
     o->Diam1 = diam1;
     o->Diam2 = diam2;
     Ajoute(o);
@@ -113,7 +117,7 @@ void WDessin::Add_String(const std::string& texte, double x, double y, std::int6
                          std::int64_t couleur, std::int64_t cfond, const std::string& police,
                          bool fond, double angle) {
   Garde("WDessin:Add_String", [&] {
-    auto o = std::make_shared<Objet_String>();
+    auto o = reserve_.Nouveau<Objet_String>();
     o->Texte = texte;
     o->Font = police;
     o->CLine = Couleur_Calque(couleur);
@@ -143,7 +147,7 @@ void WDessin::Add_Pict(std::shared_ptr<const platform::Image> image, std::int64_
 void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cline,
                           std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_Polygon", [&] {
-    auto o = Forme<Objet_Polygon>(epaisseur, Couleur_Calque(cline), cfond, rempli);
+    auto o = Forme<Objet_Polygon>(reserve_, epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.assign(1, Point{x, y});
     Ajoute(o);
   });
@@ -152,7 +156,7 @@ void WDessin::Add_Polygon(double x, double y, double epaisseur, std::int64_t cli
 void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double balayage,
                       double epaisseur, std::int64_t cline, std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_Arc", [&] {
-    auto o = Forme<Objet_Arc>(epaisseur, Couleur_Calque(cline), cfond, rempli);
+    auto o = Forme<Objet_Arc>(reserve_, epaisseur, Couleur_Calque(cline), cfond, rempli);
     o->LPoints.resize(3);
     o->LPoints[0] = {cx, cy};
     o->LPoints[1] = {rayon, debut};
@@ -164,7 +168,7 @@ void WDessin::Add_Arc(double cx, double cy, double rayon, double debut, double b
 void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double epaisseur,
                          std::int64_t cline, std::int64_t cfond, bool rempli) {
   Garde("WDessin:Add_Spline", [&] {
-    auto o = Forme<Objet_Spline>(epaisseur, Couleur_Calque(cline), cfond, rempli);
+    auto o = Forme<Objet_Spline>(reserve_, epaisseur, Couleur_Calque(cline), cfond, rempli);
     // The second point twice: the curve of two points, ready for a third.
     o->LPoints = {Point{x1, y1}, Point{x2, y2}, Point{x2, y2}};
     Ajoute(o);

@@ -195,4 +195,46 @@ TEST_F(NumberText, FileTextRefusesWhatIsNotAWholeNumber) {
   EXPECT_FALSE(NumberFormat::FromFileText("2.5x").has_value());
 }
 
+// Short decimals are read without the standard parser: the value must still be its own, to the
+// bit, on every length of digits and places up to the short way's edge and past it.
+TEST_F(NumberText, FileTextReadsShortDecimalsAsTheStandardParser) {
+  const auto standard = [](const std::string& t) {
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == t.data() + t.size()) << t;
+    return v;
+  };
+  const auto verifie = [&](const std::string& t) {
+    const auto v = NumberFormat::FromFileText(t);
+    ASSERT_TRUE(v.has_value()) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(standard(t))) << t;
+  };
+  for (const char* t : {"0", "-0", "0.0", "-0.000", "007", "0.1", "0.3", "2.675", "-3.1",
+                        "999999999999999", "999999999999.999", "0.000000000000001",
+                        "9999999999999999", "0.1234567890123456", "123456789012345.6",
+                        "1e5", "1.5E-3", "4503599627370497.5"})
+    verifie(t);
+  std::uint64_t graine = 88172645463325252u;
+  for (int i = 0; i < 200000; ++i) {
+    graine ^= graine << 13;
+    graine ^= graine >> 7;
+    graine ^= graine << 17;
+    const int chiffres = 1 + static_cast<int>(graine % 17);
+    const int decimales = static_cast<int>((graine >> 8) % static_cast<std::uint64_t>(chiffres));
+    std::string t = std::to_string((graine >> 16) % 100000000000000000u);
+    t = t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(chiffres)));
+    if (decimales > 0 && decimales < static_cast<int>(t.size()))
+      t.insert(t.size() - static_cast<std::size_t>(decimales), ".");
+    if (graine & 1u << 30) t.insert(0, "-");
+    verifie(t);
+  }
+  for (const char* t : {"-", ".5", "1.", "1..2", "1.2.3", "--1", "0x10", "1 2"})
+    EXPECT_EQ(NumberFormat::FromFileText(t).has_value(), [&] {
+      double v = 0;
+      const std::string_view s(t);
+      const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+      return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    }()) << t;
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ struct Parallele : ::testing::Test, FeuilleTest {
   // The points of the objects after index `depuis`, one list an object.
   std::vector<std::vector<Point>> Copies(std::int64_t depuis) const {
     std::vector<std::vector<Point>> r;
-    for (std::int64_t i = depuis + 1; i <= f->Dim_Liste; ++i) r.push_back(f->Liste_Objet[std::size_t(i)]->LPoints);
+    for (std::int64_t i = depuis + 1; i <= f->Dim_Liste; ++i)
+      r.push_back(f->Liste_Objet[std::size_t(i)]->LPoints.vecteur());
     return r;
   }
   // Every copy after `depuis` unselected, its box that of its points.

@@ -166,7 +166,7 @@ TEST_F(Parallele, TheCommandWalksTheSelectionInItsOrder) {
 TEST_F(Parallele, ASplineIsCopiedThroughAPolygonOfItsOutlineTakenOutAgain) {
   auto s1 = Spline(*f, {{0, 0}, {40, 60}, {80, 0}, {120, 60}});
   auto s2 = Spline(*f, {{0, 100}, {40, 160}, {80, 100}});
-  const Contour avant = s1->LPoints;
+  const Contour avant = s1->LPoints.vecteur();
   f->Selectionne_Objet(1, false);
   f->Selectionne_Objet(2, false);
 

@@ -309,7 +309,8 @@ TEST_F(DessinPolygone, NearlyVerticalEdgeIsShiftedInXOnlyAndZeroLengthEdgeHasNoA
   // Drawn through the outline directly: the polygon itself would drop the repeat.
   g.clear();
   Objet_Polygon z = Fait({}, 2);
-  static_cast<Acces&>(z).Dessine_Contour(g, {{0, 0}, {10, 0}, {10, 0}, {20, 0}}, 0, 0, 1);
+  const std::vector<Point> repete{{0, 0}, {10, 0}, {10, 0}, {20, 0}};
+  static_cast<Acces&>(z).Dessine_Contour(g, repete, 0, 0, 1);
   const auto pieces = Pieces(g);
   ASSERT_EQ(pieces.size(), 3u);
   EXPECT_EQ(pieces[0], (std::vector<double>{-1, -1, 10, -1, 10, 1, -1, 1}));

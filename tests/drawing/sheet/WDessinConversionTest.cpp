@@ -32,7 +32,7 @@ class WDessinConversionTest : public ::testing::Test, protected FeuilleTest {
   T* Objet(std::int64_t k) {
     return dynamic_cast<T*>(f->Liste_Objet.at(k).get());
   }
-  Points Sommets(std::int64_t k) { return f->Liste_Objet.at(k)->LPoints; }
+  Points Sommets(std::int64_t k) { return f->Liste_Objet.at(k)->LPoints.vecteur(); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
@@ -10,6 +11,7 @@
 #include "drawing/model/Objet_RRect.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
+#include "drawing/model/TFleche.h"
 #include "platform/core/Image.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
 
@@ -188,4 +190,29 @@ TEST_F(WDessinCreationTest, DashingChangesOnlyADrawingObjectThatHasAPattern) {
   f->Add_Oval(0, 0, 4, 4, 1, 7, 0, false);
   f->Pointille_Object(2, 2, 0, 0);
   EXPECT_TRUE(Dernier<Objet_Oval>().IsPointille);
+}
+
+// The objects a run makes are let go together when the sheet is emptied, but one still held
+// elsewhere (a window, a clone's source) lives on whole until it goes.
+TEST_F(WDessinCreationTest, EmptyingTheSheetReleasesItsObjectsOnceNothingElseHoldsThem) {
+  const auto fleche = [&](int i) {
+    f->Add_Line(i, 0, i + 10, 0, 1, 7, true, false);
+    return std::weak_ptr<TFleche>(Dernier<Objet_Line>().Fleche);
+  };
+  std::vector<std::weak_ptr<TFleche>> fleches;
+  for (int i = 0; i < 300; ++i) fleches.push_back(fleche(i));
+  f->Add_String("Gardé", 0, 20, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  std::shared_ptr<Objet_Dessin> texte = f->Liste_Objet.back();
+  f->Init_Dessin();
+  for (const auto& w : fleches) EXPECT_TRUE(w.expired());
+  EXPECT_EQ(dynamic_cast<Objet_String&>(*texte).Texte, "Gardé");
+
+  const std::weak_ptr<TFleche> gardee = fleche(2);
+  std::shared_ptr<Objet_Dessin> ligne = f->Liste_Objet.back();
+  f->Init_Dessin();
+  f->Add_Line(0, 0, 1, 1, 1, 7, false, false);  // a new run's objects take blocks of their own
+  EXPECT_FALSE(gardee.expired());
+  EXPECT_EQ(ligne->LPoints.at(1).x, 12);
+  ligne.reset();
+  EXPECT_TRUE(gardee.expired());
 }
