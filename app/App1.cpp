@@ -687,6 +687,7 @@ int Run(int argc, char** argv) {
   Filtre filtre;
   app.installEventFilter(&filtre);
   Montre_Barre();
+  Mesure_Demarrage();
 
   QSocketNotifier fin(tube[0], QSocketNotifier::Read);
   QObject::connect(&fin, &QSocketNotifier::activated, [] {

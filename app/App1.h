@@ -68,6 +68,10 @@ void Detruit_Menus();
 // Shows the menu bar as a strip of its own when the desktop has no global menu bar to take it;
 // in_front also brings it to the front (a later launch asking for the running program).
 void Montre_Barre(bool in_front = false);
+// For the start-up benchmark: with CORVANE_MESURE_DEMARRAGE=<file> set, once the first window
+// has been exposed and painted, writes the monotonic clock and the process's processor time
+// (seconds) to that file and quits. Does nothing without the variable.
+void Mesure_Demarrage();
 // The item of that name; `index` picks an item of an indexed group ("Stableaufeu" 0 to 6).
 // Null when there is none.
 QAction* Article(const std::string& name, int index = 0);
