@@ -630,6 +630,36 @@ TEST_F(App1Test, TheProgramStartsAndQuitsCleanlyWritingThePreferencesNotAnUnchan
   EXPECT_EQ(Lit(config / "CorvanePref").substr(0, 12), "CorvanePref\n");
 }
 
+// The start-up benchmark's measurement: the program notes when its window is shown, on the
+// monotonic clock, with the processor time it has used, and ends by itself as "Quitter" does.
+TEST_F(App1Test, AskedToNoteItsStartUpTheProgramQuitsOnceItsWindowIsShown) {
+  const fs::path projet = Nouveau("Mesure.CRVN");
+  Module1::NBPoutre = 1;
+  Module1::Poutre[0]->Don[0] = 5;
+  ASSERT_TRUE(App1::Ecrit_Fichier());
+  const fs::path config = Dossier_Test() / "enfant-mesure";
+  fs::create_directories(config);
+  const fs::path note = config / "demarrage.txt";
+  const auto secondes = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  const double avant = secondes();
+  Enfant c = test_enfant::Lance(CORVANE_BIN, config, {projet.string()}, config / "stderr",
+                                {"CORVANE_MESURE_DEMARRAGE=" + note.string()});
+  ASSERT_GT(c.pid, 0);
+  Attend(c);
+  const double apres = secondes();
+  ASSERT_TRUE(WIFEXITED(c.status)) << Lit(config / "stderr");
+  EXPECT_EQ(WEXITSTATUS(c.status), 0);
+  EXPECT_TRUE(fs::exists(config / "CorvanePref"));  // the close event ran
+  std::istringstream lu(Lit(note));
+  double moment = 0, processeur = 0;
+  ASSERT_TRUE(lu >> moment >> processeur) << Lit(note);
+  EXPECT_GT(moment, avant);
+  EXPECT_LT(moment, apres);
+  EXPECT_GT(processeur, 0);
+}
+
 // True once the running program listens for the documents of later launches.
 bool AttendEcoute(Enfant& c, const fs::path& config) {
   const std::string nom = "@" + App1::Nom_Instance(config.string());
