@@ -641,7 +641,8 @@ TEST_F(App1Test, AskedToNoteItsStartUpTheProgramQuitsOnceItsWindowIsShown) {
   fs::create_directories(config);
   const fs::path note = config / "demarrage.txt";
   const auto secondes = [] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    using std::chrono::steady_clock;
+    return std::chrono::duration<double>(steady_clock::now().time_since_epoch()).count();
   };
   const double avant = secondes();
   Enfant c = test_enfant::Lance(CORVANE_BIN, config, {projet.string()}, config / "stderr",
