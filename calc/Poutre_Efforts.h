@@ -53,12 +53,13 @@ inline bool Part_Reduite(double xi, double P, double l, double h, double& part) 
 
 // Length of uniform load left out of the reduced shear at each support, with the rule's weights
 // (all of it within h/2, 1 - 2a/3h up to 1.5h): 5h/6 once the span is 3h long. On a shorter span
-// each support's zone stops at mid-span, where the loads begin to go to the other support, so that
-// the part left out never exceeds the load that reaches that support nor turns its shear over.
+// each support's zone stops at mid-span, where the loads begin to go to the other support, so
+// that no load is left out at both. Nor is more than 3l/8 left out (the bound on spans up to 2h):
+// the support keeps p l/8, what the loads past mid-span bring to it, and its shear never turns.
 inline double Longueur_Vu(double l, double h) {
   const double z = l / 2;
   if (!(z < 1.5 * h)) return h * 5 / 6;
-  if (!(z > h / 2)) return z > 0 ? z : 0;
+  if (!(z > h)) return z > 0 ? 3 * l / 8 : 0;
   return z - (z - h / 2) * ((z + h / 2) / (3 * h));  // in this order, so that no square overflows
 }
 

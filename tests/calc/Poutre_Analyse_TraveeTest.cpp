@@ -90,7 +90,7 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
   };
   const double h = 0.5, d = 5 * h / 6, Rr = 0.1, P = 1.35 * 0.1;
   const double w = 1.35 * 0.02;
-  const double d12 = 0.6 - 0.35 * 0.85 / 1.5, d08 = 0.4 - 0.15 * 0.65 / 1.5;  // short spans, below
+  const double d12 = 0.6 - 0.35 * 0.85 / 1.5, d08 = 3 * 0.8 / 8;  // short spans, below
   const Case cases[] = {
       {"before 5h/6", 6, 0.02, 0, 0, 0.4, -Rr},
       {"at 5h/6", 6, 0.02, 0, 0, d, -Rr},
@@ -109,8 +109,8 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
       {"span under 3h, near the left support", 1.2, 0.02, 0, 0, 0.4, -Rr},
       {"span under 3h, inside", 1.2, 0.02, 0, 0, 0.6, w * (0.6 - d12) - Rr},
       {"span under 3h, near the right support", 1.2, 0.02, 0, 0, 1.0, w * (1.2 - 2 * d12) - Rr},
-      // Shorter than 5h/3: l = 0.8, zone 0.4, 0.4 - 0.15 x 0.65 / 1.5 = 0.335 m left out at each
-      // end, so the uniform term never turns negative.
+      // Shorter than 2h: l = 0.8, 3l/8 = 0.3 m left out at each end, so the uniform term never
+      // turns negative.
       {"span shorter than 5h/3, inside", 0.8, 0.02, 0, 0, 0.4, w * (0.4 - d08) - Rr},
       {"span shorter than 5h/3, near the right support", 0.8, 0.02, 0, 0, 0.6, w * (0.8 - 2 * d08) - Rr},
   };
@@ -126,9 +126,10 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
 // Simply supported spans 0.70 m high under p = 1.35 x 0.060 + 1.5 x 0.050 = 0.156 MN/m,
 // R = p l / 2. The load left out at each support is the rule's weights (all of it within
 // h/2 = 0.35, 1 - 2a/3h up to 1.5h = 1.05) over the loads that reach that support: the whole
-// zone, 5h/6 = 0.583333 m, from l = 3h = 2.1 on; up to mid-span on a shorter span, z - (z - h/2)
-// (z + h/2) / 3h for a half-span z past h/2, z itself below. The reduced support shears then
-// never change sign, and the reduced shear along the span meets them at both ends.
+// zone, 5h/6 = 0.583333 m, from l = 3h = 2.1 on; up to mid-span on a shorter span,
+// z - (z - h/2)(z + h/2) / 3h for a half-span z; never more than 3l/8, which bounds it up to
+// l = 2h = 1.4. The reduced support shears then never change sign, and the reduced shear along
+// the span meets them at both ends.
 TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
   struct Case {
     const char* name;
@@ -138,12 +139,14 @@ TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
   const Case cases[] = {
       {"long span, today's 5h/6", 3.0, 0.583333, 0.234 - 0.091},
       {"span of 3h", 2.1, 0.583333, 0.1638 - 0.091},
-      // z = 0.70: 0.70 - 0.35 x 1.05 / 2.1 = 0.525; was 0.1092 - 0.091 = 0.0182.
-      {"between 5h/3 and 3h", 1.4, 0.525, 0.1092 - 0.0819},
-      // z = 0.50: 0.50 - 0.15 x 0.85 / 2.1 = 0.439286; was 0.078 - 0.091 = -0.013.
-      {"shorter than 5h/3", 1.0, 0.439286, 0.078 - 0.068529},
-      // z = 0.30 < h/2: the whole half-span, R itself; was 0.0468 - 0.091 = -0.0442.
-      {"no longer than h", 0.6, 0.3, 0},
+      // z = 0.875: 0.875 - 0.525 x 1.225 / 2.1 = 0.56875; was 0.1365 - 0.091 = 0.0455.
+      {"between 2h and 3h", 1.75, 0.56875, 0.1365 - 0.088725},
+      // z = 0.70: 0.70 - 0.35 x 1.05 / 2.1 = 0.525 = 3l/8; was 0.1092 - 0.091 = 0.0182.
+      {"span of 2h, past 5h/3", 1.4, 0.525, 0.1092 - 0.0819},
+      // 3l/8 = 0.375 (the half-span would give 0.439286); was 0.078 - 0.091 = -0.013.
+      {"shorter than 5h/3", 1.0, 0.375, 0.078 - 0.0585},
+      // 3l/8 = 0.225; was 0.0468 - 0.091 = -0.0442.
+      {"no longer than h", 0.6, 0.225, 0.0468 - 0.0351},
   };
   for (const Case& c : cases) {
     TPoutre& t = SetUpSpan(c.l, 0.060, 0.050, 0.7);
@@ -165,6 +168,6 @@ TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
     }
   }
   // Heights and spans far beyond any beam still leave a finite part out.
-  SetUpSpan(1.2e300, 0.060, 0.050, 1e300).Calcul_RdM();
+  SetUpSpan(2.5e300, 0.060, 0.050, 1e300).Calcul_RdM();
   EXPECT_TRUE(std::isfinite(SC::Tab_Vu[0][0]));
 }
