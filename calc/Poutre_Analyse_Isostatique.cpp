@@ -59,8 +59,9 @@ void TPoutre::Poutriso() {
 void TPoutre::Reac() {
   const double w = G * Coef_G + Q * Coef_Q;
   G_RG = G_RD = w * Porte / 2;
-  // The uniform load over 5h/6 at each support is left out of the reduced shear.
-  Tab_Vu[0][0] = w * Ht * 5 / 6;
+  // The uniform load near each support is left out of the reduced shear (5h/6 of it on a span
+  // of 3h or more).
+  Tab_Vu[0][0] = Charge_Vu(w, Porte, Ht);
   Tab_Vu[0][1] = Tab_Vu[0][0];
 
   for (int i = 1; i <= 30; ++i) {

@@ -51,9 +51,32 @@ inline bool Part_Reduite(double xi, double P, double l, double h, double& part) 
   return true;
 }
 
-// The reduced shear before the point loads: the uniform load p within 5h/6 of each support is
-// left out.
+// Length of uniform load left out of the reduced shear at each support, with the rule's weights
+// (all of it within h/2, 1 - 2a/3h up to 1.5h): 5h/6 once the span is 3h long. On a shorter span
+// each support's zone stops at mid-span, where the loads begin to go to the other support, so
+// that no load is left out at both. Nor is more than 3l/8 left out (the bound on spans up to 2h):
+// the support keeps p l/8, what the loads past mid-span bring to it, and its shear never turns.
+inline double Longueur_Vu(double l, double h) {
+  const double z = l / 2;
+  if (!(z < 1.5 * h)) return h * 5 / 6;
+  if (!(z > h)) return z > 0 ? 3 * l / 8 : 0;
+  return z - (z - h / 2) * ((z + h / 2) / (3 * h));  // in this order, so that no square overflows
+}
+
+// The uniform load p left out of the reduced shear at each support.
+inline double Charge_Vu(double p, double l, double h) {
+  return l / 2 < 1.5 * h ? p * Longueur_Vu(l, h) : p * h * 5 / 6;
+}
+
+// The reduced shear before the point loads: the uniform load p near each support is left out,
+// over 5h/6 on a span 3h long or more.
 inline double Tranch_Reduit_Uniforme(double p, double l, double h, double RGC_R, double x) {
+  if (l / 2 < 1.5 * h) {
+    const double d = Longueur_Vu(l, h);
+    if (x > l - d) return p * (l - 2 * d) - RGC_R;
+    if (d >= x) return -RGC_R;
+    return p * (x - d) - RGC_R;
+  }
   const double d = h * 5 / 6;
   double V = p * (x - d) - RGC_R;
   if (d >= x) V = -RGC_R;

@@ -294,8 +294,8 @@ TEST_F(CourbesTest, ARowGoesUnderTheLastOneWhenThePageHasRoom) {
 //   left support (8.71 | 0.88, r = 0.88 / 8.71): both loaded -1265.87, this span only -657.91;
 //   right support (0.88 | 7.80, r = 7.80 / 0.88): both loaded -1004.83, this span only -522.43;
 //   shears (-522.43 + 1265.87) / 1.10 + 85.8 = 761.65 and (-1004.83 + 657.91) / 1.10 - 85.8
-//   = -401.19; reduced, less the load over 5 h / 6 = 0.5833 m, 156 x 0.5833 = 91.00:
-//   670.65 and -310.19.
+//   = -401.19; reduced: the span is shorter than 2 h = 1.40, so each support leaves out the load
+//   over 3 l / 8 = 0.4125 m, 156 x 0.4125 = 64.35: 697.30 and -336.84.
 // The grey curve is the full shear and the black one the reduced shear: each starts at a
 // support with the value printed for it, drawn with the sign reversed (a positive shear above
 // the axis), at the scale of the moments' support lines.
@@ -309,7 +309,7 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   const std::size_t avant = Traits(w).size();
   Dessine_Courbe(Analyse(1), false);
   const auto t = Textes(w);
-  for (const char* s : {"-1265.87    -1004.83", "761.65       -401.19", "670.65       -310.19"})
+  for (const char* s : {"-1265.87    -1004.83", "761.65       -401.19", "697.30       -336.84"})
     EXPECT_NE(Cherche(t, s), nullptr) << s;
 
   const auto l = Traits(w);
@@ -336,6 +336,6 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
     return v;
   };
   using V = std::vector<std::pair<std::int64_t, double>>;
-  EXPECT_EQ(depart(gauche), (V{{7, -1265.87}, {7, -670.65}, {251, -761.65}}));
-  EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 310.19}, {251, 401.19}}));
+  EXPECT_EQ(depart(gauche), (V{{7, -1265.87}, {7, -697.30}, {251, -761.65}}));
+  EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 336.84}, {251, 401.19}}));
 }

@@ -197,7 +197,7 @@ TEST_F(DonneesExtremes, ABeamOffTheSheetIsTakenOffAndNamedTheOthersDrawn) {
        "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"a transverse projection of -2^31 mm", [](TPoutre& t) { t.L_attente_At = INT_MIN; }, true, false, false,
        "Poutre 2, dessin : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
-      {"curves of a beam 1e300 high", [](TPoutre& t) { t.Don[2] = 1e300; }, false, false, true,
+      {"curves of a beam carrying 1e300 MN/m", [](TPoutre& t) { t.G = 1e300; }, false, false, true,
        "Poutre 2, courbes : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
   };
   for (const Cas& c : cas) {

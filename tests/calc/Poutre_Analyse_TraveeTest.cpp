@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/calc/AnalyseFixture.h"
 
 using namespace analyse_test;
@@ -88,6 +90,7 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
   };
   const double h = 0.5, d = 5 * h / 6, Rr = 0.1, P = 1.35 * 0.1;
   const double w = 1.35 * 0.02;
+  const double d12 = 0.6 - 0.35 * 0.85 / 1.5, d08 = 3 * 0.8 / 8;  // short spans, below
   const Case cases[] = {
       {"before 5h/6", 6, 0.02, 0, 0, 0.4, -Rr},
       {"at 5h/6", 6, 0.02, 0, 0, d, -Rr},
@@ -101,9 +104,15 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
       {"point load at x", 6, 0, 0.1, 3, 3, P - Rr},
       {"point load beyond x", 6, 0, 0.1, 3.5, 3, -Rr},
       {"short span: the left factor", 1.2, 0, 0.1, 0.5, 1.0, P * 2 * 0.5 / 1.5 - Rr},
-      // Kept as the rule is written: on a span shorter than 5h/3 the uniform term turns
-      // negative beyond l - 5h/6.
-      {"span shorter than 5h/3", 0.8, 0.02, 0, 0, 0.6, w * (0.8 - 2 * d) - Rr},
+      // Shorter than 3h = 1.5: each zone stops at mid-span. l = 1.2, zone 0.6: the load left
+      // out is 0.6 - (0.6 - 0.25)(0.6 + 0.25)/1.5 = 0.401667 m long at each end.
+      {"span under 3h, near the left support", 1.2, 0.02, 0, 0, 0.4, -Rr},
+      {"span under 3h, inside", 1.2, 0.02, 0, 0, 0.6, w * (0.6 - d12) - Rr},
+      {"span under 3h, near the right support", 1.2, 0.02, 0, 0, 1.0, w * (1.2 - 2 * d12) - Rr},
+      // Shorter than 2h: l = 0.8, 3l/8 = 0.3 m left out at each end, so the uniform term never
+      // turns negative.
+      {"span shorter than 5h/3, inside", 0.8, 0.02, 0, 0, 0.4, w * (0.4 - d08) - Rr},
+      {"span shorter than 5h/3, near the right support", 0.8, 0.02, 0, 0, 0.6, w * (0.8 - 2 * d08) - Rr},
   };
   for (const Case& c : cases) {
     TPoutre& t = SetUpSpan(c.l, c.G, 0, h);
@@ -112,4 +121,53 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
     EXPECT_NEAR(t.Tranch_Reduit(0.7, Rr, -3, c.x), c.expected, 1e-12) << c.name;
     EXPECT_NEAR(t.Tranch_Reduit(0, Rr, 0, c.x), c.expected, 1e-12) << c.name;
   }
+}
+
+// Simply supported spans 0.70 m high under p = 1.35 x 0.060 + 1.5 x 0.050 = 0.156 MN/m,
+// R = p l / 2. The load left out at each support is the rule's weights (all of it within
+// h/2 = 0.35, 1 - 2a/3h up to 1.5h = 1.05) over the loads that reach that support: the whole
+// zone, 5h/6 = 0.583333 m, from l = 3h = 2.1 on; up to mid-span on a shorter span,
+// z - (z - h/2)(z + h/2) / 3h for a half-span z; never more than 3l/8, which bounds it up to
+// l = 2h = 1.4. The reduced support shears then never change sign, and the reduced shear along
+// the span meets them at both ends.
+TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
+  struct Case {
+    const char* name;
+    double l, longueur, TGC_R;  // m; m left out at each support; MN
+  };
+  const double p = 0.156;
+  const Case cases[] = {
+      {"long span, today's 5h/6", 3.0, 0.583333, 0.234 - 0.091},
+      {"span of 3h", 2.1, 0.583333, 0.1638 - 0.091},
+      // z = 0.875: 0.875 - 0.525 x 1.225 / 2.1 = 0.56875; was 0.1365 - 0.091 = 0.0455.
+      {"between 2h and 3h", 1.75, 0.56875, 0.1365 - 0.088725},
+      // z = 0.70: 0.70 - 0.35 x 1.05 / 2.1 = 0.525 = 3l/8; was 0.1092 - 0.091 = 0.0182.
+      {"span of 2h, past 5h/3", 1.4, 0.525, 0.1092 - 0.0819},
+      // 3l/8 = 0.375 (the half-span would give 0.439286); was 0.078 - 0.091 = -0.013.
+      {"shorter than 5h/3", 1.0, 0.375, 0.078 - 0.0585},
+      // 3l/8 = 0.225; was 0.0468 - 0.091 = -0.0442.
+      {"no longer than h", 0.6, 0.225, 0.0468 - 0.0351},
+  };
+  for (const Case& c : cases) {
+    TPoutre& t = SetUpSpan(c.l, 0.060, 0.050, 0.7);
+    ASSERT_TRUE(t.Calcul_RdM()) << c.name;
+    EXPECT_NEAR(SC::Tab_Vu[0][0], p * c.longueur, 1e-6) << c.name;
+    EXPECT_EQ(SC::Tab_Vu[0][1], SC::Tab_Vu[0][0]) << c.name;
+    EXPECT_NEAR(SC::TGC_R, c.TGC_R, 1e-6) << c.name;
+    EXPECT_NEAR(SC::TDC_R, -c.TGC_R, 1e-6) << c.name;
+    SC::Coef_G = 1.35, SC::Coef_Q = 1.5;
+    // The reduced shear starts at TGC_R, ends at TDC_R and only falls between: no load of the
+    // span is left out twice.
+    EXPECT_NEAR(-t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, 0), SC::TGC_R, 1e-12) << c.name;
+    EXPECT_NEAR(-t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, c.l), SC::TDC_R, 1e-12) << c.name;
+    double avant = t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, 0);
+    for (double x = 0.01; x <= c.l; x += 0.01) {
+      const double v = t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, x);
+      EXPECT_GE(v, avant - 1e-15) << c.name << " x " << x;
+      avant = v;
+    }
+  }
+  // Heights and spans far beyond any beam still leave a finite part out.
+  SetUpSpan(2.5e300, 0.060, 0.050, 1e300).Calcul_RdM();
+  EXPECT_TRUE(std::isfinite(SC::Tab_Vu[0][0]));
 }
