@@ -205,7 +205,8 @@ std::vector<Cas> Poutres_Generees() {
 }  // namespace
 
 // The starter bars stand among the top dimension lines: their mark and spacing must find room.
-// Taller starter bars draw the elevation's height smaller, which crowds its ends.
+// Taller starter bars draw the elevation's height smaller, which crowds its ends, until they are
+// drawn broken.
 TEST(Lisibilite, EveryBarFamily) {
   for (const double attentes : {0.3, 1.0, 1.5, 2.5}) {
     Pages s;
