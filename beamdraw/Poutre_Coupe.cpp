@@ -102,8 +102,16 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
     Trait(w, X + 30, yb + pB, X + 40, yb + pB, Plume_Cote);
   }
 
-  // Width, underneath.
-  Texte(w, Texte_Centimetres(SubCalcul::B0), X + 90 + Lc / 2, yb + 30);
+  // Width, underneath. A section drawn small leaves its value no room left of the middle: it
+  // is centred between the ticks, and lifted over them when it is wider than that.
+  const std::string largeur = Texte_Centimetres(SubCalcul::B0);
+  const Placement::Boite b = Placement::Boite_Texte(largeur, X + 90 + Lc / 2, yb + 30, {});
+  if (b.x1 - x0 < Placement::Marge || x0 + Lc - b.x2 < Placement::Marge) {
+    const bool entre = b.Largeur() + Placement::Marge <= Lc;
+    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + (entre ? 30 : 27));
+  } else {
+    Texte(w, largeur, X + 90 + Lc / 2, yb + 30);
+  }
   Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + 35,
         x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + 35, Plume_Cote);
   Trait(w, x0, yb + 30, x0, yb + 40, Plume_Cote);

@@ -22,6 +22,12 @@ namespace {
 constexpr std::int64_t Noir = 7;
 constexpr double Hd_Min = 45;          // the least height an elevation is drawn at to make room,
 constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
+// Tall starter bars shorten with the height down to this one, which keeps room inside the beam
+// for its marks, its next-span numbers and its ends' dimensions; past it they are drawn broken,
+// rising no less than Attentes_Min, so that the break stands over the top bars' dimension
+// lines (72 points, in Dessus).
+constexpr double Hd_Min_Attentes = 60;
+constexpr double Attentes_Min = 90;
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
@@ -35,7 +41,8 @@ double Dessus(const TPoutre& t, double V, double E, double x) {
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
     const double fin = SubDessin::Xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
-    if (a.Diam > 0 && fin > x) d = std::max({d, a.Lh * V + 6, 2.0 / 3.0 * a.Lh * V + 23 + 6 + 6});
+    const double h = std::min(a.Lh * V, SubDessin::Attentes_Max);
+    if (a.Diam > 0 && fin > x) d = std::max({d, h + 6, 2.0 / 3.0 * h + 23 + 6 + 6});
   }
   if (t.Fl_Prefa) {
     const TEntet& e = Nomenclature::Entete();
@@ -64,6 +71,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
                             double(w.Largeur_Dessin), WDModule1::rex);
   }
   E = (final ? Ece : 2) * WDModule1::rex;
+  Attentes_Max = INFINITY;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
     const double H = double(w.Hauteur_Dessin);
@@ -91,9 +99,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
     // would push the elevation further down than the schedule and the section alone do, and
-    // past the sheet's foot, the height is drawn smaller, which shortens them with it; half the
-    // usual height at least, and then only as much less as keeps it on the sheet. The foot is
-    // the band of the beam's name and the program's, at the bottom corners, unless the
+    // past the sheet's foot, the height is drawn smaller, which shortens them with it (tall
+    // starter bars are then drawn broken before the beam gets too low to hold its own texts);
+    // half the usual height at least, and then only as much less as keeps it on the sheet. The
+    // foot is the band of the beam's name and the program's, at the bottom corners, unless the
     // elevation stands clear of both.
     const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
     const double W = double(w.Largeur_Dessin);
@@ -104,6 +113,18 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
     };
     Hd = hd;
+    double plus_haute = 0;  // the tallest starter bar, m
+    for (const TAttentes& a : t.Attentes)
+      if (a.Diam > 0) plus_haute = std::max(plus_haute, a.Lh);
+    if (plus_haute > 0 && ht > 0) {
+      retrecit(Hd_Min_Attentes, bas);
+      // Their length is written in the schedule and dimensioned nowhere on the elevation: a
+      // break there hides nothing the sheet says.
+      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + 128 > bas;) {
+        r = std::max(Attentes_Min, r - 2);
+        Attentes_Max = r;
+      }
+    }
     retrecit(Hd_Min, bas);
     retrecit(Hd_Min_Feuille, H - 10);
     // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes

@@ -75,10 +75,22 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
   for (const TAttentes& a : t.Attentes) {
     if (a.Diam > 0) {
       const double xb = Xd + (Apg + a.xd + a.Nb_ex * a.ex / 2) * E;
-      const double yb = Yd + a.Lb * V, yt = yb - (a.Lh + a.Lb) * V;
+      // Above the top face the bar rises no higher than the sheet leaves room for.
+      const double h = std::min(a.Lh * V, Attentes_Max);
+      const bool rompue = h < a.Lh * V;
+      const double yb = Yd + a.Lb * V, yt = rompue ? Yd - h : yb - (a.Lh + a.Lb) * V;
       const double x0 = Xd + (Apg + a.xd) * E, x1 = x0 + a.Nb_ex * a.ex * E;
-      const double yc = Yd - 2.0 / 3.0 * a.Lh * V;
-      Trait(w, xb, yb, xb, yt, Plume_Barre);
+      const double yc = Yd - 2.0 / 3.0 * h;
+      if (rompue) {
+        // Broken under its top end, above its spacing line and the spacing's text: a gap
+        // crossed by two strokes.
+        const double yr = yt + 12;
+        Trait(w, xb, yb, xb, yr + 1.5, Plume_Barre);
+        Trait(w, xb, yr - 1.5, xb, yt, Plume_Barre);
+        for (double y : {yr + 1.5, yr - 1.5}) Trait(w, xb - 4, y + 2, xb + 4, y - 2, Plume_Cote);
+      } else {
+        Trait(w, xb, yb, xb, yt, Plume_Barre);
+      }
       Trait(w, xb, yt, xb + 5, yt + 5, Plume_Barre);
       Trait(w, x0, yc, x0 + 5, yc - 3, Plume_Cote);
       Trait(w, x0, yc, x0 + 5, yc + 3, Plume_Cote);

@@ -28,6 +28,9 @@ inline double Xd = 0;   // elevation: x of the beam's left end (outer face of th
 inline double Yd = 0;   // elevation: y of the top face; section: depth of the right slab
 inline double Ld = 0;   // drawn length of the elevation, points
 inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the underside
+// The most a starter bar rises above the elevation's top face as drawn, points: a taller one
+// is drawn this high with a break, its length being written in the schedule only.
+inline double Attentes_Max = INFINITY;
 
 inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
 

@@ -3,6 +3,7 @@
 // the bars. (The printed measure and the pictures: rendu/RenduAttentesTest.cpp.)
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/beamdraw/Attentes.h"
@@ -13,6 +14,23 @@ TEST(Attentes, TallStartersOfEveryBarFamilyStayUnderTheFooter) {
     FeuillePoutre s;
     toutes_familles::Tout_Dessine(*s.f, h);
     attentes::Verifie(*s.f, "starters " + std::to_string(h) + " m");
+  }
+}
+
+// Past a point the beam is no longer drawn lower to make room for its starter bars: it would
+// not hold its own marks and dimensions. The bars are drawn broken instead; the schedule writes
+// the length the break hides.
+TEST(Attentes, TallStartersAreDrawnBrokenOverABeamThatKeepsItsHeight) {
+  const struct {
+    double h;
+    bool rompues;
+  } cases[] = {{0.3, false}, {1.0, false}, {1.5, true}, {2.5, true}};
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    toutes_familles::Tout_Dessine(*s.f, c.h);
+    EXPECT_GE(SubDessin::Hd, 60) << c.h;
+    EXPECT_EQ(std::isfinite(SubDessin::Attentes_Max), c.rompues) << c.h;
+    EXPECT_TRUE(s.Texte(Module1::rtoa(c.h * 100, 0))) << c.h;
   }
 }
 

@@ -47,6 +47,7 @@ struct Elevation : ::testing::Test, FeuillePoutre {
     SubDessin::Yd = 200;
     SubDessin::Hd = 50;
     SubDessin::Ld = (5 + apg + apd) * E2;
+    SubDessin::Attentes_Max = INFINITY;
   }
   // The marks drawn since `depuis`: the text of each mark box, in order.
   std::vector<int> Reperes(std::int64_t depuis = 0) const {
@@ -411,6 +412,29 @@ TEST_F(Elevation, StarterBarsMarkedOnTheBeamSheetOnly) {
   EXPECT_TRUE(Reperes(debut).empty());
   EXPECT_EQ(SubDessin::nbb, 13);
   EXPECT_NEAR(Texte("e=15", debut)->x, 100 + 1.2 * E2 - 35, 1e-9);
+}
+
+// Where the sheet has room for 40 points of a bar standing 60 above the top face (0.6 m at 100
+// points per metre), the bar stops there, broken under its top end, and its spacing line stands
+// at two thirds of what is drawn.
+TEST_F(Elevation, AStarterBarTallerThanItsRoomIsDrawnBroken) {
+  SubCalcul::Ht = 0.5;
+  t->Attentes[0] = {12, 1, 0.15, 0, 0, 0.3, 0.6, 4, 0};
+  SubDessin::Attentes_Max = 40;
+  Elevation_A_Attentes(*t, *f, true);
+  const double xb = 100 + (0.2 + 1 + 0.3) * E2;
+  const auto b = Barres();
+  ASSERT_EQ(b.size(), 3u);  // below the break, above it, the hook
+  Attendu(b[0], xb, 230, xb, 200 - 40 + 12 + 1.5);
+  Attendu(b[1], xb, 200 - 40 + 12 - 1.5, xb, 160);
+  Attendu(b[2], xb, 160, xb + 5, 165);
+  int traverses = 0, espacement = 0;
+  for (const auto& l : Lignes()) {
+    if (l.ep == 0.25 && l.x1 < xb && l.x2 > xb && l.y1 > l.y2) ++traverses;
+    if (l.ep == 0.25 && l.y1 == l.y2 && std::abs(l.y1 - (200 - 40 * 2.0 / 3)) < 1e-9) ++espacement;
+  }
+  EXPECT_EQ(traverses, 2);
+  EXPECT_EQ(espacement, 1);
 }
 
 TEST_F(Elevation, LiftingHooksLoopsFeetAndOneMark) {

@@ -205,9 +205,10 @@ std::vector<Cas> Poutres_Generees() {
 }  // namespace
 
 // The starter bars stand among the top dimension lines: their mark and spacing must find room.
-// Taller starter bars draw the elevation's height smaller, which crowds its ends.
+// Taller starter bars draw the elevation's height smaller, which crowds its ends, until they are
+// drawn broken.
 TEST(Lisibilite, EveryBarFamily) {
-  for (const double attentes : {0.3, 1.0}) {
+  for (const double attentes : {0.3, 1.0, 1.5, 2.5}) {
     Pages s;
     toutes_familles::Tout_Dessine(*s.f, attentes);
     const std::string nom = Module1::rtoa(100 * attentes, 0);
