@@ -21,6 +21,14 @@ struct CourbesTest : Sorties {
   double e() const { return w.Hauteur_Dessin / 2.0; }
 };
 
+// A heavy 1.10 m span between spans of 8.71 and 7.80 m, 0.30 x 0.70, G 60 kN/m, Q 50 kN/m: its
+// support moments reach about 1000 kN.m.
+void Courte_Entre_Longues() {
+  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
+  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050);
+}
+
 }  // namespace
 
 TEST_F(CourbesTest, SingleSpanTextsEnvelopeAndShears) {
@@ -213,9 +221,7 @@ TEST_F(CourbesTest, ACantileverHasNoReducedShear) {
 // of the page and into the texts at its bottom at the scales chosen: they are drawn smaller, and
 // the scale they are drawn at is printed with the span's texts.
 TEST_F(CourbesTest, CurvesThatWouldLeaveThePageAreDrawnAtAScaleThatFits) {
-  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
-  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
-  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050);
+  Courte_Entre_Longues();
   SubCalcul::FlDessinCourbes = true;
   Dessine_Courbe(Analyse(0), false);
   const std::size_t avant = Traits(w).size();
@@ -301,9 +307,7 @@ TEST_F(CourbesTest, ARowGoesUnderTheLastOneWhenThePageHasRoom) {
 // the axis), at the scale of the moments' support lines.
 TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   Module1::Entet->Caq = 8.5;
-  exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
-  exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.060, 0.050);
-  exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.060, 0.050);
+  Courte_Entre_Longues();
   SubCalcul::FlDessinCourbes = true;
   Dessine_Courbe(Analyse(0), false);
   const std::size_t avant = Traits(w).size();
