@@ -13,11 +13,8 @@ void Peint(ColorSwatch& v, std::int64_t couleur) {
   platform::Color dedans = cadre;
   if (couleur >= 0 && couleur < static_cast<std::int64_t>(WDModule1::mColors.size()))
     dedans = WDModule1::mColors[static_cast<std::size_t>(couleur)];
-  for (int y = 0; y < ColorSwatch::Hauteur; ++y)
-    for (int x = 0; x < ColorSwatch::Largeur; ++x) {
-      const bool bord = x == 0 || y == 0 || x == ColorSwatch::Largeur - 1 || y == ColorSwatch::Hauteur - 1;
-      v.Pixels[y * ColorSwatch::Largeur + x] = bord ? cadre : dedans;
-    }
+  v.Cadre = cadre;
+  v.Dedans = dedans;
 }
 
 }  // namespace

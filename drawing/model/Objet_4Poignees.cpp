@@ -9,7 +9,8 @@
 namespace Boite_Deux_Coins {
 
 namespace {
-void Bascule(std::int64_t& index) {
+template <class Entier>
+void Bascule(Entier& index) {
   if (index == 0)
     index = 1;
   else if (index == 1)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Entier_Etroit.h"
 #include "base/Petit_Vecteur.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
@@ -26,6 +27,9 @@ class FluxTexte;
 namespace platform {
 class Graphics;
 }
+
+// A small integer field of an object (an index, a colour, a code): read as 64 bits, kept in 32.
+using Entier_Objet = Entier_Etroit<std::int32_t>;
 
 // The defining points of an object, two of them kept in the object itself.
 using Points_Objet = Petit_Vecteur<Point, 2>;
@@ -47,9 +51,11 @@ class Objet_Dessin {
   double Min_y = 0;
   // The group numbers; only the first is used. Kept in the object itself.
   Petit_Vecteur<std::int64_t, 1> Num_Group = Petit_Vecteur<std::int64_t, 1>(1, 0);
-  std::int64_t Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers
-  std::int64_t x_modif = 0;   // after a handle test: the point whose x the handle moves, -1 none
-  std::int64_t y_modif = 0;   // the same for y
+  // Small numbers kept in 32 bits, so that they and the bools share two words: a run holds a
+  // million objects.
+  Entier_Objet Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers
+  Entier_Objet x_modif = 0;   // after a handle test: the point whose x the handle moves, -1 none
+  Entier_Objet y_modif = 0;   // the same for y
   bool IsGrouped = false;     // the object belongs to group Num_Group[0]
   bool Modif = false;         // the last handle test hit one of the object's handles
   bool Selected = false;

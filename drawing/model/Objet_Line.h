@@ -13,7 +13,7 @@ class Objet_Line : public Objet_Dessin {
  public:
   bool IsPointille = false;                // drawn dashed (then SPointille is set)
   double Ep_Trait = 0;                     // pen width, points
-  std::int64_t CLine = 0;                  // palette index
+  Entier_Objet CLine = 0;                  // palette index
   std::shared_ptr<TPointille> SPointille;  // kept once made, even when the dashes are off
   std::shared_ptr<TFleche> Fleche;         // end marks of both ends; none = no mark
 

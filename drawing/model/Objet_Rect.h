@@ -14,8 +14,8 @@ class Objet_Rect : public Objet_4Poignees {
   bool Rempli = false;      // filled with CFond
   bool IsPointille = false;
   double Ep_Trait = 0;      // line width, points
-  std::int64_t CLine = 0;   // outline colour, palette index
-  std::int64_t CFond = 0;   // fill colour, palette index
+  Entier_Objet CLine = 0;   // outline colour, palette index
+  Entier_Objet CFond = 0;   // fill colour, palette index
   // Kept when the dashes are switched off, so that switching them on reuses it.
   std::shared_ptr<TPointille> SPointille;
 

@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Nom_Partage.h"
 #include "drawing/model/Objet_Dessin.h"
 
 class Objet_String : public Objet_Dessin {
  public:
   bool Rempli = false;        // a background box in CFond under the text
   double Ep_Trait = 0;        // text size, points
-  std::int64_t Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
-  std::int64_t Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
+  Entier_Objet Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
+  Entier_Objet Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
   std::string Texte;          // UTF-8, one line
-  std::string Font;
-  std::int64_t CLine = 0;     // palette index of the letters
-  std::int64_t CFond = 0;     // palette index of the background box
+  Nom_Partage Font;           // one copy of each font name for all the texts
+  Entier_Objet CLine = 0;     // palette index of the letters
+  Entier_Objet CFond = 0;     // palette index of the background box
   double RotAngle = 0;        // degrees
 
   // Places the text by its anchor (x, y) on the baseline and its alignment Option2, measuring

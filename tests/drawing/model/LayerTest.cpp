@@ -26,6 +26,8 @@ void AttendVignette(const Layer& l, int couleur) {
   EXPECT_EQ(l.ColorPict->Pixel(1, 1), dedans);
   EXPECT_EQ(l.ColorPict->Pixel(10, 10), dedans);
   EXPECT_EQ(l.ColorPict->Pixel(5, 6), dedans);
+  EXPECT_THROW(l.ColorPict->Pixel(12, 0), std::out_of_range);
+  EXPECT_THROW(l.ColorPict->Pixel(0, -1), std::out_of_range);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+
+#include "base/Entier_Etroit.h"
+#include "base/Nom_Partage.h"
+
+namespace {
+
+// Equal names are one copy however they were given, in any thread; different names stay
+// apart, and a name reads back as it was given.
+TEST(Nom_Partage, KeepsOneCopyOfEachName) {
+  const std::string helvetica = "Helvetica";
+  const Nom_Partage a = helvetica;
+  const Nom_Partage b = std::string_view("Helvetica Neue").substr(0, 9);
+  Nom_Partage c;
+  EXPECT_TRUE(c.empty());
+  EXPECT_EQ(c, Nom_Partage(""));
+  c = "Times";
+  EXPECT_EQ(c.str(), "Times");
+  c = std::string("Helvetica");
+  const std::string* ailleurs = nullptr;
+  std::thread([&] { ailleurs = &Nom_Partage("Helvetica").str(); }).join();
+  const Nom_Partage* const noms[] = {&a, &b, &c};
+  for (const Nom_Partage* n : noms) {
+    EXPECT_EQ(&n->str(), &a.str());
+    EXPECT_EQ(*n, "Helvetica");
+    EXPECT_STREQ(n->c_str(), "Helvetica");
+  }
+  EXPECT_EQ(ailleurs, &a.str());
+  const std::string longue(100, 'x');  // past the strings' own inside storage
+  EXPECT_EQ(Nom_Partage(longue).str(), longue);
+  EXPECT_FALSE(Nom_Partage(longue) == a);
+  EXPECT_EQ(std::string_view(Nom_Partage("Times")), "Times");
+}
+
+// The field reads as the 64-bit integer it replaces: negative values come back, and sums and
+// the like are done in 64 bits, past the narrow type's range.
+TEST(Entier_Etroit, ReadsAndCountsAsA64BitInteger) {
+  Entier_Etroit<std::int32_t> n = -1;
+  EXPECT_EQ(n, -1);
+  n = 2147483647;
+  static_assert(std::is_same_v<decltype(n + 1), std::int64_t>);
+  EXPECT_EQ(n + 1, std::int64_t{2147483648});
+  n = 5;
+  EXPECT_EQ(n++, 5);
+  EXPECT_EQ(++n, 7);
+  n -= 9;
+  EXPECT_EQ(n--, -2);
+  EXPECT_EQ(n, -3);
+  static_assert(sizeof(Entier_Etroit<std::int32_t>) == 4);
+}
+
+}  // namespace
