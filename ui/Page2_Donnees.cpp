@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "platform/Seam.h"
 #include "records/Domaine_Poutre.h"
 #include "ui/DialoguesPoutre.h"
@@ -122,6 +124,15 @@ bool Page2::Lit_Donnees(bool quitte) {
   if (!Section_Dans_Enrobages(lus[4].champ, lus[4].valeur, lus[5].champ, lus[5].valeur,
                               lus[11].champ, lus[11].valeur, quitte))
     return false;
+  // A face leans by no more than the section is high, as the run holds it: said here, beside
+  // the field, rather than by the run with the beam left out.
+  const double h = lus[5].valeur;
+  for (const Lu& f : {lus[18], lus[19]})
+    if ((quitte || Tape(f.champ)) && !(std::fabs(f.valeur) <= h)) {
+      Refuse_Champ(f.champ, QStringLiteral("Fruit entre ") + Decimales(-h, 3) + QStringLiteral(" et ") +
+                                Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
+      return false;
+    }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 

@@ -269,6 +269,47 @@ TEST_F(Page2Saisie, TheSectionLeavesRoomForTwoCovers) {
   });
 }
 
+// A face leans by no more than the section is high: a larger batter, typed or held by the
+// project, is refused beside its field rather than named by the run with the beam left out.
+TEST_F(Page2Saisie, ABatterLargerThanTheSectionIsRefusedBesideItsField) {
+  for (const bool gauche : {true, false}) {
+    Run({Poutre(1, 0, 0)});  // 0.50 m high
+    Module1::FlCorrig = true;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      QLineEdit* champ = gauche ? p.EditField20 : p.EditField21;
+      Saisit(champ, "5");
+      QApplication::processEvents();
+      QLabel* l = ui::Ligne_Refus(&p);
+      ASSERT_NE(l, nullptr) << gauche;
+      EXPECT_TRUE(l->isVisible()) << gauche;
+      EXPECT_EQ(l->text(), QString::fromUtf8("Fruit entre -0.500 et 0.500 m, la hauteur h")) << gauche;
+      EXPECT_EQ(seam.count("beep"), 1) << gauche;
+      EXPECT_EQ(p.focusWidget(), champ) << gauche;
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible()) << gauche;
+      // At the section's height, and leaning the other way, it is kept.
+      Saisit(champ, "-0.5");
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible()) << gauche;
+    });
+    EXPECT_DOUBLE_EQ(gauche ? P(0).Fruit_g : P(0).Fruit_d, -0.5);
+  }
+  // Held by the project, refused when the page leaves the beam.
+  auto b = Poutre(1, 0, 0);
+  b->Fruit_d = 0.8;
+  Run({b});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    Appuie(p.FinCorrection);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.focusWidget(), p.EditField21);
+    Saisit(p.EditField21, "0.1");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+}
+
 TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
   Run({Poutre(1, 0, 0, 5)});
   Module1::FlCorrig = true;
@@ -309,6 +350,7 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
     const char* texte;
     QLineEdit* (*champ)(ui::Page2&);
     const char* refus;
+    const char* correction = "1";
   } cas[] = {
       {"-4,5", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0.1 et 100 m"},
       {"0", [](ui::Page2& p) { return p.EditFieldDon(0); }, "Portée entre 0.1 et 100 m"},
@@ -316,7 +358,7 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
       {"40000", [](ui::Page2& p) { return p.EditFieldNum(0); }, "Numéro de poutre entre 0 et 32767, nombre entier"},
       {"150", [](ui::Page2& p) { return p.EditFieldDon(13); }, "Part suspendue entre 0 et 100 %"},
       {"20000", [](ui::Page2& p) { return p.EditField22; }, "Charge répartie entre -10000 et 10000 kN/m"},
-      {"1e12", [](ui::Page2& p) { return p.EditField20; }, "Fruit entre -10 et 10 m"},
+      {"1e12", [](ui::Page2& p) { return p.EditField20; }, "Fruit entre -10 et 10 m", "0.2"},
   };
   for (const Cas& c : cas) {
     Run({Poutre(1, 0, 0, 5)});
@@ -335,7 +377,7 @@ TEST_F(Page2Saisie, AValueOutsideTheDomainIsRefusedBesideItsFieldWithItsBound) {
       EXPECT_EQ(p.focusWidget(), champ) << c.texte;
       Appuie(p.FinCorrection);
       EXPECT_TRUE(p.isVisible()) << c.texte;
-      Saisit(champ, "1");
+      Saisit(champ, c.correction);
       Appuie(p.FinCorrection);
       EXPECT_FALSE(p.isVisible()) << c.texte;
     });
