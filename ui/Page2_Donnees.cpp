@@ -125,10 +125,11 @@ bool Page2::Lit_Donnees(bool quitte) {
                               lus[11].champ, lus[11].valeur, quitte))
     return false;
   // A face leans by no more than the section is high, as the run holds it: said here, beside
-  // the field, rather than by the run with the beam left out.
+  // the field, rather than by the run with the beam left out. While the page is filled in, a
+  // batter typed before the height waits for it.
   const double h = lus[5].valeur;
   for (const Lu& f : {lus[18], lus[19]})
-    if ((quitte || Tape(f.champ)) && !(std::fabs(f.valeur) <= h)) {
+    if ((quitte || (Tape(f.champ) && h > 0)) && !(std::fabs(f.valeur) <= h)) {
       Refuse_Champ(f.champ, QStringLiteral("Fruit entre ") + Decimales(-h, 3) + QStringLiteral(" et ") +
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;

@@ -295,6 +295,24 @@ TEST_F(Page2Saisie, ABatterLargerThanTheSectionIsRefusedBesideItsField) {
     });
     EXPECT_DOUBLE_EQ(gauche ? P(0).Fruit_g : P(0).Fruit_d, -0.5);
   }
+  // On a new beam, a batter typed before the height waits for it.
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Module1::FlCorrig = false;
+  Module1::NBPoutre = -1;
+  Module1::PoutreEditee = 0;
+  Page([&](ui::Page2& p) {
+    seam.log.clear();
+    Saisit(p.EditField20, "0.1");
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 0);
+    // The height given, the batter is refused beside its own field.
+    Saisit(p.EditFieldDon(2), "0.08");
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 1);
+    EXPECT_EQ(p.focusWidget(), p.EditField20);
+    p.Bouton = 3;  // leaves without reading the page
+    p.accept();
+  });
   // Held by the project, refused when the page leaves the beam.
   auto b = Poutre(1, 0, 0);
   b->Fruit_d = 0.8;
