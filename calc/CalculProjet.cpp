@@ -139,7 +139,13 @@ std::string CalculProjet::Plage_Manquee() const {
   // Without a first number the range begins with the project's first span.
   const std::string premiere = plage.Premiere ? std::to_string(*plage.Premiere) : "";
   if (arretee_) return "le calcul a été arrêté avant " + (plage.Premiere ? "la poutre " + premiere : "la première poutre");
-  if (finie_)
+  // The last number met first only says something when a span does bear the first number.
+  bool premiere_portee = false;
+  for (int i = 0; i < nombre_ && !premiere_portee; ++i) {
+    const auto& p = Module1::Poutre[static_cast<std::size_t>(i)];
+    premiere_portee = p && plage.Premiere && p->Num[0] == *plage.Premiere;
+  }
+  if (finie_ && premiere_portee)
     return "la poutre " + std::to_string(plage.Derniere.value_or(0)) + ", fin de la plage demandée, vient avant la poutre " +
            premiere + " dans le projet";
   return "aucune poutre du projet ne porte le numéro " + premiere;

@@ -89,6 +89,8 @@ TEST(Plage, OnlyTheNumbersAskedOpenOrCloseTheRange) {
       {"the last before the first", {1, 2, 3}, {3, 1}, {}, {},
        "la poutre 1, fin de la plage demandée, vient avant la poutre 3 dans le projet"},
       {"no span bears the first number", {1, 2, 3}, {7, nullopt}, {}, {}, "aucune poutre du projet ne porte le numéro 7"},
+      {"the last number met, the first borne by none", {1, 2, 3}, {7, 2}, {}, {},
+       "aucune poutre du projet ne porte le numéro 7"},
       {"no span bears the last number", {1, 2}, {nullopt, 7}, {0, 1}, {}, ""},
       {"an empty project", {}, {}, {}, {}, "le projet ne contient aucune poutre"},
   };
