@@ -18,9 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -35,14 +32,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "examples/Travee.h"
 #include "project/Fichier.h"
 #include "records/Module1.h"
-
-extern char** environ;
+#include "tests/app/Enfant.h"
 
 namespace fs = std::filesystem;
 
@@ -69,49 +64,21 @@ std::optional<Mesure> Demarre(const std::string& programme, const fs::path& conf
                               const std::string& projet) {
   const fs::path note = config / "demarrage.txt";
   fs::remove(note);
-  std::vector<std::string> env;
-  const std::vector<std::string> nos = {
-      "QT_QPA_PLATFORM=offscreen",         "HOME=" + config.string(),
-      "XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + (config / "state").string(),
-      "CORVANE_MESURE_DEMARRAGE=" + note.string()};
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    const std::string nom = v.substr(0, v.find('=') + 1);
-    const auto est_nom = [&](const std::string& n) { return n.rfind(nom, 0) == 0; };
-    if (std::none_of(nos.begin(), nos.end(), est_nom)) env.push_back(v);
-  }
-  env.insert(env.end(), nos.begin(), nos.end());
-  std::vector<char*> envp;
-  for (auto& v : env) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> args = {programme};
+  std::vector<std::string> args;
   if (!projet.empty()) args.push_back(projet);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
   const double t0 = Monotone();
-  const int e = posix_spawn(&pid, programme.c_str(), &fa, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  if (e != 0) return std::nullopt;
-  int status = 0;
+  test_enfant::Enfant c = test_enfant::Lance(
+      programme, config, args, "/dev/null",
+      {"XDG_STATE_HOME=" + (config / "state").string(),
+       "CORVANE_MESURE_DEMARRAGE=" + note.string()});
+  if (c.pid <= 0) return std::nullopt;
+  // A program that never ends is killed when `c` goes.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > limite) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  if (test_enfant::AttendQue(c, [&] { return std::chrono::steady_clock::now() > limite; }))
+    return std::nullopt;
   double t1 = 0, cpu = 0;
   std::ifstream f(note);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(f >> t1 >> cpu)) return std::nullopt;
+  if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 0 || !(f >> t1 >> cpu)) return std::nullopt;
   return Mesure{cpu, t1 - t0};
 }
 

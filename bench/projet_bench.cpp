@@ -94,6 +94,8 @@ void BM_Lit_Projet(benchmark::State& state) {
     benchmark::DoNotOptimize(Lecture_Decoupe(chemin));
     plancher += Horloge::now() - t1;
     lecteur += t1 - t0;
+    // The benchmark's own time is the reader's alone, the floor's being only for the ratio.
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     if (!r.ok) {
       state.SkipWithError(r.message.c_str());
       break;
@@ -112,4 +114,4 @@ void BM_Lit_Projet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Lit_Projet)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lit_Projet)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);

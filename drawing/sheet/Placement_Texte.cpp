@@ -484,25 +484,25 @@ void Differes::Pose(WDessin& w) {
       }
     }
   }
-  // The box of text i at its candidate p.
-  auto boite = [&](std::size_t i, const Point& p) {
+  // The box of text i at its candidate k.
+  auto boite = [&](std::size_t i, std::size_t k) {
     const A_Poser& t = a[i];
+    const Point& p = t.candidats[k];
     if (t.cadre > 0) return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
-    const bool autrement = std::size_t(&p - t.candidats.data()) >= t.autrement;
-    const Boite& e = (autrement ? encres_autrement : encres)[i];
+    const Boite& e = (k >= t.autrement ? encres_autrement : encres)[i];
     return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
   };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
   // ends on it.
-  auto gene = [&](std::size_t i, const Point& p) {
-    return o.Gene(boite(i, p), Marge, a[i].cadre > 0 ? 0 : Ecart_Trait);
+  auto gene = [&](std::size_t i, const Boite& b) {
+    return o.Gene(b, Marge, a[i].cadre > 0 ? 0 : Ecart_Trait);
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.
   std::vector<std::size_t> ordre;
   std::vector<std::size_t> ensuite;
   for (std::size_t i = 0; i < a.size(); ++i)
-    (!a[i].candidats.empty() && gene(i, a[i].candidats.front()) == 0 ? ordre : ensuite)
+    (!a[i].candidats.empty() && gene(i, boite(i, 0)) == 0 ? ordre : ensuite)
         .push_back(i);
   // Of the others, those with fewer places to go choose first.
   std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
@@ -516,22 +516,22 @@ void Differes::Pose(WDessin& w) {
   };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];
-    const Point* choisi = nullptr;
+    std::size_t choisi = SIZE_MAX;
     int moindre = 0;
-    for (const Point& p : t.candidats) {
-      const Boite b = boite(i, p);
-      int g = gene(i, p);
-      if (std::size_t(&p - t.candidats.data()) >= t.leve) {
+    for (std::size_t k = 0; k < t.candidats.size(); ++k) {
+      const Boite b = boite(i, k);
+      int g = gene(i, b);
+      if (k >= t.leve) {
         const auto [d, a] = attache(t, b);
         g += o.Gene_Trait(d, a);
       }
-      if (!choisi || g < moindre) choisi = &p, moindre = g;
+      if (choisi == SIZE_MAX || g < moindre) choisi = k, moindre = g;
       if (g == 0) break;
     }
-    if (!choisi) continue;
-    const Point p = *choisi;
-    const Boite b = boite(i, *choisi);
-    const bool autrement = std::size_t(choisi - t.candidats.data()) >= t.autrement;
+    if (choisi == SIZE_MAX) continue;
+    const Point p = t.candidats[choisi];
+    const Boite b = boite(i, choisi);
+    const bool autrement = choisi >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
       w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
@@ -547,7 +547,7 @@ void Differes::Pose(WDessin& w) {
       }
     }
     o.Ajoute(b);
-    if (std::size_t(choisi - t.candidats.data()) >= t.leve) {
+    if (choisi >= t.leve) {
       const auto [debut, a] = attache(t, b);
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
       o.Ajoute_Trait(debut, a);

@@ -208,6 +208,21 @@ TEST_F(PlacementTexte, HeldBackTextsGoWhereTheyAreClear) {
   }
 }
 
+// Of the texts that must leave their own place, the one with fewer places to go chooses first:
+// "CC", given first, could take the one free place of "DD" and leave it nowhere to go.
+TEST_F(PlacementTexte, TheTextWithFewerPlacesChoosesFirst) {
+  f->Add_Line(0, 95, 200, 95, 0.25, 7, false, false);
+  Placement::Differes d;
+  d.Ajoute(A_Poser("CC", {{60, 100}, {143, 80}, {180, 80}}));
+  d.Ajoute(A_Poser("DD", {{20, 100}, {143, 80}}));
+  d.Pose(*f);
+  std::map<std::string, Point> poses;
+  for (const Objet_String* s : Textes()) poses[s->Texte] = {s->LPoints[0].x, s->LPoints[1].y};
+  ASSERT_EQ(poses.size(), 2u);
+  EXPECT_DOUBLE_EQ(poses["DD"].x, 143);
+  EXPECT_DOUBLE_EQ(poses["CC"].x, 180);
+}
+
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
   Placement::Differes d;
