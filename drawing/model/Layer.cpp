@@ -1,5 +1,9 @@
 #include "drawing/model/Layer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "base/Garde.h"
 #include "drawing/model/Champs.h"
 #include "drawing/model/Palette.h"
@@ -46,7 +50,10 @@ void Layer::Lit_Fichier(std::string_view ligne, double version) {
     Scale = Champs::Nombre(Champs::Champ(ligne, 2));
     int premier = 4;
     if (version >= 2) {
-      Couleur = Champs::Entier(Champs::Champ(ligne, 3));
+      // The objects a layer colours keep their colour in 32 bits: a number past them is held
+      // at their bound, as a number past 64 bits is, rather than cut when an object takes it.
+      Couleur = std::clamp<std::int64_t>(Champs::Entier(Champs::Champ(ligne, 3)), std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max());
     } else {
       Couleur = 255;
       premier = 6;

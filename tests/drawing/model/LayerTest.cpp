@@ -68,6 +68,9 @@ TEST_F(LayerTest, ReadsALineOfEitherVersion) {
       {"A\t1\t7.9\ttrue\t 1\t01", 2, "A", 1, 7, false, false, false},
       {"A\t1\t-0.5\t1\t1\t1", 2, "A", 1, 0, true, true, true},
       {"A\t12.5\t250", 2, "A", 12.5, 250, false, false, false},
+      // Past the 32 bits an object keeps a colour in: held at their bound.
+      {"A\t1\t4294967296\t1\t1\t1", 2, "A", 1, 2147483647, true, true, true},
+      {"A\t1\t-1e300\t1\t1\t1", 2, "A", 1, -2147483648LL, true, true, true},
   };
   for (const Cas& c : cas) {
     Layer l;
