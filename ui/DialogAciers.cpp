@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <string>
-
-#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
+#include "ui/DialoguesPoutre.h"
 #include "ui/Saisie.h"
 
 namespace ui {
@@ -99,9 +97,7 @@ namespace {
 // its field, rather than by the run. An empty field reads as 0. Unless `lu`, the field is not
 // read by the design and is stored as it stands.
 std::optional<int> Entier_Admis(QLineEdit* champ, Domaine::Champ c, bool lu = true) {
-  const std::string pourquoi = Domaine::Refus(c);
-  const std::optional<double> v = Nombre_Admis(
-      champ, [&](double x) { return !lu || Domaine::Admis(c, Entier(x)); }, pourquoi.c_str(), 0);
+  const std::optional<double> v = Nombre_Du_Domaine(champ, c, true, lu);
   if (!v) return std::nullopt;
   return Entier(*v);
 }

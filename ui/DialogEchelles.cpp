@@ -2,10 +2,8 @@
 
 #include <QLineEdit>
 
-#include <string>
-
-#include "records/Domaine_Poutre.h"
 #include "records/SubDessin.h"
+#include "ui/DialoguesPoutre.h"
 #include "ui/Saisie.h"
 
 namespace ui {
@@ -31,11 +29,9 @@ void DialogEchelles::Event_Open() {
 void DialogEchelles::Confirme() {
   // Both scales together. A scale of 0 flattens its curve to the axis and a negative one turns
   // it over; past the domain's bound the least effort fills the page.
-  const auto admise = [](double v) { return Domaine::Admis(Domaine::Champ::Echelle_Courbes, v); };
-  const std::string pourquoi = Domaine::Refus(Domaine::Champ::Echelle_Courbes);
-  const std::optional<double> m = Nombre_Admis(EditField1, admise, pourquoi.c_str(), 0);
+  const std::optional<double> m = Nombre_Du_Domaine(EditField1, Domaine::Champ::Echelle_Courbes);
   if (!m) return;
-  const std::optional<double> t = Nombre_Admis(EditField2, admise, pourquoi.c_str(), 0);
+  const std::optional<double> t = Nombre_Du_Domaine(EditField2, Domaine::Champ::Echelle_Courbes);
   if (!t) return;
   SubDessin::EchM = *m;
   SubDessin::EchT = *t;

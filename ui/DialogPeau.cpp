@@ -2,10 +2,8 @@
 
 #include <QLineEdit>
 
-#include <string>
-
-#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
+#include "ui/DialoguesPoutre.h"
 #include "ui/Saisie.h"
 
 namespace ui {
@@ -50,10 +48,7 @@ void DialogPeau::Confirme() {
                            Champ::Peau_Diametre, Champ::Peau_Espacement};
   std::array<int, 5> v{};
   for (int k = 0; k < 5; ++k) {
-    const Champ c = champs[k];
-    const std::string pourquoi = Domaine::Refus(c);
-    const std::optional<double> n = Nombre_Admis(
-        EditFieldPeau[k], [c](double x) { return Domaine::Admis(c, Entier(x)); }, pourquoi.c_str(), 0);
+    const std::optional<double> n = Nombre_Du_Domaine(EditFieldPeau[k], champs[k], true);
     if (!n) return;
     v[k] = Entier(*n);
   }

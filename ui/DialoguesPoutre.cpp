@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <string>
+
 #include "records/Module1.h"
 #include "ui/Images.h"
 #include "ui/Saisie.h"
@@ -55,6 +57,12 @@ bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double fact
   if (Domaine::Admis(c, valeur)) return true;
   Refuse(champ, QString::fromStdString(Domaine::Refus(c, facteur, unite)));
   return false;
+}
+
+std::optional<double> Nombre_Du_Domaine(QLineEdit* champ, Domaine::Champ c, bool entier, bool juge) {
+  const std::string pourquoi = Domaine::Refus(c);
+  return Nombre_Admis(
+      champ, [&](double x) { return !juge || Domaine::Admis(c, entier ? Entier(x) : x); }, pourquoi.c_str(), 0);
 }
 
 double Unite_Charges() {

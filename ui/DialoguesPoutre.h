@@ -49,6 +49,12 @@ const char* Unite_Force_Metre();
 // like a typed one, where the table admits 0 as "none" too.
 bool Dans_Domaine(QLineEdit* champ, Domaine::Champ c, double valeur, double facteur = 1,
                   const char* unite = nullptr);
+// The number of a field in the stored unit, judged against the domain's row `c` as it will be
+// stored (whole, the fractional part dropped, when `entier`) and refused with the row's reason;
+// an empty field reads as 0. Unless `juge`, only a text that is no number is refused: the value
+// is one the design does not read.
+std::optional<double> Nombre_Du_Domaine(QLineEdit* champ, Domaine::Champ c, bool entier = false,
+                                        bool juge = true);
 // Whether the user typed a value in the field since the window filled it, the one thing a
 // move between fields judges: a "0" typed where the window had put one counts.
 bool Tape(const QLineEdit* champ);

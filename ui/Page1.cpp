@@ -63,8 +63,13 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
   Texte("StaticText11", QString::fromUtf8("dans les valeurs d'enrobage."), 18, 269, 250, 20);
 
   const int champs[] = {0, 13, 39, 65, 91, 117, 143, 200, 226};
-  for (int i = 1; i <= 8; ++i)
-    EditField[i] = Champ(("EditField" + std::to_string(i)).c_str(), 162, champs[i], 141, 22);
+  // The strengths and covers are numbers: what is typed there takes the user's decimal
+  // separator, like those shown.
+  for (int i = 1; i <= 8; ++i) {
+    const std::string nom = "EditField" + std::to_string(i);
+    EditField[i] = i >= 4 ? Champ_Nombre(nom.c_str(), 162, champs[i], 141, 22)
+                          : Champ(nom.c_str(), 162, champs[i], 141, 22);
+  }
 
   QGroupBox* g2 = Groupe("GroupBox2", "", 162, 167, 141, 31);
   const char* fis[] = {"PP", "P", "TP"};
@@ -91,9 +96,6 @@ Page1::Page1() : Fenetre("Corvane Version 4.40", 465, 300) {
                       RadioButtonFis[2], EditField[7], EditField[8], PushButton1,
                       PushButton2, RadioButton4, RadioButton5, RadioButton6};
   for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
-  // The numbers typed take the user's decimal separator, like those shown.
-  for (int i = 4; i <= 8; ++i)
-    connect(EditField[i], &QLineEdit::editingFinished, this, [this, i] { Separateur_Affiche(EditField[i]); });
   Elargit_Les_Choix();
   Event_Open();
 }

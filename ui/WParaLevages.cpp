@@ -54,15 +54,14 @@ void WParaLevages::Confirme() {
   // the maximum not below the minimum.
   using Domaine::Champ;
   const auto dans = [](Champ c) { return [c](double v) { return Domaine::Admis(c, v); }; };
-  std::optional<double> lap;
-  if (Intact(EditField[1])) {
-    lap = Lit_Nombre(EditField[1]);
-  } else if (const auto p = Nombre_Admis(
-                 EditField[1], [](double v) { return Domaine::Admis(Champ::Levage_Part, v / 100); },
-                 "Pourcentage de 0 à 50", 0)) {
-    lap = *p / 100;
-  }
-  if (!lap) return;
+  // Untouched, the first field gives back the stored share itself; typed, a percentage. Either
+  // is judged: a share the settings brought from elsewhere is said here, not by the run.
+  const bool part = Intact(EditField[1]);
+  const auto p = Nombre_Admis(
+      EditField[1], [part](double v) { return Domaine::Admis(Champ::Levage_Part, part ? v : v / 100); },
+      "Pourcentage de 0 à 50", 0);
+  if (!p) return;
+  const double lap = part ? *p : *p / 100;
   const auto mini = Nombre_Admis(EditField[2], dans(Champ::Levage_Distance), "Longueur de 0 à 100 m", 0);
   if (!mini) return;
   const auto maxi = Nombre_Admis(EditField[3], dans(Champ::Levage_Distance), "Longueur de 0 à 100 m", 0);
@@ -80,7 +79,7 @@ void WParaLevages::Confirme() {
   if (!entre) return;
   const auto large = Nombre_Admis(EditField[5], dans(Champ::Levage_Largeur), "Largeur de 0 à 10 m", 0);
   if (!large) return;
-  Module1::PLevage_Lap = *lap;
+  Module1::PLevage_Lap = lap;
   Module1::PLevage_Lap_mini = *mini;
   Module1::PLevage_Lap_maxi = *maxi;
   Module1::PLevage_Long_maxi = *entre;

@@ -1,6 +1,7 @@
 // The project header page: its fields shown from the header and read back, its refusals, and
 // its two buttons.
 
+#include "tests/Restaure.h"
 #include "tests/ui/Pages.h"
 
 using namespace testui;
@@ -84,6 +85,28 @@ TEST_F(Page1Test, ShowsTheHeaderAndKeepsWhatIsLeftUntouched) {
   EXPECT_DOUBLE_EQ(e.Enr_lateral, 0.0275);
   EXPECT_EQ(e.Mn, 100);
   EXPECT_EQ(e.Fis, 0);
+}
+
+// The strengths and covers typed take the desktop's separator once left; the site's texts stay
+// as typed, whatever they hold.
+TEST_F(Page1Test, TypedNumbersTakeTheDesktopsSeparatorAndTextsStay) {
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  struct Cas {
+    char separateur;
+    const char *champ, *texte, *montre;
+  } const cas[] = {{'.', "EditField7", "0,03", "0.03"}, {',', "EditField8", "0.025", "0,025"},
+                   {',', "EditField4", "25.5", "25,5"}, {'.', "EditField2", "1,5", "1,5"}};
+  for (const Cas& c : cas) {
+    NumberFormat::DecimalSeparator = c.separateur;
+    Module1::Entet = std::make_shared<TEntet>();
+    QString montre;
+    Ouvre<ui::Page1>([&](QDialog& d) {
+      Tape(d, c.champ, c.texte);
+      Touche(d, c.champ, Qt::Key_Return);  // the field is left, and the page with it
+      montre = Controle<QLineEdit>(d, c.champ)->text();
+    });
+    EXPECT_EQ(montre.toStdString(), c.montre) << c.champ << " " << c.texte;
+  }
 }
 
 // A cover typed is checked against the sections of the beams typed so far, the design height

@@ -74,6 +74,20 @@ TEST_F(WParaLevagesTest, NoGreatestDistanceBetweenHooksIsRefused) {
   }
 }
 
+// Untouched, the first hook's share is judged as typed: one outside the first half of the
+// beam is refused beside its field, one inside it kept to the bit.
+TEST_F(WParaLevagesTest, AStoredShareIsJudgedThoughUntouched) {
+  for (const double part : {0.7, -0.1, 0.07}) {
+    Module1::PLevage_Lap = part;
+    seam.log.clear();
+    const int r = Ouvre<ui::WParaLevages>([&](QDialog& d) { Clique(d, "PushButton1"); });
+    const bool admise = part == 0.07;
+    EXPECT_EQ(r, admise ? QDialog::Accepted : QDialog::Rejected) << part;
+    EXPECT_EQ(seam.count("beep"), admise ? 0 : 1) << part;
+    EXPECT_EQ(Module1::PLevage_Lap, part) << part;
+  }
+}
+
 TEST_F(WParaLevagesTest, CancelEscapeAndTheCloseBoxLeaveWithoutWriting) {
   const struct {
     const char* name;
