@@ -321,10 +321,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Nb_Identique, p.Nb_identique);
   k.Valeur(Champ::Fruit, p.Fruit_g, "gauche");
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
-  // A face leans by no more than the section is high: the section's drawing has room for
-  // that much on either side, no more.
   for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
-    k.Relatif(Champ::Fruit, fruit, ou, std::fabs(fruit) <= p.Don[2],
+    k.Relatif(Champ::Fruit, fruit, ou, Fruit_Admis(fruit, p.Don[2]),
               "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h");
   for (int r = 1; r <= 10; ++r) {
     const std::string ou = Rang("charge", r);
@@ -374,12 +372,10 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
 
   // The header as a whole, then what of it depends on the beam.
   if (!k.ecart_) k.ecart_ = Hors_Domaine_Entete(e);
-  // The bars lie inside the covers: two covers leave room only when each is less than half
-  // the section.
-  const double h = p.Don[8] > 0 ? p.Don[8] : p.Don[2];
-  k.Relatif(Champ::Enrobage, e.Enr_vertical, "vertical", e.Enr_vertical < h / 2,
+  const double h = Hauteur_De_Calcul(p.Don[2], p.Don[8]);
+  k.Relatif(Champ::Enrobage, e.Enr_vertical, "vertical", Enrobage_Admis(e.Enr_vertical, h),
             "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m");
-  k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", e.Enr_lateral < p.Don[1] / 2,
+  k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", Enrobage_Admis(e.Enr_lateral, p.Don[1]),
             "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m");
   if (p.Fl_Prefa) {
     k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);

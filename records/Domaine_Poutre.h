@@ -7,6 +7,7 @@
 // value and the user can mend it.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,18 @@ std::string Refus(Champ c, double facteur = 1, const char* unite = nullptr);
 
 // Whether a trapezoidal load lies in the domain (one of no length always does).
 bool Trapeze_Admis(const TTrapeze& t);
+
+// The bounds that depend on the beam, one rule each for the entry pages and the run.
+// The height the design uses: the design height when given, else the total height.
+inline double Hauteur_De_Calcul(double hauteur, double hauteur_calcul) {
+  return hauteur_calcul > 0 ? hauteur_calcul : hauteur;
+}
+// The bars lie inside the covers: two covers leave room only when each is less than half the
+// section's side.
+inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cote / 2; }
+// A face leans by no more than the section is high: the section's drawing has room for that
+// much on either side, no more.
+inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):
 // "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".

@@ -26,9 +26,8 @@ QString Enrobage_Trop_Grand(bool vertical, double enrobage) {
   for (int i = 0; i < n; ++i) {
     const auto& p = Module1::Poutre[static_cast<std::size_t>(i)];
     if (!p) continue;
-    // The height the design uses: the design height when given.
-    const double cote = vertical ? (p->Don[8] > 0 ? p->Don[8] : p->Don[2]) : p->Don[1];
-    if (enrobage < cote / 2) continue;
+    const double cote = vertical ? Domaine::Hauteur_De_Calcul(p->Don[2], p->Don[8]) : p->Don[1];
+    if (Domaine::Enrobage_Admis(enrobage, cote)) continue;
     return QString::fromUtf8(vertical ? "Enrobage vertical inférieur à la moitié de la hauteur de la poutre "
                                       : "Enrobage latéral inférieur à la moitié de la largeur b0 de la poutre ") +
            QString::number(p->Num[0]) + QStringLiteral(", ") + Decimales(cote / 2, 3) + QStringLiteral(" m");

@@ -129,7 +129,7 @@ bool Page2::Lit_Donnees(bool quitte) {
   // batter typed before the height waits for it.
   const double h = lus[5].valeur;
   for (const Lu& f : {lus[18], lus[19]})
-    if ((quitte || (Tape(f.champ) && h > 0)) && !(std::fabs(f.valeur) <= h)) {
+    if ((quitte || (Tape(f.champ) && h > 0)) && !Domaine::Fruit_Admis(f.valeur, h)) {
       Refuse_Champ(f.champ, QStringLiteral("Fruit entre ") + Decimales(-h, 3) + QStringLiteral(" et ") +
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
@@ -178,7 +178,7 @@ bool Page2::Section_Dans_Enrobages(QLineEdit* b0, double largeur, QLineEdit* h, 
   const TEntet& e = *Module1::Entet;
   // The height the design uses, as the run takes it.
   QLineEdit* haut = calcul > 0 ? hc : h;
-  const double hh = calcul > 0 ? calcul : hauteur;
+  const double hh = Domaine::Hauteur_De_Calcul(hauteur, calcul);
   const struct {
     QLineEdit* champ;
     double cote, enrobage;
@@ -186,8 +186,7 @@ bool Page2::Section_Dans_Enrobages(QLineEdit* b0, double largeur, QLineEdit* h, 
   } cas[] = {{b0, largeur, e.Enr_lateral, "Largeur b0 supérieure à deux enrobages latéraux, soit "},
              {haut, hh, e.Enr_vertical, "Hauteur supérieure à deux enrobages verticaux, soit "}};
   for (const auto& c : cas) {
-    // Two covers leave room for the bars only when each is less than half the section.
-    if (!(quitte || Tape(c.champ)) || c.enrobage < c.cote / 2) continue;
+    if (!(quitte || Tape(c.champ)) || Domaine::Enrobage_Admis(c.enrobage, c.cote)) continue;
     Refuse_Champ(c.champ, QString::fromUtf8(c.texte) + Decimales(2 * c.enrobage, 3) + QStringLiteral(" m"));
     return false;
   }
