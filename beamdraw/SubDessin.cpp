@@ -172,15 +172,13 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
   w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
   // The value is set once the chain it belongs to is known: with the view's texts, or at once
-  // outside a view, the dimension then standing alone.
+  // outside a view, the dimension then standing alone. A dimension without a value still
+  // takes its place in its view's chain.
+  if (!valeur && !Differe) return;
   Cotes.push_back({y, x + std::min(L, 0.0), x + std::max(L, 0.0),
                    valeur ? Module1::rtoa(longueur * facteur, decimales) : std::string(),
                    Textes_Vue.size()});
-  if (!valeur) {
-    if (!Differe) Cotes.pop_back();
-    return;
-  }
-  Pose(w, {});
+  if (valeur) Pose(w, {});
 }
 
 // Two points walk the rectangle's edges in step, P down the left edge then along the bottom,

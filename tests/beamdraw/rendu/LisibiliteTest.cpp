@@ -136,7 +136,8 @@ TEST(Lisibilite, GeneratedBeamCurves) {
 
 namespace {
 // Long site names and support names, a short span between long ones or short ones, a span as
-// wide as the sheet after another, many stirrup groups.
+// wide as the sheet after another, many stirrup groups; and beams whose dimension chains crowd: a
+// beam as a new user types it, continuous runs of twenty spans.
 std::vector<Cas> Poutres_Generees() {
   return {
       {"long-site-names",
@@ -200,6 +201,25 @@ std::vector<Cas> Poutres_Generees() {
          projets_types::Nouveau_Projet();
          exemples::Ajoute_Run_Genere(12);
        }},
+      {"new-user",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 6.00, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 3.80, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P3", "P4");
+       }},
+      {"twenty-spans",
+       [] {
+         projets_types::Nouveau_Projet();
+         for (int n = 1; n <= 20; ++n)
+           exemples::Ajoute_Travee(n, n - 1, n == 20 ? 0 : n + 1, 2.5 + 0.35 * (n % 9), 0.25, 0.50, 0.20 + 0.05 * (n % 3),
+                                   0.25, 0.015 + 0.002 * (n % 4), 0.010);
+       }},
+      {"run-of-twenty",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(20);
+       }},
   };
 }
 }  // namespace
@@ -221,31 +241,6 @@ TEST(Lisibilite, EveryBarFamily) {
 }
 
 namespace {
-// Beams whose dimension chains crowd: a beam as a new user types it, a short span between
-// long ones, a continuous run of twenty spans, every bar family under tall starter bars.
-std::vector<Cas> Poutres_Cotes() {
-  return {
-      {"new-user",
-       [] {
-         projets_types::Nouveau_Projet();
-         exemples::Ajoute_Travee(1, 0, 2, 4.50, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P1", "P2");
-         exemples::Ajoute_Travee(2, 1, 3, 6.00, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P2", "P3");
-         exemples::Ajoute_Travee(3, 2, 0, 3.80, 0.25, 0.50, 0.25, 0.25, 0.020, 0.015, "P3", "P4");
-       }},
-      {"twenty-spans",
-       [] {
-         projets_types::Nouveau_Projet();
-         for (int n = 1; n <= 20; ++n)
-           exemples::Ajoute_Travee(n, n - 1, n == 20 ? 0 : n + 1, 2.5 + 0.35 * (n % 9), 0.25, 0.50, 0.20 + 0.05 * (n % 3),
-                                   0.25, 0.015 + 0.002 * (n % 4), 0.010);
-       }},
-      {"run-of-twenty", [] {
-         projets_types::Nouveau_Projet();
-         exemples::Ajoute_Run_Genere(20);
-       }},
-  };
-}
-
 // The open project's beams drawn as a run draws them, with the scales of each one's views.
 lisibilite::Echelles Dessine_Poutres() {
   lisibilite::Echelles echelles;
@@ -279,9 +274,7 @@ TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
     Pages::Lit(std::string(nom) + ".CRVN");
     Verifie_Cotes(*s.f, Dessine_Poutres(), nom);
   }
-  std::vector<Cas> cas = Poutres_Generees();
-  for (Cas& c : Poutres_Cotes()) cas.push_back(std::move(c));
-  for (const Cas& c : cas) {
+  for (const Cas& c : Poutres_Generees()) {
     Pages s;
     c.projet();
     Verifie_Cotes(*s.f, Dessine_Poutres(), c.name);
