@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Nom_Partage.h"
+#include "base/Texte_Court.h"
 #include "drawing/model/Objet_Dessin.h"
 
 class Objet_String : public Objet_Dessin {
@@ -16,7 +17,7 @@ class Objet_String : public Objet_Dessin {
   double Ep_Trait = 0;        // text size, points
   Entier_Objet Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
   Entier_Objet Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
-  std::string Texte;          // UTF-8, one line
+  Texte_Court Texte;          // UTF-8, one line
   Nom_Partage Font;           // one copy of each font name for all the texts
   Entier_Objet CLine = 0;     // palette index of the letters
   Entier_Objet CFond = 0;     // palette index of the background box

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -107,14 +108,14 @@ constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
 // `ligne` gives the font's line height.
 template <class Ligne>
-double Descente(const std::string& texte, double a, double taille, Ligne&& ligne) {
-  const bool descend = texte.find_first_of(Descendantes) != std::string::npos;
+double Descente(std::string_view texte, double a, double taille, Ligne&& ligne) {
+  const bool descend = texte.find_first_of(Descendantes) != std::string_view::npos;
   const double d = descend ? std::min(ligne() - a, 0.22 * taille) : 0;
   return std::max(d, 0.0);
 }
 
 // The box of a text `largeur` wide whose ink starts at x1.
-Boite Boite_Largeur(platform::TextMetrics& m, const std::string& texte, double x1, double largeur,
+Boite Boite_Largeur(platform::TextMetrics& m, std::string_view texte, double x1, double largeur,
                     double y, double taille) {
   const double a = m.ascent();
   return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); })};

@@ -28,7 +28,7 @@ inline Entete_Lue Lit_Entete(const WDessin& w, std::int64_t calque) {
   Entete_Lue e;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
     const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (s && s->Num_Layer == calque && s->Texte.rfind("Béton : ", 0) == 0) e.fin = i;
+    if (s && s->Num_Layer == calque && s->Texte.str().rfind("Béton : ", 0) == 0) e.fin = i;
   }
   for (std::int64_t i = 1; i < e.fin; ++i) {
     const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());

@@ -301,7 +301,7 @@ TEST(Lisibilite, ALongSupportNameStandsAtItsSupport) {
   for (const Objet_String* t : s.Objets<Objet_String>()) {
     if (t->Texte.size() < 2 || nom.find(t->Texte) == std::string::npos) continue;
     std::string& cote = lisibilite::Encre(*t).x1 < milieu ? gauche : droite;
-    cote += (cote.empty() ? "" : " ") + t->Texte;
+    cote += (cote.empty() ? "" : " ") + t->Texte.str();
   }
   EXPECT_EQ(gauche, nom);
   EXPECT_EQ(droite, nom);
@@ -327,7 +327,7 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
   std::vector<std::string> echelles;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      if (t->Num_Layer == 0 && (t->Texte.rfind("Échelle réduite", 0) == 0 || t->Texte.rfind("tranchant ", 0) == 0))
+      if (t->Num_Layer == 0 && (t->Texte.str().rfind("Échelle réduite", 0) == 0 || t->Texte.str().rfind("tranchant ", 0) == 0))
         echelles.push_back(t->Texte);
   const std::string moment = "Échelle réduite : moment 7.5 mm = 100 kNm", tranchant = "tranchant 7.5 mm = 100 kN";
   EXPECT_EQ(echelles, (std::vector<std::string>{moment, tranchant, moment, tranchant}));
@@ -357,10 +357,10 @@ TEST(Lisibilite, TheSpansOfARowShareTheirScale) {
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) textes.push_back(t);
   std::vector<Bloc> blocs;
   for (const Objet_String* t : textes)
-    if (t->Texte.rfind("Travée n°", 0) == 0) blocs.push_back({t->Num_Layer, t->LPoints[0].x, t->LPoints[1].y, ""});
+    if (t->Texte.str().rfind("Travée n°", 0) == 0) blocs.push_back({t->Num_Layer, t->LPoints[0].x, t->LPoints[1].y, ""});
   ASSERT_EQ(blocs.size(), 2u);
   for (const Objet_String* t : textes)
-    if (t->Texte.rfind("Échelle réduite", 0) == 0)
+    if (t->Texte.str().rfind("Échelle réduite", 0) == 0)
       for (Bloc& b : blocs)
         if (b.calque == t->Num_Layer && std::abs(b.x - t->LPoints[0].x) < 0.5 && t->LPoints[1].y > b.y &&
             t->LPoints[1].y < b.y + 200)
