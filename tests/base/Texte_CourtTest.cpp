@@ -83,14 +83,18 @@ TEST(Texte_Court, CopiesMovesAndSelfAssignment) {
       a = b;
       EXPECT_EQ(a, d.texte);
       EXPECT_EQ(b, d.texte);
-      if (!b.empty()) EXPECT_NE(static_cast<const void*>(a.data()), b.data());
+      if (!b.empty()) {
+        EXPECT_NE(static_cast<const void*>(a.data()), b.data());
+      }
 
       Texte_Court source = b, cible = c.texte;
       const void* octets = source.data();
       cible = std::move(source);
       EXPECT_EQ(cible, d.texte);
       EXPECT_TRUE(source.empty());
-      if (!Dedans(cible)) EXPECT_EQ(static_cast<const void*>(cible.data()), octets);
+      if (!Dedans(cible)) {
+        EXPECT_EQ(static_cast<const void*>(cible.data()), octets);
+      }
       Texte_Court construit(std::move(cible));
       EXPECT_EQ(construit, d.texte);
       EXPECT_TRUE(cible.empty());
