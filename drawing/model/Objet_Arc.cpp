@@ -80,7 +80,7 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t
       g.setForeColor(trait);
     }
 
-    const bool pointille = Trait_Style::Tirete(IsPointille, SPointille, zoom);
+    const bool pointille = Trait_Style::Tirete(IsPointille, SPointille.get(), zoom);
     if (pointille) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
 
     if (p < 2) {
@@ -177,7 +177,7 @@ void Objet_Arc::DoFichier_Texte2(FluxTexte& flux) {
     flux.Reel(LPoints.at(2).x);
     flux.Entier(CFond);
     flux.Booleen(Rempli);
-    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Part_Rare.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/TPointille.h"
 
@@ -18,7 +19,7 @@ class Objet_Arc : public Objet_Dessin {
   double Ep_Trait = 0;                     // pen width, points
   std::int64_t CLine = 0;                  // palette index of the outline
   std::int64_t CFond = 0;                  // palette index of the pie
-  std::shared_ptr<TPointille> SPointille;  // kept once made, even when the dashes are off
+  Part_Rare<TPointille> SPointille;  // kept once made, even when the dashes are off
   std::int64_t Option1 = 0;                // carried, never read
 
   // The arc cut into chords within 0.1 device unit of the curve: the pie first when filled,
@@ -26,7 +27,7 @@ class Objet_Arc : public Objet_Dessin {
   void Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) override;
 
  protected:
-  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille; }
+  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille.partage(); }
   bool DoRIsPointille() override { return IsPointille; }
   void DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) override;
   void DoARempli(bool rempli) override { Rempli = rempli; }

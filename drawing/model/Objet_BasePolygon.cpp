@@ -158,7 +158,7 @@ void Objet_BasePolygon::Ecrit_Enregistrement(FluxTexte& flux, std::string_view c
     flux.Reel(p.x);
     flux.Reel(p.y);
   }
-  Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+  Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
 }
 
 std::int64_t Objet_BasePolygon::Arete_Touchee(std::span<const Point> points, double x, double y,

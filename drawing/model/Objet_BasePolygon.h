@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing/model/Geometrie_Polygone_Objets.h"
+#include "base/Part_Rare.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
@@ -25,7 +26,7 @@ class Objet_BasePolygon : public Objet_Dessin {
   std::int64_t CFond = 0;       // fill colour, palette index
   // The dash pattern: made by the first AISPointille that switches dashing on, then changed in
   // place, never dropped; always present while IsPointille is True.
-  std::shared_ptr<TPointille> SPointille;
+  Part_Rare<TPointille> SPointille;
 
   // Drops each vertex equal (within 1e-7 on both axes) to the one before it, walking from the
   // end, so a run of repeats shrinks to its first member. The box is left as it is.
@@ -39,7 +40,7 @@ class Objet_BasePolygon : public Objet_Dessin {
   Objet_BasePolygon& operator=(const Objet_BasePolygon& autre);
 
   // ---- Style answers (no redraw, no new box) --------------------------------------------------
-  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille; }
+  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille.partage(); }
   bool DoRIsPointille() override { return IsPointille; }
   void DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) override;
   void DoARempli(bool rempli) override { Rempli = rempli; }

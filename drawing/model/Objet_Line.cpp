@@ -99,7 +99,7 @@ void Objet_Line::Dessine_Corps(platform::Graphics& g, std::int64_t deltax, std::
   const Point p1 = LPoints.at(1);
   const double h = w / 2;
 
-  const bool pointille = Trait_Style::Tirete(IsPointille, SPointille, zoom);
+  const bool pointille = Trait_Style::Tirete(IsPointille, SPointille.get(), zoom);
   if (pointille) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
 
   double sx = (p0.x + deltax) * zoom, sy = (p0.y + deltay) * zoom;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Part_Rare.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/TFleche.h"
 #include "drawing/model/TPointille.h"
@@ -14,15 +15,15 @@ class Objet_Line : public Objet_Dessin {
   bool IsPointille = false;                // drawn dashed (then SPointille is set)
   double Ep_Trait = 0;                     // pen width, points
   Entier_Objet CLine = 0;                  // palette index
-  std::shared_ptr<TPointille> SPointille;  // kept once made, even when the dashes are off
-  std::shared_ptr<TFleche> Fleche;         // end marks of both ends; none = no mark
+  Part_Rare<TPointille> SPointille;        // kept once made, even when the dashes are off
+  Part_Rare<TFleche> Fleche;               // end marks of both ends; none = no mark
 
   // Body in the line's colour, width and dashes, square or round ends as the active sheet
   // asks, then the end marks over it.
   void Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) override;
 
  protected:
-  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille; }
+  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille.partage(); }
   bool DoRIsPointille() override { return IsPointille; }
   void DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) override;
   void DoACLine(std::int64_t couleur) override { CLine = couleur; }

@@ -35,7 +35,7 @@ void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
       const auto b = Trait_Style::SurEcran(*this, deltax, deltay, zoom);
       g.fillOval(b.x, b.y, b.largeur, b.hauteur);
     }
-    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, zoom);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille.get(), zoom);
 
     const double cx = (Min_x + Max_x) / 2 + ox, cy = (Min_y + Max_y) / 2 + oy;
     const double a = (Max_x - Min_x) / 2, b = (Max_y - Min_y) / 2;
@@ -97,7 +97,7 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 void Objet_Oval::DoFichier_Texte2(FluxTexte& flux) {
   Garde("Objet_Oval:Fichier_Texte2", [&] {
     Trait_Style::EcritBoite(flux, "3", Ep_Trait, CLine, CFond, Rempli, *this);
-    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
   });
 }
 

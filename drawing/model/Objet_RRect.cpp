@@ -112,8 +112,8 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64
     const double yt = (Min_y + oy + ry) * z, yb = (Max_y + oy - ry) * z;
     const double Rx = rx * z, Ry = ry * z;
 
-    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille, z);
-    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(SPointille);
+    const bool tirete = Trait_Style::Tirete(IsPointille, SPointille.get(), z);
+    if (tirete) Dessine_Pointille::Init_Dessin_Pointille(*SPointille);
     const Trace trace{g, z, d, tirete};
     const double v = z > 1 ? 0.044 / z : 0.044;
 
@@ -194,7 +194,7 @@ void Objet_RRect::DoFichier_Texte2(FluxTexte& flux) {
     Trait_Style::EcritBoite(flux, "4", Ep_Trait, CLine, CFond, Rempli, *this);
     flux.Reel(Diam1);
     flux.Reel(Diam2);
-    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
   });
 }
 

@@ -24,7 +24,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
       const auto b = Trait_Style::SurEcran(*this, deltax, deltay, zoom);
       g.fillRect(b.x, b.y, b.largeur, b.hauteur);
     }
-    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, zoom);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille.get(), zoom);
 
     // The corners come from the points, in either order, not from the box.
     const double x0 = (LPoints.at(0).x + ox) * zoom, x1 = (LPoints.at(1).x + ox) * zoom;
@@ -76,7 +76,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_
 void Objet_Rect::DoFichier_Texte2(FluxTexte& flux) {
   Garde("Objet_Rect:Fichier_Texte2", [&] {
     Trait_Style::EcritBoite(flux, "2", Ep_Trait, CLine, CFond, Rempli, *this);
-    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Part_Rare.h"
 #include "drawing/model/Objet_4Poignees.h"
 #include "drawing/model/TPointille.h"
 
@@ -17,12 +18,12 @@ class Objet_Rect : public Objet_4Poignees {
   Entier_Objet CLine = 0;   // outline colour, palette index
   Entier_Objet CFond = 0;   // fill colour, palette index
   // Kept when the dashes are switched off, so that switching them on reuses it.
-  std::shared_ptr<TPointille> SPointille;
+  Part_Rare<TPointille> SPointille;
 
   void Dessine(platform::Graphics& g, std::int64_t deltax, std::int64_t deltay, double zoom) override;
 
  protected:
-  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille; }
+  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille.partage(); }
   bool DoRIsPointille() override { return IsPointille; }
   void DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) override;
   void DoARempli(bool rempli) override { Rempli = rempli; }

@@ -47,7 +47,7 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t deltax, std::int
     const double ox = static_cast<double>(deltax), oy = static_cast<double>(deltay);
     std::vector<double> xy;  // one point list for the whole pass
     xy.reserve(42);
-    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille, z);
+    const bool tirete = Trait_Style::Contour(g, CLine, IsPointille, SPointille.get(), z);
     const double w = Trait_Style::Largeur(Ep_Trait, z);
     // The sheet being drawn decides the pen ends; without one, the style's default does.
     const bool rond =
@@ -126,7 +126,7 @@ void Objet_Texture::DoFichier_Texte2(FluxTexte& flux) {
       flux.Reel(Tabx[i]);
       flux.Reel(Taby.at(i));
     }
-    Trait_Style::EcritFin(flux, IsPointille, SPointille, *this);
+    Trait_Style::EcritFin(flux, IsPointille, SPointille.get(), *this);
   });
 }
 

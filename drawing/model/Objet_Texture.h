@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Part_Rare.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/TPointille.h"
 
@@ -20,7 +21,7 @@ class Objet_Texture : public Objet_Dessin {
   bool IsPointille = false;
   std::int64_t CLine = 7;   // palette index
   double Ep_Trait = 0;      // pen width, points
-  std::shared_ptr<TPointille> SPointille;
+  Part_Rare<TPointille> SPointille;
   std::vector<double> Tabx;  // x of the segment ends, points
   std::vector<double> Taby;  // y of the segment ends, points
 
@@ -30,7 +31,7 @@ class Objet_Texture : public Objet_Dessin {
 
  protected:
   void DoFichier_Texte2(FluxTexte& flux) override;
-  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille; }
+  std::shared_ptr<TPointille> DoRSPointille() override { return SPointille.partage(); }
   bool DoRIsPointille() override { return IsPointille; }
   void DoAISPointille(bool pointille, double dl1, double de1, double dl2, double de2) override;
   void DoACLine(std::int64_t couleur) override { CLine = couleur; }

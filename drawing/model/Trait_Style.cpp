@@ -15,7 +15,7 @@ platform::Color Couleur(std::int64_t index) {
   return WDModule1::mColors.at(static_cast<std::size_t>(index));
 }
 
-void Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool pointille, double dl1,
+void Pointille(bool& isPointille, Part_Rare<TPointille>& motif, bool pointille, double dl1,
                double de1, double dl2, double de2) {
   if (!pointille) {
     isPointille = false;
@@ -26,17 +26,17 @@ void Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool point
   isPointille = true;
 }
 
-bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double zoom) {
+bool Tirete(bool isPointille, const TPointille* motif, double zoom) {
   if (!isPointille) return false;
   if (!motif) throw Error_Crash::NilObjectException("dashed object without a dash pattern");
   return !motif->TropPetit(zoom);
 }
 
 bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
-             const std::shared_ptr<TPointille>& motif, double zoom) {
+             const TPointille* motif, double zoom) {
   g.setForeColor(Couleur(cLine));
   const bool tirete = Tirete(isPointille, motif, zoom);
-  if (tirete) Dessine_Pointille::Init_Dessin_Pointille(motif);
+  if (tirete) Dessine_Pointille::Init_Dessin_Pointille(*motif);
   return tirete;
 }
 
@@ -75,7 +75,7 @@ void EcritBoite(FluxTexte& flux, std::string_view code, double epTrait, std::int
   flux.Booleen(rempli);
 }
 
-void EcritFin(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif,
+void EcritFin(FluxTexte& flux, bool isPointille, const TPointille* motif,
               const Objet_Dessin& objet) {
   if (isPointille) {
     if (!motif) throw Error_Crash::NilObjectException("dashed object without a dash pattern");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Part_Rare.h"
 #include "drawing/model/TPointille.h"
 #include "platform/core/Graphics.h"
 
@@ -19,17 +20,17 @@ namespace Trait_Style {
 platform::Color Couleur(std::int64_t index);
 
 // Switching dashes off keeps the pattern, so that switching them on again reuses it.
-void Pointille(bool& isPointille, std::shared_ptr<TPointille>& motif, bool pointille, double dl1,
+void Pointille(bool& isPointille, Part_Rare<TPointille>& motif, bool pointille, double dl1,
                double de1, double dl2, double de2);
 
 // Whether the outline is drawn dashed at this zoom: dashed, and one gap at least a device unit
 // long. A dashed object without a pattern is a run-time failure.
-bool Tirete(bool isPointille, const std::shared_ptr<TPointille>& motif, double zoom);
+bool Tirete(bool isPointille, const TPointille* motif, double zoom);
 
 // Takes the outline colour and, when the outline is drawn dashed at this zoom, loads the
 // pattern; whether it is drawn dashed.
 bool Contour(platform::Graphics& g, std::int64_t cLine, bool isPointille,
-             const std::shared_ptr<TPointille>& motif, double zoom);
+             const TPointille* motif, double zoom);
 
 // The pen width on the device: never thinner than one unit.
 double Largeur(double epTrait, double zoom);
@@ -52,7 +53,7 @@ void EcritBoite(FluxTexte& flux, std::string_view code, double epTrait, std::int
                 std::int64_t cFond, bool rempli, const Objet_Dessin& objet);
 
 // The dash block, the group block, "0" and the layer, as every object record ends.
-void EcritFin(FluxTexte& flux, bool isPointille, const std::shared_ptr<TPointille>& motif,
+void EcritFin(FluxTexte& flux, bool isPointille, const TPointille* motif,
               const Objet_Dessin& objet);
 
 }  // namespace Trait_Style

@@ -197,7 +197,7 @@ TEST_F(WDessinCreationTest, DashingChangesOnlyADrawingObjectThatHasAPattern) {
 TEST_F(WDessinCreationTest, EmptyingTheSheetReleasesItsObjectsOnceNothingElseHoldsThem) {
   const auto fleche = [&](int i) {
     f->Add_Line(i, 0, i + 10, 0, 1, 7, true, false);
-    return std::weak_ptr<TFleche>(Dernier<Objet_Line>().Fleche);
+    return std::weak_ptr<TFleche>(Dernier<Objet_Line>().Fleche.partage());
   };
   std::vector<std::weak_ptr<TFleche>> fleches;
   for (int i = 0; i < 300; ++i) fleches.push_back(fleche(i));
