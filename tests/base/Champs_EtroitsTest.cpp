@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Entier_Etroit.h"
@@ -65,6 +66,26 @@ TEST(Nom_Partage, ManyNamesKeepTheirCopies) {
     }
   ajout.join();
   EXPECT_EQ(Nom_Partage("autre 5").str(), "autre 5");
+}
+
+// A field declared to hold its bound keeps a value past its range at the nearest bound, never
+// cut into another value.
+TEST(Entier_Etroit, FieldHeldAtTheBoundKeepsOutOfRangeValuesThere) {
+  using Borne = Entier_Etroit<std::int16_t, Hors_Plage::Borne>;
+  static_assert(sizeof(Borne) == 2);
+  const std::pair<std::int64_t, std::int64_t> cas[] = {
+      {0, 0}, {-32768, -32768}, {32767, 32767}, {32768, 32767}, {65538, 32767}, {-65535, -32768},
+      {INT64_MAX, 32767}, {INT64_MIN, -32768}};
+  for (auto [donne, garde] : cas) {
+    Borne b = donne;
+    EXPECT_EQ(b, garde) << donne;
+    b = 1;
+    b = donne;
+    EXPECT_EQ(b, garde) << donne;
+  }
+  Borne b = 32767;
+  b += 5;
+  EXPECT_EQ(b, 32767);
 }
 
 // The field reads as the 64-bit integer it replaces: negative values come back, and sums and
