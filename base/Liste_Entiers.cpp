@@ -19,13 +19,10 @@ Liste_Entiers::Liste_Entiers(size_type n, std::int64_t valeur) {
   Remplace(valeurs.data(), n);
 }
 
-Liste_Entiers::Liste_Entiers(const Liste_Entiers& autre) {
-  if (autre.mot_ == 0 || autre.Seul()) {
-    mot_ = autre.mot_;
-  } else {
-    Entete* b = autre.Tas();
-    Remplace(Valeurs(b), b->taille);
-  }
+void Liste_Entiers::Copie_Bloc(const Liste_Entiers& autre) {
+  mot_ = 0;  // until the block is made: the other's is not this list's to free
+  Entete* b = autre.Tas();
+  Remplace(Valeurs(b), b->taille);
 }
 
 Liste_Entiers& Liste_Entiers::operator=(const Liste_Entiers& autre) {
@@ -68,16 +65,12 @@ void Liste_Entiers::Remplace(const std::int64_t* valeurs, std::size_t n) {
   }
 }
 
-void Liste_Entiers::Libere() {
-  if (mot_ != 0 && !Seul()) ::operator delete(Tas(), Octets(Tas()->capacite));
-}
+void Liste_Entiers::Libere_Bloc() { ::operator delete(Tas(), Octets(Tas()->capacite)); }
 
-void Liste_Entiers::Ecrit(size_type i, std::int64_t v) {
+void Liste_Entiers::Ecrit_Ailleurs(size_type i, std::int64_t v) {
   assert(i < size());
   if (!Seul()) {
     Valeurs(Tas())[i] = v;
-  } else if (Tient(v)) {
-    mot_ = Code(v);
   } else {
     mot_ = reinterpret_cast<std::uintptr_t>(Nouveau_Bloc(1, &v, 1));
   }

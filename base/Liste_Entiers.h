@@ -47,9 +47,17 @@ class Liste_Entiers {
 
   Liste_Entiers() = default;
   Liste_Entiers(size_type n, std::int64_t valeur);
-  Liste_Entiers(std::initializer_list<std::int64_t> valeurs) { Remplace(valeurs.begin(), valeurs.size()); }
+  // Every object is made with one group number: that path stays inline.
+  Liste_Entiers(std::initializer_list<std::int64_t> valeurs) {
+    if (valeurs.size() == 1 && Tient(*valeurs.begin()))
+      mot_ = Code(*valeurs.begin());
+    else
+      Remplace(valeurs.begin(), valeurs.size());
+  }
   Liste_Entiers(const std::vector<std::int64_t>& valeurs) { Remplace(valeurs.data(), valeurs.size()); }
-  Liste_Entiers(const Liste_Entiers& autre);
+  Liste_Entiers(const Liste_Entiers& autre) : mot_(autre.mot_) {
+    if (Au_Tas()) Copie_Bloc(autre);
+  }
   Liste_Entiers(Liste_Entiers&& autre) noexcept : mot_(autre.mot_) { autre.mot_ = 0; }
   ~Liste_Entiers() { Libere(); }
 
@@ -113,6 +121,7 @@ class Liste_Entiers {
     return (std::uintptr_t{static_cast<std::uint32_t>(static_cast<std::int32_t>(v))} << 32) | 1u;
   }
   bool Seul() const { return (mot_ & 1u) != 0; }
+  bool Au_Tas() const { return mot_ != 0 && !Seul(); }
   std::int64_t Valeur_Seule() const { return static_cast<std::int32_t>(mot_ >> 32); }
   Entete* Tas() const { return reinterpret_cast<Entete*>(mot_); }
   static std::int64_t* Valeurs(Entete* b) { return reinterpret_cast<std::int64_t*>(b + 1); }
@@ -121,11 +130,22 @@ class Liste_Entiers {
     assert(i < size());
     return Seul() ? Valeur_Seule() : Valeurs(Tas())[i];
   }
-  void Ecrit(size_type i, std::int64_t v);
+  void Ecrit(size_type i, std::int64_t v) {
+    if (Seul() && Tient(v))
+      mot_ = Code(v);
+    else
+      Ecrit_Ailleurs(i, v);
+  }
+  void Ecrit_Ailleurs(size_type i, std::int64_t v);
   // A block for `capacite` values holding the given `n` ones.
   static Entete* Nouveau_Bloc(std::size_t capacite, const std::int64_t* valeurs, std::size_t n);
   void Remplace(const std::int64_t* valeurs, std::size_t n);
-  void Libere();
+  void Libere() {
+    if (Au_Tas()) Libere_Bloc();
+  }
+  void Libere_Bloc();
+  // Gives this list, which holds the other's word, a block of its own.
+  void Copie_Bloc(const Liste_Entiers& autre);
   [[noreturn]] void Hors_Limites(size_type i) const;
 
   std::uintptr_t mot_ = 0;
