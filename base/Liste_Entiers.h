@@ -32,6 +32,7 @@ class Liste_Entiers {
       liste_->Ecrit(i_, v);
       return *this;
     }
+    Reference(const Reference&) = default;
     // Copies the number, as an int64_t& would, never the reference.
     Reference& operator=(const Reference& autre) { return *this = static_cast<std::int64_t>(autre); }
     friend std::ostream& operator<<(std::ostream& os, const Reference& r) {
