@@ -1,40 +1,58 @@
 #pragma once
 // A name that many objects hold, such as a text's font: one copy of each distinct name for the
-// whole program, each holder a pointer to it. A drawing holds hundreds of thousands of texts
-// in a handful of fonts; a string each was 32 bytes a text.
+// whole program, each holder the 32-bit number of its copy. A drawing holds hundreds of
+// thousands of texts in a handful of fonts; a string each was 32 bytes a text, a pointer 8.
 //
 // It reads as a const std::string (it converts to one, and to a string_view) and takes any
 // string by assignment. The names are kept until the program ends: there are as many as the
 // distinct names ever given, a few fonts.
+//
+// The copies live in chunks of a fixed size, each allocated once and never moved, found through
+// a directory of fixed size: a name's address never changes, and a name is read without a lock
+// while another thread adds one.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 class Nom_Partage {
  public:
-  Nom_Partage() : nom_(&Vide()) {}
-  Nom_Partage(std::string_view nom) : nom_(Interne(nom)) {}
+  Nom_Partage() : numero_(Vide()) {}
+  Nom_Partage(std::string_view nom) : numero_(Interne(nom)) {}
   Nom_Partage(const std::string& nom) : Nom_Partage(std::string_view(nom)) {}
   Nom_Partage(const char* nom) : Nom_Partage(std::string_view(nom)) {}
 
-  const std::string& str() const { return *nom_; }
-  operator const std::string&() const { return *nom_; }
-  operator std::string_view() const { return *nom_; }
-  const char* c_str() const { return nom_->c_str(); }
-  std::size_t size() const { return nom_->size(); }
-  bool empty() const { return nom_->empty(); }
+  const std::string& str() const { return Nom(numero_); }
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
+  const char* c_str() const { return str().c_str(); }
+  std::size_t size() const { return str().size(); }
+  bool empty() const { return str().empty(); }
 
   // One copy a name: equal names are the same copy.
-  friend bool operator==(const Nom_Partage& a, const Nom_Partage& b) { return a.nom_ == b.nom_; }
-  friend bool operator==(const Nom_Partage& a, std::string_view b) { return *a.nom_ == b; }
-  friend bool operator==(const Nom_Partage& a, const std::string& b) { return *a.nom_ == b; }
-  friend bool operator==(const Nom_Partage& a, const char* b) { return *a.nom_ == b; }
-  friend std::ostream& operator<<(std::ostream& os, const Nom_Partage& n) { return os << *n.nom_; }
+  friend bool operator==(const Nom_Partage& a, const Nom_Partage& b) { return a.numero_ == b.numero_; }
+  friend bool operator==(const Nom_Partage& a, std::string_view b) { return a.str() == b; }
+  friend bool operator==(const Nom_Partage& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const Nom_Partage& a, const char* b) { return a.str() == b; }
+  friend std::ostream& operator<<(std::ostream& os, const Nom_Partage& n) { return os << n.str(); }
+
+  static constexpr std::uint32_t Taille_Morceau = 256;       // names a chunk
+  static constexpr std::uint32_t Nombre_Morceaux = 1u << 14;  // chunks at most: 4 194 304 names
 
  private:
-  static const std::string& Vide();
-  static const std::string* Interne(std::string_view nom);
+  static std::uint32_t Vide();
+  static std::uint32_t Interne(std::string_view nom);
+  static const std::string& Nom(std::uint32_t n) {
+    return Morceaux_[n / Taille_Morceau].load(std::memory_order_acquire)[n % Taille_Morceau];
+  }
 
-  const std::string* nom_;
+  // Zero until a chunk is made; set once, under the table's lock, before any of its numbers is
+  // handed out. Constant-initialized, so it is there before any static constructor runs.
+  static inline std::atomic<const std::string*> Morceaux_[Nombre_Morceaux]{};
+
+  std::uint32_t numero_;
 };
+
+static_assert(sizeof(Nom_Partage) == 4);

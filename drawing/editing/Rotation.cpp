@@ -18,7 +18,7 @@ namespace {
 void Convertit(WDessin& f, std::int64_t k) {
   Objet_Dessin& o = *f.Liste_Objet.at(static_cast<std::size_t>(k));
   const bool groupe = o.IsGrouped;
-  const std::int64_t numero = o.Num_Group.empty() ? 0 : o.Num_Group[0];
+  const std::int64_t numero = o.Num_Group.empty() ? std::int64_t{0} : o.Num_Group[0];
   if (dynamic_cast<const Objet_Rect*>(&o))
     f.DoConvertRectToPolygon(k);
   else if (dynamic_cast<const Objet_RRect*>(&o))

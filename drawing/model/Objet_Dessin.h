@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/Entier_Etroit.h"
+#include "base/Liste_Entiers.h"
 #include "base/Petit_Vecteur.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
@@ -49,8 +50,8 @@ class Objet_Dessin {
   double Max_y = 0;           // Min_y is the top edge)
   double Min_x = 0;
   double Min_y = 0;
-  // The group numbers; only the first is used. Kept in the object itself.
-  Petit_Vecteur<std::int64_t, 1> Num_Group = Petit_Vecteur<std::int64_t, 1>(1, 0);
+  // The group numbers; only the first is used. One small number is kept in the list's own word.
+  Liste_Entiers Num_Group = {0};
   // Small numbers kept in 32 bits, so that they and the bools share two words: a run holds a
   // million objects.
   Entier_Objet Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers

@@ -11,17 +11,23 @@
 #include "base/Texte_Court.h"
 #include "drawing/model/Objet_Dessin.h"
 
+// A text's style or alignment code, 0 to 9: in 16 bits, a value given past them held at the bound
+// (never cut into a valid code).
+using Option_Texte = Entier_Etroit<std::int16_t, Hors_Plage::Borne>;
+
 class Objet_String : public Objet_Dessin {
  public:
+  // Widest fields first, so that the text packs with no hole: a run holds hundreds of
+  // thousands of texts. Rempli shares the base's last word.
   bool Rempli = false;        // a background box in CFond under the text
   double Ep_Trait = 0;        // text size, points
-  Entier_Objet Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
-  Entier_Objet Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
+  double RotAngle = 0;        // degrees
   Texte_Court Texte;          // UTF-8, one line
   Nom_Partage Font;           // one copy of each font name for all the texts
   Entier_Objet CLine = 0;     // palette index of the letters
   Entier_Objet CFond = 0;     // palette index of the background box
-  double RotAngle = 0;        // degrees
+  Option_Texte Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
+  Option_Texte Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
 
   // Places the text by its anchor (x, y) on the baseline and its alignment Option2, measuring
   // Texte in Font at the given size and style with the installed text measurement. The caller

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "base/Entier_Etroit.h"
 #include "base/Nom_Partage.h"
@@ -36,6 +38,54 @@ TEST(Nom_Partage, KeepsOneCopyOfEachName) {
   EXPECT_EQ(Nom_Partage(longue).str(), longue);
   EXPECT_FALSE(Nom_Partage(longue) == a);
   EXPECT_EQ(std::string_view(Nom_Partage("Times")), "Times");
+}
+
+// Names past the first chunks of the table keep their own copy at a stable address, and read
+// back while another thread adds names.
+TEST(Nom_Partage, ManyNamesKeepTheirCopies) {
+  static_assert(sizeof(Nom_Partage) == 4);
+  constexpr int nombre = 3 * Nom_Partage::Taille_Morceau + 17;
+  std::vector<Nom_Partage> noms;
+  std::vector<const std::string*> adresses;
+  for (int i = 0; i < nombre; ++i) {
+    noms.emplace_back("police " + std::to_string(i));
+    adresses.push_back(&noms.back().str());
+  }
+  std::thread ajout([] {
+    for (int i = 0; i < nombre; ++i) Nom_Partage("autre " + std::to_string(i));
+  });
+  for (int tour = 0; tour < 3; ++tour)
+    for (int i = 0; i < nombre; ++i) {
+      const std::string attendu = "police " + std::to_string(i);
+      ASSERT_EQ(noms[i].str(), attendu);
+      ASSERT_EQ(&Nom_Partage(attendu).str(), adresses[i]);
+      ASSERT_EQ(Nom_Partage(attendu), noms[i]);
+      if (i > 0) {
+        ASSERT_FALSE(noms[i] == noms[i - 1]);
+      }
+    }
+  ajout.join();
+  EXPECT_EQ(Nom_Partage("autre 5").str(), "autre 5");
+}
+
+// A field declared to hold its bound keeps a value past its range at the nearest bound, never
+// cut into another value.
+TEST(Entier_Etroit, FieldHeldAtTheBoundKeepsOutOfRangeValuesThere) {
+  using Borne = Entier_Etroit<std::int16_t, Hors_Plage::Borne>;
+  static_assert(sizeof(Borne) == 2);
+  const std::pair<std::int64_t, std::int64_t> cas[] = {
+      {0, 0}, {-32768, -32768}, {32767, 32767}, {32768, 32767}, {65538, 32767}, {-65535, -32768},
+      {INT64_MAX, 32767}, {INT64_MIN, -32768}};
+  for (auto [donne, garde] : cas) {
+    Borne b = donne;
+    EXPECT_EQ(b, garde) << donne;
+    b = 1;
+    b = donne;
+    EXPECT_EQ(b, garde) << donne;
+  }
+  Borne b = 32767;
+  b += 5;
+  EXPECT_EQ(b, 32767);
 }
 
 // The field reads as the 64-bit integer it replaces: negative values come back, and sums and

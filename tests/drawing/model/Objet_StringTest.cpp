@@ -86,6 +86,8 @@ TEST_F(TexteTest, AlignmentPlacesTheMeasuredRectangleAboutTheAnchor) {
     Args attendu;
   } cas[] = {
       {0, {100, 42, 140, 50}}, {1, {80, 42, 120, 50}}, {2, {60, 42, 100, 50}}, {3, {100, 42, 140, 50}},
+      // Past the field's 16 bits: held at the bound, never cut into 2 or 1.
+      {65538, {100, 42, 140, 50}}, {-65535, {100, 42, 140, 50}},
   };
   for (const Cas& c : cas) EXPECT_EQ(points(*texte(c.code)), c.attendu) << "code " << c.code;
 
@@ -316,15 +318,21 @@ TEST_F(TexteTest, StyleCodeSetsBoldItalicUnderline) {
     std::int64_t code;
     Args biu;
   } cas[] = {{0, {0, 0, 0}}, {1, {0, 0, 0}}, {2, {1, 0, 0}},  {3, {0, 1, 0}},  {4, {0, 0, 1}},  {5, {1, 1, 0}},
-             {6, {1, 0, 1}}, {7, {0, 1, 1}}, {8, {0, 0, 0}}, {9, {1, 1, 1}}, {10, {0, 0, 0}}, {-1, {0, 0, 0}}};
+             {6, {1, 0, 1}}, {7, {0, 1, 1}}, {8, {0, 0, 0}}, {9, {1, 1, 1}}, {10, {0, 0, 0}}, {-1, {0, 0, 0}},
+             {65538, {0, 0, 0}}, {-65527, {0, 0, 0}}};
   for (const Cas& c : cas) {
     auto s = texte();
-    s->Option1 = c.code;
+    s->AOption1(c.code);
     g.clear();
     s->Dessine(g, 0, 0, 1);
     const Args a = g.named("drawTextShape").at(0).args;
     EXPECT_EQ(Args(a.begin() + 6, a.begin() + 9), c.biu) << "code " << c.code;
   }
+  auto s = texte();
+  s->AOption1(1 << 20);
+  s->AOption2(-(1 << 20));
+  EXPECT_EQ(s->Option1, 32767);
+  EXPECT_EQ(s->Option2, -32768);
 }
 
 TEST_F(TexteTest, SmallTextIsAGreyBoxAndTheBackgroundIsOneColour) {
