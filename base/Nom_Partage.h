@@ -1,21 +1,18 @@
 #pragma once
 // A name that many objects hold, such as a text's font: one copy of each distinct name for the
 // whole program, each holder the 32-bit number of its copy. A drawing holds hundreds of
-// thousands of texts in a handful of fonts; a string each was 32 bytes a text, a pointer 8.
+// thousands of texts in a handful of fonts; a string each was 32 bytes a text.
 //
 // It reads as a const std::string (it converts to one, and to a string_view) and takes any
 // string by assignment. The names are kept until the program ends: there are as many as the
 // distinct names ever given, a few fonts.
-//
-// The copies live in chunks of a fixed size, each allocated once and never moved, found through
-// a directory of fixed size: a name's address never changes, and a name is read without a lock
-// while another thread adds one.
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "base/Table_Partagee.h"
 
 class Nom_Partage {
  public:
@@ -38,19 +35,11 @@ class Nom_Partage {
   friend bool operator==(const Nom_Partage& a, const char* b) { return a.str() == b; }
   friend std::ostream& operator<<(std::ostream& os, const Nom_Partage& n) { return os << n.str(); }
 
-  static constexpr std::uint32_t Taille_Morceau = 256;       // names a chunk
-  static constexpr std::uint32_t Nombre_Morceaux = 1u << 14;  // chunks at most: 4 194 304 names
-
  private:
+  using Table = Table_Partagee<std::string, std::string_view>;
   static std::uint32_t Vide();
   static std::uint32_t Interne(std::string_view nom);
-  static const std::string& Nom(std::uint32_t n) {
-    return Morceaux_[n / Taille_Morceau].load(std::memory_order_acquire)[n % Taille_Morceau];
-  }
-
-  // Zero until a chunk is made; set once, under the table's lock, before any of its numbers is
-  // handed out. Constant-initialized, so it is there before any static constructor runs.
-  static inline std::atomic<const std::string*> Morceaux_[Nombre_Morceaux]{};
+  static const std::string& Nom(std::uint32_t n) { return Table::Valeur(n); }
 
   std::uint32_t numero_;
 };

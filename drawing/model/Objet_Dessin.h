@@ -21,6 +21,7 @@
 #include "base/Entier_Etroit.h"
 #include "base/Liste_Entiers.h"
 #include "base/Petit_Vecteur.h"
+#include "base/Reel_Partage.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/model/TPointille.h"
 
@@ -40,9 +41,8 @@ class Objet_Dessin {
   virtual ~Objet_Dessin() = default;
 
   // ---- Fields -------------------------------------------------------------------------------
-  // The bools come last, where a derived class's first small field can share their word: a
+  // The bools come last, where a derived class's first small fields can share their word: a
   // sheet holds hundreds of thousands of objects.
-  double Ech_Obj = 0;         // the sheet's scale when the object was made
   // The defining points; what each index means is the class's business. Entries 0 and 1 exist
   // on a new object; a class that needs more grows the list. Two are kept in the object itself.
   Points_Objet LPoints = Points_Objet(2);
@@ -52,6 +52,9 @@ class Objet_Dessin {
   double Min_y = 0;
   // The group numbers; only the first is used. One small number is kept in the list's own word.
   Liste_Entiers Num_Group = {0};
+  // The sheet's scale when the object was made: a sheet has one scale, so its objects share
+  // one copy of it.
+  Reel_Partage Ech_Obj = 0;
   // Small numbers kept in 32 bits, so that they and the bools share two words: a run holds a
   // million objects.
   Entier_Objet Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers

@@ -12,9 +12,11 @@
 
 class Objet_Line : public Objet_Dessin {
  public:
+  // The bool and the colour share the base's last word: a run holds hundreds of thousands of
+  // lines.
   bool IsPointille = false;                // drawn dashed (then SPointille is set)
-  double Ep_Trait = 0;                     // pen width, points
   Entier_Objet CLine = 0;                  // palette index
+  double Ep_Trait = 0;                     // pen width, points
   Part_Rare<TPointille> SPointille;        // kept once made, even when the dashes are off
   Part_Rare<TFleche> Fleche;               // end marks of both ends; none = no mark
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Nom_Partage.h"
+#include "base/Reel_Partage.h"
 #include "base/Texte_Court.h"
 #include "drawing/model/Objet_Dessin.h"
 
@@ -17,15 +18,15 @@ using Option_Texte = Entier_Etroit<std::int16_t, Hors_Plage::Borne>;
 
 class Objet_String : public Objet_Dessin {
  public:
-  // Widest fields first, so that the text packs with no hole: a run holds hundreds of
-  // thousands of texts. Rempli shares the base's last word.
+  // Ordered so that the text packs with no hole: a run holds hundreds of thousands of texts.
+  // Rempli and the colour share the base's last word.
   bool Rempli = false;        // a background box in CFond under the text
-  double Ep_Trait = 0;        // text size, points
+  Entier_Objet CLine = 0;     // palette index of the letters
+  Reel_Partage Ep_Trait = 0;  // text size, points: a sheet's texts come in a few sizes
+  Entier_Objet CFond = 0;     // palette index of the background box
   double RotAngle = 0;        // degrees
   Texte_Court Texte;          // UTF-8, one line
   Nom_Partage Font;           // one copy of each font name for all the texts
-  Entier_Objet CLine = 0;     // palette index of the letters
-  Entier_Objet CFond = 0;     // palette index of the background box
   Option_Texte Option1 = 0;   // style: 2 bold + 3 italic + 4 underline
   Option_Texte Option2 = 0;   // alignment at placing: 0 left, 1 middle, 2 right, other as 0
 

@@ -174,7 +174,7 @@ class Encres {
   Boite operator()(const Objet_String& s) {
     const bool gras = s.Option1 == 2;
     if (!connue_ || police_ != s.Font || std::bit_cast<std::uint64_t>(taille_) !=
-                                             std::bit_cast<std::uint64_t>(s.Ep_Trait) ||
+                                             std::bit_cast<std::uint64_t>(double{s.Ep_Trait}) ||
         gras_ != gras) {
       m_.setFont(s.Font, s.Ep_Trait, gras);
       police_ = s.Font;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -10,6 +12,7 @@
 
 #include "base/Entier_Etroit.h"
 #include "base/Nom_Partage.h"
+#include "base/Reel_Partage.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ TEST(Nom_Partage, KeepsOneCopyOfEachName) {
 // back while another thread adds names.
 TEST(Nom_Partage, ManyNamesKeepTheirCopies) {
   static_assert(sizeof(Nom_Partage) == 4);
-  constexpr int nombre = 3 * Nom_Partage::Taille_Morceau + 17;
+  constexpr int nombre = 3 * Table_Partagee<std::string, std::string_view>::Taille_Morceau + 17;
   std::vector<Nom_Partage> noms;
   std::vector<const std::string*> adresses;
   for (int i = 0; i < nombre; ++i) {
@@ -66,6 +69,25 @@ TEST(Nom_Partage, ManyNamesKeepTheirCopies) {
     }
   ajout.join();
   EXPECT_EQ(Nom_Partage("autre 5").str(), "autre 5");
+}
+
+// A shared real gives back the value it was given to the bit, those that compare equal but
+// differ in their bits (0 and -0, NaNs) included, however many other values came between.
+TEST(Reel_Partage, GivesBackEachValueToTheBit) {
+  const double valeurs[] = {0.0, -0.0, 1.0 / 3, 0.02, 1e308, -std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::infinity(),
+                            std::bit_cast<double>(std::uint64_t{0x7FF8000000000001}),
+                            std::bit_cast<double>(std::uint64_t{0x7FF8000000000002})};
+  std::vector<Reel_Partage> tenus;
+  for (double v : valeurs) tenus.emplace_back(v);
+  for (int i = 0; i < 600; ++i) Reel_Partage(i + 0.5);  // more values than a chunk holds
+  Reel_Partage copie = tenus[1];
+  copie = tenus[2];
+  for (std::size_t i = 0; i < tenus.size(); ++i)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(double{tenus[i]}), std::bit_cast<std::uint64_t>(valeurs[i]))
+        << "valeur " << i;
+  EXPECT_EQ(double{copie}, 1.0 / 3);
+  EXPECT_EQ(double{Reel_Partage()}, 0.0);
 }
 
 // A field declared to hold its bound keeps a value past its range at the nearest bound, never
