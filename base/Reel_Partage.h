@@ -10,7 +10,8 @@
 
 class Reel_Partage {
  public:
-  Reel_Partage(double v = 0) : numero_(Interne(v)) {}
+  Reel_Partage() : numero_(Zero()) {}
+  Reel_Partage(double v) : numero_(Interne(v)) {}
   Reel_Partage& operator=(double v) {
     numero_ = Interne(v);
     return *this;
@@ -19,9 +20,18 @@ class Reel_Partage {
 
  private:
   using Table = Table_Partagee<double, std::uint64_t>;
+  // Every object starts at 0: that one is not looked for.
+  static std::uint32_t Zero() {
+    static const std::uint32_t zero = Cherche(0);
+    return zero;
+  }
   static std::uint32_t Interne(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return bits == 0 ? Zero() : Cherche(bits);
+  }
+  static std::uint32_t Cherche(std::uint64_t bits) {
     return Table::Numero(
-        std::bit_cast<std::uint64_t>(v), [](std::uint64_t bits) { return std::bit_cast<double>(bits); },
+        bits, [](std::uint64_t b) { return std::bit_cast<double>(b); },
         [](double copie) { return std::bit_cast<std::uint64_t>(copie); });
   }
 
@@ -29,3 +39,21 @@ class Reel_Partage {
 };
 
 static_assert(sizeof(Reel_Partage) == 4);
+
+// The last value given and its shared number: a maker that gives its objects the same value many
+// times running (a sheet its scale) skips the table.
+class Dernier_Reel {
+ public:
+  Reel_Partage operator()(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    if (bits != bits_) {
+      partage_ = v;
+      bits_ = bits;
+    }
+    return partage_;
+  }
+
+ private:
+  std::uint64_t bits_ = 0;  // those of the 0 a shared real starts at
+  Reel_Partage partage_;
+};

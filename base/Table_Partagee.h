@@ -31,14 +31,30 @@ class Table_Partagee {
   // `cleDe(copie)` gives a copy's key, which must stay valid as long as the copy.
   template <class Fais, class CleDe>
   static std::uint32_t Numero(const Cle& cle, Fais fais, CleDe cleDe) {
-    // A thread gives the same value many times running (a sheet's texts in one font): that
-    // one is found without the lock.
-    constexpr std::uint32_t aucun = UINT32_MAX;
-    thread_local std::uint32_t dernier = aucun;
-    if (dernier != aucun && cleDe(Valeur(dernier)) == cle) return dernier;
+    // A thread gives the same few values many times running (a sheet's scale, its texts' sizes
+    // and font): those are found without the lock, among the last values this thread gave.
+    struct Recent {
+      Cle cle{};
+      std::uint32_t numero = UINT32_MAX;
+    };
+    thread_local Recent recents[Recents];
+    thread_local std::uint32_t prochain = 0;
+    for (const Recent& r : recents)
+      if (r.numero != UINT32_MAX && r.cle == cle) return r.numero;
+    const std::uint32_t n = Numero_Sous_Verrou(cle, fais, cleDe);
+    recents[prochain] = {cleDe(Valeur(n)), n};
+    prochain = (prochain + 1) % Recents;
+    return n;
+  }
+
+ private:
+  static constexpr std::uint32_t Recents = 8;
+
+  template <class Fais, class CleDe>
+  static std::uint32_t Numero_Sous_Verrou(const Cle& cle, Fais fais, CleDe cleDe) {
     Etat& t = Table();
     std::lock_guard garde(t.verrou);
-    if (auto it = t.numeros.find(cle); it != t.numeros.end()) return dernier = it->second;
+    if (auto it = t.numeros.find(cle); it != t.numeros.end()) return it->second;
     const std::uint32_t n = t.compte;
     const std::uint32_t m = n / Taille_Morceau;
     if (m >= Nombre_Morceaux) throw std::length_error("Table_Partagee: trop de valeurs");
@@ -52,10 +68,9 @@ class Table_Partagee {
     copie = fais(cle);
     t.numeros.emplace(cleDe(copie), n);
     t.compte = n + 1;
-    return dernier = n;
+    return n;
   }
 
- private:
   struct Etat {
     std::mutex verrou;
     // Each value's number; a key may view its copy in the chunks, which never move.

@@ -54,7 +54,7 @@ class Objet_Dessin {
   Liste_Entiers Num_Group = {0};
   // The sheet's scale when the object was made: a sheet has one scale, so its objects share
   // one copy of it.
-  Reel_Partage Ech_Obj = 0;
+  Reel_Partage Ech_Obj;
   // Small numbers kept in 32 bits, so that they and the bools share two words: a run holds a
   // million objects.
   Entier_Objet Num_Layer = 0; // index of the object's layer in the sheet's Tab_Layers

@@ -22,7 +22,7 @@ class Objet_String : public Objet_Dessin {
   // Rempli and the colour share the base's last word.
   bool Rempli = false;        // a background box in CFond under the text
   Entier_Objet CLine = 0;     // palette index of the letters
-  Reel_Partage Ep_Trait = 0;  // text size, points: a sheet's texts come in a few sizes
+  Reel_Partage Ep_Trait;      // text size, points: a sheet's texts come in a few sizes
   Entier_Objet CFond = 0;     // palette index of the background box
   double RotAngle = 0;        // degrees
   Texte_Court Texte;          // UTF-8, one line

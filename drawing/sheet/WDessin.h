@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Reel_Partage.h"
 #include "drawing/model/Feuille.h"
 #include "drawing/model/Layer.h"
 #include "drawing/model/Layout.h"
@@ -318,4 +319,7 @@ class WDessin : public Feuille {
   Toile canvas_;
   // The storage of the objects the Add_ operations make, let go whenever the list is emptied.
   Reserve_Objets reserve_;
+  // The scale and the text size last given to a new object, with their shared numbers: a run
+  // makes hundreds of thousands of objects at one scale, in a few sizes.
+  Dernier_Reel echelleDonnee_, tailleDonnee_;
 };

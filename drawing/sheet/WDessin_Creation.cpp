@@ -56,7 +56,7 @@ std::int64_t WDessin::Couleur_Calque(std::int64_t couleur) const {
 // Dim_Liste is raised only once the object is whole, so that a failure never leaves it
 // counting an object that is not in the list.
 void WDessin::Ajoute(const std::shared_ptr<Objet_Dessin>& o) {
-  o->Ech_Obj = Echelle;
+  o->Ech_Obj = echelleDonnee_(Echelle);
   Calque(Actif_Layer);  // the active layer must exist before an object is put on it
   o->Num_Layer = Actif_Layer;
   o->Min_Max();
@@ -122,7 +122,7 @@ void WDessin::Add_String(const std::string& texte, double x, double y, std::int6
     o->Font = police;
     o->CLine = Couleur_Calque(couleur);
     o->CFond = cfond;
-    o->Ep_Trait = static_cast<double>(taille);
+    o->Ep_Trait = tailleDonnee_(static_cast<double>(taille));
     o->Option2 = alignement;
     o->Rempli = fond;
     o->RotAngle = angle;
