@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -71,6 +72,24 @@ TEST(Nom_Partage, ManyNamesKeepTheirCopies) {
   EXPECT_EQ(Nom_Partage("autre 5").str(), "autre 5");
 }
 
+// A name recalled from the thread's recent names is compared with the table's copy, never with
+// the bytes the caller gave: a caller that rewrites its string in place and gives it again gets
+// the new name.
+TEST(Nom_Partage, ANameRewrittenInPlaceIsANewName) {
+  std::string nom = "Police reecrite A";
+  std::array<char, 8> court = {'C', 'o', 'u', 'r', 't', ' ', 'A', '\0'};
+  const Nom_Partage a = nom, c = court.data();
+  nom.back() = 'B';
+  court[6] = 'B';
+  const Nom_Partage b = nom, d = court.data();
+  EXPECT_EQ(a.str(), "Police reecrite A");
+  EXPECT_EQ(b.str(), "Police reecrite B");
+  EXPECT_EQ(c.str(), "Court A");
+  EXPECT_EQ(d.str(), "Court B");
+  EXPECT_FALSE(a == b);
+  EXPECT_FALSE(c == d);
+}
+
 // A shared real gives back the value it was given to the bit, those that compare equal but
 // differ in their bits (0 and -0, NaNs) included, however many other values came between.
 TEST(Reel_Partage, GivesBackEachValueToTheBit) {
@@ -88,6 +107,11 @@ TEST(Reel_Partage, GivesBackEachValueToTheBit) {
         << "valeur " << i;
   EXPECT_EQ(double{copie}, 1.0 / 3);
   EXPECT_EQ(double{Reel_Partage()}, 0.0);
+
+  // A maker's last value is told from the next by its bits too: -0 after 0, one NaN after another.
+  Dernier_Reel dernier;
+  for (double v : {valeurs[0], valeurs[1], valeurs[7], valeurs[8], valeurs[8], valeurs[0], valeurs[2]})
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(double{dernier(v)}), std::bit_cast<std::uint64_t>(v));
 }
 
 // A field declared to hold its bound keeps a value past its range at the nearest bound, never
