@@ -83,8 +83,7 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
 
     const Fleche fleche = Calcul_Fleche(Donnees_Fleche_Courantes(poutre));
 
-    Lignes l{*w};
-    l.suite = nom + " (suite)";
+    Lignes l{.w = *w, .suite = nom + " (suite)"};
     Bloc_Donnees(l, poutre);
     Bloc_Analyse(l, poutre);
     Bloc_Dimensionnement(l);

@@ -98,7 +98,9 @@ TEST(Nomenclature, HeaderKeepsWhatNamesTheSheetWhole) {
     std::set<double> lignes;
     for (const auto& e : gauche) lignes.insert(e.boite.y2);
     EXPECT_EQ(lignes.size(), c.rangs) << c.name;
-    if (c.rangs == 1 && lu.cases[1].size() == 1) EXPECT_DOUBLE_EQ(lu.cadre.y2 - lu.cadre.y1, 20) << c.name;
+    if (c.rangs == 1 && lu.cases[1].size() == 1) {
+      EXPECT_DOUBLE_EQ(lu.cadre.y2 - lu.cadre.y1, 20) << c.name;
+    }
     EXPECT_DOUBLE_EQ(SubDessin::yo, lu.cadre.y2) << c.name << ": the first row under the header";
     const std::string site = entete::Sans_Espaces("Chantier : " + c.site);
     const std::string numero = entete::Sans_Espaces("N° : " + c.numero);

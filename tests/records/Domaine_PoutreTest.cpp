@@ -136,7 +136,9 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
     EXPECT_EQ(Domaine::Hors_Domaine_Entete(x.e).has_value(), l.entete) << l.nom;
     const auto ecart = Domaine::Hors_Domaine(x.p, x.e);
     ASSERT_EQ(ecart.has_value(), *l.texte != 0) << l.nom;
-    if (ecart) EXPECT_EQ(Domaine::Texte(*ecart).rfind(l.texte, 0), 0u) << l.nom << ": " << Domaine::Texte(*ecart);
+    if (ecart) {
+      EXPECT_EQ(Domaine::Texte(*ecart).rfind(l.texte, 0), 0u) << l.nom << ": " << Domaine::Texte(*ecart);
+    }
   }
   Projet x;
   x.e.Fc28 = 5;
