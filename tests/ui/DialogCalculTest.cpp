@@ -90,7 +90,9 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
     EXPECT_EQ(ui::DialogPoidsTotaux::Ouverte() != nullptr, c.poids) << c.name;
     EXPECT_EQ(seam.count("dialog: Liste d'erreurs"), 0) << c.name;
     EXPECT_EQ(seam.count("message: "), c.message.empty() ? 0 : 1) << c.name;
-    if (!c.message.empty()) EXPECT_EQ(seam.count("message: " + c.message), 1) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(seam.count("message: " + c.message), 1) << c.name;
+    }
     seam.log.clear();
     TearDown();
   }
