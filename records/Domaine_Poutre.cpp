@@ -251,10 +251,12 @@ class Controle {
     if (ecart_ || Admis(c, v)) return;
     ecart_ = Ecart{c, std::move(ou), v, Texte_Bornes(c)};
   }
-  // A bound that depends on another value of the beam.
-  void Relatif(Champ c, double v, std::string ou, bool admis, std::string borne) {
+  // A bound that depends on another value of the beam, its text made only for a value refused:
+  // every beam of a run is checked, and writing its numbers is dearer than the check.
+  template <class Borne>
+  void Relatif(Champ c, double v, std::string ou, bool admis, Borne borne) {
     if (ecart_ || admis) return;
-    ecart_ = Ecart{c, std::move(ou), v, std::move(borne)};
+    ecart_ = Ecart{c, std::move(ou), v, borne()};
   }
   std::optional<Ecart> ecart_;
 };
@@ -284,7 +286,7 @@ std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
   k.Valeur(Champ::Diametre_Mini, e.Fimin_utilisateur);
   // A smallest diameter above the largest leaves the bar choice nothing to take.
   k.Relatif(Champ::Diametre_Mini, e.Fimin_utilisateur, "", e.Fimin_utilisateur <= e.Fimax_utilisateur,
-            "au plus le diamètre maxi., " + Nombre(e.Fimax_utilisateur) + " mm");
+            [&] { return "au plus le diamètre maxi., " + Nombre(e.Fimax_utilisateur) + " mm"; });
   // The series of spacings is read only when the spacing is fixed.
   if (!e.FlEspac_cadre_libre) {
     k.Valeur(Champ::Espacement_Cadres, e.Espact_utilisateur);
@@ -323,7 +325,7 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
   for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
     k.Relatif(Champ::Fruit, fruit, ou, Fruit_Admis(fruit, p.Don[2]),
-              "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h");
+              [&] { return "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
   for (int r = 1; r <= 10; ++r) {
     const std::string ou = Rang("charge", r);
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
@@ -374,9 +376,9 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   if (!k.ecart_) k.ecart_ = Hors_Domaine_Entete(e);
   const double h = Hauteur_De_Calcul(p.Don[2], p.Don[8]);
   k.Relatif(Champ::Enrobage, e.Enr_vertical, "vertical", Enrobage_Admis(e.Enr_vertical, h),
-            "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m");
+            [&] { return "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m"; });
   k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", Enrobage_Admis(e.Enr_lateral, p.Don[1]),
-            "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m");
+            [&] { return "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m"; });
   if (p.Fl_Prefa) {
     k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);
     k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_mini, "mini");
