@@ -143,20 +143,21 @@ void DialogCalcul::Boucle() {
   Non_Dessines.clear();
   Dessins = 0;
   // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
-  // sheet is taken off and named, and the files still hold the others.
-  const auto note_refus = [this](std::string raison) {
+  // sheet is taken off and named, and the files still hold the others. A drawing kept is
+  // counted, for a run that kept none.
+  const auto note_dessin = [this](std::string raison) {
     if (raison.empty())
       ++Dessins;
     else
       Non_Dessines.push_back(std::move(raison));
   };
-  SubCalcul::CalculProjet run(options, [this, note_refus](TPoutre& t) {
+  SubCalcul::CalculProjet run(options, [this, note_dessin](TPoutre& t) {
     if (choix_.poutres) {
-      note_refus(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
+      note_dessin(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
       StaticTextCalcul(9, "Fin dessin poutre", true);
     }
     if (choix_.notes) {
-      note_refus(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
+      note_dessin(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
       StaticTextCalcul(9, "Fin note de calcul", true);
     }
   });
@@ -179,7 +180,7 @@ void DialogCalcul::Boucle() {
           Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, derniere); });
       // The row of the span left out is closed: the next span starts a new one.
       if (!raison.empty()) SubCalcul::L = 0;
-      note_refus(raison);
+      note_dessin(raison);
     }
     // Events are let through once a pass, so that a click on "Arrêter" (or Escape) is seen;
     // the stop takes effect here, at the end of the beam in progress.
