@@ -127,7 +127,6 @@ void DialogCalcul::Poutre_Ecartee(int numero, const std::string& raison) {
 bool DialogCalcul::Rien_Dessine() const {
   return Dessins == 0 && (choix_.poutres || choix_.notes || choix_.courbes);
 }
-void DialogCalcul::Projet_Ecarte(const std::string& raison) { Refus_Entete = raison; }
 
 void DialogCalcul::Poutre_suivante() {
   Garde("DialogCalcul:Poutre_suivante", [&] { Boucle(); });
@@ -143,22 +142,22 @@ void DialogCalcul::Boucle() {
   Ecartees.clear();
   Non_Dessines.clear();
   Dessins = 0;
-  Refus_Entete.clear();
   // What a beam draws is checked as soon as it is drawn: a beam whose data send it off the
-  // sheet is taken off and named, and the files still hold the others.
-  const auto note_refus = [this](std::string raison) {
+  // sheet is taken off and named, and the files still hold the others. A drawing kept is
+  // counted, for a run that kept none.
+  const auto note_dessin = [this](std::string raison) {
     if (raison.empty())
       ++Dessins;
     else
       Non_Dessines.push_back(std::move(raison));
   };
-  SubCalcul::CalculProjet run(options, [this, note_refus](TPoutre& t) {
+  SubCalcul::CalculProjet run(options, [this, note_dessin](TPoutre& t) {
     if (choix_.poutres) {
-      note_refus(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
+      note_dessin(Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }));
       StaticTextCalcul(9, "Fin dessin poutre", true);
     }
     if (choix_.notes) {
-      note_refus(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
+      note_dessin(Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); }));
       StaticTextCalcul(9, "Fin note de calcul", true);
     }
   });
@@ -181,7 +180,7 @@ void DialogCalcul::Boucle() {
           Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, derniere); });
       // The row of the span left out is closed: the next span starts a new one.
       if (!raison.empty()) SubCalcul::L = 0;
-      note_refus(raison);
+      note_dessin(raison);
     }
     // Events are let through once a pass, so that a click on "Arrêter" (or Escape) is seen;
     // the stop takes effect here, at the end of the beam in progress.
@@ -195,15 +194,19 @@ void DialogCalcul::Boucle() {
   // Every span of the range is drawn or named here, before the weights of those drawn; a run
   // that drew nothing says so first, and why, since no sheet follows it.
   std::string texte;
+  const auto paragraphe = [&texte](const std::string& p) {
+    if (!p.empty()) texte += (texte.empty() ? "" : "\n\n") + p;
+  };
   if (Rien_Dessine()) {
     const std::string pourquoi = run.Plage_Manquee();
-    texte = "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée" + (pourquoi.empty() ? "" : " : " + pourquoi) + ".";
+    paragraphe("Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée" + (pourquoi.empty() ? "" : " : " + pourquoi) + ".");
   }
-  if (!Refus_Entete.empty()) texte += (texte.empty() ? "" : "\n\n") + Refus_Entete;
-  if (!Ecartees.empty()) texte += (texte.empty() ? "" : "\n\n") + SubCalcul::Texte_Poutres_Ecartees(Ecartees);
+  paragraphe(run.Refus_Entete());
+  paragraphe(SubCalcul::Texte_Poutres_Ecartees(Ecartees));
   if (!Non_Dessines.empty()) {
-    texte += (texte.empty() ? "" : "\n\n") + std::string("Éléments laissés hors des dessins :");
-    for (const std::string& r : Non_Dessines) texte += "\n" + r;
+    std::string hors = "Éléments laissés hors des dessins :";
+    for (const std::string& r : Non_Dessines) hors += "\n" + r;
+    paragraphe(hors);
   }
   if (!texte.empty()) {
     platform::beep();

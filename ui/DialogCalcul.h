@@ -45,7 +45,6 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   // The last run was asked for sheets and put nothing on them: it said why, and the command
   // prints or writes nothing.
   bool Rien_Dessine() const;
-  std::string Refus_Entete;  // the run refused as a whole, said first
 
   // CalcDisplay
   void StaticTextCalcul(int index, const std::string& text, bool redraw) override;
@@ -53,7 +52,6 @@ class DialogCalcul : public Fenetre, public CalcDisplay {
   void EditAcier2() override;
   bool ListeErreurs() override;
   void Poutre_Ecartee(int numero, const std::string& raison) override;
-  void Projet_Ecarte(const std::string& raison) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
