@@ -1,8 +1,8 @@
 #pragma once
 // A vector of plain values that keeps its first N values inside itself and goes to the heap only
-// past them. A drawing holds hundreds of thousands of objects whose lists almost never grow past
-// their first values (two points, one group number): a heap block each doubled the memory they
-// take and the allocator's work in making and dropping a sheet.
+// past them. A drawing holds hundreds of thousands of objects whose points almost never grow past
+// two: a heap block each doubled the memory they take and the allocator's work in making and
+// dropping a sheet. (Their group numbers, nearly always one small one, are a Liste_Entiers.)
 //
 // It reads as std::vector does (indexes, at() that throws std::out_of_range, iteration,
 // push_back, resize, erase) and passes as a span.

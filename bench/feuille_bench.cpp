@@ -101,8 +101,11 @@ BENCHMARK(BM_Texte_Fichier)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benc
 
 // The price of a durable save: the same drawing file's bytes written through a temporary and
 // renamed over the target, as a save did before it forced them to the disk (0), and by the
-// program's atomic write, which forces the file and then its folder's entry (1). The
-// difference is the two forcings; the disk's cost rides on the machine's storage.
+// program's atomic write (1), which also forces the file and then its folder's entry, and
+// looks through the folder for temporaries left over, locks its own and picks it a free name.
+// The target lies in a folder of its own, as the program's drawing files do: in the shared
+// temporary folder that look-through would weigh with whatever else lies there. The difference
+// is the two forcings and that bookkeeping; the disk's cost rides on the machine's storage.
 void BM_Ecriture_Durable(benchmark::State& state) {
   auto f = Feuille(static_cast<int>(state.range(0)));
   std::string texte;
@@ -110,7 +113,9 @@ void BM_Ecriture_Durable(benchmark::State& state) {
     FluxTexte flux([&texte](std::string_view t) { texte += t; });
     f->Texte_Fichier(flux, true, f->MyPSetup->settingsString());
   }
-  const auto cible = std::filesystem::temp_directory_path() / "corvane_bench_durable.DRNF";
+  const auto dossier = std::filesystem::temp_directory_path() / "corvane-bench-durable";
+  std::filesystem::create_directories(dossier);
+  const auto cible = dossier / "Temp_Dessin.DRNF";
   const std::string chemin = cible.string(), temporaire = chemin + ".tmp";
   const bool durable = state.range(1) != 0;
   for (auto _ : state) {
@@ -133,7 +138,7 @@ void BM_Ecriture_Durable(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(texte.size()));
   state.SetLabel(durable ? "durable" : "sans synchronisation");
-  std::filesystem::remove(cible);
+  std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_Ecriture_Durable)
     ->ArgsProduct({{100, 10000}, {0, 1}})
