@@ -64,12 +64,6 @@ constexpr double Reduction_Min = 0.05;
 // A text keeps this clear of the curves and the axis, points.
 constexpr double Ecart_Courbes = 3;
 
-Layer& Calque(WDessin& w, std::int64_t n) {
-  const auto& c = w.Tab_Layers.at(static_cast<std::size_t>(n));
-  if (!c) throw Error_Crash::NilObjectException("Tab_Layers");
-  return *c;
-}
-
 void Cede() { platform::services().processPendingEvents(); }
 
 // The span's texts, each with the gap to the text before it.
@@ -376,9 +370,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     if (!dessous_precedente) {
       if (w->Dim_Liste >= 1) {
         w->New_Layer();
-        Calque(*w, w->Actif_Layer).Fl_Actif = false;
-        ++w->Actif_Layer;
-        Calque(*w, w->Actif_Layer).Fl_Actif = true;
+        w->Active_Dernier_Calque();
       }
       if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
       w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,

@@ -31,9 +31,7 @@ void Dessine_Poutre(TPoutre& t) {
     const std::string nom = Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0);
     if (w.Dim_Liste > 0) {
       w.New_Layer(nom);
-      w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = false;
-      w.Actif_Layer = std::int64_t(w.Tab_Layers.size()) - 1;
-      w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Fl_Actif = true;
+      w.Active_Dernier_Calque();
     }
     w.Tab_Layers.at(std::size_t(w.Actif_Layer))->Name = nom;
     // The design may have used the notional height; the drawings show the real one.

@@ -26,12 +26,10 @@ Layer& Calque(WDessin& w, std::int64_t n) {
   return *c;
 }
 
-// A new layer named `nom` after the active one, which it replaces as the only active layer.
+// A new layer named `nom` after the others, the only active one.
 void Nouveau_Calque(WDessin& w, const std::string& nom) {
   w.New_Layer(nom);
-  Calque(w, w.Actif_Layer).Fl_Actif = false;
-  ++w.Actif_Layer;
-  Calque(w, w.Actif_Layer).Fl_Actif = true;
+  w.Active_Dernier_Calque();
 }
 
 }  // namespace

@@ -53,8 +53,12 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   Pd = t.Don[12] * E;
   mrel1 = Attentes_Coupe(t);
   w.Echelle = 100 / Ecc;
-  // Lower the top face so that whatever stands out above it ends near the top of the sheet.
-  Y = mrel1 == 0 ? 40 : 10 + std::round(mrel1 * E);
+  Y = Face_Haute(mrel1, E);
+}
+
+double Face_Haute(double attentes, double e) {
+  // Lowered so that whatever stands out above the top face ends near the top of the sheet.
+  return attentes == 0 ? 40 : 10 + std::round(attentes * e);
 }
 
 double Attentes_Coupe(const TPoutre& t) {
@@ -70,8 +74,7 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // the bottom face; the web with its batters and facing bricks, and the width's dimension 40
   // points under it; on the right the right slab's level dimensions.
   const double e = ecc * WDModule1::rex;
-  const double m = Attentes_Coupe(t);
-  const double y = m == 0 ? 40 : 10 + std::round(m * e);
+  const double y = Face_Haute(Attentes_Coupe(t), e);
   const double yb = y + SubCalcul::Ht * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const double x = 530, g = x + 100 - (t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e - 10;
   const double d = x + 100 + SubCalcul::B0 * e + (t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e + 10;

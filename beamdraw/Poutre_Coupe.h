@@ -8,6 +8,9 @@ class WDessin;
 // What stands highest above the section's top face, m: the wall starter bars of the beam's
 // record and the starter bar groups in use.
 double Attentes_Coupe(const TPoutre& t);
+// The section's top face, points from the sheet's top, under starter bars standing `attentes` m
+// above it at `e` points a metre.
+double Face_Haute(double attentes, double e);
 // The lowest point of the beam sheet's section, its dimensions included, between x1 and x2
 // (points), at section scale `ecc` (cm per m); minus infinity where it draws nothing.
 double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);

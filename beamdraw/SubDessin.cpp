@@ -71,7 +71,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
       for (double x : {milieu - l / 2 - d, milieu - l / 2 + d})
         if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - 3});
   } else {
-    a.style.taille = 12;
+    a.style.taille = Placement::Style_Texte{}.taille;
     l = largeur();
     if (seule) Cote_A_Droite = !Cote_A_Droite;
   }

@@ -223,6 +223,17 @@ void WDessin::New_Layer(const std::string& nom) {
   });
 }
 
+void WDessin::Active_Dernier_Calque() {
+  auto calque = [&](std::int64_t n) -> Layer& {
+    const auto& c = Tab_Layers.at(static_cast<std::size_t>(n));
+    if (!c) throw Error_Crash::NilObjectException("layer " + std::to_string(n));
+    return *c;
+  };
+  calque(Actif_Layer).Fl_Actif = false;
+  Actif_Layer = static_cast<std::int64_t>(Tab_Layers.size()) - 1;
+  calque(Actif_Layer).Fl_Actif = true;
+}
+
 std::string WDessin::Return_Type_Objet(const Objet_Dessin* o) {
   return Garde("WDessin:Return_Type_Objet", [&] {
     if (dynamic_cast<const Objet_Line*>(o)) return "O_Line";

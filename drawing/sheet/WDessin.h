@@ -110,6 +110,9 @@ class WDessin : public Feuille {
   // looked for among the sheet's layers (a run of a building's beams would look for one over
   // every layer at every beam).
   void New_Layer(const std::string& nom);
+  // Makes the last layer the only active one: a run's next beam, note page or curves page,
+  // drawn on the layer just made.
+  void Active_Dernier_Calque();
   // "O_Line", "O_Rect", ... or "" for any other class or none.
   std::string Return_Type_Objet(const Objet_Dessin* objet);
   std::string Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& objet) {

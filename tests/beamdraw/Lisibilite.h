@@ -199,19 +199,8 @@ inline bool Nombre(const std::string& t, double& v, int& decimales) {
 }
 
 inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const std::vector<Chaine>& chaines) {
-  std::vector<Segment> traits;
-  std::vector<Placement::Boite> cadres;
-  std::vector<const Objet_String*> textes;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
-    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
-    if (o->Num_Layer != calque) continue;
-    const auto& p = o->LPoints;
-    if (auto* s = dynamic_cast<const Objet_String*>(o)) textes.push_back(s);
-    else if (dynamic_cast<const Objet_Line*>(o)) traits.push_back({p[0], p[1]});
-    else if (dynamic_cast<const Objet_Rect*>(o))
-      cadres.push_back({std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[1].x),
-                        std::max(p[0].y, p[1].y)});
-  }
+  const Calque_Lu l = Lit_Calque(w, calque);
+  const auto& [textes, traits, cadres] = l;
   std::vector<Cote_Lue> r;
   for (const Objet_String* s : textes) {
     Cote_Lue c;

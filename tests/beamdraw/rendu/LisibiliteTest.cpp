@@ -27,14 +27,7 @@
 
 namespace {
 
-// Each layer of the sheet as a page of its own, PNG at twice the size and PDF.
-void Peint_Pages(WDessin& w, const std::string& prefixe) {
-  for (std::size_t c = 0; c < w.Tab_Layers.size(); ++c) {
-    for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) w.Tab_Layers[k]->Fl_Visible = k == c;
-    EXPECT_TRUE(std::filesystem::exists(rendu::Peint(w, prefixe + std::to_string(c + 1))));
-  }
-  for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
-}
+void Peint_Pages(WDessin& w, const std::string& prefixe) { EXPECT_TRUE(rendu::Peint_Pages(w, prefixe)) << prefixe; }
 
 // A beam sheet, a note sheet and a curves sheet as the program's start makes them.
 struct Pages : FeuillePoutre {

@@ -48,6 +48,18 @@ inline std::filesystem::path Peint(WDessin& w, const std::string& nom, QImage* i
   return png;
 }
 
+// Each layer of the sheet as a page of its own, painted as `prefixe` and its number from 1;
+// true when every page's picture was written.
+inline bool Peint_Pages(WDessin& w, const std::string& prefixe) {
+  bool ecrites = true;
+  for (std::size_t c = 0; c < w.Tab_Layers.size(); ++c) {
+    for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) w.Tab_Layers[k]->Fl_Visible = k == c;
+    ecrites = std::filesystem::exists(Peint(w, prefixe + std::to_string(c + 1))) && ecrites;
+  }
+  for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+  return ecrites;
+}
+
 // A part of the sheet, from (x, y) and `largeur` x `hauteur` points, enlarged `zoom` times.
 inline std::filesystem::path Loupe(WDessin& w, const std::string& nom, double x, double y,
                                    double largeur, double hauteur, double zoom) {

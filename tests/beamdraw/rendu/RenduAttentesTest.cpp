@@ -41,10 +41,7 @@ TEST(RenduAttentes, LoweredStirrupsDepthClearOfTheStarters) {
       EXPECT_TRUE(s.Texte("5.0")) << nom << n;
       attentes::Verifie(*s.f, nom + std::to_string(n));
     });
-    for (std::size_t c = 0; c < s.f->Tab_Layers.size(); ++c) {
-      for (std::size_t k = 0; k < s.f->Tab_Layers.size(); ++k) s.f->Tab_Layers[k]->Fl_Visible = k == c;
-      rendu::Peint(*s.f, nom + std::to_string(c + 1));
-    }
+    EXPECT_TRUE(rendu::Peint_Pages(*s.f, nom)) << nom;
   }
 }
 
