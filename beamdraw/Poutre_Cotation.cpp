@@ -127,11 +127,18 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
       const double x = curseur + j * espacement * E;
       w.Add_Line(x, yB + 75, x, yB + 85, 0.25, Noir, false, false);
     }
-    // Its own side first, then the other, then further along the chain: two labels of the
-    // chain never touch.
+    // Centred on its group, so that it reads against its own ticks, its own side first, then
+    // the other; then further along the chain: two labels of the chain never touch.
     Placement::A_Poser a;
     a.texte = dy == 1 ? pas : groupe;
     const double cote[2] = {yB + 70 + 30 * dx, yB + 70 + 30 * (1 - dx)};
+    // Shifted a little where a neighbour is near, as long as its middle stays over its group.
+    const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+    const double demi = dy * espacement * E / 2;
+    const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
+    for (double y : cote)
+      for (double d : {0., 2., -2., 4., -4., 6., -6.})
+        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
     for (double d : {0., 4., 8., 12., 18., 24., 32., 40.})
       for (double y : cote) a.candidats.push_back({curseur - 5 + d, y});
     for (double y : cote) a.candidats.push_back({curseur - 12, y});

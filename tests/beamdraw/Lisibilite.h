@@ -222,6 +222,28 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
             c.intervalle = int(std::upper_bound(k.traits.begin(), k.traits.end(), a.x) - k.traits.begin()) - 1;
           }
     }
+    // A stirrup group's label, 10 points above its chain or 20 below ("7", "4x15"): its value
+    // the spacing, read in the interval under the middle of its ink.
+    if (!c.levee) {
+      const std::string& t = s->Texte;
+      const auto x = t.find('x');
+      const std::string pas = x == std::string::npos ? t : t.substr(x + 1);
+      const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
+        return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
+      }) && std::count(t.begin(), t.end(), 'x') <= 1;
+      const double milieu = (b.x1 + b.x2) / 2;
+      for (const Chaine& k : chaines) {
+        const double y = s->LPoints[1].y;
+        if (!forme || (std::abs(y - (k.y - 10)) > 0.5 && std::abs(y - (k.y + 20)) > 0.5)) continue;
+        if (milieu <= k.traits.front() || milieu >= k.traits.back()) continue;
+        c.chaine = &k;
+        c.valeur = std::stod(pas);
+        c.decimales = 0;
+        c.intervalle =
+            int(std::upper_bound(k.traits.begin(), k.traits.end(), milieu) - k.traits.begin()) - 1;
+        c.levee = true;  // read at its middle, not by the ticks around its whole ink
+      }
+    }
     if (!c.levee) {
       // On a line: the nearest chain whose line it stands 3 points above.
       double mieux = 60;

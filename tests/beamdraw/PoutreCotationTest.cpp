@@ -70,13 +70,18 @@ TEST(CotationElevation, StirrupSpacingsTickedAndLabelledInTurn) {
   ASSERT_EQ(ticks.size(), 5u);  // the left face, then 7, 22, 37, 52 cm
   const double attendu[] = {0, 7, 22, 37, 52};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(ticks[i], attendu[i], 1e-9) << i;
+  // Each label centred on its group, so that it reads against its own ticks.
+  auto centre = [](const std::string& t, double x, double y) {
+    const Placement::Boite b = Placement::Boite_Texte(t, x, y, {});
+    return (b.x1 + b.x2) / 2;
+  };
   const auto sept = s.Texte("7", debut);
   ASSERT_TRUE(sept);
-  EXPECT_DOUBLE_EQ(sept->x, x0 - 5);
+  EXPECT_NEAR(centre("7", sept->x, sept->y), x0 + 3.5, 1e-9);
   EXPECT_DOUBLE_EQ(sept->y, yB + 70);
   const auto groupe = s.Texte("3x15", debut);
   ASSERT_TRUE(groupe);
-  EXPECT_NEAR(groupe->x, x0 + 7 - 5, 1e-9);
+  EXPECT_NEAR(centre("3x15", groupe->x, groupe->y), x0 + 7 + 22.5, 1e-9);
   EXPECT_DOUBLE_EQ(groupe->y, yB + 100);
 }
 
@@ -103,10 +108,11 @@ TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
     const auto t = s.Textes(debut);
     ASSERT_GE(t.size(), 3u) << c.name;
     EXPECT_EQ(t.back().texte, c.label) << c.name;
-    // The third label has room at its group's start, above the line again.
+    // The third label has room over its group, above the line again.
     if (c.espact == "5-8-10-" || c.espact == "5-12-10-") {
       const double depart = 120 + 5 + (c.espact == "5-8-10-" ? 8 : 12);
-      EXPECT_NEAR(t.back().x, depart - 5, 1e-9) << c.name;
+      const Placement::Boite b = Placement::Boite_Texte(t.back().texte, t.back().x, t.back().y, {});
+      EXPECT_NEAR((b.x1 + b.x2) / 2, depart + 5, 1e-9) << c.name;
       EXPECT_DOUBLE_EQ(t.back().y, 250 + 70) << c.name;
     }
     // No two labels of the chain touch, and no tick runs through one.
