@@ -193,16 +193,21 @@ Aciers_015M0 Acier_015M0(const TPoutre& t, int cote) {
   a.n = Entier(Round(A_015M0(cote, 0)));
   a.d = Entier(Round(A_015M0(cote, 1)));
   LgAnc = a.d * Cla;
+  // The length into the span is negative for a bar that the cut-off search ran over the whole
+  // span: its magnitude is the length, and that end is bent, as for the other top bars.
+  const double travee = cote == 1 ? A_015M0(1, 3) : A_015M0(2, 2);
+  a.crochet_travee = travee < 0;
   if (cote == 1) {
     a.recul = t.Test_Sup_Gauche(e.Enr_lateral);
-    a.rel = A_015M0(1, 3) + Apg - a.recul;
+    a.rel = std::fabs(travee) + Apg - a.recul;
     a.plie = !t.RChargauche && LgAnc > Apg_reduit;
   } else {
     a.recul = t.Test_Sup_Droit(e.Enr_lateral);
-    a.rel = A_015M0(2, 2) + Apd - a.recul;
+    a.rel = std::fabs(travee) + Apd - a.recul;
     a.plie = !t.RChardroite && LgAnc > Apd_reduit;
   }
   a.Lod = a.rel;
+  if (a.crochet_travee) a.Lod += 0.015 * a.d;
   if (a.plie) {
     a.Lod += 0.015 * a.d;
     a.recul = -a.recul;

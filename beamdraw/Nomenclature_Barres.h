@@ -89,6 +89,7 @@ struct Aciers_015M0 {
   double recul = 0;  // m, the end's set-back from the support's outer face, negated when bent
   double rel = 0;    // m, straight length
   bool plie = false; // the end is bent down into the support
+  bool crochet_travee = false;  // the end in the span is bent: the bar runs the whole span
   double Lod = 0;
 };
 // Side 1 left, 2 right; sets SubCalcul::LgAnc.

@@ -56,8 +56,15 @@ void Elevation_Aciers_015M0_Gauche(TPoutre& /*t*/, WDessin& w) {
     const double h = Crochet(A(1, 1));
     Trait(w, x0, y0, x0 + h, y0 + h, Plume_Barre);
   }
-  Trait(w, x0, y0, x0 + (A(1, 3) + Apg - a) * E, y0, Plume_Barre);
-  Repere_015M0(w, Xd + (Apg + A(1, 3) / 2) * E);
+  // A negative length into the span marks a bar over the whole span, bent at that end.
+  const double travee = std::abs(A(1, 3));
+  const double xe = x0 + (travee + Apg - a) * E;
+  Trait(w, x0, y0, xe, y0, Plume_Barre);
+  if (A(1, 3) < 0) {
+    const double h = Crochet(A(1, 1));
+    Trait(w, xe, y0, xe - h, y0 + h, Plume_Barre);
+  }
+  Repere_015M0(w, Xd + (Apg + travee / 2) * E);
   // No dimension where another family's already reads the same: the lowest layer's, or the
   // assembly bars' start. A span without assembly bars has no start of its own to compare:
   // Debut_montage then holds what an earlier span left.
@@ -77,7 +84,13 @@ void Elevation_Aciers_015M0_Droit(TPoutre& /*t*/, WDessin& w) {
     const double h = Crochet(A(2, 1));
     Trait(w, x0, y0, x0 - h, y0 + h, Plume_Barre);
   }
-  Trait(w, x0, y0, x0 - (A(2, 2) + Apd - a) * E, y0, Plume_Barre);
-  Repere_015M0(w, Xd + Ld - (Apd + A(2, 2) / 2) * E);
+  const double travee = std::abs(A(2, 2));
+  const double xe = x0 - (travee + Apd - a) * E;
+  Trait(w, x0, y0, xe, y0, Plume_Barre);
+  if (A(2, 2) < 0) {
+    const double h = Crochet(A(2, 1));
+    Trait(w, xe, y0, xe + h, y0 + h, Plume_Barre);
+  }
+  Repere_015M0(w, Xd + Ld - (Apd + travee / 2) * E);
   Cote_horizontal(w, Xd + Ld - Apd * E, Yd - Cote_Courte, 0, 100, Apd - a, true, true, true);
 }

@@ -104,8 +104,8 @@ void Nomenclature_Aciers_015M0(TPoutre& t, WDessin& w, int cote) {
   SubCalcul::rel = a.rel;
   Lod = a.Lod;
   Ligne(t, w, a.n, a.d, HA, [&] {
-    SubDessin::Nomenclature_DessinAcier(w, 100 * a.rel, Crochet_Croquis(a.d), cote == 1 && a.plie,
-                                        cote == 2 && a.plie);
+    const bool gauche = cote == 1 ? a.plie : a.crochet_travee, droite = cote == 1 ? a.crochet_travee : a.plie;
+    SubDessin::Nomenclature_DessinAcier(w, 100 * a.rel, Crochet_Croquis(a.d), gauche, droite);
   });
 }
 
