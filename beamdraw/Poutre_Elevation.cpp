@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -28,6 +30,19 @@ constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 // lines (72 points, in Dessus).
 constexpr double Hd_Min_Attentes = 60;
 constexpr double Attentes_Min = 90;
+
+// The words of some lines, in order: the same as the text's when the lines were broken between
+// its words only.
+std::vector<std::string> Mots(const std::vector<std::string>& lignes) {
+  std::vector<std::string> m;
+  for (const std::string& l : lignes)
+    for (std::size_t i = 0; i < l.size();) {
+      const std::size_t j = std::min(l.find(' ', i), l.size());
+      if (j > i) m.push_back(l.substr(i, j - i));
+      i = j + 1;
+    }
+  return m;
+}
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
@@ -224,26 +239,31 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
   // Each within its support when it fits there, else beside it, outside the beam first. A name
   // too long for the room outside the beam is broken in lines there rather than set over the
-  // span's marks.
+  // span's marks; one wider than the page, or a word wider than the room, is broken inside its
+  // words rather than cut short or set off the sheet.
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   auto nom = [&](const std::string& texte, bool gauche) {
     Placement::A_Poser a;
     a.texte = texte;
     const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
     constexpr double bord = 2;
-    // Broken in lines no wider than `place`, smaller down to 8 points when a word alone is
-    // wider, and set from x (to its left for the left support) at the baselines y + dy.
-    auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys) {
-      for (Placement::Style_Texte s = a.style; l > place && place > 0 && s.taille >= 8; s.taille -= 1) {
-        const auto lignes = Placement::Coupe_Lignes(texte, place, s);
-        bool entieres = lignes.size() > 1;
-        for (const std::string& m : lignes)
-          entieres = entieres && Placement::Boite_Texte(m, 0, 0, s).Largeur() <= place &&
-                     texte.find(m) != std::string::npos;
-        if (!entieres) continue;
+    // Broken in lines no wider than `place`, between words, smaller down to 8 points when a
+    // word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
+    // 8 points. Set from x (to its left for the left support) at the baselines y + dy, when
+    // the lines end on the page.
+    auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys,
+                         bool dans_les_mots) {
+      if (!(l > place && place > 0)) return false;
+      for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
+        const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
+        if (!dans_les_mots || s.taille > 8)
+          if (Mots(c.lignes) != Mots({texte})) continue;
+        const double bas = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1);
+        if (c.lignes.empty() || bas > H - bord) continue;
         a.style = s;
-        a.texte = lignes[0];
-        for (std::size_t k = 1; k < lignes.size(); ++k)
-          a.suites.push_back({lignes[k], {0, (s.taille + 1) * double(k)}});
+        a.texte = c.lignes[0];
+        for (std::size_t k = 1; k < c.lignes.size(); ++k)
+          a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
         a.style.alignement = gauche ? 2 : 0;
         for (double dy : dys) a.candidats.push_back({x, y + dy});
         Pose(w, std::move(a));
@@ -251,16 +271,27 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       }
       return false;
     };
-    if (en_lignes(gauche ? Xd - 3 - bord : double(w.Largeur_Dessin) - bord - xR - 3,
-                  gauche ? Xd - 3 : xR + 3, yB + 15, {0., 8., 16., -8.}))
-      return;
-    const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                          gauche ? xAg + 3 : xAd - 3 - l};
-    for (double dy : {0., 8.})
-      for (double x : xs) a.candidats.push_back({x, yB + 15 + dy});
+    const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
+    const double x_dehors = gauche ? Xd - 3 : xR + 3;
+    if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false)) return;
     // Else from the support's outer face under the lowest dimension line, rather than inside
     // the span among its marks.
-    for (double dy : {0., 8., 16.}) a.candidats.push_back({gauche ? Xd : xR - l, yB + 138 + dy});
+    const double x_dessous = gauche ? Xd : xR - l;
+    if (l > W - 2 * bord) {
+      // Wider than the page: in lines there, across the page, or outside the beam.
+      if (en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0., 8., 16.}, true))
+        return;
+      en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, true);
+      return;
+    }
+    const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
+                          gauche ? xAg + 3 : xAd - 3 - l};
+    // Within the page, so that a name that fits it is never set off it.
+    for (double dy : {0., 8.})
+      for (double x : xs)
+        if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
+    for (double dy : {0., 8., 16.})
+      a.candidats.push_back({std::clamp(x_dessous, bord, W - bord - l), yB + 138 + dy});
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

@@ -42,7 +42,6 @@ std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 constexpr double Taille_Lisible = 10;
 constexpr double Largeur_Case = 224;  // the text's room in a header cell
 constexpr double Ecart_Numero = 6;    // between the site and the number on one line
-const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
 
 double Largeur(const std::string& t, double taille) {
   platform::TextMetrics& m = platform::textMetrics();
@@ -50,74 +49,12 @@ double Largeur(const std::string& t, double taille) {
   return m.width(t);
 }
 
-// A text broken into lines; `entier` false when some of it did not fit the lines allowed.
-struct Coupure {
-  std::vector<std::string> lignes;
-  bool entier = true;
-};
+using Placement::Coupure;
 
-// Lines of at most `largeur` points at size `taille`, at most `max_lignes` of them, broken between
-// words, or inside a word wider than a line (a job number may have no space at all). With
-// `raccourcit`, a text that goes on past the last line has that line end with "…".
+// Lines of the title block's cells, at size `taille`: see Placement::Coupe_Mots.
 Coupure Coupe(const std::string& texte, double largeur, double taille, std::size_t max_lignes,
               bool raccourcit) {
-  // A text that fits stays as it is, spaces and all.
-  if (!texte.empty() && Largeur(texte, taille) <= largeur) return {{texte}, true};
-  // The start of every character (a UTF-8 sequence is one), and the text's end.
-  std::vector<std::size_t> b;
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
-  const std::size_t K = b.size();
-  b.push_back(texte.size());
-  auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
-    return Largeur(texte.substr(b[i], b[j] - b[i]) + suite, taille) <= largeur;
-  };
-  // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
-  // search starts within a few hundred of i, so that a text of thousands is not measured whole
-  // at every step.
-  auto plus_long = [&](std::size_t i, const std::string& suite) {
-    std::size_t bas = i, haut = std::min(K, i + 512);
-    if (tient(i, haut, suite)) {
-      if (haut == K || tient(i, K, suite)) return K;
-      bas = haut, haut = K;
-    }
-    while (haut - bas > 1) {
-      const std::size_t m = bas + (haut - bas) / 2;
-      (tient(i, m, suite) ? bas : haut) = m;
-    }
-    return bas;
-  };
-  auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
-  auto sans_fin = [](std::string l) {
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    return l;
-  };
-  Coupure c;
-  std::size_t i = 0, debut_derniere = 0;
-  for (;;) {
-    while (i < K && espace(i)) ++i;
-    if (i >= K) break;
-    if (c.lignes.size() == max_lignes) {
-      c.entier = false;
-      break;
-    }
-    std::size_t j = plus_long(i, "");
-    if (j < K && !espace(j)) {
-      std::size_t k = j;
-      while (k > i && !espace(k)) --k;
-      if (k > i) j = k;                 // before the word that does not fit
-      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
-    }
-    debut_derniere = i;
-    c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
-    i = j;
-  }
-  if (!c.entier && raccourcit && !c.lignes.empty()) {
-    const std::size_t j = std::max(plus_long(debut_derniere, Points_Suspension), debut_derniere + 1);
-    c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
-                      Points_Suspension;
-  }
-  return c;
+  return Placement::Coupe_Mots(texte, largeur, Placement::Style_Texte{taille}, max_lignes, raccourcit);
 }
 
 // A header cell's texts, each line on a row of the cell, at one size.

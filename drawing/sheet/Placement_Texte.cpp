@@ -609,6 +609,67 @@ std::vector<std::string> Remplit(const std::vector<std::string>& morceaux, doubl
 
 }  // namespace
 
+Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
+                   std::size_t max_lignes, bool raccourcit) {
+  // A text that fits stays as it is, spaces and all.
+  if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
+  // The start of every character (a UTF-8 sequence is one), and the text's end.
+  std::vector<std::size_t> b;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
+  const std::size_t K = b.size();
+  b.push_back(texte.size());
+  auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
+    return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
+  };
+  // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
+  // search starts within a few hundred of i, so that a text of thousands is not measured whole
+  // at every step.
+  auto plus_long = [&](std::size_t i, const std::string& suite) {
+    std::size_t bas = i, haut = std::min(K, i + 512);
+    if (tient(i, haut, suite)) {
+      if (haut == K || tient(i, K, suite)) return K;
+      bas = haut, haut = K;
+    }
+    while (haut - bas > 1) {
+      const std::size_t m = bas + (haut - bas) / 2;
+      (tient(i, m, suite) ? bas : haut) = m;
+    }
+    return bas;
+  };
+  auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
+  auto sans_fin = [](std::string l) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    return l;
+  };
+  Coupure c;
+  std::size_t i = 0, debut_derniere = 0;
+  for (;;) {
+    while (i < K && espace(i)) ++i;
+    if (i >= K) break;
+    if (c.lignes.size() == max_lignes) {
+      c.entier = false;
+      break;
+    }
+    std::size_t j = plus_long(i, "");
+    if (j < K && !espace(j)) {
+      std::size_t k = j;
+      while (k > i && !espace(k)) --k;
+      if (k > i) j = k;                 // before the word that does not fit
+      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
+    }
+    debut_derniere = i;
+    c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
+    i = j;
+  }
+  if (!c.entier && raccourcit && !c.lignes.empty()) {
+    const std::size_t j = std::max(plus_long(debut_derniere, Points_Suspension), debut_derniere + 1);
+    c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
+                      Points_Suspension;
+  }
+  return c;
+}
+
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
   // Between fields first, so that a label stays with its value; a field too wide alone is

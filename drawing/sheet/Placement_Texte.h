@@ -201,4 +201,16 @@ class Differes {
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style);
 
+// A text broken into lines; `entier` false when some of it did not fit the lines allowed.
+struct Coupure {
+  std::vector<std::string> lignes;
+  bool entier = true;
+};
+// Lines of at most `largeur` points, at most `max_lignes` of them, broken between words, or
+// inside a word wider than a line (a job number or a name may have no space at all): nothing is
+// lost, the lines joined with the spaces they were broken at give the text. With `raccourcit`,
+// a text that goes on past the last line has that line end with "…".
+Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
+                   std::size_t max_lignes = SIZE_MAX, bool raccourcit = false);
+
 }  // namespace Placement
