@@ -2,18 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "drawing/model/Layer.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/sheet/WDessin.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "calc/SubCalcul.h"
+#include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
 namespace Controle {
 
+namespace {
+// The views of the beam being drawn: the first object of each and its name.
+std::vector<std::pair<std::int64_t, std::string>> Vues;
+}  // namespace
+
+void Vue(const WDessin& w, const std::string& de_la_vue) { Vues.emplace_back(w.Dim_Liste + 1, de_la_vue); }
+
 Repere Marque(const WDessin& w) {
+  Vues.clear();
   Repere r;
   r.objets = w.Dim_Liste;
   r.calques = w.Tab_Layers.size();
@@ -66,13 +77,22 @@ bool Selection_Dans_Cadre(const WDessin& w) {
 
 std::string Element(const TPoutre& t) { return Mot_Element(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0); }
 
-std::string Verifie(WDessin& w, const Repere& r, const std::string& element, const std::string& quoi) {
+std::string Verifie(WDessin& w, const Repere& r, const std::string& element, const std::string& quoi,
+                    bool donnees_admises) {
   const Cadre cadre = Cadre_De(w);
 
   Defaut defaut = Defaut::Aucun;
-  for (std::int64_t k = std::max<std::int64_t>(r.objets, 0) + 1; k <= w.Dim_Liste && defaut == Defaut::Aucun; ++k)
-    if (const auto& o = w.Liste_Objet[std::size_t(k)]) defaut = Examine(*o, cadre);
+  std::int64_t k = std::max<std::int64_t>(r.objets, 0) + 1;
+  for (; k <= w.Dim_Liste; ++k)
+    if (const auto& o = w.Liste_Objet[std::size_t(k)])
+      if ((defaut = Examine(*o, cadre)) != Defaut::Aucun) break;
   if (defaut == Defaut::Aucun) return {};
+  // The view that drew the first faulty object, else what was drawn as a whole.
+  std::string vue = quoi == "courbes" ? "des courbes" : "de la " + quoi;
+  if (quoi == "dessin") vue = "du dessin";
+  for (const auto& [premier, nom] : Vues)
+    if (premier <= k) vue = nom;
+  Vues.clear();
 
   // Off the sheet from the last, so that no object is moved down before it goes.
   while (w.Dim_Liste > std::max<std::int64_t>(r.objets, 0)) w.Delete_Objet(w.Dim_Liste);
@@ -85,9 +105,13 @@ std::string Verifie(WDessin& w, const Repere& r, const std::string& element, con
     }
   }
 
-  const std::string debut = element + ", " + quoi + " : rien n'est dessiné, ses données mènent ";
-  if (defaut == Defaut::NonFini) return debut + "à un nombre non fini.";
-  return debut + "le tracé hors de la feuille.";
+  const std::string debut = element + ", " + quoi + " : rien n'est dessiné, ";
+  if (donnees_admises) {
+    if (defaut == Defaut::NonFini) return debut + "le tracé " + vue + " mène à un nombre non fini.";
+    return debut + "le tracé " + vue + " sortirait de la feuille.";
+  }
+  if (defaut == Defaut::NonFini) return debut + "ses données mènent à un nombre non fini.";
+  return debut + "ses données mènent le tracé hors de la feuille.";
 }
 
 std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const std::function<void()>& dessine) {
@@ -97,7 +121,11 @@ std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const
   }
   const Repere r = Marque(*w);
   dessine();
-  return Verifie(*w, r, Element(t), quoi);
+  // The run refuses data outside the domain before the design; data that reach the drawing
+  // changed past that check, or a header no run would take, are still the data's fault.
+  const bool admises = Module1::Entet && !Domaine::Hors_Domaine_Entete(*Module1::Entet) &&
+                       !Domaine::Hors_Domaine(t, *Module1::Entet);
+  return Verifie(*w, r, Element(t), quoi, admises);
 }
 
 }  // namespace Controle

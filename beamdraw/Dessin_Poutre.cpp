@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Error_Crash.h"
+#include "beamdraw/Controle_Dessin.h"
 #include "base/Garde.h"
 #include "calc/CalcDisplay.h"
 #include "calc/SubCalcul.h"
@@ -39,10 +40,13 @@ void Dessine_Poutre(TPoutre& t) {
     w.Echelle = 50;
     CalcDisplay& affichage = SubCalcul::Display();
     affichage.StaticTextCalcul(9, "Entête", true);
+    Controle::Vue(w, "du cartouche et de la nomenclature");
     Dessine_Entete(t, w);
     affichage.StaticTextCalcul(9, "Elévation", true);
+    Controle::Vue(w, "de l'élévation");
     Dessine_Elevation(t, w, true);
     affichage.StaticTextCalcul(9, "Coupe", true);
+    Controle::Vue(w, "de la coupe");
     if (t.FlCoupe) Dessine_Coupe(t, w, true);
   });
 }

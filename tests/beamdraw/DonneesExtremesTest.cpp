@@ -288,7 +288,8 @@ TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
   if (c.refus.empty()) {
     EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
   } else {
-    EXPECT_EQ(c.refus[0], "Poutre 1, courbes : rien n'est dessiné, ses données mènent le tracé hors de la feuille.");
+    // Its data are sound: the drawing is named, not the data.
+    EXPECT_EQ(c.refus[0], "Poutre 1, courbes : rien n'est dessiné, le tracé des courbes sortirait de la feuille.");
   }
   Sain(*Module1::FDessinCourbe, "curves");
 }
