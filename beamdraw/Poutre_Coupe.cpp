@@ -16,6 +16,28 @@
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
+namespace {
+// How far the slabs framing into the section reach, m from its top face: above it (a slab set
+// higher than the beam, a positive value) and down to the lowest slab's underside.
+double Dalles_Dessus(const TPoutre& t) {
+  double d = 0;
+  for (std::size_t c : {5u, 6u})
+    if (t.Don[c] != 0) d = std::max(d, -t.Don[c + 4]);
+  return d;
+}
+double Dalles_Dessous(const TPoutre& t) {
+  double d = 0;
+  for (std::size_t c : {5u, 6u})
+    if (t.Don[c] != 0) d = std::max(d, t.Don[c + 4] + std::abs(t.Don[c]));
+  return d;
+}
+// The section's top face at `e` points a metre: under what stands above it, starter bars or a
+// slab set higher, whose level values are written half-way up.
+double Haut_Section(const TPoutre& t, double e) {
+  return std::max(Face_Haute(Attentes_Coupe(t), e), 40 + std::round(Dalles_Dessus(t) * e));
+}
+}  // namespace
+
 int SubDessin::Decimales_Centimetres(double v) {
   return std::round(1000 * v) == 10 * std::round(100 * v) ? 0 : 1;
 }
@@ -53,7 +75,29 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   Pd = t.Don[12] * E;
   mrel1 = Attentes_Coupe(t);
   w.Echelle = 100 / Ecc;
-  Y = Face_Haute(mrel1, E);
+  Y = Haut_Section(t, E);
+}
+
+double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
+  const double ht = SubCalcul::Ht, b0 = SubCalcul::B0;
+  auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0; };
+  // From what stands highest above the top face to what hangs lowest under it, m.
+  const double hauteur = std::max(Attentes_Coupe(t), Dalles_Dessus(t)) +
+                         std::max(ht + planelle(1), Dalles_Dessous(t));
+  // Widths right of the web's left face, m and points: the web, its batter and facing bricks
+  // with the batter's value; the right slab's stub and its level values.
+  const double droite_m = b0 + std::max(0.0, t.Fruit_d) + planelle(2);
+  const double x0 = 530 + 100, bord = 4;
+  auto tient = [&](double ecc) {
+    const double e = ecc * rex;
+    if (hauteur * e > 230) return false;
+    double droite = x0 + droite_m * e + 3 + 40;
+    if (t.Don[6] != 0) droite = std::max(droite, x0 - 100 + 135 + b0 * e + 40);
+    return droite <= largeur - bord;
+  };
+  double ecc = 5;
+  while (ecc > 0.15 && !tient(ecc)) ecc -= 0.1;
+  return ecc;
 }
 
 double Face_Haute(double attentes, double e) {
@@ -74,8 +118,9 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // the bottom face; the web with its batters and facing bricks, and the width's dimension 40
   // points under it; on the right the right slab's level dimensions.
   const double e = ecc * WDModule1::rex;
-  const double y = Face_Haute(Attentes_Coupe(t), e);
-  const double yb = y + SubCalcul::Ht * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
+  const double y = Haut_Section(t, e);
+  // The bottom face, or a slab's underside deeper still, with its level values.
+  const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const double x = 530, g = x + 100 - (t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e - 10;
   const double d = x + 100 + SubCalcul::B0 * e + (t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e + 10;
   const struct {

@@ -15,6 +15,14 @@ double Face_Haute(double attentes, double e);
 // (points), at section scale `ecc` (cm per m); minus infinity where it draws nothing.
 double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);
 
+// The beam sheet's section scale, cm per metre: 5, then 0.1 less (down to 0.1) while the
+// section does not fit its room at X = 530 on a sheet `largeur` points wide: over 230 points
+// high from what stands highest above its top face (starter bars, a slab set above it) to what
+// hangs lowest (its bottom face with the facing bricks, a slab deeper than the beam), or
+// reaching past the sheet's right edge with its width, batter, facing bricks and the right
+// slab's stub and values.
+double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex);
+
 // The section's scale, size and top face, from SubDessin::X, Ecc and SubCalcul::B0, Ht; the
 // sheet's scale follows.
 void InitVariablesCoupe(const TPoutre& t, WDessin& w);

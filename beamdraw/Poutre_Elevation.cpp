@@ -69,6 +69,55 @@ double Dessus(const TPoutre& t, double V, double E, double x) {
 }
 }  // namespace
 
+Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
+  using SubCalcul::Apg, SubCalcul::Apd, SubCalcul::Porte;
+  const double total = Porte + Apg + Apd;
+  Debords d;
+  // Something from a to b, m from the left support's outer face, with `g` and `dr` points more
+  // at its left and right ends.
+  auto partie = [&](double a, double b, double g, double dr) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;
+    d.gauche = std::max(d.gauche, -std::min(a, b) * E + g);
+    d.droite = std::max(d.droite, (std::max(a, b) - total) * E + dr);
+  };
+  for (int i = 0; i < std::clamp(SubCalcul::Nli, 0, TabAcier::Rows); ++i)
+    partie(Apg + SubCalcul::AI(i, 2), Apg + SubCalcul::AI(i, 2) + SubCalcul::AI(i, 3), 0, 0);
+  // Their dimension line overruns the bar's end by 5 points.
+  for (int n = 0; n < std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows); ++n)
+    partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), 5, 0);
+  if (SubCalcul::A_015M0(1, 0) > 0) partie(0, Apg + std::abs(SubCalcul::A_015M0(1, 3)), 0, 0);
+  if (SubCalcul::A_015M0(2, 0) > 0) partie(total - Apd - std::abs(SubCalcul::A_015M0(2, 2)), total, 0, 0);
+  // A group past an end: its spacing text stands 35 points left of its bar, and its spacing
+  // line and the mark that slides along it reach 60 points past its end.
+  for (const TAttentes& a : t.Attentes) {
+    const double debut = Apg + a.xd, fin = debut + a.Nb_ex * a.ex;
+    if (a.Diam > 0) partie(debut, fin, debut < 0 ? 40 : 0, fin > total ? 60 : 0);
+  }
+  // The strut bars' marks and leaders, from 23 to 44 points left of the left end and from 30
+  // to 51 right of the right end.
+  for (int i = 1; reperes && i <= 2; ++i) {
+    if (SubCalcul::A_bielle_gauche[std::size_t(i)][1] > 0) d.gauche = std::max(d.gauche, 46.0);
+    if (SubCalcul::A_bielle_droite[std::size_t(i)][1] > 0) d.droite = std::max(d.droite, 53.0);
+  }
+  return d;
+}
+
+double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
+  const double total = SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd;
+  auto deborde = [&](double ece) {
+    const Debords d = Debords_Elevation(t, ece * rex);
+    return total * ece * rex + d.gauche + d.droite + 13 > largeur;
+  };
+  double ece = SubDessin::Echelle_Elevation(total, largeur, rex);
+  if (!deborde(ece)) return ece;
+  // The bars' whole run at the scale that fits it, then smaller while what stands outside it
+  // at a fixed size still leaves the sheet.
+  const Debords m = Debords_Elevation(t, 1);
+  ece = std::min(ece, SubDessin::Echelle_Elevation(total + m.gauche + m.droite, largeur, rex));
+  while (ece > 0.15 && deborde(ece)) ece -= 0.1;
+  return ece;
+}
+
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
@@ -92,18 +141,23 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double H = double(w.Hauteur_Dessin);
     Xd = (double(w.Largeur_Dessin) - Ld) / 2;
     // Top bars over the left support run on over the previous span, left of the beam, with
-    // their dimension line 5 points further: the elevation moves right, as far as its own
-    // right end allows, so that they stay on the sheet.
-    double debord = 0;
-    for (int n = 0; n < SubCalcul::Nlg; ++n) debord = std::max(debord, std::abs(SubCalcul::AG(n, 2)) * E + 5);
+    // their dimension line 5 points further; a bar or a starter group may run past the right
+    // end too: the elevation moves, as far as its other end allows, so that they stay on the
+    // sheet.
+    const Debords d = Debords_Elevation(t, E);
+    const double debord = d.gauche, debord_d = d.droite;
+    // What the bars and their dimension lines leave to the foot's corners and to the section.
+    const Debords b = Debords_Elevation(t, E, false);
     constexpr double bord = 4;
-    if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, double(w.Largeur_Dessin) - bord - Ld));
+    const double W = double(w.Largeur_Dessin);
+    if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
+    if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
 
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
     const double tableau = Bas_Entete;
     Bas_Entete = 0;
-    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - debord - 10, Xd + Ld + 40) + 4 : -INFINITY;
+    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
     const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
     // The highest the top face may stand at a height h: what rises above it clear of the
@@ -120,8 +174,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // foot is the band of the beam's name and the program's, at the bottom corners, unless the
     // elevation stands clear of both.
     const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-    const double W = double(w.Largeur_Dessin);
-    const bool coins = Xd - debord - 10 < O + 60 || Xd + Ld + 40 > W - O - 130;
+    const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
     // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
     const double bas = coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128);
     auto retrecit = [&](double plancher, double limite) {
@@ -249,22 +302,22 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     constexpr double bord = 2;
     // Broken in lines no wider than `place`, between words, smaller down to 8 points when a
     // word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
-    // 8 points. Set from x (to its left for the left support) at the baselines y + dy, when
-    // the lines end on the page.
+    // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the
+    // lines end on the page.
     auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys,
-                         bool dans_les_mots) {
+                         bool dans_les_mots, bool a_gauche, bool pied = true) {
       if (!(l > place && place > 0)) return false;
       for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
         const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
         if (!dans_les_mots || s.taille > 8)
           if (Mots(c.lignes) != Mots({texte})) continue;
         const double bas = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1);
-        if (c.lignes.empty() || bas > H - bord) continue;
+        if (c.lignes.empty() || (pied && bas > H - bord)) continue;
         a.style = s;
         a.texte = c.lignes[0];
         for (std::size_t k = 1; k < c.lignes.size(); ++k)
           a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
-        a.style.alignement = gauche ? 2 : 0;
+        a.style.alignement = a_gauche ? 2 : 0;
         for (double dy : dys) a.candidats.push_back({x, y + dy});
         Pose(w, std::move(a));
         return true;
@@ -273,15 +326,17 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     };
     const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
-    if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false)) return;
+    if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
     // Else from the support's outer face under the lowest dimension line, rather than inside
     // the span among its marks.
     const double x_dessous = gauche ? Xd : xR - l;
     if (l > W - 2 * bord) {
       // Wider than the page: in lines there, across the page, or outside the beam.
-      if (en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0., 8., 16.}, true))
+      if (en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0., 8., 16.}, true, !gauche))
         return;
-      en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, true);
+      if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, true, gauche)) return;
+      // Written whole however low it runs, rather than lost.
+      en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0.}, true, !gauche, false);
       return;
     }
     const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
@@ -303,7 +358,8 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   const double xh1 = xAg - a, xh2 = xAd + a;
   const double dalles = (t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0) +
                         (t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0);
-  const double yH = Yd + (Hd / SubCalcul::Ht) * dalles / 2;
+  // Within the beam: slabs deeper than it put the precast element's top at its underside.
+  const double yH = std::clamp(Yd + (Hd / SubCalcul::Ht) * dalles / 2, Yd, yB);
   const double contour[4][4] = {
       {xh1, yB, xh2, yB}, {xh2, yB, xh2, yH}, {xh2, yH, xh1, yH}, {xh1, yH, xh1, yB}};
   for (const auto& c : contour) {

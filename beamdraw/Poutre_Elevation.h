@@ -5,6 +5,20 @@
 struct TPoutre;
 class WDessin;
 
+// How far what the span's elevation draws reaches past its ends at `E` points a metre, points:
+// left of the left support's outer face and right of the right one's. Bars run past them where
+// the schedule gives their real ends there (top bars over the previous span, a bottom bar
+// anchored longer than its support is wide), starter groups where they stand beyond the span;
+// the strut bars' marks stand outside the ends (`reperes`).
+struct Debords {
+  double gauche = 0, droite = 0;
+};
+Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
+// The beam sheet's elevation scale, cm per metre, once the schedule has fixed the bar ends: the
+// whole length's (SubDessin::Echelle_Elevation), smaller when what runs past the ends would
+// leave the sheet `largeur` points wide.
+double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
+
 // The outline, the support strokes and names, and for a precast span its hatched part.
 void DesPoutreElevation(TPoutre& t, WDessin& w);
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an

@@ -7,6 +7,7 @@
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
 #include "beamdraw/Poutre_Coupe.h"
+#include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/Poutre_Nomenclature.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/Erreurs_Calcul.h"
@@ -61,17 +62,14 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   Apd_reduit = Apd - e.Enr_lateral;
   Familles(t, w);
 
-  // Top bars over the left support run on over the previous span, left of the beam: when the
+  // Top bars over the left support run on over the previous span, left of the beam, and a bar
+  // anchored past its support or a starter group past the span's end beyond it: when the
   // elevation centred on the sheet leaves them no room, the scale takes them in.
   const double largeur = double(w.Largeur_Dessin);
-  SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg, largeur, WDModule1::rex);
-  double debord = 0;
-  for (int n = 0; n < Nlg; ++n) debord = std::max(debord, std::abs(AG(n, 2)));
-  if ((Porte + Apd + Apg + debord) * SubDessin::Ece * WDModule1::rex + 13 > largeur)
-    SubDessin::Ece = SubDessin::Echelle_Elevation(Porte + Apd + Apg + debord, largeur, WDModule1::rex);
-  // The section's scale counts the starter bars standing above it, which would otherwise run
-  // down the sheet into the elevation.
-  SubDessin::Ecc = SubDessin::Echelle_Coupe(Ht + Attentes_Coupe(t), WDModule1::rex);
+  SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
+  // The section's scale counts what stands above it, which would otherwise run down the sheet
+  // into the elevation, and what it needs right of its web to stay on the sheet.
+  SubDessin::Ecc = Echelle_Coupe_Poutre(t, largeur, WDModule1::rex);
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;
