@@ -241,6 +241,23 @@ TEST_F(Elevation, Bars015M0AtBothEnds) {
   EXPECT_TRUE(Texte("18"));  // right: always
 }
 
+// The cut-off search gives a bar it ran over the whole span a negative length into it (Enro -
+// Porte): drawn into the span, within the beam, and bent at that end, never out past the support.
+TEST_F(Elevation, A015M0BarsOverTheWholeSpanStayOnTheBeam) {
+  SubCalcul::A_015M0(1, 0) = 2, SubCalcul::A_015M0(1, 1) = 10, SubCalcul::A_015M0(1, 3) = -4.97;
+  SubCalcul::A_015M0(2, 0) = 2, SubCalcul::A_015M0(2, 1) = 10, SubCalcul::A_015M0(2, 2) = -4.97;
+  SubCalcul::Ancrage_015Mo_gauche = SubCalcul::Ancrage_015Mo_droit = 0;
+  Elevation_Aciers_015M0_Gauche(*t, *f);
+  Elevation_Aciers_015M0_Droit(*t, *f);
+  const auto b = Barres();
+  ASSERT_EQ(b.size(), 4u);  // each bar and the hook at its end in the span
+  const double h = 0.015 * 10 * E2 / 1.414, xg = 100 + 5.17 * E2, xd = 100 + 5.4 * E2 - 5.17 * E2;
+  Attendu(b[0], 100, 207, xg, 207);
+  Attendu(b[1], xg, 207, xg - h, 207 + h);
+  Attendu(b[2], 100 + 5.4 * E2, 207, xd, 207);
+  Attendu(b[3], xd, 207, xd + h, 207 + h);
+}
+
 // Debut_montage is set only by the assembly-bar row: a span without it (a support missing at
 // one end) must not compare with what an earlier span left there.
 TEST_F(Elevation, A015M0DimensionIgnoresAStaleAssemblyStart) {

@@ -197,6 +197,23 @@ TEST_F(NomenclatureBarres, ABent015M0BarNegatesItsSetBack) {
   EXPECT_FALSE(Acier_015M0(t, 1).plie);
 }
 
+// A bar the cut-off search ran over the whole span comes with a negative length into it: the
+// schedule gives its magnitude and bends that end too.
+TEST_F(NomenclatureBarres, A015M0BarOverTheWholeSpanIsBentAtBothEnds) {
+  SubCalcul::A_015M0(2, 0) = 2;
+  SubCalcul::A_015M0(2, 1) = 12;
+  SubCalcul::A_015M0(2, 2) = 0.03 - 4;  // Enro - Porte
+  const Aciers_015M0 a = Acier_015M0(t, 2);
+  EXPECT_TRUE(a.plie);
+  EXPECT_TRUE(a.crochet_travee);
+  EXPECT_NEAR(a.rel, 3.97 + 0.30 - 0.03, 1e-12);
+  EXPECT_NEAR(a.Lod, a.rel + 2 * 0.18, 1e-12);
+
+  SubCalcul::A_015M0(2, 2) = 1.0;
+  EXPECT_FALSE(Acier_015M0(t, 2).crochet_travee);
+  EXPECT_NEAR(Acier_015M0(t, 2).rel, 1.0 + 0.30 - 0.03, 1e-12);
+}
+
 TEST_F(NomenclatureBarres, TransverseCutLengths) {
   const double h = Jambe_Transversale(t);
   EXPECT_NEAR(h, 0.44, 1e-12);

@@ -1,0 +1,206 @@
+#pragma once
+// Beams whose every value lies within the domain, run as "Calculer..." runs them with each beam
+// sheet checked as it is drawn: the beams the drawing check took off, and projects generated
+// over the whole domain. Shared by the Qt-free tests (approximate text measurer, sanitizers) and
+// the Qt ones (the program's measurer), which set the measurer themselves.
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "beamdraw/Controle_Dessin.h"
+#include "beamdraw/Dessin_Poutre.h"
+#include "calc/CalculProjet.h"
+#include "calc/SubCalcul.h"
+#include "records/Domaine_Poutre.h"
+#include "records/Module1.h"
+#include "records/TPoutre.h"
+#include "tests/calc/ProjetsTypes.h"
+
+namespace pages_tenues {
+
+// The open project calculated with its beam sheets drawn on Module1::FDessinP, each checked:
+// the reasons of the beams taken off, and how many were drawn.
+struct Tenue {
+  std::vector<std::string> refus;
+  int dessinees = 0;
+  std::vector<SubCalcul::Resultat_Poutre> resultats;
+};
+inline Tenue Dessine_Projet() {
+  Tenue r;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+  SubCalcul::FL_Edit_Aciers = false;
+  SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
+    const std::string raison = Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); });
+    if (raison.empty()) ++r.dessinees;
+    else r.refus.push_back(raison);
+  });
+  run.Demarre();
+  while (!run.Termine())
+    if (run.Poutre_suivante()) r.resultats.push_back(run.Dernier());
+  run.Ferme();
+  return r;
+}
+
+// A continuous beam of two spans: the first, free at its left end (no support), fails its
+// design; the second, 0.80 m high under a point load, gets a 0.15 M0 bar that the cut-off
+// search runs over its whole span. `appui_gauche` the first span's left support, m.
+inline void Deux_Travees(double appui_gauche = 0) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 2, 6, 0.25, 0.50, appui_gauche, 0.20, 0.02, 0.01);
+  TPoutre& b = projets_types::Ajoute_Travee(2, 1, 0, 6, 0.25, 0.80, 0.20, 0.20, 0.02, 0.01);
+  b.Ch[1][1] = 0.05;
+  b.Ch[1][2] = 0.025;
+  b.Ch[1][3] = 1.8;
+}
+
+// One word of n letters, accents among them (a UTF-8 letter counts as one).
+inline std::string Mot(std::size_t n) {
+  static const char* const lettres[] = {"a", "b", "é", "C", "d", "W", "è", "m", "0", "-"};
+  std::string m;
+  for (std::size_t k = 0; k < n; ++k) m += lettres[k % 10];
+  return m;
+}
+
+// ---- Generated projects ----------------------------------------------------------------------
+// Reproducible from its seed: mt19937's output is the same everywhere, and the draws below are
+// made from it directly rather than through the library's distributions, which are not.
+class Tirage {
+ public:
+  explicit Tirage(std::uint32_t graine) : g_(graine) {}
+  double Uniforme(double a, double b) { return a + (b - a) * (double(g_()) / 4294967296.0); }
+  int Entier(int a, int b) { return a + int(g_() % std::uint32_t(b - a + 1)); }
+  bool Pile(double p) { return Uniforme(0, 1) < p; }
+  template <class T>
+  T Parmi(std::initializer_list<T> v) { return v.begin()[Entier(0, int(v.size()) - 1)]; }
+  // A realistic value in [a, b] mostly; now and then one of the field's own bounds.
+  double Valeur(Domaine::Champ c, double a, double b, double p_borne = 0.1) {
+    if (!Pile(p_borne)) return Uniforme(a, b);
+    const Domaine::Borne& borne = Domaine::Borne_De(c);
+    return Pile(0.5) ? borne.Maxi : borne.Mini;
+  }
+
+ private:
+  std::mt19937 g_;
+};
+
+// A support name: none, short, long in words, or one long word.
+inline std::string Nom_Appui(Tirage& t) {
+  switch (t.Entier(0, 5)) {
+    case 0: return " ";
+    case 1: return "P" + std::to_string(t.Entier(1, 99));
+    case 2: return "Poteau " + std::to_string(t.Entier(1, 99)) + " file B";
+    case 3: {
+      std::string n;
+      while (n.size() < 300) n += "Voile du noyau d'escalier ";
+      return n;
+    }
+    default: return Mot(std::size_t(t.Entier(60, 140)));
+  }
+}
+
+// A continuous beam of one to three spans (a precast one stands alone), written into the open
+// project. Values are drawn over the domain: spans from 10 cm to 100 m, sections, supports and
+// loads at their bounds now and then, point loads near the supports, slabs and their offsets,
+// starter bars, wall starters, batters, names.
+inline void Poutre_Generee(Tirage& t, int& numero) {
+  using C = Domaine::Champ;
+  const int travees = t.Entier(1, 3);
+  const bool prefa = travees == 1 && t.Pile(0.2);
+  for (int k = 0; k < travees; ++k) {
+    const int n = ++numero;
+    const double L = t.Pile(0.1) ? t.Parmi({0.1, 0.3, 30.0, 100.0}) : t.Uniforme(1, 12);
+    const double b0 = t.Valeur(C::Largeur_Ame, 0.15, 0.5, 0.05);
+    const double h = t.Valeur(C::Hauteur, 0.2, 1.2, 0.05);
+    auto appui = [&] { return t.Pile(0.15) ? 0.0 : t.Valeur(C::Largeur_Appui, 0.1, 0.6, 0.05); };
+    TPoutre& p = projets_types::Ajoute_Travee(n, k == 0 ? 0 : n - 1, k == travees - 1 ? 0 : n + 1, L, b0, h,
+                                              appui(), appui(), t.Valeur(C::Charge_Repartie, 0, 0.06, 0.03),
+                                              t.Valeur(C::Charge_Repartie, 0, 0.04, 0.03), Nom_Appui(t), Nom_Appui(t));
+    p.FlCoupe = true;
+    p.Fl_Prefa = prefa;
+    // Point loads, near the supports as often as not.
+    for (int r = 1, nb = t.Entier(0, 3); r <= nb; ++r) {
+      p.Ch[r][1] = t.Valeur(C::Charge_Ponctuelle, 0, 0.2, 0.03);
+      p.Ch[r][2] = t.Uniforme(0, 0.1);
+      p.Ch[r][3] = t.Pile(0.5) ? t.Parmi({0.0, 0.05, L - 0.05, L}) : t.Uniforme(0, L);
+      if (t.Pile(0.2)) {
+        p.Fl_BarresBateaux = t.Pile(0.5);
+        p.Ch[r][4] = t.Uniforme(0.15, 0.4);
+        p.Ch[r][5] = t.Uniforme(0.1, 1) * h;
+      }
+    }
+    if (t.Pile(0.2)) {
+      const double x1 = t.Uniforme(0, L);
+      p.ChTrapeze[1] = TTrapeze{x1, t.Uniforme(0.01, L - x1 + 0.01), t.Uniforme(0, 0.03), t.Uniforme(0, 0.03),
+                                t.Uniforme(0, 0.02), t.Uniforme(0, 0.02)};
+      p.Decompose_ChTrapeze();
+    }
+    // Slabs and their offsets, at their bounds now and then.
+    for (int cote : {5, 6})
+      if (t.Pile(0.5)) {
+        p.Don[std::size_t(cote)] = t.Valeur(C::Dalle, 0.1, 0.25, 0.1);
+        // Within the section's height, at its bounds now and then.
+        p.Don[std::size_t(cote) + 4] = t.Pile(0.5) ? 0.0 : t.Pile(0.2) ? t.Parmi({-h, h}) : t.Uniforme(-h, h);
+      }
+    if (t.Pile(0.3)) p.Don[7] = t.Uniforme(0.5, 2);
+    if (t.Pile(0.2)) {
+      p.Fruit_g = t.Uniforme(-h, h);
+      p.Fruit_d = t.Pile(0.5) ? h : -h;
+    }
+    for (int f = 0; f < 3; ++f)
+      if (t.Pile(0.15)) p.Planelles[std::size_t(f)] = t.Parmi({5, 20, 50});
+    // Starter bars: groups along the span, from its ends, anchored in the beam and standing up
+    // to their bound above it.
+    for (TAttentes& a : p.Attentes)
+      if (t.Pile(0.25)) {
+        a.Diam = t.Parmi({8, 10, 12, 16, 25});
+        a.xd = t.Pile(0.3) ? t.Parmi({0.0, L}) : t.Uniforme(0, L);
+        a.ex = t.Uniforme(0.1, 0.5);
+        a.Nb_ex = int((L - a.xd) / a.ex * t.Uniforme(0, 1));
+        a.yd = t.Uniforme(0, b0);
+        a.ey = t.Uniforme(0.05, 0.2);
+        a.Nb_ey = t.Entier(0, 3);
+        a.Lb = t.Uniforme(0.1, 1) * h;
+        a.Lh = t.Valeur(C::Attente_Longueur, 0.2, 2, 0.2);
+      }
+    // Wall starters on the top face, within its width.
+    for (auto [e, dg] : {std::pair{&p.E_amorce_beton, &p.Dg_amorce_beton},
+                         std::pair{&p.E_amorce_parpaings, &p.Dg_amorce_parpaings}})
+      if (t.Pile(0.2)) {
+        *e = t.Entier(50, std::max(50, int(1000 * b0)));
+        *dg = t.Entier(0, std::max(0, int(1000 * b0) - *e));
+      }
+    if (t.Pile(0.1)) p.L_attente_At = t.Parmi({100, 500, 10000});
+    p.RChargauche = t.Pile(0.2);
+    p.RChardroite = t.Pile(0.2);
+    p.Decalgauche = t.Pile(0.3);
+    p.Decaldroite = t.Pile(0.3);
+  }
+}
+
+// Whether the open project lies wholly in the domain: only such projects are the drawing's to
+// hold, whatever the domain's bounds become.
+inline bool Dans_Le_Domaine() {
+  if (Domaine::Hors_Domaine_Entete(*Module1::Entet)) return false;
+  for (const auto& p : Module1::Poutre)
+    if (Domaine::Hors_Domaine(*p, *Module1::Entet)) return false;
+  return true;
+}
+
+// `nombre` projects of one to three beams each, drawn from `graine`, kept when the domain
+// admits them: each is written into a new open project and handed to `essai` with its index.
+inline void Projets_Generes(std::uint32_t graine, int nombre, const std::function<void(int)>& essai) {
+  Tirage t(graine);
+  for (int i = 0, essais = 0; i < nombre && essais < 20 * nombre; ++essais) {
+    projets_types::Nouveau_Projet();
+    int numero = 0;
+    for (int b = t.Entier(1, 3); b > 0; --b) Poutre_Generee(t, numero);
+    if (!Dans_Le_Domaine()) continue;
+    essai(i++);
+  }
+}
+
+}  // namespace pages_tenues
