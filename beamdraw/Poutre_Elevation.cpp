@@ -305,20 +305,21 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the
     // lines end on the page.
     auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys,
-                         bool dans_les_mots, bool a_gauche, bool pied = true) {
+                         bool dans_les_mots, bool a_gauche, bool remonte = false) {
       if (!(l > place && place > 0)) return false;
       for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
         const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
         if (!dans_les_mots || s.taille > 8)
           if (Mots(c.lignes) != Mots({texte})) continue;
-        const double bas = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1);
-        if (c.lignes.empty() || (pied && bas > H - bord)) continue;
+        if (c.lignes.empty()) continue;
+        const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
+        if (montee > 0 && !remonte) continue;
         a.style = s;
         a.texte = c.lignes[0];
         for (std::size_t k = 1; k < c.lignes.size(); ++k)
           a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
         a.style.alignement = a_gauche ? 2 : 0;
-        for (double dy : dys) a.candidats.push_back({x, y + dy});
+        for (double dy : dys) a.candidats.push_back({x, y + dy - std::max(0.0, montee)});
         Pose(w, std::move(a));
         return true;
       }
@@ -335,8 +336,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       if (en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0., 8., 16.}, true, !gauche))
         return;
       if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, true, gauche)) return;
-      // Written whole however low it runs, rather than lost.
-      en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0.}, true, !gauche, false);
+      // Else across the whole page, raised as far as its last line needs to end on it: written
+      // whole, over the dimension lines if need be, rather than lost or set off the sheet.
+      en_lignes(W - 2 * bord, bord, yB + 138, {0.}, true, false, true);
       return;
     }
     const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
@@ -346,7 +348,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       for (double x : xs)
         if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
     for (double dy : {0., 8., 16.})
-      a.candidats.push_back({std::clamp(x_dessous, bord, W - bord - l), yB + 138 + dy});
+      a.candidats.push_back({std::clamp(x_dessous, bord, W - bord - l), std::min(yB + 138 + dy, H - bord)});
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

@@ -119,7 +119,7 @@ TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
 // design allows it is drawn, and on its page.
 TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   int dessinees = 0;
-  Projets_Generes(20261218, 150, [&](int i) {
+  Projets_Generes(20261218, 300, [&](int i) {
     Module1::FDessinP->Init_Dessin();
     const Tenue t = Dessine_Projet();
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
@@ -127,5 +127,5 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
     dessinees += t.dessinees;
   });
   // The generated projects reach the drawing, not only the design's refusals.
-  EXPECT_GT(dessinees, 50);
+  EXPECT_GT(dessinees, 100);
 }
