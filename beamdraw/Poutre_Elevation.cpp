@@ -79,6 +79,8 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
     if (!std::isfinite(a) || !std::isfinite(b)) return;
     d.gauche = std::max(d.gauche, -std::min(a, b) * E + g);
     d.droite = std::max(d.droite, (std::max(a, b) - total) * E + dr);
+    d.metres_gauche = std::max(d.metres_gauche, -std::min(a, b));
+    d.metres_droite = std::max(d.metres_droite, std::max(a, b) - total);
   };
   for (int i = 0; i < std::clamp(SubCalcul::Nli, 0, TabAcier::Rows); ++i)
     partie(Apg + SubCalcul::AI(i, 2), Apg + SubCalcul::AI(i, 2) + SubCalcul::AI(i, 3), 0, 0);
@@ -112,8 +114,8 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   if (!deborde(ece)) return ece;
   // The bars' whole run at the scale that fits it, then smaller while what stands outside it
   // at a fixed size still leaves the sheet.
-  const Debords m = Debords_Elevation(t, 1);
-  ece = std::min(ece, SubDessin::Echelle_Elevation(total + m.gauche + m.droite, largeur, rex));
+  const Debords m = Debords_Elevation(t, ece * rex);
+  ece = std::min(ece, SubDessin::Echelle_Elevation(total + m.metres_gauche + m.metres_droite, largeur, rex));
   while (ece > 0.15 && deborde(ece)) ece -= 0.1;
   return ece;
 }
@@ -328,27 +330,29 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
-    // Else from the support's outer face under the lowest dimension line, rather than inside
-    // the span among its marks.
-    const double x_dessous = gauche ? Xd : xR - l;
-    if (l > W - 2 * bord) {
-      // Wider than the page: in lines there, across the page, or outside the beam.
-      if (en_lignes(gauche ? W - bord - Xd : xR - bord, gauche ? Xd : xR, yB + 138, {0., 8., 16.}, true, !gauche))
-        return;
-      if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, true, gauche)) return;
-      // Else across the whole page, raised as far as its last line needs to end on it: written
-      // whole, over the dimension lines if need be, rather than lost or set off the sheet.
-      en_lignes(W - 2 * bord, bord, yB + 138, {0.}, true, false, true);
-      return;
-    }
+    // Else on one line where it fits: within its support, beside it, inside the span; or from
+    // the support's outer face under the lowest dimension line, rather than inside the span
+    // among its marks. There each name keeps to its half of the page, the right one clear of
+    // the beam's name at the bottom right corner.
+    const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+    const double m1 = gauche ? bord : W / 2 + 4, m2 = gauche ? W / 2 - 4 : W - O - 130;
     const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                           gauche ? xAg + 3 : xAd - 3 - l};
-    // Within the page, so that a name that fits it is never set off it.
     for (double dy : {0., 8.})
       for (double x : xs)
         if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
-    for (double dy : {0., 8., 16.})
-      a.candidats.push_back({std::clamp(x_dessous, bord, W - bord - l), std::min(yB + 138 + dy, H - bord)});
+    if (l > m2 - m1 && a.candidats.empty()) {
+      // Nowhere on one line: broken in lines in its half of the page there, inside its words
+      // if need be, raised as far as its last line needs to end on the page; written whole,
+      // rather than lost or set off the sheet.
+      en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true);
+      return;
+    }
+    const double x_dessous = gauche ? Xd : xR - l;
+    for (double dy : {0., 8., 16.}) {
+      const double x = l <= m2 - m1 ? std::clamp(x_dessous, m1, m2 - l) : std::clamp(x_dessous, bord, W - bord - l);
+      a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
+    }
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

@@ -12,6 +12,7 @@ class WDessin;
 // the strut bars' marks stand outside the ends (`reperes`).
 struct Debords {
   double gauche = 0, droite = 0;
+  double metres_gauche = 0, metres_droite = 0;  // of which at the scale, m
 };
 Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
 // The beam sheet's elevation scale, cm per metre, once the schedule has fixed the bar ends: the
