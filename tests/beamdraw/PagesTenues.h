@@ -15,6 +15,8 @@
 #include "beamdraw/Dessin_Poutre.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "drawing/model/Objet_String.h"
+#include "drawing/sheet/WDessin.h"
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
@@ -63,6 +65,24 @@ inline std::string Mot(std::size_t n) {
   std::string m;
   for (std::size_t k = 0; k < n; ++k) m += lettres[k % 10];
   return m;
+}
+
+// How many times w holds `texte` as texts drawn one after the other, which joined give it: a
+// name broken in lines, none of them cut short.
+inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
+  std::vector<std::string> t;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) t.push_back(s->Texte.str());
+  int n = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    std::string lu;
+    for (std::size_t j = i; j < t.size() && !t[j].empty() && lu.size() < texte.size() &&
+                            texte.compare(0, lu.size() + t[j].size(), lu + t[j]) == 0;
+         ++j)
+      lu += t[j];
+    if (lu == texte) ++n;
+  }
+  return n;
 }
 
 // ---- Generated projects ----------------------------------------------------------------------

@@ -24,21 +24,6 @@ void Sain(WDessin& w, const std::string& nom) {
   EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
 }
 
-// How many times the sheet holds `texte` as texts drawn one after the other, which joined give it.
-int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
-  const auto t = Textes(w);
-  int n = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    std::string lu;
-    for (std::size_t j = i; j < t.size() && texte.compare(0, lu.size() + t[j].t.size(), lu + t[j].t) == 0 &&
-                            !t[j].t.empty() && lu.size() < texte.size();
-         ++j)
-      lu += t[j].t;
-    if (lu == texte) ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 TEST_F(PagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnOnItsPage) {

@@ -1,0 +1,73 @@
+// Beams whose every value lies within the domain keep to their pages with the program's own
+// text measurer, as printed: each sheet is also painted (PNG and PDF) to be looked at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beamdraw/Controle_Dessin.h"
+#include "platform/Desktop.h"
+#include "platform/TextMeasurer.h"
+#include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/beamdraw/PagesTenues.h"
+#include "tests/beamdraw/rendu/Rendu.h"
+
+using namespace pages_tenues;
+
+namespace {
+
+struct RenduPagesTenues : sorties::Sorties {
+  RenduPagesTenues() {
+    platform::ensureApplication();
+    platform::setTextMetrics(&mesure);
+    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
+  }
+  ~RenduPagesTenues() override {
+    Module1::FDessinP.reset();
+    platform::setTextMetrics(nullptr);
+  }
+  platform::TextMeasurer mesure;
+};
+
+void Sain(WDessin& w, const std::string& nom) {
+  EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
+}
+
+}  // namespace
+
+TEST_F(RenduPagesTenues, TheSecondSpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) {
+  Deux_Travees();
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  ASSERT_EQ(t.resultats.size(), 2u);
+  EXPECT_FALSE(t.resultats[0].Ok);
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  EXPECT_EQ(t.dessinees, 1);
+  Sain(*Module1::FDessinP, "two spans");
+  QImage img;
+  const auto png = rendu::Peint(*Module1::FDessinP, "pages-tenues-deux-travees", &img);
+  EXPECT_TRUE(rendu::Dessine(img)) << png;
+}
+
+TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
+  for (const std::size_t n : {80u, 120u}) {
+    projets_types::Nouveau_Projet();
+    const std::string nom = Mot(n);
+    projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, nom, nom);
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << n;
+    EXPECT_EQ(t.dessinees, 1) << n;
+    Sain(*Module1::FDessinP, std::to_string(n));
+    EXPECT_EQ(Ecrits_En_Morceaux(*Module1::FDessinP, nom), 2) << n;
+    rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + std::to_string(n));
+  }
+}
+
+TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
+  Projets_Generes(20261218, 300, [&](int i) {
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
+    Sain(*Module1::FDessinP, "project " + std::to_string(i));
+  });
+}
