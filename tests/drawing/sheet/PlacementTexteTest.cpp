@@ -116,6 +116,33 @@ TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
   EXPECT_EQ(mot[0], "anticon…");
 }
 
+TEST(Coupe_Mots, BetweenWordsElseInsideAWordNothingLost) {
+  platform::setTextMetrics(nullptr);
+  const Placement::Style_Texte s{10};  // 5 points a character
+  struct Cas {
+    const char* name;
+    std::string texte;
+    double largeur;
+    std::size_t max_lignes;
+    bool raccourcit;
+    std::vector<std::string> lignes;
+    bool entier;
+  };
+  const Cas cas[] = {
+      {"fits", "Poteau P4", 60, 3, false, {"Poteau P4"}, true},
+      {"between words", "Voile du noyau", 40, 3, false, {"Voile du", "noyau"}, true},
+      {"a word wider than a line, inside it", "abcdefghijklmn", 40, 3, false, {"abcdefgh", "ijklmn"}, true},
+      {"an accented letter counts once", "ééééééééé", 20, 3, false, {"éééé", "éééé", "é"}, true},
+      {"more lines than allowed", "abcdefghijklmnopqrstu", 40, 2, false, {"abcdefgh", "ijklmnop"}, false},
+      {"shortened on its last line", "abcdefghijklmnopqrstu", 40, 2, true, {"abcdefgh", "ijklmno…"}, false},
+  };
+  for (const Cas& c : cas) {
+    const Placement::Coupure r = Placement::Coupe_Mots(c.texte, c.largeur, s, c.max_lignes, c.raccourcit);
+    EXPECT_EQ(r.lignes, c.lignes) << c.name;
+    EXPECT_EQ(r.entier, c.entier) << c.name;
+  }
+}
+
 // A proportional measurer: narrow and wide letters, a UTF-8 character counted once; it
 // counts its measures.
 struct Proportionnel : platform::TextMetrics {
