@@ -305,7 +305,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     // Broken in lines no wider than `place`, between words, smaller down to 8 points when a
     // word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
     // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the
-    // lines end on the page.
+    // lines end on the page; with `remonte`, raised as far as they need to.
     auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys,
                          bool dans_les_mots, bool a_gauche, bool remonte = false) {
       if (!(l > place && place > 0)) return false;
