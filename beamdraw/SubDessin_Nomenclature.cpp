@@ -2,6 +2,7 @@
 // its cells, all drawn at the cursor xo, yo.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/Error_Crash.h"
+#include "beamdraw/Coupe_Texte.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
@@ -35,91 +37,17 @@ void Ligne(WDessin& w, double x1, double y1, double x2, double y2) {
 std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 
 // ---- The title block's cells -------------------------------------------------------------------
-// The site and the job number identify the sheet and are not cut short: a text too wide for its
-// cell takes a second line before it is set smaller, and is set no smaller than Taille_Lisible
-// before it takes a third. Only a text longer than two lines at Taille_Min (far more than any
-// real name) ends with "…"; the title may too, the note holding it whole.
+// The site and the job number identify the sheet and are never cut short: a text too wide for its
+// cell takes more lines, and is set smaller, down to Taille_Min, before the cell grows taller than
+// a few lines; a word wider than the cell breaks inside itself. Only a name of thousands of
+// letters, which no page can hold, ends with "…" where the header's room on the page ends. The
+// title may be cut short too, the note holding it whole.
+using Coupe_Texte::Coupe;
+using Coupe_Texte::Coupure;
+using Coupe_Texte::Largeur;
 constexpr double Taille_Lisible = 10;
 constexpr double Largeur_Case = 224;  // the text's room in a header cell
 constexpr double Ecart_Numero = 6;    // between the site and the number on one line
-const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
-
-double Largeur(const std::string& t, double taille) {
-  platform::TextMetrics& m = platform::textMetrics();
-  m.setFont("Helvetica", taille, false);
-  return m.width(t);
-}
-
-// A text broken into lines; `entier` false when some of it did not fit the lines allowed.
-struct Coupure {
-  std::vector<std::string> lignes;
-  bool entier = true;
-};
-
-// Lines of at most `largeur` points at size `taille`, at most `max_lignes` of them, broken between
-// words, or inside a word wider than a line (a job number may have no space at all). With
-// `raccourcit`, a text that goes on past the last line has that line end with "…".
-Coupure Coupe(const std::string& texte, double largeur, double taille, std::size_t max_lignes,
-              bool raccourcit) {
-  // A text that fits stays as it is, spaces and all.
-  if (!texte.empty() && Largeur(texte, taille) <= largeur) return {{texte}, true};
-  // The start of every character (a UTF-8 sequence is one), and the text's end.
-  std::vector<std::size_t> b;
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
-  const std::size_t K = b.size();
-  b.push_back(texte.size());
-  auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
-    return Largeur(texte.substr(b[i], b[j] - b[i]) + suite, taille) <= largeur;
-  };
-  // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
-  // search starts within a few hundred of i, so that a text of thousands is not measured whole
-  // at every step.
-  auto plus_long = [&](std::size_t i, const std::string& suite) {
-    std::size_t bas = i, haut = std::min(K, i + 512);
-    if (tient(i, haut, suite)) {
-      if (haut == K || tient(i, K, suite)) return K;
-      bas = haut, haut = K;
-    }
-    while (haut - bas > 1) {
-      const std::size_t m = bas + (haut - bas) / 2;
-      (tient(i, m, suite) ? bas : haut) = m;
-    }
-    return bas;
-  };
-  auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
-  auto sans_fin = [](std::string l) {
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    return l;
-  };
-  Coupure c;
-  std::size_t i = 0, debut_derniere = 0;
-  for (;;) {
-    while (i < K && espace(i)) ++i;
-    if (i >= K) break;
-    if (c.lignes.size() == max_lignes) {
-      c.entier = false;
-      break;
-    }
-    std::size_t j = plus_long(i, "");
-    if (j < K && !espace(j)) {
-      std::size_t k = j;
-      while (k > i && !espace(k)) --k;
-      if (k > i) j = k;                 // before the word that does not fit
-      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
-    }
-    debut_derniere = i;
-    c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
-    i = j;
-  }
-  if (!c.entier && raccourcit && !c.lignes.empty()) {
-    const std::size_t j = std::max(plus_long(debut_derniere, Points_Suspension), debut_derniere + 1);
-    c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
-                      Points_Suspension;
-  }
-  return c;
-}
-
 // A header cell's texts, each line on a row of the cell, at one size.
 struct Ligne_Case {
   std::string texte;
@@ -136,12 +64,12 @@ struct Case_Entete {
   }
 };
 
-// The left cell at size `taille`: the site on up to two lines, the number at the right of its
-// last line when it fits there, else on up to two lines of its own under it. Nothing when either
-// needs more lines, unless `raccourcit`.
-std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string& numero,
-                                      double taille, bool raccourcit) {
-  const Coupure s = Coupe(site, Largeur_Case, taille, 2, raccourcit);
+// The left cell at size `taille`: the site on up to `max_site` lines, the number at the right of
+// its last line when it fits there, else on up to `max_numero` lines of its own under it. Nothing
+// when either needs more lines, unless `raccourcit`.
+std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string& numero, double taille,
+                                      std::size_t max_site, std::size_t max_numero, bool raccourcit) {
+  const Coupure s = Coupe(site, Largeur_Case, taille, max_site, raccourcit);
   if (!s.entier && !raccourcit) return std::nullopt;
   Case_Entete c;
   c.taille = taille;
@@ -152,22 +80,33 @@ std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string
     c.lignes.push_back({numero, r, true});
     return c;
   }
-  const Coupure n = Coupe(numero, Largeur_Case, taille, 2, raccourcit);
+  const Coupure n = Coupe(numero, Largeur_Case, taille, max_numero, raccourcit);
   if (!n.entier && !raccourcit) return std::nullopt;
   for (std::size_t k = 0; k < n.lignes.size(); ++k) c.lignes.push_back({n.lignes[k], r + 1 + k, false});
   return c;
 }
 
-Case_Entete Case_Chantier(const std::string& site, const std::string& numero) {
+// The left cell in at most `rangs_page` rows, the most the page gives the header.
+Case_Entete Case_Chantier(const std::string& site, const std::string& numero, std::size_t rangs_page) {
   struct Essai {
     std::size_t rangs;
     double taille_min;
   };
-  for (const Essai e : {Essai{1, 12}, {2, Taille_Lisible}, {3, Taille_Lisible}, {2, Taille_Min},
-                        {3, Taille_Min}, {4, Taille_Min}})
+  // A readable size on a few rows first, then smaller on more rows.
+  for (const Essai e : {Essai{1, 12}, {2, Taille_Lisible}, {3, Taille_Lisible}, {4, Taille_Lisible},
+                        {2, Taille_Min}, {3, Taille_Min}, {4, Taille_Min}, {5, Taille_Min}, {6, Taille_Min}}) {
+    if (e.rangs > rangs_page) break;
+    const std::size_t max = std::max<std::size_t>(2, e.rangs);
     for (double s = 12; s >= e.taille_min; --s)
-      if (auto c = Chantier_A(site, numero, s, false); c && c->Rangs() <= e.rangs) return *c;
-  return *Chantier_A(site, numero, Taille_Min, true);
+      if (auto c = Chantier_A(site, numero, s, max, max, false); c && c->Rangs() <= e.rangs) return *c;
+  }
+  // However long, whole at the least size, on as many rows as it takes.
+  if (auto c = Chantier_A(site, numero, Taille_Min, SIZE_MAX, SIZE_MAX, false); c && c->Rangs() <= rangs_page)
+    return *c;
+  // More than the page holds: the number keeps up to half the rows, the site the others.
+  const std::size_t rangs = std::max<std::size_t>(2, rangs_page);
+  const std::size_t n = std::min(Coupe(numero, Largeur_Case, Taille_Min, SIZE_MAX, false).lignes.size(), rangs / 2);
+  return *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
 }
 
 // The right cell: the title on one line, else on up to `rangs` lines, smaller down to
@@ -200,6 +139,18 @@ double Hauteur_Case(const Case_Entete& c) {
   m.setFont("Helvetica", c.taille, false);
   return std::max(20.0, std::ceil(6 + double(c.Rangs()) * m.lineHeight()));
 }
+// The most rows at Taille_Min the header may take: a third of the page's height within its
+// margins, so that the schedule and the drawings still have the rest. No bound on a sheet of no
+// size.
+std::size_t Rangs_Page(const WDessin& w) {
+  const double hauteur = (double(w.Hauteur_Dessin) - 2 * std::abs(double(w.MyPSetup->pageTop()))) / 3;
+  if (!(hauteur > 0)) return SIZE_MAX;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont("Helvetica", Taille_Min, false);
+  const double ligne = m.lineHeight();
+  if (!(ligne > 0)) return SIZE_MAX;
+  return std::max<std::size_t>(2, static_cast<std::size_t>(std::max(0.0, std::floor((hauteur - 6) / ligne))));
+}
 }  // namespace
 
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
@@ -210,7 +161,7 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
   const double t = std::trunc(yo - 40);
-  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero);
+  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, Rangs_Page(w));
   const Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
   const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
   for (const auto& [c, gauche_case, droite_case] :
