@@ -2,6 +2,7 @@
 
 #include "beamdraw/NoteCalcul.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "base/Error_Crash.h"
@@ -34,26 +35,46 @@ void Nouveau_Calque(WDessin& w, const std::string& nom) {
 
 }  // namespace
 
-void Lignes::Texte(double x, const std::string& texte) {
+double Lignes::Bas() const { return double(w.Hauteur_Dessin) - 20; }
+
+void Lignes::Page_Suivante() {
   // A note longer than its page (ten point loads, two trapezoids and every error) goes on at
-  // the top of another, a layer of its own as each span's note, so that nothing is past a page.
-  const double bas = double(w.Hauteur_Dessin) - 20;
-  if (bas > 40 && y > bas) {
-    Nouveau_Calque(w, suite);
-    y = 20;
-  }
+  // the top of another, a layer of its own as each span's note, so that nothing is past a page;
+  // the page says whose it is, as the first one does.
+  Nouveau_Calque(w, suite);
+  y = 20;
+  en_tete_ = true;
+  Ligne(suite, 17);
+  // A site line longer than a third of the page (thousands of letters) is shortened here: it
+  // stands whole on the first page.
+  Ligne_Coupee(entete, 23, static_cast<std::size_t>(std::max(1.0, (Bas() - 20) / 3 / 15)));
+  for (const auto& [x, t] : colonnes) Texte(x, t);
+  if (!colonnes.empty()) y += 17;
+  en_tete_ = false;
+  corps_ = false;
+}
+
+void Lignes::Texte(double x, const std::string& texte) {
+  // Each page holds at least one line of the body, so that the note always ends.
+  if (!en_tete_ && corps_ && Bas() > 40 && y > Bas()) Page_Suivante();
   w.Add_String(texte, x, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  if (!en_tete_) corps_ = true;
+}
+
+void Lignes::Ensemble(int hauteur) {
+  if (!en_tete_ && corps_ && Bas() > 40 && y <= Bas() && y + hauteur > Bas()) Page_Suivante();
 }
 
 void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lignes) {
   const double largeur = double(w.Largeur_Dessin) - 40;
-  const Placement::Style_Texte style{12};
-  auto lignes = Placement::Coupe_Lignes(texte, largeur, style);
+  auto lignes = Placement::Coupe_Lignes(texte, largeur, Placement::Style_Texte{12});
+  if (lignes.empty()) lignes.emplace_back();  // an empty line keeps its place in the note
   if (max_lignes > 0 && lignes.size() > max_lignes) {
     // The last line allowed takes what is left, shortened with "…".
     std::string reste = lignes[max_lignes - 1];
     for (std::size_t i = max_lignes; i < lignes.size(); ++i) reste += " " + lignes[i];
     lignes.resize(max_lignes);
+    const Placement::Style_Texte style{12};
     lignes.back() = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;
   }
   for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -81,7 +102,8 @@ void Dessine_Note_Calcul(TPoutre& poutre) {
 
     const Fleche fleche = Calcul_Fleche(Donnees_Fleche_Courantes(poutre));
 
-    Lignes l{.w = *w, .suite = nom + " (suite)"};
+    Lignes l(*w);
+    l.suite = nom + " (suite)";
     Bloc_Donnees(l, poutre);
     Bloc_Analyse(l, poutre);
     Bloc_Dimensionnement(l);

@@ -27,13 +27,17 @@ Parts_Tranchant Parts(double TGC, double TDC, double Gamma) {
 void Bloc_Analyse(Lignes& l, const TPoutre& poutre) {
   using namespace SubCalcul;
   l.y += 6;
+  // Each caption stands on the page of the values it introduces.
+  l.Ensemble(17 + 17);
   l.Ligne("Poutre isostatique associée :", 17);
   l.Ligne("Moment maxi. = " + Force(MC) + "   Abscisse = " + Module1::rtoa(X2C, 2), 17);
   l.Ligne("Réaction gauche = " + Force(RGC) + "   Réaction droite = " + Force(RDC), 23);
+  l.Ensemble(17 + 17);
   l.Ligne("Poutre réelle :", 17);
   l.Ligne("Moments maxi. sur appuis : " + Force(MGCC) + "   " + Force(MDCC), 17);
   l.Ligne("Moments mini. et maxi. en travée : " + Force(MMin) + "   " + Force(MMax), 17);
 
+  l.Ensemble(17 + 17);
   l.Texte(20, "Tranchant maxi. gauche et droit :");
   l.Texte(240, "E.L.U.   " + Force(TGC) + "   " + Force(TDC));
   l.y += 17;
@@ -45,6 +49,7 @@ void Bloc_Analyse(Lignes& l, const TPoutre& poutre) {
   l.Texte(280, "Q   " + Force(p.TGQ) + "       " + Force(p.TDQ));
   l.y += 17;
 
+  l.Ensemble(17);
   l.Texte(20, "Réactions appuis gauche et droit :");
   // The left support also carries the previous span's right shear, unless this span starts
   // its beam; the previous span's parts are read before this span's replace them.

@@ -13,8 +13,6 @@ namespace NoteCalcul {
 
 namespace {
 
-constexpr std::size_t kLignes_Entete = 3;
-
 std::string Fissuration(int fis) {
   switch (fis) {
     case 0: return "   Fissuration : PP";
@@ -37,9 +35,9 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
   const TEntet& e = *Module1::Entet;
 
-  // Three lines hold any ordinary site name, number and title whole; the rest of the note needs
-  // the page below them.
-  l.Ligne_Coupee("Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan, 17, kLignes_Entete);
+  // The site, its number and the title whole, however long; a continued page repeats them.
+  l.entete = "Chantier: " + e.Nomchan + "     N° " + e.Numchan + "     " + e.Intchan;
+  l.Ligne_Coupee(l.entete, 17);
   std::string fe = rtoa(e.Fel, 0);
   if (e.Fet != e.Fel) fe += "-" + rtoa(e.Fet, 0);
   l.Ligne("FC28 = " + rtoa(e.Fc28, 0) + "   Fe = " + fe + Fissuration(e.Fis) + "   Caquot : " + rtoa(SubCalcul::Caquot(), 1) +
@@ -56,7 +54,10 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   // the user entered them.
   for (int i = 1; i <= 10; ++i)
     if (Charge_Listee(poutre, i)) l.Ligne(Texte_Charge_Ponctuelle(poutre, i), 16);
-  if (poutre.ChTrapeze[1].x2 != 0 || poutre.ChTrapeze[2].x2 != 0) l.Ligne("Charges trapézoïdales :", 17);
+  if (poutre.ChTrapeze[1].x2 != 0 || poutre.ChTrapeze[2].x2 != 0) {
+    l.Ensemble(poutre.ChTrapeze[1].x2 != 0 && poutre.ChTrapeze[2].x2 != 0 ? 17 + 16 : 17);
+    l.Ligne("Charges trapézoïdales :", 17);
+  }
   for (int i = 1; i <= 2; ++i)
     if (poutre.ChTrapeze[static_cast<std::size_t>(i)].x2 != 0)
       l.Ligne(Texte_Charge_Trapeze(poutre.ChTrapeze[static_cast<std::size_t>(i)]), 16);

@@ -139,6 +139,7 @@ void Bloc_Fleche(Lignes& l, const Fleche& f) {
     l.Texte(260, f.Calculee ? valeur : "non calculée");
     l.y += 17;
   };
+  l.Ensemble(17 + 17);
   ligne("y", rtoa(100 * f.y1, 2) + " cm");
   ligne("Inertie de la section", rtoa(100000000 * f.I, 0) + " cm4");
   ligne("Flèche nuisible  =  fgv - fji + fpi - fgi",

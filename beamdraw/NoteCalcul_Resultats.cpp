@@ -33,6 +33,7 @@ void Bloc_Dimensionnement(Lignes& l) {
           17);
   if (BT > B0) l.Ligne(Chaine_table, 17);
   l.Ligne("Contraintes admissibles :       Béton = " + MPa(Sigma_bc_Ad) + "     Acier = " + MPa(Sigma_st_Ad), 17);
+  l.Ensemble(17 + 17);
   l.Ligne("Contraintes ELS :", 17);
   l.Texte(50, "Travée :");
   l.Texte(120, "Sigma bc = " + MPa(Sigma_bcT));
@@ -49,15 +50,19 @@ void Bloc_Dimensionnement(Lignes& l) {
   l.Texte(200, "Tau u droit = " + MPa(Tau_ud));
   l.y += 23;
 
+  // The table's headings stand with its first row, and head every page the table runs on.
+  l.Ensemble(17);
   l.Texte(260, "Inf.");
   l.Texte(360, "Sup.");
   l.y += 17;
+  l.colonnes = {{260, "Inf."}, {360, "Sup."}};
   Rangee(l, "Sections calculées", rtoa(SAI, 2), rtoa(SAC, 2));
   Rangee(l, "Section sur appui", rtoa(Aap, 2), {});
   Rangee(l, "Section minimum", rtoa(Am, 2), {});
   Rangee(l, "Sections mises en oeuvre", rtoa(SMO, 2), rtoa(Section_Barres(S1, S2), 2));
   Rangee(l, "Section calculée chapeaux", rtoa(Ainfsurappui, 2), rtoa(AA, 2));
   Rangee(l, "Section mise en oeuvre", {}, rtoa(SMA, 2));
+  l.colonnes.clear();
 }
 
 void Bloc_Erreurs(Lignes& l) {

@@ -2,6 +2,7 @@
 // its cells, all drawn at the cursor xo, yo.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -35,10 +36,11 @@ void Ligne(WDessin& w, double x1, double y1, double x2, double y2) {
 std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 
 // ---- The title block's cells -------------------------------------------------------------------
-// The site and the job number identify the sheet and are not cut short: a text too wide for its
-// cell takes a second line before it is set smaller, and is set no smaller than Taille_Lisible
-// before it takes a third. Only a text longer than two lines at Taille_Min (far more than any
-// real name) ends with "…"; the title may too, the note holding it whole.
+// The site and the job number identify the sheet and are never cut short: a text too wide for its
+// cell takes more lines, and is set smaller, down to Taille_Min, before the cell grows taller than
+// a few lines; a word wider than the cell breaks inside itself. Only a name of thousands of
+// letters, which no page can hold, ends with "…" where the header's room on the page ends. The
+// title may be cut short too, the note holding it whole.
 constexpr double Taille_Lisible = 10;
 constexpr double Largeur_Case = 224;  // the text's room in a header cell
 constexpr double Ecart_Numero = 6;    // between the site and the number on one line
@@ -73,12 +75,12 @@ struct Case_Entete {
   }
 };
 
-// The left cell at size `taille`: the site on up to two lines, the number at the right of its
-// last line when it fits there, else on up to two lines of its own under it. Nothing when either
-// needs more lines, unless `raccourcit`.
-std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string& numero,
-                                      double taille, bool raccourcit) {
-  const Coupure s = Coupe(site, Largeur_Case, taille, 2, raccourcit);
+// The left cell at size `taille`: the site on up to `max_site` lines, the number at the right of
+// its last line when it fits there, else on up to `max_numero` lines of its own under it. Nothing
+// when either needs more lines, unless `raccourcit`.
+std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string& numero, double taille,
+                                      std::size_t max_site, std::size_t max_numero, bool raccourcit) {
+  const Coupure s = Coupe(site, Largeur_Case, taille, max_site, raccourcit);
   if (!s.entier && !raccourcit) return std::nullopt;
   Case_Entete c;
   c.taille = taille;
@@ -89,22 +91,33 @@ std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string
     c.lignes.push_back({numero, r, true});
     return c;
   }
-  const Coupure n = Coupe(numero, Largeur_Case, taille, 2, raccourcit);
+  const Coupure n = Coupe(numero, Largeur_Case, taille, max_numero, raccourcit);
   if (!n.entier && !raccourcit) return std::nullopt;
   for (std::size_t k = 0; k < n.lignes.size(); ++k) c.lignes.push_back({n.lignes[k], r + 1 + k, false});
   return c;
 }
 
-Case_Entete Case_Chantier(const std::string& site, const std::string& numero) {
+// The left cell in at most `rangs_page` rows, the most the page gives the header.
+Case_Entete Case_Chantier(const std::string& site, const std::string& numero, std::size_t rangs_page) {
   struct Essai {
     std::size_t rangs;
     double taille_min;
   };
-  for (const Essai e : {Essai{1, 12}, {2, Taille_Lisible}, {3, Taille_Lisible}, {2, Taille_Min},
-                        {3, Taille_Min}, {4, Taille_Min}})
+  // A readable size on a few rows first, then smaller on more rows.
+  for (const Essai e : {Essai{1, 12}, {2, Taille_Lisible}, {3, Taille_Lisible}, {4, Taille_Lisible},
+                        {2, Taille_Min}, {3, Taille_Min}, {4, Taille_Min}, {5, Taille_Min}, {6, Taille_Min}}) {
+    if (e.rangs > rangs_page) break;
+    const std::size_t max = std::max<std::size_t>(2, e.rangs);
     for (double s = 12; s >= e.taille_min; --s)
-      if (auto c = Chantier_A(site, numero, s, false); c && c->Rangs() <= e.rangs) return *c;
-  return *Chantier_A(site, numero, Taille_Min, true);
+      if (auto c = Chantier_A(site, numero, s, max, max, false); c && c->Rangs() <= e.rangs) return *c;
+  }
+  // However long, whole at the least size, on as many rows as it takes.
+  if (auto c = Chantier_A(site, numero, Taille_Min, SIZE_MAX, SIZE_MAX, false); c && c->Rangs() <= rangs_page)
+    return *c;
+  // More than the page holds: the number keeps up to half the rows, the site the others.
+  const std::size_t rangs = std::max<std::size_t>(2, rangs_page);
+  const std::size_t n = std::min(Coupe(numero, Largeur_Case, Taille_Min, SIZE_MAX, false).lignes.size(), rangs / 2);
+  return *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
 }
 
 // The right cell: the title on one line, else on up to `rangs` lines, smaller down to
@@ -137,6 +150,18 @@ double Hauteur_Case(const Case_Entete& c) {
   m.setFont("Helvetica", c.taille, false);
   return std::max(20.0, std::ceil(6 + double(c.Rangs()) * m.lineHeight()));
 }
+// The most rows at Taille_Min the header may take: a third of the page's height within its
+// margins, so that the schedule and the drawings still have the rest. No bound on a sheet of no
+// size.
+std::size_t Rangs_Page(const WDessin& w) {
+  const double hauteur = (double(w.Hauteur_Dessin) - 2 * std::abs(double(w.MyPSetup->pageTop()))) / 3;
+  if (!(hauteur > 0)) return SIZE_MAX;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont("Helvetica", Taille_Min, false);
+  const double ligne = m.lineHeight();
+  if (!(ligne > 0)) return SIZE_MAX;
+  return std::max<std::size_t>(2, static_cast<std::size_t>(std::max(0.0, std::floor((hauteur - 6) / ligne))));
+}
 }  // namespace
 
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
@@ -147,7 +172,7 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
   const double t = std::trunc(yo - 40);
-  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero);
+  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, Rangs_Page(w));
   const Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
   const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
   for (const auto& [c, gauche_case, droite_case] :

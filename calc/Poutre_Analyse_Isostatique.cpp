@@ -73,16 +73,12 @@ void TPoutre::Reac() {
     const double A = a * u;
     G_RD += A;
 
-    const bool pres_gauche = a < 1.5 * Ht;
-    const bool pres_droite = Porte - a < 1.5 * Ht;
-    if (!pres_gauche && !pres_droite) continue;
-    // Share of the load left out: all of it within h/2, 1 - 2a/3h up to 1.5h. A load near
-    // both supports takes the right support's share.
-    double f = 0;
-    if (pres_gauche) f = a < Ht / 2 ? 1 : 1 - 2 * a / (3 * Ht);
-    if (pres_droite) f = Porte - a < Ht / 2 ? 1 : 1 - 2 * (Porte - a) / (3 * Ht);
-    Tab_Vu[static_cast<std::size_t>(i)][0] = B * f;
-    Tab_Vu[static_cast<std::size_t>(i)][1] = A * f;
+    // Each support leaves out its own part of a load near it, by its own distance to the load;
+    // the other part reaches the other support whole unless the load is near that one too.
+    const double fg = Fraction_Vu(a, Ht), fd = Fraction_Vu(Porte - a, Ht);
+    if (fg == 0 && fd == 0) continue;
+    Tab_Vu[static_cast<std::size_t>(i)][0] = B * fg;
+    Tab_Vu[static_cast<std::size_t>(i)][1] = A * fd;
   }
 }
 
@@ -119,12 +115,10 @@ SubCalcul::Efforts::Efforts(const TPoutre& t, double coef_G, double coef_Q, bool
     : w_(t.G * coef_G + t.Q * coef_Q), porte_(Porte), ht_(Ht), apg_(Apg), apd_(Apd) {
   for (int i = 1; i <= 30; ++i) {
     const double(&c)[6] = t.Ch[i];
-    if (!reduit && Vide(c)) continue;
+    if (Vide(c)) continue;
     const double P = c[1] * coef_G + c[2] * coef_Q;
-    if (!Vide(c)) charges_[static_cast<std::size_t>(nCharges_++)] = {c[3], P};
-    double part = 0;
-    if (reduit && Part_Reduite(c[3], P, porte_, ht_, part))
-      reduites_[static_cast<std::size_t>(nReduites_++)] = {c[3], part};
+    charges_[static_cast<std::size_t>(nCharges_++)] = {c[3], P};
+    if (reduit) reduites_[static_cast<std::size_t>(nReduites_++)] = {c[3], Part_Reduite(c[3], P, porte_, ht_)};
   }
 }
 

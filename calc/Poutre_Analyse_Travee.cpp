@@ -54,8 +54,7 @@ double TPoutre::Tranch_Reduit(double /*RGC*/, double RGC_R, double /*RDC_R*/, do
   for (int i = 1; i <= 30; ++i) {
     const double xi = Ch[i][3];
     if (!(xi <= x)) continue;
-    double part = 0;
-    if (SubCalcul::Part_Reduite(xi, Ch[i][1] * Coef_G + Ch[i][2] * Coef_Q, l, h, part)) V += part;
+    V += SubCalcul::Part_Reduite(xi, Ch[i][1] * Coef_G + Ch[i][2] * Coef_Q, l, h);
   }
   return V;
 }

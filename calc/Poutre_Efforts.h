@@ -36,19 +36,23 @@ class Efforts {
   int nReduites_ = 0;
 };
 
-// The share of a point load P at xi in the shear of a span l long and h high when the loads
-// near the supports are partly left out: none within h/2 of a support, 2a/3h of it up to 1.5h,
-// all of it beyond. False when the load is left out.
-inline bool Part_Reduite(double xi, double P, double l, double h, double& part) {
-  if (xi > 1.5 * h && xi < l - 1.5 * h)
-    part = P;
-  else if (xi <= h / 2 || xi >= l - h / 2)
-    return false;
-  else if (xi <= 1.5 * h)
-    part = P * 2 * xi / 3 / h;
-  else
-    part = P * 2 * (l - xi) / 3 / h;
-  return true;
+// Share of a point load's reaction part that the reduced shear leaves out at a support the load
+// stands a from: all of it within h/2, 1 - 2a/3h up to 1.5h, none from 1.5h on.
+inline double Fraction_Vu(double a, double h) {
+  if (!(a < 1.5 * h)) return 0;
+  if (a < h / 2) return 1;
+  return 1 - 2 * a / (3 * h);
+}
+
+// The share of a point load P at xi in the reduced shear past it, on a span l long and h high.
+// Each support gives up only the part of the load that it carries, and only by its own factor:
+// a load near the left support still brings its whole right part to the right support. The
+// reduced shear thus meets the support shears less the deductions of TPoutre::Reac at both ends.
+inline double Part_Reduite(double xi, double P, double l, double h) {
+  const double fg = Fraction_Vu(xi, h), fd = Fraction_Vu(l - xi, h);
+  if (fg == 0 && fd == 0) return P;
+  const double u = l != 0 ? P / l : 0;
+  return P - (l - xi) * u * fg - xi * u * fd;
 }
 
 // Length of uniform load left out of the reduced shear at each support, with the rule's weights

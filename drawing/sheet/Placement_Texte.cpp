@@ -673,7 +673,7 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
   // Between fields first, so that a label stays with its value; a field too wide alone is
-  // broken between its words, and a word too wide alone shortened.
+  // broken between its words, and a word too wide alone inside itself.
   std::vector<std::string> lignes;
   for (const std::string& l : Remplit(Morceaux(texte, true), largeur, style)) {
     if (Largeur_Texte(l, style) <= largeur) {
@@ -681,8 +681,11 @@ std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
       continue;
     }
     for (std::string& m : Remplit(Morceaux(l, false), largeur, style)) {
-      if (Largeur_Texte(m, style) > largeur) m = Raccourci(m, largeur, style);
-      lignes.push_back(m);
+      if (Largeur_Texte(m, style) <= largeur) {
+        lignes.push_back(m);
+        continue;
+      }
+      for (std::string& p : Coupe_Mots(m, largeur, style).lignes) lignes.push_back(std::move(p));
     }
   }
   return lignes;

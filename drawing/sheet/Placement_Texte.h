@@ -196,8 +196,9 @@ class Differes {
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 
-// Lines of at most `largeur` points, broken between words (a word too long for a line alone is
-// shortened with "…").
+// Lines of at most `largeur` points, broken between fields (parts set apart by two spaces or
+// more) first, so that a label stays with its value, then between words, and a word too wide
+// for a line alone inside itself: no letter is lost.
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style);
 

@@ -217,6 +217,37 @@ TEST_F(CourbesTest, ACantileverHasNoReducedShear) {
   for (auto s = l.begin() + 2; s != premier; ++s) EXPECT_LE(s->y2, e() + 1e-9);
 }
 
+// A simply supported span 4.00 m long, 0.70 m high, carrying only a point load of 112.5 kN
+// (G 50 + Q 30 kN) at 0.80 m. Its left part, 90.00 kN, keeps 2 x 0.80 / 2.10 of itself at the left
+// support, 68.57 kN; its right part, 22.50 kN, stands 3.20 m from the right support, beyond
+// 1.5 h = 1.05 m, and is not reduced. The black reduced shear starts at each support from those
+// values, the grey full shear from 90.00 and 22.50, all at one scale.
+TEST_F(CourbesTest, APointLoadNearOneSupportIsReducedAtThatSupportOnly) {
+  TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 4.0, 0.25, 0.70, 0.20, 0.20, 0, 0);
+  t.Ch[1][1] = 0.050;
+  t.Ch[1][2] = 0.030;
+  t.Ch[1][3] = 0.80;
+  const std::size_t avant = Traits(w).size();
+  Courbes_Projet();
+  EXPECT_NE(Cherche(Textes(w), "68.57       -22.50"), nullptr);
+  const auto l = Traits(w);
+  ASSERT_GT(l.size(), avant);
+  const double e = l[avant].y1, gauche = l[avant].x1, droite = gauche + 4.0 * gx;
+  // The size of the line that leaves the axis vertically at x in the given colour.
+  auto depart = [&](double x, std::int64_t couleur) {
+    for (std::size_t i = avant; i < l.size(); ++i)
+      if (std::abs(l[i].x1 - x) < 1e-6 && std::abs(l[i].x2 - x) < 1e-6 && l[i].y1 == e && l[i].couleur == couleur &&
+          l[i].y2 != e)
+        return std::abs(l[i].y2 - e);
+    return 0.0;
+  };
+  const double k = depart(gauche, 251) / 90.00;  // points per kN
+  ASSERT_GT(k, 0);
+  EXPECT_NEAR(depart(gauche, 7) / k, 68.57, 0.01);
+  EXPECT_NEAR(depart(droite, 7) / k, 22.50, 0.01);
+  EXPECT_NEAR(depart(droite, 251) / k, 22.50, 0.01);
+}
+
 // A short span between long ones carries support moments that would run its curves off the top
 // of the page and into the texts at its bottom at the scales chosen: they are drawn smaller, and
 // the scale they are drawn at is printed with the span's texts.

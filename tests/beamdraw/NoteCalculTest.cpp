@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "calc/CalculProjet.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "beamdraw/NoteCalcul.h"
+#include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
 using namespace sorties;
@@ -348,53 +350,64 @@ TEST_F(NoteCalculTest, DeflectionLinesOfTheWorkedExample) {
   EXPECT_EQ(A(v, 260, y + 34), "0.95 - 0.45  + 0.88  - 0.52 = 0.85 cm");
 }
 
-// The site line wraps to the page; a name of any length keeps to three lines, the rest said
-// shortened, and every note of the run keeps to its page.
-TEST_F(NoteCalculTest, TheSiteLineKeepsToThreeLinesAndTheNoteToItsPage) {
+// The site line is whole however long, wrapped to the page between its fields, then between
+// words, a word wider than the page inside itself; every note keeps to its pages.
+TEST_F(NoteCalculTest, TheSiteLineIsWholeAndEveryNoteKeepsToItsPages) {
   std::string long_nom;
   for (int i = 0; i < 1000; ++i) long_nom += "Chantier ";
+  const std::string site117 =
+      "Construction d'un ensemble immobilier de 48 logements collectifs « Le Clos des Tilleuls » avec "
+      "parkings en sous-sol";
+  const std::string num95 =
+      "Marché 2026-0147-B/rév.3 – lot 2 gros œuvre, bâtiment A, plancher haut du R+1, cage d'escaliers";
   const struct {
     const char* name;
     std::string nom, numero;
-    std::size_t lignes;
-    bool entier;  // every word of the site line shown
+    std::size_t lignes;  // lines of the site line; 0: not counted
   } cas[] = {
-      {"ordinary", "Les Grands Tilleuls", "12", 1, true},
-      {"two lines", "Résidence « Les Grands Tilleuls », bâtiment B, rue des Acacias", "2024-117", 2, true},
-      {"three lines", std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'), "12", 3, true},
-      {"10000 characters with spaces", long_nom, std::string(10000, '7'), 3, false},
-      {"10000 characters in one word", std::string(10000, 'x'), "1", 3, false},
+      {"ordinary", "Les Grands Tilleuls", "12", 1},
+      {"two lines", "Résidence « Les Grands Tilleuls », bâtiment B, rue des Acacias", "2024-117", 2},
+      {"117-character site, 95-character number", site117, num95, 0},
+      {"a word wider than the page", std::string(300, 'x'), "1", 0},
+      {"10000 characters with spaces", long_nom, std::string(10000, '7'), 0},
+      {"10000 characters in one word", std::string(10000, 'x'), "1", 0},
   };
   for (const auto& c : cas) {
+    SCOPED_TRACE(c.name);
     projets_types::Poutre_Continue();
     Module1::Entet->Nomchan = c.nom;
     Module1::Entet->Numchan = c.numero;
     Module1::Entet->Intchan = "Étage";
     Module1::FDessinNC->Init_Dessin();
-    ASSERT_EQ(Calcule_Notes().size(), 3u) << c.name;
+    ASSERT_EQ(Calcule_Notes().size(), 3u);
     const WDessin& w = *Module1::FDessinNC;
     platform::TextMetrics& m = platform::textMetrics();
-    for (std::int64_t calque = 0; calque < 3; ++calque) {
-      const auto v = Note(calque);
-      ASSERT_FALSE(v.empty()) << c.name;
-      std::vector<std::string> entete;
-      const double y_materiaux = Y_Debut(v, "FC28");
-      for (const Texte& t : v) {
-        if (t.y < y_materiaux) entete.push_back(t.t);
-        m.setFont("Helvetica", 12);
-        EXPECT_LE(t.x + m.width(t.t), double(w.Largeur_Dessin)) << c.name << ": " << t.t.substr(0, 40);
-        EXPECT_LE(t.y, double(w.Hauteur_Dessin)) << c.name << ": " << t.t.substr(0, 40);
-      }
-      ASSERT_EQ(entete.size(), c.lignes) << c.name;
-      const bool coupe = std::any_of(entete.begin(), entete.end(), [](const std::string& l) { return l.ends_with("…"); });
-      EXPECT_EQ(coupe, !c.entier) << c.name;
-      if (c.entier) {
-        std::string tout;
-        for (const std::string& l : entete) tout += l + " ";
-        for (const std::string& mot : {std::string("Chantier:"), c.numero, std::string("Étage")})
-          EXPECT_NE(tout.find(mot), std::string::npos) << c.name << ": " << mot;
-      }
+    for (const Texte& t : Textes(w)) {
+      m.setFont("Helvetica", 12);
+      EXPECT_LE(t.x + m.width(t.t), double(w.Largeur_Dessin)) << t.t.substr(0, 40);
+      EXPECT_LE(t.y, double(w.Hauteur_Dessin) - 20) << t.t.substr(0, 40);
     }
+    // Each note's first page: its site line, up to the materials line when that stands there.
+    std::size_t notes = 0;
+    for (std::int64_t calque = 0; calque < std::int64_t(w.Tab_Layers.size()); ++calque) {
+      if (w.Tab_Layers[std::size_t(calque)]->Name.ends_with("(suite)")) continue;
+      ++notes;
+      const auto v = Note(calque);
+      const double y_materiaux = Y_Debut(v, "FC28");
+      std::vector<std::string> entete;
+      for (const Texte& t : v)
+        if (y_materiaux < 0 || t.y < y_materiaux) entete.push_back(t.t);
+      for (const std::string& l : entete) EXPECT_FALSE(l.ends_with("…")) << l.substr(0, 40);
+      if (y_materiaux < 0) continue;  // a site line longer than its page
+      if (c.lignes > 0) {
+        EXPECT_EQ(entete.size(), c.lignes);
+      }
+      std::string tout;
+      for (const std::string& l : entete) tout += l;
+      EXPECT_EQ(entete::Sans_Espaces(tout),
+                entete::Sans_Espaces("Chantier: " + c.nom + "     N° " + c.numero + "     Étage"));
+    }
+    EXPECT_EQ(notes, 3u);
   }
 }
 
@@ -424,10 +437,94 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
   EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 1");
   EXPECT_EQ(w.Tab_Layers[1]->Name, "Poutre 1 (suite)");
   EXPECT_EQ(w.Actif_Layer, 1);
-  EXPECT_EQ(Note(1).front().y, 20);
+  // The continued page says whose it is: the beam, then the site line as on the first page.
+  const auto suite = Note(1);
+  ASSERT_GE(suite.size(), 3u);
+  EXPECT_EQ(suite[0].t, "Poutre 1 (suite)");
+  EXPECT_EQ(suite[0].y, 20);
+  EXPECT_TRUE(suite[1].t.starts_with("Chantier: TilleulsTilleuls") || suite[1].t.starts_with("Chantier: Tilleuls "))
+      << suite[1].t;
+  EXPECT_EQ(suite[1].y, 37);
   for (const Texte& x : Textes(w)) EXPECT_LE(x.y, double(w.Hauteur_Dessin) - 20) << x.t;
-  // The first page as full as it may be: its last line is within a line of its foot.
+  // The first page as full as it may be: its last line is within a group of lines (a caption and
+  // the two lines it keeps with it) of its foot.
   double bas = 0;
   for (const Texte& x : Note(0)) bas = std::max(bas, x.y);
-  EXPECT_GT(bas, double(w.Hauteur_Dessin) - 20 - 24);
+  EXPECT_GT(bas, double(w.Hauteur_Dessin) - 20 - 17 - 17 - 24);
+}
+
+// Wherever the page ends, the next one is headed like the first, no caption or column heading is
+// left at the foot of a page without what it introduces, and a table that runs onto the next page
+// has its column headings there again. The site line grows by lines of 15 points and the point
+// loads by lines of 16, so that the page's foot falls on every line of the note in turn.
+TEST_F(NoteCalculTest, WhereverThePageEndsTheNextIsHeadedAndNoValueLeavesItsHeading) {
+  // Captions that introduce the lines under them; the headings of the sections table.
+  const std::vector<std::string> legendes = {"Charges trapézoïdales :", "Poutre isostatique associée :",
+                                              "Poutre réelle :", "Contraintes ELS :", "Inf.", "Sup."};
+  const std::vector<std::string> rangees = {"Sections calculées", "Section sur appui", "Section minimum",
+                                             "Sections mises en oeuvre", "Section calculée chapeaux",
+                                             "Section mise en oeuvre"};
+  std::set<std::string> coupures;  // the first line of the body on each continued page met
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;  // a span with calculation errors is drawn all the same
+  for (int k = 0; k < 8; ++k)
+    for (int n = 0; n <= 10; ++n) {
+      SCOPED_TRACE("site line of " + std::to_string(k + 1) + " lines, " + std::to_string(n) + " point loads");
+      projets_types::Nouveau_Projet();
+      SubCalcul::SetDisplay(&ecran);
+      TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
+      for (int r = 1; r <= n; ++r) {
+        t.Ch[r][1] = 0.01;
+        t.Ch[r][2] = 0.005;
+        t.Ch[r][3] = 0.4 * r;
+      }
+      t.ChTrapeze[1] = TTrapeze{0.5, 2, 0.01, 0.02, 0.005, 0.005};
+      t.ChTrapeze[2] = TTrapeze{2.5, 2, 0.01, 0.02, 0.005, 0.005};
+      t.Decompose_ChTrapeze();
+      Module1::Entet->Nomchan.clear();
+      for (int i = 0; i < 17 * k; ++i) Module1::Entet->Nomchan += "Tilleuls ";
+      Module1::FDessinNC->Init_Dessin();
+      ASSERT_EQ(Calcule_Notes().size(), 1u);
+      const WDessin& w = *Module1::FDessinNC;
+      const double pied = double(w.Hauteur_Dessin) - 20;
+      const auto premiere = Note(0);
+      ASSERT_FALSE(premiere.empty());
+      std::vector<std::string> site;  // the site line as the first page shows it
+      for (const Texte& x : premiere)
+        if (x.y < Y_Debut(premiere, "FC28")) site.push_back(x.t);
+      for (std::int64_t calque = 0; calque < std::int64_t(w.Tab_Layers.size()); ++calque) {
+        const auto v = Note(calque);
+        ASSERT_FALSE(v.empty());
+        for (const Texte& x : v) EXPECT_LE(x.y, pied) << x.t;
+        if (calque > 0) {
+          EXPECT_EQ(w.Tab_Layers[std::size_t(calque)]->Name, "Poutre 1 (suite)");
+          EXPECT_EQ(v[0].t, "Poutre 1 (suite)");
+          EXPECT_EQ(v[0].y, 20);
+          ASSERT_GT(v.size(), site.size() + 1);
+          for (std::size_t i = 0; i < site.size(); ++i) {
+            EXPECT_EQ(v[1 + i].t, site[i]);
+            EXPECT_EQ(v[1 + i].y, 37 + 15 * double(i));
+          }
+          coupures.insert(v[1 + site.size()].t);
+        }
+        // The page's last line is no caption nor heading.
+        double bas = 0;
+        for (const Texte& x : v) bas = std::max(bas, x.y);
+        for (const Texte& x : v)
+          if (x.y == bas) {
+            EXPECT_TRUE(std::find(legendes.begin(), legendes.end(), x.t) == legendes.end())
+                << "\"" << x.t << "\" ends page " << calque;
+          }
+        // Each row of the sections table stands under the table's headings on its own page.
+        const double inf = Y(v, "Inf."), sup = Y(v, "Sup.");
+        for (const Texte& x : v) {
+          if (std::find(rangees.begin(), rangees.end(), x.t) == rangees.end()) continue;
+          EXPECT_TRUE(inf >= 0 && inf < x.y && sup == inf) << "\"" << x.t << "\" on page " << calque;
+        }
+      }
+    }
+  SubCalcul::SetDisplay(nullptr);
+  // The page's foot met the note at many places, inside the sections table among them.
+  EXPECT_GE(coupures.size(), 10u);
+  EXPECT_TRUE(coupures.count("Inf.")) << "no break inside the sections table";
 }

@@ -61,64 +61,80 @@ TEST(Nomenclature, HeaderFrameAndFirstCellAtThePageOffsets) {
 }
 
 // The site and the job number name the sheet: each is printed whole, on a second line of its cell
-// before a smaller size, at a readable size, both at the same one. Only far beyond any real name
-// may they be cut, and never below a 60-character site or a 30-character number.
+// before a smaller size, at a readable size, both at the same one; a name longer than that takes
+// more lines at a smaller size, down to 8 points, however long it is. Only a name no page can
+// hold (thousands of letters) is cut, where the header's room on the page ends.
 TEST(Nomenclature, HeaderKeepsWhatNamesTheSheetWhole) {
   const std::string site60 = "Groupe scolaire Les érables, extension Nord, bâtiment B et C";
   const std::string num30 = "2026-0147-B/rév.3 – lot 2 (AB)";
+  const std::string site117 =
+      "Construction d'un ensemble immobilier de 48 logements collectifs « Le Clos des Tilleuls » avec "
+      "parkings en sous-sol";
+  const std::string num95 =
+      "Marché 2026-0147-B/rév.3 – lot 2 gros œuvre, bâtiment A, plancher haut du R+1, cage d'escaliers";
   std::string mots, chiffres;
   while (mots.size() < 10000) mots += "Résidence des érables ";
   while (chiffres.size() < 10000) chiffres += "2026-0147-B/";
   struct Cas {
     const char* name;
     std::string site, numero, titre;
-    std::size_t rangs;  // rows of the left cell
-    bool entiers;       // every text whole
+    std::size_t rangs;   // rows of the left cell; 0: as many as it takes
+    double taille_min;   // the least size allowed
+    bool entiers;        // every text whole
   } cases[] = {
-      {"short", "Site", "42", "Titre", 1, true},
+      {"short", "Site", "42", "Titre", 1, 10, true},
       {"site of a school", "Groupe scolaire Les érables, extension Nord", "2026-0147-B/rév.3 – lot 2",
-       "Poutres du R+1", 3, true},
-      {"60-character site, 30-character number", site60, num30, "Poutres du R+1", 3, true},
-      {"number without a space", site60, "2026-0147-B/rév.3-lot2-ind.C.4", "", 3, true},
+       "Poutres du R+1", 3, 10, true},
+      {"60-character site, 30-character number", site60, num30, "Poutres du R+1", 3, 10, true},
+      {"number without a space", site60, "2026-0147-B/rév.3-lot2-ind.C.4", "", 3, 10, true},
       {"long title", "Site", "42", "Poutres du plancher haut du rez-de-chaussée et du premier étage, lot 2", 1,
-       true},
-      {"10,000 characters each", mots, chiffres, mots, 4, false},
+       10, true},
+      {"117-character site, 95-character number", site117, num95, "Poutres du R+1", 5, 8, true},
+      {"117 characters in one word, 95 in another", std::string(117, 'W'), std::string(95, '7'), "", 0, 8, true},
+      {"10,000 characters each", mots, chiffres, mots, 0, 8, false},
   };
   for (const Cas& c : cases) {
     FeuillePoutre s;
     const entete::Lu lu = entete::Dessine(*s.f, c.site, c.numero, c.titre);
     entete::Dans_Ses_Cases(lu, c.name);
+    // The header leaves at least two thirds of the page to the schedule and the drawings.
+    EXPECT_LE(lu.cadre.y2, double(s.f->Hauteur_Dessin) / 3 + 20) << c.name;
     const auto& gauche = lu.cases[0];
     ASSERT_FALSE(gauche.empty()) << c.name;
     for (const auto& e : gauche) {
       EXPECT_EQ(e.taille, gauche[0].taille) << c.name << ": the site and its number at one size";
-      EXPECT_GE(e.taille, c.entiers ? 10 : 8) << c.name;
+      EXPECT_GE(e.taille, c.taille_min) << c.name;
     }
     for (const auto& e : lu.cases[1]) EXPECT_GE(e.taille, c.entiers ? 10 : 8) << c.name;
     std::set<double> lignes;
     for (const auto& e : gauche) lignes.insert(e.boite.y2);
-    EXPECT_EQ(lignes.size(), c.rangs) << c.name;
+    if (c.rangs > 0) {
+      EXPECT_EQ(lignes.size(), c.rangs) << c.name;
+    }
     if (c.rangs == 1 && lu.cases[1].size() == 1) {
       EXPECT_DOUBLE_EQ(lu.cadre.y2 - lu.cadre.y1, 20) << c.name;
     }
     EXPECT_DOUBLE_EQ(SubDessin::yo, lu.cadre.y2) << c.name << ": the first row under the header";
     const std::string site = entete::Sans_Espaces("Chantier : " + c.site);
     const std::string numero = entete::Sans_Espaces("N° : " + c.numero);
+    const std::string fin = "…";
     if (c.entiers) {
       EXPECT_EQ(entete::Lignes_Jointes(gauche), site + numero) << c.name;
       EXPECT_EQ(entete::Lignes_Jointes(lu.cases[1]), entete::Sans_Espaces(c.titre)) << c.name;
+      for (const auto& e : gauche) EXPECT_FALSE(e.texte.ends_with(fin)) << c.name;
       continue;
     }
-    // Cut, each after two lines: the site's two, then the number's two, each ending with "…".
-    ASSERT_EQ(gauche.size(), 4u) << c.name;
-    const std::string fin = "…";
-    for (std::size_t k : {1u, 3u}) EXPECT_TRUE(gauche[k].texte.ends_with(fin)) << c.name << ' ' << k;
-    const std::string lu_site = entete::Sans_Espaces(gauche[0].texte + gauche[1].texte);
-    const std::string lu_numero = entete::Sans_Espaces(gauche[2].texte + gauche[3].texte);
+    // Cut where the page's room ends: the site first, then the number, each ending with "…" and
+    // each far longer than any real name.
+    std::string lu_site, lu_numero;
+    std::size_t k = 0;
+    for (; k < gauche.size() && lu_site.find(fin) == std::string::npos; ++k) lu_site += entete::Sans_Espaces(gauche[k].texte);
+    for (; k < gauche.size(); ++k) lu_numero += entete::Sans_Espaces(gauche[k].texte);
+    ASSERT_TRUE(lu_site.ends_with(fin) && lu_numero.ends_with(fin)) << c.name;
     EXPECT_TRUE(site.starts_with(lu_site.substr(0, lu_site.size() - fin.size()))) << c.name;
     EXPECT_TRUE(numero.starts_with(lu_numero.substr(0, lu_numero.size() - fin.size()))) << c.name;
-    EXPECT_GE(lu_site.size(), entete::Sans_Espaces("Chantier : " + site60).size() + fin.size());
-    EXPECT_GE(lu_numero.size(), entete::Sans_Espaces("N° : " + num30).size() + fin.size());
+    EXPECT_GE(lu_site.size(), 2 * site117.size()) << c.name;
+    EXPECT_GE(lu_numero.size(), 2 * num95.size()) << c.name;
   }
 }
 

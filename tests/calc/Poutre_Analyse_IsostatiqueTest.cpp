@@ -68,18 +68,18 @@ TEST(Poutriso, CantileversCarryTheWholeLoadOnTheirOneSupport) {
   }
 }
 
-TEST(Reac, DeductsTheShareOfThePointLoadsNearTheSupports) {
+TEST(Reac, EachSupportDeductsItsOwnPartOfTheLoadsNearIt) {
   struct Case {
-    double l, a, f;  // span, abscissa, share deducted
+    double l, a, fg, fd;  // span, abscissa, shares deducted at the left and right supports
   };
   const double h = 0.5;
   const Case cases[] = {
-      {6, 0.1, 1},                      // within h/2
-      {6, 0.5, 1 - 2 * 0.5 / 1.5},      // 1/3
-      {6, 0.75, 0},                     // exactly 1.5 h: not near
-      {6, 5.9, 1},                      // within h/2 of the right support
-      {6, 5.6, 1 - 2 * 0.4 / 1.5},
-      {1, 0.3, 1 - 2 * 0.7 / 1.5},      // near both: the right support's share wins
+      {6, 0.1, 1, 0},                        // within h/2 of the left support
+      {6, 0.5, 1 - 2 * 0.5 / 1.5, 0},        // 1/3 at the left, the right part whole
+      {6, 0.75, 0, 0},                       // exactly 1.5 h: not near
+      {6, 5.9, 0, 1},                        // within h/2 of the right support
+      {6, 5.6, 0, 1 - 2 * 0.4 / 1.5},
+      {1, 0.3, 1 - 2 * 0.3 / 1.5, 1 - 2 * 0.7 / 1.5},  // near both: each by its own distance
   };
   for (const Case& c : cases) {
     TPoutre& t = IsostaticSpan(c.l, 0, 0);
@@ -93,8 +93,8 @@ TEST(Reac, DeductsTheShareOfThePointLoadsNearTheSupports) {
     const double B = (c.l - c.a) * P / c.l, A = c.a * P / c.l;
     EXPECT_NEAR(t.G_RG, B, 1e-12);
     EXPECT_NEAR(t.G_RD, A, 1e-12);
-    EXPECT_NEAR(SC::Tab_Vu[4][0], B * c.f, 1e-12) << "l " << c.l << " a " << c.a;
-    EXPECT_NEAR(SC::Tab_Vu[4][1], A * c.f, 1e-12) << "l " << c.l << " a " << c.a;
+    EXPECT_NEAR(SC::Tab_Vu[4][0], B * c.fg, 1e-12) << "l " << c.l << " a " << c.a;
+    EXPECT_NEAR(SC::Tab_Vu[4][1], A * c.fd, 1e-12) << "l " << c.l << " a " << c.a;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/Poutre_Efforts.h"
 #include "tests/calc/AnalyseFixture.h"
 
 using namespace analyse_test;
@@ -96,14 +97,20 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
       {"at 5h/6", 6, 0.02, 0, 0, d, -Rr},
       {"mid-span", 6, 0.02, 0, 0, 3, w * (3 - d) - Rr},
       {"beyond l - 5h/6", 6, 0.02, 0, 0, 5.8, w * (6 - 2 * d) - Rr},
-      {"point load at h/2", 6, 0, 0.1, 0.25, 3, -Rr},
+      // Past a load near one support, only that support's part of it is reduced: the part
+      // (l - a)/l P of a load near the left support by 1 - 2a/3h (all of it within h/2), the
+      // part a/l P of a load near the right support by the same rule from the right.
+      {"point load within h/2 of the left support", 6, 0, 0.1, 0.2, 3, P - 5.8 / 6 * P - Rr},
+      {"point load at h/2 keeps a third of its left part", 6, 0, 0.1, 0.25, 3, P - 5.75 / 6 * P * 2 / 3 - Rr},
       {"point load at 1.5h counts whole", 6, 0, 0.1, 0.75, 3, P - Rr},
-      {"point load between", 6, 0, 0.1, 0.5, 3, P * 2 * 0.5 / 1.5 - Rr},
-      {"point load near the right support", 6, 0, 0.1, 5.5, 5.9, P * 2 * 0.5 / 1.5 - Rr},
-      {"point load within h/2 of the right support", 6, 0, 0.1, 5.8, 5.9, -Rr},
+      {"point load between", 6, 0, 0.1, 0.5, 3, P - 5.5 / 6 * P / 3 - Rr},
+      {"point load near the right support", 6, 0, 0.1, 5.5, 5.9, P - 5.5 / 6 * P / 3 - Rr},
+      {"point load within h/2 of the right support", 6, 0, 0.1, 5.8, 5.9, P - 5.8 / 6 * P - Rr},
       {"point load at x", 6, 0, 0.1, 3, 3, P - Rr},
       {"point load beyond x", 6, 0, 0.1, 3.5, 3, -Rr},
-      {"short span: the left factor", 1.2, 0, 0.1, 0.5, 1.0, P * 2 * 0.5 / 1.5 - Rr},
+      // Near both supports: 1/3 of the left part 0.7/1.2 P, 1 - 1.4/1.5 = 1/15 of the right
+      // part 0.5/1.2 P.
+      {"short span: each support its own factor", 1.2, 0, 0.1, 0.5, 1.0, P - 0.7 / 1.2 * P / 3 - 0.5 / 1.2 * P / 15 - Rr},
       // Shorter than 3h = 1.5: each zone stops at mid-span. l = 1.2, zone 0.6: the load left
       // out is 0.6 - (0.6 - 0.25)(0.6 + 0.25)/1.5 = 0.401667 m long at each end.
       {"span under 3h, near the left support", 1.2, 0.02, 0, 0, 0.4, -Rr},
@@ -170,4 +177,53 @@ TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
   // Heights and spans far beyond any beam still leave a finite part out.
   SetUpSpan(2.5e300, 0.060, 0.050, 1e300).Calcul_RdM();
   EXPECT_TRUE(std::isfinite(SC::Tab_Vu[0][0]));
+}
+
+// Simply supported spans 0.70 m high (h/2 = 0.35, 5h/6 = 0.583333, 1.5h = 1.05) with one point
+// load G 0.05 + Q 0.03 MN: P = 1.35 x 0.05 + 1.5 x 0.03 = 0.1125 MN, left part B = (l - a)/l P,
+// right part A = a/l P. A support leaves out its own part only, by its own distance to the load:
+// all of it within h/2, 1 - 2a/3h of it up to 1.5h, nothing from 1.5h on.
+//  - l 4.00, a 0.80: B = 0.0900, 1 - 1.6/2.1 = 0.238095 of it left out, 0.021429, leaves 0.068571;
+//    A = 0.0225 stands 3.20 from the right support and is kept whole.
+//  - l 4.00, a 3.20: the mirror, 0.0225 at the left and 0.068571 at the right.
+//  - l 4.00, a 0.20: within h/2 of the left support, B = 0.106875 all left out; A = 0.005625 kept.
+//  - l 1.50, a 0.60, near both: B = 0.0675 keeps 1.2/2.1 = 4/7, 0.038571; A = 0.045 stands 0.90
+//    from the right support and keeps 1.8/2.1 = 6/7, 0.038571 too.
+// With a uniform load G 0.02 + Q 0.01, p = 0.042 MN/m, p l / 2 at each support less:
+//  - l 4.00: p x 5h/6 = 0.0245, so 0.084 - 0.0245 + 0.068571 = 0.128071 at the left and
+//    0.084 - 0.0245 + 0.0225 = 0.082 at the right;
+//  - l 1.50 (shorter than 3h): 0.75 - 0.40 x 1.10 / 2.1 = 0.540476 m of it, 0.0227, so
+//    0.0315 - 0.0227 + 0.038571 = 0.047371 at each support.
+TEST(CalculTR, EachSupportReducesOnlyItsOwnPartOfAPointLoadNearIt) {
+  struct Case {
+    const char* name;
+    double l, a, G, Q, TGC_R, TDC_R;
+  };
+  const Case cases[] = {
+      {"near the left support", 4.0, 0.80, 0, 0, 0.068571, -0.0225},
+      {"near the right support", 4.0, 3.20, 0, 0, 0.0225, -0.068571},
+      {"within h/2 of the left support", 4.0, 0.20, 0, 0, 0, -0.005625},
+      {"near both on a short span", 1.5, 0.60, 0, 0, 0.038571, -0.038571},
+      {"near the left support, uniform load", 4.0, 0.80, 0.02, 0.01, 0.128071, -0.082},
+      {"near both on a short span, uniform load", 1.5, 0.60, 0.02, 0.01, 0.047371, -0.047371},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPoutre& t = SetUpSpan(c.l, c.G, c.Q, 0.7);
+    SetLoad(t, 3, 0.05, 0.03, c.a);
+    ASSERT_TRUE(t.Calcul_RdM());
+    EXPECT_NEAR(SC::TGC_R, c.TGC_R, 1e-6);
+    EXPECT_NEAR(SC::TDC_R, c.TDC_R, 1e-6);
+    EXPECT_NEAR(SC::RGC_R, c.TGC_R, 1e-6);
+    EXPECT_NEAR(SC::RDC_R, -c.TDC_R, 1e-6);
+    // The reduced shear along the span, as the curves and the stirrups read it, meets both
+    // support values.
+    SC::Coef_G = 1.35, SC::Coef_Q = 1.5;
+    const SC::Efforts efforts(t, 1.35, 1.5, true);
+    EXPECT_NEAR(-t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, 0), c.TGC_R, 1e-6);
+    EXPECT_NEAR(-t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, c.l), c.TDC_R, 1e-6);
+    for (double x = 0; x <= c.l; x += 0.05)
+      EXPECT_EQ(efforts.Tranch_Reduit(SC::RGC_R, x), t.Tranch_Reduit(SC::RGC, SC::RGC_R, SC::RDC_R, x))
+          << "x " << x;
+  }
 }

@@ -54,8 +54,9 @@ TEST(RenduEntete, EachBeamOfTheSamplesOnItsOwn) {
 }
 
 // A whole beam sheet named by a long site and job number, measured as printed: each name whole
-// in its cell at a readable size, both at one size, and the sheet still readable; names of
-// thousands of letters cut, but inside their cell.
+// in its cell, at a readable size while it can be, down to 8 points on more lines for a longer
+// one, both at one size, and the sheet still readable; names of thousands of letters cut, but
+// inside their cell.
 TEST(RenduEntete, LongSiteAndJobNumberWhole) {
   platform::ensureApplication();
   platform::TextMeasurer mesure;
@@ -66,12 +67,18 @@ TEST(RenduEntete, LongSiteAndJobNumberWhole) {
     const char* name;
     std::string site, numero;
     bool entiers = true;
+    double taille_min = 10;
   } cases[] = {
       {"school", "Groupe scolaire Les érables, extension Nord", "2026-0147-B/rév.3 – lot 2"},
       {"60-30", "Groupe scolaire Les érables, extension Nord, bâtiment B et C", "2026-0147-B/rév.3 – lot 2 (AB)"},
       // Wide capitals, and a job number without a space to break it at.
       {"60-30-capitales", "GROUPE SCOLAIRE MAXIMILIEN WOLKOWSKI, MÉDIATHÈQUE ET GYMNASE",
        "2026-0147-BMW/RÉV.3-LOT-2-WXYZ"},
+      {"117-95",
+       "Construction d'un ensemble immobilier de 48 logements collectifs « Le Clos des Tilleuls » avec "
+       "parkings en sous-sol",
+       "Marché 2026-0147-B/rév.3 – lot 2 gros œuvre, bâtiment A, plancher haut du R+1, cage d'escaliers", true,
+       8},
       {"10000", absurde, absurde, false},
   };
   for (const Cas& c : cases) {
@@ -97,7 +104,7 @@ TEST(RenduEntete, LongSiteAndJobNumberWhole) {
     EXPECT_EQ(entete::Lignes_Jointes(lu.cases[0]), entete::Sans_Espaces("Chantier : " + c.site + "N° : " + c.numero))
         << c.name;
     for (const auto& e : lu.cases[0]) {
-      EXPECT_GE(e.taille, 10) << c.name << ": " << e.texte;
+      EXPECT_GE(e.taille, c.taille_min) << c.name << ": " << e.texte;
       EXPECT_EQ(e.taille, lu.cases[0][0].taille) << c.name << ": " << e.texte;
     }
   }

@@ -110,10 +110,9 @@ TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
   EXPECT_EQ(Placement::Coupe_Lignes("Chantier: Les Grands Tilleuls     N° 12", 100, s),
             (std::vector<std::string>{"Chantier: Les Grands", "Tilleuls", "N° 12"}));
   EXPECT_EQ(Placement::Coupe_Lignes("court", 80, s), std::vector<std::string>{"court"});
-  // A word wider than the column alone is shortened.
-  const auto mot = Placement::Coupe_Lignes("anticonstitutionnellement", 40, s);
-  ASSERT_EQ(mot.size(), 1u);
-  EXPECT_EQ(mot[0], "anticon…");
+  // A word wider than the column alone breaks inside itself, every letter kept.
+  EXPECT_EQ(Placement::Coupe_Lignes("anticonstitutionnellement", 40, s),
+            (std::vector<std::string>{"anticons", "titution", "nellemen", "t"}));
 }
 
 TEST(Coupe_Mots, BetweenWordsElseInsideAWordNothingLost) {
