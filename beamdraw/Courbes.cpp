@@ -134,10 +134,25 @@ Bloc Mise_En_Page(const std::vector<Ligne_Texte>& textes, double largeur) {
   return b;
 }
 
-// Where the span's texts stand clear of the curves and texts of the page (the span's curves
-// among them), from `haut` down: at the top of the span's column, moved along it, then lower; a
-// block too tall for a narrow column may run on to the sheet's right edge, the next span then
-// starting a new row. Empty when nothing is free.
+// The ink of a block whose first baseline starts at (x, y). A reader reads a block as one: a
+// curve between two of its lines, or past the end of a short one, crosses it all the same.
+Placement::Boite Boite_Bloc(const Bloc& b, double x, double y) {
+  const Placement::Style_Texte s{10};
+  Placement::Boite r{x, y, x, y};
+  bool premiere = true;
+  for (const auto& [t, dy] : b.lignes) {
+    const Placement::Boite l = Placement::Boite_Texte(t, x, y + dy, s);
+    r = premiere ? l : Placement::Boite{std::min(r.x1, l.x1), std::min(r.y1, l.y1), std::max(r.x2, l.x2),
+                                        std::max(r.y2, l.y2)};
+    premiere = false;
+  }
+  return r;
+}
+
+// Where the span's texts stand, as one block, clear of the curves and texts of the page (the
+// span's curves among them), from `haut` down: at the top of the span's column, moved along it,
+// then lower; a block too tall for a narrow column may run on to the sheet's right edge, the
+// next span then starting a new row. Empty when nothing is free.
 struct Place_Textes {
   Bloc b;
   double x = 0, y = 0;
@@ -146,15 +161,11 @@ struct Place_Textes {
 std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const WDessin& w,
                                            const std::vector<Ligne_Texte>& textes, double f,
                                            double colonne, double haut) {
-  const Placement::Style_Texte s{10};
   const double droite = static_cast<double>(w.Largeur_Dessin);
   // Down to the page's margin: the texts at its bottom are in the occupation.
   const double bas = static_cast<double>(w.Hauteur_Dessin) - Haut_Feuille;
   auto libre = [&](const Bloc& b, double x, double y) {
-    for (const auto& [t, dy] : b.lignes)
-      if (o.Gene(Placement::Boite_Texte(t, x, y + dy, s), Placement::Marge, Ecart_Courbes) != 0)
-        return false;
-    return true;
+    return o.Gene(Boite_Bloc(b, x, y), Placement::Marge, Ecart_Courbes) == 0;
   };
   auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
     for (y = haut; y + b.hauteur <= bas; y += 6)
@@ -187,6 +198,27 @@ double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f
   for (const auto& [t, dy] : p.b.lignes)
     w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   return p.y + p.b.hauteur;
+}
+
+// The first baseline of a span's texts at the top of a page.
+constexpr double Haut_Texte = 20;
+
+// The axis and the fraction of the scales chosen that draw the curves (reaching `dessus` above
+// their axis and `dessous` below it at those scales) in the band between the span's texts, set
+// `largeur` wide at the top of the page, and `bas`; none when they would shrink past
+// Reduction_Min.
+std::optional<std::pair<double, double>> Sous_Textes(const TPoutre& p, double largeur, double dessus,
+                                                     double dessous, double bas) {
+  double r = 1;
+  // Drawn smaller, the curves add their scale to the texts, which lowers the band again: a
+  // few passes settle it.
+  for (int k = 0; k < 4 && r >= Reduction_Min; ++k) {
+    const double haut = Boite_Bloc(Mise_En_Page(Textes(p, r), largeur), 0, Haut_Texte).y2 + Ecart_Courbes + 1;
+    const double tient = dessus + dessous > 0 ? std::min(1.0, std::max(bas - haut, 0.0) / (dessus + dessous)) : 1;
+    if (tient >= r) return std::pair{haut + dessus * r, r};
+    r = tient;
+  }
+  return std::nullopt;
 }
 
 // Where the shear curves end: AMax, found to 2 cm, which on a span shorter than that may lie
@@ -338,12 +370,23 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     return v;
   };
 
+  // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
+  // axis at e at the fraction r of the scales chosen. A block run on past the span's column
+  // pushes the next span to a row of its own, which `large` allows.
+  auto cherche = [&](double e, double r, double haut, bool large) {
+    Placement::Occupation o(*w);
+    for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
+    std::optional<Place_Textes> p = Cherche_Textes(o, *w, Textes(poutre, r), f, colonne, haut);
+    if (p && p->large && !large) p.reset();
+    return p;
+  };
+
   std::optional<Place_Textes> trouve;
   double r = 1;
   if (L == 0) {
     WDModule1::Activ_FDessin = w;
     // The new row under the last one, when its curves fit there at the scales chosen and its
-    // texts find room beside or above them; else on a new page, about the middle of it.
+    // texts find room beside or above them; else on a new page.
     bool dessous_precedente = false;
     if (w->Dim_Liste >= 1 && Bas_Page > 0) {
       const double haut = Bas_Page + Entre_Rangees;
@@ -353,11 +396,8 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
                              haut + Ecart_Courbes + dessus}) {
         if (e + dessous > bas) continue;
-        Placement::Occupation o(*w);
-        for (const Segment& g : place(e, 1)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-        trouve = Cherche_Textes(o, *w, textes, f, colonne, haut + 10);
         // Texts run on past the span's column would push its next span to yet another row.
-        if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
+        trouve = cherche(e, 1, haut + 10, poutre.Num[2] == 0 || last);
         if (trouve) {
           dessous_precedente = true;
           Axe_Rangee = e;
@@ -381,19 +421,40 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       const Placement::Ajuste titre =
           Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w->Largeur_Dessin) - 2, titre_style, 10);
       w->Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-      Axe_Rangee = H / 2;
       Haut_Rangee = Haut_Feuille;
       Bas_Page = 0;
-      trouve.reset();
+      // About the middle of the page, the texts beside or above the curves where they find room.
+      Axe_Rangee = H / 2;
+      r = reduction(Axe_Rangee, Haut_Rangee);
+      trouve = cherche(Axe_Rangee, r, Haut_Texte, true);
+      // Else the texts at the top of the page and the curves in the band under them, as large as
+      // it holds: in the span's column, or run on to the sheet's edge where the column's tall
+      // block would leave the curves less than half the height.
+      if (!trouve) {
+        auto dans_colonne = Sous_Textes(poutre, colonne - 2 * Placement::Marge, dessus, dessous, bas);
+        const auto large = Sous_Textes(poutre, static_cast<double>(w->Largeur_Dessin) - f - 2 * Placement::Marge,
+                                       dessus, dessous, bas);
+        if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
+        for (const auto& s : {dans_colonne, large}) {
+          if (!s) continue;
+          trouve = cherche(s->first, s->second, Haut_Texte, true);
+          if (trouve) {
+            Axe_Rangee = s->first;
+            r = s->second;
+            break;
+          }
+        }
+      }
     }
-  }
-  if (!trouve) r = reduction(Axe_Rangee, Haut_Rangee);
-  if (L > 0 && r != Reduction_Rangee) {
+  } else {
+    r = reduction(Axe_Rangee, Haut_Rangee);
     // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
-    // the spans before it starts a row of its own.
-    if (r > Reduction_Rangee) {
-      r = Reduction_Rangee;
-    } else {
+    // the spans before it, or whose texts find no room beside or above its curves in the row,
+    // starts a row of its own.
+    if (r > Reduction_Rangee) r = Reduction_Rangee;
+    if (r == Reduction_Rangee)
+      trouve = cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10, true);
+    if (!trouve) {
       L = 0;
       return Dessine_Courbe(poutre, last);
     }
@@ -405,8 +466,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
   }
   const auto textes = Textes(poutre, r);
-  const double haut_textes = Haut_Rangee == Haut_Feuille ? 20 : Haut_Rangee + 10;
-  if (!trouve) trouve = Cherche_Textes(Placement::Occupation(*w), *w, textes, f, colonne, haut_textes);
+  const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10;
   Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, f, colonne, haut_textes, trouve) + 3);
 
   L += Porte + Apd;

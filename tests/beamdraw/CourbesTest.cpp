@@ -8,7 +8,9 @@
 
 #include "beamdraw/Courbes.h"
 #include "drawing/sheet/Placement_Texte.h"
+#include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/beamdraw/LisibiliteCourbes.h"
 
 using namespace sorties;
 
@@ -342,4 +344,18 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   using V = std::vector<std::pair<std::int64_t, double>>;
   EXPECT_EQ(depart(gauche), (V{{7, -1265.87}, {7, -697.30}, {251, -761.65}}));
   EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 336.84}, {251, 401.19}}));
+}
+
+// Each span's texts stand as one block that no curve, axis or support line crosses, whatever
+// the spans' lengths and the number of their loads: a tall block of loads over a long span,
+// short spans whose support moments rise over their narrow columns, runs that fill pages.
+TEST_F(CourbesTest, NoCurveCrossesASpansTexts) {
+  for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
+    projets_types::Nouveau_Projet();
+    w.Init_Dessin();
+    run.ajoute();
+    essais::Dessine_Courbes_Projet();
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << run.name;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << run.name;
+  }
 }
