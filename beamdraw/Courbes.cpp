@@ -45,9 +45,9 @@ struct Trace {
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
 
-// Right end, points, of the texts of the row's spans so far: a span whose column they reach
-// starts a new row, so that its curves do not run through them.
-double Fin_Textes = 0;
+// The ink of the spans' texts set on the page so far: a span whose curves would run through one
+// of them starts a new row.
+std::vector<Placement::Boite> Blocs_Page;
 
 // The row being drawn: its axis, and the top of the band its curves keep within. Below holds
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
@@ -189,12 +189,12 @@ double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f
   Place_Textes p;
   if (place) {
     p = *place;
-    if (p.large) Fin_Textes = std::max(Fin_Textes, p.x + p.b.largeur + Placement::Marge);
   } else {
     p.b = Mise_En_Page(textes, colonne - 2 * Placement::Marge);
     p.x = f + Placement::Marge;
     p.y = haut;
   }
+  Blocs_Page.push_back(Boite_Bloc(p.b, p.x, p.y));
   for (const auto& [t, dy] : p.b.lignes)
     w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   return p.y + p.b.hauteur;
@@ -315,7 +315,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   const double bas = H - Sous_Courbes;
 
   // A span that does not fit after the previous ones starts a new row.
-  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx || L * gx < Fin_Textes) L = 0;
+  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx) L = 0;
 
   const double colonne =
       std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
@@ -371,14 +371,11 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   };
 
   // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
-  // axis at e at the fraction r of the scales chosen. A block run on past the span's column
-  // pushes the next span to a row of its own, which `large` allows.
-  auto cherche = [&](double e, double r, double haut, bool large) {
+  // axis at e at the fraction r of the scales chosen.
+  auto cherche = [&](double e, double r, double haut) {
     Placement::Occupation o(*w);
     for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-    std::optional<Place_Textes> p = Cherche_Textes(o, *w, Textes(poutre, r), f, colonne, haut);
-    if (p && p->large && !large) p.reset();
-    return p;
+    return Cherche_Textes(o, *w, Textes(poutre, r), f, colonne, haut);
   };
 
   std::optional<Place_Textes> trouve;
@@ -396,8 +393,10 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
                              haut + Ecart_Courbes + dessus}) {
         if (e + dessous > bas) continue;
-        // Texts run on past the span's column would push its next span to yet another row.
-        trouve = cherche(e, 1, haut + 10, poutre.Num[2] == 0 || last);
+        trouve = cherche(e, 1, haut + 10);
+        // Texts run on past the span's column would likely push its next span to yet another
+        // row, leaving this one alone under the last.
+        if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
         if (trouve) {
           dessous_precedente = true;
           Axe_Rangee = e;
@@ -406,7 +405,6 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
         }
       }
     }
-    Fin_Textes = 0;
     if (!dessous_precedente) {
       if (w->Dim_Liste >= 1) {
         w->New_Layer();
@@ -423,10 +421,11 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       w->Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
       Haut_Rangee = Haut_Feuille;
       Bas_Page = 0;
+      Blocs_Page.clear();
       // About the middle of the page, the texts beside or above the curves where they find room.
       Axe_Rangee = H / 2;
       r = reduction(Axe_Rangee, Haut_Rangee);
-      trouve = cherche(Axe_Rangee, r, Haut_Texte, true);
+      trouve = cherche(Axe_Rangee, r, Haut_Texte);
       // Else the texts at the top of the page and the curves in the band under them, as large as
       // it holds: in the span's column, or run on to the sheet's edge where the column's tall
       // block would leave the curves less than half the height.
@@ -437,7 +436,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
         if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
         for (const auto& s : {dans_colonne, large}) {
           if (!s) continue;
-          trouve = cherche(s->first, s->second, Haut_Texte, true);
+          trouve = cherche(s->first, s->second, Haut_Texte);
           if (trouve) {
             Axe_Rangee = s->first;
             r = s->second;
@@ -449,11 +448,17 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   } else {
     r = reduction(Axe_Rangee, Haut_Rangee);
     // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
-    // the spans before it, or whose texts find no room beside or above its curves in the row,
-    // starts a row of its own.
+    // the spans before it, whose curves would run through the texts before it, or whose texts
+    // find no room beside or above its curves in the row, starts a row of its own.
     if (r > Reduction_Rangee) r = Reduction_Rangee;
-    if (r == Reduction_Rangee)
-      trouve = cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10, true);
+    auto traverse = [&](const Segment& g) {
+      return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
+        return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
+      });
+    };
+    const std::vector<Segment> essai = place(Axe_Rangee, r);
+    if (r == Reduction_Rangee && std::none_of(essai.begin(), essai.end(), traverse))
+      trouve = cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10);
     if (!trouve) {
       L = 0;
       return Dessine_Courbe(poutre, last);

@@ -66,10 +66,12 @@ inline std::vector<Run_Courbes> Runs_Courbes() {
       {"run-of-twenty", [] { exemples::Ajoute_Run_Genere(20); }},
       {"one-long-span",
        [] {
-         TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 13.5, 0.40, 1.20, 0.30, 0.30, 0.050, 0.040);
+         // Nearly as wide as a portrait page within its margins, heavily loaded: its curves
+         // are drawn smaller.
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 9.0, 0.40, 1.20, 0.30, 0.30, 0.080, 0.060);
          t.Ch[1][1] = 0.15;
          t.Ch[1][2] = 0.10;
-         t.Ch[1][3] = 6.75;
+         t.Ch[1][3] = 4.5;
        }},
   };
 }

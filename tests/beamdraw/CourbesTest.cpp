@@ -350,12 +350,15 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
 // the spans' lengths and the number of their loads: a tall block of loads over a long span,
 // short spans whose support moments rise over their narrow columns, runs that fill pages.
 TEST_F(CourbesTest, NoCurveCrossesASpansTexts) {
-  for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
-    projets_types::Nouveau_Projet();
-    w.Init_Dessin();
-    run.ajoute();
-    essais::Dessine_Courbes_Projet();
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << run.name;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << run.name;
-  }
+  for (const bool paysage : {true, false})
+    for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
+      const std::string nom = std::string(run.name) + (paysage ? "" : ", portrait");
+      projets_types::Nouveau_Projet();
+      w.MyPSetup->setLandscape(paysage);
+      w.Init_Dessin();
+      run.ajoute();
+      essais::Dessine_Courbes_Projet();
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+    }
 }

@@ -21,14 +21,14 @@ namespace {
 
 // A fresh project and curves sheet, as the program's start leaves them.
 struct Feuille_Courbes {
-  Feuille_Courbes() {
+  explicit Feuille_Courbes(bool paysage) {
     platform::ensureApplication();
     platform::setTextMetrics(&mesure);
     WDModule1::rex = 72 / 2.54;
     WDModule1::Init_Defauts_DRNFL();
     SubDessin::EchM = SubDessin::EchT = 10;
     projets_types::Nouveau_Projet();
-    Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(true);
+    Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(paysage);
   }
   ~Feuille_Courbes() {
     WDModule1::Activ_FDessin = nullptr;
@@ -41,15 +41,18 @@ struct Feuille_Courbes {
 
 }  // namespace
 
+// On the page of the beam sheets, landscape, and on the program's own at its start, portrait.
 TEST(LisibiliteCourbes, NoCurveCrossesASpansTexts) {
-  for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
-    Feuille_Courbes s;
-    run.ajoute();
-    essais::Dessine_Courbes_Projet();
-    WDessin& w = *Module1::FDessinCourbe;
-    // The texts keep 2 points from the curves and the axis, as they do from the lines near them.
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << run.name;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << run.name;
-    EXPECT_TRUE(rendu::Peint_Pages(w, std::string("courbes-") + run.name + "-")) << run.name;
-  }
+  for (const bool paysage : {true, false})
+    for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
+      const std::string nom = std::string(run.name) + (paysage ? "" : "-portrait");
+      Feuille_Courbes s(paysage);
+      run.ajoute();
+      essais::Dessine_Courbes_Projet();
+      WDessin& w = *Module1::FDessinCourbe;
+      // The texts keep 2 points from the curves and the axis, as they do from the lines near them.
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+      EXPECT_TRUE(rendu::Peint_Pages(w, "courbes-" + nom + "-")) << nom;
+    }
 }
