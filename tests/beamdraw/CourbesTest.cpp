@@ -362,3 +362,29 @@ TEST_F(CourbesTest, NoCurveCrossesASpansTexts) {
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
     }
 }
+
+// A short span's texts outgrow its column and run on over the next span's: the next span keeps
+// the row, its curves passing under them, rather than starting a page of its own.
+TEST_F(CourbesTest, ASpanKeepsTheRowUnderTheTextsOfTheSpanBefore) {
+  exemples::Ajoute_Travee(1, 0, 2, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  exemples::Ajoute_Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  exemples::Ajoute_Travee(3, 2, 0, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  SubCalcul::FlDessinCourbes = true;
+  Dessine_Courbe(Analyse(0), false);
+  const Texte* numero = Cherche(Textes(w), "Travée n°: 1");
+  ASSERT_NE(numero, nullptr);
+  double droite = 0;  // the right end of span 1's texts
+  for (const Texte& x : Textes(w))
+    if (x.calque == 0 && x.y < w.Hauteur_Dessin - 45)
+      droite = std::max(droite, Placement::Boite_Texte(x.t, x.x, x.y, {10}).x2);
+  ASSERT_GT(droite, 1.4 * gx) << "span 1's texts keep to its column";
+  const std::size_t avant = Traits(w).size();
+  Dessine_Courbe(Analyse(1), false);
+  Dessine_Courbe(Analyse(2), true);
+  const auto l = Traits(w);
+  ASSERT_GT(l.size(), avant);
+  EXPECT_NEAR(l[avant].x1, 1.4 * gx, 1e-9);  // span 2's axis, after span 1's right support
+  EXPECT_EQ(l[avant].y1, l[0].y1);
+  EXPECT_EQ(l[avant].calque, 0);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "");
+}
