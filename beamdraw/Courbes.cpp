@@ -151,8 +151,8 @@ Placement::Boite Boite_Bloc(const Bloc& b, double x, double y) {
 
 // Where the span's texts stand, as one block, clear of the curves and texts of the page (the
 // span's curves among them), from `haut` down: at the top of the span's column, moved along it,
-// then lower; a block too tall for a narrow column may run on to the sheet's right edge, the
-// next span then starting a new row. Empty when nothing is free.
+// then lower; a block too tall for a narrow column may run on to the sheet's right edge, over
+// the next spans' columns, whose curves must then pass clear of it. Empty when nothing is free.
 struct Place_Textes {
   Bloc b;
   double x = 0, y = 0;
@@ -182,8 +182,9 @@ std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const
   return std::nullopt;
 }
 
-// Writes the texts where they were found, or where nothing was free at the top of the column.
-// Returns the baseline of their last line.
+// Writes the texts where they were found, or where nothing was free at the top of the column:
+// that is left only to curves (or texts) too large for the page, which the drawing's check
+// takes off. Returns the baseline of their last line.
 double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f, double colonne,
                     double haut, const std::optional<Place_Textes>& place) {
   Place_Textes p;
