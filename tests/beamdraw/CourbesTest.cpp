@@ -346,6 +346,29 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 336.84}, {251, 401.19}}));
 }
 
+// The checker of the curves sheets reads a span's texts as one block: a line between two of its
+// lines, or past the end of its shorter line, crosses it though it touches no letter.
+TEST_F(CourbesTest, TheCheckerReadsASpansTextsAsOneBlock) {
+  struct Cas {
+    const char* name;
+    double x1, y1, x2, y2;
+    bool traverse;
+  };
+  const Cas cas[] = {{"between two lines", 0, 30, 300, 30, true},
+                     {"past the shorter line's end", 120, 5, 120, 29, true},
+                     {"under the block", 0, 60, 300, 60, false},
+                     {"beside the block", 250, 0, 250, 100, false}};
+  for (const Cas& c : cas) {
+    w.Init_Dessin();
+    w.Add_String("Travée n°: 1", 10, 20, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    w.Add_String("Tranchant maxi. gauche et droit : E.L.U.", 10, 40, 10, 0, false, false, false, 7, 0, "Helvetica",
+                 false, 0);
+    w.Add_Line(c.x1, c.y1, c.x2, c.y2, 1.0, 7, false, false);
+    ASSERT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << c.name << ": the line touches a letter";
+    EXPECT_EQ(lisibilite::Defauts_Courbes(w, 2).empty(), !c.traverse) << c.name;
+  }
+}
+
 // Each span's texts stand as one block that no curve, axis or support line crosses, whatever
 // the spans' lengths and the number of their loads: a tall block of loads over a long span,
 // short spans whose support moments rise over their narrow columns, runs that fill pages.

@@ -6,7 +6,7 @@
 // and within the page.
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,28 +58,29 @@ inline std::string Nom(const Bloc_Courbes& b) {
 inline std::vector<std::string> Defauts_Courbes(const WDessin& w, double ecart = 0) {
   std::vector<std::string> r;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  // The lines of each layer (a page): curves, axes, support lines.
+  std::map<std::int64_t, std::vector<Segment>> traits;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const Objet_Dessin& o = *w.Liste_Objet[std::size_t(i)];
+    if (!dynamic_cast<const Objet_String*>(&o)) Traits_Objet(o, traits[o.Num_Layer]);
+  }
   const std::vector<Bloc_Courbes> blocs = Blocs_Courbes(w);
-  const std::int64_t calques = Nombre_Calques(w);
-  for (std::int64_t c = 0; c < calques; ++c) {
-    const Calque_Lu l = Lit_Calque(w, c);
-    const std::string ici = "calque " + std::to_string(c) + ": ";
-    for (std::size_t i = 0; i < blocs.size(); ++i) {
-      const Bloc_Courbes& b = blocs[i];
-      if (b.calque != c) continue;
-      const Placement::Boite& a = b.boite;
-      if (a.x1 < -Tolerance || a.y1 < -Tolerance || a.x2 > W + Tolerance || a.y2 > H + Tolerance)
-        r.push_back(ici + "hors de la feuille: " + Nom(b));
-      int traverses = 0;
-      for (const Segment& s : l.traits)
-        if (a.Coupe(s.a, s.b, ecart > 0 ? -ecart : Tolerance)) {
-          // One line each for the first few: a curve crosses a block in many samples.
-          if (++traverses <= 3) r.push_back(ici + Trait_Sur(s, *b.textes.front(), " sur les textes de "));
-        }
-      if (traverses > 3) r.push_back(ici + "... " + std::to_string(traverses) + " traits sur " + Nom(b));
-      for (std::size_t j = i + 1; j < blocs.size(); ++j)
-        if (blocs[j].calque == c && a.Touche(blocs[j].boite, Tolerance))
-          r.push_back(ici + Nom(b) + " sur " + Nom(blocs[j]));
-    }
+  for (std::size_t i = 0; i < blocs.size(); ++i) {
+    const Bloc_Courbes& b = blocs[i];
+    const std::string ici = "calque " + std::to_string(b.calque) + ": ";
+    const Placement::Boite& a = b.boite;
+    if (a.x1 < -Tolerance || a.y1 < -Tolerance || a.x2 > W + Tolerance || a.y2 > H + Tolerance)
+      r.push_back(ici + "hors de la feuille: " + Nom(b));
+    int traverses = 0;
+    for (const Segment& s : traits[b.calque])
+      if (a.Coupe(s.a, s.b, ecart > 0 ? -ecart : Tolerance)) {
+        // One line each for the first few: a curve crosses a block in many samples.
+        if (++traverses <= 3) r.push_back(ici + Trait_Sur(s, *b.textes.front(), b.textes.size() > 1 ? " sur les textes de " : " sur "));
+      }
+    if (traverses > 3) r.push_back(ici + "... " + std::to_string(traverses) + " traits sur " + Nom(b));
+    for (std::size_t j = i + 1; j < blocs.size(); ++j)
+      if (blocs[j].calque == b.calque && a.Touche(blocs[j].boite, Tolerance))
+        r.push_back(ici + Nom(b) + " sur " + Nom(blocs[j]));
   }
   return r;
 }
