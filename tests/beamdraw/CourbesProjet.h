@@ -51,6 +51,20 @@ inline std::vector<Run_Courbes> Runs_Courbes() {
          t.Decompose_ChTrapeze();
          exemples::Ajoute_Travee(3, 2, 0, 5.00, 0.30, 0.70, 0.25, 0.25, 0.030, 0.020);
        }},
+      {"short-span-with-ten-point-loads",
+       [] {
+         // The same texts in a column of 1.10 m: wrapped, they would run down the whole page.
+         exemples::Ajoute_Travee(1, 0, 2, 6.00, 0.30, 0.70, 0.25, 0.25, 0.030, 0.020);
+         TPoutre& t = exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.25, 0.25, 0.030, 0.020);
+         for (int j = 1; j <= 10; ++j) {
+           t.Ch[j][1] = 0.010;
+           t.Ch[j][2] = 0.005;
+           t.Ch[j][3] = 0.1 * j;
+         }
+         t.ChTrapeze[1] = TTrapeze{0.10, 0.90, 0.015, 0.005, 0.010, 0.020};
+         t.Decompose_ChTrapeze();
+         exemples::Ajoute_Travee(3, 2, 0, 6.00, 0.30, 0.70, 0.25, 0.25, 0.030, 0.020);
+       }},
       {"short-spans-between-long-ones",
        [] {
          const double l[] = {8.71, 1.10, 7.80, 1.10, 6.50, 1.10, 8.00};
