@@ -73,9 +73,17 @@ inline std::vector<Run_Courbes> Runs_Courbes() {
        }},
       {"twenty-spans",
        [] {
-         for (int i = 1; i <= 20; ++i)
-           exemples::Ajoute_Travee(i, i - 1, i == 20 ? 0 : i + 1, i % 2 ? 1.2 : 5.5, 0.25, 0.50, 0.20, 0.20,
-                                   0.030, 0.020);
+         // Short and long spans in turn, every fourth carrying three point loads.
+         for (int i = 1; i <= 20; ++i) {
+           TPoutre& t = exemples::Ajoute_Travee(i, i - 1, i == 20 ? 0 : i + 1, i % 2 ? 1.1 : 6.5, 0.25, 0.60,
+                                                0.20, 0.20, 0.040, 0.030);
+           if (i % 4 == 0)
+             for (int j = 1; j <= 3; ++j) {
+               t.Ch[j][1] = 0.02;
+               t.Ch[j][2] = 0.01;
+               t.Ch[j][3] = 1.5 * j;
+             }
+         }
        }},
       {"run-of-twenty", [] { exemples::Ajoute_Run_Genere(20); }},
       {"one-long-span",
