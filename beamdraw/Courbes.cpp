@@ -45,9 +45,9 @@ struct Trace {
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
 
-// Right end, points, of the texts of the row's spans so far: a span whose column they reach
-// starts a new row, so that its curves do not run through them.
-double Fin_Textes = 0;
+// The ink of the spans' texts set on the page so far: a span whose curves would run through one
+// of them starts a new row.
+std::vector<Placement::Boite> Blocs_Page;
 
 // The row being drawn: its axis, and the top of the band its curves keep within. Below holds
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
@@ -134,10 +134,25 @@ Bloc Mise_En_Page(const std::vector<Ligne_Texte>& textes, double largeur) {
   return b;
 }
 
-// Where the span's texts stand clear of the curves and texts of the page (the span's curves
-// among them), from `haut` down: at the top of the span's column, moved along it, then lower; a
-// block too tall for a narrow column may run on to the sheet's right edge, the next span then
-// starting a new row. Empty when nothing is free.
+// The ink of a block whose first baseline starts at (x, y). A reader reads a block as one: a
+// curve between two of its lines, or past the end of a short one, crosses it all the same.
+Placement::Boite Boite_Bloc(const Bloc& b, double x, double y) {
+  const Placement::Style_Texte s{10};
+  Placement::Boite r{x, y, x, y};
+  bool premiere = true;
+  for (const auto& [t, dy] : b.lignes) {
+    const Placement::Boite l = Placement::Boite_Texte(t, x, y + dy, s);
+    r = premiere ? l : Placement::Boite{std::min(r.x1, l.x1), std::min(r.y1, l.y1), std::max(r.x2, l.x2),
+                                        std::max(r.y2, l.y2)};
+    premiere = false;
+  }
+  return r;
+}
+
+// Where the span's texts stand, as one block, clear of the curves and texts of the page (the
+// span's curves among them), from `haut` down: at the top of the span's column, moved along it,
+// then lower; a block too tall for a narrow column may run on to the sheet's right edge, over
+// the next spans' columns, whose curves must then pass clear of it. Empty when nothing is free.
 struct Place_Textes {
   Bloc b;
   double x = 0, y = 0;
@@ -146,15 +161,11 @@ struct Place_Textes {
 std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const WDessin& w,
                                            const std::vector<Ligne_Texte>& textes, double f,
                                            double colonne, double haut) {
-  const Placement::Style_Texte s{10};
   const double droite = static_cast<double>(w.Largeur_Dessin);
   // Down to the page's margin: the texts at its bottom are in the occupation.
   const double bas = static_cast<double>(w.Hauteur_Dessin) - Haut_Feuille;
   auto libre = [&](const Bloc& b, double x, double y) {
-    for (const auto& [t, dy] : b.lignes)
-      if (o.Gene(Placement::Boite_Texte(t, x, y + dy, s), Placement::Marge, Ecart_Courbes) != 0)
-        return false;
-    return true;
+    return o.Gene(Boite_Bloc(b, x, y), Placement::Marge, Ecart_Courbes) == 0;
   };
   auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
     for (y = haut; y + b.hauteur <= bas; y += 6)
@@ -171,22 +182,44 @@ std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const
   return std::nullopt;
 }
 
-// Writes the texts where they were found, or where nothing was free at the top of the column.
-// Returns the baseline of their last line.
+// Writes the texts where they were found, or where nothing was free at the top of the column:
+// that is left only to curves (or texts) too large for the page, which the drawing's check
+// takes off. Returns the baseline of their last line.
 double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f, double colonne,
                     double haut, const std::optional<Place_Textes>& place) {
   Place_Textes p;
   if (place) {
     p = *place;
-    if (p.large) Fin_Textes = std::max(Fin_Textes, p.x + p.b.largeur + Placement::Marge);
   } else {
     p.b = Mise_En_Page(textes, colonne - 2 * Placement::Marge);
     p.x = f + Placement::Marge;
     p.y = haut;
   }
+  Blocs_Page.push_back(Boite_Bloc(p.b, p.x, p.y));
   for (const auto& [t, dy] : p.b.lignes)
     w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   return p.y + p.b.hauteur;
+}
+
+// The first baseline of a span's texts at the top of a page.
+constexpr double Haut_Texte = 20;
+
+// The axis and the fraction of the scales chosen that draw the curves (reaching `dessus` above
+// their axis and `dessous` below it at those scales) in the band between the span's texts, set
+// `largeur` wide at the top of the page, and `bas`; none when they would shrink past
+// Reduction_Min.
+std::optional<std::pair<double, double>> Sous_Textes(const TPoutre& p, double largeur, double dessus,
+                                                     double dessous, double bas) {
+  double r = 1;
+  // Drawn smaller, the curves add their scale to the texts, which lowers the band again: a
+  // few passes settle it.
+  for (int k = 0; k < 4 && r >= Reduction_Min; ++k) {
+    const double haut = Boite_Bloc(Mise_En_Page(Textes(p, r), largeur), 0, Haut_Texte).y2 + Ecart_Courbes + 1;
+    const double tient = dessus + dessous > 0 ? std::min(1.0, std::max(bas - haut, 0.0) / (dessus + dessous)) : 1;
+    if (tient >= r) return std::pair{haut + dessus * r, r};
+    r = tient;
+  }
+  return std::nullopt;
 }
 
 // Where the shear curves end: AMax, found to 2 cm, which on a span shorter than that may lie
@@ -283,7 +316,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   const double bas = H - Sous_Courbes;
 
   // A span that does not fit after the previous ones starts a new row.
-  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx || L * gx < Fin_Textes) L = 0;
+  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx) L = 0;
 
   const double colonne =
       std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
@@ -338,12 +371,20 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     return v;
   };
 
+  // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
+  // axis at e at the fraction r of the scales chosen.
+  auto cherche = [&](double e, double r, double haut) {
+    Placement::Occupation o(*w);
+    for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
+    return Cherche_Textes(o, *w, Textes(poutre, r), f, colonne, haut);
+  };
+
   std::optional<Place_Textes> trouve;
   double r = 1;
   if (L == 0) {
     WDModule1::Activ_FDessin = w;
     // The new row under the last one, when its curves fit there at the scales chosen and its
-    // texts find room beside or above them; else on a new page, about the middle of it.
+    // texts find room beside or above them; else on a new page.
     bool dessous_precedente = false;
     if (w->Dim_Liste >= 1 && Bas_Page > 0) {
       const double haut = Bas_Page + Entre_Rangees;
@@ -353,10 +394,9 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
                              haut + Ecart_Courbes + dessus}) {
         if (e + dessous > bas) continue;
-        Placement::Occupation o(*w);
-        for (const Segment& g : place(e, 1)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-        trouve = Cherche_Textes(o, *w, textes, f, colonne, haut + 10);
-        // Texts run on past the span's column would push its next span to yet another row.
+        trouve = cherche(e, 1, haut + 10);
+        // Texts run on past the span's column would likely push its next span to yet another
+        // row, leaving this one alone under the last.
         if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
         if (trouve) {
           dessous_precedente = true;
@@ -366,7 +406,6 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
         }
       }
     }
-    Fin_Textes = 0;
     if (!dessous_precedente) {
       if (w->Dim_Liste >= 1) {
         w->New_Layer();
@@ -381,19 +420,47 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       const Placement::Ajuste titre =
           Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w->Largeur_Dessin) - 2, titre_style, 10);
       w->Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-      Axe_Rangee = H / 2;
       Haut_Rangee = Haut_Feuille;
       Bas_Page = 0;
-      trouve.reset();
+      Blocs_Page.clear();
+      // About the middle of the page, the texts beside or above the curves where they find room.
+      Axe_Rangee = H / 2;
+      r = reduction(Axe_Rangee, Haut_Rangee);
+      trouve = cherche(Axe_Rangee, r, Haut_Texte);
+      // Else the texts at the top of the page and the curves in the band under them, as large as
+      // it holds: in the span's column, or run on to the sheet's edge where the column's tall
+      // block would leave the curves less than half the height.
+      if (!trouve) {
+        auto dans_colonne = Sous_Textes(poutre, colonne - 2 * Placement::Marge, dessus, dessous, bas);
+        const auto large = Sous_Textes(poutre, static_cast<double>(w->Largeur_Dessin) - f - 2 * Placement::Marge,
+                                       dessus, dessous, bas);
+        if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
+        for (const auto& s : {dans_colonne, large}) {
+          if (!s) continue;
+          trouve = cherche(s->first, s->second, Haut_Texte);
+          if (trouve) {
+            Axe_Rangee = s->first;
+            r = s->second;
+            break;
+          }
+        }
+      }
     }
-  }
-  if (!trouve) r = reduction(Axe_Rangee, Haut_Rangee);
-  if (L > 0 && r != Reduction_Rangee) {
+  } else {
+    r = reduction(Axe_Rangee, Haut_Rangee);
     // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
-    // the spans before it starts a row of its own.
-    if (r > Reduction_Rangee) {
-      r = Reduction_Rangee;
-    } else {
+    // the spans before it, whose curves would run through the texts before it, or whose texts
+    // find no room beside or above its curves in the row, starts a row of its own.
+    if (r > Reduction_Rangee) r = Reduction_Rangee;
+    auto traverse = [&](const Segment& g) {
+      return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
+        return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
+      });
+    };
+    const std::vector<Segment> essai = place(Axe_Rangee, r);
+    if (r == Reduction_Rangee && std::none_of(essai.begin(), essai.end(), traverse))
+      trouve = cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10);
+    if (!trouve) {
       L = 0;
       return Dessine_Courbe(poutre, last);
     }
@@ -405,8 +472,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
   }
   const auto textes = Textes(poutre, r);
-  const double haut_textes = Haut_Rangee == Haut_Feuille ? 20 : Haut_Rangee + 10;
-  if (!trouve) trouve = Cherche_Textes(Placement::Occupation(*w), *w, textes, f, colonne, haut_textes);
+  const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10;
   Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, f, colonne, haut_textes, trouve) + 3);
 
   L += Porte + Apd;

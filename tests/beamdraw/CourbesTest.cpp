@@ -8,7 +8,9 @@
 
 #include "beamdraw/Courbes.h"
 #include "drawing/sheet/Placement_Texte.h"
+#include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/beamdraw/LisibiliteCourbes.h"
 
 using namespace sorties;
 
@@ -373,4 +375,70 @@ TEST_F(CourbesTest, TheShearCurvesOfAHeavyShortSpanStartAtThePrintedShears) {
   using V = std::vector<std::pair<std::int64_t, double>>;
   EXPECT_EQ(depart(gauche), (V{{7, -1265.87}, {7, -697.30}, {251, -761.65}}));
   EXPECT_EQ(depart(droite), (V{{7, -1004.83}, {7, 336.84}, {251, 401.19}}));
+}
+
+// The checker of the curves sheets reads a span's texts as one block: a line between two of its
+// lines, or past the end of its shorter line, crosses it though it touches no letter.
+TEST_F(CourbesTest, TheCheckerReadsASpansTextsAsOneBlock) {
+  struct Cas {
+    const char* name;
+    double x1, y1, x2, y2;
+    bool traverse;
+  };
+  const Cas cas[] = {{"between two lines", 0, 30, 300, 30, true},
+                     {"past the shorter line's end", 120, 5, 120, 29, true},
+                     {"under the block", 0, 60, 300, 60, false},
+                     {"beside the block", 250, 0, 250, 100, false}};
+  for (const Cas& c : cas) {
+    w.Init_Dessin();
+    w.Add_String("Travée n°: 1", 10, 20, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    w.Add_String("Tranchant maxi. gauche et droit : E.L.U.", 10, 40, 10, 0, false, false, false, 7, 0, "Helvetica",
+                 false, 0);
+    w.Add_Line(c.x1, c.y1, c.x2, c.y2, 1.0, 7, false, false);
+    ASSERT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << c.name << ": the line touches a letter";
+    EXPECT_EQ(lisibilite::Defauts_Courbes(w, 2).empty(), !c.traverse) << c.name;
+  }
+}
+
+// Each span's texts stand as one block that no curve, axis or support line crosses, whatever
+// the spans' lengths and the number of their loads: a tall block of loads over a long span,
+// short spans whose support moments rise over their narrow columns, runs that fill pages.
+TEST_F(CourbesTest, NoCurveCrossesASpansTexts) {
+  for (const bool paysage : {true, false})
+    for (const essais::Run_Courbes& run : essais::Runs_Courbes()) {
+      const std::string nom = std::string(run.name) + (paysage ? "" : ", portrait");
+      projets_types::Nouveau_Projet();
+      w.MyPSetup->setLandscape(paysage);
+      w.Init_Dessin();
+      run.ajoute();
+      essais::Dessine_Courbes_Projet();
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+    }
+}
+
+// A short span's texts outgrow its column and run on over the next span's: the next span keeps
+// the row, its curves passing under them, rather than starting a page of its own.
+TEST_F(CourbesTest, ASpanKeepsTheRowUnderTheTextsOfTheSpanBefore) {
+  exemples::Ajoute_Travee(1, 0, 2, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  exemples::Ajoute_Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  exemples::Ajoute_Travee(3, 2, 0, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+  SubCalcul::FlDessinCourbes = true;
+  Dessine_Courbe(Analyse(0), false);
+  const Texte* numero = Cherche(Textes(w), "Travée n°: 1");
+  ASSERT_NE(numero, nullptr);
+  double droite = 0;  // the right end of span 1's texts
+  for (const Texte& x : Textes(w))
+    if (x.calque == 0 && x.y < w.Hauteur_Dessin - 45)
+      droite = std::max(droite, Placement::Boite_Texte(x.t, x.x, x.y, {10}).x2);
+  ASSERT_GT(droite, 1.4 * gx) << "span 1's texts keep to its column";
+  const std::size_t avant = Traits(w).size();
+  Dessine_Courbe(Analyse(1), false);
+  Dessine_Courbe(Analyse(2), true);
+  const auto l = Traits(w);
+  ASSERT_GT(l.size(), avant);
+  EXPECT_NEAR(l[avant].x1, 1.4 * gx, 1e-9);  // span 2's axis, after span 1's right support
+  EXPECT_EQ(l[avant].y1, l[0].y1);
+  EXPECT_EQ(l[avant].calque, 0);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "");
 }

@@ -22,6 +22,7 @@
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
@@ -78,6 +79,9 @@ struct Pages : FeuillePoutre {
         const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
         EXPECT_EQ(lisibilite::Liste(lisibilite::Textes_Sur_Traits(*s.w, sur_courbes ? 2 : 1)), "")
             << nom << ": " << s.quoi;
+        if (sur_courbes) {
+          EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(*s.w, 2)), "") << nom;
+        }
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
     }
