@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "base/NumberFormat.h"
@@ -36,8 +37,8 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une table de compression ne dépasse pas l'entraxe des poutres, 20 m au plus"},
     {Champ::Hauteur_Calcul, "Hauteur de calcul", "m", 0.05, 10, false, false,
      "une section de poutre mesure de 5 cm à 10 m de haut", "aucune"},
-    {Champ::Retombee_Dalle, "Décalage de dalle", "m", -10, 10, false, false,
-     "une dalle se tient à moins de 10 m du dessus de la poutre"},
+    {Champ::Retombee_Dalle, "Décalage de dalle", "m", 0, 10, false, false,
+     "le dessus d'une dalle se tient dans la hauteur h de la poutre, 10 m au plus"},
     {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
      "une prédalle ne dépasse pas 10 m d'épaisseur"},
     {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
@@ -60,8 +61,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une charge répartie s'étend sur 1 cm à 100 m", "aucune"},
     {Champ::Trapeze_Charge, "Charge trapézoïdale", "MN/m", -10, 10, false, false,
      "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
-    {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 6, 40, false, true,
-     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 1, 50, false, true,
+     "une barre d'armature a jusqu'à 50 mm de diamètre ; hors de la table des aciers, elle est pesée "
+     "d'après son diamètre"},
     {Champ::Attente_Abscisse, "Position des attentes", "m", -100, 100, false, false,
      "les attentes se tiennent sur une travée de 100 m au plus"},
     {Champ::Attente_Espacement_Long, "Espacement des attentes", "m", 0, 100, false, false,
@@ -80,8 +82,8 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
     {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
      "un mur ne dépasse pas 10 m d'épaisseur"},
-    {Champ::Amorce_Position, "Position d'amorce", "mm", -100000, 100000, false, true,
-     "une amorce se tient sur une poutre de 100 m au plus"},
+    {Champ::Amorce_Position, "Position d'amorce", "mm", 0, 30000, false, true,
+     "une amorce part du dessus de la poutre, entre ses deux arêtes, 30 m au plus de la gauche"},
     {Champ::Attente_Transversale, "Attente des aciers transversaux", "mm", 0, 10000, false, true,
      "une barre d'attente ne dépasse pas 10 m"},
     {Champ::Fc28, "Fc28", "MPa", 12, 60, false, true,
@@ -120,8 +122,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "des cadres se posent de 1 cm à 1 m l'un de l'autre"},
     {Champ::Peau_Hauteur, "Hauteur maximum sans armature de peau", "cm", 1, 1000, false, true,
      "une section mesure 10 m de haut au plus"},
-    {Champ::Peau_Diametre, "Diamètre de peau", "mm", 6, 40, false, true,
-     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Peau_Diametre, "Diamètre de peau", "mm", 1, 50, false, true,
+     "une barre d'armature a jusqu'à 50 mm de diamètre ; hors de la table des aciers, elle est pesée "
+     "d'après son diamètre"},
     {Champ::Peau_Espacement, "Espacement de peau", "cm", 1, 100, false, true,
      "des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre"},
     {Champ::Liaison_Table, "Coefficient k de liaison table-nervure", "", 0, 1, false, true,
@@ -153,9 +156,6 @@ constexpr int kUnites[] = {1, 1000, 100};
 
 std::span<const int> Valeurs(Champ c) {
   switch (c) {
-    case Champ::Attente_Diametre:
-    case Champ::Peau_Diametre:
-      return Module1::Diametres;
     case Champ::Diametre_Montage:
       return kMontage;
     case Champ::Diametre_Transversal:
@@ -313,8 +313,11 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Dalle, p.Don[6], "droite");
   k.Valeur(Champ::Largeur_Table, p.Don[7]);
   k.Valeur(Champ::Hauteur_Calcul, p.Don[8]);
-  k.Valeur(Champ::Retombee_Dalle, p.Don[9], "gauche");
-  k.Valeur(Champ::Retombee_Dalle, p.Don[10], "droite");
+  // Judged against the height alone, which lies within the row's bounds: the refusal then
+  // names the bound that holds for this beam.
+  for (const auto& [decalage, ou] : {std::pair{p.Don[9], "gauche"}, std::pair{p.Don[10], "droite"}})
+    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, p.Don[2]),
+              [&] { return "entre 0 et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
@@ -362,13 +365,13 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   const char* faces[] = {"gauche", "dessous", "droite"};
   for (std::size_t f = 0; f < p.Planelles.size(); ++f) k.Valeur(Champ::Planelle, p.Planelles[f], faces[f]);
   // A thickness of 0 or less is no wall starter, and its place is not read.
-  if (p.E_amorce_parpaings > 0) {
-    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_parpaings, "parpaings");
-    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_parpaings, "parpaings");
-  }
-  if (p.E_amorce_beton > 0) {
-    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_beton, "béton");
-    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_beton, "béton");
+  const double dessus = Largeur_Dessus(p);
+  for (const auto& [e, dg, ou] : {std::tuple{p.E_amorce_parpaings, p.Dg_amorce_parpaings, "parpaings"},
+                                  std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
+    if (!(e > 0)) continue;
+    k.Valeur(Champ::Amorce_Epaisseur, e, ou);
+    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, dessus),
+              [&] { return "entre 0 et " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
   }
   k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
 

@@ -6,6 +6,7 @@
 // build opens, and it is the run that refuses the beam, so that the entry pages can show the
 // value and the user can mend it.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -26,7 +27,7 @@ enum class Champ {
   Dalle,              // Don[5], Don[6], m
   Largeur_Table,      // Don[7], m
   Hauteur_Calcul,     // Don[8], m
-  Retombee_Dalle,     // Don[9], Don[10], m
+  Retombee_Dalle,     // Don[9], Don[10], m; also no more than the height h
   Predalle,           // Don[11], Don[12], m
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
@@ -38,7 +39,7 @@ enum class Champ {
   Trapeze_Debut,      // x1, m
   Trapeze_Longueur,   // x2, m
   Trapeze_Charge,     // G1, G2, Q1, Q2, MN/m
-  Attente_Diametre,   // mm, a diameter of the steel table
+  Attente_Diametre,   // mm
   Attente_Abscisse,   // xd, m
   Attente_Espacement_Long,  // ex, m
   Attente_Nombre_Long,      // Nb_ex
@@ -48,7 +49,7 @@ enum class Champ {
   Attente_Longueur,   // Lb, Lh, m
   Planelle,           // cm
   Amorce_Epaisseur,   // E_amorce_*, mm
-  Amorce_Position,    // Dg_amorce_*, mm
+  Amorce_Position,    // Dg_amorce_*, mm; also on the top face
   Attente_Transversale,  // L_attente_At, mm
   // The header, as it applies to every beam.
   Fc28,               // MPa
@@ -125,6 +126,18 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
+// A slab's top face lies within the beam's height, from its top face (0) down: its drawing
+// stays beside the section's, and a slab above the beam would not bear on it.
+inline bool Decalage_Dalle_Admis(double decalage, double hauteur) { return decalage >= 0 && decalage <= hauteur; }
+// The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
+// when they narrow it to nothing.
+inline double Largeur_Dessus(const TPoutre& p) { return std::max(0.0, p.Don[1] + p.Fruit_g + p.Fruit_d); }
+// A wall starter rises from the top face: its left face, Dg mm from the top's left edge, lies
+// between the top's two edges, so that the section's drawing holds it.
+inline double Amorce_Maxi(double largeur_dessus) { return std::floor(largeur_dessus * 1000 + 1e-6); }
+inline bool Amorce_Admise(double position, double largeur_dessus) {
+  return position >= 0 && position <= Amorce_Maxi(largeur_dessus);
+}
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):
 // "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".

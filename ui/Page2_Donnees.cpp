@@ -134,6 +134,13 @@ bool Page2::Lit_Donnees(bool quitte) {
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
     }
+  // A slab's top face lies within the height, from the beam's top face down; the same wait.
+  for (const Lu& d : {lus[12], lus[13]})
+    if ((quitte || (Tape(d.champ) && h > 0)) && !Domaine::Decalage_Dalle_Admis(d.valeur, h)) {
+      Refuse_Champ(d.champ, QStringLiteral("Décalage de dalle entre 0 et ") + Decimales(h, 3) +
+                                QStringLiteral(" m, la hauteur h"));
+      return false;
+    }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 

@@ -77,7 +77,10 @@ inline const Cas kCas[] = {
        x.e.Enr_vertical = 0.01;
      },
      0, 0.05, true, 0.01},
-    {"décalage de dalle", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[10] = v; }, 0.1, -10, true, -11},
+    {"décalage de dalle", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[10] = v; }, 0.1, 0, true, -1},
+    // No more than the section's height, 0.50.
+    {"décalage de dalle, hauteur de la section", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[9] = v; }, 0.3,
+     0.5, true, 0.51},
     {"prédalle", Champ::Predalle, [](Projet& x, double v) { x.p.Don[12] = v; }, 0.05, 10, true, inf},
     {"part suspendue", Champ::Part_Suspendue, [](Projet& x, double v) { x.p.Don[13] = v; }, 0.5, 1, true, 1.01},
     {"charge répartie", Champ::Charge_Repartie, [](Projet& x, double v) { x.p.Q = v; }, 1, 10, true, 10.01},
@@ -109,7 +112,7 @@ inline const Cas kCas[] = {
     {"attentes, diamètre",
      Champ::Attente_Diametre,
      [](Projet& x, double v) { x.p.Attentes[1].Diam = static_cast<int>(v); },
-     12, 40, true, 7},
+     13, 50, true, 51},
     {"attentes, abscisse",
      Champ::Attente_Abscisse,
      [](Projet& x, double v) {
@@ -170,7 +173,23 @@ inline const Cas kCas[] = {
        x.p.E_amorce_parpaings = 200;
        x.p.Dg_amorce_parpaings = static_cast<int>(v);
      },
-     50, -100000, true, -2147483647 - 1},
+     50, 0, true, -2147483647 - 1},
+    // On the top face, 250 mm wide, widened by a batter of 0.10.
+    {"amorce, position sur le dessus",
+     Champ::Amorce_Position,
+     [](Projet& x, double v) {
+       x.p.E_amorce_beton = 200;
+       x.p.Dg_amorce_beton = static_cast<int>(v);
+     },
+     100, 250, true, 251},
+    {"amorce, position sur un dessus élargi",
+     Champ::Amorce_Position,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = 0.1;
+       x.p.E_amorce_beton = 200;
+       x.p.Dg_amorce_beton = static_cast<int>(v);
+     },
+     300, 350, true, 100000},
     {"attente transversale", Champ::Attente_Transversale,
      [](Projet& x, double v) { x.p.L_attente_At = static_cast<int>(v); }, 300, 10000, true, 10001},
     {"Fc28", Champ::Fc28, [](Projet& x, double v) { x.e.Fc28 = static_cast<int>(v); }, 30, 60, true, 61},
@@ -219,7 +238,10 @@ inline const Cas kCas[] = {
      -1000000},
     {"peau, hauteur INT_MIN", Champ::Peau_Hauteur, [](Projet& x, double v) { x.e.Armapo[1] = static_cast<int>(v); }, 60,
      1000, true, -2147483647 - 1},
-    {"peau, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[2] = static_cast<int>(v); }, 8, 40, true, 9},
+    // Outside the steel table too, as the skin dialog admits it.
+    {"peau, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[2] = static_cast<int>(v); }, 9, 50, true, 51},
+    {"épingles, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[4] = static_cast<int>(v); }, 7, 1, true,
+     0},
     {"peau, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[3] = static_cast<int>(v); }, 20, 1,
      true, -1000000},
     {"épingles, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[5] = static_cast<int>(v); }, 20,

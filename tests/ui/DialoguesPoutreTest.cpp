@@ -290,16 +290,23 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       {"starter count", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldnbex(0)", "2147483647"}},
        "Nombre d'espacements entre 0 et 1000, nombre entier"},
-      {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "13"}},
-       "Diamètre des attentes parmi 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm"},
+      {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "51"}},
+       "Diamètre des attentes entre 1 et 50 mm, nombre entier"},
       {"facing brick", [&](auto f) { Ouvre<ui::DialogPlanelles>(f); }, {{"EditField1", "80"}},
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
        "Épaisseur d'amorce entre 0 et 10 m"},
+      // On the top face of the beam, 0.20 wide: not 100 m away, nor left of it.
+      {"wall starter 100 m away", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField2", "100"}},
+       "Position d'amorce entre 0 et 0.200 m, la largeur du dessus de la poutre"},
+      {"concrete wall starter left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField3", "0.16"}, {"EditField4", "-0.01"}},
+       "Position d'amorce entre 0 et 0.200 m, la largeur du dessus de la poutre"},
   };
   for (const Cas& c : cas) {
     SetUp();
-    B().E_amorce_parpaings = 200;  // the wall starter's box ticked
+    B().E_amorce_parpaings = 200;  // the wall starters' boxes ticked
+    B().E_amorce_beton = 100;
     for (int f = 0; f < 3; ++f) B().Planelles[static_cast<std::size_t>(f)] = 5;
     const std::string avant = Fichier::Texte_Projet();
     seam.log.clear();

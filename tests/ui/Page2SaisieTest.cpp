@@ -269,31 +269,50 @@ TEST_F(Page2Saisie, TheSectionLeavesRoomForTwoCovers) {
   });
 }
 
-// A face leans by no more than the section is high: a larger batter, typed or held by the
-// project, is refused beside its field rather than named by the run with the beam left out.
-TEST_F(Page2Saisie, ABatterLargerThanTheSectionIsRefusedBesideItsField) {
-  for (const bool gauche : {true, false}) {
+// A face leans by no more than the section is high, and a slab's top lies within that height:
+// a value beyond, typed or held by the project, is refused beside its field rather than named
+// by the run with the beam left out.
+TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField) {
+  struct Cas {
+    const char* name;
+    QLineEdit* ui::Page2::*champ;  // or the element of EditFieldDon
+    int don;
+    const char* mauvais;
+    const char* refus;
+    const char* bon;
+    double TPoutre::*garde;  // or the element of Don
+  };
+  const Cas cases[] = {
+      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+       &TPoutre::Fruit_g},
+      {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+       &TPoutre::Fruit_d},
+      {"left slab below the beam", nullptr, 9, "0.6", "Décalage de dalle entre 0 et 0.500 m, la hauteur h", "0.5",
+       nullptr},
+      {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
+  };
+  for (const Cas& c : cases) {
     Run({Poutre(1, 0, 0)});  // 0.50 m high
     Module1::FlCorrig = true;
     seam.log.clear();
     Page([&](ui::Page2& p) {
-      QLineEdit* champ = gauche ? p.EditField20 : p.EditField21;
-      Saisit(champ, "5");
+      QLineEdit* champ = c.champ ? p.*c.champ : p.EditFieldDon(c.don);
+      Saisit(champ, c.mauvais);
       QApplication::processEvents();
       QLabel* l = ui::Ligne_Refus(&p);
-      ASSERT_NE(l, nullptr) << gauche;
-      EXPECT_TRUE(l->isVisible()) << gauche;
-      EXPECT_EQ(l->text(), QString::fromUtf8("Fruit entre -0.500 et 0.500 m, la hauteur h")) << gauche;
-      EXPECT_EQ(seam.count("beep"), 1) << gauche;
-      EXPECT_EQ(p.focusWidget(), champ) << gauche;
+      ASSERT_NE(l, nullptr) << c.name;
+      EXPECT_TRUE(l->isVisible()) << c.name;
+      EXPECT_EQ(l->text(), QString::fromUtf8(c.refus)) << c.name;
+      EXPECT_EQ(seam.count("beep"), 1) << c.name;
+      EXPECT_EQ(p.focusWidget(), champ) << c.name;
       Appuie(p.FinCorrection);
-      EXPECT_TRUE(p.isVisible()) << gauche;
-      // At the section's height, and leaning the other way, it is kept.
-      Saisit(champ, "-0.5");
+      EXPECT_TRUE(p.isVisible()) << c.name;
+      // At the section's bound, or inside it, it is kept.
+      Saisit(champ, c.bon);
       Appuie(p.FinCorrection);
-      EXPECT_FALSE(p.isVisible()) << gauche;
+      EXPECT_FALSE(p.isVisible()) << c.name;
     });
-    EXPECT_DOUBLE_EQ(gauche ? P(0).Fruit_g : P(0).Fruit_d, -0.5);
+    EXPECT_DOUBLE_EQ(c.garde ? P(0).*c.garde : P(0).Don[static_cast<std::size_t>(c.don)], std::stod(c.bon)) << c.name;
   }
   // On a new beam, a batter typed before the height waits for it.
   Module1::Poutre.assign(1, std::make_shared<TPoutre>());
