@@ -78,9 +78,14 @@ TEST_F(Page2Saisie, CompletionAppendsAZeroBeamCountedAtOnce) {
     ASSERT_EQ(Module1::Poutre.size(), 3u);
     EXPECT_TRUE(P(2).FlCoupe);
     EXPECT_EQ(P(2).Num[0], 0);
-    // The appended beam is the last: shown in the entry layout.
+    // The appended beam is the last: shown in the entry layout, its fields as a new
+    // project's page shows them, not its zeros.
     EXPECT_FALSE(Module1::FlCorrig);
     EXPECT_EQ(p.FinCorrection->text(), "Fin");
+    EXPECT_EQ(p.EditFieldNum(0)->text(), "");
+    EXPECT_EQ(p.EditFieldNum(1)->text(), "0");
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "");
+    EXPECT_EQ(p.EditField19->text(), "1");
     Appuie(p.Supprimer_Inserer);
   });
   EXPECT_EQ(Module1::NBPoutre, 2);
