@@ -32,13 +32,13 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Largeur_Appui, "Largeur d'appui", "m", 0, 10, false, false,
      "un appui ne dépasse pas 10 m de large ; 0 : aucun"},
     {Champ::Dalle, "Épaisseur de dalle", "m", -10, 10, false, false,
-     "une dalle ne dépasse pas 10 m d'épaisseur"},
+     "une dalle qui porte sur la poutre se tient dans sa hauteur h, 10 m au plus"},
     {Champ::Largeur_Table, "Largeur de table", "m", 0, 20, false, false,
      "une table de compression ne dépasse pas l'entraxe des poutres, 20 m au plus"},
     {Champ::Hauteur_Calcul, "Hauteur de calcul", "m", 0.05, 10, false, false,
      "une section de poutre mesure de 5 cm à 10 m de haut", "aucune"},
     {Champ::Retombee_Dalle, "Décalage de dalle", "m", 0, 10, false, false,
-     "le dessus d'une dalle se tient dans la hauteur h de la poutre, 10 m au plus"},
+     "une dalle qui porte sur la poutre se tient dans sa hauteur h, 10 m au plus"},
     {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
      "une prédalle ne dépasse pas 10 m d'épaisseur"},
     {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
@@ -81,9 +81,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Planelle, "Planelle", "cm", 0, 50, false, true,
      "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
     {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
-     "un mur ne dépasse pas 10 m d'épaisseur"},
+     "une amorce coulée avec la poutre tient sur son dessus, 10 m au plus"},
     {Champ::Amorce_Position, "Position d'amorce", "mm", 0, 30000, false, true,
-     "une amorce part du dessus de la poutre, entre ses deux arêtes, 30 m au plus de la gauche"},
+     "une amorce coulée avec la poutre tient sur son dessus, entre ses deux arêtes, à 30 m au plus de la gauche"},
     {Champ::Attente_Transversale, "Attente des aciers transversaux", "mm", 0, 10000, false, true,
      "une barre d'attente ne dépasse pas 10 m"},
     {Champ::Fc28, "Fc28", "MPa", 12, 60, false, true,
@@ -313,11 +313,17 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Dalle, p.Don[6], "droite");
   k.Valeur(Champ::Largeur_Table, p.Don[7]);
   k.Valeur(Champ::Hauteur_Calcul, p.Don[8]);
-  // Judged against the height alone, which lies within the row's bounds: the refusal then
-  // names the bound that holds for this beam.
-  for (const auto& [decalage, ou] : {std::pair{p.Don[9], "gauche"}, std::pair{p.Don[10], "droite"}})
-    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, p.Don[2]),
-              [&] { return "entre 0 et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+  // A slab within the beam's height. Its offset is judged against the height alone, which
+  // lies within the row's bounds: the refusal then names the bound that holds for this beam.
+  for (const auto& [dalle, decalage, ou] :
+       {std::tuple{p.Don[5], p.Don[9], "gauche"}, std::tuple{p.Don[6], p.Don[10], "droite"}}) {
+    k.Relatif(Champ::Dalle, dalle, ou, Dalle_Admise(dalle, p.Don[2]),
+              [&] { return "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, dalle, p.Don[2]), [&] {
+      return "entre 0 et " + Nombre(Decalage_Dalle_Maxi(dalle, p.Don[2])) +
+             " m, la hauteur h moins l'épaisseur de la dalle";
+    });
+  }
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
@@ -370,8 +376,11 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
                                   std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
     if (!(e > 0)) continue;
     k.Valeur(Champ::Amorce_Epaisseur, e, ou);
-    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, dessus),
-              [&] { return "entre 0 et " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
+    k.Relatif(Champ::Amorce_Epaisseur, e, ou, Epaisseur_Amorce_Admise(e, dessus),
+              [&] { return "au plus " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
+    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, e, dessus), [&] {
+      return "entre 0 et " + Nombre(Amorce_Maxi(dessus) - e) + " mm, la largeur du dessus de la poutre moins l'épaisseur";
+    });
   }
   k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
 

@@ -24,10 +24,10 @@ enum class Champ {
   Largeur_Ame,        // Don[1], m
   Hauteur,            // Don[2], m
   Largeur_Appui,      // Don[3], Don[4], m
-  Dalle,              // Don[5], Don[6], m
+  Dalle,              // Don[5], Don[6], m; also no thicker than the height h
   Largeur_Table,      // Don[7], m
   Hauteur_Calcul,     // Don[8], m
-  Retombee_Dalle,     // Don[9], Don[10], m; also no more than the height h
+  Retombee_Dalle,     // Don[9], Don[10], m; also the slab within the height h
   Predalle,           // Don[11], Don[12], m
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
@@ -48,7 +48,7 @@ enum class Champ {
   Attente_Nombre_Trans,      // Nb_ey
   Attente_Longueur,   // Lb, Lh, m
   Planelle,           // cm
-  Amorce_Epaisseur,   // E_amorce_*, mm
+  Amorce_Epaisseur,   // E_amorce_*, mm; also on the top face
   Amorce_Position,    // Dg_amorce_*, mm; also on the top face
   Attente_Transversale,  // L_attente_At, mm
   // The header, as it applies to every beam.
@@ -126,17 +126,28 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
-// A slab's top face lies within the beam's height, from its top face (0) down: its drawing
-// stays beside the section's, and a slab above the beam would not bear on it.
-inline bool Decalage_Dalle_Admis(double decalage, double hauteur) { return decalage >= 0 && decalage <= hauteur; }
+// A slab framing into the beam lies within the beam's height: no thicker than it (its sign says
+// only how it meets the beam), its top face from the beam's top face (offset 0) down to where
+// the slab's underside meets the bottom face. A slab above the beam would not bear on it, and
+// the section's drawing has room beside the beam only.
+inline bool Dalle_Admise(double epaisseur, double hauteur) { return std::fabs(epaisseur) <= hauteur; }
+inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
+inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
+  // A hair over, for a height and a depth typed in metres whose difference a double rounds.
+  return decalage >= 0 && decalage <= Decalage_Dalle_Maxi(epaisseur, hauteur) + 1e-9;
+}
 // The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
 // when they narrow it to nothing.
 inline double Largeur_Dessus(const TPoutre& p) { return std::max(0.0, p.Don[1] + p.Fruit_g + p.Fruit_d); }
-// A wall starter rises from the top face: its left face, Dg mm from the top's left edge, lies
-// between the top's two edges, so that the section's drawing holds it.
+// A wall starter rises from the top face and is cast with the beam: the wall, Dg mm from the
+// top's left edge and E mm thick, lies between the top's two edges, so that the section's
+// drawing holds it. The top's width in whole mm, as the wall's values are stored.
 inline double Amorce_Maxi(double largeur_dessus) { return std::floor(largeur_dessus * 1000 + 1e-6); }
-inline bool Amorce_Admise(double position, double largeur_dessus) {
-  return position >= 0 && position <= Amorce_Maxi(largeur_dessus);
+inline bool Epaisseur_Amorce_Admise(double epaisseur, double largeur_dessus) {
+  return epaisseur <= Amorce_Maxi(largeur_dessus);
+}
+inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus) {
+  return position >= 0 && position + epaisseur <= Amorce_Maxi(largeur_dessus);
 }
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):

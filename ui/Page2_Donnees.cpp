@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/Seam.h"
 #include "records/Domaine_Poutre.h"
@@ -134,13 +135,21 @@ bool Page2::Lit_Donnees(bool quitte) {
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
     }
-  // A slab's top face lies within the height, from the beam's top face down; the same wait.
-  for (const Lu& d : {lus[12], lus[13]})
-    if ((quitte || (Tape(d.champ) && h > 0)) && !Domaine::Decalage_Dalle_Admis(d.valeur, h)) {
-      Refuse_Champ(d.champ, QStringLiteral("Décalage de dalle entre 0 et ") + Decimales(h, 3) +
-                                QStringLiteral(" m, la hauteur h"));
+  // A slab lies within the height, its top face from the beam's top face down; the same wait.
+  for (const auto& [dalle, decalage] : {std::pair{lus[8], lus[12]}, std::pair{lus[9], lus[13]}}) {
+    if ((quitte || (Tape(dalle.champ) && h > 0)) && !Domaine::Dalle_Admise(dalle.valeur, h)) {
+      Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle entre ") + Decimales(-h, 3) +
+                                    QStringLiteral(" et ") + Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
     }
+    if ((quitte || (Tape(decalage.champ) && h > 0)) &&
+        !Domaine::Decalage_Dalle_Admis(decalage.valeur, dalle.valeur, h)) {
+      Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle entre 0 et ") +
+                                       Decimales(Domaine::Decalage_Dalle_Maxi(dalle.valeur, h), 3) +
+                                       QStringLiteral(" m, la hauteur h moins l'épaisseur de la dalle"));
+      return false;
+    }
+  }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 

@@ -67,8 +67,10 @@ inline const Cas kCas[] = {
     {"hauteur", Champ::Hauteur, [](Projet& x, double v) { x.p.Don[2] = v; }, 1, 10, true, 10.5},
     {"appui gauche", Champ::Largeur_Appui, [](Projet& x, double v) { x.p.Don[3] = v; }, 0.3, 10, true, 11},
     {"appui droit", Champ::Largeur_Appui, [](Projet& x, double v) { x.p.Don[4] = v; }, 0, 0, true, -0.1},
-    {"dalle", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, 0.12, 10, true, 12},
-    {"dalle séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, -0.12, -10, true, -1e300},
+    // No thicker than the section's height, 0.50.
+    {"dalle", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, 0.12, 0.5, true, 0.51},
+    {"dalle séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, -0.12, -0.5, true, -1e300},
+    {"dalle épaisse", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, 0.2, 0.5, true, 12},
     {"table", Champ::Largeur_Table, [](Projet& x, double v) { x.p.Don[7] = v; }, 0.8, 20, true, 25},
     {"hauteur de calcul", Champ::Hauteur_Calcul, [](Projet& x, double v) { x.p.Don[8] = v; }, 0.45, 10, true, 11},
     {"hauteur de calcul aucune", Champ::Hauteur_Calcul,
@@ -81,6 +83,14 @@ inline const Cas kCas[] = {
     // No more than the section's height, 0.50.
     {"décalage de dalle, hauteur de la section", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[9] = v; }, 0.3,
      0.5, true, 0.51},
+    // A slab of 0.20 within the height: its top no lower than 0.30.
+    {"décalage de dalle, dalle dans la hauteur",
+     Champ::Retombee_Dalle,
+     [](Projet& x, double v) {
+       x.p.Don[5] = 0.2;
+       x.p.Don[9] = v;
+     },
+     0.1, 0.3, true, 0.31},
     {"prédalle", Champ::Predalle, [](Projet& x, double v) { x.p.Don[12] = v; }, 0.05, 10, true, inf},
     {"part suspendue", Champ::Part_Suspendue, [](Projet& x, double v) { x.p.Don[13] = v; }, 0.5, 1, true, 1.01},
     {"charge répartie", Champ::Charge_Repartie, [](Projet& x, double v) { x.p.Q = v; }, 1, 10, true, 10.01},
@@ -166,7 +176,11 @@ inline const Cas kCas[] = {
     {"amorce",
      Champ::Amorce_Epaisseur,
      [](Projet& x, double v) { x.p.E_amorce_beton = static_cast<int>(v); },
-     200, 10000, true, 10001},
+     200, 250, true, 251},
+    {"amorce épaisse",
+     Champ::Amorce_Epaisseur,
+     [](Projet& x, double v) { x.p.E_amorce_parpaings = static_cast<int>(v); },
+     200, 250, true, 10001},
     {"amorce, position",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
@@ -174,14 +188,14 @@ inline const Cas kCas[] = {
        x.p.Dg_amorce_parpaings = static_cast<int>(v);
      },
      50, 0, true, -2147483647 - 1},
-    // On the top face, 250 mm wide, widened by a batter of 0.10.
+    // The whole wall on the top face, 250 mm wide, then widened by a batter of 0.10.
     {"amorce, position sur le dessus",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
        x.p.E_amorce_beton = 200;
        x.p.Dg_amorce_beton = static_cast<int>(v);
      },
-     100, 250, true, 251},
+     20, 50, true, 51},
     {"amorce, position sur un dessus élargi",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
@@ -189,7 +203,7 @@ inline const Cas kCas[] = {
        x.p.E_amorce_beton = 200;
        x.p.Dg_amorce_beton = static_cast<int>(v);
      },
-     300, 350, true, 100000},
+     100, 150, true, 100000},
     {"attente transversale", Champ::Attente_Transversale,
      [](Projet& x, double v) { x.p.L_attente_At = static_cast<int>(v); }, 300, 10000, true, 10001},
     {"Fc28", Champ::Fc28, [](Projet& x, double v) { x.e.Fc28 = static_cast<int>(v); }, 30, 60, true, 61},

@@ -207,6 +207,7 @@ TEST_F(DialoguesPoutre, FacingBricks) {
 }
 
 TEST_F(DialoguesPoutre, SectionOptionsInMetresStoredInMillimetres) {
+  B().Don[1] = 0.3;  // room on the top face for the wall and its offset
   B().E_amorce_parpaings = 200;
   B().Dg_amorce_parpaings = 50;
   Ouvre<ui::DialogOptionsCoupe>([&](QDialog& d) {
@@ -296,16 +297,18 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
        "Épaisseur d'amorce entre 0 et 10 m"},
-      // On the top face of the beam, 0.20 wide: not 100 m away, nor left of it.
+      // On the top face of the beam, 0.20 wide: not 100 m away, nor left of it, nor wider.
       {"wall starter 100 m away", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField2", "100"}},
-       "Position d'amorce entre 0 et 0.200 m, la largeur du dessus de la poutre"},
+       "Position d'amorce entre 0 et 0.050 m, la largeur du dessus de la poutre moins e"},
       {"concrete wall starter left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
        {{"EditField3", "0.16"}, {"EditField4", "-0.01"}},
-       "Position d'amorce entre 0 et 0.200 m, la largeur du dessus de la poutre"},
+       "Position d'amorce entre 0 et 0.040 m, la largeur du dessus de la poutre moins e"},
+      {"wall starter wider than the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "0.25"}},
+       "Épaisseur d'amorce au plus 0.200 m, la largeur du dessus de la poutre"},
   };
   for (const Cas& c : cas) {
     SetUp();
-    B().E_amorce_parpaings = 200;  // the wall starters' boxes ticked
+    B().E_amorce_parpaings = 150;  // the wall starters' boxes ticked
     B().E_amorce_beton = 100;
     for (int f = 0; f < 3; ++f) B().Planelles[static_cast<std::size_t>(f)] = 5;
     const std::string avant = Fichier::Texte_Projet();

@@ -292,8 +292,10 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
        &TPoutre::Fruit_g},
       {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
        &TPoutre::Fruit_d},
-      {"left slab below the beam", nullptr, 9, "0.6", "Décalage de dalle entre 0 et 0.500 m, la hauteur h", "0.5",
-       nullptr},
+      {"left slab below the beam", nullptr, 9, "0.6",
+       "Décalage de dalle entre 0 et 0.500 m, la hauteur h moins l'épaisseur de la dalle", "0.5", nullptr},
+      {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle entre -0.500 et 0.500 m, la hauteur h",
+       "-0.5", nullptr},
       {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
   };
   for (const Cas& c : cases) {
