@@ -65,15 +65,15 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une barre d'armature a jusqu'à 50 mm de diamètre ; hors de la table des aciers, elle est pesée "
      "d'après son diamètre"},
     {Champ::Attente_Abscisse, "Position des attentes", "m", -100, 100, false, false,
-     "les attentes se tiennent sur une travée de 100 m au plus"},
+     "les attentes se tiennent dans la poutre et ses appuis, 100 m au plus"},
     {Champ::Attente_Espacement_Long, "Espacement des attentes", "m", 0, 100, false, false,
-     "les attentes se tiennent sur une travée de 100 m au plus"},
+     "les attentes se tiennent dans la poutre et ses appuis, 100 m au plus"},
     {Champ::Attente_Nombre_Long, "Nombre d'espacements", "", 0, 1000, false, true,
      "une attente tous les 10 cm sur 100 m en fait 1000"},
     {Champ::Attente_Ordonnee, "Position des attentes", "m", -10, 10, false, false,
-     "les attentes se tiennent sur une section de 10 m au plus"},
+     "les attentes sortent du dessus de la poutre, 10 m au plus"},
     {Champ::Attente_Espacement_Trans, "Espacement des attentes", "m", 0, 10, false, false,
-     "les attentes se tiennent sur une section de 10 m au plus"},
+     "les attentes sortent du dessus de la poutre, 10 m au plus"},
     {Champ::Attente_Nombre_Trans, "Nombre d'espacements", "", 0, 100, false, true,
      "une attente tous les 10 cm sur 10 m en fait 100"},
     {Champ::Attente_Longueur, "Longueur des attentes", "m", 0, 10, false, false,
@@ -367,6 +367,25 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
     k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
     k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
+    // Within the beam, as its drawings show it.
+    const struct {
+      Champ debut, espacement;
+      double xd, ex;
+      int n;
+      Etendue e;
+      const char* ou;
+    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
+                  "la poutre et ses appuis"},
+                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
+                  "le dessus de la poutre"}};
+    for (const auto& f : files) {
+      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
+                [&] { return "entre " + Nombre(f.e.Mini) + " et " + Nombre(f.e.Maxi) + " m, " + f.ou; });
+      k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
+        return "au plus " + Nombre(Espacement_Maxi(f.e, f.xd, f.n)) + " m pour " + std::to_string(f.n) +
+               " espacements, la dernière attente sur " + f.ou;
+      });
+    }
   }
   const char* faces[] = {"gauche", "dessous", "droite"};
   for (std::size_t f = 0; f < p.Planelles.size(); ++f) k.Valeur(Champ::Planelle, p.Planelles[f], faces[f]);

@@ -40,11 +40,11 @@ enum class Champ {
   Trapeze_Longueur,   // x2, m
   Trapeze_Charge,     // G1, G2, Q1, Q2, MN/m
   Attente_Diametre,   // mm
-  Attente_Abscisse,   // xd, m
-  Attente_Espacement_Long,  // ex, m
+  Attente_Abscisse,   // xd, m; also within the beam and its supports
+  Attente_Espacement_Long,  // ex, m; also the last bar within the beam and its supports
   Attente_Nombre_Long,      // Nb_ex
-  Attente_Ordonnee,   // yd, m
-  Attente_Espacement_Trans,  // ey, m
+  Attente_Ordonnee,   // yd, m; also on the top face
+  Attente_Espacement_Trans,  // ey, m; also the last bar on the top face
   Attente_Nombre_Trans,      // Nb_ey
   Attente_Longueur,   // Lb, Lh, m
   Planelle,           // cm
@@ -148,6 +148,22 @@ inline bool Epaisseur_Amorce_Admise(double epaisseur, double largeur_dessus) {
 }
 inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus) {
   return position >= 0 && position + epaisseur <= Amorce_Maxi(largeur_dessus);
+}
+
+// Starter bars stand in the beam and rise from its top face, where its drawings show them:
+// along it (xd from the left support's inner face) from the left support's outer face to the
+// right one's, across it (yd from the web's left face at its foot) within the top face that the
+// batters widen or narrow. Each group's first and last bars lie there.
+struct Etendue {
+  double Mini, Maxi;
+  // A hair over, for lengths typed in metres whose sum a double rounds.
+  bool Tient(double v) const { return v >= Mini - 1e-9 && v <= Maxi + 1e-9; }
+};
+inline Etendue Attentes_Long(const TPoutre& p) { return {-p.Don[3], p.Don[0] + p.Don[4]}; }
+inline Etendue Attentes_Trans(const TPoutre& p) { return {-p.Fruit_g, p.Don[1] + p.Fruit_d}; }
+// The largest spacing that keeps the last of `espacements` spacings from `debut` within `e`.
+inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
+  return espacements > 0 ? (e.Maxi - debut) / espacements : e.Maxi - e.Mini;
 }
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):

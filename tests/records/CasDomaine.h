@@ -129,7 +129,24 @@ inline const Cas kCas[] = {
        x.p.Attentes[0].Diam = 10;
        x.p.Attentes[0].xd = v;
      },
-     1, 100, true, 1e9},
+     1, 5.2, true, 1e9},
+    // Within the span of 5 and its supports of 0.20 on either side.
+    {"attentes, abscisse dans l'appui",
+     Champ::Attente_Abscisse,
+     [](Projet& x, double v) {
+       x.p.Attentes[1].Diam = 10;
+       x.p.Attentes[1].xd = v;
+     },
+     -0.1, -0.2, true, -0.21},
+    {"attentes, dernière sur la poutre",
+     Champ::Attente_Espacement_Long,
+     [](Projet& x, double v) {
+       x.p.Attentes[0].Diam = 10;
+       x.p.Attentes[0].xd = 0.2;
+       x.p.Attentes[0].Nb_ex = 5;
+       x.p.Attentes[0].ex = v;
+     },
+     0.5, 1, true, 1.01},
     {"attentes, espacement",
      Champ::Attente_Espacement_Long,
      [](Projet& x, double v) {
@@ -150,7 +167,25 @@ inline const Cas kCas[] = {
        x.p.Attentes[2].Diam = 10;
        x.p.Attentes[2].yd = v;
      },
-     0.05, 10, true, 10.5},
+     0.05, 0.25, true, 10.5},
+    // On the top face, 0.25 wide, or 0.35 with a left batter of 0.10.
+    {"attentes, ordonnée sous un fruit",
+     Champ::Attente_Ordonnee,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = 0.1;
+       x.p.Attentes[2].Diam = 10;
+       x.p.Attentes[2].yd = v;
+     },
+     0, -0.1, true, -0.11},
+    {"attentes, dernière sur le dessus",
+     Champ::Attente_Espacement_Trans,
+     [](Projet& x, double v) {
+       x.p.Attentes[2].Diam = 10;
+       x.p.Attentes[2].yd = 0.05;
+       x.p.Attentes[2].Nb_ey = 2;
+       x.p.Attentes[2].ey = v;
+     },
+     0.05, 0.1, true, 0.11},
     {"attentes, espacement transversal",
      Champ::Attente_Espacement_Trans,
      [](Projet& x, double v) {

@@ -293,6 +293,13 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        "Nombre d'espacements entre 0 et 1000, nombre entier"},
       {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "51"}},
        "Diamètre des attentes entre 1 et 50 mm, nombre entier"},
+      // Within the span of 5 m and its supports of 0.25, on the top face 0.20 wide.
+      {"starters 100 m along", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldxd(0)", "100"}},
+       "Position des attentes entre -0.250 et 5.250 m, la poutre et ses appuis"},
+      {"last starter beyond the top face", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}, {"EditFieldnbey(0)", "2"}, {"EditFieldey(0)", "0.1"}},
+       "Espacement des attentes au plus 0.075 m pour 2 espacements, la dernière attente sur le dessus de la poutre"},
       {"facing brick", [&](auto f) { Ouvre<ui::DialogPlanelles>(f); }, {{"EditField1", "80"}},
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
