@@ -40,7 +40,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Retombee_Dalle, "Décalage de dalle", "m", 0, 10, false, false,
      "une dalle qui porte sur la poutre se tient dans sa hauteur h, 10 m au plus"},
     {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
-     "une prédalle ne dépasse pas 10 m d'épaisseur"},
+     "une prédalle fait partie de l'épaisseur de sa dalle, 10 m au plus"},
     {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
      "c'est une part de la charge répartie, entre rien et toute"},
     {Champ::Charge_Repartie, "Charge répartie", "MN/m", -10, 10, false, false,
@@ -326,6 +326,10 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   }
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");
+  for (const auto& [predalle, dalle, ou] :
+       {std::tuple{p.Don[11], p.Don[5], "gauche"}, std::tuple{p.Don[12], p.Don[6], "droite"}})
+    k.Relatif(Champ::Predalle, predalle, ou, Predalle_Admise(predalle, dalle),
+              [&] { return "au plus " + Nombre(std::fabs(dalle)) + " m, l'épaisseur de la dalle"; });
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
   k.Valeur(Champ::Charge_Repartie, p.G, "G");
   k.Valeur(Champ::Charge_Repartie, p.Q, "Q");

@@ -28,7 +28,7 @@ enum class Champ {
   Largeur_Table,      // Don[7], m
   Hauteur_Calcul,     // Don[8], m
   Retombee_Dalle,     // Don[9], Don[10], m; also the slab within the height h
-  Predalle,           // Don[11], Don[12], m
+  Predalle,           // Don[11], Don[12], m; also within its slab
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
   Nb_Identique,
@@ -135,6 +135,11 @@ inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hau
 inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
   // A hair over, for a height and a depth typed in metres whose difference a double rounds.
   return decalage >= 0 && decalage <= Decalage_Dalle_Maxi(epaisseur, hauteur) + 1e-9;
+}
+// A precast plank is the lower part of its slab, drawn up from the slab's underside: no
+// thicker than the slab. Without a slab it is not drawn, and not judged.
+inline bool Predalle_Admise(double predalle, double epaisseur) {
+  return epaisseur == 0 || predalle <= std::fabs(epaisseur);
 }
 // The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
 // when they narrow it to nothing.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/Seam.h"
@@ -136,7 +137,8 @@ bool Page2::Lit_Donnees(bool quitte) {
       return false;
     }
   // A slab lies within the height, its top face from the beam's top face down; the same wait.
-  for (const auto& [dalle, decalage] : {std::pair{lus[8], lus[12]}, std::pair{lus[9], lus[13]}}) {
+  for (const auto& [dalle, decalage, predalle] :
+       {std::tuple{lus[8], lus[12], lus[14]}, std::tuple{lus[9], lus[13], lus[15]}}) {
     if ((quitte || (Tape(dalle.champ) && h > 0)) && !Domaine::Dalle_Admise(dalle.valeur, h)) {
       Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle entre ") + Decimales(-h, 3) +
                                     QStringLiteral(" et ") + Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
@@ -147,6 +149,13 @@ bool Page2::Lit_Donnees(bool quitte) {
       Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle entre 0 et ") +
                                        Decimales(Domaine::Decalage_Dalle_Maxi(dalle.valeur, h), 3) +
                                        QStringLiteral(" m, la hauteur h moins l'épaisseur de la dalle"));
+      return false;
+    }
+    // A precast plank within its slab: judged once the slab is typed, or when the beam is left.
+    if ((quitte || (Tape(predalle.champ) && dalle.valeur != 0)) &&
+        !Domaine::Predalle_Admise(predalle.valeur, dalle.valeur)) {
+      Refuse_Champ(predalle.champ, QString::fromUtf8("Prédalle au plus ") + Decimales(std::fabs(dalle.valeur), 3) +
+                                       QString::fromUtf8(" m, l'épaisseur de la dalle"));
       return false;
     }
   }

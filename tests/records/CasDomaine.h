@@ -92,6 +92,14 @@ inline const Cas kCas[] = {
      },
      0.1, 0.3, true, 0.31},
     {"prédalle", Champ::Predalle, [](Projet& x, double v) { x.p.Don[12] = v; }, 0.05, 10, true, inf},
+    // Within its slab of 0.20.
+    {"prédalle dans la dalle",
+     Champ::Predalle,
+     [](Projet& x, double v) {
+       x.p.Don[5] = -0.2;
+       x.p.Don[11] = v;
+     },
+     0.05, 0.2, true, 0.21},
     {"part suspendue", Champ::Part_Suspendue, [](Projet& x, double v) { x.p.Don[13] = v; }, 0.5, 1, true, 1.01},
     {"charge répartie", Champ::Charge_Repartie, [](Projet& x, double v) { x.p.Q = v; }, 1, 10, true, 10.01},
     {"identiques", Champ::Nb_Identique, [](Projet& x, double v) { x.p.Nb_identique = static_cast<int>(v); }, 3, 10000, true, 10001},

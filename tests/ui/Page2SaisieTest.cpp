@@ -354,6 +354,30 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
   });
 }
 
+// A precast plank is the lower part of its slab: no thicker than it, and not judged without one.
+TEST_F(Page2Saisie, APlankThickerThanItsSlabIsRefusedBesideItsField) {
+  Run({Poutre(1, 0, 0)});
+  Module1::FlCorrig = true;
+  seam.log.clear();
+  Page([&](ui::Page2& p) {
+    Saisit(p.EditFieldDon(12), "0.3");  // no slab on the right yet
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 0);
+    Saisit(p.EditFieldDon(6), "0.2");
+    Saisit(p.EditFieldDon(12), "0.3");
+    QApplication::processEvents();
+    QLabel* l = ui::Ligne_Refus(&p);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QString::fromUtf8("Prédalle au plus 0.200 m, l'épaisseur de la dalle"));
+    EXPECT_EQ(p.focusWidget(), p.EditFieldDon(12));
+    Saisit(p.EditFieldDon(12), "0.05");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(P(0).Don[12], 0.05);
+}
+
 TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {
   Run({Poutre(1, 0, 0, 5)});
   Module1::FlCorrig = true;
