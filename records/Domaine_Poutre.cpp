@@ -263,7 +263,63 @@ class Controle {
 
 std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std::to_string(i); }
 
+// The starter bars and the wall starters, which their dialogs hold and the beam's dimensions
+// bound.
+void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
+  for (std::size_t g = 0; g < p.Attentes.size(); ++g) {
+    const TAttentes& a = p.Attentes[g];
+    if (a.Diam <= 0) continue;  // group not used
+    const std::string ou = Rang("groupe", static_cast<int>(g) + 1);
+    k.Valeur(Champ::Attente_Diametre, a.Diam, ou);
+    k.Valeur(Champ::Attente_Abscisse, a.xd, ou);
+    k.Valeur(Champ::Attente_Espacement_Long, a.ex, ou);
+    k.Valeur(Champ::Attente_Nombre_Long, a.Nb_ex, ou);
+    k.Valeur(Champ::Attente_Ordonnee, a.yd, ou);
+    k.Valeur(Champ::Attente_Espacement_Trans, a.ey, ou);
+    k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
+    k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
+    k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
+    // Within the beam, as its drawings show it.
+    const struct {
+      Champ debut, espacement;
+      double xd, ex;
+      int n;
+      Etendue e;
+      const char* ou;
+    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
+                  "la poutre et ses appuis"},
+                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
+                  "le dessus de la poutre"}};
+    for (const auto& f : files) {
+      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
+                [&] { return "entre " + Nombre(f.e.Mini) + " et " + Nombre(f.e.Maxi) + " m, " + f.ou; });
+      k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
+        return "au plus " + Nombre(Espacement_Maxi(f.e, f.xd, f.n)) + " m pour " + std::to_string(f.n) +
+               " espacements, la dernière attente sur " + f.ou;
+      });
+    }
+  }
+  // A thickness of 0 or less is no wall starter, and its place is not read.
+  const double dessus = Largeur_Dessus(p);
+  for (const auto& [e, dg, ou] : {std::tuple{p.E_amorce_parpaings, p.Dg_amorce_parpaings, "parpaings"},
+                                  std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
+    if (!(e > 0)) continue;
+    k.Valeur(Champ::Amorce_Epaisseur, e, ou);
+    k.Relatif(Champ::Amorce_Epaisseur, e, ou, Epaisseur_Amorce_Admise(e, dessus),
+              [&] { return "au plus " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
+    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, e, dessus), [&] {
+      return "entre 0 et " + Nombre(Amorce_Maxi(dessus) - e) + " mm, la largeur du dessus de la poutre moins l'épaisseur";
+    });
+  }
+}
+
 }  // namespace
+
+std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p) {
+  Controle k;
+  Attentes_Et_Amorces(k, p);
+  return k.ecart_;
+}
 
 std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
   Controle k;
@@ -358,53 +414,9 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     k.Valeur(Champ::Trapeze_Debut, t.x1, ou);
     for (double c : {t.G1, t.G2, t.Q1, t.Q2}) k.Valeur(Champ::Trapeze_Charge, c, ou);
   }
-  for (std::size_t g = 0; g < p.Attentes.size(); ++g) {
-    const TAttentes& a = p.Attentes[g];
-    if (a.Diam <= 0) continue;  // group not used
-    const std::string ou = Rang("groupe", static_cast<int>(g) + 1);
-    k.Valeur(Champ::Attente_Diametre, a.Diam, ou);
-    k.Valeur(Champ::Attente_Abscisse, a.xd, ou);
-    k.Valeur(Champ::Attente_Espacement_Long, a.ex, ou);
-    k.Valeur(Champ::Attente_Nombre_Long, a.Nb_ex, ou);
-    k.Valeur(Champ::Attente_Ordonnee, a.yd, ou);
-    k.Valeur(Champ::Attente_Espacement_Trans, a.ey, ou);
-    k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
-    k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
-    k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
-    // Within the beam, as its drawings show it.
-    const struct {
-      Champ debut, espacement;
-      double xd, ex;
-      int n;
-      Etendue e;
-      const char* ou;
-    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
-                  "la poutre et ses appuis"},
-                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
-                  "le dessus de la poutre"}};
-    for (const auto& f : files) {
-      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
-                [&] { return "entre " + Nombre(f.e.Mini) + " et " + Nombre(f.e.Maxi) + " m, " + f.ou; });
-      k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
-        return "au plus " + Nombre(Espacement_Maxi(f.e, f.xd, f.n)) + " m pour " + std::to_string(f.n) +
-               " espacements, la dernière attente sur " + f.ou;
-      });
-    }
-  }
+  Attentes_Et_Amorces(k, p);
   const char* faces[] = {"gauche", "dessous", "droite"};
   for (std::size_t f = 0; f < p.Planelles.size(); ++f) k.Valeur(Champ::Planelle, p.Planelles[f], faces[f]);
-  // A thickness of 0 or less is no wall starter, and its place is not read.
-  const double dessus = Largeur_Dessus(p);
-  for (const auto& [e, dg, ou] : {std::tuple{p.E_amorce_parpaings, p.Dg_amorce_parpaings, "parpaings"},
-                                  std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
-    if (!(e > 0)) continue;
-    k.Valeur(Champ::Amorce_Epaisseur, e, ou);
-    k.Relatif(Champ::Amorce_Epaisseur, e, ou, Epaisseur_Amorce_Admise(e, dessus),
-              [&] { return "au plus " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
-    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, e, dessus), [&] {
-      return "entre 0 et " + Nombre(Amorce_Maxi(dessus) - e) + " mm, la largeur du dessus de la poutre moins l'épaisseur";
-    });
-  }
   k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
 
   // The header as a whole, then what of it depends on the beam.

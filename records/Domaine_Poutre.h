@@ -192,6 +192,11 @@ std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e);
 // apply to it, that lies outside the domain; nothing when the beam may be calculated.
 std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e);
 
+// The first value of the beam's starter bars and wall starters outside the domain, judged
+// against the beam's dimensions as it holds them: the entry page asks it of the dimensions it
+// is about to store, which the dialogs' values must keep fitting.
+std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p);
+
 // The reason a run gives for leaving the beam out: "Portée = -4,5 m : attendu entre 0
 // (exclu) et 100 m (une travée ...)".
 std::string Texte(const Ecart& ecart);

@@ -159,6 +159,29 @@ bool Page2::Lit_Donnees(bool quitte) {
       return false;
     }
   }
+  // The starter bars and wall starters that the dialogs hold must keep fitting the beam as the
+  // page is about to store it: a narrower top face or a shorter span that leaves them outside is
+  // refused here, beside its field, rather than by the run with the beam left out.
+  const int courante = Module1::PoutreEditee;
+  if (quitte && courante >= 0 && courante < Module1::NBPoutre &&
+      static_cast<std::size_t>(courante) < Module1::Poutre.size() && Module1::Poutre[static_cast<std::size_t>(courante)]) {
+    TPoutre essai = Poutre(courante);
+    essai.Don[0] = lus[3].valeur;
+    essai.Don[1] = lus[4].valeur;
+    essai.Don[3] = lus[6].valeur;
+    essai.Don[4] = lus[7].valeur;
+    essai.Fruit_g = lus[18].valeur;
+    essai.Fruit_d = lus[19].valeur;
+    if (const auto ecart = Domaine::Hors_Domaine_Attentes_Amorces(essai)) {
+      const bool le_long = ecart->champ == C::Attente_Abscisse || ecart->champ == C::Attente_Espacement_Long;
+      const bool amorce = ecart->champ == C::Amorce_Epaisseur || ecart->champ == C::Amorce_Position;
+      Refuse_Champ(le_long ? lus[3].champ : lus[4].champ,
+                   QString::fromStdString(Domaine::Texte(*ecart)) +
+                       QString::fromUtf8(amorce ? " À revoir ici ou dans « Options coupe... »."
+                                                : " À revoir ici ou dans « Attentes... »."));
+      return false;
+    }
+  }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 

@@ -354,6 +354,48 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
   });
 }
 
+// What the per-beam dialogs hold keeps fitting the beam: the page refuses, beside the field,
+// the narrower top face or the shorter span that would leave a wall starter or a starter group
+// outside it, rather than the run leaving the beam out.
+TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsField) {
+  struct Cas {
+    const char* name;
+    int don;  // the field typed
+    const char* mauvais;
+    const char* refus;  // the start of the reason
+    const char* bon;
+  };
+  const Cas cases[] = {
+      {"web narrower than the wall", 1, "0.15",
+       "Épaisseur d'amorce (parpaings) = 200 mm : attendu au plus 150 mm, la largeur du dessus de la poutre", "0.25"},
+      {"span shorter than the starters", 0, "4",
+       "Position des attentes (groupe 1) = 4.5 m : attendu entre -0.25 et 4.25 m, la poutre et ses appuis", "4.5"},
+  };
+  for (const Cas& c : cases) {
+    auto b = Poutre(1, 0, 0);  // 5 m, 0.20 wide
+    b->E_amorce_parpaings = 200;
+    b->Attentes[0].Diam = 12;
+    b->Attentes[0].xd = 4.5;
+    Run({b});
+    Module1::FlCorrig = true;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldDon(c.don), c.mauvais);
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible()) << c.name;
+      QLabel* l = ui::Ligne_Refus(&p);
+      ASSERT_NE(l, nullptr) << c.name;
+      EXPECT_TRUE(l->isVisible()) << c.name;
+      EXPECT_TRUE(l->text().startsWith(QString::fromUtf8(c.refus))) << c.name << ": " << l->text().toStdString();
+      EXPECT_EQ(p.focusWidget(), p.EditFieldDon(c.don)) << c.name;
+      Saisit(p.EditFieldDon(c.don), c.bon);
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible()) << c.name;
+    });
+    EXPECT_DOUBLE_EQ(P(0).Don[static_cast<std::size_t>(c.don)], std::stod(c.bon)) << c.name;
+  }
+}
+
 // A precast plank is the lower part of its slab: no thicker than it, and not judged without one.
 TEST_F(Page2Saisie, APlankThickerThanItsSlabIsRefusedBesideItsField) {
   Run({Poutre(1, 0, 0)});
