@@ -34,8 +34,8 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
 }
 
 // Just below the field, its left edge on the field's, kept inside the window; above the field
-// when the window has no room below it.
-// A reason wider than the window wraps onto as many lines as it needs, rather than lose its end.
+// when the window has no room below it. A reason wider than the window wraps onto as many lines
+// as it needs, rather than lose its end.
 void Place_Ligne(QLabel* l, QLineEdit* champ) {
   QWidget* fenetre = champ->window();
   l->setWordWrap(false);
