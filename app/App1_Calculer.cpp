@@ -53,6 +53,13 @@ void Sortie(const std::shared_ptr<WDessin>& f, const char* nom, bool imprimante,
 }  // namespace
 
 void _FileCalculer_Action() {
+  // A run under the entry pages, or inside another run, would calculate the beams the page
+  // holds half-typed: as "Nouveau..." and "Ouvrir...", refused when it still comes through a
+  // desktop's global menu bar.
+  if (Module1::FlEdition) {
+    platform::beep();
+    return;
+  }
   if (!Module1::FlOuvert && !OuvreFichier()) return;
   SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
   ui::Choix_Sortie choix;

@@ -90,6 +90,15 @@ std::vector<std::string> Verifie_Domaine() {
   return raisons;
 }
 
+// The place of the first span at or after `depuis` bearing the number, or -1.
+int Place(int numero, int depuis) {
+  for (int i = std::max(depuis, 0); i < Nombre_Poutres(); ++i) {
+    const auto& p = Module1::Poutre[static_cast<std::size_t>(i)];
+    if (p && p->Num[0] == numero) return i;
+  }
+  return -1;
+}
+
 std::string Sans_Tiret(const std::string& t) { return t.rfind("- ", 0) == 0 ? t.substr(2) : t; }
 
 }  // namespace
@@ -107,6 +116,15 @@ void CalculProjet::Demarre() {
   Dans_Plage = false;
   dernier_ = Resultat_Poutre{};
   hors_domaine_ = Verifie_Domaine();
+  // The range ends at the first span bearing its last number at or after the span where it
+  // starts, so that a number repeated before the start does not end it; when none after the
+  // start bears it, the first one does, and the run draws nothing.
+  fin_plage_ = -1;
+  if (const Plage_Poutres& plage = options_.Plage; plage.Derniere) {
+    const int debut = plage.Premiere ? Place(*plage.Premiere, 0) : 0;
+    if (debut >= 0) fin_plage_ = Place(*plage.Derniere, debut);
+    if (fin_plage_ < 0) fin_plage_ = Place(*plage.Derniere, 0);
+  }
   precedente_non_calculee_.reset();
   // A header value outside the domain stands for every beam: named once, and nothing run.
   refus_entete_.clear();
@@ -146,8 +164,8 @@ std::string CalculProjet::Plage_Manquee() const {
     premiere_portee = p && plage.Premiere && p->Num[0] == *plage.Premiere;
   }
   if (finie_ && premiere_portee)
-    return "la poutre " + std::to_string(plage.Derniere.value_or(0)) + ", fin de la plage demandée, vient avant la poutre " +
-           premiere + " dans le projet";
+    return "aucune poutre après la poutre " + premiere + " ne porte le numéro " + std::to_string(plage.Derniere.value_or(0)) +
+           ", fin de la plage demandée";
   return "aucune poutre du projet ne porte le numéro " + premiere;
 }
 
@@ -160,11 +178,11 @@ bool CalculProjet::Poutre_suivante() {
   if (i < nb && Module1::Poutre[static_cast<std::size_t>(i)]) {
     TPoutre& poutre = *Module1::Poutre[static_cast<std::size_t>(i)];
     const int numero = poutre.Num[0];
-    // Only the first span bearing a number opens or closes the range; any other number,
-    // whatever its value, is a span like the others.
+    // Only the first span bearing the first number opens the range, and the span found when
+    // the run started closes it; any other number, whatever its value, is a span like the others.
     const Plage_Poutres& plage = options_.Plage;
     if (!commencee_ && (!plage.Premiere || numero == *plage.Premiere)) commencee_ = true;
-    finie_ = plage.Derniere && numero == *plage.Derniere;
+    finie_ = i == fin_plage_;
     Dans_Plage = commencee_;
 
     const std::string refus = Refus_Avant_Calcul(i, poutre);

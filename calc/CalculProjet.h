@@ -95,6 +95,7 @@ class CalculProjet {
   bool commencee_ = false;
   bool finie_ = false;
   bool arretee_ = false;
+  int fin_plage_ = -1;  // the place of the span that ends the range, -1 for the project's end
   int nombre_ = 0;  // spans of the project when the run started
   Resultat_Poutre dernier_;
   // Per index, why the continuous beam the span belongs to lies outside the domain; a span

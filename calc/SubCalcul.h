@@ -27,8 +27,8 @@ namespace SubCalcul {
 
 // ===== run range, options and settings (not reset per run) =====
 // The beams a run draws, by the numbers the user gave them (TPoutre::Num[0]): from the first
-// span numbered Premiere, or the project's first span, to the first span numbered Derniere, or
-// the project's last. "All" is an empty bound, never a number, so that no beam's own number,
+// span numbered Premiere, or the project's first span, to the first span numbered Derniere at
+// or after it, or the project's last. "All" is an empty bound, never a number, so that no beam's own number,
 // whatever it is, can open, close or skip the range.
 struct Plage_Poutres {
   std::optional<int> Premiere;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "base/NumberFormat.h"
@@ -31,15 +32,15 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Largeur_Appui, "Largeur d'appui", "m", 0, 10, false, false,
      "un appui ne dépasse pas 10 m de large ; 0 : aucun"},
     {Champ::Dalle, "Épaisseur de dalle", "m", -10, 10, false, false,
-     "une dalle ne dépasse pas 10 m d'épaisseur"},
+     "une dalle qui porte sur la poutre se tient dans sa hauteur h, 10 m au plus"},
     {Champ::Largeur_Table, "Largeur de table", "m", 0, 20, false, false,
      "une table de compression ne dépasse pas l'entraxe des poutres, 20 m au plus"},
     {Champ::Hauteur_Calcul, "Hauteur de calcul", "m", 0.05, 10, false, false,
      "une section de poutre mesure de 5 cm à 10 m de haut", "aucune"},
-    {Champ::Retombee_Dalle, "Décalage de dalle", "m", -10, 10, false, false,
-     "une dalle se tient à moins de 10 m du dessus de la poutre"},
+    {Champ::Retombee_Dalle, "Décalage de dalle", "m", 0, 10, false, false,
+     "une dalle qui porte sur la poutre se tient dans sa hauteur h, 10 m au plus"},
     {Champ::Predalle, "Prédalle", "m", -10, 10, false, false,
-     "une prédalle ne dépasse pas 10 m d'épaisseur"},
+     "une prédalle fait partie de l'épaisseur de sa dalle, 10 m au plus"},
     {Champ::Part_Suspendue, "Part suspendue", "", 0, 1, false, false,
      "c'est une part de la charge répartie, entre rien et toute"},
     {Champ::Charge_Repartie, "Charge répartie", "MN/m", -10, 10, false, false,
@@ -60,18 +61,19 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "une charge répartie s'étend sur 1 cm à 100 m", "aucune"},
     {Champ::Trapeze_Charge, "Charge trapézoïdale", "MN/m", -10, 10, false, false,
      "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
-    {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 6, 40, false, true,
-     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Attente_Diametre, "Diamètre des attentes", "mm", 1, 50, false, true,
+     "une barre d'armature a jusqu'à 50 mm de diamètre ; hors de la table des aciers, elle est pesée "
+     "d'après son diamètre"},
     {Champ::Attente_Abscisse, "Position des attentes", "m", -100, 100, false, false,
-     "les attentes se tiennent sur une travée de 100 m au plus"},
+     "les attentes se tiennent dans la poutre et ses appuis, 100 m au plus"},
     {Champ::Attente_Espacement_Long, "Espacement des attentes", "m", 0, 100, false, false,
-     "les attentes se tiennent sur une travée de 100 m au plus"},
+     "les attentes se tiennent dans la poutre et ses appuis, 100 m au plus"},
     {Champ::Attente_Nombre_Long, "Nombre d'espacements", "", 0, 1000, false, true,
      "une attente tous les 10 cm sur 100 m en fait 1000"},
     {Champ::Attente_Ordonnee, "Position des attentes", "m", -10, 10, false, false,
-     "les attentes se tiennent sur une section de 10 m au plus"},
+     "les attentes sortent du dessus de la poutre, 10 m au plus"},
     {Champ::Attente_Espacement_Trans, "Espacement des attentes", "m", 0, 10, false, false,
-     "les attentes se tiennent sur une section de 10 m au plus"},
+     "les attentes sortent du dessus de la poutre, 10 m au plus"},
     {Champ::Attente_Nombre_Trans, "Nombre d'espacements", "", 0, 100, false, true,
      "une attente tous les 10 cm sur 10 m en fait 100"},
     {Champ::Attente_Longueur, "Longueur des attentes", "m", 0, 10, false, false,
@@ -79,9 +81,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Planelle, "Planelle", "cm", 0, 50, false, true,
      "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
     {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
-     "un mur ne dépasse pas 10 m d'épaisseur"},
-    {Champ::Amorce_Position, "Position d'amorce", "mm", -100000, 100000, false, true,
-     "une amorce se tient sur une poutre de 100 m au plus"},
+     "une amorce coulée avec la poutre tient sur son dessus, 10 m au plus"},
+    {Champ::Amorce_Position, "Position d'amorce", "mm", 0, 30000, false, true,
+     "une amorce coulée avec la poutre tient sur son dessus, entre ses deux arêtes, à 30 m au plus de la gauche"},
     {Champ::Attente_Transversale, "Attente des aciers transversaux", "mm", 0, 10000, false, true,
      "une barre d'attente ne dépasse pas 10 m"},
     {Champ::Fc28, "Fc28", "MPa", 12, 60, false, true,
@@ -120,8 +122,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "des cadres se posent de 1 cm à 1 m l'un de l'autre"},
     {Champ::Peau_Hauteur, "Hauteur maximum sans armature de peau", "cm", 1, 1000, false, true,
      "une section mesure 10 m de haut au plus"},
-    {Champ::Peau_Diametre, "Diamètre de peau", "mm", 6, 40, false, true,
-     "un diamètre de la table des aciers, de 6 à 40 mm"},
+    {Champ::Peau_Diametre, "Diamètre de peau", "mm", 1, 50, false, true,
+     "une barre d'armature a jusqu'à 50 mm de diamètre ; hors de la table des aciers, elle est pesée "
+     "d'après son diamètre"},
     {Champ::Peau_Espacement, "Espacement de peau", "cm", 1, 100, false, true,
      "des armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre"},
     {Champ::Liaison_Table, "Coefficient k de liaison table-nervure", "", 0, 1, false, true,
@@ -153,9 +156,6 @@ constexpr int kUnites[] = {1, 1000, 100};
 
 std::span<const int> Valeurs(Champ c) {
   switch (c) {
-    case Champ::Attente_Diametre:
-    case Champ::Peau_Diametre:
-      return Module1::Diametres;
     case Champ::Diametre_Montage:
       return kMontage;
     case Champ::Diametre_Transversal:
@@ -263,7 +263,63 @@ class Controle {
 
 std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std::to_string(i); }
 
+// The starter bars and the wall starters, which their dialogs hold and the beam's dimensions
+// bound.
+void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
+  for (std::size_t g = 0; g < p.Attentes.size(); ++g) {
+    const TAttentes& a = p.Attentes[g];
+    if (a.Diam <= 0) continue;  // group not used
+    const std::string ou = Rang("groupe", static_cast<int>(g) + 1);
+    k.Valeur(Champ::Attente_Diametre, a.Diam, ou);
+    k.Valeur(Champ::Attente_Abscisse, a.xd, ou);
+    k.Valeur(Champ::Attente_Espacement_Long, a.ex, ou);
+    k.Valeur(Champ::Attente_Nombre_Long, a.Nb_ex, ou);
+    k.Valeur(Champ::Attente_Ordonnee, a.yd, ou);
+    k.Valeur(Champ::Attente_Espacement_Trans, a.ey, ou);
+    k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
+    k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
+    k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
+    // Within the beam, as its drawings show it.
+    const struct {
+      Champ debut, espacement;
+      double xd, ex;
+      int n;
+      Etendue e;
+      const char* ou;
+    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
+                  "la poutre et ses appuis"},
+                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
+                  "le dessus de la poutre"}};
+    for (const auto& f : files) {
+      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
+                [&] { return "entre " + Nombre(f.e.Mini) + " et " + Nombre(f.e.Maxi) + " m, " + f.ou; });
+      k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
+        return "au plus " + Nombre(Espacement_Maxi(f.e, f.xd, f.n)) + " m pour " + std::to_string(f.n) +
+               " espacements, la dernière attente sur " + f.ou;
+      });
+    }
+  }
+  // A thickness of 0 or less is no wall starter, and its place is not read.
+  const double dessus = Largeur_Dessus(p);
+  for (const auto& [e, dg, ou] : {std::tuple{p.E_amorce_parpaings, p.Dg_amorce_parpaings, "parpaings"},
+                                  std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
+    if (!(e > 0)) continue;
+    k.Valeur(Champ::Amorce_Epaisseur, e, ou);
+    k.Relatif(Champ::Amorce_Epaisseur, e, ou, Epaisseur_Amorce_Admise(e, dessus),
+              [&] { return "au plus " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
+    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, e, dessus), [&] {
+      return "entre 0 et " + Nombre(Amorce_Maxi(dessus) - e) + " mm, la largeur du dessus de la poutre moins l'épaisseur";
+    });
+  }
+}
+
 }  // namespace
+
+std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p) {
+  Controle k;
+  Attentes_Et_Amorces(k, p);
+  return k.ecart_;
+}
 
 std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
   Controle k;
@@ -313,10 +369,23 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Dalle, p.Don[6], "droite");
   k.Valeur(Champ::Largeur_Table, p.Don[7]);
   k.Valeur(Champ::Hauteur_Calcul, p.Don[8]);
-  k.Valeur(Champ::Retombee_Dalle, p.Don[9], "gauche");
-  k.Valeur(Champ::Retombee_Dalle, p.Don[10], "droite");
+  // A slab within the beam's height. Its offset is judged against the height alone, which
+  // lies within the row's bounds: the refusal then names the bound that holds for this beam.
+  for (const auto& [dalle, decalage, ou] :
+       {std::tuple{p.Don[5], p.Don[9], "gauche"}, std::tuple{p.Don[6], p.Don[10], "droite"}}) {
+    k.Relatif(Champ::Dalle, dalle, ou, Dalle_Admise(dalle, p.Don[2]),
+              [&] { return "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, dalle, p.Don[2]), [&] {
+      return "entre 0 et " + Nombre(Decalage_Dalle_Maxi(dalle, p.Don[2])) +
+             " m, la hauteur h moins l'épaisseur de la dalle";
+    });
+  }
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");
+  for (const auto& [predalle, dalle, ou] :
+       {std::tuple{p.Don[11], p.Don[5], "gauche"}, std::tuple{p.Don[12], p.Don[6], "droite"}})
+    k.Relatif(Champ::Predalle, predalle, ou, Predalle_Admise(predalle, dalle),
+              [&] { return "au plus " + Nombre(std::fabs(dalle)) + " m, l'épaisseur de la dalle"; });
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
   k.Valeur(Champ::Charge_Repartie, p.G, "G");
   k.Valeur(Champ::Charge_Repartie, p.Q, "Q");
@@ -345,31 +414,9 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     k.Valeur(Champ::Trapeze_Debut, t.x1, ou);
     for (double c : {t.G1, t.G2, t.Q1, t.Q2}) k.Valeur(Champ::Trapeze_Charge, c, ou);
   }
-  for (std::size_t g = 0; g < p.Attentes.size(); ++g) {
-    const TAttentes& a = p.Attentes[g];
-    if (a.Diam <= 0) continue;  // group not used
-    const std::string ou = Rang("groupe", static_cast<int>(g) + 1);
-    k.Valeur(Champ::Attente_Diametre, a.Diam, ou);
-    k.Valeur(Champ::Attente_Abscisse, a.xd, ou);
-    k.Valeur(Champ::Attente_Espacement_Long, a.ex, ou);
-    k.Valeur(Champ::Attente_Nombre_Long, a.Nb_ex, ou);
-    k.Valeur(Champ::Attente_Ordonnee, a.yd, ou);
-    k.Valeur(Champ::Attente_Espacement_Trans, a.ey, ou);
-    k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
-    k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
-    k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
-  }
+  Attentes_Et_Amorces(k, p);
   const char* faces[] = {"gauche", "dessous", "droite"};
   for (std::size_t f = 0; f < p.Planelles.size(); ++f) k.Valeur(Champ::Planelle, p.Planelles[f], faces[f]);
-  // A thickness of 0 or less is no wall starter, and its place is not read.
-  if (p.E_amorce_parpaings > 0) {
-    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_parpaings, "parpaings");
-    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_parpaings, "parpaings");
-  }
-  if (p.E_amorce_beton > 0) {
-    k.Valeur(Champ::Amorce_Epaisseur, p.E_amorce_beton, "béton");
-    k.Valeur(Champ::Amorce_Position, p.Dg_amorce_beton, "béton");
-  }
   k.Valeur(Champ::Attente_Transversale, p.L_attente_At);
 
   // The header as a whole, then what of it depends on the beam.

@@ -6,6 +6,7 @@
 // build opens, and it is the run that refuses the beam, so that the entry pages can show the
 // value and the user can mend it.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -23,11 +24,11 @@ enum class Champ {
   Largeur_Ame,        // Don[1], m
   Hauteur,            // Don[2], m
   Largeur_Appui,      // Don[3], Don[4], m
-  Dalle,              // Don[5], Don[6], m
+  Dalle,              // Don[5], Don[6], m; also no thicker than the height h
   Largeur_Table,      // Don[7], m
   Hauteur_Calcul,     // Don[8], m
-  Retombee_Dalle,     // Don[9], Don[10], m
-  Predalle,           // Don[11], Don[12], m
+  Retombee_Dalle,     // Don[9], Don[10], m; also the slab within the height h
+  Predalle,           // Don[11], Don[12], m; also within its slab
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
   Nb_Identique,
@@ -38,17 +39,17 @@ enum class Champ {
   Trapeze_Debut,      // x1, m
   Trapeze_Longueur,   // x2, m
   Trapeze_Charge,     // G1, G2, Q1, Q2, MN/m
-  Attente_Diametre,   // mm, a diameter of the steel table
-  Attente_Abscisse,   // xd, m
-  Attente_Espacement_Long,  // ex, m
+  Attente_Diametre,   // mm
+  Attente_Abscisse,   // xd, m; also within the beam and its supports
+  Attente_Espacement_Long,  // ex, m; also the last bar within the beam and its supports
   Attente_Nombre_Long,      // Nb_ex
-  Attente_Ordonnee,   // yd, m
-  Attente_Espacement_Trans,  // ey, m
+  Attente_Ordonnee,   // yd, m; also on the top face
+  Attente_Espacement_Trans,  // ey, m; also the last bar on the top face
   Attente_Nombre_Trans,      // Nb_ey
   Attente_Longueur,   // Lb, Lh, m
   Planelle,           // cm
-  Amorce_Epaisseur,   // E_amorce_*, mm
-  Amorce_Position,    // Dg_amorce_*, mm
+  Amorce_Epaisseur,   // E_amorce_*, mm; also on the top face
+  Amorce_Position,    // Dg_amorce_*, mm; also on the top face
   Attente_Transversale,  // L_attente_At, mm
   // The header, as it applies to every beam.
   Fc28,               // MPa
@@ -125,6 +126,50 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
+// A slab framing into the beam lies within the beam's height: no thicker than it (its sign says
+// only how it meets the beam), its top face from the beam's top face (offset 0) down to where
+// the slab's underside meets the bottom face. A slab above the beam would not bear on it, and
+// the section's drawing has room beside the beam only.
+inline bool Dalle_Admise(double epaisseur, double hauteur) { return std::fabs(epaisseur) <= hauteur; }
+inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
+inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
+  // A hair over, for a height and a depth typed in metres whose difference a double rounds.
+  return decalage >= 0 && decalage <= Decalage_Dalle_Maxi(epaisseur, hauteur) + 1e-9;
+}
+// A precast plank is the lower part of its slab, drawn up from the slab's underside: no
+// thicker than the slab. Without a slab it is not drawn, and not judged.
+inline bool Predalle_Admise(double predalle, double epaisseur) {
+  return epaisseur == 0 || predalle <= std::fabs(epaisseur);
+}
+// The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
+// when they narrow it to nothing.
+inline double Largeur_Dessus(const TPoutre& p) { return std::max(0.0, p.Don[1] + p.Fruit_g + p.Fruit_d); }
+// A wall starter rises from the top face and is cast with the beam: the wall, Dg mm from the
+// top's left edge and E mm thick, lies between the top's two edges, so that the section's
+// drawing holds it. The top's width in whole mm, as the wall's values are stored.
+inline double Amorce_Maxi(double largeur_dessus) { return std::floor(largeur_dessus * 1000 + 1e-6); }
+inline bool Epaisseur_Amorce_Admise(double epaisseur, double largeur_dessus) {
+  return epaisseur <= Amorce_Maxi(largeur_dessus);
+}
+inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus) {
+  return position >= 0 && position + epaisseur <= Amorce_Maxi(largeur_dessus);
+}
+
+// Starter bars stand in the beam and rise from its top face, where its drawings show them:
+// along it (xd from the left support's inner face) from the left support's outer face to the
+// right one's, across it (yd from the web's left face at its foot) within the top face that the
+// batters widen or narrow. Each group's first and last bars lie there.
+struct Etendue {
+  double Mini, Maxi;
+  // A hair over, for lengths typed in metres whose sum a double rounds.
+  bool Tient(double v) const { return v >= Mini - 1e-9 && v <= Maxi + 1e-9; }
+};
+inline Etendue Attentes_Long(const TPoutre& p) { return {-p.Don[3], p.Don[0] + p.Don[4]}; }
+inline Etendue Attentes_Trans(const TPoutre& p) { return {-p.Fruit_g, p.Don[1] + p.Fruit_d}; }
+// The largest spacing that keeps the last of `espacements` spacings from `debut` within `e`.
+inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
+  return espacements > 0 ? (e.Maxi - debut) / espacements : e.Maxi - e.Mini;
+}
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):
 // "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".
@@ -146,6 +191,11 @@ std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e);
 // The first value of the beam, or of the header and of Module1's lifting parameters as they
 // apply to it, that lies outside the domain; nothing when the beam may be calculated.
 std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e);
+
+// The first value of the beam's starter bars and wall starters outside the domain, judged
+// against the beam's dimensions as it holds them: the entry page asks it of the dimensions it
+// is about to store, which the dialogs' values must keep fitting.
+std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p);
 
 // The reason a run gives for leaving the beam out: "Portée = -4,5 m : attendu entre 0
 // (exclu) et 100 m (une travée ...)".

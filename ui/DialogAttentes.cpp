@@ -77,6 +77,32 @@ void DialogAttentes::Confirme() {
         Refuse(champs[j], "Nombre d'espacements positif ou nul");
         return;
       }
+    // The group within the beam as it is stored, first and last bars, along it and across.
+    const TPoutre& p = Poutre_Courante();
+    const struct {
+      int debut, espacement, nombre;
+      Domaine::Etendue e;
+      const char* ou;
+    } files[] = {{1, 2, 3, Domaine::Attentes_Long(p), "la poutre et ses appuis"},
+                 {4, 5, 6, Domaine::Attentes_Trans(p), "le dessus de la poutre"}};
+    for (const auto& f : files) {
+      if (Entier(v[0]) <= 0) break;
+      const double debut = v[f.debut], ecart = v[f.espacement];
+      const int n = Entier(v[f.nombre]);
+      if (!f.e.Tient(debut)) {
+        Refuse(champs[f.debut], QStringLiteral("Position des attentes entre ") + Decimales(f.e.Mini, 3) +
+                                    QStringLiteral(" et ") + Decimales(f.e.Maxi, 3) + QStringLiteral(" m, ") +
+                                    QString::fromUtf8(f.ou));
+        return;
+      }
+      if (!f.e.Tient(debut + n * ecart)) {
+        Refuse(champs[f.espacement],
+               QStringLiteral("Espacement des attentes au plus ") +
+                   Decimales(Domaine::Espacement_Maxi(f.e, debut, n), 3) +
+                   QStringLiteral(" m pour %1 espacements, la dernière attente sur ").arg(n) + QString::fromUtf8(f.ou));
+        return;
+      }
+    }
     lu[i].Diam = Entier(v[0]);
     lu[i].xd = v[1];
     lu[i].ex = v[2];

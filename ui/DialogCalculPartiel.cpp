@@ -35,9 +35,9 @@ bool DuChoix(int element, int champ) {
 
 }  // namespace
 
-DialogCalculPartiel::DialogCalculPartiel() : Fenetre("Untitled", 350, 237) {
-  // A box without a title bar; "D'accord" is its only way out.
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+DialogCalculPartiel::DialogCalculPartiel() : Fenetre("Poutres à dessiner", 350, 237) {
+  // Its title says what it asks; no close box, since "D'accord" is its only way out.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   escapeFerme_ = false;
   QGroupBox* groupe = Groupe("GroupBox1", "Dessiner", 13, 13, 230, 162);
   auto* exclusif = new QButtonGroup(this);

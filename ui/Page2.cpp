@@ -184,6 +184,10 @@ void Page2::Event_Open() {
   auto p = std::make_shared<TPoutre>();
   p->Init();
   Module1::Poutre[static_cast<std::size_t>(Module1::PoutreEditee)] = p;
+  // The appended beam is the last one, typed afresh: the page opens in the entry layout with
+  // its own empty fields, as for a new project, not on the new beam's zeros, whatever mode an
+  // earlier "Corriger..." left.
+  Module1::FlCorrig = false;
 }
 
 void Page2::Event_Activate() {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/Seam.h"
 #include "records/Domaine_Poutre.h"
@@ -134,6 +136,52 @@ bool Page2::Lit_Donnees(bool quitte) {
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
     }
+  // A slab lies within the height, its top face from the beam's top face down; the same wait.
+  for (const auto& [dalle, decalage, predalle] :
+       {std::tuple{lus[8], lus[12], lus[14]}, std::tuple{lus[9], lus[13], lus[15]}}) {
+    if ((quitte || (Tape(dalle.champ) && h > 0)) && !Domaine::Dalle_Admise(dalle.valeur, h)) {
+      Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle entre ") + Decimales(-h, 3) +
+                                    QStringLiteral(" et ") + Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
+      return false;
+    }
+    if ((quitte || (Tape(decalage.champ) && h > 0)) &&
+        !Domaine::Decalage_Dalle_Admis(decalage.valeur, dalle.valeur, h)) {
+      Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle entre 0 et ") +
+                                       Decimales(Domaine::Decalage_Dalle_Maxi(dalle.valeur, h), 3) +
+                                       QStringLiteral(" m, la hauteur h moins l'épaisseur de la dalle"));
+      return false;
+    }
+    // A precast plank within its slab: judged once the slab is typed, or when the beam is left.
+    if ((quitte || (Tape(predalle.champ) && dalle.valeur != 0)) &&
+        !Domaine::Predalle_Admise(predalle.valeur, dalle.valeur)) {
+      Refuse_Champ(predalle.champ, QString::fromUtf8("Prédalle au plus ") + Decimales(std::fabs(dalle.valeur), 3) +
+                                       QString::fromUtf8(" m, l'épaisseur de la dalle"));
+      return false;
+    }
+  }
+  // The starter bars and wall starters that the dialogs hold must keep fitting the beam as the
+  // page is about to store it: a narrower top face or a shorter span that leaves them outside is
+  // refused here, beside its field, rather than by the run with the beam left out.
+  const int courante = Module1::PoutreEditee;
+  if (quitte && courante >= 0 && courante < Module1::NBPoutre &&
+      static_cast<std::size_t>(courante) < Module1::Poutre.size() && Module1::Poutre[static_cast<std::size_t>(courante)]) {
+    TPoutre essai = Poutre(courante);
+    essai.Don[0] = lus[3].valeur;
+    essai.Don[1] = lus[4].valeur;
+    essai.Don[3] = lus[6].valeur;
+    essai.Don[4] = lus[7].valeur;
+    essai.Fruit_g = lus[18].valeur;
+    essai.Fruit_d = lus[19].valeur;
+    if (const auto ecart = Domaine::Hors_Domaine_Attentes_Amorces(essai)) {
+      const bool le_long = ecart->champ == C::Attente_Abscisse || ecart->champ == C::Attente_Espacement_Long;
+      const bool amorce = ecart->champ == C::Amorce_Epaisseur || ecart->champ == C::Amorce_Position;
+      Refuse_Champ(le_long ? lus[3].champ : lus[4].champ,
+                   QString::fromStdString(Domaine::Texte(*ecart)) +
+                       QString::fromUtf8(amorce ? " À revoir ici ou dans « Options coupe... »."
+                                                : " À revoir ici ou dans « Attentes... »."));
+      return false;
+    }
+  }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;
 

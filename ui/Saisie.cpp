@@ -34,17 +34,24 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
 }
 
 // Just below the field, its left edge on the field's, kept inside the window; above the field
-// when the window has no room below it.
+// when the window has no room below it. A reason wider than the window wraps onto as many lines
+// as it needs, rather than lose its end.
 void Place_Ligne(QLabel* l, QLineEdit* champ) {
   QWidget* fenetre = champ->window();
+  l->setWordWrap(false);
   l->adjustSize();
   const QPoint haut = champ->mapTo(fenetre, QPoint(0, 0));
   const int w = std::min(l->width(), fenetre->width() - 4);
+  int h = l->height();
+  if (w < l->width()) {
+    l->setWordWrap(true);
+    h = l->heightForWidth(w);
+  }
   int x = std::min(haut.x(), fenetre->width() - 2 - w);
   x = std::max(x, 2);
   int y = haut.y() + champ->height() + 1;
-  if (y + l->height() > fenetre->height() - 1) y = haut.y() - l->height() - 1;
-  l->setGeometry(x, std::max(y, 0), w, l->height());
+  if (y + h > fenetre->height() - 1) y = haut.y() - h - 1;
+  l->setGeometry(x, std::max(y, 0), w, h);
 }
 
 }  // namespace

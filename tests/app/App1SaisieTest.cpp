@@ -271,7 +271,8 @@ TEST_F(App1Saisie, EveryDialogsValuesReachTheFileAndComeBack) {
       } else if (titre == "Options coupe...") {
         Clique(d, "CheckBox1");
         Clique(d, "CheckBox3");
-        tape(d, {{"EditField1", "0.2"}, {"EditField2", "0.05"}, {"EditField5", "0.15"}});
+        // A wall of 15 cm, 5 cm in from the edge of the beam's top, 20 cm wide.
+        tape(d, {{"EditField1", "0.15"}, {"EditField2", "0.05"}, {"EditField5", "0.15"}});
       }
       Clique(d, "PushButton1");
     };
@@ -301,7 +302,7 @@ TEST_F(App1Saisie, EveryDialogsValuesReachTheFileAndComeBack) {
   EXPECT_EQ(b.Attentes[1].Diam, 12);
   EXPECT_DOUBLE_EQ(b.Attentes[1].Lh, 0.8);
   EXPECT_EQ(b.Planelles, (std::array<int, 3>{5, 4, 5}));
-  EXPECT_EQ(b.E_amorce_parpaings, 200);
+  EXPECT_EQ(b.E_amorce_parpaings, 150);
   EXPECT_EQ(b.Dg_amorce_parpaings, 50);
   EXPECT_EQ(b.L_attente_At, 150);
   App1::Execute("FileFermer");

@@ -478,12 +478,14 @@ TEST_F(App1Test, NoProjectReplacesTheOpenOneWhileAnEntryOrARunWorksOnIt) {
   Module1::FlEdition = true;
   seam.log.clear();
   EXPECT_FALSE(App1::Event_OpenDocument(ouvert.string()));
-  // "Nouveau..." and "Ouvrir..." refuse before asking for a file.
+  // "Nouveau..." and "Ouvrir..." refuse before asking for a file, "Calculer..." before its
+  // first dialog.
   seam.saveAnswers.push_back((Dossier_Test() / "Troisieme.CRVN").string());
   seam.openAnswers.push_back(ouvert.string());
   App1::Article("FileNouveau")->trigger();
   App1::Article("FileOuvrir")->trigger();
-  EXPECT_EQ(seam.log, (std::vector<std::string>{"beep", "beep", "beep"}));
+  App1::Execute("FileCalculer");  // greyed in the program's menu bar: as a global one's
+  EXPECT_EQ(seam.log, (std::vector<std::string>{"beep", "beep", "beep", "beep"}));
   EXPECT_EQ(Module1::OpenFile, autre.string());
   EXPECT_FALSE(fs::exists(Dossier_Test() / "Troisieme.CRVN"));
   EXPECT_EQ(Module1::Poutre.at(0), beam);

@@ -217,7 +217,14 @@ struct Bureau : platform::Services {
 // sheet is written as a drawing file.
 TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
   void (*projets[])() = {projets_types::Poutre_Simple, projets_types::Poutre_Continue,
-                         projets_types::Poutre_Prefa};
+                         projets_types::Poutre_Prefa,
+                         // Skin bars and pins of diameters the steel table lacks, on a deep
+                         // beam that needs them: calculated, scheduled and weighed as any other.
+                         [] {
+                           projets_types::Poutre_Simple();
+                           Module1::Entet->Armapo = {0, 60, 9, 20, 7, 40};
+                           for (int i = 0; i < Module1::NBPoutre; ++i) Module1::Poutre[static_cast<std::size_t>(i)]->Don[2] = 0.9;
+                         }};
   for (auto projet : projets) {
     FeuillePoutre s;
     projet();
@@ -233,6 +240,10 @@ TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
     while (!run.Termine()) run.Poutre_suivante();
     run.Ferme();
     EXPECT_EQ(dessinees, Module1::NBPoutre);
+    if (Module1::Entet->Armapo[2] == 9) {
+      EXPECT_GT(SubCalcul::Nlp, 0);
+      EXPECT_TRUE(s.Texte("9"));
+    }
     // The rows weigh by the section, the run totals by the nominal masses of the steel table.
     EXPECT_NEAR(SubCalcul::SomP / somme, 1, 2e-3);
     Bureau bureau;

@@ -87,7 +87,9 @@ TEST(Plage, OnlyTheNumbersAskedOpenOrCloseTheRange) {
       {"up to a number after a -1", {-1, 5, 7, 8}, {nullopt, 7}, {1, 2}, {0}, ""},
       {"from a span outside the domain", {5, -1, 6}, {-1, nullopt}, {2}, {1}, ""},
       {"the last before the first", {1, 2, 3}, {3, 1}, {}, {},
-       "la poutre 1, fin de la plage demandée, vient avant la poutre 3 dans le projet"},
+       "aucune poutre après la poutre 3 ne porte le numéro 1, fin de la plage demandée"},
+      {"the last number repeated before the first", {5, 3, 5, 7}, {3, 5}, {1, 2}, {}, ""},
+      {"the last number before the first and at it", {5, 3, 7}, {3, 3}, {1}, {}, ""},
       {"no span bears the first number", {1, 2, 3}, {7, nullopt}, {}, {}, "aucune poutre du projet ne porte le numéro 7"},
       {"the last number met, the first borne by none", {1, 2, 3}, {7, 2}, {}, {},
        "aucune poutre du projet ne porte le numéro 7"},
@@ -139,7 +141,8 @@ TEST(Plage, StoppedBeforeOrInsideTheRangeSaysSo) {
 // either way; every kind of range, on numbers of the project or on none of them; header values
 // at their bounds (several at once) or one beyond. The range expected runs from the first span
 // bearing its first number (or the project's first span) to the first bearing its last number
-// (or the project's last span). A header value beyond its bound refuses the whole run once,
+// at or after it (or the project's last span when no span bears it; nothing when only spans
+// before the start do). A header value beyond its bound refuses the whole run once,
 // which stands for every span: none is then drawn or named on its own.
 TEST(Plage, EverySpanOfTheRangeIsDrawnOrNamedOnceOverGeneratedProjects) {
   std::mt19937 alea(20261218);
@@ -209,14 +212,14 @@ TEST(Plage, EverySpanOfTheRangeIsDrawnOrNamedOnceOverGeneratedProjects) {
     if (tire(2) > 0) plage.Premiere = un_numero();
     if (tire(2) > 0) plage.Derniere = un_numero();
 
-    const auto place = [&](std::optional<int> n, int sans) {
+    const auto place = [&](std::optional<int> n, int sans, int depuis) {
       if (!n) return sans;
-      const auto p = std::find(numeros.begin(), numeros.end(), *n);
+      const auto p = std::find(numeros.begin() + std::max(depuis, 0), numeros.end(), *n);
       return p == numeros.end() ? -1 : static_cast<int>(p - numeros.begin());
     };
-    const int debut = place(plage.Premiere, 0);
-    int fin = place(plage.Derniere, nb - 1);
-    if (fin < 0) fin = nb - 1;
+    const int debut = place(plage.Premiere, 0, 0);
+    int fin = place(plage.Derniere, nb - 1, debut);
+    if (fin < 0 && place(plage.Derniere, nb - 1, 0) < 0) fin = nb - 1;
     std::vector<int> attendues;
     for (int i = debut; debut >= 0 && i <= fin; ++i) attendues.push_back(i);
 

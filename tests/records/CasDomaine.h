@@ -67,8 +67,10 @@ inline const Cas kCas[] = {
     {"hauteur", Champ::Hauteur, [](Projet& x, double v) { x.p.Don[2] = v; }, 1, 10, true, 10.5},
     {"appui gauche", Champ::Largeur_Appui, [](Projet& x, double v) { x.p.Don[3] = v; }, 0.3, 10, true, 11},
     {"appui droit", Champ::Largeur_Appui, [](Projet& x, double v) { x.p.Don[4] = v; }, 0, 0, true, -0.1},
-    {"dalle", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, 0.12, 10, true, 12},
-    {"dalle séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, -0.12, -10, true, -1e300},
+    // No thicker than the section's height, 0.50.
+    {"dalle", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, 0.12, 0.5, true, 0.51},
+    {"dalle séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, -0.12, -0.5, true, -1e300},
+    {"dalle épaisse", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, 0.2, 0.5, true, 12},
     {"table", Champ::Largeur_Table, [](Projet& x, double v) { x.p.Don[7] = v; }, 0.8, 20, true, 25},
     {"hauteur de calcul", Champ::Hauteur_Calcul, [](Projet& x, double v) { x.p.Don[8] = v; }, 0.45, 10, true, 11},
     {"hauteur de calcul aucune", Champ::Hauteur_Calcul,
@@ -77,8 +79,27 @@ inline const Cas kCas[] = {
        x.e.Enr_vertical = 0.01;
      },
      0, 0.05, true, 0.01},
-    {"décalage de dalle", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[10] = v; }, 0.1, -10, true, -11},
+    {"décalage de dalle", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[10] = v; }, 0.1, 0, true, -1},
+    // No more than the section's height, 0.50.
+    {"décalage de dalle, hauteur de la section", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[9] = v; }, 0.3,
+     0.5, true, 0.51},
+    // A slab of 0.20 within the height: its top no lower than 0.30.
+    {"décalage de dalle, dalle dans la hauteur",
+     Champ::Retombee_Dalle,
+     [](Projet& x, double v) {
+       x.p.Don[5] = 0.2;
+       x.p.Don[9] = v;
+     },
+     0.1, 0.3, true, 0.31},
     {"prédalle", Champ::Predalle, [](Projet& x, double v) { x.p.Don[12] = v; }, 0.05, 10, true, inf},
+    // Within its slab of 0.20.
+    {"prédalle dans la dalle",
+     Champ::Predalle,
+     [](Projet& x, double v) {
+       x.p.Don[5] = -0.2;
+       x.p.Don[11] = v;
+     },
+     0.05, 0.2, true, 0.21},
     {"part suspendue", Champ::Part_Suspendue, [](Projet& x, double v) { x.p.Don[13] = v; }, 0.5, 1, true, 1.01},
     {"charge répartie", Champ::Charge_Repartie, [](Projet& x, double v) { x.p.Q = v; }, 1, 10, true, 10.01},
     {"identiques", Champ::Nb_Identique, [](Projet& x, double v) { x.p.Nb_identique = static_cast<int>(v); }, 3, 10000, true, 10001},
@@ -109,14 +130,31 @@ inline const Cas kCas[] = {
     {"attentes, diamètre",
      Champ::Attente_Diametre,
      [](Projet& x, double v) { x.p.Attentes[1].Diam = static_cast<int>(v); },
-     12, 40, true, 7},
+     13, 50, true, 51},
     {"attentes, abscisse",
      Champ::Attente_Abscisse,
      [](Projet& x, double v) {
        x.p.Attentes[0].Diam = 10;
        x.p.Attentes[0].xd = v;
      },
-     1, 100, true, 1e9},
+     1, 5.2, true, 1e9},
+    // Within the span of 5 and its supports of 0.20 on either side.
+    {"attentes, abscisse dans l'appui",
+     Champ::Attente_Abscisse,
+     [](Projet& x, double v) {
+       x.p.Attentes[1].Diam = 10;
+       x.p.Attentes[1].xd = v;
+     },
+     -0.1, -0.2, true, -0.21},
+    {"attentes, dernière sur la poutre",
+     Champ::Attente_Espacement_Long,
+     [](Projet& x, double v) {
+       x.p.Attentes[0].Diam = 10;
+       x.p.Attentes[0].xd = 0.2;
+       x.p.Attentes[0].Nb_ex = 5;
+       x.p.Attentes[0].ex = v;
+     },
+     0.5, 1, true, 1.01},
     {"attentes, espacement",
      Champ::Attente_Espacement_Long,
      [](Projet& x, double v) {
@@ -137,7 +175,25 @@ inline const Cas kCas[] = {
        x.p.Attentes[2].Diam = 10;
        x.p.Attentes[2].yd = v;
      },
-     0.05, 10, true, 10.5},
+     0.05, 0.25, true, 10.5},
+    // On the top face, 0.25 wide, or 0.35 with a left batter of 0.10.
+    {"attentes, ordonnée sous un fruit",
+     Champ::Attente_Ordonnee,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = 0.1;
+       x.p.Attentes[2].Diam = 10;
+       x.p.Attentes[2].yd = v;
+     },
+     0, -0.1, true, -0.11},
+    {"attentes, dernière sur le dessus",
+     Champ::Attente_Espacement_Trans,
+     [](Projet& x, double v) {
+       x.p.Attentes[2].Diam = 10;
+       x.p.Attentes[2].yd = 0.05;
+       x.p.Attentes[2].Nb_ey = 2;
+       x.p.Attentes[2].ey = v;
+     },
+     0.05, 0.1, true, 0.11},
     {"attentes, espacement transversal",
      Champ::Attente_Espacement_Trans,
      [](Projet& x, double v) {
@@ -163,14 +219,34 @@ inline const Cas kCas[] = {
     {"amorce",
      Champ::Amorce_Epaisseur,
      [](Projet& x, double v) { x.p.E_amorce_beton = static_cast<int>(v); },
-     200, 10000, true, 10001},
+     200, 250, true, 251},
+    {"amorce épaisse",
+     Champ::Amorce_Epaisseur,
+     [](Projet& x, double v) { x.p.E_amorce_parpaings = static_cast<int>(v); },
+     200, 250, true, 10001},
     {"amorce, position",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
        x.p.E_amorce_parpaings = 200;
        x.p.Dg_amorce_parpaings = static_cast<int>(v);
      },
-     50, -100000, true, -2147483647 - 1},
+     50, 0, true, -2147483647 - 1},
+    // The whole wall on the top face, 250 mm wide, then widened by a batter of 0.10.
+    {"amorce, position sur le dessus",
+     Champ::Amorce_Position,
+     [](Projet& x, double v) {
+       x.p.E_amorce_beton = 200;
+       x.p.Dg_amorce_beton = static_cast<int>(v);
+     },
+     20, 50, true, 51},
+    {"amorce, position sur un dessus élargi",
+     Champ::Amorce_Position,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = 0.1;
+       x.p.E_amorce_beton = 200;
+       x.p.Dg_amorce_beton = static_cast<int>(v);
+     },
+     100, 150, true, 100000},
     {"attente transversale", Champ::Attente_Transversale,
      [](Projet& x, double v) { x.p.L_attente_At = static_cast<int>(v); }, 300, 10000, true, 10001},
     {"Fc28", Champ::Fc28, [](Projet& x, double v) { x.e.Fc28 = static_cast<int>(v); }, 30, 60, true, 61},
@@ -219,7 +295,10 @@ inline const Cas kCas[] = {
      -1000000},
     {"peau, hauteur INT_MIN", Champ::Peau_Hauteur, [](Projet& x, double v) { x.e.Armapo[1] = static_cast<int>(v); }, 60,
      1000, true, -2147483647 - 1},
-    {"peau, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[2] = static_cast<int>(v); }, 8, 40, true, 9},
+    // Outside the steel table too, as the skin dialog admits it.
+    {"peau, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[2] = static_cast<int>(v); }, 9, 50, true, 51},
+    {"épingles, diamètre", Champ::Peau_Diametre, [](Projet& x, double v) { x.e.Armapo[4] = static_cast<int>(v); }, 7, 1, true,
+     0},
     {"peau, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[3] = static_cast<int>(v); }, 20, 1,
      true, -1000000},
     {"épingles, espacement", Champ::Peau_Espacement, [](Projet& x, double v) { x.e.Armapo[5] = static_cast<int>(v); }, 20,

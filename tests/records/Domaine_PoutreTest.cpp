@@ -129,6 +129,26 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
        "Enrobage (vertical) = 0,25 m : attendu inférieur à la moitié de la hauteur, 0,25 m"},
       {"batter beyond the height", [](Projet& x) { x.p.Fruit_g = 5; }, false,
        "Fruit (gauche) = 5 m : attendu entre -0,5 et 0,5 m, la hauteur h"},
+      // Drawn far off the sheet before they were bound to the beam: a wall starter 100 m from
+      // the section, a slab a metre above it.
+      {"wall starter 100 m away", [](Projet& x) {
+         x.p.E_amorce_parpaings = 200;
+         x.p.Dg_amorce_parpaings = 100000;
+       }, false,
+       "Position d'amorce (parpaings) = 100000 mm : attendu entre 0 et 50 mm, la largeur du dessus de la poutre "
+       "moins l'épaisseur"},
+      {"wall starter wider than the beam", [](Projet& x) { x.p.E_amorce_beton = 300; }, false,
+       "Épaisseur d'amorce (béton) = 300 mm : attendu au plus 250 mm, la largeur du dessus de la poutre"},
+      {"slab a metre above", [](Projet& x) {
+         x.p.Don[6] = -0.2;
+         x.p.Don[10] = -1;
+       }, false,
+       "Décalage de dalle (droite) = -1 m : attendu entre 0 et 0,3 m, la hauteur h moins l'épaisseur de la dalle"},
+      {"slab below the beam", [](Projet& x) { x.p.Don[9] = 0.6; }, false,
+       "Décalage de dalle (gauche) = 0,6 m : attendu entre 0 et 0,5 m, la hauteur h moins l'épaisseur de la dalle"},
+      {"slab deeper than the beam", [](Projet& x) { x.p.Don[5] = 0.6; }, false,
+       "Épaisseur de dalle (gauche) = 0,6 m : attendu entre -0,5 et 0,5 m, la hauteur h"},
+      {"skin bars of 9 mm", [](Projet& x) { x.e.Armapo[2] = 9; }, false, ""},
   };
   for (const Ligne& l : lignes) {
     Projet x;

@@ -72,8 +72,8 @@ TEST_F(DialogCalculTest, WhatABeamGetsByModeAndRange) {
       {"beams and notes from 2", {true, true, false}, {2, std::nullopt}, {"Poutre 2", "Poutre 3"}, {"Poutre 2", "Poutre 3"}, 0, true, ""},
       {"notes up to 2", {false, true, false}, {std::nullopt, 2}, {}, {"Poutre 1", "Poutre 2"}, 0, false, ""},
       {"last before first", {true, false, false}, {3, 1}, {}, {}, 0, true,
-       "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée : la poutre 1, fin de la plage demandée, "
-       "vient avant la poutre 3 dans le projet."},
+       "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée : aucune poutre après la poutre 3 ne "
+       "porte le numéro 1, fin de la plage demandée."},
       {"curves from a number no beam bears", {false, false, true}, {7, std::nullopt}, {}, {}, 0, false,
        "Rien n'a été dessiné, aucune feuille n'est imprimée ni enregistrée : aucune poutre du projet ne porte le "
        "numéro 7."},

@@ -1,6 +1,10 @@
 // The skin reinforcement rule: five whole numbers, all stored or none.
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include "tests/ui/Dialogues.h"
+#include "ui/Saisie.h"
 #include "ui/DialogPeau.h"
 
 using namespace testui;
@@ -19,10 +23,11 @@ TEST_F(DialogPeauTest, OpensOnTheRuleAndStoresItTruncated) {
     EXPECT_EQ(Controle<QLineEdit>(d, Champs[0])->selectedText(), "60");
     Tape(d, Champs[0], "12.7");
     Tape(d, Champs[4], "30.9");
+    Tape(d, Champs[3], "9");  // no bar of the steel table, drawn and weighed all the same
     Touche(d, Champs[2], Qt::Key_Return);
   });
   EXPECT_EQ(vus, (std::vector<QString>{"60", "6", "25", "6", "25"}));
-  EXPECT_EQ(Module1::Entet->Armapo, (std::array<int, 6>{0, 12, 6, 25, 6, 30}));
+  EXPECT_EQ(Module1::Entet->Armapo, (std::array<int, 6>{0, 12, 6, 25, 9, 30}));
   QString vu;
   Ouvre<ui::DialogPeau>([&](QDialog& d) { vu = Texte(d, Champs[0]); });
   EXPECT_EQ(vu, "12");
@@ -57,6 +62,26 @@ TEST_F(DialogPeauTest, SeveralBadFieldsBeepOnceAndCancelWritesNothing) {
   });
   EXPECT_EQ(seam.count("beep"), 1);
   EXPECT_EQ(Module1::Entet->Armapo, (std::array<int, 6>{0, 60, 6, 25, 6, 25}));
+}
+
+TEST_F(DialogPeauTest, ARefusalShowsItsWholeReasonInsideTheWindow) {
+  for (const char* champ : {Champs[2], Champs[4], Champs[1]}) {
+    Ouvre<ui::DialogPeau>([&](QDialog& d) {
+      Tape(d, champ, "0");
+      Clique(d, "PushButton1");
+      QLabel* l = ui::Ligne_Refus(&d);
+      ASSERT_TRUE(l && l->isVisible()) << champ;
+      EXPECT_TRUE(l->text().endsWith(QString::fromUtf8("nombre entier"))) << l->text().toStdString();
+      // Every line of it within the label, and the label within the window.
+      const int largeur = QFontMetrics(l->font()).horizontalAdvance(l->text());
+      if (l->wordWrap())
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << champ;
+      else
+        EXPECT_LE(largeur, l->contentsRect().width()) << champ;
+      EXPECT_TRUE(d.rect().contains(l->geometry())) << champ;
+      d.reject();
+    });
+  }
 }
 
 }  // namespace

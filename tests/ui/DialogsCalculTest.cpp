@@ -128,6 +128,8 @@ TEST_F(DialogsCalculTest, RangeReopensWithItsNumberAndRefusesAnEmptyField) {
   SubCalcul::ZoneCalcul = 1;
   SubCalcul::Preum = -3;  // shown as its absolute value
   Ouvre<ui::DialogCalculPartiel>([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Poutres à dessiner"));
+    EXPECT_FALSE(d.windowFlags() & (Qt::FramelessWindowHint | Qt::WindowCloseButtonHint));
     EXPECT_EQ(Texte(d, "EditFieldNumero1"), "3");
     EXPECT_FALSE(Controle<QLineEdit>(d, "EditFieldNumero2")->isEnabled());
     Clique(d, "PushButton1");

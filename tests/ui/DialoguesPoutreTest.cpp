@@ -207,6 +207,7 @@ TEST_F(DialoguesPoutre, FacingBricks) {
 }
 
 TEST_F(DialoguesPoutre, SectionOptionsInMetresStoredInMillimetres) {
+  B().Don[1] = 0.3;  // room on the top face for the wall and its offset
   B().E_amorce_parpaings = 200;
   B().Dg_amorce_parpaings = 50;
   Ouvre<ui::DialogOptionsCoupe>([&](QDialog& d) {
@@ -290,16 +291,32 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       {"starter count", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldnbex(0)", "2147483647"}},
        "Nombre d'espacements entre 0 et 1000, nombre entier"},
-      {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "13"}},
-       "Diamètre des attentes parmi 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40 mm"},
+      {"starter diameter", [&](auto f) { Ouvre<ui::DialogAttentes>(f); }, {{"EditFieldDiam(1)", "51"}},
+       "Diamètre des attentes entre 1 et 50 mm, nombre entier"},
+      // Within the span of 5 m and its supports of 0.25, on the top face 0.20 wide.
+      {"starters 100 m along", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldxd(0)", "100"}},
+       "Position des attentes entre -0.250 et 5.250 m, la poutre et ses appuis"},
+      {"last starter beyond the top face", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}, {"EditFieldnbey(0)", "2"}, {"EditFieldey(0)", "0.1"}},
+       "Espacement des attentes au plus 0.075 m pour 2 espacements, la dernière attente sur le dessus de la poutre"},
       {"facing brick", [&](auto f) { Ouvre<ui::DialogPlanelles>(f); }, {{"EditField1", "80"}},
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
        "Épaisseur d'amorce entre 0 et 10 m"},
+      // On the top face of the beam, 0.20 wide: not 100 m away, nor left of it, nor wider.
+      {"wall starter 100 m away", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField2", "100"}},
+       "Position d'amorce entre 0 et 0.050 m, la largeur du dessus de la poutre moins e"},
+      {"concrete wall starter left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField3", "0.16"}, {"EditField4", "-0.01"}},
+       "Position d'amorce entre 0 et 0.040 m, la largeur du dessus de la poutre moins e"},
+      {"wall starter wider than the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "0.25"}},
+       "Épaisseur d'amorce au plus 0.200 m, la largeur du dessus de la poutre"},
   };
   for (const Cas& c : cas) {
     SetUp();
-    B().E_amorce_parpaings = 200;  // the wall starter's box ticked
+    B().E_amorce_parpaings = 150;  // the wall starters' boxes ticked
+    B().E_amorce_beton = 100;
     for (int f = 0; f < 3; ++f) B().Planelles[static_cast<std::size_t>(f)] = 5;
     const std::string avant = Fichier::Texte_Projet();
     seam.log.clear();

@@ -78,9 +78,14 @@ TEST_F(Page2Saisie, CompletionAppendsAZeroBeamCountedAtOnce) {
     ASSERT_EQ(Module1::Poutre.size(), 3u);
     EXPECT_TRUE(P(2).FlCoupe);
     EXPECT_EQ(P(2).Num[0], 0);
-    // The appended beam is the last: shown in the entry layout.
+    // The appended beam is the last: shown in the entry layout, its fields as a new
+    // project's page shows them, not its zeros.
     EXPECT_FALSE(Module1::FlCorrig);
     EXPECT_EQ(p.FinCorrection->text(), "Fin");
+    EXPECT_EQ(p.EditFieldNum(0)->text(), "");
+    EXPECT_EQ(p.EditFieldNum(1)->text(), "0");
+    EXPECT_EQ(p.EditFieldDon(0)->text(), "");
+    EXPECT_EQ(p.EditField19->text(), "1");
     Appuie(p.Supprimer_Inserer);
   });
   EXPECT_EQ(Module1::NBPoutre, 2);
@@ -269,31 +274,52 @@ TEST_F(Page2Saisie, TheSectionLeavesRoomForTwoCovers) {
   });
 }
 
-// A face leans by no more than the section is high: a larger batter, typed or held by the
-// project, is refused beside its field rather than named by the run with the beam left out.
-TEST_F(Page2Saisie, ABatterLargerThanTheSectionIsRefusedBesideItsField) {
-  for (const bool gauche : {true, false}) {
+// A face leans by no more than the section is high, and a slab's top lies within that height:
+// a value beyond, typed or held by the project, is refused beside its field rather than named
+// by the run with the beam left out.
+TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField) {
+  struct Cas {
+    const char* name;
+    QLineEdit* ui::Page2::*champ;  // or the element of EditFieldDon
+    int don;
+    const char* mauvais;
+    const char* refus;
+    const char* bon;
+    double TPoutre::*garde;  // or the element of Don
+  };
+  const Cas cases[] = {
+      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+       &TPoutre::Fruit_g},
+      {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+       &TPoutre::Fruit_d},
+      {"left slab below the beam", nullptr, 9, "0.6",
+       "Décalage de dalle entre 0 et 0.500 m, la hauteur h moins l'épaisseur de la dalle", "0.5", nullptr},
+      {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle entre -0.500 et 0.500 m, la hauteur h",
+       "-0.5", nullptr},
+      {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
+  };
+  for (const Cas& c : cases) {
     Run({Poutre(1, 0, 0)});  // 0.50 m high
     Module1::FlCorrig = true;
     seam.log.clear();
     Page([&](ui::Page2& p) {
-      QLineEdit* champ = gauche ? p.EditField20 : p.EditField21;
-      Saisit(champ, "5");
+      QLineEdit* champ = c.champ ? p.*c.champ : p.EditFieldDon(c.don);
+      Saisit(champ, c.mauvais);
       QApplication::processEvents();
       QLabel* l = ui::Ligne_Refus(&p);
-      ASSERT_NE(l, nullptr) << gauche;
-      EXPECT_TRUE(l->isVisible()) << gauche;
-      EXPECT_EQ(l->text(), QString::fromUtf8("Fruit entre -0.500 et 0.500 m, la hauteur h")) << gauche;
-      EXPECT_EQ(seam.count("beep"), 1) << gauche;
-      EXPECT_EQ(p.focusWidget(), champ) << gauche;
+      ASSERT_NE(l, nullptr) << c.name;
+      EXPECT_TRUE(l->isVisible()) << c.name;
+      EXPECT_EQ(l->text(), QString::fromUtf8(c.refus)) << c.name;
+      EXPECT_EQ(seam.count("beep"), 1) << c.name;
+      EXPECT_EQ(p.focusWidget(), champ) << c.name;
       Appuie(p.FinCorrection);
-      EXPECT_TRUE(p.isVisible()) << gauche;
-      // At the section's height, and leaning the other way, it is kept.
-      Saisit(champ, "-0.5");
+      EXPECT_TRUE(p.isVisible()) << c.name;
+      // At the section's bound, or inside it, it is kept.
+      Saisit(champ, c.bon);
       Appuie(p.FinCorrection);
-      EXPECT_FALSE(p.isVisible()) << gauche;
+      EXPECT_FALSE(p.isVisible()) << c.name;
     });
-    EXPECT_DOUBLE_EQ(gauche ? P(0).Fruit_g : P(0).Fruit_d, -0.5);
+    EXPECT_DOUBLE_EQ(c.garde ? P(0).*c.garde : P(0).Don[static_cast<std::size_t>(c.don)], std::stod(c.bon)) << c.name;
   }
   // On a new beam, a batter typed before the height waits for it.
   Module1::Poutre.assign(1, std::make_shared<TPoutre>());
@@ -326,6 +352,72 @@ TEST_F(Page2Saisie, ABatterLargerThanTheSectionIsRefusedBesideItsField) {
     Appuie(p.FinCorrection);
     EXPECT_FALSE(p.isVisible());
   });
+}
+
+// What the per-beam dialogs hold keeps fitting the beam: the page refuses, beside the field,
+// the narrower top face or the shorter span that would leave a wall starter or a starter group
+// outside it, rather than the run leaving the beam out.
+TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsField) {
+  struct Cas {
+    const char* name;
+    int don;  // the field typed
+    const char* mauvais;
+    const char* refus;  // the start of the reason
+    const char* bon;
+  };
+  const Cas cases[] = {
+      {"web narrower than the wall", 1, "0.15",
+       "Épaisseur d'amorce (parpaings) = 200 mm : attendu au plus 150 mm, la largeur du dessus de la poutre", "0.25"},
+      {"span shorter than the starters", 0, "4",
+       "Position des attentes (groupe 1) = 4.5 m : attendu entre -0.25 et 4.25 m, la poutre et ses appuis", "4.5"},
+  };
+  for (const Cas& c : cases) {
+    auto b = Poutre(1, 0, 0);  // 5 m, 0.20 wide
+    b->E_amorce_parpaings = 200;
+    b->Attentes[0].Diam = 12;
+    b->Attentes[0].xd = 4.5;
+    Run({b});
+    Module1::FlCorrig = true;
+    seam.log.clear();
+    Page([&](ui::Page2& p) {
+      Saisit(p.EditFieldDon(c.don), c.mauvais);
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible()) << c.name;
+      QLabel* l = ui::Ligne_Refus(&p);
+      ASSERT_NE(l, nullptr) << c.name;
+      EXPECT_TRUE(l->isVisible()) << c.name;
+      EXPECT_TRUE(l->text().startsWith(QString::fromUtf8(c.refus))) << c.name << ": " << l->text().toStdString();
+      EXPECT_EQ(p.focusWidget(), p.EditFieldDon(c.don)) << c.name;
+      Saisit(p.EditFieldDon(c.don), c.bon);
+      Appuie(p.FinCorrection);
+      EXPECT_FALSE(p.isVisible()) << c.name;
+    });
+    EXPECT_DOUBLE_EQ(P(0).Don[static_cast<std::size_t>(c.don)], std::stod(c.bon)) << c.name;
+  }
+}
+
+// A precast plank is the lower part of its slab: no thicker than it, and not judged without one.
+TEST_F(Page2Saisie, APlankThickerThanItsSlabIsRefusedBesideItsField) {
+  Run({Poutre(1, 0, 0)});
+  Module1::FlCorrig = true;
+  seam.log.clear();
+  Page([&](ui::Page2& p) {
+    Saisit(p.EditFieldDon(12), "0.3");  // no slab on the right yet
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 0);
+    Saisit(p.EditFieldDon(6), "0.2");
+    Saisit(p.EditFieldDon(12), "0.3");
+    QApplication::processEvents();
+    QLabel* l = ui::Ligne_Refus(&p);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QString::fromUtf8("Prédalle au plus 0.200 m, l'épaisseur de la dalle"));
+    EXPECT_EQ(p.focusWidget(), p.EditFieldDon(12));
+    Saisit(p.EditFieldDon(12), "0.05");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(P(0).Don[12], 0.05);
 }
 
 TEST_F(Page2Saisie, TextThatIsNoNumberIsRefusedBesideItsFieldAndNothingStored) {

@@ -205,6 +205,12 @@ TEST_F(RenduTest, ARefusalSaysWhyBesideItsField) {
     EXPECT_TRUE(d.rect().contains(l->geometry())) << fichier;
     EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
   }
+  // A reason wider than its window wraps inside it.
+  ui::DialogPeau peau;
+  peau.show();
+  Tape(peau, "EditFieldPeau(2)", "0");
+  Clique(peau, "PushButton1");
+  EXPECT_TRUE(peau.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / "DialogPeau-refus.png").string())));
   ui::WParaLevages w;
   w.show();
   Tape(w, "EditField5", "-1");

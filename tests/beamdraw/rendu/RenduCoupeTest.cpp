@@ -8,6 +8,7 @@
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "platform/Desktop.h"
+#include "records/Domaine_Poutre.h"
 #include "platform/TextMeasurer.h"
 #include "platform/core/TextMetrics.h"
 #include "tests/beamdraw/Coupe.h"
@@ -100,6 +101,26 @@ TEST_F(RenduCoupe, WallStartersAndStarterBars) {
   t.L_attente_At = 200;
   t.Attentes[0] = {.Diam = 12, .yd = 0.07, .ey = 0.13, .Lb = 0.3, .Lh = 0.45, .Nb_ey = 2};
   Rendu("coupe-amorces-attentes");
+}
+
+// Everything the section options and the starter bars may hold, at the bounds the beam sets:
+// a concrete wall starter against the right edge of a top face widened by a batter, starters
+// from edge to edge, a slab whose underside meets the bottom face. All of it on the sheet.
+TEST_F(RenduCoupe, WallStarterStartersAndSlabAtTheBeamsBounds) {
+  Dimensions(0.25, 0.60);
+  Lits({3});
+  SubCalcul::S1 = 2;
+  t.Fruit_g = 0.05;
+  t.E_amorce_beton = 150;
+  t.Dg_amorce_beton = 150;  // 0.30 of top face: against its right edge
+  t.Don[0] = 5;
+  t.Don[3] = t.Don[4] = 0.2;
+  t.Attentes[0] = TAttentes{12, 1, 0.2, -0.05, 0.15, 0.4, 0.6, 2, 2};  // across: -0.05 to 0.25
+  t.Don[6] = 0.20;
+  t.Don[10] = 0.40;
+  ASSERT_FALSE(Domaine::Hors_Domaine_Attentes_Amorces(t));
+  ASSERT_TRUE(Domaine::Decalage_Dalle_Admis(t.Don[10], t.Don[6], t.Don[2]));
+  Rendu("coupe-amorce-attentes-dalle-aux-bornes");
 }
 
 }  // namespace
