@@ -59,8 +59,13 @@ double Reduction_Rangee = 1;
 
 // Room kept between the page's edges, the bottom texts and the curves, points.
 constexpr double Haut_Feuille = 10, Sous_Courbes = 60, Entre_Rangees = 14;
-// The smallest fraction of the scales chosen that curves are drawn at.
-constexpr double Reduction_Min = 0.05;
+// The scale along the spans, 2 cm a metre, as its denominator.
+constexpr double Echelle_Normale = 50;
+// The smallest fraction of the vertical scales chosen that curves are drawn at: far below what
+// the domain's data need (some 5e-8 for its largest loads over 100 m at 1000 mm = 100 kNm).
+// Curves that need less come of data past the domain: left at the scales chosen, they are
+// taken off by the drawing's check, which names the data.
+constexpr double Reduction_Min = 1e-9;
 // A text keeps this clear of the curves and the axis, points.
 constexpr double Ecart_Courbes = 3;
 
@@ -72,7 +77,29 @@ struct Ligne_Texte {
   int avant;
 };
 
-std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction) {
+// A vertical scale in the words of the scales' dialog, a space before the unit as in the sheet's
+// scales, its number within half a percent of the scale drawn: one under a millimetre is turned
+// about.
+std::string Echelle_Verticale(double mm, const char* unite) {
+  using Module1::rtoa;
+  if (mm > 0 && mm < 0.995) return "1 mm = " + rtoa(100 / mm, 0) + " " + unite;
+  return rtoa(mm, mm < 9.95 ? 2 : 1) + " mm = 100 " + unite;
+}
+
+// The smallest of the usual scales past 1:50 at which `longueur` m along the span fit in
+// `largeur` points, as its denominator; 1:50 when none does (nothing to draw on).
+double Echelle_Longueurs(double longueur, double largeur) {
+  if (!(largeur > 0) || !(longueur > 0) || !(WDModule1::rex > 0)) return Echelle_Normale;
+  static const double serie[] = {1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 7.5};
+  for (double decade = 10; decade < 1e12; decade *= 10)
+    for (const double s : serie)
+      if (const double n = s * decade; n > Echelle_Normale && longueur * 100 * WDModule1::rex / n <= largeur) return n;
+  return Echelle_Normale;
+}
+
+// `echelle`: the denominator of the scale along the span; `reduction`: the fraction of the
+// vertical scales chosen that the curves are drawn at.
+std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction, double echelle) {
   using Module1::rtoa;
   std::vector<Ligne_Texte> r;
   int avant = 0;
@@ -101,11 +128,15 @@ std::vector<Ligne_Texte> Textes(const TPoutre& p, double reduction) {
   texte(Force(TGC) + "       " + Force(TDC), 17);
   texte("Tranchant réduit gauche et droit : E.L.U.", 17);
   texte(Force(TGC_R) + "       " + Force(TDC_R), 17);
-  // Curves drawn smaller than the scales chosen, so that they stay on the page: their scales,
-  // in the words of the scales' dialog, a space before the unit as in the sheet's scales.
+  // Curves drawn smaller than the scales chosen, so that they stay on the page: the scales
+  // they are drawn at.
+  const bool longueurs = echelle != Echelle_Normale;
+  if (longueurs) texte("Échelle réduite : longueurs 1/" + rtoa(echelle, 0), 17);
   if (reduction < 1) {
-    texte("Échelle réduite : moment " + rtoa(SubDessin::EchM * reduction, 1) + " mm = 100 kNm", 17);
-    texte("tranchant " + rtoa(SubDessin::EchT * reduction, 1) + " mm = 100 kN", 15);
+    texte(std::string(longueurs ? "moment " : "Échelle réduite : moment ") +
+              Echelle_Verticale(SubDessin::EchM * reduction, "kNm"),
+          longueurs ? 15 : 17);
+    texte("tranchant " + Echelle_Verticale(SubDessin::EchT * reduction, "kN"), 15);
   }
   return r;
 }
@@ -208,13 +239,14 @@ constexpr double Haut_Texte = 20;
 // their axis and `dessous` below it at those scales) in the band between the span's texts, set
 // `largeur` wide at the top of the page, and `bas`; none when they would shrink past
 // Reduction_Min.
-std::optional<std::pair<double, double>> Sous_Textes(const TPoutre& p, double largeur, double dessus,
+std::optional<std::pair<double, double>> Sous_Textes(const TPoutre& p, double echelle, double largeur, double dessus,
                                                      double dessous, double bas) {
   double r = 1;
   // Drawn smaller, the curves add their scale to the texts, which lowers the band again: a
   // few passes settle it.
   for (int k = 0; k < 4 && r >= Reduction_Min; ++k) {
-    const double haut = Boite_Bloc(Mise_En_Page(Textes(p, r), largeur), 0, Haut_Texte).y2 + Ecart_Courbes + 1;
+    const double haut =
+        Boite_Bloc(Mise_En_Page(Textes(p, r, echelle), largeur), 0, Haut_Texte).y2 + Ecart_Courbes + 1;
     const double tient = dessus + dessous > 0 ? std::min(1.0, std::max(bas - haut, 0.0) / (dessus + dessous)) : 1;
     if (tient >= r) return std::pair{haut + dessus * r, r};
     r = tient;
@@ -310,16 +342,20 @@ void Tranchant_Reduit(const Trace& t, const TPoutre& p, double pas, double sens,
 bool Dessine_Courbe(TPoutre& poutre, bool last) {
   WDessin* w = Module1::FDessinCourbe.get();
   if (!w) throw Error_Crash::NilObjectException("Module1.FDessinCourbe");
-  const double gx = 2 * WDModule1::rex;
-  if (!(gx > 0)) throw std::logic_error("WDModule1.rex");
+  const double gx_normal = 2 * WDModule1::rex;
+  if (!(gx_normal > 0)) throw std::logic_error("WDModule1.rex");
   const double H = static_cast<double>(w->Hauteur_Dessin);
+  const double W = static_cast<double>(w->Largeur_Dessin);
   const double bas = H - Sous_Courbes;
 
   // A span that does not fit after the previous ones starts a new row.
-  if (L + Porte + Apd > static_cast<double>(w->Largeur_Dessin) / gx) L = 0;
+  if (L + Porte + Apd > W / gx_normal) L = 0;
+  // One wider than the page even so is drawn alone in its row, along a smaller scale that
+  // holds it; the next span of its beam starts a row of its own.
+  const double echelle = L == 0 && Porte + Apd > W / gx_normal ? Echelle_Longueurs(Porte + Apd, W) : Echelle_Normale;
+  const double gx = echelle == Echelle_Normale ? gx_normal : 100 * WDModule1::rex / echelle;
 
-  const double colonne =
-      std::min(Porte + Apd, static_cast<double>(w->Largeur_Dessin) / gx - L) * gx;
+  const double colonne = std::min(Porte + Apd, W / gx - L) * gx;
   const double f = L * gx;
 
   // The span's curves traced about an axis at 0, at the scales chosen.
@@ -356,9 +392,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     dessous = std::max({dessous, g.y1, g.y2});
   }
   // The scale, at most the one chosen, at which the curves stay between `haut` and the bottom
-  // texts about an axis at e.
-  // Curves that would need to shrink further than Reduction_Min are not worth reading: they
-  // are left at the scales chosen, and the drawing's check takes them off and names them.
+  // texts about an axis at e; the scale chosen past Reduction_Min.
   auto reduction = [&](double e, double haut) {
     double r = 1;
     if (dessus > 0) r = std::min(r, std::max(e - haut, 0.0) / dessus);
@@ -376,7 +410,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   auto cherche = [&](double e, double r, double haut) {
     Placement::Occupation o(*w);
     for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-    return Cherche_Textes(o, *w, Textes(poutre, r), f, colonne, haut);
+    return Cherche_Textes(o, *w, Textes(poutre, r, echelle), f, colonne, haut);
   };
 
   std::optional<Place_Textes> trouve;
@@ -388,7 +422,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     bool dessous_precedente = false;
     if (w->Dim_Liste >= 1 && Bas_Page > 0) {
       const double haut = Bas_Page + Entre_Rangees;
-      const auto textes = Textes(poutre, 1);
+      const auto textes = Textes(poutre, 1, echelle);
       // The texts over the curves in the span's column, as on a page of their own; else beside.
       const double colonne_textes = Mise_En_Page(textes, colonne - 2 * Placement::Marge).hauteur;
       for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
@@ -431,9 +465,8 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       // it holds: in the span's column, or run on to the sheet's edge where the column's tall
       // block would leave the curves less than half the height.
       if (!trouve) {
-        auto dans_colonne = Sous_Textes(poutre, colonne - 2 * Placement::Marge, dessus, dessous, bas);
-        const auto large = Sous_Textes(poutre, static_cast<double>(w->Largeur_Dessin) - f - 2 * Placement::Marge,
-                                       dessus, dessous, bas);
+        auto dans_colonne = Sous_Textes(poutre, echelle, colonne - 2 * Placement::Marge, dessus, dessous, bas);
+        const auto large = Sous_Textes(poutre, echelle, W - f - 2 * Placement::Marge, dessus, dessous, bas);
         if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
         for (const auto& s : {dans_colonne, large}) {
           if (!s) continue;
@@ -471,7 +504,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     w->Add_Line(g.x1, g.y1, g.x2, g.y2, 1.0, g.couleur, false, false);
     if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
   }
-  const auto textes = Textes(poutre, r);
+  const auto textes = Textes(poutre, r, echelle);
   const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10;
   Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, f, colonne, haut_textes, trouve) + 3);
 

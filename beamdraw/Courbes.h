@@ -8,7 +8,8 @@ struct TPoutre;
 // Draws the curves of the span just analysed (its analysis left in SubCalcul), at the running
 // abscissa SubCalcul::L: its texts, axis, support moments, moment envelope, full shear (grey)
 // and reduced shear; smaller than the scales chosen, their scale among its texts, where they
-// would leave the page, the spans of a row all at one scale. The span's texts stand as one
+// would leave the page, the spans of a row all at one scale. A span wider than the page at
+// 2 cm a metre is drawn alone in its row along the largest usual scale that holds it. The span's texts stand as one
 // block beside or above its curves, where no curve crosses them: a span whose texts find no
 // such room in the row starts a row of its own, its texts at the top of a new page and its
 // curves in the band under them. `last` closes the row after this span, as the end of a beam

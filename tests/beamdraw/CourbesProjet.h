@@ -33,7 +33,8 @@ struct Run_Courbes {
 };
 
 // Runs whose texts the curves would cross: a tall block of loads over a long span, short spans
-// whose support moments rise over their narrow columns, long runs filling pages.
+// whose support moments rise over their narrow columns, long runs filling pages, spans wider
+// than the page.
 inline std::vector<Run_Courbes> Runs_Courbes() {
   return {
       {"ten-point-loads-and-trapezoids",
@@ -94,6 +95,21 @@ inline std::vector<Run_Courbes> Runs_Courbes() {
          t.Ch[1][1] = 0.15;
          t.Ch[1][2] = 0.10;
          t.Ch[1][3] = 4.5;
+       }},
+      {"a-20-m-span",
+       [] {
+         // Wider than either page at 2 cm a metre, a point load off its middle.
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 20.0, 0.40, 1.50, 0.30, 0.30, 0.030, 0.020);
+         t.Ch[1][1] = 0.10;
+         t.Ch[1][2] = 0.05;
+         t.Ch[1][3] = 6.0;
+       }},
+      {"a-100-m-span", [] { exemples::Ajoute_Travee(1, 0, 0, 100.0, 2.0, 5.0, 1.0, 1.0, 0.010, 0.005); }},
+      {"a-long-span-among-short-ones",
+       [] {
+         const double l[] = {4.0, 3.5, 30.0, 4.0, 5.0};
+         for (int i = 1; i <= 5; ++i)
+           exemples::Ajoute_Travee(i, i - 1, i == 5 ? 0 : i + 1, l[i - 1], 0.30, 0.90, 0.25, 0.25, 0.030, 0.020);
        }},
   };
 }

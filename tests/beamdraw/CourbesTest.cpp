@@ -442,3 +442,103 @@ TEST_F(CourbesTest, ASpanKeepsTheRowUnderTheTextsOfTheSpanBefore) {
   EXPECT_EQ(l[avant].calque, 0);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "");
 }
+
+namespace {
+
+// Points per MN.m of a printed moment scale, "… moment 7.5 mm = 100 kNm" or "… moment 1 mm =
+// 2500 kNm"; the scale chosen, 10 mm = 100 kNm, when none is printed.
+double Points_Par_MNm(const std::vector<Texte>& t) {
+  for (const Texte& x : t)
+    if (const auto k = x.t.find("moment "); k != std::string::npos && x.t.find(" mm = ") != std::string::npos) {
+      const std::string s = x.t.substr(k + 7);
+      const double mm = std::stod(s), kNm = std::stod(s.substr(s.find("= ") + 2));
+      return mm / kNm * 1000 * WDModule1::rex / 10;
+    }
+  return 10.0 / 100 * 1000 * WDModule1::rex / 10;
+}
+
+}  // namespace
+
+// A span wider than the page at 2 cm a metre is drawn along the largest usual scale that holds
+// it, printed with its texts: its axis ends at its length at that scale, the peak of its moment
+// under its point load at the load's printed abscissa, and that peak's depth is the maximum
+// moment P a (l - a) / l x 1.35 at the moment scale printed. Page widths 806 (landscape) and
+// 559 points (portrait); 1/50 is 56.69 points a metre.
+TEST_F(CourbesTest, ASpanWiderThanThePageIsDrawnAlongAScaleThatHoldsIt) {
+  struct Cas {
+    const char* name;
+    bool paysage;
+    double porte, a;  // span and the abscissa of its point load, m
+    int echelle;      // (porte + 0.20) m in the page's width: 1/n
+  };
+  const Cas cas[] = {
+      {"20 m, landscape", true, 20, 6, 75},     // 20.2 m needs 1/71
+      {"20 m, portrait", false, 20, 6, 125},    // 1/102.4
+      {"100 m, landscape", true, 100, 30, 400}, // 1/352.4
+      {"100 m, portrait", false, 100, 30, 750}, // 1/508.1
+  };
+  for (const Cas& c : cas) {
+    projets_types::Nouveau_Projet();
+    w.MyPSetup->setLandscape(c.paysage);
+    w.Init_Dessin();
+    TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, c.porte, 0.30, 1.0, 0.20, 0.20, 0, 0);
+    t.Ch[1][1] = 0.20;
+    t.Ch[1][3] = c.a;
+    Courbes_Projet();
+    const auto x = Textes(w);
+    EXPECT_NE(Cherche(x, "Échelle réduite : longueurs 1/" + std::to_string(c.echelle)), nullptr) << c.name;
+    const double gxr = 100 * WDModule1::rex / c.echelle;
+    const auto l = Traits(w);
+    ASSERT_GT(l.size(), 2u) << c.name;
+    EXPECT_EQ(l[0].x1, 0) << c.name;
+    EXPECT_NEAR(l[0].x2, c.porte * gxr, 1e-6) << c.name;
+    const double axe = l[0].y1;
+    const Trait* pic = &l[0];
+    for (const Trait& s : l) {
+      EXPECT_GE(std::min(s.x1, s.x2), 0) << c.name;
+      EXPECT_LE(std::max(s.x1, s.x2), w.Largeur_Dessin) << c.name;
+      EXPECT_GE(std::min(s.y1, s.y2), 0) << c.name;
+      EXPECT_LE(std::max(s.y1, s.y2), w.Hauteur_Dessin) << c.name;
+      if (s.couleur == 7 && s.y2 > pic->y2) pic = &s;
+    }
+    EXPECT_NE(Cherche(x, "G1 = 200.00   Q1 = 0.00   X = " + Module1::rtoa(c.a, 2)), nullptr) << c.name;
+    EXPECT_NEAR(pic->x2, c.a * gxr, 1e-6) << c.name;
+    const double mmax = 1.35 * 0.20 * c.a * (c.porte - c.a) / c.porte;
+    EXPECT_NEAR((pic->y2 - axe) / Points_Par_MNm(x), mmax, 0.01 * mmax) << c.name;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << c.name;
+  }
+}
+
+// A long span among short ones: the short spans keep 2 cm a metre and their rows, the long one a
+// row of its own along its own scale, and the span after it starts a new row.
+TEST_F(CourbesTest, ALongSpanAmongShortOnesHasARowOfItsOwn) {
+  exemples::Ajoute_Travee(1, 0, 2, 4.0, 0.30, 0.90, 0.25, 0.25, 0.030, 0.020);
+  exemples::Ajoute_Travee(2, 1, 3, 30.0, 0.30, 0.90, 0.25, 0.25, 0.030, 0.020);
+  exemples::Ajoute_Travee(3, 2, 0, 4.0, 0.30, 0.90, 0.25, 0.25, 0.030, 0.020);
+  SubCalcul::FlDessinCourbes = true;
+  std::vector<std::size_t> debut;  // each span's first line, its axis
+  std::vector<std::size_t> textes;
+  for (int i = 0; i < 3; ++i) {
+    debut.push_back(Traits(w).size());
+    textes.push_back(Textes(w).size());
+    Dessine_Courbe(Analyse(i), i == 2);
+  }
+  const auto l = Traits(w);
+  const auto x = Textes(w);
+  // 30.25 m in 806 points: 1/125 (1/106.4).
+  EXPECT_NEAR(l[debut[0]].x2, 4.25 * gx, 1e-9);
+  EXPECT_EQ(l[debut[1]].x1, 0);
+  EXPECT_NEAR(l[debut[1]].x2, 30.25 * 100 * WDModule1::rex / 125, 1e-9);
+  EXPECT_EQ(l[debut[2]].x1, 0);
+  EXPECT_NEAR(l[debut[2]].x2, 4 * gx, 1e-9);
+  int echelles = 0;
+  for (std::size_t k = 0; k < x.size(); ++k)
+    if (x[k].t.rfind("Échelle réduite : longueurs ", 0) == 0) {
+      ++echelles;
+      EXPECT_EQ(x[k].t, "Échelle réduite : longueurs 1/125");
+      EXPECT_GE(k, textes[1]);
+      EXPECT_LT(k, textes[2]);
+    }
+  EXPECT_EQ(echelles, 1);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "");
+}

@@ -281,16 +281,13 @@ TEST_F(DonneesExtremes, TheLongestSpanABuildingHoldsIsDrawnWhole) {
   EXPECT_GT(Module1::FDessinP->Dim_Liste, 100);
   EXPECT_GT(Module1::FDessinNC->Dim_Liste, 50);
 
-  // Its curves, at their fixed 2 cm a metre, are wider than the page: drawn whole on the page
-  // or named, never written off it.
+  // Its curves, 2 m long at 2 cm a metre, are drawn on the page too, along a smaller scale
+  // (101 m in the 806 points of a landscape page: 1/400) that they print.
   SubCalcul::L = 0;
   const Sortie c = Calcule(false, false, true);
-  if (c.refus.empty()) {
-    EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
-  } else {
-    // Its data are sound: the drawing is named, not the data.
-    EXPECT_EQ(c.refus[0], "Poutre 1, courbes : rien n'est dessiné, le tracé des courbes sortirait de la feuille.");
-  }
+  EXPECT_TRUE(c.refus.empty()) << c.refus.front();
+  EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 100);
+  EXPECT_NE(Cherche(Textes(*Module1::FDessinCourbe), "Échelle réduite : longueurs 1/400"), nullptr);
   Sain(*Module1::FDessinCourbe, "curves");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
+#include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
@@ -45,6 +46,33 @@ inline Tenue Dessine_Projet() {
     if (run.Poutre_suivante()) r.resultats.push_back(run.Dernier());
   run.Ferme();
   return r;
+}
+
+// The open project calculated with its curves chosen, as "Calculer..." runs it: the curves of
+// every span the run keeps drawn on Module1::FDessinCourbe, each checked; the reasons of the
+// spans taken off.
+inline std::vector<std::string> Dessine_Courbes_Projet() {
+  std::vector<std::string> refus;
+  SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
+  SubCalcul::FlDessinCourbes = true;
+  SubCalcul::Options_Calcul o;
+  o.DessinPoutres = false;
+  SubCalcul::CalculProjet run(o);
+  run.Demarre();
+  while (!run.Termine())
+    if (run.Poutre_suivante() && run.Dernier().Raison.empty() && run.Dernier().Dans_Plage) {
+      TPoutre& t = *Module1::Poutre[std::size_t(Module1::PoutreEditee)];
+      const bool derniere = run.Termine();
+      const std::string raison =
+          Controle::Dessine(Module1::FDessinCourbe.get(), t, "courbes", [&] { Dessine_Courbe(t, derniere); });
+      if (!raison.empty()) {
+        SubCalcul::L = 0;
+        refus.push_back(raison);
+      }
+    }
+  run.Ferme();
+  SubCalcul::FlDessinCourbes = false;
+  return refus;
 }
 
 // A continuous beam of two spans: the first, free at its left end (no support), fails its

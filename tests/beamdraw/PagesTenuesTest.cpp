@@ -101,16 +101,23 @@ TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
 }
 
 // Projects drawn over the whole domain, kept when the domain admits them: every beam whose
-// design allows it is drawn, and on its page.
+// design allows it is drawn, and on its page, and so are the curves of every span the run keeps,
+// on a landscape page and a portrait one in turn.
 TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  int dessinees = 0;
+  int dessinees = 0, avec_courbes = 0;
   Projets_Generes(20261218, 300, [&](int i) {
     Module1::FDessinP->Init_Dessin();
+    Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
+    Module1::FDessinCourbe->Init_Dessin();
     const Tenue t = Dessine_Projet();
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
+    EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << "project " << i;
     Sain(*Module1::FDessinP, "project " + std::to_string(i));
+    Sain(*Module1::FDessinCourbe, "curves of project " + std::to_string(i));
     dessinees += t.dessinees;
+    if (Module1::FDessinCourbe->Dim_Liste > 0) ++avec_courbes;
   });
+  EXPECT_GT(avec_courbes, 100);
   // The generated projects reach the drawing, not only the design's refusals.
   EXPECT_GT(dessinees, 100);
 }

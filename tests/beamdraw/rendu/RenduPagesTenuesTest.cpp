@@ -66,8 +66,12 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   Projets_Generes(20261218, 300, [&](int i) {
     Module1::FDessinP->Init_Dessin();
+    Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
+    Module1::FDessinCourbe->Init_Dessin();
     const Tenue t = Dessine_Projet();
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
+    EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << "project " << i;
     Sain(*Module1::FDessinP, "project " + std::to_string(i));
+    Sain(*Module1::FDessinCourbe, "curves of project " + std::to_string(i));
   });
 }
