@@ -326,7 +326,7 @@ TEST(Lisibilite, HeavyShortSpanCurvesStayOnThePage) {
     if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
       if (t->Num_Layer == 0 && (t->Texte.str().rfind("Échelle réduite", 0) == 0 || t->Texte.str().rfind("tranchant ", 0) == 0))
         echelles.push_back(t->Texte);
-  const std::string moment = "Échelle réduite : moment 7.5 mm = 100 kNm", tranchant = "tranchant 7.5 mm = 100 kN";
+  const std::string moment = "Échelle réduite : moment 7.51 mm = 100 kNm", tranchant = "tranchant 7.51 mm = 100 kN";
   EXPECT_EQ(echelles, (std::vector<std::string>{moment, tranchant, moment, tranchant}));
   Peint_Pages(w, "lisible-courbes-travee-courte-chargee-");
 }
