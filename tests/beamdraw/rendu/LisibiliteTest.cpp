@@ -3,6 +3,8 @@
 // the program's own text measurer; each page is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -234,8 +236,9 @@ TEST(Lisibilite, EveryBarFamily) {
 }
 
 namespace {
-// The open project's beams drawn as a run draws them, with the scales of each one's views.
-lisibilite::Echelles Dessine_Poutres() {
+// The open project's beams drawn as a run draws them, with the scales of each one's views;
+// `apres` is told of each beam once it is drawn.
+lisibilite::Echelles Dessine_Poutres(const std::function<void(TPoutre&)>& apres = {}) {
   lisibilite::Echelles echelles;
   SubCalcul::SetDisplay(nullptr);
   SubCalcul::FL_Edit_Aciers = false;
@@ -248,6 +251,7 @@ lisibilite::Echelles Dessine_Poutres() {
     Dessine_Poutre(t);
     echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
                                                SubDessin::Ecc * WDModule1::rex / 100};
+    if (apres) apres(t);
   });
   run.Demarre();
   while (!run.Termine()) run.Poutre_suivante();
@@ -279,6 +283,89 @@ TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
                                                      SubDessin::Ecc * WDModule1::rex / 100}}};
     Verifie_Cotes(*s.f, e, "every-bar-family-" + Module1::rtoa(100 * attentes, 0));
   }
+}
+
+namespace {
+// The scales a beam's footer prints, cm per metre, NaN where none is printed: as a reader takes
+// them, with either decimal separator.
+std::pair<double, double> Echelles_Imprimees(const WDessin& w, std::int64_t calque) {
+  std::pair<double, double> r{NAN, NAN};
+  const std::pair<std::string, double*> lus[] = {{"Ech. longueur élévation:", &r.first},
+                                                 {"Ech. coupe:", &r.second}};
+  for (const Objet_String* t : lisibilite::Lit_Calque(w, calque).textes)
+    for (const auto& [debut, v] : lus)
+      if (t->Texte.str().rfind(debut, 0) == 0) {
+        std::string n = t->Texte.str().substr(debut.size());
+        std::replace(n.begin(), n.end(), ',', '.');
+        *v = std::stod(n);
+      }
+  return r;
+}
+
+// The section's height as drawn, points: between the first two ticks of its vertical dimension,
+// the leftmost vertical line overrunning its top tick by 5 points with ticks 10 points wide
+// across it (those right of it give the slabs' depths). NaN when there is none.
+double Hauteur_Cotee(const WDessin& w, std::int64_t calque) {
+  const std::vector<lisibilite::Segment> traits = lisibilite::Lit_Calque(w, calque).traits;
+  double r = NAN, gauche = INFINITY;
+  for (const lisibilite::Segment& v : traits) {
+    if (std::abs(v.a.x - v.b.x) > 1e-6 || v.a.y == v.b.y) continue;
+    const double haut = std::min(v.a.y, v.b.y), bas = std::max(v.a.y, v.b.y);
+    std::vector<double> ticks;
+    for (const lisibilite::Segment& h : traits)
+      if (std::abs(h.a.y - h.b.y) < 1e-6 && std::abs(std::abs(h.a.x - h.b.x) - 10) < 0.01 &&
+          std::abs((h.a.x + h.b.x) / 2 - v.a.x) < 0.01 && h.a.y > haut && h.a.y < bas)
+        ticks.push_back(h.a.y);
+    std::sort(ticks.begin(), ticks.end());
+    if (ticks.size() >= 2 && std::abs(ticks[0] - haut - 5) < 0.01 && v.a.x < gauche)
+      gauche = v.a.x, r = ticks[1] - ticks[0];
+  }
+  return r;
+}
+
+// Each beam's printed scales read against its views: the elevation's overall dimension spans
+// the beam's length with its supports, the section's vertical one its height.
+void Verifie_Echelles(WDessin& w, const std::string& nom) {
+  int lues = 0;
+  Dessine_Poutres([&](TPoutre&) {
+    const std::int64_t calque = w.Actif_Layer;
+    const std::string ici = nom + ", calque " + std::to_string(calque);
+    const auto [ece, ecc] = Echelles_Imprimees(w, calque);
+    const double rex = WDModule1::rex;
+    std::vector<lisibilite::Chaine> chaines = lisibilite::Chaines(w, calque);
+    ASSERT_FALSE(chaines.empty()) << ici;
+    const auto& totale = *std::max_element(chaines.begin(), chaines.end(),
+                                           [](const auto& a, const auto& b) { return a.y < b.y; });
+    const double longueur = SubCalcul::Apg + SubCalcul::Porte + SubCalcul::Apd;
+    const double dessinee = (totale.traits.back() - totale.traits.front()) / (longueur * rex);
+    EXPECT_NEAR(ece, dessinee, 0.05) << ici << ": elevation drawn at " << dessinee << " cm/m";
+    const double coupe = Hauteur_Cotee(w, calque) / (SubCalcul::Ht * rex);
+    EXPECT_NEAR(ecc, coupe, 0.05) << ici << ": section drawn at " << coupe << " cm/m";
+    ++lues;
+  });
+  EXPECT_GT(lues, 0) << nom;
+}
+}  // namespace
+
+// Long beams and tall starter bars draw their views at scales of a tenth (1.3 cm/m): the sheet
+// prints the scale each view is drawn at, not its whole part.
+TEST(Lisibilite, PrintedScalesAreTheScalesDrawn) {
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"}) {
+    Pages s;
+    Pages::Lit(std::string(nom) + ".CRVN");
+    Verifie_Echelles(*s.f, nom);
+  }
+  for (const Cas& c : Poutres_Generees()) {
+    Pages s;
+    c.projet();
+    Verifie_Echelles(*s.f, c.name);
+  }
+  // Starter bars 1.5 m tall count in the section's height: drawn at 3.6 cm/m.
+  Pages s;
+  projets_types::Nouveau_Projet();
+  TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 6.0, 0.25, 0.70, 0.25, 0.30, 0.03, 0.02);
+  t.Attentes[0] = {10, 1, 0.2, 0.05, 0.1, 0.4, 1.5, 3, 1};
+  Verifie_Echelles(*s.f, "tall-starter-bars");
 }
 
 // A span as wide as the sheet leaves too little room beside its supports for a long name: it
