@@ -215,6 +215,29 @@ std::vector<Cas> Poutres_Generees() {
          projets_types::Nouveau_Projet();
          exemples::Ajoute_Run_Genere(20);
        }},
+      {"ten-point-loads",
+       [] {
+         // Ten point loads and two trapezoidal loads: the first span's top bars and bar starts
+         // end close together under its right support.
+         projets_types::Nouveau_Projet();
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 2, 6.0, 0.25, 0.60, 0.20, 0.25, 0.020, 0.010, "P0", "P1");
+         for (int i = 1; i <= 10; ++i) {
+           t.Ch[i][1] = 0.004 + 0.001 * (i % 3), t.Ch[i][2] = 0.003;
+           t.Ch[i][3] = 0.55 * i - 0.05;
+         }
+         t.ChTrapeze[1] = {0.3, 2.2, 0.004, 0.012, 0.002, 0.006};
+         t.ChTrapeze[2] = {3.4, 2.4, 0.010, 0.003, 0.005, 0.002};
+         exemples::Ajoute_Travee(2, 1, 0, 4.2, 0.25, 0.60, 0.25, 0.20, 0.020, 0.010, "P1", "P2");
+       }},
+      {"party-wall-short-span",
+       [] {
+         // A long support name beside a short span's dimensions.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 2.28, 0.25, 0.50, 0.30, 0.25, 0.020, 0.010,
+                                 "Mur mitoyen existant en moellons", "P1");
+         exemples::Ajoute_Travee(2, 1, 0, 5.6, 0.25, 0.50, 0.25, 0.30, 0.020, 0.010, "P1",
+                                 "Mur mitoyen existant en moellons");
+       }},
   };
 }
 }  // namespace
