@@ -101,6 +101,37 @@ TEST(Lisibilite, Samples) {
   }
 }
 
+// A line through a value's digits is a fault however near their baseline it runs (1.75 points
+// above it passed a half-point tolerance of the font's box); one clear of their ink is not,
+// however near. The real measurer's glyphs: digits ink from their baseline to about 8.6 points
+// above it at size 12, not to the font's ascent.
+TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) {
+  struct Cas {
+    const char* name;
+    double y;  // of a horizontal line under the text "76" set on the baseline 300
+    int defauts;
+  } cases[] = {
+      {"1.75 above the baseline", 298.25, 1},
+      {"a hair above the baseline", 299.8, 1},
+      {"through the top of the digits", 292, 1},
+      {"a point under the baseline", 301, 0},
+      {"above the digits, within the font's ascent", 290.5, 0},
+  };
+  for (const Cas& c : cases) {
+    Pages s;
+    s.f->Add_String("76", 100, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    s.f->Add_Line(90, c.y, 130, c.y, 0.25, 7, false, false);
+    EXPECT_EQ(lisibilite::Defauts(*s.f).size(), std::size_t(c.defauts)) << c.name;
+  }
+  // Two texts whose glyphs overlap by a fraction of a point; one line apart, they do not.
+  for (const auto& [y, defauts] : {std::pair{291.0, 1u}, std::pair{288.0, 0u}}) {
+    Pages s;
+    s.f->Add_String("76", 100, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    s.f->Add_String("10", 104, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    EXPECT_EQ(lisibilite::Defauts(*s.f).size(), defauts) << y;
+  }
+}
+
 namespace {
 struct Cas {
   const char* name;
