@@ -149,12 +149,21 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
     const double demi = dy * espacement * E / 2;
     const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
+    const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
     for (double y : cote)
-      for (double d : {0., 2., -2., 4., -4., 6., -6.})
+      for (double d : decalages)
         if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
-    for (double d : {0., 4., 8., 12., 18., 24., 32., 40.})
-      for (double y : cote) a.candidats.push_back({curseur - 5 + d, y});
-    for (double y : cote) a.candidats.push_back({curseur - 12, y});
+    // Where those are taken, lifted off the line with a leader to its group's middle: set
+    // beside its group, it would stand over the next group's ticks and read as their spacing.
+    // Over its group first, then to one side, the leader slanting back to it.
+    a.leve = a.candidats.size();
+    a.attache = {curseur + demi, yB + 79};
+    const double rangs[] = {yB + 58, yB + 46, yB + 34};
+    for (double y : rangs)
+      for (double d : decalages)
+        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+    for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
+      for (double y : rangs) a.candidats.push_back({centre + d, y});
     Pose(w, std::move(a));
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;

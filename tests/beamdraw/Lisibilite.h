@@ -225,6 +225,13 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
           return b.x1 >= k.x1 - 0.5 && b.x2 <= k.x2 + 0.5 && b.y1 >= k.y1 - 0.5 && b.y2 <= k.y2 + 0.5;
         }))
       continue;  // a bar's mark
+    // A stirrup group's label ("7", "4x15"): its value is the spacing.
+    const std::string& t = s->Texte;
+    const auto x = t.find('x');
+    const std::string pas = x == std::string::npos ? t : t.substr(x + 1);
+    const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
+      return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
+    }) && std::count(t.begin(), t.end(), 'x') <= 1;
     // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks.
     for (const Chaine& k : chaines) {
       for (const Segment& t : traits)
@@ -234,17 +241,12 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
             c.chaine = &k;
             c.levee = true;
             c.intervalle = int(std::upper_bound(k.traits.begin(), k.traits.end(), a.x) - k.traits.begin()) - 1;
+            if (forme) c.valeur = std::stod(pas), c.decimales = 0;
           }
     }
-    // A stirrup group's label, 10 points above its chain or 20 below ("7", "4x15"): its value
-    // the spacing, read in the interval under the middle of its ink.
+    // A stirrup group's label, 10 points above its chain or 20 below: read in the interval
+    // under the middle of its ink.
     if (!c.levee) {
-      const std::string& t = s->Texte;
-      const auto x = t.find('x');
-      const std::string pas = x == std::string::npos ? t : t.substr(x + 1);
-      const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
-        return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
-      }) && std::count(t.begin(), t.end(), 'x') <= 1;
       const double milieu = (b.x1 + b.x2) / 2;
       for (const Chaine& k : chaines) {
         const double y = s->LPoints[1].y;

@@ -126,6 +126,27 @@ TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
   }
 }
 
+// Groups narrower than their labels at 2 cm/m (a 2x11 group is 12.5 points wide): when the
+// places centred on a group are taken, its label stays over its own group, lifted with a leader
+// if need be, never over the next one ("2x11" over a 13 cm space, "10" inside a 20 cm one).
+TEST(CotationElevation, ACrowdedStirrupLabelStaysOverItsOwnGroup) {
+  for (const char* espact : {"7-2x11-13-10-20-2x11-13-10-20-2x11-13-10-20-3x25-",
+                             "5-2x9-12-2x11-13-10-2x11-13-10-2x9-12-4x15-", "6-4x9-3x11-13-2x15-20-25-3x30-"}) {
+    FeuillePoutre s;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+    const double E = 2 * 72 / 2.54;
+    Place(E, 4, 0.2, 0.2);
+    SubCalcul::Nli = 1;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 2) = -0.2;
+    SubCalcul::Espact = espact;
+    CotationElevation(p, *s.f, true);
+    const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
+    EXPECT_EQ(lisibilite::Liste(l.defauts), "") << espact;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << espact;
+  }
+}
+
 TEST(CotationElevation, BarStartsChainedInTheSpanAndAboveInTheSupport) {
   FeuillePoutre s;
   TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
