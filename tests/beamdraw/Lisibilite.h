@@ -232,12 +232,14 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
     const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
       return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
     }) && std::count(t.begin(), t.end(), 'x') <= 1;
-    // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks.
+    // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks, or
+    // dropped: from its upper edge to 1 point under the chain.
     for (const Chaine& k : chaines) {
       for (const Segment& t : traits)
         for (const auto& [d, a] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}})
-          if (std::abs(d.y - (b.y2 + 1)) < 0.05 && d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 &&
-              std::abs(a.y - (k.y - 1)) < 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
+          if (((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
+               (std::abs(d.y - (b.y1 - 1)) < 0.05 && std::abs(a.y - (k.y + 1)) < 0.05)) &&
+              d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
             c.chaine = &k;
             c.levee = true;
             c.intervalle = int(std::upper_bound(k.traits.begin(), k.traits.end(), a.x) - k.traits.begin()) - 1;

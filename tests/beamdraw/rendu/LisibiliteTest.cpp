@@ -258,6 +258,7 @@ std::vector<Cas> Poutres_Generees() {
          }
          t.ChTrapeze[1] = {0.3, 2.2, 0.004, 0.012, 0.002, 0.006};
          t.ChTrapeze[2] = {3.4, 2.4, 0.010, 0.003, 0.005, 0.002};
+         t.Decompose_ChTrapeze();
          exemples::Ajoute_Travee(2, 1, 0, 4.2, 0.25, 0.60, 0.25, 0.20, 0.020, 0.010, "P1", "P2");
        }},
       {"party-wall-short-span",
