@@ -36,7 +36,10 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
     Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
   }
-  const std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  // Between skin bars a few points apart, up or down by half a line as well.
+  for (double dx : {6., 12., 24., 36.})
+    for (double dy : {-6., 6., -18., 18.}) a_cote.push_back({dx, dy});
   if (Ang > 0 && Ang < 0.4) Texte_Degage(w, "67,5°", xc + 30, ym, a_cote);
   if (Ang > 0.4 && Ang < 0.8) Texte_Degage(w, "45°", xc + 30, ym, a_cote);
   if (Ang != 0) {
