@@ -138,7 +138,8 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
 // it gives that interval; beyond a chain's end tick, the end interval next to it; lifted above the
 // line, the interval its leader ends in. Chains are found from the ink alone: horizontal lines
 // carrying ticks (10 points, centred on them), joined where they meet at one level; values are
-// the numbers whose baseline stands 3 points above such a line, or whose leader ends 1 point above.
+// the numbers whose baseline stands 3 points above such a line (5 under the section), or whose
+// leader ends a point above it or under it.
 
 struct Chaine {
   double y = 0, x1 = 0, x2 = 0;
@@ -263,10 +264,11 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
       }
     }
     if (!c.levee) {
-      // On a line: the nearest chain whose line it stands 3 points above.
+      // On a line: the nearest chain whose line it stands 3 points above (5 in the section).
       double mieux = 60;
       for (const Chaine& k : chaines) {
-        if (std::abs(s->LPoints[1].y - (k.y - 3)) > 0.5) continue;
+        const double au_dessus = k.y - s->LPoints[1].y;
+        if (std::abs(au_dessus - 3) > 0.5 && std::abs(au_dessus - 5) > 0.5) continue;
         const double d = std::max({0.0, k.traits.front() - b.x2, b.x1 - k.traits.back()});
         if (d < mieux) mieux = d, c.chaine = &k;
       }
