@@ -180,10 +180,20 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double sens = alignement == 2 ? -1 : 1;
     // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
     // it has none, the arrow stands beside the number, on the side of the span it points to.
+    // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
+    // as a length of the chain.
+    const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
     auto rangs = [&] {
-      for (int k = 0; k <= 20; ++k) {
-        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
-        for (double d : {0., 6., 12., 18., 24., 36., 48.}) a.candidats.push_back({x + sens * d, ym + dy});
+      for (const bool libre : {true, false}) {
+        const std::size_t avant = a.candidats.size();
+        for (int k = 0; k <= 20; ++k) {
+          const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
+          for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
+            const double xc = x + sens * d;
+            if (!libre || !Sur_Ligne_De_Cote(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
+          }
+        }
+        if (a.candidats.size() > avant) break;
       }
     };
     rangs();

@@ -138,6 +138,14 @@ void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
   Pose(w, std::move(a));
 }
 
+bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
+  // Beyond a chain's end a value stands 7 points out and may run some 30 points further.
+  constexpr double Au_Dela = 40;
+  return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
+    return std::abs(y - (c.y - 3)) < 3 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela;
+  });
+}
+
 void Pose_Textes(WDessin& w) {
   Transmet();
   Attente.Pose(w);

@@ -261,6 +261,15 @@ std::vector<Cas> Poutres_Generees() {
          t.Decompose_ChTrapeze();
          exemples::Ajoute_Travee(2, 1, 0, 4.2, 0.25, 0.60, 0.25, 0.20, 0.020, 0.010, "P1", "P2");
        }},
+      {"deep-short-middle-span",
+       [] {
+         // A short span 1.2 m deep: the previous span's top-bar chain ends at mid-height, where
+         // the neighbour's number stood on its line and read as one of its lengths.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 1.6, 0.25, 1.20, 0.20, 0.25, 0.030, 0.015, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 1.2, 0.25, 1.20, 0.25, 0.20, 0.030, 0.015, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 5.0, 0.25, 1.20, 0.20, 0.25, 0.030, 0.015, "P3", "P4");
+       }},
       {"party-wall-short-span",
        [] {
          // A long support name beside a short span's dimensions.
