@@ -201,6 +201,8 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
     a.decalages_autrement.push_back({-sens * cote, 0});
     rangs();
+    // Skin bars closer than a line of text leave no row inside the beam: over its top face.
+    for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
     Pose(w, std::move(a));
   };
   if (t.Num[1] != 0) fleche(Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);

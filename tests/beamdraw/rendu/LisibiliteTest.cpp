@@ -270,6 +270,15 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(2, 1, 3, 1.2, 0.25, 1.20, 0.25, 0.20, 0.030, 0.015, "P2", "P3");
          exemples::Ajoute_Travee(3, 2, 0, 5.0, 0.25, 1.20, 0.20, 0.25, 0.030, 0.015, "P3", "P4");
        }},
+      {"deep-spans-with-skin-bars",
+       [] {
+         // 1.3 m deep: skin bars closer than a line of text, through the neighbours' numbers.
+         projets_types::Nouveau_Projet();
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 2, 8.0, 0.25, 1.30, 0.20, 0.25, 0.020, 0.010, "P1", "P2");
+         for (int i = 1; i <= 6; ++i) t.Ch[i][1] = 0.01, t.Ch[i][2] = 0.005, t.Ch[i][3] = 8.0 * i / 7;
+         exemples::Ajoute_Travee(2, 1, 3, 9.0, 0.25, 1.30, 0.25, 0.20, 0.020, 0.010, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 3.0, 0.25, 1.30, 0.20, 0.25, 0.020, 0.010, "P3", "P4");
+       }},
       {"party-wall-short-span",
        [] {
          // A long support name beside a short span's dimensions.
