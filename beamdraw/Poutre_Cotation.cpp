@@ -1,7 +1,9 @@
 // The dimensions of the elevation: overall line, bar-start chains, stirrup spacings.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "beamdraw/Poutre_Elevation.h"
@@ -77,21 +79,32 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   Cote_horizontal(w, Xd + (Apg + std::min(s0, 0.0)) * E, yB + 50, 0, 100, std::abs(s0), true, true,
                   true);
   double atteint = std::max(s0, 0.0);
+  // The other starts, on the line above: those in the support and those in the span short of
+  // where the chain has reached. Dimensioned each from the inner face they would nest, the
+  // longer one's value standing over the shorter one's ticks and reading as an interval it is
+  // not: they form a chain of their own through the face, each value between its own ticks.
+  std::vector<double> dessus;
   for (int i = 1; i < SubCalcul::Nli; ++i) {
     const double s = AI(i, 2);
     if (s > atteint) {
       Cote_horizontal(w, Xd + (Apg + atteint) * E, yB + 50, 0, 100, s - atteint, false, true,
                       true);
       atteint = s;
-    } else if (s > 0 && s < atteint && s != s0) {
-      // Starting in the span short of where the chain has reached: from the inner face, on the
-      // line above.
-      Cote_horizontal(w, Xd + Apg * E, yB + 30, 0, 100, s, true, true, true);
-    } else if (s <= 0 && s != s0) {
-      Cote_horizontal(w, std::round(Xd + (Apg + s) * E), yB + 30, 0, 100, std::abs(s), true, true,
-                      true);
+    } else if (s != s0 && s < atteint) {
+      dessus.push_back(s);
     }
     platform::services().processPendingEvents();
+  }
+  if (!dessus.empty()) {
+    std::vector<double> t = dessus;
+    t.push_back(0);
+    std::sort(t.begin(), t.end());
+    t.erase(std::unique(t.begin(), t.end()), t.end());
+    // The farthest start in the support at a whole point, as a lone one always was; the other
+    // ticks at their lengths from it.
+    const double x0 = t[0] < 0 ? std::round(Xd + (Apg + t[0]) * E) : Xd + Apg * E;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k)
+      Cote_horizontal(w, x0 + (t[k] - t[0]) * E, yB + 30, 0, 100, t[k + 1] - t[k], k == 0, true, true);
   }
 
   // The stirrup spacings, group by group from the left support; labels above and below the
@@ -136,12 +149,21 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
     const double demi = dy * espacement * E / 2;
     const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
+    const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
     for (double y : cote)
-      for (double d : {0., 2., -2., 4., -4., 6., -6.})
+      for (double d : decalages)
         if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
-    for (double d : {0., 4., 8., 12., 18., 24., 32., 40.})
-      for (double y : cote) a.candidats.push_back({curseur - 5 + d, y});
-    for (double y : cote) a.candidats.push_back({curseur - 12, y});
+    // Where those are taken, lifted off the line with a leader to its group's middle: set
+    // beside its group, it would stand over the next group's ticks and read as their spacing.
+    // Over its group first, then to one side, the leader slanting back to it.
+    a.leve = a.candidats.size();
+    a.attache = {curseur + demi, yB + 79};
+    const double rangs[] = {yB + 58, yB + 46, yB + 34};
+    for (double y : rangs)
+      for (double d : decalages)
+        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+    for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
+      for (double y : rangs) a.candidats.push_back({centre + d, y});
     Pose(w, std::move(a));
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;

@@ -165,21 +165,23 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   Trait(w, x0, yb + 30, x0, yb + 40, Plume_Cote);
   Trait(w, x0 + Lc, yb + 30, x0 + Lc, yb + 40, Plume_Cote);
 
-  // Batters and facing bricks, each measured from the web's face.
-  if (t.Fruit_g > 0) {
-    Texte(w, Texte_Centimetres(t.Fruit_g), x0 - 3 - t.Fruit_g * E, yb + 30, 2);
-    Trait(w, x0 - t.Fruit_g * E, yb + 30, x0 - t.Fruit_g * E, yb + 40, Plume_Cote);
-  }
-  if (t.Fruit_d > 0) {
-    Texte(w, Texte_Centimetres(t.Fruit_d), x0 + Lc + 3 + t.Fruit_d * E, yb + 30);
-    Trait(w, x0 + Lc + t.Fruit_d * E, yb + 30, x0 + Lc + t.Fruit_d * E, yb + 40, Plume_Cote);
-  }
-  if (t.Planelles[0] > 0) {
-    Texte(w, Module1::rtoa(t.Planelles[0], 0), x0 - 3 - pG, yb + 30, 2);
-    Trait(w, x0 - pG, yb + 30, x0 - pG, yb + 40, Plume_Cote);
-  }
-  if (t.Planelles[2] > 0) {
-    Texte(w, Module1::rtoa(t.Planelles[2], 0), x0 + Lc + 3 + pD, yb + 30);
-    Trait(w, x0 + Lc + pD, yb + 30, x0 + Lc + pD, yb + 40, Plume_Cote);
-  }
+  // Batters and facing bricks, each measured from the web's face. Where a side has both, the
+  // wider one is dimensioned on a line of its own 15 points lower, from the face: beside the
+  // narrower one's tick its value would read as the length between the two ticks.
+  const double fG = t.Fruit_g * E, fD = t.Fruit_d * E;
+  const bool deux_g = t.Fruit_g > 0 && t.Planelles[0] > 0, deux_d = t.Fruit_d > 0 && t.Planelles[2] > 0;
+  // A side's dimension of width l from the face, its value beside its outer tick; on the lower
+  // line it gets the line and the face's tick as well.
+  auto cote = [&](const std::string& texte, double l, bool droite, bool a_part) {
+    const double y = yb + (a_part ? 50 : 35), face = droite ? x0 + Lc : x0, s = droite ? 1 : -1;
+    Texte(w, texte, face + s * (3 + l), y - 5, droite ? 0 : 2);
+    Trait(w, face + s * l, y - 5, face + s * l, y + 5, Plume_Cote);
+    if (!a_part) return;
+    Trait(w, face + s * (l + 5), y, face - s * 5, y, Plume_Cote);
+    Trait(w, face, y - 5, face, y + 5, Plume_Cote);
+  };
+  if (t.Fruit_g > 0) cote(Texte_Centimetres(t.Fruit_g), fG, false, deux_g && fG > pG);
+  if (t.Fruit_d > 0) cote(Texte_Centimetres(t.Fruit_d), fD, true, deux_d && fD > pD);
+  if (t.Planelles[0] > 0) cote(Module1::rtoa(t.Planelles[0], 0), pG, false, deux_g && !(fG > pG));
+  if (t.Planelles[2] > 0) cote(Module1::rtoa(t.Planelles[2], 0), pD, true, deux_d && !(fD > pD));
 }

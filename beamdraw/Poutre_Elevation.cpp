@@ -250,10 +250,20 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double sens = alignement == 2 ? -1 : 1;
     // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
     // it has none, the arrow stands beside the number, on the side of the span it points to.
+    // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
+    // as a length of the chain.
+    const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
     auto rangs = [&] {
-      for (int k = 0; k <= 20; ++k) {
-        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
-        for (double d : {0., 6., 12., 18., 24., 36., 48.}) a.candidats.push_back({x + sens * d, ym + dy});
+      for (const bool libre : {true, false}) {
+        const std::size_t avant = a.candidats.size();
+        for (int k = 0; k <= 20; ++k) {
+          const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
+          for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
+            const double xc = x + sens * d;
+            if (!libre || !Sur_Ligne_De_Cote(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
+          }
+        }
+        if (a.candidats.size() > avant) break;
       }
     };
     rangs();
@@ -261,6 +271,8 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
     a.decalages_autrement.push_back({-sens * cote, 0});
     rangs();
+    // Skin bars closer than a line of text leave no row inside the beam: over its top face.
+    for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
     Pose(w, std::move(a));
   };
   if (t.Num[1] != 0) fleche(Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);

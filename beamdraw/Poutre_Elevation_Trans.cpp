@@ -1,6 +1,7 @@
 // Stirrups, skin bars, strut bars and boat bars in elevation.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beamdraw/Elevation_Commun.h"
 #include "beamdraw/Nomenclature_Barres.h"
@@ -35,7 +36,10 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
     Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
   }
-  const std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  // Between skin bars a few points apart, up or down by half a line as well.
+  for (double dx : {6., 12., 24., 36.})
+    for (double dy : {-6., 6., -18., 18.}) a_cote.push_back({dx, dy});
   if (Ang > 0 && Ang < 0.4) Texte_Degage(w, "67,5°", xc + 30, ym, a_cote);
   if (Ang > 0.4 && Ang < 0.8) Texte_Degage(w, "45°", xc + 30, ym, a_cote);
   if (Ang != 0) {
@@ -67,6 +71,19 @@ void Elevation_Acier_Peau(TPoutre& t, WDessin& w) {
   }
 }
 
+namespace {
+// Where a strut bar's height value may stand beside its vertical dimension, away from the beam
+// (sens -1 at the left end): close by first, then further out, where the top bars' chains over
+// the neighbouring span leave room.
+std::vector<Point> Ecarts_Cote_Bielle(double sens) {
+  std::vector<Point> r = {{0, 6}, {-6, 6}, {-12, 0}, {-12, 12}, {0, 14}};
+  for (Point& p : r) p.x *= -sens;
+  for (double dx : {6., 12., 18., 24.})
+    for (double dy : {0., 6., 12., -6.}) r.push_back({sens * dx, dy});
+  return r;
+}
+}  // namespace
+
 void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   using namespace SubDessin;
   const double V = Echelle_Verticale(), D9 = 0.9 * SubCalcul::D, Enro = SubCalcul::Enro;
@@ -83,7 +100,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
     if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
-    Texte_Degage(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12, {{0, 6}, {-6, 6}, {-12, 0}, {-12, 12}, {0, 14}});
+    Texte_Degage(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12, Ecarts_Cote_Bielle(-1));
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
   const double xR = Xd + Ld;
@@ -98,7 +115,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
     if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
-    Texte_Degage(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12, {{0, 6}, {6, 6}, {12, 0}, {12, 12}, {0, 14}});
+    Texte_Degage(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12, Ecarts_Cote_Bielle(1));
   }
 }
 

@@ -82,11 +82,19 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
     if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
   }
-  // Lifted above the line, over its own ticks, its leader ending between them.
+  // Lifted above the line, over its own ticks, its leader ending between them; where the
+  // dimensions above leave no room, further aside, or dropped under the line, the leader then
+  // ending just under it.
   a.leve = a.candidats.size();
   a.attache = {milieu, c.y - 1};
   for (double h : {14., 26., 38.})
     for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  for (double h : {14., 26., 38.})
+    for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  a.dessous = a.candidats.size();
+  a.attache_dessous = {milieu, c.y + 1};
+  for (double h : {14., 26.})
+    for (double d : {0., l, -l, 2 * l, -2 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y + 9 + h});
   return a;
 }
 
@@ -128,6 +136,14 @@ void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
   a.candidats.push_back({x, y});
   for (const Point& e : ecarts) a.candidats.push_back({x + e.x, y + e.y});
   Pose(w, std::move(a));
+}
+
+bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
+  // Beyond a chain's end a value stands 7 points out and may run some 30 points further.
+  constexpr double Au_Dela = 40;
+  return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
+    return std::abs(y - (c.y - 3)) < 3 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela;
+  });
 }
 
 void Pose_Textes(WDessin& w) {

@@ -71,6 +71,10 @@ void Pose(WDessin& w, Placement::A_Poser a);
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts);
 void Pose_Textes(WDessin& w);
+// Whether a text whose ink runs from x1 to x2 with its baseline at y would stand where a value
+// of one of the view's dimensions held back is read (3 points above its line, along it or just
+// beyond its ends), and so read as one of its lengths.
+bool Sur_Ligne_De_Cote(double x1, double x2, double y);
 // Starts an elevation's texts afresh: nothing held back, the first dimension value tried on
 // its right, so that what a preview or an interrupted drawing left does not move them.
 void Debut_Textes();

@@ -232,11 +232,17 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
                " m2)",
         xo + 240, yo);
   yo += dy;
+  // The scales step by 0.1 cm/m from 2 and 5: written as drawn, with their tenth when they have
+  // one (a whole scale read 1 under a view drawn at 1.3 misleads whoever measures the sheet).
+  auto echelle = [](double e) {
+    const double dixiemes = std::round(10 * e);
+    return Module1::rtoa(dixiemes / 10, std::fmod(dixiemes, 10) == 0 ? 0 : 1);
+  };
   if (ece > 0) {
-    Texte(w, "Ech. longueur élévation:  " + Module1::rtoa(ece, 0) + " cm/m", xo, yo);
+    Texte(w, "Ech. longueur élévation:  " + echelle(ece) + " cm/m", xo, yo);
     xo += 240;
   }
-  Texte(w, "Ech. coupe: " + Module1::rtoa(ecc, 0) + " cm/m", xo, yo);
+  Texte(w, "Ech. coupe: " + echelle(ecc) + " cm/m", xo, yo);
 }
 
 void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string& texte2, int dx1,

@@ -179,6 +179,12 @@ double TextMeasurer::width(const std::string& text) {
 double TextMeasurer::ascent() { return police().ascent; }
 double TextMeasurer::lineHeight() { return police().lineHeight; }
 
+TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
+  if (text.empty()) return {};
+  const QRectF r = police().metrics.tightBoundingRect(QString::fromStdString(text));
+  return {r.top(), r.bottom()};
+}
+
 void TextMeasurer::clearCache() {
   courante_ = nullptr;
   recentes_ = {};

@@ -33,6 +33,8 @@ class TextMeasurer : public TextMetrics {
   double width(const std::string& text) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
+  // The glyphs' own bounds, as the picture's painter inks them.
+  Ink ink(const std::string& text) override;
 
   // Forgets every measure kept. Called when the application's fonts change (a font installed
   // or removed can change what a name resolves to); callers that change fonts otherwise call

@@ -511,8 +511,8 @@ void Differes::Pose(WDessin& w) {
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for.
-  auto attache = [](const A_Poser& t, const Boite& b) {
-    const Point a = t.attache;
+  auto attache = [](const A_Poser& t, const Boite& b, std::size_t k) {
+    const Point a = k >= t.dessous ? t.attache_dessous : t.attache;
     return std::pair<Point, Point>{{std::clamp(a.x, b.x1, b.x2), a.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, a};
   };
   for (const std::size_t i : ordre) {
@@ -523,7 +523,7 @@ void Differes::Pose(WDessin& w) {
       const Boite b = boite(i, k);
       int g = gene(i, b);
       if (k >= t.leve) {
-        const auto [d, a] = attache(t, b);
+        const auto [d, a] = attache(t, b, k);
         g += o.Gene_Trait(d, a);
       }
       if (choisi == SIZE_MAX || g < moindre) choisi = k, moindre = g;
@@ -549,7 +549,7 @@ void Differes::Pose(WDessin& w) {
     }
     o.Ajoute(b);
     if (choisi >= t.leve) {
-      const auto [debut, a] = attache(t, b);
+      const auto [debut, a] = attache(t, b, choisi);
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
       o.Ajoute_Trait(debut, a);
     }

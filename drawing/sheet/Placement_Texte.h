@@ -169,6 +169,10 @@ struct A_Poser {
   // gets a thin leader to `attache`.
   std::size_t leve = SIZE_MAX;
   Point attache;
+  // Lifted candidates from index `dessous` on stand on the other side of what the text stands
+  // for: their leader ends at `attache_dessous` instead.
+  std::size_t dessous = SIZE_MAX;
+  Point attache_dessous;
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {

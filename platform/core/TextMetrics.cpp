@@ -18,6 +18,13 @@ double ApproximateTextMetrics::width(const std::string& text) {
   return chars * size_ * (bold_ ? 0.55 : 0.5);
 }
 
+TextMetrics::Ink TextMetrics::ink(const std::string&) { return {-ascent(), 0}; }
+
+TextMetrics::Ink ApproximateTextMetrics::ink(const std::string& text) {
+  const bool descend = text.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;
+  return {-ascent(), descend ? 0.2 * size_ : 0};
+}
+
 TextMetrics& textMetrics() {
   static ApproximateTextMetrics fallback;
   return installed ? *installed : fallback;

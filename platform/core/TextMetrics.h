@@ -15,6 +15,13 @@ class TextMetrics {
   virtual double width(const std::string& text) = 0;
   virtual double ascent() = 0;
   virtual double lineHeight() = 0;  // ascent, descent and leading
+  // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest
+  // ink, `bottom` for the lowest (0 without descenders). Narrower than the font's ascent, which
+  // keeps room for accents: a line between the two is clear of the letters, one within is not.
+  struct Ink {
+    double top = 0, bottom = 0;
+  };
+  virtual Ink ink(const std::string& text);
 };
 
 // Every character half the size wide (bold 0.55), ascent 0.75 of the size, line 1.15 of it;
@@ -26,6 +33,8 @@ class ApproximateTextMetrics : public TextMetrics {
   double width(const std::string& text) override;
   double ascent() override { return 0.75 * size_; }
   double lineHeight() override { return 1.15 * size_; }
+  // As tall as the ascent; 0.2 of the size below it for a text with descenders.
+  Ink ink(const std::string& text) override;
 
  private:
   double size_ = 12;

@@ -4,6 +4,7 @@
 #include "beamdraw/Trace.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "tests/beamdraw/Coupe.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 TEST(TexteCentimetres, OneDecimalOnlyOffAWholeCentimetre) {
   const struct {
@@ -140,12 +141,16 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   const double pB = 0.03 * E, pG = 0.04 * E, fg = 0.05 * E;
   EXPECT_NEAR(pB, 4.25, 0.01);
   const auto l = Lignes(debut);
-  ASSERT_EQ(l.size(), 9u);
+  ASSERT_EQ(l.size(), 11u);
   Attendu(l[0], X + 35, Y - 5, X + 35, yb + 5 + pB);  // reaches under the bricks
   Attendu(l[3], X + 30, yb + pB, X + 40, yb + pB);    // the bricks' underside
   Attendu(l[4], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5 - 0.02 * E, yb + 35);
-  Attendu(l[7], x0 - fg, yb + 30, x0 - fg, yb + 40);  // batter tick
-  Attendu(l[8], x0 - pG, yb + 30, x0 - pG, yb + 40);  // brick tick
+  // The batter, wider than the bricks, from the face on a line of its own 15 points lower:
+  // beside the bricks' tick its 5 would read as the 1.4 cm between the two ticks.
+  Attendu(l[7], x0 - fg, yb + 45, x0 - fg, yb + 55);  // batter tick
+  Attendu(l[8], x0 - fg - 5, yb + 50, x0 + 5, yb + 50);
+  Attendu(l[9], x0, yb + 45, x0, yb + 55);
+  Attendu(l[10], x0 - pG, yb + 30, x0 - pG, yb + 40);  // brick tick
   const auto tx = Textes(debut);
   ASSERT_EQ(tx.size(), 5u);
   EXPECT_EQ(tx[0].texte, "45.5");
@@ -153,6 +158,11 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   EXPECT_NEAR(tx[1].y, yb + pB / 2 + 5, 1e-9);
   EXPECT_EQ(tx[3].texte, "5");  // left texts end 3 points left of their tick
   EXPECT_NEAR(tx[3].droite, x0 - 3 - fg, 1e-9);
+  EXPECT_NEAR(tx[3].y, yb + 45, 1e-9);
   EXPECT_EQ(tx[4].texte, "4");
   EXPECT_NEAR(tx[4].droite, x0 - 3 - pG, 1e-9);
+  EXPECT_NEAR(tx[4].y, yb + 30, 1e-9);
+  const lisibilite::Lecture_Cotes c = lisibilite::Lit_Cotes(*f, {{f->Actif_Layer, {E / 100}}});
+  EXPECT_EQ(lisibilite::Liste(c.defauts), "");
+  EXPECT_EQ(c.valeurs, 3);  // the width, the batter, the bricks
 }

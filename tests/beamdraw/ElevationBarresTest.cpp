@@ -10,6 +10,7 @@
 #include "drawing/model/Objet_Arc.h"
 #include "tests/Restaure.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 namespace {
 constexpr double E2 = 2 * 72 / 2.54;
@@ -322,6 +323,22 @@ TEST_F(Elevation, StirrupsVerticalOrInclinedWithTheirMarks) {
     }
     EXPECT_EQ(SubDessin::nbb, 7 + int(c.reperes.size()));
   }
+}
+
+// Skin bars 12 points apart run through the angle's first places beside the stirrups: it
+// stands between two of them, clear of both.
+TEST_F(Elevation, TheStirrupsAngleStandsBetweenSkinBars) {
+  SubCalcul::Ang = 0.3927;
+  const double xc = 100 + 2.7 * E2;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  const auto debut = f->Dim_Liste;
+  Elevation_ATrans(*t, *f);
+  for (double y : {209., 221., 233.}) f->Add_Line(xc - 60, y, xc + 120, y, 1.25, 7, false, false);
+  SubDessin::Pose_Textes(*f);
+  SubDessin::Differe = false;
+  ASSERT_TRUE(Texte("67,5°", debut));
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*f)), "");
 }
 
 TEST_F(Elevation, SkinBarsSpreadOverTheHeightEndsByTheOptions) {

@@ -2,7 +2,9 @@
 // What makes a sheet hard to read, found from its objects: two texts whose ink boxes overlap, a
 // line through a text's box, ink outside the printable area. Each layer (one beam, one curves
 // row, one note page) is a page of its own and is checked alone. Boxes come from the installed
-// text measurer.
+// text measurer: along the line the text's advance, across it the ink of its own glyphs, so
+// that a line through the letters is a fault however near their baseline it runs, and one
+// clear of them is not, however near.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -20,12 +22,22 @@
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
+#include "platform/core/TextMetrics.h"
 
 namespace lisibilite {
 
+// Only for ink off the printable area and for the reading of a dimension value's place.
 inline constexpr double Tolerance = 0.5;  // points
 
-inline Placement::Boite Encre(const Objet_String& s) { return Placement::Boite_Texte(s); }
+inline Placement::Boite Encre(const Objet_String& s) {
+  Placement::Boite b = Placement::Boite_Texte(s);
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
+  const platform::TextMetrics::Ink e = m.ink(s.Texte);
+  const double y = s.LPoints[1].y;
+  b.y1 = y + e.top, b.y2 = y + e.bottom;
+  return b;
+}
 
 struct Segment {
   Point a, b;
@@ -107,14 +119,15 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
         o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
         r.push_back(o.str());
       }
+    std::vector<Placement::Boite> encres;
+    for (const Objet_String* t : textes) encres.push_back(Encre(*t));
     for (std::size_t i = 0; i < textes.size(); ++i) {
-      const Placement::Boite a = Encre(*textes[i]);
+      const Placement::Boite& a = encres[i];
       if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
       for (std::size_t j = i + 1; j < textes.size(); ++j)
-        if (a.Touche(Encre(*textes[j]), Tolerance))
-          r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
+        if (a.Touche(encres[j])) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
       for (const Segment& s : l.traits)
-        if (a.Coupe(s.a, s.b, Tolerance)) r.push_back(ici + Trait_Sur(s, *textes[i]));
+        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
     }
   }
   return r;
@@ -125,7 +138,8 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
 // it gives that interval; beyond a chain's end tick, the end interval next to it; lifted above the
 // line, the interval its leader ends in. Chains are found from the ink alone: horizontal lines
 // carrying ticks (10 points, centred on them), joined where they meet at one level; values are
-// the numbers whose baseline stands 3 points above such a line, or whose leader ends 1 point above.
+// the numbers whose baseline stands 3 points above such a line (5 under the section), or whose
+// leader ends a point above it or under it.
 
 struct Chaine {
   double y = 0, x1 = 0, x2 = 0;
@@ -206,31 +220,36 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
     Cote_Lue c;
     c.s = s;
     if (!Nombre(s->Texte, c.valeur, c.decimales)) continue;
-    const Placement::Boite b = Encre(*s);
+    // The box the text was set by: its leader starts a point under it.
+    const Placement::Boite b = Placement::Boite_Texte(*s);
     if (std::any_of(cadres.begin(), cadres.end(), [&](const Placement::Boite& k) {
           return b.x1 >= k.x1 - 0.5 && b.x2 <= k.x2 + 0.5 && b.y1 >= k.y1 - 0.5 && b.y2 <= k.y2 + 0.5;
         }))
       continue;  // a bar's mark
-    // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks.
+    // A stirrup group's label ("7", "4x15"): its value is the spacing.
+    const std::string& t = s->Texte;
+    const auto x = t.find('x');
+    const std::string pas = x == std::string::npos ? t : t.substr(x + 1);
+    const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
+      return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
+    }) && std::count(t.begin(), t.end(), 'x') <= 1;
+    // Lifted: a leader from the box's lower edge to 1 point above a chain, within its ticks, or
+    // dropped: from its upper edge to 1 point under the chain.
     for (const Chaine& k : chaines) {
       for (const Segment& t : traits)
         for (const auto& [d, a] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}})
-          if (std::abs(d.y - (b.y2 + 1)) < 0.05 && d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 &&
-              std::abs(a.y - (k.y - 1)) < 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
+          if (((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
+               (std::abs(d.y - (b.y1 - 1)) < 0.05 && std::abs(a.y - (k.y + 1)) < 0.05)) &&
+              d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
             c.chaine = &k;
             c.levee = true;
             c.intervalle = int(std::upper_bound(k.traits.begin(), k.traits.end(), a.x) - k.traits.begin()) - 1;
+            if (forme) c.valeur = std::stod(pas), c.decimales = 0;
           }
     }
-    // A stirrup group's label, 10 points above its chain or 20 below ("7", "4x15"): its value
-    // the spacing, read in the interval under the middle of its ink.
+    // A stirrup group's label, 10 points above its chain or 20 below: read in the interval
+    // under the middle of its ink.
     if (!c.levee) {
-      const std::string& t = s->Texte;
-      const auto x = t.find('x');
-      const std::string pas = x == std::string::npos ? t : t.substr(x + 1);
-      const bool forme = !pas.empty() && std::all_of(t.begin(), t.end(), [](char ch) {
-        return ch == 'x' || std::isdigit(static_cast<unsigned char>(ch));
-      }) && std::count(t.begin(), t.end(), 'x') <= 1;
       const double milieu = (b.x1 + b.x2) / 2;
       for (const Chaine& k : chaines) {
         const double y = s->LPoints[1].y;
@@ -245,10 +264,11 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
       }
     }
     if (!c.levee) {
-      // On a line: the nearest chain whose line it stands 3 points above.
+      // On a line: the nearest chain whose line it stands 3 points above (5 in the section).
       double mieux = 60;
       for (const Chaine& k : chaines) {
-        if (std::abs(s->LPoints[1].y - (k.y - 3)) > 0.5) continue;
+        const double au_dessus = k.y - s->LPoints[1].y;
+        if (std::abs(au_dessus - 3) > 0.5 && std::abs(au_dessus - 5) > 0.5) continue;
         const double d = std::max({0.0, k.traits.front() - b.x2, b.x1 - k.traits.back()});
         if (d < mieux) mieux = d, c.chaine = &k;
       }
@@ -334,19 +354,19 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
       if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
       std::vector<Segment> traits;
       if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
-        if (!t->Texte.empty() && a.Touche(Encre(*t), Tolerance)) r.push_back(Nom(*s) + " sur " + Nom(*t));
+        if (!t->Texte.empty() && a.Touche(Encre(*t))) r.push_back(Nom(*s) + " sur " + Nom(*t));
       } else {
         Traits_Objet(*autre, traits);
       }
       for (const Segment& t : traits)
-        if (a.Coupe(t.a, t.b, Tolerance)) r.push_back(Trait_Sur(t, *s));
+        if (a.Coupe(t.a, t.b)) r.push_back(Trait_Sur(t, *s));
     }
   }
   return r;
 }
 
-// Texts a line touches: one that passes within `marge` points of a text's ink, as a baseline
-// laid on a dimension line or a bar does, reads as underlined or struck through though it
+// Texts a line touches: one that passes within `marge` points of the box a text was set by, as
+// a baseline laid on a dimension line or a bar does, reads as underlined or struck through though it
 // crosses no letter. Lines through the ink itself are Defauts' and not repeated here. Only the
 // texts `retenu` keeps are looked at; it is told whether the text stands in a mark's frame (a
 // box of at most 21 x 14 points, not a cell of the schedule).
@@ -361,16 +381,19 @@ inline std::vector<std::string> Textes_Sur_Traits(
     const auto& traits = l.traits;
     const auto& cadres = l.cadres;
     for (const Objet_String* t : textes) {
-      const Placement::Boite a = Encre(*t);
+      // The margin is kept from the box the text was set by (the font's ascent down to the
+      // baseline, or to the descenders): round digits ink a hair below their baseline, and a
+      // baseline a point over a sketch's line is how the schedule writes its lengths.
+      const Placement::Boite a = Placement::Boite_Texte(*t), encre = Encre(*t);
       if (retenu) {
         bool encadre = false;
         for (const Placement::Boite& c : cadres)
           encadre = encadre || (c.Largeur() <= 21 + Tolerance && c.y2 - c.y1 <= 14 + Tolerance &&
-                                c.x1 <= a.x1 && a.x2 <= c.x2 && c.y1 <= a.y1 && a.y2 <= c.y2);
+                                c.x1 <= encre.x1 && encre.x2 <= c.x2 && c.y1 <= encre.y1 && encre.y2 <= c.y2);
         if (!retenu(*t, encadre)) continue;
       }
       for (const Segment& s : traits)
-        if (a.Coupe(s.a, s.b, -marge) && !a.Coupe(s.a, s.b, Tolerance))
+        if (a.Coupe(s.a, s.b, -marge) && !encre.Coupe(s.a, s.b))
           r.push_back("calque " + std::to_string(c) + ": " + Trait_Sur(s, *t, " contre "));
     }
   }

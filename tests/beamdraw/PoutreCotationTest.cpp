@@ -126,6 +126,27 @@ TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
   }
 }
 
+// Groups narrower than their labels at 2 cm/m (a 2x11 group is 12.5 points wide): when the
+// places centred on a group are taken, its label stays over its own group, lifted with a leader
+// if need be, never over the next one ("2x11" over a 13 cm space, "10" inside a 20 cm one).
+TEST(CotationElevation, ACrowdedStirrupLabelStaysOverItsOwnGroup) {
+  for (const char* espact : {"7-2x11-13-10-20-2x11-13-10-20-2x11-13-10-20-3x25-",
+                             "5-2x9-12-2x11-13-10-2x11-13-10-2x9-12-4x15-", "6-4x9-3x11-13-2x15-20-25-3x30-"}) {
+    FeuillePoutre s;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+    const double E = 2 * 72 / 2.54;
+    Place(E, 4, 0.2, 0.2);
+    SubCalcul::Nli = 1;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 2) = -0.2;
+    SubCalcul::Espact = espact;
+    CotationElevation(p, *s.f, true);
+    const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
+    EXPECT_EQ(lisibilite::Liste(l.defauts), "") << espact;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << espact;
+  }
+}
+
 TEST(CotationElevation, BarStartsChainedInTheSpanAndAboveInTheSupport) {
   FeuillePoutre s;
   TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
@@ -193,6 +214,47 @@ TEST(CotationElevation, BarStartsInTheSpanChainedFromTheInnerFace) {
   EXPECT_FALSE(s.Texte("35", debut));
   const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
   EXPECT_EQ(lisibilite::Liste(l.defauts), "");
+}
+
+// Three layers starting 18.5, 9.7 and 1.3 cm into the support: dimensioned each from the inner
+// face, "19" stood beside ticks 8.8, 8.4 and 1.3 cm apart, none of them its own. They chain
+// through the face instead, each value between its own ticks; so do two layers starting in the
+// span short of where the first line has reached.
+TEST(CotationElevation, StartsOnTheLineAboveChainThroughTheFace) {
+  struct Cas {
+    const char* name;
+    std::vector<double> debuts;  // layers 1.., layer 0 starting 20 cm into the support
+    std::vector<double> traits;  // cm from the inner face
+    std::vector<std::string> valeurs, absentes;
+  } cases[] = {
+      {"three in the support", {-0.185, -0.097, -0.013}, {-18.5, -9.7, -1.3, 0}, {"9", "8", "1"}, {"19", "10"}},
+      {"in the span", {0.6, 0.3, 0.15}, {0, 15, 30}, {"15"}, {"30"}},
+  };
+  for (const Cas& c : cases) {
+    FeuillePoutre s;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.25, 0.2, 0, 0);
+    const double E = 2 * 72 / 2.54;
+    Place(E, 4, 0.25, 0.2);
+    SubCalcul::AI.Clear();
+    SubCalcul::Nli = int(c.debuts.size()) + 1;
+    SubCalcul::AI(0, 2) = -0.2;
+    for (std::size_t i = 0; i < c.debuts.size(); ++i) SubCalcul::AI(int(i) + 1, 2) = c.debuts[i];
+    SubCalcul::Espact.clear();
+    const auto debut = s.f->Dim_Liste;
+    CotationElevation(p, *s.f, true);
+    const double face = 100 + 0.25 * E, yB = 250;
+    std::vector<double> dessus;
+    for (const auto& l : s.Lignes(debut))
+      if (l.x1 == l.x2 && l.y1 == yB + 25 && l.y2 == yB + 35) dessus.push_back((l.x1 - face) / E * 100);
+    ASSERT_EQ(dessus.size(), c.traits.size()) << c.name;
+    // The farthest start at a whole point, as before: the others follow it.
+    for (std::size_t i = 0; i < dessus.size(); ++i)
+      EXPECT_NEAR(dessus[i] - dessus[0], c.traits[i] - c.traits[0], 1e-9) << c.name << " " << i;
+    for (const std::string& v : c.valeurs) EXPECT_TRUE(s.Texte(v, debut)) << c.name << " " << v;
+    for (const std::string& v : c.absentes) EXPECT_FALSE(s.Texte(v, debut)) << c.name << " " << v;
+    const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
+    EXPECT_EQ(lisibilite::Liste(l.defauts), "") << c.name;
+  }
 }
 
 // A span text wider than the span's ticks is lifted, its leader ending between them.

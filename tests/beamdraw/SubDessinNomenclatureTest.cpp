@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/NumberFormat.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/model/Objet_RRect.h"
 #include "tests/beamdraw/Entete.h"
@@ -176,11 +177,40 @@ TEST(Nomenclature, FooterFillsTheLastLineAndOneMore) {
     const auto retombee = s.Texte("Retombée = 1.50 t ( 3.25 m2)", debut);
     ASSERT_TRUE(retombee) << c.name;
     EXPECT_DOUBLE_EQ(retombee->x, 246);
-    const auto ece = s.Texte("Ech. longueur élévation:  2 cm/m", debut);
+    const auto ece = s.Texte("Ech. longueur élévation:  1.9 cm/m", debut);
     ASSERT_TRUE(ece) << c.name;
     EXPECT_DOUBLE_EQ(ece->y, c.yPoids + 20);
     EXPECT_DOUBLE_EQ(s.Texte("Ech. coupe: 5 cm/m", debut)->x, 246);
     EXPECT_EQ(SubDessin::nbb % 2, 1) << c.name;
+  }
+}
+
+// The scales are found by steps of 0.1 from 2 and 5 cm/m, so they land a hair off their tenth:
+// each is written as the view is drawn, its tenth kept, in the user's decimal separator.
+TEST(Nomenclature, FooterWritesTheScalesTheViewsAreDrawnAt) {
+  struct Cas {
+    const char* name;
+    double ece, ecc;
+    char separateur;
+    const char *elevation, *coupe;
+  } cases[] = {
+      {"whole", 2, 5, '.', "Ech. longueur élévation:  2 cm/m", "Ech. coupe: 5 cm/m"},
+      {"tenths found by subtraction", 2 - 7 * 0.1, 5 - 18 * 0.1, '.', "Ech. longueur élévation:  1.3 cm/m",
+       "Ech. coupe: 3.2 cm/m"},
+      {"a hair under a whole scale", 2 - 10 * 0.1, 5 - 10 * 0.1, '.', "Ech. longueur élévation:  1 cm/m",
+       "Ech. coupe: 4 cm/m"},
+      {"French separator", 1.3, 3.2, ',', "Ech. longueur élévation:  1,3 cm/m", "Ech. coupe: 3,2 cm/m"},
+  };
+  for (const Cas& c : cases) {
+    FeuillePoutre s;
+    const char avant = NumberFormat::DecimalSeparator;
+    NumberFormat::DecimalSeparator = c.separateur;
+    SubDessin::Nomenclature_Entete(*s.f, "", "", "");
+    SubDessin::nbb = 1;
+    SubDessin::Nomenclature_PoidsVolume(*s.f, 10, 1, 0, 0, c.ece, c.ecc);
+    NumberFormat::DecimalSeparator = avant;
+    EXPECT_TRUE(s.Texte(c.elevation)) << c.name;
+    EXPECT_TRUE(s.Texte(c.coupe)) << c.name;
   }
 }
 

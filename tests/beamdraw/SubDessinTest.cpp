@@ -179,6 +179,7 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
     const char* leve;    // the value that must be lifted, if any
     const char* dehors;  // the value that must stand left of the chain, if any
     bool nom = false;    // a support's name left of the chain, where its first value would go
+    bool dessus = false;  // the rows above the chain taken by texts: the lifted value drops under
   } cases[] = {
       {"a 25 cm support next to a 41 cm anchorage", 2, {{0, 0.25, true, true, true}, {0.25, 0.41, false, true, true}},
        nullptr, nullptr},
@@ -189,6 +190,9 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
       {"a narrow first interval", 0.5, {{0, 0.2, true, true, true}, {0.2, 2, false, true, true}}, nullptr, "20"},
       {"a narrow interval between two wide ones", 0.5,
        {{0, 2, true, true, true}, {2, 0.2, false, true, true}, {2.2, 2, false, true, true}}, "20", nullptr},
+      {"the same, the rows above it taken", 0.5,
+       {{0, 2, true, true, true}, {2, 0.2, false, true, true}, {2.2, 2, false, true, true}}, "20", nullptr, false,
+       true},
   };
   for (const Cas& c : cases) {
     FeuillePoutre s;
@@ -197,6 +201,10 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
     SubDessin::Differe = true;
     constexpr double x0 = 200, y = 300;
     if (c.nom) s.f->Add_String("Voile V1", x0 - 4, y - 3, 12, 2, false, false, false, 7, 0, "Helvetica", false, 0);
+    const std::string bande = "Poteau P4 existant conservé en l'état";
+    if (c.dessus)
+      for (double h : {14., 26., 38.})
+        s.f->Add_String(bande, x0 - 60, y - 3 - h, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     for (const Maillon& m : c.chaine)
       SubDessin::Cote_horizontal(*s.f, x0 + m.debut * SubDessin::E, y, 0, 100, m.longueur, m.gauche, m.droit, m.valeur);
     SubDessin::Pose_Textes(*s.f);
@@ -204,14 +212,16 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
 
     const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {c.echelle * rex / 100}}});
     EXPECT_EQ(lisibilite::Liste(l.defauts), "") << c.name;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << c.name;
     int valeurs = 0;
     for (const Maillon& m : c.chaine) valeurs += m.valeur;
     EXPECT_EQ(l.valeurs, valeurs) << c.name;
     for (const Ecrit& t : s.Textes()) {
-      if (t.texte == "Voile V1") continue;
+      if (t.texte == "Voile V1" || t.texte == bande) continue;
       EXPECT_GE(t.taille, 8) << c.name << ": " << t.texte;
       if (c.leve && t.texte == c.leve) {
-        EXPECT_LT(t.y, y - 3) << c.name;
+        if (c.dessus) EXPECT_GT(t.y, y) << c.name;
+        else EXPECT_LT(t.y, y - 3) << c.name;
       } else {
         EXPECT_DOUBLE_EQ(t.y, y - 3) << c.name << ": " << t.texte;
       }

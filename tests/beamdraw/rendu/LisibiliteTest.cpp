@@ -3,6 +3,8 @@
 // the program's own text measurer; each page is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -100,6 +102,37 @@ TEST(Lisibilite, Samples) {
     s.Verifie(nom);
     // The third span's curves go under the first two, in the empty half of their page.
     EXPECT_EQ(Module1::FDessinCourbe->Tab_Layers.size(), 1u) << nom;
+  }
+}
+
+// A line through a value's digits is a fault however near their baseline it runs (1.75 points
+// above it passed a half-point tolerance of the font's box); one clear of their ink is not,
+// however near. The real measurer's glyphs: digits ink from their baseline to about 8.6 points
+// above it at size 12, not to the font's ascent.
+TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) {
+  struct Cas {
+    const char* name;
+    double y;  // of a horizontal line under the text "76" set on the baseline 300
+    int defauts;
+  } cases[] = {
+      {"1.75 above the baseline", 298.25, 1},
+      {"a hair above the baseline", 299.8, 1},
+      {"through the top of the digits", 292, 1},
+      {"a point under the baseline", 301, 0},
+      {"above the digits, within the font's ascent", 290.5, 0},
+  };
+  for (const Cas& c : cases) {
+    Pages s;
+    s.f->Add_String("76", 100, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    s.f->Add_Line(90, c.y, 130, c.y, 0.25, 7, false, false);
+    EXPECT_EQ(lisibilite::Defauts(*s.f).size(), std::size_t(c.defauts)) << c.name;
+  }
+  // Two texts whose glyphs overlap by a fraction of a point; one line apart, they do not.
+  for (const auto& [y, defauts] : {std::pair{291.0, 1u}, std::pair{288.0, 0u}}) {
+    Pages s;
+    s.f->Add_String("76", 100, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    s.f->Add_String("10", 104, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    EXPECT_EQ(lisibilite::Defauts(*s.f).size(), defauts) << y;
   }
 }
 
@@ -217,6 +250,48 @@ std::vector<Cas> Poutres_Generees() {
          projets_types::Nouveau_Projet();
          exemples::Ajoute_Run_Genere(20);
        }},
+      {"ten-point-loads",
+       [] {
+         // Ten point loads and two trapezoidal loads: the first span's top bars and bar starts
+         // end close together under its right support.
+         projets_types::Nouveau_Projet();
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 2, 6.0, 0.25, 0.60, 0.20, 0.25, 0.020, 0.010, "P0", "P1");
+         for (int i = 1; i <= 10; ++i) {
+           t.Ch[i][1] = 0.004 + 0.001 * (i % 3), t.Ch[i][2] = 0.003;
+           t.Ch[i][3] = 0.55 * i - 0.05;
+         }
+         t.ChTrapeze[1] = {0.3, 2.2, 0.004, 0.012, 0.002, 0.006};
+         t.ChTrapeze[2] = {3.4, 2.4, 0.010, 0.003, 0.005, 0.002};
+         t.Decompose_ChTrapeze();
+         exemples::Ajoute_Travee(2, 1, 0, 4.2, 0.25, 0.60, 0.25, 0.20, 0.020, 0.010, "P1", "P2");
+       }},
+      {"deep-short-middle-span",
+       [] {
+         // A short span 1.2 m deep: the previous span's top-bar chain ends at mid-height, where
+         // the neighbour's number stood on its line and read as one of its lengths.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 1.6, 0.25, 1.20, 0.20, 0.25, 0.030, 0.015, "P1", "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 1.2, 0.25, 1.20, 0.25, 0.20, 0.030, 0.015, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 5.0, 0.25, 1.20, 0.20, 0.25, 0.030, 0.015, "P3", "P4");
+       }},
+      {"deep-spans-with-skin-bars",
+       [] {
+         // 1.3 m deep: skin bars closer than a line of text, through the neighbours' numbers.
+         projets_types::Nouveau_Projet();
+         TPoutre& t = exemples::Ajoute_Travee(1, 0, 2, 8.0, 0.25, 1.30, 0.20, 0.25, 0.020, 0.010, "P1", "P2");
+         for (int i = 1; i <= 6; ++i) t.Ch[i][1] = 0.01, t.Ch[i][2] = 0.005, t.Ch[i][3] = 8.0 * i / 7;
+         exemples::Ajoute_Travee(2, 1, 3, 9.0, 0.25, 1.30, 0.25, 0.20, 0.020, 0.010, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 3.0, 0.25, 1.30, 0.20, 0.25, 0.020, 0.010, "P3", "P4");
+       }},
+      {"party-wall-short-span",
+       [] {
+         // A long support name beside a short span's dimensions.
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 2.28, 0.25, 0.50, 0.30, 0.25, 0.020, 0.010,
+                                 "Mur mitoyen existant en moellons", "P1");
+         exemples::Ajoute_Travee(2, 1, 0, 5.6, 0.25, 0.50, 0.25, 0.30, 0.020, 0.010, "P1",
+                                 "Mur mitoyen existant en moellons");
+       }},
   };
 }
 }  // namespace
@@ -238,8 +313,9 @@ TEST(Lisibilite, EveryBarFamily) {
 }
 
 namespace {
-// The open project's beams drawn as a run draws them, with the scales of each one's views.
-lisibilite::Echelles Dessine_Poutres() {
+// The open project's beams drawn as a run draws them, with the scales of each one's views;
+// `apres` is told of each beam once it is drawn.
+lisibilite::Echelles Dessine_Poutres(const std::function<void(TPoutre&)>& apres = {}) {
   lisibilite::Echelles echelles;
   SubCalcul::SetDisplay(nullptr);
   SubCalcul::FL_Edit_Aciers = false;
@@ -252,6 +328,7 @@ lisibilite::Echelles Dessine_Poutres() {
     Dessine_Poutre(t);
     echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
                                                SubDessin::Ecc * WDModule1::rex / 100};
+    if (apres) apres(t);
   });
   run.Demarre();
   while (!run.Termine()) run.Poutre_suivante();
@@ -283,6 +360,89 @@ TEST(Lisibilite, DimensionValuesReadAgainstTheirOwnTicks) {
                                                      SubDessin::Ecc * WDModule1::rex / 100}}};
     Verifie_Cotes(*s.f, e, "every-bar-family-" + Module1::rtoa(100 * attentes, 0));
   }
+}
+
+namespace {
+// The scales a beam's footer prints, cm per metre, NaN where none is printed: as a reader takes
+// them, with either decimal separator.
+std::pair<double, double> Echelles_Imprimees(const WDessin& w, std::int64_t calque) {
+  std::pair<double, double> r{NAN, NAN};
+  const std::pair<std::string, double*> lus[] = {{"Ech. longueur élévation:", &r.first},
+                                                 {"Ech. coupe:", &r.second}};
+  for (const Objet_String* t : lisibilite::Lit_Calque(w, calque).textes)
+    for (const auto& [debut, v] : lus)
+      if (t->Texte.str().rfind(debut, 0) == 0) {
+        std::string n = t->Texte.str().substr(debut.size());
+        std::replace(n.begin(), n.end(), ',', '.');
+        *v = std::stod(n);
+      }
+  return r;
+}
+
+// The section's height as drawn, points: between the first two ticks of its vertical dimension,
+// the leftmost vertical line overrunning its top tick by 5 points with ticks 10 points wide
+// across it (those right of it give the slabs' depths). NaN when there is none.
+double Hauteur_Cotee(const WDessin& w, std::int64_t calque) {
+  const std::vector<lisibilite::Segment> traits = lisibilite::Lit_Calque(w, calque).traits;
+  double r = NAN, gauche = INFINITY;
+  for (const lisibilite::Segment& v : traits) {
+    if (std::abs(v.a.x - v.b.x) > 1e-6 || v.a.y == v.b.y) continue;
+    const double haut = std::min(v.a.y, v.b.y), bas = std::max(v.a.y, v.b.y);
+    std::vector<double> ticks;
+    for (const lisibilite::Segment& h : traits)
+      if (std::abs(h.a.y - h.b.y) < 1e-6 && std::abs(std::abs(h.a.x - h.b.x) - 10) < 0.01 &&
+          std::abs((h.a.x + h.b.x) / 2 - v.a.x) < 0.01 && h.a.y > haut && h.a.y < bas)
+        ticks.push_back(h.a.y);
+    std::sort(ticks.begin(), ticks.end());
+    if (ticks.size() >= 2 && std::abs(ticks[0] - haut - 5) < 0.01 && v.a.x < gauche)
+      gauche = v.a.x, r = ticks[1] - ticks[0];
+  }
+  return r;
+}
+
+// Each beam's printed scales read against its views: the elevation's overall dimension spans
+// the beam's length with its supports, the section's vertical one its height.
+void Verifie_Echelles(WDessin& w, const std::string& nom) {
+  int lues = 0;
+  Dessine_Poutres([&](TPoutre&) {
+    const std::int64_t calque = w.Actif_Layer;
+    const std::string ici = nom + ", calque " + std::to_string(calque);
+    const auto [ece, ecc] = Echelles_Imprimees(w, calque);
+    const double rex = WDModule1::rex;
+    std::vector<lisibilite::Chaine> chaines = lisibilite::Chaines(w, calque);
+    ASSERT_FALSE(chaines.empty()) << ici;
+    const auto& totale = *std::max_element(chaines.begin(), chaines.end(),
+                                           [](const auto& a, const auto& b) { return a.y < b.y; });
+    const double longueur = SubCalcul::Apg + SubCalcul::Porte + SubCalcul::Apd;
+    const double dessinee = (totale.traits.back() - totale.traits.front()) / (longueur * rex);
+    EXPECT_NEAR(ece, dessinee, 0.05) << ici << ": elevation drawn at " << dessinee << " cm/m";
+    const double coupe = Hauteur_Cotee(w, calque) / (SubCalcul::Ht * rex);
+    EXPECT_NEAR(ecc, coupe, 0.05) << ici << ": section drawn at " << coupe << " cm/m";
+    ++lues;
+  });
+  EXPECT_GT(lues, 0) << nom;
+}
+}  // namespace
+
+// Long beams and tall starter bars draw their views at scales of a tenth (1.3 cm/m): the sheet
+// prints the scale each view is drawn at, not its whole part.
+TEST(Lisibilite, PrintedScalesAreTheScalesDrawn) {
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"}) {
+    Pages s;
+    Pages::Lit(std::string(nom) + ".CRVN");
+    Verifie_Echelles(*s.f, nom);
+  }
+  for (const Cas& c : Poutres_Generees()) {
+    Pages s;
+    c.projet();
+    Verifie_Echelles(*s.f, c.name);
+  }
+  // Starter bars 1.5 m tall count in the section's height: drawn at 3.6 cm/m.
+  Pages s;
+  projets_types::Nouveau_Projet();
+  TPoutre& t = exemples::Ajoute_Travee(1, 0, 0, 6.0, 0.25, 0.70, 0.25, 0.30, 0.03, 0.02);
+  t.Attentes[0] = {10, 1, 0.2, 0.05, 0.1, 0.4, 1.5, 3, 1};
+  Verifie_Echelles(*s.f, "tall-starter-bars");
 }
 
 // A span as wide as the sheet leaves too little room beside its supports for a long name: it
