@@ -164,8 +164,9 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
     std::uint32_t graine;
     int nombre;
   };
-  // Seed 3 holds a span beside a cantilever whose support got no diameter from the bar choice.
-  const Cas cas[] = {{20261218, 300}, {3, 600}};
+  // Seed 3's project 71 holds a span beside a cantilever whose support got no diameter from the
+  // bar choice; the run stops just after it, so that the sanitizer build stays quick.
+  const Cas cas[] = {{20261218, 300}, {3, 72}};
   for (const Cas& c : cas) {
     int dessinees = 0;
     Projets_Generes(c.graine, c.nombre, [&](int i) {
