@@ -22,6 +22,46 @@ double Section(const TabAcier& t, int n) {
   return s;
 }
 
+// Whether rows 0 .. n-1 hold bars the steel table has. The bar choice gives a diameter above
+// 40 mm when no diameter is available: a code for "no bar", never a bar to draw or schedule.
+bool Barres_Reelles(const TabAcier& t, int n) {
+  for (int i = 0; i < n && i < TabAcier::Rows; ++i)
+    if (t(i, 0) > 0 && !(t(i, 1) <= 40 && SubCalcul::Diametre_Standard(static_cast<int>(std::lround(t(i, 1))))))
+      return false;
+  return true;
+}
+
+// The top bars over the left support chosen by this span alone, when the previous span's
+// bar choice found no diameter for them: from the support moment and this span's own section,
+// with the minimum section, as the right support is designed. The previous span's section
+// failed and its sheet is withheld; its next run designs the shared support again. The bars
+// reach into it as far as its own cut-off search took the longest of its rows (the hogging zone
+// it found there), hooked when that was its whole span.
+void Chapeaux_Gauche_Propres() {
+  using namespace SubCalcul;
+  double portee = 0;
+  for (int k = 0; k < Nlg && k < TabAcier::Rows; ++k)
+    if (std::fabs(AG(k, 2)) > std::fabs(portee)) portee = AG(k, 2);
+  AG.Clear();
+  Nlg = 0;
+  if (MGCC == 0) return;
+
+  const double d = D;
+  D = Module1::Entet && Module1::Entet->FlAbais ? Ht - 0.085 : Ht - Enro - 0.035;
+  Etape("CalcAcier");
+  CalcAcier(std::fabs(MGCC));
+  // Compression steel over this support is the previous span's flag, already listed with its
+  // errors; a section beyond the limits raises its own flags in CalcAcier.
+  const double requise = CAinf;
+  D = d;
+
+  Etape("ChoixAcier");
+  int n = 0;
+  ChoixAcier(0, Am, requise, n, AG);
+  Nlg = n;
+  for (int k = 0; k < Nlg && k < TabAcier::Rows; ++k) AG(k, 2) = portee;
+}
+
 }  // namespace
 
 bool TPoutre::Calcul_BAEL() {
@@ -154,6 +194,8 @@ bool TPoutre::Calcul_BAEL() {
       if (!Test_Arret_E_Aciers()) Edit_Arrets_barres();
     }
     B0 = Don[1];
+
+    if (Num[1] > 0 && !Barres_Reelles(AG, Nlg)) Chapeaux_Gauche_Propres();
 
     Etape("ArretNS");
     if (Num[1] > 0) ArretNS(-0.2, 0.2, 0.05, Num[2] == 0, false, 3, Nlg, AG);

@@ -87,6 +87,15 @@ inline void Deux_Travees(double appui_gauche = 0) {
   b.Ch[1][3] = 1.8;
 }
 
+// A continuous beam of two spans: a 3 m cantilever, 0.15 x 0.30, under 200 kN/m permanent and
+// 50 kN/m variable, whose root needs more top steel than any diameter of the steel table gives
+// its narrow web, against a 6 m span, 0.50 x 1.20, deep enough to carry the same support moment.
+inline void Console_Sans_Diametre() {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 2, 3, 0.15, 0.30, 0, 0.30, 0.20, 0.05);
+  projets_types::Ajoute_Travee(2, 1, 0, 6, 0.50, 1.20, 0.30, 0.30, 0.02, 0.01);
+}
+
 // One word of n letters, accents among them (a UTF-8 letter counts as one).
 inline std::string Mot(std::size_t n) {
   static const char* const lettres[] = {"a", "b", "é", "C", "d", "W", "è", "m", "0", "-"};

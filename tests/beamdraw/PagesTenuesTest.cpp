@@ -3,7 +3,11 @@
 // sanitizer build runs them; tests/beamdraw/rendu runs the same with the program's measurer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "drawing/model/Objet_String.h"
 
 #include "beamdraw/Controle_Dessin.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -24,7 +28,60 @@ void Sain(WDessin& w, const std::string& nom) {
   EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
 }
 
+// The diameters the bar schedule of w writes: each row's diameter is the text drawn just before
+// its "x".
+std::vector<long> Diametres_Nomenclature(const WDessin& w) {
+  std::vector<long> d;
+  std::string avant;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) {
+      const std::string t = s->Texte.str();
+      char* fin = nullptr;
+      const long n = std::strtol(avant.c_str(), &fin, 10);
+      if (t == "x" && !avant.empty() && *fin == '\0') d.push_back(n);
+      avant = t;
+    }
+  return d;
+}
+
 }  // namespace
+
+// The bar choice writes a diameter above 40 mm when the steel table has none for a support: the
+// span on the other side of that support chose its own bars there, never 15 x 600 mm hooks.
+TEST_F(PagesTenues, ASpanBesideASupportWithNoDiameterChoosesItsOwnBarsThere) {
+  Console_Sans_Diametre();
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  ASSERT_EQ(t.resultats.size(), 2u);
+  const SubCalcul::Resultat_Poutre& console = t.resultats[0];
+  const SubCalcul::Resultat_Poutre& travee = t.resultats[1];
+  // (1.35 x 0.20 + 1.5 x 0.05) x 3² / 2 = 1.5525 MN.m at the cantilever's root.
+  EXPECT_NEAR(console.MDCC, -1.5525, 1e-9);
+  EXPECT_FALSE(console.Ok);
+  bool sans_diametre = false;
+  for (int k = 0; k < console.Nls; ++k) sans_diametre = sans_diametre || console.AD(k, 1) > 40;
+  ASSERT_TRUE(sans_diametre) << "the cantilever's bar choice found a diameter: the fixture shows nothing";
+
+  EXPECT_TRUE(travee.Ok);
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  EXPECT_EQ(t.dessinees, 1);
+  Sain(*Module1::FDessinP, "span beside the cantilever");
+  ASSERT_GT(travee.Nlg, 0);
+  double aire = 0;
+  for (int k = 0; k < travee.Nlg; ++k) {
+    EXPECT_GT(travee.AG(k, 0), 0) << k;
+    EXPECT_LE(travee.AG(k, 1), 20) << k;  // the header's largest diameter
+    aire += SubCalcul::Section_Barres(travee.AG(k, 0), travee.AG(k, 1));
+    // Over the whole cantilever, hooked at its free end: Enro - 3 m.
+    EXPECT_NEAR(travee.AG(k, 2), 0.03 - 3, 1e-9) << k;
+  }
+  // The deep span's section over the support: d = 1.20 - 0.03 - 0.035 = 1.135 m,
+  // Mu = 1.5525 / (0.50 x 1.135² x 14.17) = 0.170, z = 1.0285 m, A = 1.5525 / (1.0285 x 434.8).
+  EXPECT_GE(aire, 34.7);
+  const std::vector<long> diametres = Diametres_Nomenclature(*Module1::FDessinP);
+  EXPECT_FALSE(diametres.empty());
+  for (long d : diametres) EXPECT_LE(d, 40);
+}
 
 TEST_F(PagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnOnItsPage) {
   struct Cas {
@@ -104,20 +161,30 @@ TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
 // design allows it is drawn, and on its page, and so are the curves of every span the run keeps,
 // on a landscape page and a portrait one in turn.
 TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  int dessinees = 0, avec_courbes = 0;
-  Projets_Generes(20261218, 300, [&](int i) {
-    Module1::FDessinP->Init_Dessin();
-    Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
-    Module1::FDessinCourbe->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
-    EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << "project " << i;
-    Sain(*Module1::FDessinP, "project " + std::to_string(i));
-    Sain(*Module1::FDessinCourbe, "curves of project " + std::to_string(i));
-    dessinees += t.dessinees;
-    if (Module1::FDessinCourbe->Dim_Liste > 0) ++avec_courbes;
-  });
-  EXPECT_GT(avec_courbes, 100);
-  // The generated projects reach the drawing, not only the design's refusals.
-  EXPECT_GT(dessinees, 100);
+  struct Cas {
+    std::uint32_t graine;
+    int nombre;
+  };
+  // Seed 3's project 71 holds a span beside a cantilever whose support got no diameter from the
+  // bar choice; the run stops just after it, so that the sanitizer build stays quick.
+  const Cas cas[] = {{20261218, 300}, {3, 72}};
+  for (const Cas& c : cas) {
+    int dessinees = 0, avec_courbes = 0;
+    Projets_Generes(c.graine, c.nombre, [&](int i) {
+      const std::string nom = "seed " + std::to_string(c.graine) + ", project " + std::to_string(i);
+      Module1::FDessinP->Init_Dessin();
+      Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
+      Module1::FDessinCourbe->Init_Dessin();
+      const Tenue t = Dessine_Projet();
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
+      Sain(*Module1::FDessinP, nom);
+      Sain(*Module1::FDessinCourbe, "curves of " + nom);
+      dessinees += t.dessinees;
+      if (Module1::FDessinCourbe->Dim_Liste > 0) ++avec_courbes;
+    });
+    // The generated projects reach the drawing, not only the design's refusals.
+    EXPECT_GT(dessinees, c.nombre / 3) << "seed " << c.graine;
+    EXPECT_GT(avec_courbes, c.nombre / 3) << "seed " << c.graine;
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "platform/Desktop.h"
@@ -48,6 +49,18 @@ TEST_F(RenduPagesTenues, TheSecondSpanBesideOneThatFailedItsDesignIsDrawnInsideT
   EXPECT_TRUE(rendu::Dessine(img)) << png;
 }
 
+TEST_F(RenduPagesTenues, TheSpanBesideACantileverWithNoDiameterDrawsItsOwnTopBars) {
+  Console_Sans_Diametre();
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  EXPECT_EQ(t.dessinees, 1);
+  Sain(*Module1::FDessinP, "beside the cantilever");
+  QImage img;
+  const auto png = rendu::Peint(*Module1::FDessinP, "pages-tenues-console-sans-diametre", &img);
+  EXPECT_TRUE(rendu::Dessine(img)) << png;
+}
+
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
   for (const std::size_t n : {80u, 120u}) {
     projets_types::Nouveau_Projet();
@@ -64,14 +77,17 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 }
 
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  Projets_Generes(20261218, 300, [&](int i) {
-    Module1::FDessinP->Init_Dessin();
-    Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
-    Module1::FDessinCourbe->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << "project " << i;
-    EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << "project " << i;
-    Sain(*Module1::FDessinP, "project " + std::to_string(i));
-    Sain(*Module1::FDessinCourbe, "curves of project " + std::to_string(i));
-  });
+  // Seed 3 up to its project 71, a span beside a cantilever whose support got no diameter.
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{3u, 72}})
+    Projets_Generes(graine, nombre, [&](int i) {
+      const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
+      Module1::FDessinP->Init_Dessin();
+      Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
+      Module1::FDessinCourbe->Init_Dessin();
+      const Tenue t = Dessine_Projet();
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
+      Sain(*Module1::FDessinP, nom);
+      Sain(*Module1::FDessinCourbe, "curves of " + nom);
+    });
 }
