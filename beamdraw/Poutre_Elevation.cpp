@@ -84,9 +84,12 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
   };
   for (int i = 0; i < std::clamp(SubCalcul::Nli, 0, TabAcier::Rows); ++i)
     partie(Apg + SubCalcul::AI(i, 2), Apg + SubCalcul::AI(i, 2) + SubCalcul::AI(i, 3), 0, 0);
-  // Their dimension line overruns the bar's end by 5 points.
-  for (int n = 0; n < std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows); ++n)
+  // Their dimension line overruns the bar's end by 5 points; their marks stand in a row left of
+  // the left end, 20 points apart, the last one's frame 14 wide.
+  const int nlg = std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows);
+  for (int n = 0; n < nlg; ++n)
     partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), 5, 0);
+  if (nlg > 0) partie(0, 0, 20.0 * (nlg - 1) + 14, 0);
   if (SubCalcul::A_015M0(1, 0) > 0) partie(0, Apg + std::abs(SubCalcul::A_015M0(1, 3)), 0, 0);
   if (SubCalcul::A_015M0(2, 0) > 0) partie(total - Apd - std::abs(SubCalcul::A_015M0(2, 2)), total, 0, 0);
   // A group past an end: its spacing text stands 35 points left of its bar, and its spacing
@@ -94,6 +97,22 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
   for (const TAttentes& a : t.Attentes) {
     const double debut = Apg + a.xd, fin = debut + a.Nb_ex * a.ex;
     if (a.Diam > 0) partie(debut, fin, debut < 0 ? 40 : 0, fin > total ? 60 : 0);
+  }
+  // A secondary beam near an end: its outline, half its width each side of its abscissa, and the
+  // boat bars under it, which rise from its foot at 45 degrees (at most the elevation's height
+  // at the scale, Hd <= Ht x E, or 90 points when the height is fixed) and run on by their
+  // anchorage.
+  const double ht = SubCalcul::Ht;
+  for (int i = 1; i <= 10; ++i) {
+    const double x = Apg + t.Ch[i][3], l = t.Ch[i][4];
+    if (!(l > 0)) continue;
+    partie(x - l / 2, x + l / 2, 0, 0);
+    const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
+    if (!(B[1] > 0)) continue;
+    const double ancrage = std::abs(B[2] * SubCalcul::Cla) + 0.025;
+    const double montee = Nomenclature::Entete().FlHauteur_Fixe ? (ht > 0 ? 90 * t.Ch[i][5] / ht : 0)
+                                                                : t.Ch[i][5] * E;
+    if (std::isfinite(montee)) partie(x - l / 2 - ancrage, x + l / 2 + ancrage, std::max(0.0, montee), std::max(0.0, montee));
   }
   // The strut bars' marks and leaders, from 23 to 44 points left of the left end and from 30
   // to 51 right of the right end.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,61 @@ TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
     Module1::FDessinP->Add_Line(0, 0, 5000, 0, 1, 7, false, false);
   });
   EXPECT_EQ(r, "Poutre 1, dessin : rien n'est dessiné, le tracé de la coupe sortirait de la feuille.");
+}
+
+// A support 10 m wide beside a span of a few metres brings the elevation's scale down until the
+// whole fills the page's width: what stands past the ends at a fixed size (the marks of the top
+// bars over the left support, in a row left of it) or at the scale (the boat bars under a
+// secondary beam at the right end, rising from its foot and anchored on) must be counted in
+// that scale.
+TEST_F(PagesTenues, AWideSupportKeepsWhatStandsPastTheEndsOnThePage) {
+  struct Cas {
+    const char* name;
+    std::function<void()> projet;
+  };
+  const Cas cas[] = {
+      {"top bars' marks left of a 10 m support",
+       [] {
+         projets_types::Nouveau_Projet();
+         TPoutre& a = projets_types::Ajoute_Travee(1, 0, 2, 0.1, 0.40, 0.61, 0.54, 0, 0.011, 0.0073);
+         for (auto [r, g, q, x] : {std::tuple{1, 0.064, 0.080, 0.049}, {2, 0.10, 0, 0.023}, {3, 0.14, 0, 0.034}}) {
+           a.Ch[r][1] = g;
+           a.Ch[r][2] = q;
+           a.Ch[r][3] = x;
+         }
+         TPoutre& b = projets_types::Ajoute_Travee(2, 1, 0, 4.93, 0.45, 0.92, 10, 0, 0.009, 0.012);
+         b.Ch[1][1] = 0.059;
+         b.Ch[1][2] = 0.0375;
+         b.Ch[1][3] = 3.72;
+         b.Ch[1][4] = 0.24;
+         b.Ch[1][5] = 0.57;
+         b.Ch[2][1] = 0.107;
+       }},
+      {"boat bars past the right end beyond a 10 m support",
+       [] {
+         projets_types::Nouveau_Projet();
+         TPoutre& a = projets_types::Ajoute_Travee(1, 0, 2, 3.1, 0.40, 0.66, 10, 0, 0.0025, 0.0049);
+         a.Fl_BarresBateaux = true;
+         a.Ch[1][1] = 0.085;
+         a.Ch[1][2] = 0.057;
+         a.Ch[1][3] = 3.1;
+         a.Ch[1][4] = 0.30;
+         a.Ch[1][5] = 0.47;
+         TPoutre& b = projets_types::Ajoute_Travee(2, 1, 0, 3.2, 0.27, 0.96, 0.16, 0.11, 0.011, 0.031);
+         b.Ch[1][1] = 0.0027;
+         b.Ch[1][2] = 0.035;
+         b.Ch[1][3] = 0.78;
+       }},
+  };
+  for (const Cas& c : cas) {
+    c.projet();
+    for (auto& p : Module1::Poutre) p->FlCoupe = true;
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
+    EXPECT_GE(t.dessinees, 1) << c.name;
+    Sain(*Module1::FDessinP, c.name);
+  }
 }
 
 // Projects drawn over the whole domain, kept when the domain admits them: every beam whose
