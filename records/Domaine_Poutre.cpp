@@ -54,7 +54,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Abscisse_Charge, "Abscisse de charge", "m", -100, 100, false, false,
      "une charge se tient sur une travée de 100 m au plus"},
     {Champ::Poutre_Secondaire, "Poutre secondaire", "m", 0, 10, false, false,
-     "une poutre secondaire a une section de 10 m au plus"},
+     "une poutre secondaire a une section de 10 m au plus, et s'accroche dans la hauteur de la poutre qui la porte"},
     {Champ::Trapeze_Debut, "Début de charge trapézoïdale", "m", -100, 100, false, false,
      "une charge se tient sur une travée de 100 m au plus"},
     {Champ::Trapeze_Longueur, "Longueur chargée", "m", 0.01, 100, false, false,
@@ -77,7 +77,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Attente_Nombre_Trans, "Nombre d'espacements", "", 0, 100, false, true,
      "une attente tous les 10 cm sur 10 m en fait 100"},
     {Champ::Attente_Longueur, "Longueur des attentes", "m", 0, 10, false, false,
-     "une barre d'attente ne dépasse pas 10 m"},
+     "une barre d'attente ne dépasse pas 10 m, et s'ancre sous le dessus dans la hauteur de la poutre"},
     {Champ::Planelle, "Planelle", "cm", 0, 50, false, true,
      "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
     {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
@@ -279,6 +279,8 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
     k.Valeur(Champ::Attente_Nombre_Trans, a.Nb_ey, ou);
     k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
     k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
+    k.Relatif(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus", Ancrage_Attente_Admis(a.Lb, p.Don[2]),
+              [&] { return "au plus " + Nombre(p.Don[2]) + " m sous le dessus, la hauteur h"; });
     // Within the beam, as its drawings show it.
     const struct {
       Champ debut, espacement;
@@ -404,6 +406,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     if (p.Ch[r][4] > 0) {
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][4], ou + ", largeur");
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur");
+      k.Relatif(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur", Poutre_Secondaire_Admise(p.Ch[r][5], p.Don[2]),
+                [&] { return "au plus " + Nombre(p.Don[2]) + " m, la hauteur h"; });
     }
   }
   for (int j = 1; j <= 2; ++j) {

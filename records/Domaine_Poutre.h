@@ -35,7 +35,7 @@ enum class Champ {
   Fruit,              // Fruit_g, Fruit_d, m; also no more than the height h
   Charge_Ponctuelle,  // Ch[r][1], Ch[r][2], MN
   Abscisse_Charge,    // Ch[r][3], m
-  Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m
+  Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m; the height also no more than the height h
   Trapeze_Debut,      // x1, m
   Trapeze_Longueur,   // x2, m
   Trapeze_Charge,     // G1, G2, Q1, Q2, MN/m
@@ -46,7 +46,7 @@ enum class Champ {
   Attente_Ordonnee,   // yd, m; also on the top face
   Attente_Espacement_Trans,  // ey, m; also the last bar on the top face
   Attente_Nombre_Trans,      // Nb_ey
-  Attente_Longueur,   // Lb, Lh, m
+  Attente_Longueur,   // Lb, Lh, m; Lb also no more than the height h
   Planelle,           // cm
   Amorce_Epaisseur,   // E_amorce_*, mm; also on the top face
   Amorce_Position,    // Dg_amorce_*, mm; also on the top face
@@ -126,6 +126,15 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
+// A secondary beam framing into the beam hangs from its top face and ends within its height:
+// the boat bars that carry its load pass under its foot inside the beam, and the elevation
+// draws its outline there.
+inline bool Poutre_Secondaire_Admise(double hauteur_secondaire, double hauteur) {
+  return hauteur_secondaire <= hauteur;
+}
+// A starter bar is anchored in the beam, from its top face down: no deeper than the beam is
+// high, or it would stand out of its underside.
+inline bool Ancrage_Attente_Admis(double ancrage, double hauteur) { return ancrage <= hauteur; }
 // A slab framing into the beam lies within the beam's height: no thicker than it (its sign says
 // only how it meets the beam), its top face from the beam's top face (offset 0) down to where
 // the slab's underside meets the bottom face. A slab above the beam would not bear on it, and

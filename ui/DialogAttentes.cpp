@@ -103,6 +103,12 @@ void DialogAttentes::Confirme() {
         return;
       }
     }
+    // Anchored from the top face down, within the beam's height.
+    if (Entier(v[0]) > 0 && !Domaine::Ancrage_Attente_Admis(v[7], p.Don[2])) {
+      Refuse(champs[7], QString::fromUtf8("Longueur des attentes sous le dessus au plus ") + Decimales(p.Don[2], 3) +
+                            QStringLiteral(" m, la hauteur h"));
+      return;
+    }
     lu[i].Diam = Entier(v[0]);
     lu[i].xd = v[1];
     lu[i].ex = v[2];

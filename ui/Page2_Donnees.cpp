@@ -168,6 +168,7 @@ bool Page2::Lit_Donnees(bool quitte) {
     TPoutre essai = Poutre(courante);
     essai.Don[0] = lus[3].valeur;
     essai.Don[1] = lus[4].valeur;
+    essai.Don[2] = lus[5].valeur;
     essai.Don[3] = lus[6].valeur;
     essai.Don[4] = lus[7].valeur;
     essai.Fruit_g = lus[18].valeur;
@@ -175,12 +176,26 @@ bool Page2::Lit_Donnees(bool quitte) {
     if (const auto ecart = Domaine::Hors_Domaine_Attentes_Amorces(essai)) {
       const bool le_long = ecart->champ == C::Attente_Abscisse || ecart->champ == C::Attente_Espacement_Long;
       const bool amorce = ecart->champ == C::Amorce_Epaisseur || ecart->champ == C::Amorce_Position;
-      Refuse_Champ(le_long ? lus[3].champ : lus[4].champ,
+      const bool ancrage = ecart->champ == C::Attente_Longueur;
+      Refuse_Champ(le_long ? lus[3].champ : ancrage ? lus[5].champ : lus[4].champ,
                    QString::fromStdString(Domaine::Texte(*ecart)) +
                        QString::fromUtf8(amorce ? " À revoir ici ou dans « Options coupe... »."
                                                 : " À revoir ici ou dans « Attentes... »."));
       return false;
     }
+  }
+  // Likewise the secondary beams of "Charges concentrées...", within the height.
+  if (quitte && courante >= 0 && courante < Module1::NBPoutre &&
+      static_cast<std::size_t>(courante) < Module1::Poutre.size() && Module1::Poutre[static_cast<std::size_t>(courante)]) {
+    const TPoutre& p = Poutre(courante);
+    for (int r = 1; r <= 10; ++r)
+      if (p.Ch[r][4] > 0 && !Domaine::Poutre_Secondaire_Admise(p.Ch[r][5], h)) {
+        Refuse_Champ(lus[5].champ, QString::fromUtf8("Hauteur au moins ") + Decimales(p.Ch[r][5], 3) +
+                                       QString::fromUtf8(" m, celle de la poutre secondaire de la charge ") +
+                                       QString::number(r) +
+                                       QString::fromUtf8(". À revoir ici ou dans « Charges concentrées... »."));
+        return false;
+      }
   }
   if (QLabel* r = Ligne_Refus(this)) r->hide();
   champRefuse_ = nullptr;

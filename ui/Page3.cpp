@@ -94,6 +94,13 @@ void Page3::PushButton1_Action() {
       // The loads act downwards whatever sign is typed.
       lu[i][c + 1] = c < 2 ? std::fabs(*v) : *v;
     }
+    // A secondary beam hangs within the beam's height.
+    const double h = Poutre_Courante().Don[2];
+    if (lu[i][4] > 0 && !Domaine::Poutre_Secondaire_Admise(lu[i][5], h)) {
+      Refuse(EditFieldH[i], QString::fromUtf8("Poutre secondaire au plus ") + Decimales(h, 3) +
+                                QStringLiteral(" m de haut, la hauteur h"));
+      return;
+    }
   }
   TPoutre& p = Poutre_Courante();
   for (std::size_t i = 0; i < 10; ++i)

@@ -113,10 +113,18 @@ inline const Cas kCas[] = {
     {"poutre secondaire",
      Champ::Poutre_Secondaire,
      [](Projet& x, double v) {
+       x.p.Ch[1][4] = v;
+       x.p.Ch[1][5] = 0.4;
+     },
+     0.2, 10, true, 1e300},
+    // Within the beam's height, 0.50.
+    {"poutre secondaire dans la hauteur",
+     Champ::Poutre_Secondaire,
+     [](Projet& x, double v) {
        x.p.Ch[1][4] = 0.2;
        x.p.Ch[1][5] = v;
      },
-     0.4, 10, true, 1e300},
+     0.4, 0.5, true, 0.51},
     {"trapèze, début",
      Champ::Trapeze_Debut,
      [](Projet& x, double v) { x.p.ChTrapeze[1] = TTrapeze{v, 2, 0.01, 0.02, 0, 0}; },
@@ -215,6 +223,14 @@ inline const Cas kCas[] = {
        x.p.Attentes[2].Lh = v;
      },
      0.5, 10, true, 1e300},
+    // Anchored within the beam's height, 0.50.
+    {"attentes, ancrage dans la hauteur",
+     Champ::Attente_Longueur,
+     [](Projet& x, double v) {
+       x.p.Attentes[2].Diam = 10;
+       x.p.Attentes[2].Lb = v;
+     },
+     0.3, 0.5, true, 0.51},
     {"planelle", Champ::Planelle, [](Projet& x, double v) { x.p.Planelles[1] = static_cast<int>(v); }, 5, 50, true, 51},
     {"amorce",
      Champ::Amorce_Epaisseur,

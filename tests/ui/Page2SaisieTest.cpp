@@ -370,12 +370,20 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
        "Épaisseur d'amorce (parpaings) = 200 mm : attendu au plus 150 mm, la largeur du dessus de la poutre", "0.25"},
       {"span shorter than the starters", 0, "4",
        "Position des attentes (groupe 1) = 4.5 m : attendu entre -0.25 et 4.25 m, la poutre et ses appuis", "4.5"},
+      {"height less than the starters' anchorage", 2, "0.3",
+       "Longueur des attentes (groupe 1, sous le dessus) = 0.4 m : attendu au plus 0.3 m sous le dessus, la hauteur h",
+       "0.5"},
+      {"height less than a secondary beam's", 2, "0.42",
+       "Hauteur au moins 0.450 m, celle de la poutre secondaire de la charge 1", "0.5"},
   };
   for (const Cas& c : cases) {
     auto b = Poutre(1, 0, 0);  // 5 m, 0.20 wide
     b->E_amorce_parpaings = 200;
     b->Attentes[0].Diam = 12;
     b->Attentes[0].xd = 4.5;
+    b->Attentes[0].Lb = 0.4;
+    b->Ch[1][4] = 0.2;
+    b->Ch[1][5] = 0.45;
     Run({b});
     Module1::FlCorrig = true;
     seam.log.clear();
