@@ -185,8 +185,8 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
       p.Ch[r][3] = t.Pile(0.5) ? t.Parmi({0.0, 0.05, L - 0.05, L}) : t.Uniforme(0, L);
       if (t.Pile(0.2)) {
         p.Fl_BarresBateaux = t.Pile(0.5);
-        p.Ch[r][4] = t.Uniforme(0.15, 0.4);
-        p.Ch[r][5] = t.Uniforme(0.1, 1) * h;
+        p.Ch[r][4] = t.Valeur(C::Poutre_Secondaire, 0.15, 0.4, 0.05);
+        p.Ch[r][5] = t.Valeur(C::Poutre_Secondaire, 0.1 * h, h, 0.1);
       }
     }
     if (t.Pile(0.2)) {
@@ -209,18 +209,19 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
     }
     for (int f = 0; f < 3; ++f)
       if (t.Pile(0.15)) p.Planelles[std::size_t(f)] = t.Parmi({5, 20, 50});
-    // Starter bars: groups along the span, from its ends, anchored in the beam and standing up
-    // to their bound above it.
+    // Starter bars: groups along the span and over its supports, from its ends and from the
+    // supports' outer faces, anchored in the beam and standing up to their bounds.
     for (TAttentes& a : p.Attentes)
       if (t.Pile(0.25)) {
+        const Domaine::Etendue e = Domaine::Attentes_Long(p);
         a.Diam = t.Parmi({8, 10, 12, 16, 25});
-        a.xd = t.Pile(0.3) ? t.Parmi({0.0, L}) : t.Uniforme(0, L);
+        a.xd = t.Pile(0.3) ? t.Parmi({0.0, L, e.Mini, e.Maxi}) : t.Uniforme(e.Mini, e.Maxi);
         a.ex = t.Uniforme(0.1, 0.5);
-        a.Nb_ex = int((L - a.xd) / a.ex * t.Uniforme(0, 1));
+        a.Nb_ex = int((e.Maxi - a.xd) / a.ex * t.Uniforme(0, 1));
         a.yd = t.Uniforme(0, b0);
         a.ey = t.Uniforme(0.05, 0.2);
         a.Nb_ey = t.Entier(0, 3);
-        a.Lb = t.Uniforme(0.1, 1) * h;
+        a.Lb = t.Valeur(C::Attente_Longueur, 0.1 * h, h, 0.1);
         a.Lh = t.Valeur(C::Attente_Longueur, 0.2, 2, 0.2);
       }
     // Wall starters on the top face, within its width.

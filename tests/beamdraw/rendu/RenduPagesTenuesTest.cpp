@@ -77,8 +77,8 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 }
 
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  // Seed 3 up to its project 71, a span beside a cantilever whose support got no diameter.
-  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{3u, 72}})
+  // Seed 4 up to its project 45, a span beside one whose support got no diameter.
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{4u, 46}})
     Projets_Generes(graine, nombre, [&](int i) {
       const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
       Module1::FDessinP->Init_Dessin();
