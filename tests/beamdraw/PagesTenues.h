@@ -182,7 +182,7 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
     for (int r = 1, nb = t.Entier(0, 3); r <= nb; ++r) {
       p.Ch[r][1] = t.Valeur(C::Charge_Ponctuelle, 0, 0.2, 0.03);
       p.Ch[r][2] = t.Uniforme(0, 0.1);
-      p.Ch[r][3] = t.Pile(0.5) ? t.Parmi({0.0, 0.05, L - 0.05, L}) : t.Uniforme(0, L);
+      p.Ch[r][3] = t.Pile(0.5) ? t.Parmi({0.0, 0.05, L - 0.05, L}) : t.Valeur(C::Abscisse_Charge, 0, L, 0.05);
       if (t.Pile(0.2)) {
         p.Fl_BarresBateaux = t.Pile(0.5);
         p.Ch[r][4] = t.Valeur(C::Poutre_Secondaire, 0.15, 0.4, 0.05);
@@ -190,8 +190,9 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
       }
     }
     if (t.Pile(0.2)) {
-      const double x1 = t.Uniforme(0, L);
-      p.ChTrapeze[1] = TTrapeze{x1, t.Uniforme(0.01, L - x1 + 0.01), t.Uniforme(0, 0.03), t.Uniforme(0, 0.03),
+      const double x1 = t.Valeur(C::Trapeze_Debut, 0, L, 0.05);
+      p.ChTrapeze[1] = TTrapeze{x1, t.Valeur(C::Trapeze_Longueur, 0.01, std::max(0.01, L - x1 + 0.01), 0.05),
+                                t.Uniforme(0, 0.03), t.Uniforme(0, 0.03),
                                 t.Uniforme(0, 0.02), t.Uniforme(0, 0.02)};
       p.Decompose_ChTrapeze();
     }
@@ -202,7 +203,7 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
         // Within the section's height, at its bounds now and then.
         p.Don[std::size_t(cote) + 4] = t.Pile(0.5) ? 0.0 : t.Pile(0.2) ? t.Parmi({-h, h}) : t.Uniforme(-h, h);
       }
-    if (t.Pile(0.3)) p.Don[7] = t.Uniforme(0.5, 2);
+    if (t.Pile(0.3)) p.Don[7] = t.Valeur(C::Largeur_Table, 0.5, 2, 0.1);
     if (t.Pile(0.2)) {
       p.Fruit_g = t.Uniforme(-h, h);
       p.Fruit_d = t.Pile(0.5) ? h : -h;
@@ -224,12 +225,13 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
         a.Lb = t.Valeur(C::Attente_Longueur, 0.1 * h, h, 0.1);
         a.Lh = t.Valeur(C::Attente_Longueur, 0.2, 2, 0.2);
       }
-    // Wall starters on the top face, within its width.
+    // Wall starters on the top face, within its width, which the batters widen or narrow.
+    const int dessus = int(Domaine::Amorce_Maxi(Domaine::Largeur_Dessus(p)));
     for (auto [e, dg] : {std::pair{&p.E_amorce_beton, &p.Dg_amorce_beton},
                          std::pair{&p.E_amorce_parpaings, &p.Dg_amorce_parpaings}})
       if (t.Pile(0.2)) {
-        *e = t.Entier(50, std::max(50, int(1000 * b0)));
-        *dg = t.Entier(0, std::max(0, int(1000 * b0) - *e));
+        *e = t.Entier(50, std::max(50, dessus));
+        *dg = t.Entier(0, std::max(0, dessus - *e));
       }
     if (t.Pile(0.1)) p.L_attente_At = t.Parmi({100, 500, 10000});
     p.RChargauche = t.Pile(0.2);

@@ -222,9 +222,9 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
     std::uint32_t graine;
     int nombre;
   };
-  // Seed 4's project 45 holds a span beside one whose support got no diameter from the bar
+  // Seed 24's project 35 holds a span beside one whose support got no diameter from the bar
   // choice; the run stops just after it, so that the sanitizer build stays quick.
-  const Cas cas[] = {{20261218, 300}, {4, 46}};
+  const Cas cas[] = {{20261218, 300}, {24, 36}};
   for (const Cas& c : cas) {
     int dessinees = 0, avec_courbes = 0;
     Projets_Generes(c.graine, c.nombre, [&](int i) {
