@@ -392,11 +392,16 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     dessous = std::max({dessous, g.y1, g.y2});
   }
   // The scale, at most the one chosen, at which the curves stay between `haut` and the bottom
-  // texts about an axis at e; the scale chosen past Reduction_Min.
-  auto reduction = [&](double e, double haut) {
+  // texts about an axis at e: 0 when the axis leaves them no room on one side.
+  auto tient = [&](double e, double haut) {
     double r = 1;
     if (dessus > 0) r = std::min(r, std::max(e - haut, 0.0) / dessus);
     if (dessous > 0) r = std::min(r, std::max(bas - e, 0.0) / dessous);
+    return r;
+  };
+  // The same on a page of its own; the scale chosen past Reduction_Min.
+  auto reduction = [&](double e, double haut) {
+    const double r = tient(e, haut);
     return r >= Reduction_Min ? r : 1;
   };
   auto place = [&](double e, double r) {
@@ -480,7 +485,9 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       }
     }
   } else {
-    r = reduction(Axe_Rangee, Haut_Rangee);
+    // Curves that the row's axis leaves no room under (or over) start a row of their own, never
+    // drawn at the scale chosen past the page's foot.
+    r = tient(Axe_Rangee, Haut_Rangee);
     // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
     // the spans before it, whose curves would run through the texts before it, or whose texts
     // find no room beside or above its curves in the row, starts a row of its own.

@@ -214,6 +214,24 @@ TEST_F(PagesTenues, AWideSupportKeepsWhatStandsPastTheEndsOnThePage) {
   }
 }
 
+// Seed 38's project 518: a short span between two 10 m deep ones, one of them under 100 MN,
+// bears a support moment of hundreds of MN.m. Its curves follow in the row of a span whose own
+// stand wholly above an axis set at the foot of the page, which leaves them no room under it at
+// any scale: they start a row of their own, never drawn at the scale chosen past the page.
+TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
+  int vus = 0;
+  Projets_Generes(38, 519, [&](int i) {
+    if (i != 518) return;
+    ++vus;
+    Module1::FDessinCourbe->MyPSetup->setLandscape(true);
+    Module1::FDessinCourbe->Init_Dessin();
+    EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{});
+    EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 0);
+    Sain(*Module1::FDessinCourbe, "seed 38, project 518");
+  });
+  EXPECT_EQ(vus, 1);
+}
+
 // Projects drawn over the whole domain, kept when the domain admits them: every beam whose
 // design allows it is drawn, and on its page, and so are the curves of every span the run keeps,
 // on a landscape page and a portrait one in turn.
