@@ -52,7 +52,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Charge_Ponctuelle, "Charge ponctuelle", "MN", -100, 100, false, false,
      "aucune poutre ne porte une charge de plus de 100 MN, soit 10000 t"},
     {Champ::Abscisse_Charge, "Abscisse de charge", "m", -100, 100, false, false,
-     "une charge se tient sur une travée de 100 m au plus"},
+     "une charge se tient sur sa travée, de 100 m au plus"},
     {Champ::Poutre_Secondaire, "Poutre secondaire", "m", 0, 10, false, false,
      "une poutre secondaire a une section de 10 m au plus, et s'accroche dans la hauteur de la poutre qui la porte"},
     {Champ::Trapeze_Debut, "Début de charge trapézoïdale", "m", -100, 100, false, false,
@@ -402,6 +402,9 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][2], ou + ", Q");
     k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
+    if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0)
+      k.Relatif(Champ::Abscisse_Charge, p.Ch[r][3], ou, Abscisse_Charge_Admise(p.Ch[r][3], p.Don[0]),
+                [&] { return "entre 0 et " + Nombre(p.Don[0]) + " m, la portée"; });
     // A width of 0 or less brings no secondary beam, and its height is not read.
     if (p.Ch[r][4] > 0) {
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][4], ou + ", largeur");

@@ -34,7 +34,7 @@ enum class Champ {
   Nb_Identique,
   Fruit,              // Fruit_g, Fruit_d, m; also no more than the height h
   Charge_Ponctuelle,  // Ch[r][1], Ch[r][2], MN
-  Abscisse_Charge,    // Ch[r][3], m
+  Abscisse_Charge,    // Ch[r][3], m; also within the span when the row holds a load
   Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m; the height also no more than the height h
   Trapeze_Debut,      // x1, m
   Trapeze_Longueur,   // x2, m
@@ -126,6 +126,13 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
+// A point load bears on its own span, between the supports' inner faces: one beyond them
+// belongs to the support or to another span, and the moments the design would find from its
+// lever arm drive the curves past any scale a page can hold. Judged for a row holding a load.
+inline bool Abscisse_Charge_Admise(double abscisse, double portee) {
+  // A hair over, for an abscissa typed equal to a span typed in metres.
+  return abscisse >= -1e-9 && abscisse <= portee + 1e-9;
+}
 // A secondary beam framing into the beam hangs from its top face and ends within its height:
 // the boat bars that carry its load pass under its foot inside the beam, and the elevation
 // draws its outline there.

@@ -184,10 +184,19 @@ bool Page2::Lit_Donnees(bool quitte) {
       return false;
     }
   }
-  // Likewise the secondary beams of "Charges concentrées...", within the height.
+  // Likewise the point loads of "Charges concentrées...", on the span, and their secondary
+  // beams, within the height.
   if (quitte && courante >= 0 && courante < Module1::NBPoutre &&
       static_cast<std::size_t>(courante) < Module1::Poutre.size() && Module1::Poutre[static_cast<std::size_t>(courante)]) {
     const TPoutre& p = Poutre(courante);
+    const double portee = lus[3].valeur;
+    for (int r = 1; r <= 10; ++r)
+      if ((p.Ch[r][1] != 0 || p.Ch[r][2] != 0) && !Domaine::Abscisse_Charge_Admise(p.Ch[r][3], portee)) {
+        Refuse_Champ(lus[3].champ, QString::fromUtf8("Portée au moins ") + Decimales(p.Ch[r][3], 3) +
+                                       QString::fromUtf8(" m, l'abscisse de la charge ") + QString::number(r) +
+                                       QString::fromUtf8(". À revoir ici ou dans « Charges concentrées... »."));
+        return false;
+      }
     for (int r = 1; r <= 10; ++r)
       if (p.Ch[r][4] > 0 && !Domaine::Poutre_Secondaire_Admise(p.Ch[r][5], h)) {
         Refuse_Champ(lus[5].champ, QString::fromUtf8("Hauteur au moins ") + Decimales(p.Ch[r][5], 3) +

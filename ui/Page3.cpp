@@ -94,6 +94,13 @@ void Page3::PushButton1_Action() {
       // The loads act downwards whatever sign is typed.
       lu[i][c + 1] = c < 2 ? std::fabs(*v) : *v;
     }
+    // A load on its own span.
+    const double portee = Poutre_Courante().Don[0];
+    if ((lu[i][1] != 0 || lu[i][2] != 0) && !Domaine::Abscisse_Charge_Admise(lu[i][3], portee)) {
+      Refuse(EditFieldX[i], QStringLiteral("Abscisse de charge entre 0 et ") + Decimales(portee, 3) +
+                                QString::fromUtf8(" m, la portée"));
+      return;
+    }
     // A secondary beam hangs within the beam's height.
     const double h = Poutre_Courante().Don[2];
     if (lu[i][4] > 0 && !Domaine::Poutre_Secondaire_Admise(lu[i][5], h)) {

@@ -214,20 +214,20 @@ TEST_F(PagesTenues, AWideSupportKeepsWhatStandsPastTheEndsOnThePage) {
   }
 }
 
-// Seed 38's project 518: a short span between two 10 m deep ones, one of them under 100 MN,
+// Seed 38's project 476: a short span between two 10 m deep ones, one of them under 100 MN,
 // bears a support moment of hundreds of MN.m. Its curves follow in the row of a span whose own
 // stand wholly above an axis set at the foot of the page, which leaves them no room under it at
 // any scale: they start a row of their own, never drawn at the scale chosen past the page.
 TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
   int vus = 0;
-  Projets_Generes(38, 519, [&](int i) {
-    if (i != 518) return;
+  Projets_Generes(38, 477, [&](int i) {
+    if (i != 476) return;
     ++vus;
     Module1::FDessinCourbe->MyPSetup->setLandscape(true);
     Module1::FDessinCourbe->Init_Dessin();
     EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{});
     EXPECT_GT(Module1::FDessinCourbe->Dim_Liste, 0);
-    Sain(*Module1::FDessinCourbe, "seed 38, project 518");
+    Sain(*Module1::FDessinCourbe, "seed 38, project 476");
   });
   EXPECT_EQ(vus, 1);
 }
@@ -240,9 +240,9 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
     std::uint32_t graine;
     int nombre;
   };
-  // Seed 24's project 35 holds a span beside one whose support got no diameter from the bar
+  // Seed 79's project 58 holds a span beside one whose support got no diameter from the bar
   // choice; the run stops just after it, so that the sanitizer build stays quick.
-  const Cas cas[] = {{20261218, 300}, {24, 36}};
+  const Cas cas[] = {{20261218, 300}, {79, 59}};
   for (const Cas& c : cas) {
     int dessinees = 0, avec_courbes = 0;
     Projets_Generes(c.graine, c.nombre, [&](int i) {

@@ -110,6 +110,21 @@ inline const Cas kCas[] = {
      -5},
     {"charge ponctuelle", Champ::Charge_Ponctuelle, [](Projet& x, double v) { x.p.Ch[10][2] = v; }, 0.05, 100, true, 1e300},
     {"abscisse", Champ::Abscisse_Charge, [](Projet& x, double v) { x.p.Ch[3][3] = v; }, 2.5, -100, true, 150},
+    // A load on the span of 5 m; without one the abscissa is judged by the row alone.
+    {"abscisse d'une charge",
+     Champ::Abscisse_Charge,
+     [](Projet& x, double v) {
+       x.p.Ch[3][2] = 0.01;
+       x.p.Ch[3][3] = v;
+     },
+     2.5, 5, true, 5.01},
+    {"abscisse d'une charge, avant l'appui",
+     Champ::Abscisse_Charge,
+     [](Projet& x, double v) {
+       x.p.Ch[3][1] = 0.01;
+       x.p.Ch[3][3] = v;
+     },
+     2.5, 0, true, -0.01},
     {"poutre secondaire",
      Champ::Poutre_Secondaire,
      [](Projet& x, double v) {

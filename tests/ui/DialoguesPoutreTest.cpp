@@ -47,7 +47,8 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
     }
     EXPECT_TRUE(Controle<QRadioButton>(d, "RadioButton1")->isChecked());
     Tape(d, "EditFieldG(0)", "-5");
-    Tape(d, "EditFieldX(0)", "-5");
+    // An abscissa keeps its sign; a row without a load is not judged against the span.
+    Tape(d, "EditFieldX(7)", "-5");
     Tape(d, "EditFieldQ(3)", "2,5");
     for (const char* c : {"EditFieldG(4)", "EditFieldQ(4)", "EditFieldX(4)", "EditFieldL(4)", "EditFieldH(4)"})
       Tape(d, c, "");
@@ -56,7 +57,7 @@ TEST_F(DialoguesPoutre, PointLoadsShownInTheUnitAndStoredWithoutSign) {
     Touche(d, "EditFieldL(5)", Qt::Key_Return);
   });
   EXPECT_DOUBLE_EQ(B().Ch[1][1], 0.005);
-  EXPECT_DOUBLE_EQ(B().Ch[1][3], -5);
+  EXPECT_DOUBLE_EQ(B().Ch[8][3], -5);
   EXPECT_DOUBLE_EQ(B().Ch[2][1], 0.01234);  // untouched: exactly as stored
   EXPECT_DOUBLE_EQ(B().Ch[2][3], 1.2345);
   EXPECT_DOUBLE_EQ(B().Ch[4][2], 0.0025);
@@ -284,6 +285,9 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        "Charge ponctuelle entre -100000 et 100000 kN"},
       {"secondary beam", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "1e300"}},
        "Poutre secondaire entre 0 et 10 m"},
+      // On the span of 5 m.
+      {"point load past the span", [&](auto f) { Ouvre<ui::Page3>(f); },
+       {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "5.5"}}, "Abscisse de charge entre 0 et 5.000 m, la portée"},
       // Within the beam's height of 0.50.
       {"secondary beam deeper than the beam", [&](auto f) { Ouvre<ui::Page3>(f); },
        {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "0.6"}}, "Poutre secondaire au plus 0.500 m de haut, la hauteur h"},

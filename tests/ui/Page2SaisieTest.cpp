@@ -375,6 +375,8 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
        "0.5"},
       {"height less than a secondary beam's", 2, "0.42",
        "Hauteur au moins 0.450 m, celle de la poutre secondaire de la charge 1", "0.5"},
+      {"span shorter than a point load's abscissa", 0, "4.4",
+       "Portée au moins 4.450 m, l'abscisse de la charge 2", "5"},
   };
   for (const Cas& c : cases) {
     auto b = Poutre(1, 0, 0);  // 5 m, 0.20 wide
@@ -384,6 +386,8 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
     b->Attentes[0].Lb = 0.4;
     b->Ch[1][4] = 0.2;
     b->Ch[1][5] = 0.45;
+    b->Ch[2][1] = 0.01;
+    b->Ch[2][3] = 4.45;
     Run({b});
     Module1::FlCorrig = true;
     seam.log.clear();

@@ -77,8 +77,8 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 }
 
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  // Seed 24 up to its project 35, a span beside one whose support got no diameter.
-  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{24u, 36}})
+  // Seed 79 up to its project 58, a span beside one whose support got no diameter.
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
       const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
       Module1::FDessinP->Init_Dessin();
