@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -261,6 +263,25 @@ inline void Projets_Generes(std::uint32_t graine, int nombre, const std::functio
     if (!Dans_Le_Domaine()) continue;
     essai(i++);
   }
+}
+
+// Every object of the sheet finite and within the page's margin.
+inline void Sain(WDessin& w, const std::string& nom) {
+  EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
+}
+
+// Generated project `i`, named `nom` in failures: its beam sheets and its curves (on a landscape
+// page and a portrait one in turn) drawn, none taken off and every object on its page.
+inline Tenue Essai_Genere(int i, const std::string& nom) {
+  Module1::FDessinP->Init_Dessin();
+  Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
+  Module1::FDessinCourbe->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+  EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
+  Sain(*Module1::FDessinP, nom);
+  Sain(*Module1::FDessinCourbe, "curves of " + nom);
+  return t;
 }
 
 }  // namespace pages_tenues

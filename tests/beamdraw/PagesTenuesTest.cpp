@@ -25,11 +25,6 @@ struct PagesTenues : Sorties {
   ~PagesTenues() override { Module1::FDessinP.reset(); }
 };
 
-// Every object of the sheet finite and within the page's margin.
-void Sain(WDessin& w, const std::string& nom) {
-  EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
-}
-
 // The diameters the bar schedule of w writes: each row's diameter is the text drawn just before
 // its "x".
 std::vector<long> Diametres_Nomenclature(const WDessin& w) {
@@ -246,15 +241,8 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   for (const Cas& c : cas) {
     int dessinees = 0, avec_courbes = 0;
     Projets_Generes(c.graine, c.nombre, [&](int i) {
-      const std::string nom = "seed " + std::to_string(c.graine) + ", project " + std::to_string(i);
-      Module1::FDessinP->Init_Dessin();
-      Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
-      Module1::FDessinCourbe->Init_Dessin();
-      const Tenue t = Dessine_Projet();
-      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-      EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
-      Sain(*Module1::FDessinP, nom);
-      Sain(*Module1::FDessinCourbe, "curves of " + nom);
+      const Tenue t =
+          Essai_Genere(i, "seed " + std::to_string(c.graine) + ", project " + std::to_string(i));
       dessinees += t.dessinees;
       if (Module1::FDessinCourbe->Dim_Liste > 0) ++avec_courbes;
     });

@@ -29,10 +29,6 @@ struct RenduPagesTenues : sorties::Sorties {
   platform::TextMeasurer mesure;
 };
 
-void Sain(WDessin& w, const std::string& nom) {
-  EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
-}
-
 }  // namespace
 
 TEST_F(RenduPagesTenues, TheSecondSpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) {
@@ -80,14 +76,6 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
-      const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
-      Module1::FDessinP->Init_Dessin();
-      Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
-      Module1::FDessinCourbe->Init_Dessin();
-      const Tenue t = Dessine_Projet();
-      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-      EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
-      Sain(*Module1::FDessinP, nom);
-      Sain(*Module1::FDessinCourbe, "curves of " + nom);
+      Essai_Genere(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));
     });
 }
