@@ -411,6 +411,20 @@ TEST_F(NoteCalculTest, TheSiteLineIsWholeAndEveryNoteKeepsToItsPages) {
   }
 }
 
+// A 5 m span on narrow supports with `n` point loads 0.4 m apart and two trapezoidal loads: a
+// note long enough to run over its page.
+void Poutre_Chargee(int n) {
+  TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
+  for (int r = 1; r <= n; ++r) {
+    t.Ch[r][1] = 0.01;
+    t.Ch[r][2] = 0.005;
+    t.Ch[r][3] = 0.4 * r;
+  }
+  t.ChTrapeze[1] = TTrapeze{0.5, 2, 0.01, 0.02, 0.005, 0.005};
+  t.ChTrapeze[2] = TTrapeze{2.5, 2, 0.01, 0.02, 0.005, 0.005};
+  t.Decompose_ChTrapeze();
+}
+
 // A note longer than its page (ten point loads, two trapezoids, a three-line site name) goes
 // on at the top of a layer of its own, which the run prints as a page; nothing is past a page.
 TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
@@ -419,15 +433,7 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
   RecordingCalcDisplay ecran;
   ecran.AnswerDessiner = true;
   SubCalcul::SetDisplay(&ecran);
-  TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
-  for (int r = 1; r <= 10; ++r) {
-    t.Ch[r][1] = 0.01;
-    t.Ch[r][2] = 0.005;
-    t.Ch[r][3] = 0.4 * r;
-  }
-  t.ChTrapeze[1] = TTrapeze{0.5, 2, 0.01, 0.02, 0.005, 0.005};
-  t.ChTrapeze[2] = TTrapeze{2.5, 2, 0.01, 0.02, 0.005, 0.005};
-  t.Decompose_ChTrapeze();
+  Poutre_Chargee(10);
   Module1::Entet->Nomchan.clear();
   for (int i = 0; i < 60; ++i) Module1::Entet->Nomchan += "Tilleuls ";
   ASSERT_EQ(Calcule_Notes().size(), 1u);
@@ -472,15 +478,7 @@ TEST_F(NoteCalculTest, WhereverThePageEndsTheNextIsHeadedAndNoValueLeavesItsHead
       SCOPED_TRACE("site line of " + std::to_string(k + 1) + " lines, " + std::to_string(n) + " point loads");
       projets_types::Nouveau_Projet();
       SubCalcul::SetDisplay(&ecran);
-      TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
-      for (int r = 1; r <= n; ++r) {
-        t.Ch[r][1] = 0.01;
-        t.Ch[r][2] = 0.005;
-        t.Ch[r][3] = 0.4 * r;
-      }
-      t.ChTrapeze[1] = TTrapeze{0.5, 2, 0.01, 0.02, 0.005, 0.005};
-      t.ChTrapeze[2] = TTrapeze{2.5, 2, 0.01, 0.02, 0.005, 0.005};
-      t.Decompose_ChTrapeze();
+      Poutre_Chargee(n);
       Module1::Entet->Nomchan.clear();
       for (int i = 0; i < 17 * k; ++i) Module1::Entet->Nomchan += "Tilleuls ";
       Module1::FDessinNC->Init_Dessin();
