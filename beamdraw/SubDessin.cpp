@@ -98,10 +98,35 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
+// The view's numbers that are not dimension values, by their place among its texts.
+std::vector<std::size_t> Hors_Cotes;
+
+// Drops the places of a where it would stand on a value's place of a dimension line, and so
+// read as one of its lengths; all are kept when none is left.
+void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+  Placement::A_Poser r = a;
+  r.candidats.clear();
+  auto suit = [&](std::size_t& rang, std::size_t k) {
+    if (rang == k) rang = r.candidats.size();
+  };
+  for (std::size_t k = 0; k < a.candidats.size(); ++k) {
+    suit(r.leve, k), suit(r.dessous, k), suit(r.autrement, k);
+    const Placement::Boite b = Placement::Boite_Texte(a.texte, a.candidats[k].x, a.candidats[k].y, a.style);
+    if (!Sur_Ligne_De_Cote(b.x1, b.x2, a.candidats[k].y)) r.candidats.push_back(a.candidats[k]);
+  }
+  auto passe = [&](std::size_t& rang) {
+    if (rang != SIZE_MAX && rang > r.candidats.size()) rang = r.candidats.size();
+  };
+  passe(r.leve), passe(r.dessous), passe(r.autrement);
+  if (!r.candidats.empty()) a = std::move(r);
+}
+
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
+  for (const std::size_t i : Hors_Cotes) Ote_Places_De_Cotes(Textes_Vue.at(i));
+  Hors_Cotes.clear();
   for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
   Textes_Vue.clear();
   Cotes.clear();
@@ -127,6 +152,11 @@ void Pose(WDessin& w, Placement::A_Poser a) {
   if (Differe) return;
   Transmet();
   Attente.Pose(w);
+}
+
+void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) {
+  Hors_Cotes.push_back(Textes_Vue.size());
+  Pose(w, std::move(a));
 }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
@@ -155,6 +185,7 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente = {};
   Cotes.clear();
+  Hors_Cotes.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
