@@ -41,8 +41,21 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
   // Between skin bars a few points apart, up or down by half a line as well.
   for (double dx : {6., 12., 24., 36.})
     for (double dy : {-6., 6., -18., 18.}) a_cote.push_back({dx, dy});
-  if (Ang > 0 && Ang < 0.4) Texte_Degage(w, "67,5°", xc + 30, ym, a_cote);
-  if (Ang > 0.4 && Ang < 0.8) Texte_Degage(w, "45°", xc + 30, ym, a_cote);
+  // Skin bars closer than a line of text leave no room inside a deep beam drawn small: over
+  // its top face or under its underside, off the places of the dimensions' values.
+  for (double dx : {6., 12., 24., 36., 48.}) {
+    for (double h : {3., 9., 15., 21.}) a_cote.push_back({dx, Yd - h - ym});
+    for (double h : {12., 18., 24.}) a_cote.push_back({dx, Yd + Hd + h - ym});
+  }
+  auto angle = [&](const char* texte) {
+    Placement::A_Poser a;
+    a.texte = texte;
+    a.candidats.push_back({xc + 30, ym});
+    for (const Point& e : a_cote) a.candidats.push_back({xc + 30 + e.x, ym + e.y});
+    Pose_Hors_Cotes(w, std::move(a));
+  };
+  if (Ang > 0 && Ang < 0.4) angle("67,5°");
+  if (Ang > 0.4 && Ang < 0.8) angle("45°");
   if (Ang != 0) {
     Trait(w, xc - 30, ya, xc - 10, yb, Plume_Barre);
     Trait(w, xc - 30, ya, xc - 27, yh, Plume_Barre);
