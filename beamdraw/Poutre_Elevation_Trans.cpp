@@ -110,8 +110,8 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   a.leve = a.candidats.size();
   a.attache = {xv, y + h / 2};
   const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
-  for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40.})
-    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64.}) {
+  for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
+    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80.}) {
       const double xt = sens > 0 ? xv + dx : xv - dx - l;
       a.candidats.push_back({xt, dy > 0 ? y + h + dy : y + dy});
     }

@@ -309,6 +309,9 @@ std::vector<Cas> Poutres_Generees() {
       // Strut bars whose layers are 4 points apart: the height value has no room between its
       // ticks, nor beside them among the marks' leaders and the support's name.
       {"deep-9m-strut-bars", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 0, 0.25, 0.06); }},
+      // The previous span's top bars and chains fill the strut's end: its values go over them.
+      {"deep-9m-strut-under-top-bars", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 3, 0.30, 0.06); }},
+      {"deeper-9m-strut-under-top-bars", [] { Poutre_Extreme(1.30, {9.0, 9.0}, 0, 0.35, 0.10); }},
       // Skin bars a few points apart leave the stirrups' angle no room inside the beam.
       {"deep-9m-stirrup-angle", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 1, 0.35, 0.10); }},
       {"deep-9m-strut-bars-party-wall", [] { Poutre_Extreme(1.30, {9.0, 9.0}, 1, 0.30, 0.03); }},
