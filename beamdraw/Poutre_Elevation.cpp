@@ -290,8 +290,15 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
     a.decalages_autrement.push_back({-sens * cote, 0});
     rangs();
-    // Skin bars closer than a line of text leave no row inside the beam: over its top face.
+    // Skin bars closer than a line of text leave no row inside the beam: over its top face,
+    // higher over a short span whose top bars' marks and chains stand there, off the places
+    // where a dimension's values are read.
     for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
+    for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
+      for (double d : {0., 12., 24., 36., 48.}) {
+        const double xc = x + sens * d;
+        if (!Sur_Ligne_De_Cote(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+      }
     Pose(w, std::move(a));
   };
   if (t.Num[1] != 0) fleche(Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
@@ -353,6 +360,12 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
           a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
         a.style.alignement = a_gauche ? 2 : 0;
         for (double dy : dys) a.candidats.push_back({x, y + dy - std::max(0.0, montee)});
+        // Lower down, under the dimension lines beside the support, where those places are
+        // taken: the lines must still end on the page.
+        const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
+        if (!remonte)
+          for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
+            a.candidats.push_back({x, y + dy});
         Pose(w, std::move(a));
         return true;
       }

@@ -1,6 +1,7 @@
 // Stirrups, skin bars, strut bars and boat bars in elevation.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "beamdraw/Elevation_Commun.h"
@@ -40,8 +41,21 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
   // Between skin bars a few points apart, up or down by half a line as well.
   for (double dx : {6., 12., 24., 36.})
     for (double dy : {-6., 6., -18., 18.}) a_cote.push_back({dx, dy});
-  if (Ang > 0 && Ang < 0.4) Texte_Degage(w, "67,5°", xc + 30, ym, a_cote);
-  if (Ang > 0.4 && Ang < 0.8) Texte_Degage(w, "45°", xc + 30, ym, a_cote);
+  // Skin bars closer than a line of text leave no room inside a deep beam drawn small: over
+  // its top face or under its underside, off the places of the dimensions' values.
+  for (double dx : {6., 12., 24., 36., 48.}) {
+    for (double h : {3., 9., 15., 21.}) a_cote.push_back({dx, Yd - h - ym});
+    for (double h : {12., 18., 24.}) a_cote.push_back({dx, Yd + Hd + h - ym});
+  }
+  auto angle = [&](const char* texte) {
+    Placement::A_Poser a;
+    a.texte = texte;
+    a.candidats.push_back({xc + 30, ym});
+    for (const Point& e : a_cote) a.candidats.push_back({xc + 30 + e.x, ym + e.y});
+    Pose_Hors_Cotes(w, std::move(a));
+  };
+  if (Ang > 0 && Ang < 0.4) angle("67,5°");
+  if (Ang > 0.4 && Ang < 0.8) angle("45°");
   if (Ang != 0) {
     Trait(w, xc - 30, ya, xc - 10, yb, Plume_Barre);
     Trait(w, xc - 30, ya, xc - 27, yh, Plume_Barre);
@@ -82,6 +96,27 @@ std::vector<Point> Ecarts_Cote_Bielle(double sens) {
     for (double dy : {0., 6., 12., -6.}) r.push_back({sens * dx, dy});
   return r;
 }
+
+// A strut bar's height value, its dimension line at xv from y down to y + h: at (x, y + 12) or
+// beside it as Ecarts_Cote_Bielle says. A dimension a few points tall leaves no room among its
+// ticks, the marks' leaders and the support's name: the value then stands under or over the
+// dimension, away from the beam, with a leader ending between its ticks.
+void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, double y, double h,
+                 double sens) {
+  Placement::A_Poser a;
+  a.texte = texte;
+  a.candidats.push_back({x, y + 12});
+  for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + 12 + e.y});
+  a.leve = a.candidats.size();
+  a.attache = {xv, y + h / 2};
+  const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+  for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
+    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80.}) {
+      const double xt = sens > 0 ? xv + dx : xv - dx - l;
+      a.candidats.push_back({xt, dy > 0 ? y + h + dy : y + dy});
+    }
+  SubDessin::Pose_Hors_Cotes(w, std::move(a));
+}
 }  // namespace
 
 void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
@@ -100,7 +135,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
     if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
-    Texte_Degage(w, Module1::rtoa(100 * zg, 0), Xd - 26, y + 12, Ecarts_Cote_Bielle(-1));
+    Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - 26, Xd - 9, y, V * zg, -1);
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
   const double xR = Xd + Ld;
@@ -115,7 +150,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
     if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
-    Texte_Degage(w, Module1::rtoa(100 * zd, 0), xR + 11, y + 12, Ecarts_Cote_Bielle(1));
+    Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + 11, xR + 9, y, V * zd, 1);
   }
 }
 

@@ -98,10 +98,48 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
+// The view's numbers that are not dimension values, by their place among its texts.
+std::vector<std::size_t> Hors_Cotes;
+
+// Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
+// one of the view's dimensions: on the line a few points above it, along it or beside its ends
+// (a reader looks as far as a value's width or two), or 10 points over it or 20 under it,
+// within its ticks, where a stirrup group's spacing stands.
+bool Lu_Comme_Cote(double x1, double x2, double y) {
+  constexpr double Au_Dela = 60;
+  const double milieu = (x1 + x2) / 2;
+  return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
+    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela) return true;
+    return (std::abs(y - (c.y - 10)) < 1.5 || std::abs(y - (c.y + 20)) < 1.5) && milieu > c.m && milieu < c.M;
+  });
+}
+
+// Drops the places of a where it would read as a dimension's value; all are kept when none is
+// left.
+void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+  Placement::A_Poser r = a;
+  r.candidats.clear();
+  auto suit = [&](std::size_t& rang, std::size_t k) {
+    if (rang == k) rang = r.candidats.size();
+  };
+  for (std::size_t k = 0; k < a.candidats.size(); ++k) {
+    suit(r.leve, k), suit(r.dessous, k), suit(r.autrement, k);
+    const Placement::Boite b = Placement::Boite_Texte(a.texte, a.candidats[k].x, a.candidats[k].y, a.style);
+    if (!Lu_Comme_Cote(b.x1, b.x2, a.candidats[k].y)) r.candidats.push_back(a.candidats[k]);
+  }
+  auto passe = [&](std::size_t& rang) {
+    if (rang != SIZE_MAX && rang > r.candidats.size()) rang = r.candidats.size();
+  };
+  passe(r.leve), passe(r.dessous), passe(r.autrement);
+  if (!r.candidats.empty()) a = std::move(r);
+}
+
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
+  for (const std::size_t i : Hors_Cotes) Ote_Places_De_Cotes(Textes_Vue.at(i));
+  Hors_Cotes.clear();
   for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
   Textes_Vue.clear();
   Cotes.clear();
@@ -127,6 +165,11 @@ void Pose(WDessin& w, Placement::A_Poser a) {
   if (Differe) return;
   Transmet();
   Attente.Pose(w);
+}
+
+void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) {
+  Hors_Cotes.push_back(Textes_Vue.size());
+  Pose(w, std::move(a));
 }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
@@ -155,6 +198,7 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente = {};
   Cotes.clear();
+  Hors_Cotes.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
@@ -177,6 +221,12 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
     if (!dessus && !dessous)
       for (double h : {14., 28., 42., 56.})
         for (double d : {0., 8., -8., 16., -16., 24., -24.}) a.candidats.push_back({x + d, y + h});
+    // At a support crowded by the neighbouring span's bars and dimension lines, further aside.
+    for (double h : {14., 28., 42., 56., 70., 84.})
+      for (double d : {36., -36., 48., -48., 64., -64.})
+        for (double sens : {-1., 1.})
+          if (!(sens > 0 && dessus) && !(sens < 0 && dessous))
+            a.candidats.push_back({x + d, y + sens * h});
   }
   Pose(w, std::move(a));
 }

@@ -66,6 +66,9 @@ inline double dy = 0;
 inline bool Differe = false;
 inline Placement::Differes Attente;
 void Pose(WDessin& w, Placement::A_Poser a);
+// The same for a number that is no dimension value (a strut bar's height): it keeps off the
+// places where the view's dimension lines have their values read.
+void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
 // A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
 // by each of `ecarts` in turn.
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,

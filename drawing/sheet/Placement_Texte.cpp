@@ -447,9 +447,17 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
 }
 
 int Occupation::Gene_Trait(Point a, Point b) const {
+  // A leader keeps its distance from a text as a line does: round digits ink a hair below
+  // their baseline, and a leader grazing a box's corner runs through them.
   int g = 0;
-  grille_textes_.Parcourt(Boite_Segment(a, b), [&](std::size_t i) {
-    if (textes_[i].Coupe(a, b)) g += 10;
+  const Boite autour = Boite_Segment(a, b);
+  grille_textes_.Parcourt({autour.x1 - Marge_Verticale, autour.y1 - Marge_Verticale,
+                           autour.x2 + Marge_Verticale, autour.y2 + Marge_Verticale},
+                          [&](std::size_t i) {
+    const Boite& t = textes_[i];
+    const Boite large{t.x1 - Marge_Verticale, t.y1 - Marge_Verticale, t.x2 + Marge_Verticale,
+                      t.y2 + Marge_Verticale};
+    if (large.Coupe(a, b)) g += 10;
   });
   return g;
 }

@@ -233,6 +233,43 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
 }
 
 // A value that fits keeps the place it has always had, its left end 5 points before the middle.
+// A number that is no dimension value (a strut's height) keeps off the places where a chain's
+// values are read: on its line beside its ends, 10 points over it or 20 under it within its
+// ticks, where a stirrup group's spacing stands. Each place below is clear of ink.
+TEST(Pose_Hors_Cotes, ANumberKeepsOffThePlacesWhereAChainsValuesAreRead) {
+  const struct {
+    const char* name;
+    Point place;
+    bool reste;
+  } cases[] = {
+      {"on the line beyond its end", {320, 297}, false},
+      {"on the line far beyond its end", {380, 297}, true},
+      {"10 over it, within its ticks", {215, 290}, false},
+      {"20 under it, within its ticks", {215, 320}, false},
+      {"30 over it", {215, 270}, true},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    SubDessin::E = 50;
+    SubDessin::Debut_Textes();
+    SubDessin::Differe = true;
+    SubDessin::Cote_horizontal(*s.f, 200, 300, 0, 100, 2, true, true, true);
+    Placement::A_Poser a;
+    a.texte = "15";
+    a.candidats = {c.place, {600, 100}};
+    SubDessin::Pose_Hors_Cotes(*s.f, a);
+    SubDessin::Pose_Textes(*s.f);
+    SubDessin::Differe = false;
+    bool vu = false;
+    for (const Ecrit& t : s.Textes())
+      if (t.texte == "15") {
+        vu = true;
+        EXPECT_EQ(t.x == c.place.x && t.y == c.place.y, c.reste) << c.name << ": at " << t.x << ", " << t.y;
+      }
+    EXPECT_TRUE(vu) << c.name;
+  }
+}
+
 TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
   FeuillePoutre s;
   SubDessin::E = 2 * rex;

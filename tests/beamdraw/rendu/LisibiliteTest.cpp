@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -165,6 +166,19 @@ TEST(Lisibilite, GeneratedBeamCurves) {
 }
 
 namespace {
+// A deep beam b0 wide on supports of mixed widths under heavy loads, its spans' lengths `l`:
+// strut bars whose layers are a few points apart, short spans between long ones, long support
+// names. `k` shifts the supports' widths and names from one span to the next.
+void Poutre_Extreme(double h, const std::vector<double>& l, int k, double b0, double G) {
+  static const double appuis[] = {0.15, 0.20, 0.30, 0.50};
+  static const char* noms[] = {"P1", "Mur mitoyen existant en moellons", "Voile V1 (existant)", ""};
+  projets_types::Nouveau_Projet();
+  const int n = int(l.size());
+  for (int i = 1; i <= n; ++i)
+    exemples::Ajoute_Travee(i, i - 1, i == n ? 0 : i + 1, l[std::size_t(i - 1)], b0, h, appuis[(k + i) % 4],
+                            appuis[(k + 2 * i + 1) % 4], G, 0.6 * G, noms[(k + i - 1) % 4], noms[(k + i) % 4]);
+}
+
 // Long site names and support names, a short span between long ones or short ones, a span as
 // wide as the sheet after another, many stirrup groups; and beams whose dimension chains crowd: a
 // beam as a new user types it, continuous runs of twenty spans.
@@ -292,6 +306,26 @@ std::vector<Cas> Poutres_Generees() {
          exemples::Ajoute_Travee(2, 1, 0, 5.6, 0.25, 0.50, 0.25, 0.30, 0.020, 0.010, "P1",
                                  "Mur mitoyen existant en moellons");
        }},
+      // Strut bars whose layers are 4 points apart: the height value has no room between its
+      // ticks, nor beside them among the marks' leaders and the support's name.
+      {"deep-9m-strut-bars", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 0, 0.25, 0.06); }},
+      // The previous span's top bars and chains fill the strut's end: its values go over them.
+      {"deep-9m-strut-under-top-bars", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 3, 0.30, 0.06); }},
+      {"deeper-9m-strut-under-top-bars", [] { Poutre_Extreme(1.30, {9.0, 9.0}, 0, 0.35, 0.10); }},
+      // Skin bars a few points apart leave the stirrups' angle no room inside the beam.
+      {"deep-9m-stirrup-angle", [] { Poutre_Extreme(1.20, {9.0, 9.0}, 1, 0.35, 0.10); }},
+      {"deep-9m-strut-bars-party-wall", [] { Poutre_Extreme(1.30, {9.0, 9.0}, 1, 0.30, 0.03); }},
+      {"deep-9m-short-span-after-party-wall", [] { Poutre_Extreme(1.30, {0.7, 9.0}, 3, 0.25, 0.06); }},
+      // A 0.7 m span 1.2 to 1.3 m deep: skin bars and stirrups through the neighbours' numbers;
+      // a strut's height value over the top bars' chain read as a stirrup group's spacing.
+      {"deep-70cm-span", [] { Poutre_Extreme(1.20, {9.0, 0.7, 5.0}, 0, 0.25, 0.03); }},
+      {"deeper-70cm-span", [] { Poutre_Extreme(1.30, {9.0, 0.7, 5.0}, 0, 0.25, 0.03); }},
+      {"deep-70cm-span-party-wall", [] { Poutre_Extreme(1.20, {9.0, 0.7, 5.0}, 3, 0.25, 0.03); }},
+      // Short spans between long ones: the previous span's top bars and chains crowd the next
+      // one's strut marks and values.
+      {"deep-1m-between-9m", [] { Poutre_Extreme(1.20, {9.0, 1.0, 9.0}, 0, 0.35, 0.10); }},
+      {"deep-9m-1-3m-0-7m-party-wall", [] { Poutre_Extreme(1.20, {9.0, 1.3, 0.7}, 3, 0.30, 0.06); }},
+      {"short-spans-between-long", [] { Poutre_Extreme(0.90, {5.0, 1.3, 9.0, 0.8}, 1, 0.30, 0.06); }},
   };
 }
 }  // namespace

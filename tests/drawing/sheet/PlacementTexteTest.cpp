@@ -275,6 +275,25 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   }
 }
 
+// A leader that grazes a text's box by a fraction of a point runs through the ink of round
+// digits, which go a hair below their baseline: it counts as crossing the text.
+TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
+  Placement::Occupation o(*f);
+  o.Ajoute({100, 90, 120, 100});
+  const struct {
+    const char* name;
+    Point a, b;
+    int gene;
+  } cases[] = {
+      {"through the box", {90, 95}, {130, 95}, 10},
+      {"half a point under the baseline", {90, 100.5}, {130, 100.5}, 10},
+      {"across the corner, half a point off", {111, 110}, {131, 90}, 10},
+      {"two points under the baseline", {90, 102}, {130, 102}, 0},
+      {"two points beside the box", {122, 80}, {122, 110}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
+}
+
 // A text whose baseline lies on a line reads as underlined: the line counts against it though it
 // crosses none of its ink. Its companion text moves with it, and takes its other place where
 // the stacked pair has no room.
@@ -460,7 +479,9 @@ TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
       ASSERT_EQ(o.Gene(q), attendu) << i << " " << k;
       const Point a{qx, qy}, c{qx + hasard(300) - 150, qy + hasard(300) - 150};
       int attendu_trait = 0;
-      for (const Boite& t : textes) attendu_trait += t.Coupe(a, c) ? 10 : 0;
+      // A leader keeps a point from every text.
+      for (const Boite& t : textes)
+        attendu_trait += Boite{t.x1 - 1, t.y1 - 1, t.x2 + 1, t.y2 + 1}.Coupe(a, c) ? 10 : 0;
       ASSERT_EQ(o.Gene_Trait(a, c), attendu_trait) << i << " " << k;
     }
   }
