@@ -413,7 +413,7 @@ TEST_F(NoteCalculTest, TheSiteLineIsWholeAndEveryNoteKeepsToItsPages) {
 
 // A 5 m span on narrow supports with `n` point loads 0.4 m apart and two trapezoidal loads: a
 // note long enough to run over its page.
-void Poutre_Chargee(int n) {
+static void Poutre_Chargee(int n) {
   TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.05, 0.05, 0.030, 0.020);
   for (int r = 1; r <= n; ++r) {
     t.Ch[r][1] = 0.01;
