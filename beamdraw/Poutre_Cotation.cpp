@@ -158,12 +158,15 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
     a.attache = {curseur + demi, yB + 79};
+    // Never where a dimension chain's values stand: a bare spacing there reads as one of them.
     const double rangs[] = {yB + 58, yB + 46, yB + 34};
+    auto libre = [&](double x, double y) { return !SubDessin::Sur_Ligne_De_Cote(x + encre.x1, x + encre.x2, y); };
     for (double y : rangs)
       for (double d : decalages)
-        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, y)) a.candidats.push_back({centre + d, y});
     for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
-      for (double y : rangs) a.candidats.push_back({centre + d, y});
+      for (double y : rangs)
+        if (libre(centre + d, y)) a.candidats.push_back({centre + d, y});
     Pose(w, std::move(a));
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;

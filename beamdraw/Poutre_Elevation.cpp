@@ -389,7 +389,8 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       // Nowhere on one line: broken in lines in its half of the page there, inside its words
       // if need be, raised as far as its last line needs to end on the page; written whole,
       // rather than lost or set off the sheet.
-      en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true);
+      if (!en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true))
+        en_lignes(W - 2 * bord, bord, yB + 138, {0., 8., 16.}, true, false, true);  // a page too narrow for halves
       return;
     }
     const double x_dessous = gauche ? Xd : xR - l;

@@ -195,7 +195,10 @@ bool TPoutre::Calcul_BAEL() {
     }
     B0 = Don[1];
 
-    if (Num[1] > 0 && !Barres_Reelles(AG, Nlg)) Chapeaux_Gauche_Propres();
+    if (Num[1] > 0 && (Chapeaux_Gauche_Refaits == Module1::PoutreEditee || !Barres_Reelles(AG, Nlg))) {
+      Chapeaux_Gauche_Propres();
+      Chapeaux_Gauche_Refaits = Module1::PoutreEditee;
+    }
 
     Etape("ArretNS");
     if (Num[1] > 0) ArretNS(-0.2, 0.2, 0.05, Num[2] == 0, false, 3, Nlg, AG);

@@ -12,6 +12,7 @@ void Initialise_Var_Calcul() {
   if (!Module1::Entet) throw std::runtime_error("SubCalcul:Initialise_Var_Calcul: no project header");
   const TEntet& e = *Module1::Entet;
 
+  Chapeaux_Gauche_Refaits = -1;
   // Run totals; availability and mass of the steel table stay as the preferences set them.
   for (auto& row : Tab) row[0] = 0;
   SomP = SomL = 0;

@@ -132,6 +132,10 @@ inline bool E_IndC = false;            // the user's edited IndC
 inline int Nli = 0;                    // bottom layers of AI in use
 inline int Nls = 0;                    // rows of AD in use
 inline int Nlg = 0;                    // rows of AG in use
+// The span (its index in the run) whose top bars over its left support this run designed itself,
+// its neighbour's holding no bar: each design pass of that span designs them again, so that
+// their section's error flags stand on the last pass. -1: none.
+inline int Chapeaux_Gauche_Refaits = -1;
 inline std::array<bool, 13> FlErcal{};  // calculation error flags 1..12 (0 unused)
 
 // ===== bar tables (made new by Initialise_Var_Calcul) =====

@@ -149,8 +149,10 @@ inline bool Ancrage_Attente_Admis(double ancrage, double hauteur) { return ancra
 inline bool Dalle_Admise(double epaisseur, double hauteur) { return std::fabs(epaisseur) <= hauteur; }
 inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
 inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
-  // A hair over, for a height and a depth typed in metres whose difference a double rounds.
-  return decalage >= 0 && decalage <= Decalage_Dalle_Maxi(epaisseur, hauteur) + 1e-9;
+  // Without a slab the offset is neither drawn nor calculated, and not judged (a file may keep
+  // one from a slab since taken away). A hair over, for a height and a depth typed in metres
+  // whose difference a double rounds.
+  return epaisseur == 0 || (decalage >= 0 && decalage <= Decalage_Dalle_Maxi(epaisseur, hauteur) + 1e-9);
 }
 // A precast plank is the lower part of its slab, drawn up from the slab's underside: no
 // thicker than the slab. Without a slab it is not drawn, and not judged.

@@ -163,9 +163,11 @@ void Page2::ChTrapezoidales_Action() { LMenuEditer_Action(1); }
 
 void Page2::LMenuEditer_Action(int MenuValue) {
   if (MenuValue >= 0 && MenuValue <= 4) {
-    // The dialogs edit the beam in the run: a beam shown but not stored yet is stored first,
-    // so that what the dialog writes is not lost when the page is next read.
-    if (Module1::PoutreEditee >= Module1::NBPoutre && !Lit_Donnees()) return;
+    // The dialogs edit the beam in the run and judge their values against its dimensions: the
+    // page is stored first, in every mode (as any change of field already stores it), so that
+    // what the dialog writes is not lost when the page is next read and a dimension just typed
+    // counts. A button or a menu takes no focus, so no change of field has stored it.
+    if (!Lit_Donnees()) return;
     switch (MenuValue) {
       case 0: Affiche<Page3>(); break;
       case 1: Affiche<DialogTrapeze>(); break;

@@ -192,9 +192,13 @@ bool Page2::Lit_Donnees(bool quitte) {
     const double portee = lus[3].valeur;
     for (int r = 1; r <= 10; ++r)
       if ((p.Ch[r][1] != 0 || p.Ch[r][2] != 0) && !Domaine::Abscisse_Charge_Admise(p.Ch[r][3], portee)) {
-        Refuse_Champ(lus[3].champ, QString::fromUtf8("Portée au moins ") + Decimales(p.Ch[r][3], 3) +
-                                       QString::fromUtf8(" m, l'abscisse de la charge ") + QString::number(r) +
-                                       QString::fromUtf8(". À revoir ici ou dans « Charges concentrées... »."));
+        // A load before the left support (a file may hold one) is not the span's fault.
+        const QString pourquoi =
+            p.Ch[r][3] < 0 ? QString::fromUtf8("Charge ") + QString::number(r) + QString::fromUtf8(" à l'abscisse ") +
+                                 Decimales(p.Ch[r][3], 3) + QString::fromUtf8(" m, avant l'appui gauche")
+                           : QString::fromUtf8("Portée au moins ") + Decimales(p.Ch[r][3], 3) +
+                                 QString::fromUtf8(" m, l'abscisse de la charge ") + QString::number(r);
+        Refuse_Champ(lus[3].champ, pourquoi + QString::fromUtf8(". À revoir ici ou dans « Charges concentrées... »."));
         return false;
       }
     for (int r = 1; r <= 10; ++r)

@@ -68,7 +68,7 @@ TEST(Poutriso, CantileversCarryTheWholeLoadOnTheirOneSupport) {
   }
 }
 
-TEST(Reac, EachSupportDeductsItsOwnPartOfTheLoadsNearIt) {
+TEST(Reac, EachSupportDeductsItsOwnShareOfTheLoadsNearIt) {
   struct Case {
     double l, a, fg, fd;  // span, abscissa, shares deducted at the left and right supports
   };

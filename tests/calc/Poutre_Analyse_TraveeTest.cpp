@@ -194,7 +194,7 @@ TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
 //    0.084 - 0.0245 + 0.0225 = 0.082 at the right;
 //  - l 1.50 (shorter than 3h): 0.75 - 0.40 x 1.10 / 2.1 = 0.540476 m of it, 0.0227, so
 //    0.0315 - 0.0227 + 0.038571 = 0.047371 at each support.
-TEST(CalculTR, EachSupportReducesOnlyItsOwnPartOfAPointLoadNearIt) {
+TEST(CalculTR, EachSupportReducesOnlyItsOwnShareOfAPointLoadNearIt) {
   struct Case {
     const char* name;
     double l, a, G, Q, TGC_R, TDC_R;

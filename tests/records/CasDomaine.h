@@ -79,10 +79,20 @@ inline const Cas kCas[] = {
        x.e.Enr_vertical = 0.01;
      },
      0, 0.05, true, 0.01},
-    {"décalage de dalle", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[10] = v; }, 0.1, 0, true, -1},
-    // No more than the section's height, 0.50.
-    {"décalage de dalle, hauteur de la section", Champ::Retombee_Dalle, [](Projet& x, double v) { x.p.Don[9] = v; }, 0.3,
-     0.5, true, 0.51},
+    // An offset is judged with its slab (without one it is neither drawn nor calculated).
+    {"décalage de dalle", Champ::Retombee_Dalle,
+     [](Projet& x, double v) {
+       x.p.Don[6] = 0.1;
+       x.p.Don[10] = v;
+     },
+     0.1, 0, true, -1},
+    // No more than the section's height, 0.50, less a slab of 0.01.
+    {"décalage de dalle, hauteur de la section", Champ::Retombee_Dalle,
+     [](Projet& x, double v) {
+       x.p.Don[5] = 0.01;
+       x.p.Don[9] = v;
+     },
+     0.3, 0.49, true, 0.5},
     // A slab of 0.20 within the height: its top no lower than 0.30.
     {"décalage de dalle, dalle dans la hauteur",
      Champ::Retombee_Dalle,

@@ -144,8 +144,13 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
          x.p.Don[10] = -1;
        }, false,
        "Décalage de dalle (droite) = -1 m : attendu entre 0 et 0,3 m, la hauteur h moins l'épaisseur de la dalle"},
-      {"slab below the beam", [](Projet& x) { x.p.Don[9] = 0.6; }, false,
-       "Décalage de dalle (gauche) = 0,6 m : attendu entre 0 et 0,5 m, la hauteur h moins l'épaisseur de la dalle"},
+      {"slab below the beam", [](Projet& x) {
+         x.p.Don[5] = 0.1;
+         x.p.Don[9] = 0.6;
+       }, false,
+       "Décalage de dalle (gauche) = 0,6 m : attendu entre 0 et 0,4 m, la hauteur h moins l'épaisseur de la dalle"},
+      // Without its slab an offset is neither drawn nor calculated: a file may keep one.
+      {"an offset left without its slab", [](Projet& x) { x.p.Don[9] = -1; }, false, ""},
       {"slab deeper than the beam", [](Projet& x) { x.p.Don[5] = 0.6; }, false,
        "Épaisseur de dalle (gauche) = 0,6 m : attendu entre -0,5 et 0,5 m, la hauteur h"},
       {"skin bars of 9 mm", [](Projet& x) { x.e.Armapo[2] = 9; }, false, ""},

@@ -277,6 +277,25 @@ TEST_F(Page2Saisie, TheSectionLeavesRoomForTwoCovers) {
 // A face leans by no more than the section is high, and a slab's top lies within that height:
 // a value beyond, typed or held by the project, is refused beside its field rather than named
 // by the run with the beam left out.
+// A dialog opened from "Editer..." (a menu takes no focus) right after a dimension is typed,
+// while correcting: the dialog sees the width just typed, not the one stored before it.
+TEST_F(Page2Saisie, ADialogOpenedFromTheMenuSeesTheDimensionJustTyped) {
+  Run({Poutre(1, 0, 0)});
+  Module1::FlCorrig = true;
+  Page([&](ui::Page2& p) {
+    Saisit(p.EditFieldDon(1), "0.35", false);
+    double vu = 0;
+    seam.onDialog = [&](QDialog& d) {
+      vu = P(0).Don[1];
+      d.close();
+    };
+    p.LMenuEditer_Action(3);
+    EXPECT_DOUBLE_EQ(vu, 0.35);
+    seam.onDialog = nullptr;
+    Appuie(p.FinCorrection);
+  });
+}
+
 TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField) {
   struct Cas {
     const char* name;
@@ -293,13 +312,16 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
       {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
        &TPoutre::Fruit_d},
       {"left slab below the beam", nullptr, 9, "0.6",
-       "Décalage de dalle entre 0 et 0.500 m, la hauteur h moins l'épaisseur de la dalle", "0.5", nullptr},
+       "Décalage de dalle entre 0 et 0.400 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
       {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle entre -0.500 et 0.500 m, la hauteur h",
        "-0.5", nullptr},
       {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
   };
   for (const Cas& c : cases) {
     Run({Poutre(1, 0, 0)});  // 0.50 m high
+    // Slabs of 0.10 on both sides: an offset is judged with its slab.
+    Module1::Poutre[0]->Don[5] = 0.1;
+    Module1::Poutre[0]->Don[6] = -0.1;
     Module1::FlCorrig = true;
     seam.log.clear();
     Page([&](ui::Page2& p) {
