@@ -102,6 +102,24 @@ TEST_F(PagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnOnItsPage) {
   }
 }
 
+// The span beside the cantilever, too shallow for the cantilever's support moment: the bars it
+// designs itself over that support fail their section. A second design pass (its effective depth
+// lowered) designs them again, so that the failure stands on the last pass and the span is not
+// drawn as sound.
+TEST_F(PagesTenues, ASupportSectionDesignedBesideAFailedSpanKeepsItsErrorsOnEveryPass) {
+  projets_types::Nouveau_Projet();
+  projets_types::Ajoute_Travee(1, 0, 2, 3, 0.15, 0.30, 0, 0.30, 0.20, 0.05);
+  projets_types::Ajoute_Travee(2, 1, 0, 6, 0.40, 0.80, 0.30, 0.30, 0.02, 0.01);
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  ASSERT_EQ(t.resultats.size(), 2u);
+  const SubCalcul::Resultat_Poutre& travee = t.resultats[1];
+  EXPECT_EQ(travee.Passes, 2);
+  EXPECT_TRUE(travee.FlErcal[6]);
+  EXPECT_FALSE(travee.Ok);
+  EXPECT_EQ(t.dessinees, 0);
+}
+
 TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) {
     projets_types::Nouveau_Projet();
