@@ -270,6 +270,21 @@ inline void Sain(WDessin& w, const std::string& nom) {
   EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
 }
 
+// A 5 m span whose two supports bear the one word of `n` letters, drawn: kept, on its page, and
+// both names whole, the pieces of each drawn one after the other making it up again, none cut
+// short with "…".
+inline void Essai_Noms_Longs(std::size_t n) {
+  projets_types::Nouveau_Projet();
+  const std::string nom = Mot(n);
+  projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, nom, nom);
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{}) << n;
+  EXPECT_EQ(t.dessinees, 1) << n;
+  Sain(*Module1::FDessinP, std::to_string(n));
+  EXPECT_EQ(Ecrits_En_Morceaux(*Module1::FDessinP, nom), 2) << n;
+}
+
 // Generated project `i`, named `nom` in failures: its beam sheets and its curves (on a landscape
 // page and a portrait one in turn) drawn, none taken off and every object on its page.
 inline Tenue Essai_Genere(int i, const std::string& nom) {

@@ -121,19 +121,7 @@ TEST_F(PagesTenues, ASupportSectionDesignedBesideAFailedSpanKeepsItsErrorsOnEver
 }
 
 TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
-  for (const std::size_t n : {80u, 120u, 400u}) {
-    projets_types::Nouveau_Projet();
-    const std::string nom = Mot(n);
-    projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, nom, nom);
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << n;
-    EXPECT_EQ(t.dessinees, 1) << n;
-    Sain(*Module1::FDessinP, std::to_string(n));
-    // Both names whole: the pieces of each, drawn one after the other, make it up again, none
-    // cut short with "…".
-    EXPECT_EQ(Ecrits_En_Morceaux(*Module1::FDessinP, nom), 2) << n;
-  }
+  for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
 
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {

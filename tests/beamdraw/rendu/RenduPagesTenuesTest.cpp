@@ -59,15 +59,7 @@ TEST_F(RenduPagesTenues, TheSpanBesideACantileverWithNoDiameterDrawsItsOwnTopBar
 
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
   for (const std::size_t n : {80u, 120u}) {
-    projets_types::Nouveau_Projet();
-    const std::string nom = Mot(n);
-    projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, nom, nom);
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << n;
-    EXPECT_EQ(t.dessinees, 1) << n;
-    Sain(*Module1::FDessinP, std::to_string(n));
-    EXPECT_EQ(Ecrits_En_Morceaux(*Module1::FDessinP, nom), 2) << n;
+    Essai_Noms_Longs(n);
     rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + std::to_string(n));
   }
 }
