@@ -73,7 +73,7 @@ void TPoutre::Reac() {
     const double A = a * u;
     G_RD += A;
 
-    // Each support leaves out its own part of a load near it, by its own distance to the load;
+    // Each support leaves out its own share of a load near it, by its own distance to the load;
     // the other part reaches the other support whole unless the load is near that one too.
     const double fg = Fraction_Vu(a, Ht), fd = Fraction_Vu(Porte - a, Ht);
     if (fg == 0 && fd == 0) continue;

@@ -36,7 +36,7 @@ class Efforts {
   int nReduites_ = 0;
 };
 
-// Share of a point load's reaction part that the reduced shear leaves out at a support the load
+// Fraction of a point load's reaction share that the reduced shear leaves out at a support the load
 // stands a from: all of it within h/2, 1 - 2a/3h up to 1.5h, none from 1.5h on.
 inline double Fraction_Vu(double a, double h) {
   if (!(a < 1.5 * h)) return 0;
@@ -45,8 +45,8 @@ inline double Fraction_Vu(double a, double h) {
 }
 
 // The share of a point load P at xi in the reduced shear past it, on a span l long and h high.
-// Each support gives up only the part of the load that it carries, and only by its own factor:
-// a load near the left support still brings its whole right part to the right support. The
+// Each support gives up only the share of the load that it carries, and only by its own factor:
+// a load near the left support still brings its whole right share to the right support. The
 // reduced shear thus meets the support shears less the deductions of TPoutre::Reac at both ends.
 inline double Part_Reduite(double xi, double P, double l, double h) {
   const double fg = Fraction_Vu(xi, h), fd = Fraction_Vu(l - xi, h);

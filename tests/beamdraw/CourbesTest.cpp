@@ -220,8 +220,8 @@ TEST_F(CourbesTest, ACantileverHasNoReducedShear) {
 }
 
 // A simply supported span 4.00 m long, 0.70 m high, carrying only a point load of 112.5 kN
-// (G 50 + Q 30 kN) at 0.80 m. Its left part, 90.00 kN, keeps 2 x 0.80 / 2.10 of itself at the left
-// support, 68.57 kN; its right part, 22.50 kN, stands 3.20 m from the right support, beyond
+// (G 50 + Q 30 kN) at 0.80 m. Its left share, 90.00 kN, keeps 2 x 0.80 / 2.10 of itself at the left
+// support, 68.57 kN; its right share, 22.50 kN, stands 3.20 m from the right support, beyond
 // 1.5 h = 1.05 m, and is not reduced. The black reduced shear starts at each support from those
 // values, the grey full shear from 90.00 and 22.50, all at one scale.
 TEST_F(CourbesTest, APointLoadNearOneSupportIsReducedAtThatSupportOnly) {

@@ -75,7 +75,7 @@ TEST(Reac, EachSupportDeductsItsOwnShareOfTheLoadsNearIt) {
   const double h = 0.5;
   const Case cases[] = {
       {6, 0.1, 1, 0},                        // within h/2 of the left support
-      {6, 0.5, 1 - 2 * 0.5 / 1.5, 0},        // 1/3 at the left, the right part whole
+      {6, 0.5, 1 - 2 * 0.5 / 1.5, 0},        // 1/3 at the left, the right share whole
       {6, 0.75, 0, 0},                       // exactly 1.5 h: not near
       {6, 5.9, 0, 1},                        // within h/2 of the right support
       {6, 5.6, 0, 1 - 2 * 0.4 / 1.5},

@@ -97,19 +97,19 @@ TEST(TranchReduit, LeavesOutTheLoadsNearTheSupports) {
       {"at 5h/6", 6, 0.02, 0, 0, d, -Rr},
       {"mid-span", 6, 0.02, 0, 0, 3, w * (3 - d) - Rr},
       {"beyond l - 5h/6", 6, 0.02, 0, 0, 5.8, w * (6 - 2 * d) - Rr},
-      // Past a load near one support, only that support's part of it is reduced: the part
+      // Past a load near one support, only that support's share of it is reduced: the share
       // (l - a)/l P of a load near the left support by 1 - 2a/3h (all of it within h/2), the
-      // part a/l P of a load near the right support by the same rule from the right.
+      // share a/l P of a load near the right support by the same rule from the right.
       {"point load within h/2 of the left support", 6, 0, 0.1, 0.2, 3, P - 5.8 / 6 * P - Rr},
-      {"point load at h/2 keeps a third of its left part", 6, 0, 0.1, 0.25, 3, P - 5.75 / 6 * P * 2 / 3 - Rr},
+      {"point load at h/2 keeps a third of its left share", 6, 0, 0.1, 0.25, 3, P - 5.75 / 6 * P * 2 / 3 - Rr},
       {"point load at 1.5h counts whole", 6, 0, 0.1, 0.75, 3, P - Rr},
       {"point load between", 6, 0, 0.1, 0.5, 3, P - 5.5 / 6 * P / 3 - Rr},
       {"point load near the right support", 6, 0, 0.1, 5.5, 5.9, P - 5.5 / 6 * P / 3 - Rr},
       {"point load within h/2 of the right support", 6, 0, 0.1, 5.8, 5.9, P - 5.8 / 6 * P - Rr},
       {"point load at x", 6, 0, 0.1, 3, 3, P - Rr},
       {"point load beyond x", 6, 0, 0.1, 3.5, 3, -Rr},
-      // Near both supports: 1/3 of the left part 0.7/1.2 P, 1 - 1.4/1.5 = 1/15 of the right
-      // part 0.5/1.2 P.
+      // Near both supports: 1/3 of the left share 0.7/1.2 P, 1 - 1.4/1.5 = 1/15 of the right
+      // share 0.5/1.2 P.
       {"short span: each support its own factor", 1.2, 0, 0.1, 0.5, 1.0, P - 0.7 / 1.2 * P / 3 - 0.5 / 1.2 * P / 15 - Rr},
       // Shorter than 3h = 1.5: each zone stops at mid-span. l = 1.2, zone 0.6: the load left
       // out is 0.6 - (0.6 - 0.25)(0.6 + 0.25)/1.5 = 0.401667 m long at each end.
@@ -180,8 +180,8 @@ TEST(CalculTR, TheLoadLeftOutNearASupportIsOnlyTheLoadThatReachesIt) {
 }
 
 // Simply supported spans 0.70 m high (h/2 = 0.35, 5h/6 = 0.583333, 1.5h = 1.05) with one point
-// load G 0.05 + Q 0.03 MN: P = 1.35 x 0.05 + 1.5 x 0.03 = 0.1125 MN, left part B = (l - a)/l P,
-// right part A = a/l P. A support leaves out its own part only, by its own distance to the load:
+// load G 0.05 + Q 0.03 MN: P = 1.35 x 0.05 + 1.5 x 0.03 = 0.1125 MN, left share B = (l - a)/l P,
+// right share A = a/l P. A support leaves out its own share only, by its own distance to the load:
 // all of it within h/2, 1 - 2a/3h of it up to 1.5h, nothing from 1.5h on.
 //  - l 4.00, a 0.80: B = 0.0900, 1 - 1.6/2.1 = 0.238095 of it left out, 0.021429, leaves 0.068571;
 //    A = 0.0225 stands 3.20 from the right support and is kept whole.

@@ -31,30 +31,31 @@ struct RenduPagesTenues : sorties::Sorties {
 
 }  // namespace
 
-TEST_F(RenduPagesTenues, TheSecondSpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) {
-  Deux_Travees();
-  Module1::FDessinP->Init_Dessin();
-  const Tenue t = Dessine_Projet();
-  ASSERT_EQ(t.resultats.size(), 2u);
-  EXPECT_FALSE(t.resultats[0].Ok);
-  EXPECT_EQ(t.refus, std::vector<std::string>{});
-  EXPECT_EQ(t.dessinees, 1);
-  Sain(*Module1::FDessinP, "two spans");
-  QImage img;
-  const auto png = rendu::Peint(*Module1::FDessinP, "pages-tenues-deux-travees", &img);
-  EXPECT_TRUE(rendu::Dessine(img)) << png;
-}
-
-TEST_F(RenduPagesTenues, TheSpanBesideACantileverWithNoDiameterDrawsItsOwnTopBars) {
-  Console_Sans_Diametre();
-  Module1::FDessinP->Init_Dessin();
-  const Tenue t = Dessine_Projet();
-  EXPECT_EQ(t.refus, std::vector<std::string>{});
-  EXPECT_EQ(t.dessinees, 1);
-  Sain(*Module1::FDessinP, "beside the cantilever");
-  QImage img;
-  const auto png = rendu::Peint(*Module1::FDessinP, "pages-tenues-console-sans-diametre", &img);
-  EXPECT_TRUE(rendu::Dessine(img)) << png;
+// A span beside one that failed its design: with its bars running into the failed span, and
+// with its own bars over a support where the cantilever's bar choice found no diameter.
+TEST_F(RenduPagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) {
+  struct Cas {
+    const char* name;
+    void (*projet)();
+    const char* png;
+  };
+  const Cas cas[] = {
+      {"two spans", [] { Deux_Travees(); }, "pages-tenues-deux-travees"},
+      {"beside the cantilever", Console_Sans_Diametre, "pages-tenues-console-sans-diametre"},
+  };
+  for (const Cas& c : cas) {
+    c.projet();
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    ASSERT_EQ(t.resultats.size(), 2u) << c.name;
+    EXPECT_FALSE(t.resultats[0].Ok) << c.name;
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(t.dessinees, 1) << c.name;
+    Sain(*Module1::FDessinP, c.name);
+    QImage img;
+    const auto png = rendu::Peint(*Module1::FDessinP, c.png, &img);
+    EXPECT_TRUE(rendu::Dessine(img)) << png;
+  }
 }
 
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
