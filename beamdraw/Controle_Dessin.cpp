@@ -124,6 +124,7 @@ std::string Dessine(WDessin* w, const TPoutre& t, const std::string& quoi, const
   // The run refuses data outside the domain before the design; data that reach the drawing
   // changed past that check, or a header no run would take, are still the data's fault.
   const bool admises = Module1::Entet && !Domaine::Hors_Domaine_Entete(*Module1::Entet) &&
+                       !Domaine::Hors_Domaine_Feu(SubCalcul::Feu_Courant()) &&
                        !Domaine::Hors_Domaine(t, *Module1::Entet);
   return Verifie(*w, r, Element(t), quoi, admises);
 }

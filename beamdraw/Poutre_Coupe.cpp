@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
@@ -29,6 +30,20 @@ double Dalles_Dessous(const TPoutre& t) {
   double d = 0;
   for (std::size_t c : {5u, 6u})
     if (t.Don[c] != 0) d = std::max(d, t.Don[c + 4] + std::abs(t.Don[c]));
+  return d;
+}
+// How far the wall starters pass the web's left face to the left, and reach right of it, m:
+// a wall may overhang either edge of the top face.
+double Amorces_Gauche(const TPoutre& t) {
+  double g = 0;
+  for (const auto& [e, dg] : {std::pair{t.E_amorce_beton, t.Dg_amorce_beton}, std::pair{t.E_amorce_parpaings, t.Dg_amorce_parpaings}})
+    if (e > 0) g = std::max(g, t.Fruit_g - dg / 1000.0);
+  return g;
+}
+double Amorces_Droite(const TPoutre& t) {
+  double d = 0;
+  for (const auto& [e, dg] : {std::pair{t.E_amorce_beton, t.Dg_amorce_beton}, std::pair{t.E_amorce_parpaings, t.Dg_amorce_parpaings}})
+    if (e > 0) d = std::max(d, (dg + e) / 1000.0 - t.Fruit_g);
   return d;
 }
 // The section's top face at `e` points a metre: under what stands above it, starter bars or a
@@ -69,10 +84,12 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   Hc = E * SubCalcul::Ht;
   Yg = std::abs(t.Don[5] * E);
   Yd = std::abs(t.Don[6] * E);
-  DYg = t.Don[9] * E;
-  DYd = t.Don[10] * E;
-  Pg = t.Don[11] * E;
-  Pd = t.Don[12] * E;
+  // A slab's offset and plank belong to the slab: a file may keep them after the slab was
+  // taken away, and they then place nothing, the facing bricks least of all.
+  DYg = t.Don[5] != 0 ? t.Don[9] * E : 0;
+  DYd = t.Don[6] != 0 ? t.Don[10] * E : 0;
+  Pg = t.Don[5] != 0 ? t.Don[11] * E : 0;
+  Pd = t.Don[6] != 0 ? t.Don[12] * E : 0;
   mrel1 = Attentes_Coupe(t);
   w.Echelle = 100 / Ecc;
   Y = Haut_Section(t, E);
@@ -86,10 +103,14 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
                          std::max(ht + planelle(1), Dalles_Dessous(t));
   // Widths right of the web's left face, m and points: the web, its batter and facing bricks
   // with the batter's value; the right slab's stub and its level values.
-  const double droite_m = b0 + std::max(0.0, t.Fruit_d) + planelle(2);
-  const double x0 = 530 + 100, bord = 4;
+  const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), Amorces_Droite(t));
+  const double bord = 4;
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
+    const double x0 = 530 + 100;
+    // A wall starter passing the top's left edge keeps clear of the height's dimension line,
+    // 65 points left of the web, and of the left slab's level values, 30 points left of it.
+    if (Amorces_Gauche(t) * e > (t.Don[5] != 0 ? 20 : 55)) return false;
     if (hauteur * e > 230) return false;
     double droite = x0 + droite_m * e + 3 + 40;
     if (t.Don[6] != 0) droite = std::max(droite, x0 - 100 + 135 + b0 * e + 40);
@@ -121,8 +142,9 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   const double y = Haut_Section(t, e);
   // The bottom face, or a slab's underside deeper still, with its level values.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
-  const double x = 530, g = x + 100 - (t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e - 10;
-  const double d = x + 100 + SubCalcul::B0 * e + (t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e + 10;
+  const double x = 530;
+  const double g = x + 100 - std::max(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces_Gauche(t)) * e - 10;
+  const double d = x + 100 + std::max(SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces_Droite(t)) * e + 10;
   const struct {
     double x1, x2, bas;
   } parties[] = {{x + 5, g, yb + pb + 5}, {g, d, yb + pb + 42}, {d, d + 60, yb + 5}};

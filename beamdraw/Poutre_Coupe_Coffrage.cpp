@@ -179,6 +179,10 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     Hachure(w, a, Y - 30, b, Y, 8);
     Trait(w, a, Y - 30, a, Y, Plume_Contour);
     Trait(w, b, Y - 30, b, Y, Plume_Contour);
+    // A wall passing an edge of the top face (flush with a facing brick, wider than the web)
+    // shows its underside there; over the top face, the top face is that line.
+    if (a < xL) Trait(w, a, Y, xL, Y, Plume_Contour);
+    if (b > xR) Trait(w, xR, Y, b, Y, Plume_Contour);
   }
 
   // Facing bricks: the side ones against the bottom corners from the slab's underside

@@ -440,7 +440,8 @@ void DessineCharges(TPoutre& t, WDessin& w) {
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: drawn as outlines below.
   for (int i = 1; i <= 10; ++i) {
     if (t.Ch[i][1] + t.Ch[i][2] > 0) {
-      const double y0 = (t.Ch[i][4] > 0.01 || t.Ch[i][5] > 0.01) ? yu : yd;
+      // A secondary beam's height without its width is none, and lifts no arrow.
+      const double y0 = t.Ch[i][4] > 0 && (t.Ch[i][4] > 0.01 || t.Ch[i][5] > 0.01) ? yu : yd;
       const double x = X(t.Ch[i][3]);
       ligne(x, y0, x, y0 - 20);
       ligne(x, y0, x - 5, y0 - 5);

@@ -129,7 +129,8 @@ void CalculProjet::Demarre() {
   // A header value outside the domain stands for every beam: named once, and nothing run.
   refus_entete_.clear();
   if (Module1::Entet)
-    if (const auto ecart = Domaine::Hors_Domaine_Entete(*Module1::Entet)) {
+    if (auto ecart = Domaine::Hors_Domaine_Entete(*Module1::Entet);
+        ecart || (ecart = Domaine::Hors_Domaine_Feu(SubCalcul::Feu_Courant()))) {
       refus_entete_ = Domaine::Texte_Entete(*ecart);
       Display().Projet_Ecarte(refus_entete_);
       fin_ = true;

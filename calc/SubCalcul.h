@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "records/Domaine_Poutre.h"
+
 // Bar table: one row per layer of bottom bars or row of top bars, rows 0..3, columns 0..4.
 // Column 0 count (0 = row unused), 1 diameter mm; bottom bars: 2 start abscissa, 3 length,
 // 4 end code of the schedule; top bars over a support: 2 length into the left span,
@@ -52,6 +54,8 @@ inline constexpr std::array<double, 7> Durees_Feu{0, 0.5, 1, 1.5, 2, 3, 4};
 // Sets the fire minimums Limini, Barmini and FChap for the duration of item `index` (0 to 6);
 // any other index changes nothing.
 void Minimums_Feu(int index);
+// The fire minimums as the file keeps them, for the domain's check of the header.
+inline Domaine::Minimums_Feu Feu_Courant() { return {Limini, Barmini, FChap}; }
 inline double Echelle_elevation = 0, Echelle_coupe = 0;  // imposed drawing scales, 0 = automatic
 
 // ===== material constants and display settings (Initialise_Var_Calcul) =====

@@ -81,9 +81,9 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
     {Champ::Planelle, "Planelle", "cm", 0, 50, false, true,
      "une planelle a quelques centimètres d'épaisseur, 50 cm au plus"},
     {Champ::Amorce_Epaisseur, "Épaisseur d'amorce", "mm", 0, 10000, false, true,
-     "une amorce coulée avec la poutre tient sur son dessus, 10 m au plus"},
-    {Champ::Amorce_Position, "Position d'amorce", "mm", 0, 30000, false, true,
-     "une amorce coulée avec la poutre tient sur son dessus, entre ses deux arêtes, à 30 m au plus de la gauche"},
+     "un mur posé sur la poutre a 10 m d'épaisseur au plus"},
+    {Champ::Amorce_Position, "Position d'amorce", "mm", -10000, 30000, false, true,
+     "un mur posé sur la poutre porte sur son dessus, qu'il déborde de 10 m au plus"},
     {Champ::Attente_Transversale, "Attente des aciers transversaux", "mm", 0, 10000, false, true,
      "une barre d'attente ne dépasse pas 10 m"},
     {Champ::Fc28, "Fc28", "MPa", 12, 60, false, true,
@@ -140,6 +140,12 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "les crochets d'une file sont de 10 cm à 100 m l'un de l'autre"},
     {Champ::Levage_Largeur, "Largeur levée par une file", "m", 0, 10, false, false,
      "une section de poutre ne dépasse pas 10 m de large"},
+    {Champ::Feu_Lits, "Nombre de lits minimum pour le feu", "", 0, 4, false, true,
+     "les tables de barres tiennent quatre lits ; le menu du feu en demande de 0 à 4"},
+    {Champ::Feu_Barres, "Nombre de barres par lit minimum pour le feu", "", 0, 200, false, true,
+     "un lit d'une section de 10 m de large tient moins de 200 barres ; le menu du feu en demande de 0 à 4"},
+    {Champ::Feu_Chapeaux, "Longueur minimum des chapeaux pour le feu", "", 0, 1, false, false,
+     "c'est une part de la portée, de rien à toute ; le menu du feu en donne de 0 à 0,6"},
 }};
 
 constexpr bool Table_En_Ordre() {
@@ -210,6 +216,41 @@ std::string Nombre(double v, bool entier) {
   return s;
 }
 
+std::string Nombre(double v, int decimales, int sens) {
+  if (v == 0) return "0";
+  const double f = std::pow(10.0, decimales);
+  const double x = v * f;
+  if (decimales < 0 || !std::isfinite(x) || std::fabs(x) >= 1e15) return Nombre(v);
+  // A hair either way, for a bound that a double rounds (0.3 - 0.1).
+  const double r = sens < 0 ? std::floor(x + 1e-6) : sens > 0 ? std::ceil(x - 1e-6) : std::round(x);
+  if (r == 0) return sens == 0 ? Nombre(v) : "0";  // a value a hair from 0 is said as it is
+  char t[48];
+  std::snprintf(t, sizeof t, "%.*f", decimales, r / f);
+  std::string n(t);
+  if (n.find('.') != std::string::npos) {
+    while (n.back() == '0') n.pop_back();
+    if (n.back() == '.') n.pop_back();
+  }
+  std::replace(n.begin(), n.end(), '.', NumberFormat::DecimalSeparator);
+  return n;
+}
+
+int Decimales(Champ c) {
+  const Borne& b = Borne_De(c);
+  if (b.Entier) return 0;
+  const std::string u = b.Unite;
+  if (u == "m") return 3;
+  if (u == "cm" || u == "h") return 2;
+  if (u == "MPa") return 0;
+  if (u.empty()) return 3;
+  return -1;  // the loads, shown in the project's unit: said as they are
+}
+
+std::string Texte_Dalle(double hauteur) {
+  return "0 (aucune), ou entre " + Nombre(Dalle_Mini, 3, 1) + " et " + Nombre(hauteur, 3, -1) +
+         " m en valeur absolue, la hauteur h";
+}
+
 namespace {
 
 // The reasons are written with the French comma; a decimal comma (between two digits, not the
@@ -249,17 +290,28 @@ class Controle {
  public:
   void Valeur(Champ c, double v, std::string ou = {}) {
     if (ecart_ || Admis(c, v)) return;
-    ecart_ = Ecart{c, std::move(ou), v, Texte_Bornes(c)};
+    ecart_ = Ecart{c, std::move(ou), v, Texte_Bornes(c), {}};
   }
   // A bound that depends on another value of the beam, its text made only for a value refused:
   // every beam of a run is checked, and writing its numbers is dearer than the check.
+  // `raison` says why that bound holds for this beam.
   template <class Borne>
-  void Relatif(Champ c, double v, std::string ou, bool admis, Borne borne) {
+  void Relatif(Champ c, double v, std::string ou, bool admis, Borne borne, const char* raison) {
     if (ecart_ || admis) return;
-    ecart_ = Ecart{c, std::move(ou), v, borne()};
+    ecart_ = Ecart{c, std::move(ou), v, borne(), raison};
   }
   std::optional<Ecart> ecart_;
 };
+
+// A bound that depends on the beam, in metres as the fields show them: "entre -0,25 et 4,25 m",
+// or the one value admitted when the two meet ("0 m"), never "entre 0 et 0".
+std::string Entre(double mini, double maxi, int decimales, const char* unite) {
+  const std::string a = Nombre(mini, decimales, 1), b = Nombre(maxi, decimales, -1);
+  return (a == b ? a : "entre " + a + " et " + b) + " " + unite;
+}
+std::string Au_Plus(double maxi, int decimales, const char* unite) {
+  return "au plus " + Nombre(maxi, decimales, -1) + " " + unite;
+}
 
 std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std::to_string(i); }
 
@@ -280,7 +332,8 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
     k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
     k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
     k.Relatif(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus", Ancrage_Attente_Admis(a.Lb, p.Don[2]),
-              [&] { return "au plus " + Nombre(p.Don[2]) + " m sous le dessus, la hauteur h"; });
+              [&] { return Au_Plus(p.Don[2], 3, "m") + " sous le dessus, la hauteur h"; },
+              "une attente s'ancre sous le dessus, dans la hauteur de la poutre");
     // Within the beam, as its drawings show it.
     const struct {
       Champ debut, espacement;
@@ -288,30 +341,42 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
       int n;
       Etendue e;
       const char* ou;
+      const char* raison;
     } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
-                  "la poutre et ses appuis"},
+                  "la poutre et ses appuis", "les attentes se tiennent dans la poutre et ses appuis"},
                  {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
-                  "le dessus de la poutre"}};
+                  "le dessus de la poutre", "les attentes sortent du dessus de la poutre"}};
     for (const auto& f : files) {
       k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
-                [&] { return "entre " + Nombre(f.e.Mini) + " et " + Nombre(f.e.Maxi) + " m, " + f.ou; });
+                [&] { return Entre(f.e.Mini, f.e.Maxi, 3, "m") + ", " + f.ou; }, f.raison);
       k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
-        return "au plus " + Nombre(Espacement_Maxi(f.e, f.xd, f.n)) + " m pour " + std::to_string(f.n) +
+        return Au_Plus(Espacement_Maxi(f.e, f.xd, f.n), 3, "m") + " pour " + std::to_string(f.n) +
                " espacements, la dernière attente sur " + f.ou;
-      });
+      }, f.raison);
     }
   }
   // A thickness of 0 or less is no wall starter, and its place is not read.
-  const double dessus = Largeur_Dessus(p);
-  for (const auto& [e, dg, ou] : {std::tuple{p.E_amorce_parpaings, p.Dg_amorce_parpaings, "parpaings"},
-                                  std::tuple{p.E_amorce_beton, p.Dg_amorce_beton, "béton"}}) {
-    if (!(e > 0)) continue;
-    k.Valeur(Champ::Amorce_Epaisseur, e, ou);
-    k.Relatif(Champ::Amorce_Epaisseur, e, ou, Epaisseur_Amorce_Admise(e, dessus),
-              [&] { return "au plus " + Nombre(Amorce_Maxi(dessus)) + " mm, la largeur du dessus de la poutre"; });
-    k.Relatif(Champ::Amorce_Position, dg, ou, Amorce_Admise(dg, e, dessus), [&] {
-      return "entre 0 et " + Nombre(Amorce_Maxi(dessus) - e) + " mm, la largeur du dessus de la poutre moins l'épaisseur";
-    });
+  const double dessus = Largeur_Dessus(p), h = p.Don[2];
+  const struct {
+    double e, dg;
+    const char* ou;
+    const char* raison;
+  } murs[] = {{double(p.E_amorce_parpaings), double(p.Dg_amorce_parpaings), "parpaings",
+               "un mur de parpaings porte sur le dessus de la poutre et le déborde d'au plus sa hauteur h"},
+              {double(p.E_amorce_beton), double(p.Dg_amorce_beton), "béton",
+               "une amorce de voile coulée avec la poutre porte sur son dessus et le déborde d'au plus sa hauteur h"}};
+  for (const auto& m : murs) {
+    if (!(m.e > 0)) continue;
+    k.Valeur(Champ::Amorce_Epaisseur, m.e, m.ou);
+    k.Relatif(Champ::Amorce_Epaisseur, m.e, m.ou, Epaisseur_Amorce_Admise(m.e, dessus, h), [&] {
+      return Au_Plus(Epaisseur_Amorce_Maxi(dessus, h), 0, "mm") +
+             ", la largeur du dessus de la poutre et sa hauteur h de chaque côté";
+    }, m.raison);
+    // Its place is judged against the beam alone, a narrower bound than the row's.
+    k.Relatif(Champ::Amorce_Position, m.dg, m.ou, Amorce_Admise(m.dg, m.e, dessus, h), [&] {
+      return Entre(Position_Amorce_Mini(m.e, h), Position_Amorce_Maxi(m.e, dessus, h), 0, "mm") +
+             " depuis l'arête gauche du dessus, pour une épaisseur de " + Nombre(m.e, true) + " mm";
+    }, m.raison);
   }
 }
 
@@ -344,7 +409,8 @@ std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
   k.Valeur(Champ::Diametre_Mini, e.Fimin_utilisateur);
   // A smallest diameter above the largest leaves the bar choice nothing to take.
   k.Relatif(Champ::Diametre_Mini, e.Fimin_utilisateur, "", e.Fimin_utilisateur <= e.Fimax_utilisateur,
-            [&] { return "au plus le diamètre maxi., " + Nombre(e.Fimax_utilisateur) + " mm"; });
+            [&] { return "au plus le diamètre maxi., " + Nombre(e.Fimax_utilisateur) + " mm"; },
+            "au-dessus du plus grand, le choix des barres ne trouverait aucun diamètre");
   // The series of spacings is read only when the spacing is fixed.
   if (!e.FlEspac_cadre_libre) {
     k.Valeur(Champ::Espacement_Cadres, e.Espact_utilisateur);
@@ -356,6 +422,14 @@ std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e) {
   k.Valeur(Champ::Peau_Diametre, e.Armapo[4], "épingles");
   k.Valeur(Champ::Peau_Espacement, e.Armapo[5], "épingles");
   k.Valeur(Champ::Liaison_Table, e.k_Table_Nervure);
+  return k.ecart_;
+}
+
+std::optional<Ecart> Hors_Domaine_Feu(const Minimums_Feu& feu) {
+  Controle k;
+  k.Valeur(Champ::Feu_Lits, feu.Limini);
+  k.Valeur(Champ::Feu_Barres, feu.Barmini);
+  k.Valeur(Champ::Feu_Chapeaux, feu.FChap);
   return k.ecart_;
 }
 
@@ -375,19 +449,19 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   // lies within the row's bounds: the refusal then names the bound that holds for this beam.
   for (const auto& [dalle, decalage, ou] :
        {std::tuple{p.Don[5], p.Don[9], "gauche"}, std::tuple{p.Don[6], p.Don[10], "droite"}}) {
-    k.Relatif(Champ::Dalle, dalle, ou, Dalle_Admise(dalle, p.Don[2]),
-              [&] { return "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+    k.Relatif(Champ::Dalle, dalle, ou, Dalle_Admise(dalle, p.Don[2]), [&] { return Texte_Dalle(p.Don[2]); },
+              "une dalle a au moins 1 cm d'épaisseur, et se tient dans la hauteur h de la poutre qui la porte");
     k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, dalle, p.Don[2]), [&] {
-      return "entre 0 et " + Nombre(Decalage_Dalle_Maxi(dalle, p.Don[2])) +
-             " m, la hauteur h moins l'épaisseur de la dalle";
-    });
+      return Entre(0, Decalage_Dalle_Maxi(dalle, p.Don[2]), 3, "m") + ", la hauteur h moins l'épaisseur de la dalle";
+    }, "une dalle qui porte sur la poutre se tient dans sa hauteur h");
   }
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");
   for (const auto& [predalle, dalle, ou] :
        {std::tuple{p.Don[11], p.Don[5], "gauche"}, std::tuple{p.Don[12], p.Don[6], "droite"}})
     k.Relatif(Champ::Predalle, predalle, ou, Predalle_Admise(predalle, dalle),
-              [&] { return "au plus " + Nombre(std::fabs(dalle)) + " m, l'épaisseur de la dalle"; });
+              [&] { return Au_Plus(std::fabs(dalle), 3, "m") + ", l'épaisseur de la dalle"; },
+              "une prédalle fait partie de l'épaisseur de sa dalle");
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
   k.Valeur(Champ::Charge_Repartie, p.G, "G");
   k.Valeur(Champ::Charge_Repartie, p.Q, "Q");
@@ -396,7 +470,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
   for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
     k.Relatif(Champ::Fruit, fruit, ou, Fruit_Admis(fruit, p.Don[2]),
-              [&] { return "entre " + Nombre(-p.Don[2]) + " et " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+              [&] { return Entre(-p.Don[2], p.Don[2], 3, "m") + ", la hauteur h"; },
+              "le fruit d'une face ne dépasse pas la hauteur de la section");
   for (int r = 1; r <= 10; ++r) {
     const std::string ou = Rang("charge", r);
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
@@ -404,13 +479,15 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0)
       k.Relatif(Champ::Abscisse_Charge, p.Ch[r][3], ou, Abscisse_Charge_Admise(p.Ch[r][3], p.Don[0]),
-                [&] { return "entre 0 et " + Nombre(p.Don[0]) + " m, la portée"; });
+                [&] { return Entre(0, p.Don[0], 3, "m") + ", la portée"; },
+                "une charge ponctuelle se tient sur sa travée, entre ses appuis");
     // A width of 0 or less brings no secondary beam, and its height is not read.
     if (p.Ch[r][4] > 0) {
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][4], ou + ", largeur");
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur");
       k.Relatif(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur", Poutre_Secondaire_Admise(p.Ch[r][5], p.Don[2]),
-                [&] { return "au plus " + Nombre(p.Don[2]) + " m, la hauteur h"; });
+                [&] { return Au_Plus(p.Don[2], 3, "m") + ", la hauteur h"; },
+                "une poutre secondaire s'accroche dans la hauteur de la poutre qui la porte");
     }
   }
   for (int j = 1; j <= 2; ++j) {
@@ -430,9 +507,11 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   if (!k.ecart_) k.ecart_ = Hors_Domaine_Entete(e);
   const double h = Hauteur_De_Calcul(p.Don[2], p.Don[8]);
   k.Relatif(Champ::Enrobage, e.Enr_vertical, "vertical", Enrobage_Admis(e.Enr_vertical, h),
-            [&] { return "inférieur à la moitié de la hauteur, " + Nombre(h / 2) + " m"; });
+            [&] { return "inférieur à la moitié de la hauteur, " + Nombre(h / 2, 4, 0) + " m"; },
+            "les armatures se tiennent entre les enrobages des deux faces");
   k.Relatif(Champ::Enrobage, e.Enr_lateral, "latéral", Enrobage_Admis(e.Enr_lateral, p.Don[1]),
-            [&] { return "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2) + " m"; });
+            [&] { return "inférieur à la moitié de la largeur b0, " + Nombre(p.Don[1] / 2, 4, 0) + " m"; },
+            "les armatures se tiennent entre les enrobages des deux faces");
   if (p.Fl_Prefa) {
     k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);
     k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_mini, "mini");
@@ -447,8 +526,11 @@ std::string Texte(const Ecart& ecart) {
   const Borne& b = Borne_De(ecart.champ);
   std::string nom = b.Nom;
   if (!ecart.Ou.empty()) nom += " (" + ecart.Ou + ")";
-  return nom + " = " + Nombre(ecart.Valeur, b.Entier) + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
-         Avec_Separateur(b.Raison) + ").";
+  // A whole number that is not whole (read from a file) is said as it is.
+  const bool entier = b.Entier && ecart.Valeur == std::floor(ecart.Valeur);
+  const std::string valeur = entier || !b.Entier ? Nombre(ecart.Valeur, Decimales(ecart.champ), 0) : Nombre(ecart.Valeur);
+  return nom + " = " + valeur + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
+         Avec_Separateur(ecart.Raison.empty() ? b.Raison : ecart.Raison) + ").";
 }
 
 std::string Texte_Entete(const Ecart& ecart) {

@@ -80,8 +80,12 @@ enum class Champ {
   Levage_Distance,    // PLevage_Lap_mini, PLevage_Lap_maxi, m
   Levage_Entraxe,     // PLevage_Long_maxi, m
   Levage_Largeur,     // PLevage_Larg_maxi, m
+  // The fire minimums, kept in the file's header.
+  Feu_Lits,           // Limini
+  Feu_Barres,         // Barmini
+  Feu_Chapeaux,       // FChap, fraction of the span
 };
-inline constexpr int Nombre_Champs = static_cast<int>(Champ::Levage_Largeur) + 1;
+inline constexpr int Nombre_Champs = static_cast<int>(Champ::Feu_Chapeaux) + 1;
 
 // One row of the table: the field as the user reads it, its unit as stored, the closed
 // interval [Mini, Maxi] (less its minimum when Mini_Exclu), and why.
@@ -146,7 +150,15 @@ inline bool Ancrage_Attente_Admis(double ancrage, double hauteur) { return ancra
 // only how it meets the beam), its top face from the beam's top face (offset 0) down to where
 // the slab's underside meets the bottom face. A slab above the beam would not bear on it, and
 // the section's drawing has room beside the beam only.
-inline bool Dalle_Admise(double epaisseur, double hauteur) { return std::fabs(epaisseur) <= hauteur; }
+// A slab is at least a centimetre thick: a thinner one is a typing slip (1e-300 m beside a
+// flange), and no section drawing holds it.
+inline constexpr double Dalle_Mini = 0.01;
+inline bool Dalle_Admise(double epaisseur, double hauteur) {
+  return epaisseur == 0 || (std::fabs(epaisseur) >= Dalle_Mini - 1e-12 && std::fabs(epaisseur) <= hauteur);
+}
+// The bound of a slab's depth in words, for a beam `hauteur` high: "0 (aucune), ou entre 0,01 et
+// 0,5 m en valeur absolue, la hauteur h".
+std::string Texte_Dalle(double hauteur);
 inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
 inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
   // Without a slab the offset is neither drawn nor calculated, and not judged (a file may keep
@@ -162,15 +174,30 @@ inline bool Predalle_Admise(double predalle, double epaisseur) {
 // The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
 // when they narrow it to nothing.
 inline double Largeur_Dessus(const TPoutre& p) { return std::max(0.0, p.Don[1] + p.Fruit_g + p.Fruit_d); }
-// A wall starter rises from the top face and is cast with the beam: the wall, Dg mm from the
-// top's left edge and E mm thick, lies between the top's two edges, so that the section's
-// drawing holds it. The top's width in whole mm, as the wall's values are stored.
+// A wall starter (a block wall, or a concrete wall cast with the beam) stands on the top face,
+// Dg mm from the top's left edge and E mm thick: it bears on the top over some width at least,
+// and may pass either edge (flush with a facing brick, a wall wider than the web) by no more
+// than the section is high, which the section's drawing holds beside the beam. The top's
+// width and the height in whole mm, as the wall's values are stored.
 inline double Amorce_Maxi(double largeur_dessus) { return std::floor(largeur_dessus * 1000 + 1e-6); }
-inline bool Epaisseur_Amorce_Admise(double epaisseur, double largeur_dessus) {
-  return epaisseur <= Amorce_Maxi(largeur_dessus);
+inline double Debord_Amorce_Maxi(double hauteur) { return std::floor(hauteur * 1000 + 1e-6); }
+inline double Epaisseur_Amorce_Maxi(double largeur_dessus, double hauteur) {
+  return Amorce_Maxi(largeur_dessus) + 2 * Debord_Amorce_Maxi(hauteur);
 }
-inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus) {
-  return position >= 0 && position + epaisseur <= Amorce_Maxi(largeur_dessus);
+inline bool Epaisseur_Amorce_Admise(double epaisseur, double largeur_dessus, double hauteur) {
+  return epaisseur <= Epaisseur_Amorce_Maxi(largeur_dessus, hauteur);
+}
+// The wall's left face: no further left than the overhang allows, nor so far that the wall
+// stands wholly left of the top (it keeps 1 mm on it); likewise on the right.
+inline double Position_Amorce_Mini(double epaisseur, double hauteur) {
+  return std::max(-Debord_Amorce_Maxi(hauteur), 1 - epaisseur);
+}
+inline double Position_Amorce_Maxi(double epaisseur, double largeur_dessus, double hauteur) {
+  return std::min(Amorce_Maxi(largeur_dessus) - 1, Amorce_Maxi(largeur_dessus) + Debord_Amorce_Maxi(hauteur) - epaisseur);
+}
+inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus, double hauteur) {
+  return position >= Position_Amorce_Mini(epaisseur, hauteur) &&
+         position <= Position_Amorce_Maxi(epaisseur, largeur_dessus, hauteur);
 }
 
 // Starter bars stand in the beam and rise from its top face, where its drawings show them:
@@ -192,6 +219,21 @@ inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):
 // "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".
 std::string Nombre(double v, bool entier = false);
+// The same with at most `decimales` decimals, as the field shows it ("0,133" for a bound of
+// 0.133333 m): `sens` -1 rounds down (an upper bound, so that the value said is admitted),
+// +1 up (a lower bound), 0 to the nearest; a value too small or too large for them is said as
+// Nombre says it ("1e-300").
+std::string Nombre(double v, int decimales, int sens);
+// The decimals a field's value is shown with: 3 for metres, none for a whole number.
+int Decimales(Champ c);
+
+// The header values the project file keeps besides TEntet: the fire minimums that the
+// "Stabilité au feu" menu sets (layers, bars a layer, the top bars' length as a part of the span).
+struct Minimums_Feu {
+  int Limini = 0;
+  int Barmini = 0;
+  double FChap = 0;
+};
 
 // A value of a beam outside the domain: which field, where in the beam, the value and the
 // bound it breaks.
@@ -200,11 +242,14 @@ struct Ecart {
   std::string Ou;      // the field's place when the name alone does not say it ("charge ponctuelle 3")
   double Valeur = 0;
   std::string Borne;   // the bound broken, in words
+  std::string Raison;  // why, for a bound that depends on the beam; empty: the row's reason
 };
 
 // The first value of the header that lies outside the domain whatever the beam: a run holding
 // one calculates no beam at all. Nothing when the header may be used.
 std::optional<Ecart> Hors_Domaine_Entete(const TEntet& e);
+// The same for the fire minimums, which the calculation state holds beside the header.
+std::optional<Ecart> Hors_Domaine_Feu(const Minimums_Feu& feu);
 
 // The first value of the beam, or of the header and of Module1's lifting parameters as they
 // apply to it, that lies outside the domain; nothing when the beam may be calculated.

@@ -49,8 +49,8 @@ void DialogOptionsCoupe::Event_Open() {
 
 void DialogOptionsCoupe::Confirme() {
   int mm[5] = {};
-  // A wall starter rises from the top face of the beam as it is stored.
-  const double dessus = Domaine::Largeur_Dessus(Poutre_Courante());
+  // A wall starter stands on the top face of the beam as it is stored.
+  const double dessus = Domaine::Largeur_Dessus(Poutre_Courante()), h = Poutre_Courante().Don[2];
   QLineEdit* champs[] = {EditField1, EditField2, EditField3, EditField4, EditField5};
   const QCheckBox* cases[] = {CheckBox1, CheckBox1, CheckBox2, CheckBox2, CheckBox3};
   for (int j = 0; j < 5; ++j) {
@@ -67,17 +67,21 @@ void DialogOptionsCoupe::Confirme() {
     const C c = j == 4 ? C::Attente_Transversale : j % 2 == 0 ? C::Amorce_Epaisseur : C::Amorce_Position;
     const bool mur = j == 4 || mm[j % 2 == 0 ? j : j - 1] > 0;
     if (mur && c == C::Amorce_Position) {
-      if (Domaine::Amorce_Admise(mm[j], mm[j - 1], dessus)) continue;
-      Refuse(champs[j], QStringLiteral("Position d'amorce entre 0 et ") +
-                            Decimales((Domaine::Amorce_Maxi(dessus) - mm[j - 1]) / 1000, 3) +
-                            QStringLiteral(" m, la largeur du dessus de la poutre moins e"));
+      // Signed, from the top's left edge: the wall may pass either edge, but bears on the top.
+      if (Domaine::Amorce_Admise(mm[j], mm[j - 1], dessus, h)) continue;
+      Refuse(champs[j], QStringLiteral("Position d'amorce entre ") +
+                            Decimales(Domaine::Position_Amorce_Mini(mm[j - 1], h) / 1000, 3) + QStringLiteral(" et ") +
+                            Decimales(Domaine::Position_Amorce_Maxi(mm[j - 1], dessus, h) / 1000, 3) +
+                            QString::fromUtf8(" m pour e = ") + Decimales(mm[j - 1] / 1000.0, 3) +
+                            QString::fromUtf8(" m : le mur porte sur le dessus de la poutre et le déborde "
+                                              "d'au plus sa hauteur h"));
       return;
     }
     if (mur && !Dans_Domaine(champs[j], c, mm[j], 0.001, "m")) return;
-    if (mur && c == C::Amorce_Epaisseur && !Domaine::Epaisseur_Amorce_Admise(mm[j], dessus)) {
-      Refuse(champs[j], QStringLiteral("Épaisseur d'amorce au plus ") +
-                            Decimales(Domaine::Amorce_Maxi(dessus) / 1000, 3) +
-                            QStringLiteral(" m, la largeur du dessus de la poutre"));
+    if (mur && c == C::Amorce_Epaisseur && !Domaine::Epaisseur_Amorce_Admise(mm[j], dessus, h)) {
+      Refuse(champs[j], QString::fromUtf8("Épaisseur d'amorce au plus ") +
+                            Decimales(Domaine::Epaisseur_Amorce_Maxi(dessus, h) / 1000, 3) +
+                            QString::fromUtf8(" m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"));
       return;
     }
   }

@@ -108,8 +108,10 @@ bool Page2::Lit_Donnees(bool quitte) {
   lus.push_back({EditField22, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   lus.push_back({EditField23, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   for (Lu& l : lus) {
-    // An empty field reads 0; an untouched one gives back its stored value exactly.
-    const auto v = Lit_Nombre(l.champ, 0.0);
+    // An empty field reads 0, but an empty count reads 1: a beam added with "Suite" shows
+    // that field empty, and a beam is counted once unless another count is typed. An
+    // untouched field gives back its stored value exactly.
+    const auto v = Lit_Nombre(l.champ, l.champ == EditField19 ? 1.0 : 0.0);
     if (!v) {
       Refuse_Champ(l.champ, NombreAttendu);
       return false;
@@ -140,14 +142,18 @@ bool Page2::Lit_Donnees(bool quitte) {
   for (const auto& [dalle, decalage, predalle] :
        {std::tuple{lus[8], lus[12], lus[14]}, std::tuple{lus[9], lus[13], lus[15]}}) {
     if ((quitte || (Tape(dalle.champ) && h > 0)) && !Domaine::Dalle_Admise(dalle.valeur, h)) {
-      Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle entre ") + Decimales(-h, 3) +
-                                    QStringLiteral(" et ") + Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
+      Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle ") +
+                                    QString::fromStdString(Domaine::Texte_Dalle(h)) +
+                                    QString::fromUtf8(" (une dalle a au moins 1 cm d'épaisseur)"));
       return false;
     }
     if ((quitte || (Tape(decalage.champ) && h > 0)) &&
         !Domaine::Decalage_Dalle_Admis(decalage.valeur, dalle.valeur, h)) {
-      Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle entre 0 et ") +
-                                       Decimales(Domaine::Decalage_Dalle_Maxi(dalle.valeur, h), 3) +
+      // A slab as deep as the beam leaves one place, its top face on the beam's.
+      const double maxi = Domaine::Decalage_Dalle_Maxi(dalle.valeur, h);
+      Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle ") +
+                                       (maxi < 0.0005 ? QStringLiteral("0")
+                                                      : QStringLiteral("entre 0 et ") + Decimales(maxi, 3)) +
                                        QStringLiteral(" m, la hauteur h moins l'épaisseur de la dalle"));
       return false;
     }

@@ -118,6 +118,7 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
     TPoutre& t = *Module1::Poutre[0];
     t.FlCoupe = true;
     const TEntet entete = *Module1::Entet;
+    const int barmini = SubCalcul::Barmini;
     c.change(*Module1::Entet, t);
     // As a file brings it: the run ends, the beam calculated or the header named.
     const Sortie s = Calcule(true, true, false);
@@ -127,6 +128,7 @@ TEST_F(DonneesExtremes, CountsNearTheIntegerLimitsRunToTheEnd) {
     Sain(*Module1::FDessinNC, c.name);
     // Past the domain's check, as a fault of the calculation itself would bring it.
     *Module1::Entet = entete;
+    SubCalcul::Barmini = barmini;
     Module1::FDessinP->Init_Dessin();
     Module1::FDessinNC->Init_Dessin();
     const Sortie apres = Calcule(true, true, false, [&] { c.change(*Module1::Entet, t); });

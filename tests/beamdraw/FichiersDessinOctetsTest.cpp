@@ -121,6 +121,38 @@ TEST_F(FichiersDessinOctets, AGeneratedRunWritesItsGoldenFiles) {
   Calcule_Et_Compare("run-12-poutres");
 }
 
+// Values that apply to nothing (a slab's offset and plank left after the slab was taken away,
+// and the like) place nothing: the sheet and the note are those of the same beam without them,
+// to the byte, facing brick and all.
+TEST_F(FichiersDessinOctets, AStaleSlabOffsetOrPlankChangesNothing) {
+  auto ecrit = [&](double reste) {
+    const Fichier::Resultat r =
+        Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-simple.CRVN");
+    EXPECT_TRUE(r.ok) << r.message;
+    TPoutre& p = *Module1::Poutre.at(0);
+    p.Don[5] = p.Don[6] = 0;
+    p.Planelles = {5, 0, 5};
+    for (std::size_t i : {9u, 10u, 11u, 12u}) p.Don[i] = reste;
+    // Likewise a secondary beam's height without its width, a wall's place without its
+    // thickness, a starter group's values without its diameter.
+    p.Ch[1][1] = 0.01;
+    p.Ch[1][3] = 2.5;
+    p.Ch[1][5] = reste;
+    p.Dg_amorce_beton = static_cast<int>(1000 * reste);
+    p.Attentes[0] = TAttentes{0, reste, reste, reste, reste, reste, reste, 3, 3};
+    Module1::FDessinP->Init_Dessin();
+    Module1::FDessinNC->Init_Dessin();
+    essais::Calcule_Projet(true, true);
+    Module1::FDessinP->Enregistre_Fichier("Temp_Dessin.DRNF", "poutres\x01\xff", true);
+    Module1::FDessinNC->Enregistre_Fichier("Temp_NC.DRNF", "", true);
+    EXPECT_EQ(bureau.messages, "") << reste;
+    return Contenu(bureau.dossier / "Durnafel" / "Temp_Dessin.DRNF") + Contenu(bureau.dossier / "Durnafel" / "Temp_NC.DRNF");
+  };
+  const std::string sans = ecrit(0);
+  ASSERT_GT(sans.size(), 1000u);
+  for (double reste : {0.3, 1.0, 5.0}) EXPECT_TRUE(ecrit(reste) == sans) << "offset and plank " << reste << " m";
+}
+
 }  // namespace
 
 // A sheet's texts owe nothing to what was drawn before it: an elevation interrupted with a text

@@ -3,6 +3,7 @@
 // sheet checked as it is drawn: the beams the drawing check took off, and projects generated
 // over the whole domain. Shared by the Qt-free tests (approximate text measurer, sanitizers) and
 // the Qt ones (the program's measurer), which set the measurer themselves.
+#include <cmath>
 #include <cstdint>
 #include <algorithm>
 #include <functional>
@@ -198,12 +199,17 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
                                 t.Uniforme(0, 0.02), t.Uniforme(0, 0.02)};
       p.Decompose_ChTrapeze();
     }
-    // Slabs and their offsets, at their bounds now and then.
+    // Slabs, their offsets and planks, at their bounds now and then; without a slab, an offset
+    // and a plank left from one taken away, which apply to nothing.
     for (int cote : {5, 6})
       if (t.Pile(0.5)) {
         p.Don[std::size_t(cote)] = t.Valeur(C::Dalle, 0.1, 0.25, 0.1);
         // Within the section's height, at its bounds now and then.
         p.Don[std::size_t(cote) + 4] = t.Pile(0.5) ? 0.0 : t.Pile(0.2) ? t.Parmi({-h, h}) : t.Uniforme(-h, h);
+        if (t.Pile(0.2)) p.Don[std::size_t(cote) + 6] = t.Uniforme(0, std::fabs(p.Don[std::size_t(cote)]));
+      } else if (t.Pile(0.2)) {
+        p.Don[std::size_t(cote) + 4] = t.Parmi({0.3, 1.0, 5.0});
+        p.Don[std::size_t(cote) + 6] = t.Parmi({0.0, 0.3, 5.0});
       }
     if (t.Pile(0.3)) p.Don[7] = t.Valeur(C::Largeur_Table, 0.5, 2, 0.1);
     if (t.Pile(0.2)) {
@@ -227,14 +233,21 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
         a.Lb = t.Valeur(C::Attente_Longueur, 0.1 * h, h, 0.1);
         a.Lh = t.Valeur(C::Attente_Longueur, 0.2, 2, 0.2);
       }
-    // Wall starters on the top face, within its width, which the batters widen or narrow.
+    // Wall starters on the top face, which the batters widen or narrow: within it, wider than
+    // it, flush with a facing brick, passing an edge by up to the height.
     const int dessus = int(Domaine::Amorce_Maxi(Domaine::Largeur_Dessus(p)));
     for (auto [e, dg] : {std::pair{&p.E_amorce_beton, &p.Dg_amorce_beton},
                          std::pair{&p.E_amorce_parpaings, &p.Dg_amorce_parpaings}})
       if (t.Pile(0.2)) {
-        *e = t.Entier(50, std::max(50, dessus));
-        *dg = t.Entier(0, std::max(0, dessus - *e));
+        const int epaisseur_maxi = int(Domaine::Epaisseur_Amorce_Maxi(Domaine::Largeur_Dessus(p), h));
+        *e = t.Pile(0.3) ? t.Entier(std::max(50, dessus), std::max(50, epaisseur_maxi)) : t.Entier(50, std::max(50, dessus));
+        const int mini = int(Domaine::Position_Amorce_Mini(*e, h));
+        const int maxi = std::max(mini, int(Domaine::Position_Amorce_Maxi(*e, Domaine::Largeur_Dessus(p), h)));
+        const int flush_g = -10 * p.Planelles[0], flush_d = dessus + 10 * p.Planelles[2] - *e;
+        *dg = t.Pile(0.4) ? std::clamp(t.Parmi({mini, maxi, flush_g, flush_d}), mini, maxi) : t.Entier(mini, maxi);
       }
+    // Counted once, none (0 typed), or several.
+    p.Nb_identique = t.Pile(0.2) ? t.Parmi({0, 3}) : 1;
     if (t.Pile(0.1)) p.L_attente_At = t.Parmi({100, 500, 10000});
     p.RChargauche = t.Pile(0.2);
     p.RChardroite = t.Pile(0.2);
@@ -246,7 +259,7 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
 // Whether the open project lies wholly in the domain: only such projects are the drawing's to
 // hold, whatever the domain's bounds become.
 inline bool Dans_Le_Domaine() {
-  if (Domaine::Hors_Domaine_Entete(*Module1::Entet)) return false;
+  if (Domaine::Hors_Domaine_Entete(*Module1::Entet) || Domaine::Hors_Domaine_Feu(SubCalcul::Feu_Courant())) return false;
   for (const auto& p : Module1::Poutre)
     if (Domaine::Hors_Domaine(*p, *Module1::Entet)) return false;
   return true;

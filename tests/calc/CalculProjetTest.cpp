@@ -397,33 +397,47 @@ TEST(Calcule_Projet, EverySpanNotDrawnIsNamedWithItsReason) {
 // A header value outside the domain stands for every beam: the run says so once, and
 // neither calculates nor names any beam.
 TEST(Calcule_Projet, AHeaderValueOutsideIsNamedOnceForTheWholeRun) {
-  const essais::Restaure separateur(NumberFormat::DecimalSeparator);
+  const essais::Restaure separateur(NumberFormat::DecimalSeparator, SubCalcul::FChap);
   NumberFormat::DecimalSeparator = ',';
-  projets_types::Poutre_Continue();
-  Module1::Entet->Armapo[3] = -1000000;
-  RecordingCalcDisplay ecran;
-  SubCalcul::SetDisplay(&ecran);
-  std::vector<int> dessinees;
-  SubCalcul::CalculProjet run({}, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
-  run.Demarre();
-  int passes = 0;
-  while (!run.Termine()) {
-    run.Poutre_suivante();
-    ++passes;
+  // A header value of TEntet, and a fire minimum the file keeps beside it (the menu sets 0 to
+  // 0.6; a file edited by hand may hold anything).
+  const struct {
+    const char* nom;
+    std::function<void()> met, repare;
+    const char* attendu;
+  } cas[] = {
+      {"skin-bar spacing", [] { Module1::Entet->Armapo[3] = -1000000; }, [] { Module1::Entet->Armapo[3] = 25; },
+       "En-tête : Espacement de peau (armatures) = -1000000 cm : attendu entre 1 et 100 cm, nombre entier (des "
+       "armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre) ; aucune poutre calculée."},
+      {"fire length of the top bars", [] { SubCalcul::FChap = 1e300; }, [] { SubCalcul::FChap = 0.6; },
+       "En-tête : Longueur minimum des chapeaux pour le feu = 1e+300 : attendu entre 0 et 1 (c'est une part de la "
+       "portée, de rien à toute ; le menu du feu en donne de 0 à 0,6) ; aucune poutre calculée."},
+  };
+  for (const auto& c : cas) {
+    projets_types::Poutre_Continue();
+    SubCalcul::FChap = 0;
+    c.met();
+    RecordingCalcDisplay ecran;
+    SubCalcul::SetDisplay(&ecran);
+    std::vector<int> dessinees;
+    SubCalcul::CalculProjet run({}, [&](TPoutre& t) { dessinees.push_back(t.Num[0]); });
+    run.Demarre();
+    int passes = 0;
+    while (!run.Termine()) {
+      run.Poutre_suivante();
+      ++passes;
+    }
+    run.Ferme();
+    SubCalcul::SetDisplay(nullptr);
+    EXPECT_EQ(ecran.Projets_Ecartes, std::vector<std::string>{c.attendu}) << c.nom;
+    EXPECT_EQ(run.Refus_Entete(), c.attendu) << c.nom;
+    EXPECT_TRUE(ecran.Ecartees.empty()) << c.nom;
+    EXPECT_TRUE(dessinees.empty()) << c.nom;
+    EXPECT_EQ(passes, 0) << c.nom;
+    // Mended, the same project runs whole.
+    c.repare();
+    EXPECT_EQ(SubCalcul::Calcule_Projet().size(), 3u) << c.nom;
   }
-  run.Ferme();
-  SubCalcul::SetDisplay(nullptr);
-  const std::string attendu =
-      "En-tête : Espacement de peau (armatures) = -1000000 cm : attendu entre 1 et 100 cm, nombre entier (des "
-      "armatures de peau et des épingles se posent de 1 cm à 1 m l'une de l'autre) ; aucune poutre calculée.";
-  EXPECT_EQ(ecran.Projets_Ecartes, std::vector<std::string>{attendu});
-  EXPECT_EQ(run.Refus_Entete(), attendu);
-  EXPECT_TRUE(ecran.Ecartees.empty());
-  EXPECT_TRUE(dessinees.empty());
-  EXPECT_EQ(passes, 0);
-  // Mended, the same project runs whole.
-  Module1::Entet->Armapo[3] = 25;
-  EXPECT_EQ(SubCalcul::Calcule_Projet().size(), 3u);
 }
 
 // The span after one outside the domain starts from its own support, as if the faulty one

@@ -71,6 +71,9 @@ inline const Cas kCas[] = {
     {"dalle", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, 0.12, 0.5, true, 0.51},
     {"dalle séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, -0.12, -0.5, true, -1e300},
     {"dalle épaisse", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, 0.2, 0.5, true, 12},
+    // A slab is 1 cm thick at least, or none.
+    {"dalle mince", Champ::Dalle, [](Projet& x, double v) { x.p.Don[6] = v; }, 0.05, 0.01, true, 1e-300},
+    {"dalle mince séparée", Champ::Dalle, [](Projet& x, double v) { x.p.Don[5] = v; }, -0.05, -0.01, true, -0.009},
     {"table", Champ::Largeur_Table, [](Projet& x, double v) { x.p.Don[7] = v; }, 0.8, 20, true, 25},
     {"hauteur de calcul", Champ::Hauteur_Calcul, [](Projet& x, double v) { x.p.Don[8] = v; }, 0.45, 10, true, 11},
     {"hauteur de calcul aucune", Champ::Hauteur_Calcul,
@@ -257,29 +260,46 @@ inline const Cas kCas[] = {
      },
      0.3, 0.5, true, 0.51},
     {"planelle", Champ::Planelle, [](Projet& x, double v) { x.p.Planelles[1] = static_cast<int>(v); }, 5, 50, true, 51},
+    // A wall centred on the top face, 250 mm wide on a beam 500 mm high: it may pass each edge
+    // by the height, 1250 mm thick at most.
     {"amorce",
      Champ::Amorce_Epaisseur,
-     [](Projet& x, double v) { x.p.E_amorce_beton = static_cast<int>(v); },
-     200, 250, true, 251},
+     [](Projet& x, double v) {
+       x.p.E_amorce_beton = static_cast<int>(v);
+       x.p.Dg_amorce_beton = static_cast<int>((250 - v) / 2);
+     },
+     200, 1250, true, 1251},
     {"amorce épaisse",
      Champ::Amorce_Epaisseur,
-     [](Projet& x, double v) { x.p.E_amorce_parpaings = static_cast<int>(v); },
-     200, 250, true, 10001},
+     [](Projet& x, double v) {
+       x.p.E_amorce_parpaings = static_cast<int>(v);
+       x.p.Dg_amorce_parpaings = static_cast<int>((250 - v) / 2);
+     },
+     200, 1250, true, 10001},
+    // Its left face: the wall keeps 1 mm on the top face.
     {"amorce, position",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
        x.p.E_amorce_parpaings = 200;
        x.p.Dg_amorce_parpaings = static_cast<int>(v);
      },
-     50, 0, true, -2147483647 - 1},
-    // The whole wall on the top face, 250 mm wide, then widened by a batter of 0.10.
+     -50, -199, true, -2147483647 - 1},
     {"amorce, position sur le dessus",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
        x.p.E_amorce_beton = 200;
        x.p.Dg_amorce_beton = static_cast<int>(v);
      },
-     20, 50, true, 51},
+     50, 249, true, 250},
+    // A thick wall passes the left edge by the height at most.
+    {"amorce, débord",
+     Champ::Amorce_Position,
+     [](Projet& x, double v) {
+       x.p.E_amorce_beton = 1000;
+       x.p.Dg_amorce_beton = static_cast<int>(v);
+     },
+     -250, -500, true, -501},
+    // The top face widened by a batter of 0.10: 350 mm.
     {"amorce, position sur un dessus élargi",
      Champ::Amorce_Position,
      [](Projet& x, double v) {
@@ -287,7 +307,7 @@ inline const Cas kCas[] = {
        x.p.E_amorce_beton = 200;
        x.p.Dg_amorce_beton = static_cast<int>(v);
      },
-     100, 150, true, 100000},
+     100, 349, true, 100000},
     {"attente transversale", Champ::Attente_Transversale,
      [](Projet& x, double v) { x.p.L_attente_At = static_cast<int>(v); }, 300, 10000, true, 10001},
     {"Fc28", Champ::Fc28, [](Projet& x, double v) { x.e.Fc28 = static_cast<int>(v); }, 30, 60, true, 61},

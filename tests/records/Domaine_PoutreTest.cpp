@@ -135,10 +135,37 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
          x.p.E_amorce_parpaings = 200;
          x.p.Dg_amorce_parpaings = 100000;
        }, false,
-       "Position d'amorce (parpaings) = 100000 mm : attendu entre 0 et 50 mm, la largeur du dessus de la poutre "
-       "moins l'épaisseur"},
-      {"wall starter wider than the beam", [](Projet& x) { x.p.E_amorce_beton = 300; }, false,
-       "Épaisseur d'amorce (béton) = 300 mm : attendu au plus 250 mm, la largeur du dessus de la poutre"},
+       "Position d'amorce (parpaings) = 100000 mm : attendu entre -199 et 249 mm depuis l'arête gauche du dessus, "
+       "pour une épaisseur de 200 mm (un mur de parpaings porte sur le dessus de la poutre et le déborde d'au plus "
+       "sa hauteur h)."},
+      {"wall starter wholly right of the beam", [](Projet& x) {
+         x.p.E_amorce_beton = 200;
+         x.p.Dg_amorce_beton = 300;
+       }, false,
+       "Position d'amorce (béton) = 300 mm : attendu entre -199 et 249 mm depuis l'arête gauche du dessus, pour une "
+       "épaisseur de 200 mm (une amorce de voile coulée avec la poutre porte sur son dessus"},
+      {"wall starter thicker than the beam and twice its height", [](Projet& x) { x.p.E_amorce_beton = 2000; }, false,
+       "Épaisseur d'amorce (béton) = 2000 mm : attendu au plus 1250 mm, la largeur du dessus de la poutre et sa "
+       "hauteur h de chaque côté"},
+      {"wall starter wider than the beam", [](Projet& x) { x.p.E_amorce_beton = 300; }, false, ""},
+      // The last bar of a group on the span of 5 m and its supports of 0.20: said with the
+      // field's decimals, and the reason of that bound.
+      {"starters past the right support", [](Projet& x) {
+         x.p.Attentes[0] = TAttentes{12, 0, 2, 0.1, 0, 0.2, 0.5, 3, 0};
+       }, false,
+       "Espacement des attentes (groupe 1) = 2 m : attendu au plus 1,733 m pour 3 espacements, la dernière attente "
+       "sur la poutre et ses appuis (les attentes se tiennent dans la poutre et ses appuis)."},
+      {"slab as deep as the beam, lowered", [](Projet& x) {
+         x.p.Don[5] = 0.5;
+         x.p.Don[9] = 0.1;
+       }, false,
+       "Décalage de dalle (gauche) = 0,1 m : attendu 0 m, la hauteur h moins l'épaisseur de la dalle"},
+      {"slab thinner than a centimetre", [](Projet& x) {
+         x.p.Don[7] = 0.8;
+         x.p.Don[6] = 1e-300;
+       }, false,
+       "Épaisseur de dalle (droite) = 1e-300 m : attendu 0 (aucune), ou entre 0,01 et 0,5 m en valeur absolue, la "
+       "hauteur h (une dalle a au moins 1 cm d'épaisseur"},
       {"slab a metre above", [](Projet& x) {
          x.p.Don[6] = -0.2;
          x.p.Don[10] = -1;
@@ -152,7 +179,7 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
       // Without its slab an offset is neither drawn nor calculated: a file may keep one.
       {"an offset left without its slab", [](Projet& x) { x.p.Don[9] = -1; }, false, ""},
       {"slab deeper than the beam", [](Projet& x) { x.p.Don[5] = 0.6; }, false,
-       "Épaisseur de dalle (gauche) = 0,6 m : attendu entre -0,5 et 0,5 m, la hauteur h"},
+       "Épaisseur de dalle (gauche) = 0,6 m : attendu 0 (aucune), ou entre 0,01 et 0,5 m en valeur absolue, la hauteur h"},
       {"skin bars of 9 mm", [](Projet& x) { x.e.Armapo[2] = 9; }, false, ""},
   };
   for (const Ligne& l : lignes) {
@@ -170,6 +197,67 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
   EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Entete(x.e)),
             "En-tête : Fc28 = 5 MPa : attendu entre 12 et 60 MPa, nombre entier (les règles de calcul valent pour "
             "un béton de structure, de 12 à 60 MPa) ; aucune poutre calculée.");
+}
+
+// A wall stands on the top face and may pass either edge: flush with a facing brick, wider than
+// the web, set off it; one wholly beside the beam is refused.
+TEST_F(DomainePoutre, AWallBearsOnTheTopFaceAndMayPassItsEdges) {
+  struct Mur {
+    const char* nom;
+    int e, dg;
+    bool beton, admis;
+  } const murs[] = {
+      {"block wall flush with a right facing brick", 200, 50, false, true},
+      {"block wall flush with a left facing brick", 200, -50, false, true},
+      {"250 mm wall over the web and its brick", 250, 0, false, true},
+      {"concrete wall flush with a brick", 200, 50, true, true},
+      {"wall set 25 mm off the web", 200, 25, false, true},
+      {"wall 300 mm right of the web", 200, 300, false, false},
+      {"wall wholly left of the web", 200, -200, true, false},
+  };
+  for (const Mur& m : murs) {
+    Projet x;
+    x.p.Don[1] = 0.2;
+    x.p.Planelles = {5, 0, 5};
+    (m.beton ? x.p.E_amorce_beton : x.p.E_amorce_parpaings) = m.e;
+    (m.beton ? x.p.Dg_amorce_beton : x.p.Dg_amorce_parpaings) = m.dg;
+    const auto ecart = Domaine::Hors_Domaine(x.p, x.e);
+    EXPECT_EQ(!ecart, m.admis) << m.nom << ": " << (ecart ? Domaine::Texte(*ecart) : "");
+    if (ecart) {
+      EXPECT_EQ(ecart->champ, Champ::Amorce_Position) << m.nom;
+    }
+  }
+}
+
+// The fire minimums the file's header keeps have their rows, as the menu sets them.
+TEST_F(DomainePoutre, TheFireMinimumsOfTheHeader) {
+  for (int i = 0; i <= 4; ++i) EXPECT_FALSE(Domaine::Hors_Domaine_Feu({i, i, 0.15 * i})) << i;
+  const struct {
+    Domaine::Minimums_Feu feu;
+    Champ champ;
+  } hors[] = {{{5, 0, 0}, Champ::Feu_Lits}, {{0, -1, 0}, Champ::Feu_Barres}, {{0, 0, 1e300}, Champ::Feu_Chapeaux},
+              {{0, 0, -0.1}, Champ::Feu_Chapeaux}};
+  for (const auto& h : hors) {
+    const auto ecart = Domaine::Hors_Domaine_Feu(h.feu);
+    ASSERT_TRUE(ecart);
+    EXPECT_EQ(ecart->champ, h.champ);
+  }
+  EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Feu({0, 0, 1e300})),
+            "En-tête : Longueur minimum des chapeaux pour le feu = 1e+300 : attendu entre 0 et 1 (c'est une part de "
+            "la portée, de rien à toute ; le menu du feu en donne de 0 à 0,6) ; aucune poutre calculée.");
+}
+
+// Numbers said with the field's decimals: a bound rounded inward, so that the value said is
+// admitted; a value a hair from 0 said as it is.
+TEST_F(DomainePoutre, NumbersWithTheFieldsDecimals) {
+  const struct {
+    double v;
+    int decimales, sens;
+    const char* texte;
+  } cas[] = {{0.1333333, 3, -1, "0,133"}, {0.1333333, 3, 1, "0,134"}, {0.3 - 0.1, 3, -1, "0,2"},
+             {-0.5, 3, 1, "-0,5"},       {1e-300, 3, 0, "1e-300"},  {1e300, 3, 0, "1e+300"},
+             {250, 0, 0, "250"},         {0.0004, 3, -1, "0"},      {-0.0004, 3, 1, "0"}};
+  for (const auto& c : cas) EXPECT_EQ(Domaine::Nombre(c.v, c.decimales, c.sens), c.texte) << c.v;
 }
 
 }  // namespace

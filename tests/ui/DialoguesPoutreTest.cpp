@@ -314,14 +314,19 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
        "Épaisseur d'amorce entre 0 et 10 m"},
-      // On the top face of the beam, 0.20 wide: not 100 m away, nor left of it, nor wider.
-      {"wall starter 100 m away", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField2", "100"}},
-       "Position d'amorce entre 0 et 0.050 m, la largeur du dessus de la poutre moins e"},
-      {"concrete wall starter left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
-       {{"EditField3", "0.16"}, {"EditField4", "-0.01"}},
-       "Position d'amorce entre 0 et 0.040 m, la largeur du dessus de la poutre moins e"},
-      {"wall starter wider than the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "0.25"}},
-       "Épaisseur d'amorce au plus 0.200 m, la largeur du dessus de la poutre"},
+      // On the top face of the beam, 0.20 wide and 0.50 high: a wall may pass its edges by
+      // up to h, but stands on it, not wholly beside it.
+      {"wall 300 mm right of the web", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField1", "0.2"}, {"EditField2", "0.3"}},
+       "Position d'amorce entre -0.199 et 0.199 m pour e = 0.200 m : le mur porte sur le dessus de la poutre et le "
+       "déborde d'au plus sa hauteur h"},
+      {"concrete wall starter wholly left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField3", "0.16"}, {"EditField4", "-0.2"}},
+       "Position d'amorce entre -0.159 et 0.199 m pour e = 0.160 m : le mur porte sur le dessus de la poutre et le "
+       "déborde d'au plus sa hauteur h"},
+      {"wall starter wider than the beam and twice its height", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField1", "1.3"}},
+       "Épaisseur d'amorce au plus 1.200 m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"},
   };
   for (const Cas& c : cas) {
     SetUp();

@@ -313,7 +313,7 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
        &TPoutre::Fruit_d},
       {"left slab below the beam", nullptr, 9, "0.6",
        "Décalage de dalle entre 0 et 0.400 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
-      {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle entre -0.500 et 0.500 m, la hauteur h",
+      {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle 0 (aucune), ou entre 0.01 et 0.5 m en valeur absolue, la hauteur h (une dalle a au moins 1 cm d'épaisseur)",
        "-0.5", nullptr},
       {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
   };
@@ -388,8 +388,9 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
     const char* bon;
   };
   const Cas cases[] = {
-      {"web narrower than the wall", 1, "0.15",
-       "Épaisseur d'amorce (parpaings) = 200 mm : attendu au plus 150 mm, la largeur du dessus de la poutre", "0.25"},
+      {"web too narrow for the wall to stand on it", 1, "0.08",
+       "Position d'amorce (parpaings) = 100 mm : attendu entre -199 et 79 mm depuis l'arête gauche du dessus, pour "
+       "une épaisseur de 200 mm", "0.25"},
       {"span shorter than the starters", 0, "4",
        "Position des attentes (groupe 1) = 4.5 m : attendu entre -0.25 et 4.25 m, la poutre et ses appuis", "4.5"},
       {"height less than the starters' anchorage", 2, "0.3",
@@ -403,6 +404,7 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
   for (const Cas& c : cases) {
     auto b = Poutre(1, 0, 0);  // 5 m, 0.20 wide
     b->E_amorce_parpaings = 200;
+    b->Dg_amorce_parpaings = 100;
     b->Attentes[0].Diam = 12;
     b->Attentes[0].xd = 4.5;
     b->Attentes[0].Lb = 0.4;
@@ -594,6 +596,52 @@ TEST_F(Page2Saisie, EveryValueIsJudgedWhenThePageLeavesTheBeam) {
       }
       Appuie(p.Supprimer_Inserer);
     });
+  }
+}
+
+// "Suite" empties the count of the beam it adds: a beam whose count the user never visits is
+// counted once, in "Nouveau..." and in "Compléter..." alike; a typed 0 keeps its meaning.
+TEST_F(Page2Saisie, ABeamNeverGivenACountIsCountedOnce) {
+  struct Cas {
+    const char* name;
+    bool completer;
+    const char* compte;  // typed into beam 2's count, nullptr: never visited
+    int attendu;
+  } const cas[] = {
+      {"new project, count never visited", false, nullptr, 1},
+      {"completion, count never visited", true, nullptr, 1},
+      {"new project, 0 typed", false, "0", 0},
+      {"new project, 3 typed", false, "3", 3},
+  };
+  for (const Cas& c : cas) {
+    if (c.completer) {
+      Run({Poutre(1, 0, 0)});
+      Module1::Fl_Completer = true;
+    } else {
+      Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+      Module1::NBPoutre = -1;
+      Module1::PoutreEditee = 0;
+      Module1::Fl_Completer = false;
+    }
+    Module1::FlCorrig = false;
+    const int premier = c.completer ? 1 : 0;
+    Page([&](ui::Page2& p) {
+      auto remplit = [&](const char* numero) {
+        Saisit(p.EditFieldNum(0), numero);
+        const std::pair<int, const char*> beam[] = {{0, "5"}, {1, "0.2"}, {2, "0.5"}, {3, "0.2"}, {4, "0.2"}};
+        for (auto [i, texte] : beam) Saisit(p.EditFieldDon(i), texte);
+      };
+      remplit("7");
+      Appuie(p.Suite);
+      ASSERT_EQ(Module1::PoutreEditee, premier + 1) << c.name;
+      EXPECT_EQ(p.EditField19->text(), "") << c.name;
+      remplit("8");
+      if (c.compte) Saisit(p.EditField19, c.compte);
+      Appuie(p.FinCorrection);
+    });
+    ASSERT_EQ(Module1::NBPoutre, premier + 2) << c.name;
+    EXPECT_EQ(P(premier).Nb_identique, 1) << c.name;
+    EXPECT_EQ(P(premier + 1).Nb_identique, c.attendu) << c.name;
   }
 }
 

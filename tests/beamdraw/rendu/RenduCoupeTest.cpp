@@ -7,6 +7,8 @@
 #include <string>
 
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Coupe.h"
+#include "drawing/model/WDModule1.h"
 #include "platform/Desktop.h"
 #include "records/Domaine_Poutre.h"
 #include "platform/TextMeasurer.h"
@@ -31,10 +33,11 @@ struct RenduCoupe : Coupe {
   }
   void Rendu(const std::string& nom) {
     Dessine_Coupe(t, *f, true);
+    const double X = 530;
     QImage image;
     rendu::Peint(*f, nom, &image);
     // Ink on the bottom face under the web's middle (the picture is at twice the size).
-    const int x = int(2 * (530 + 100 + SubDessin::Lc / 2));
+    const int x = int(2 * (X + 100 + SubDessin::Lc / 2));
     const int y = int(2 * (SubDessin::Y + SubDessin::Hc));
     int encre = 0;
     for (int dy = -2; dy <= 2; ++dy) encre += qGray(image.pixel(x, y + dy)) < 128;
@@ -121,6 +124,33 @@ TEST_F(RenduCoupe, WallStarterStartersAndSlabAtTheBeamsBounds) {
   ASSERT_FALSE(Domaine::Hors_Domaine_Attentes_Amorces(t));
   ASSERT_TRUE(Domaine::Decalage_Dalle_Admis(t.Don[10], t.Don[6], t.Don[2]));
   Rendu("coupe-amorce-attentes-dalle-aux-bornes");
+}
+
+// Walls passing the top face's edges: a block wall flush with the right facing brick, a concrete
+// one flush with the left brick; then a block wall wider than the web over both bricks, and one
+// passing the left edge by the section's height. Each drawn where it stands.
+TEST_F(RenduCoupe, WallsPassingTheTopFacesEdges) {
+  const struct {
+    const char* nom;
+    int e_parpaings, dg_parpaings, e_beton, dg_beton;
+  } murs[] = {{"coupe-murs-affleurant-planelles", 200, 50, 200, -50},
+              {"coupe-mur-plus-large-que-l-ame", 300, -50, 0, 0},
+              {"coupe-mur-debordant-de-h", 700, -500, 0, 0}};
+  for (const auto& m : murs) {
+    Dimensions(0.20, 0.50);
+    Lits({3});
+    SubCalcul::S1 = 2;
+    t.Planelles = {5, 5, 5};
+    t.E_amorce_parpaings = m.e_parpaings;
+    t.Dg_amorce_parpaings = m.dg_parpaings;
+    t.E_amorce_beton = m.e_beton;
+    t.Dg_amorce_beton = m.dg_beton;
+    ASSERT_FALSE(Domaine::Hors_Domaine_Attentes_Amorces(t)) << m.nom;
+    f->Init_Dessin();
+    // At the scale the sheet gives it.
+    SubDessin::Ecc = Echelle_Coupe_Poutre(t, 842, WDModule1::rex);
+    Rendu(m.nom);
+  }
 }
 
 }  // namespace
