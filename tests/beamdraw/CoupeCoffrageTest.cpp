@@ -105,6 +105,25 @@ TEST_F(CoupeCoffrage_, AConcreteWallStarterBreaksTheTopFaceABlockWallOneDoesNot)
   EXPECT_EQ(dynamic_cast<Objet_Line*>(f->Liste_Objet[std::size_t(debut + 5)].get())->Ep_Trait, 0.25);
 }
 
+// A wall may pass an edge of the top face (flush with a facing brick, wider than the web): it is
+// drawn where it stands, its underside shown past the edge.
+TEST_F(CoupeCoffrage_, AWallPassingAnEdgeShowsItsUndersideThere) {
+  t.E_amorce_parpaings = static_cast<int>(std::round(1000 * SubCalcul::B0)) + 100;
+  t.Dg_amorce_parpaings = -50;
+  Dessine(CoupeCoffrage);
+  const double a = x0 - 0.05 * E, b = x0 + Lc + 0.05 * E;
+  const auto c = Contour();
+  ASSERT_EQ(c.size(), 8u);
+  Attendus(c, 4, {{a, Y - 30, a, Y}, {b, Y - 30, b, Y}, {a, Y, x0, Y}, {x0 + Lc, Y, b, Y}}, "blocks");
+
+  t.E_amorce_parpaings = 0;
+  t.E_amorce_beton = 200;
+  t.Dg_amorce_beton = -50;
+  Dessine(CoupeCoffrage);
+  Attendus(Contour(), 0, {{x0, Y, a, Y}, {a, Y, a, Y - 30}, {a + 0.2 * E, Y, a + 0.2 * E, Y - 30}, {a + 0.2 * E, Y, x0 + Lc, Y}},
+           "concrete");
+}
+
 TEST_F(CoupeCoffrage_, SlabLevelsAreDimensionedOnTheLeftAndOnTheRightOnlyWhenTheyDiffer) {
   const struct {
     const char* name;

@@ -176,6 +176,9 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
     const double b0 = t.Valeur(C::Largeur_Ame, 0.15, 0.5, 0.05);
     const double h = t.Valeur(C::Hauteur, 0.2, 1.2, 0.05);
     auto appui = [&] { return t.Pile(0.15) ? 0.0 : t.Valeur(C::Largeur_Appui, 0.1, 0.6, 0.05); };
+    // The draws of values that change neither the design nor the domain's verdict come from a
+    // second sequence, so that each seed keeps the projects (and the spans) it always gave.
+    Tirage u(0x9e3779b9u ^ (std::uint32_t(n) * 2654435761u));
     TPoutre& p = projets_types::Ajoute_Travee(n, k == 0 ? 0 : n - 1, k == travees - 1 ? 0 : n + 1, L, b0, h,
                                               appui(), appui(), t.Valeur(C::Charge_Repartie, 0, 0.06, 0.03),
                                               t.Valeur(C::Charge_Repartie, 0, 0.04, 0.03), Nom_Appui(t), Nom_Appui(t));
@@ -206,10 +209,10 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
         p.Don[std::size_t(cote)] = t.Valeur(C::Dalle, 0.1, 0.25, 0.1);
         // Within the section's height, at its bounds now and then.
         p.Don[std::size_t(cote) + 4] = t.Pile(0.5) ? 0.0 : t.Pile(0.2) ? t.Parmi({-h, h}) : t.Uniforme(-h, h);
-        if (t.Pile(0.2)) p.Don[std::size_t(cote) + 6] = t.Uniforme(0, std::fabs(p.Don[std::size_t(cote)]));
-      } else if (t.Pile(0.2)) {
-        p.Don[std::size_t(cote) + 4] = t.Parmi({0.3, 1.0, 5.0});
-        p.Don[std::size_t(cote) + 6] = t.Parmi({0.0, 0.3, 5.0});
+        if (u.Pile(0.2)) p.Don[std::size_t(cote) + 6] = u.Uniforme(0, std::fabs(p.Don[std::size_t(cote)]));
+      } else if (u.Pile(0.2)) {
+        p.Don[std::size_t(cote) + 4] = u.Parmi({0.3, 1.0, 5.0});
+        p.Don[std::size_t(cote) + 6] = u.Parmi({0.0, 0.3, 5.0});
       }
     if (t.Pile(0.3)) p.Don[7] = t.Valeur(C::Largeur_Table, 0.5, 2, 0.1);
     if (t.Pile(0.2)) {
@@ -240,14 +243,15 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
                          std::pair{&p.E_amorce_parpaings, &p.Dg_amorce_parpaings}})
       if (t.Pile(0.2)) {
         const int epaisseur_maxi = int(Domaine::Epaisseur_Amorce_Maxi(Domaine::Largeur_Dessus(p), h));
-        *e = t.Pile(0.3) ? t.Entier(std::max(50, dessus), std::max(50, epaisseur_maxi)) : t.Entier(50, std::max(50, dessus));
+        *e = u.Pile(0.3) ? t.Entier(std::max(50, dessus), std::max(50, epaisseur_maxi)) : t.Entier(50, std::max(50, dessus));
         const int mini = int(Domaine::Position_Amorce_Mini(*e, h));
         const int maxi = std::max(mini, int(Domaine::Position_Amorce_Maxi(*e, Domaine::Largeur_Dessus(p), h)));
         const int flush_g = -10 * p.Planelles[0], flush_d = dessus + 10 * p.Planelles[2] - *e;
-        *dg = t.Pile(0.4) ? std::clamp(t.Parmi({mini, maxi, flush_g, flush_d}), mini, maxi) : t.Entier(mini, maxi);
+        const int tire = t.Entier(mini, maxi);
+        *dg = u.Pile(0.4) ? std::clamp(u.Parmi({mini, maxi, flush_g, flush_d}), mini, maxi) : tire;
       }
     // Counted once, none (0 typed), or several.
-    p.Nb_identique = t.Pile(0.2) ? t.Parmi({0, 3}) : 1;
+    p.Nb_identique = u.Pile(0.2) ? u.Parmi({0, 3}) : 1;
     if (t.Pile(0.1)) p.L_attente_At = t.Parmi({100, 500, 10000});
     p.RChargauche = t.Pile(0.2);
     p.RChardroite = t.Pile(0.2);

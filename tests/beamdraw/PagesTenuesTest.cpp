@@ -124,6 +124,38 @@ TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
 
+// Walls on a 200 mm web with 5 cm facing bricks, as a façade beam holds them: flush with a
+// brick on either side, wider than the web, set off it, a concrete one; and one passing the left
+// edge by the height beside a slab. Each beam is drawn, none of it off its page.
+TEST_F(PagesTenues, WallsPassingTheTopFacesEdgesAreDrawnOnThePage) {
+  const struct {
+    const char* nom;
+    int e, dg;
+    bool beton;
+    double dalle;
+  } murs[] = {{"block wall flush with the right brick", 200, 50, false, 0},
+              {"block wall flush with the left brick", 200, -50, false, 0},
+              {"250 mm wall over the web and its brick", 250, 0, false, 0},
+              {"concrete wall flush with a brick", 200, 50, true, 0},
+              {"wall set 25 mm off the web", 200, 25, false, 0},
+              {"wall passing the left edge by h beside a slab", 1000, -500, false, 0.16}};
+  for (const auto& m : murs) {
+    projets_types::Nouveau_Projet();
+    TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.020, 0.010);
+    p.FlCoupe = true;
+    p.Planelles = {5, 0, 5};
+    p.Don[5] = m.dalle;
+    (m.beton ? p.E_amorce_beton : p.E_amorce_parpaings) = m.e;
+    (m.beton ? p.Dg_amorce_beton : p.Dg_amorce_parpaings) = m.dg;
+    ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet)) << m.nom;
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << m.nom;
+    EXPECT_EQ(t.dessinees, 1) << m.nom;
+    Sain(*Module1::FDessinP, m.nom);
+  }
+}
+
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
   struct Cas {
     const char* name;
