@@ -183,7 +183,15 @@ bool Page2::Lit_Donnees(bool quitte) {
       const bool le_long = ecart->champ == C::Attente_Abscisse || ecart->champ == C::Attente_Espacement_Long;
       const bool amorce = ecart->champ == C::Amorce_Epaisseur || ecart->champ == C::Amorce_Position;
       const bool ancrage = ecart->champ == C::Attente_Longueur;
-      Refuse_Champ(le_long ? lus[3].champ : ancrage ? lus[5].champ : lus[4].champ,
+      // A wall passes the top's edges by no more than the height: when any height the domain
+      // admits would hold it, the height refuses it, and the refusal stands beside the height.
+      bool hauteur = ancrage;
+      if (amorce) {
+        TPoutre haute = essai;
+        haute.Don[2] = Domaine::Borne_De(C::Hauteur).Maxi;
+        hauteur = !Domaine::Hors_Domaine_Attentes_Amorces(haute);
+      }
+      Refuse_Champ(le_long ? lus[3].champ : hauteur ? lus[5].champ : lus[4].champ,
                    QString::fromStdString(Domaine::Texte(*ecart)) +
                        QString::fromUtf8(amorce ? " À revoir ici ou dans « Options coupe... »."
                                                 : " À revoir ici ou dans « Attentes... »."));

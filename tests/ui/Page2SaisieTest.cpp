@@ -432,6 +432,32 @@ TEST_F(Page2Saisie, ADimensionThatLeavesADialogsValueOutsideIsRefusedBesideItsFi
   }
 }
 
+// A wall passing the top's edge by more than the height a lower beam leaves it is refused beside
+// the height, which alone refuses it.
+TEST_F(Page2Saisie, AHeightTooLowForAWallsOverhangIsRefusedBesideIt) {
+  auto b = Poutre(1, 0, 0);  // 0.20 wide, 0.50 high
+  b->E_amorce_parpaings = 200;
+  b->Dg_amorce_parpaings = 100;  // 100 mm past the right edge
+  Run({b});
+  Module1::FlCorrig = true;
+  seam.log.clear();
+  Page([&](ui::Page2& p) {
+    Saisit(p.EditFieldDon(2), "0.08");
+    Appuie(p.FinCorrection);
+    EXPECT_TRUE(p.isVisible());
+    QLabel* l = ui::Ligne_Refus(&p);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->text().startsWith(QString::fromUtf8(
+        "Position d'amorce (parpaings) = 100 mm : attendu entre -80 et 80 mm depuis l'arête gauche du dessus")))
+        << l->text().toStdString();
+    EXPECT_EQ(p.focusWidget(), p.EditFieldDon(2));
+    Saisit(p.EditFieldDon(2), "0.1");
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(P(0).Don[2], 0.1);
+}
+
 // A precast plank is the lower part of its slab: no thicker than it, and not judged without one.
 TEST_F(Page2Saisie, APlankThickerThanItsSlabIsRefusedBesideItsField) {
   Run({Poutre(1, 0, 0)});
