@@ -476,7 +476,8 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     const std::string ou = Rang("charge", r);
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][2], ou + ", Q");
-    k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
+    // The abscissa places a load or a secondary beam; in a row holding neither, it is not read.
+    if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0 || p.Ch[r][4] > 0) k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0)
       k.Relatif(Champ::Abscisse_Charge, p.Ch[r][3], ou, Abscisse_Charge_Admise(p.Ch[r][3], p.Don[0]),
                 [&] { return Entre(0, p.Don[0], 3, "m") + ", la portée"; },

@@ -122,7 +122,14 @@ inline const Cas kCas[] = {
     {"fruit négatif, hauteur de la section", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, -0.1, -0.5, true,
      -5},
     {"charge ponctuelle", Champ::Charge_Ponctuelle, [](Projet& x, double v) { x.p.Ch[10][2] = v; }, 0.05, 100, true, 1e300},
-    {"abscisse", Champ::Abscisse_Charge, [](Projet& x, double v) { x.p.Ch[3][3] = v; }, 2.5, -100, true, 150},
+    // A secondary beam without a load: its place is read, within the row's bounds.
+    {"abscisse", Champ::Abscisse_Charge,
+     [](Projet& x, double v) {
+       x.p.Ch[3][4] = 0.2;
+       x.p.Ch[3][5] = 0.3;
+       x.p.Ch[3][3] = v;
+     },
+     2.5, -100, true, 150},
     // A load on the span of 5 m; without one the abscissa is judged by the row alone.
     {"abscisse d'une charge",
      Champ::Abscisse_Charge,

@@ -56,11 +56,13 @@ TEST_F(DomainePoutre, EveryFieldInsideAtItsBoundAndBeyond) {
 
 TEST_F(DomainePoutre, UnusedValuesAreNotJudged) {
   // What the beam does not read: a trapezoid of no length, a starter group of no diameter,
-  // a point load's secondary-beam height without its width, a wall starter of no thickness.
+  // a point load's secondary-beam height without its width, an empty row's abscissa, a wall
+  // starter of no thickness.
   Projet x;
   x.p.ChTrapeze[1] = TTrapeze{1e300, 0, 1e300, -1e300, 0, 0};
   x.p.Attentes[0] = TAttentes{0, 1e300, -1, 0, 0, 0, 0, -5, 2147483647};
   x.p.Ch[4][5] = 1e300;
+  x.p.Ch[5][3] = 1e300;  // the abscissa of a row holding no load and no secondary beam
   x.p.E_amorce_beton = -3;
   x.p.Dg_amorce_beton = 2147483647;
   EXPECT_FALSE(Domaine::Hors_Domaine(x.p, x.e));
