@@ -13,6 +13,8 @@
 #include "platform/core/Services.h"
 #include "records/Module1.h"
 
+#include "Dossier_Bench.h"
+
 #ifdef CORVANE_BENCH_QT
 #include <QtGlobal>
 
@@ -31,9 +33,10 @@ inline void Genere_Projet(int nb) {
   exemples::Ajoute_Run_Genere(nb);
 }
 
-// Drawing files written to a scratch documents folder; nothing shown or launched.
+// Drawing files written to a documents folder inside the process's own; nothing shown or
+// launched.
 struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-bench";
+  std::filesystem::path dossier = Dossier() / "Documents";
   void showMessage(const std::string&) override {}
   void beep() override {}
   bool launchDocument(const std::string&) override { return true; }

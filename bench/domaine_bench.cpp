@@ -31,14 +31,6 @@
 
 namespace {
 
-struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-domaine-bench";
-  void showMessage(const std::string&) override {}
-  void beep() override {}
-  bool launchDocument(const std::string&) override { return true; }
-  std::filesystem::path documentsFolder() override { return dossier; }
-};
-
 struct Bord {
   const char* nom;
   // Sets the edge on the sound span, in a fresh project with the default header.
@@ -192,7 +184,7 @@ void Projet(const Bord& b) {
 void BM_Bord(benchmark::State& state, const Bord& b) {
   WDModule1::rex = 72 / 2.54;
   WDModule1::Init_Defauts_DRNFL();
-  Bureau bureau;
+  bench::Bureau bureau;
   platform::setServices(&bureau);
   Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);

@@ -20,6 +20,8 @@
 #include "platform/core/PageSetup.h"
 #include "platform/core/RecordingGraphics.h"
 
+#include "Dossier_Bench.h"
+
 namespace {
 
 // n objects in a grid of cells 40 points wide, seven kinds in turn, every fifth line dashed:
@@ -113,7 +115,7 @@ void BM_Ecriture_Durable(benchmark::State& state) {
     FluxTexte flux([&texte](std::string_view t) { texte += t; });
     f->Texte_Fichier(flux, true, f->MyPSetup->settingsString());
   }
-  const auto dossier = std::filesystem::temp_directory_path() / "corvane-bench-durable";
+  const auto dossier = bench::Dossier() / "durable";
   std::filesystem::create_directories(dossier);
   const auto cible = dossier / "Temp_Dessin.DRNF";
   const std::string chemin = cible.string(), temporaire = chemin + ".tmp";
