@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
@@ -210,7 +211,9 @@ void BM_Bord(benchmark::State& state, const Bord& b) {
     SubCalcul::CalculProjet courbes;
     courbes.Demarre();
     while (!courbes.Termine())
-      if (courbes.Poutre_suivante()) Dessine_Courbe(*Module1::Poutre[0], true);
+      if (courbes.Poutre_suivante())
+        Controle::Dessine(Module1::FDessinCourbe.get(), *Module1::Poutre[0], "courbes",
+                          [] { Dessine_Courbe(*Module1::Poutre[0], true); });
     courbes.Ferme();
     SubCalcul::FlDessinCourbes = false;
     for (const auto& f : {Module1::FDessinP, Module1::FDessinNC, Module1::FDessinCourbe}) {
