@@ -19,6 +19,7 @@
 #include "drawing/style/Style_DRNFL.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/RecordingGraphics.h"
+#include "platform/core/Services.h"
 
 #include "Dossier_Bench.h"
 
@@ -77,11 +78,19 @@ BENCHMARK(BM_Dessine_All)
     ->MinWarmUpTime(0.5)
     ->Complexity(benchmark::oN);
 
-// Written into the temporary folder (the default documents folder); nothing is launched.
+// The documents folder inside the process's own, so that another benchmark program run at
+// the same time writes its files elsewhere; nothing is launched.
+struct Documents : platform::Services {
+  std::filesystem::path documentsFolder() override { return bench::Dossier() / "Documents"; }
+};
+
 void BM_Enregistre_Fichier(benchmark::State& state) {
   auto f = Feuille(static_cast<int>(state.range(0)));
   const std::string setup = f->MyPSetup->settingsString();
+  Documents documents;
+  platform::setServices(&documents);
   for (auto _ : state) f->Enregistre_Fichier("Bench_Dessin.DRNF", setup, true);
+  platform::setServices(nullptr);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Enregistre_Fichier)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
