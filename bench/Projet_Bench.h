@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
@@ -12,6 +13,8 @@
 #include "examples/Travee.h"
 #include "platform/core/Services.h"
 #include "records/Module1.h"
+
+#include "Dossier_Bench.h"
 
 #ifdef CORVANE_BENCH_QT
 #include <QtGlobal>
@@ -31,9 +34,10 @@ inline void Genere_Projet(int nb) {
   exemples::Ajoute_Run_Genere(nb);
 }
 
-// Drawing files written to a scratch documents folder; nothing shown or launched.
+// Drawing files written to a documents folder inside the process's own; nothing shown or
+// launched.
 struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-bench";
+  std::filesystem::path dossier = Dossier() / "Documents";
   void showMessage(const std::string&) override {}
   void beep() override {}
   bool launchDocument(const std::string&) override { return true; }
@@ -57,16 +61,18 @@ inline platform::TextMeasurer& Mesureur() {
 #endif
 
 // "Calculer..." of the open project without windows: every span in range, each one the design
-// allows drawn on the beam sheet and, with `notes`, in the note. Answers how many were drawn.
+// allows drawn on the beam sheet and, with `notes`, in the note. Each drawing is marked before
+// and checked after, as the run's window does: the check also forgets the views the beam
+// named, which would otherwise pile up over the runs of a session. Answers how many beams kept
+// their drawing on the beam sheet.
 inline int Calcule_Et_Dessine(bool notes) {
   int dessinees = 0;
   SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
   SubCalcul::Options_Calcul options;
   options.DessinNotesCalcul = notes;
   SubCalcul::CalculProjet run(options, [&](TPoutre& t) {
-    Dessine_Poutre(t);
-    if (notes) Dessine_Note_Calcul(t);
-    ++dessinees;
+    if (Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); }).empty()) ++dessinees;
+    if (notes) Controle::Dessine(Module1::FDessinNC.get(), t, "note de calcul", [&] { Dessine_Note_Calcul(t); });
   });
   run.Demarre();
   while (!run.Termine()) run.Poutre_suivante();

@@ -1,7 +1,7 @@
 // "Calculer..." without windows over generated projects: every beam analysed, designed, drawn
 // on the beam sheet and described in the note, then both sheets written as drawing files.
-// 200, 1000 and 5000 beams show the cost growing linearly; the goal is 1000 beams computed,
-// drawn and written in under half a second on one core.
+// 200, 1000 and 5000 beams show the cost growing linearly; the goal is the first run of 1000
+// beams computed, drawn and written in under 0.4 s on one core.
 //
 // What the user meets is the first run of a session, which also pays for every page of heap it
 // touches for the first time: BM_Calculer_Premier runs each repetition in a process of its own,
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/FluxTexte.h"
 #include "beamdraw/Dessin_Poutre.h"
@@ -117,34 +119,51 @@ long Pic_Memoire_kB() {
   return 0;
 }
 
-constexpr int Runs_Chauds = 2;
+// The process's resident memory now, in kB.
+long Memoire_kB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string ligne; std::getline(status, ligne);)
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::strtol(ligne.c_str() + 6, nullptr, 10);
+  return 0;
+}
 
-// The child's side: a session made ready, its first run timed, then the warmed runs; prints
-// the processor times of the thread (s), the wall times (s), the peak memory after the first
-// run and at the end (kB). Processor time takes in the kernel's work on fresh pages.
-int Premier_Run(int nb) {
+// The heap's blocks in use now, in kB: what the program holds, whatever pages the allocator
+// keeps for later.
+long Tas_kB() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+
+// The child's side: a session made ready, its first run timed, then `chauds` warmed runs
+// (at least one). Prints a line a run, "run <i> <processor s> <wall s> <heap kB> <resident
+// kB>" (the memory after the run, its sheets emptied), then the summary: the processor times
+// of the thread (s), the wall times (s) of the first run and of the best warmed one, the peak
+// memory before the run, after the first run and at the end (kB). Processor time takes in the
+// kernel's work on fresh pages.
+int Premier_Run(int nb, int chauds) {
   bench::Bureau bureau;
   Prepare(nb, bureau);
   const long avant = Pic_Memoire_kB();
   using Horloge = std::chrono::steady_clock;
-  double cpu[1 + Runs_Chauds], mur[1 + Runs_Chauds];
+  std::vector<double> cpu, mur;
   long pic = 0;
-  for (int i = 0; i <= Runs_Chauds; ++i) {
+  for (int i = 0; i <= std::max(chauds, 1); ++i) {
     const double c0 = Temps_Thread();
     const auto t0 = Horloge::now();
     Calculer();
-    mur[i] = std::chrono::duration<double>(Horloge::now() - t0).count();
-    cpu[i] = Temps_Thread() - c0;
+    mur.push_back(std::chrono::duration<double>(Horloge::now() - t0).count());
+    cpu.push_back(Temps_Thread() - c0);
     if (i == 0) pic = Pic_Memoire_kB();
+    std::printf("run %d %.6f %.6f %ld %ld\n", i, cpu.back(), mur.back(), Tas_kB(), Memoire_kB());
   }
   std::printf("premier %.6f %.6f chaud %.6f %.6f memoire %ld %ld %ld\n", cpu[0], mur[0],
-              *std::min_element(cpu + 1, cpu + 1 + Runs_Chauds),
-              *std::min_element(mur + 1, mur + 1 + Runs_Chauds), avant, pic, Pic_Memoire_kB());
+              *std::min_element(cpu.begin() + 1, cpu.end()), *std::min_element(mur.begin() + 1, mur.end()),
+              avant, pic, Pic_Memoire_kB());
   platform::setServices(nullptr);
   platform::setTextMetrics(nullptr);
   std::filesystem::remove_all(bureau.dossier);
   return 0;
 }
+
+// The warmed runs of a repetition of BM_Calculer_Premier.
+constexpr int Runs_Chauds = 2;
 
 std::string Programme;  // this program's path, to start it again
 
@@ -233,7 +252,9 @@ BENCHMARK(BM_Texte_Fichier_Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   Programme = std::filesystem::canonical("/proc/self/exe").string();
   if (argc == 2 && std::strncmp(argv[1], "--premier=", 10) == 0)
-    return Premier_Run(std::atoi(argv[1] + 10));
+    return Premier_Run(std::atoi(argv[1] + 10), Runs_Chauds);
+  if (argc == 3 && std::strncmp(argv[1], "--premier=", 10) == 0 && std::strncmp(argv[2], "--runs=", 7) == 0)
+    return Premier_Run(std::atoi(argv[1] + 10), std::atoi(argv[2] + 7) - 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -39,6 +39,8 @@
 #include "records/Module1.h"
 #include "tests/app/Enfant.h"
 
+#include "Dossier_Bench.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -168,12 +170,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, reste.data());
   if (benchmark::ReportUnrecognizedArguments(argc, reste.data())) return 1;
 
-  char modele[] = "/tmp/corvane-demarrage-XXXXXX";
-  if (!::mkdtemp(modele)) return 1;
-  Dossier = modele;
+  Dossier = bench::Dossier();
   const std::string projet1000 = Projet_1000();
   if (projet1000.empty()) {
-    std::fprintf(stderr, "the project of 1000 beams could not be written in %s\n", modele);
+    std::fprintf(stderr, "the project of 1000 beams could not be written in %s\n", Dossier.c_str());
     return 1;
   }
   const std::pair<const char*, std::string> cas[] = {
@@ -188,7 +188,5 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  fs::remove_all(Dossier, ec);
   return 0;
 }

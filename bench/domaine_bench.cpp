@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
@@ -30,14 +31,6 @@
 #include "Projet_Bench.h"
 
 namespace {
-
-struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-domaine-bench";
-  void showMessage(const std::string&) override {}
-  void beep() override {}
-  bool launchDocument(const std::string&) override { return true; }
-  std::filesystem::path documentsFolder() override { return dossier; }
-};
 
 struct Bord {
   const char* nom;
@@ -67,10 +60,12 @@ const std::vector<Bord>& Bords() {
        }},
       {"supports 10 m", [](TPoutre& t, TEntet&) { t.Don[3] = t.Don[4] = 10; }},
       {"slabs and flange", [](TPoutre& t, TEntet&) {
-         t.Don[5] = 10;
+         t.Don[2] = 10;
+         t.Don[5] = 5;
          t.Don[6] = -10;
          t.Don[7] = 20;
-         t.Don[9] = t.Don[10] = 10;
+         t.Don[9] = 5;
+         t.Don[10] = 0;
        }},
       {"uniform loads 10 MN/m", [](TPoutre& t, TEntet&) { t.G = t.Q = 10; }},
       {"uniform loads -10 MN/m", [](TPoutre& t, TEntet&) { t.G = t.Q = -10; }},
@@ -81,10 +76,11 @@ const std::vector<Bord>& Bords() {
       {"point loads 100 MN", [](TPoutre& t, TEntet&) {
          for (int r = 1; r <= 10; ++r) {
            t.Ch[r][1] = t.Ch[r][2] = 100;
-           t.Ch[r][3] = r % 2 ? 100 : -100;
+           t.Ch[r][3] = r % 2 ? t.Don[0] : 0;
          }
        }},
       {"secondary beams 10 m, boat bars", [](TPoutre& t, TEntet&) {
+         t.Don[2] = 10;
          t.Fl_BarresBateaux = true;
          for (int r = 1; r <= 10; ++r) {
            t.Ch[r][1] = 1;
@@ -93,6 +89,7 @@ const std::vector<Bord>& Bords() {
          }
        }},
       {"secondary beams 10 m, stirrups", [](TPoutre& t, TEntet&) {
+         t.Don[2] = 10;
          for (int r = 1; r <= 10; ++r) {
            t.Ch[r][1] = 1;
            t.Ch[r][3] = 0.5 * r;
@@ -107,8 +104,8 @@ const std::vector<Bord>& Bords() {
        }},
       {"starter bars 1000 x 100", [](TPoutre& t, TEntet&) {
          t.Don[0] = 100;
-         t.Don[1] = 10;
-         for (TAttentes& a : t.Attentes) a = TAttentes{40, -100, 0.1, -10, 0.1, 10, 10, 1000, 100};
+         t.Don[1] = t.Don[2] = 10;
+         for (TAttentes& a : t.Attentes) a = TAttentes{40, -0.2, 0.1, 0, 0.1, 10, 10, 1000, 100};
        }},
       {"batters of the height, 10 m", [](TPoutre& t, TEntet&) {
          t.Don[2] = 10;
@@ -137,10 +134,11 @@ const std::vector<Bord>& Bords() {
          e.Numchan = std::string(10000, '7');
        }},
       {"facing bricks and wall starters", [](TPoutre& t, TEntet&) {
+         t.Don[1] = 10;
          t.Planelles = {50, 50, 50};
-         t.E_amorce_beton = t.E_amorce_parpaings = 10000;
-         t.Dg_amorce_beton = -100000;
-         t.Dg_amorce_parpaings = 100000;
+         t.E_amorce_beton = t.E_amorce_parpaings = 5000;
+         t.Dg_amorce_beton = 0;
+         t.Dg_amorce_parpaings = 5000;
          t.L_attente_At = 10000;
        }},
       {"identical beams 10000", [](TPoutre& t, TEntet&) { t.Nb_identique = 10000; }},
@@ -192,7 +190,7 @@ void Projet(const Bord& b) {
 void BM_Bord(benchmark::State& state, const Bord& b) {
   WDModule1::rex = 72 / 2.54;
   WDModule1::Init_Defauts_DRNFL();
-  Bureau bureau;
+  bench::Bureau bureau;
   platform::setServices(&bureau);
   Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
@@ -218,7 +216,9 @@ void BM_Bord(benchmark::State& state, const Bord& b) {
     SubCalcul::CalculProjet courbes;
     courbes.Demarre();
     while (!courbes.Termine())
-      if (courbes.Poutre_suivante()) Dessine_Courbe(*Module1::Poutre[0], true);
+      if (courbes.Poutre_suivante())
+        Controle::Dessine(Module1::FDessinCourbe.get(), *Module1::Poutre[0], "courbes",
+                          [] { Dessine_Courbe(*Module1::Poutre[0], true); });
     courbes.Ferme();
     SubCalcul::FlDessinCourbes = false;
     for (const auto& f : {Module1::FDessinP, Module1::FDessinNC, Module1::FDessinCourbe}) {

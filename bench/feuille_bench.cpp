@@ -19,6 +19,9 @@
 #include "drawing/style/Style_DRNFL.h"
 #include "platform/core/PageSetup.h"
 #include "platform/core/RecordingGraphics.h"
+#include "platform/core/Services.h"
+
+#include "Dossier_Bench.h"
 
 namespace {
 
@@ -75,11 +78,19 @@ BENCHMARK(BM_Dessine_All)
     ->MinWarmUpTime(0.5)
     ->Complexity(benchmark::oN);
 
-// Written into the temporary folder (the default documents folder); nothing is launched.
+// The documents folder inside the process's own, so that another benchmark program run at
+// the same time writes its files elsewhere; nothing is launched.
+struct Documents : platform::Services {
+  std::filesystem::path documentsFolder() override { return bench::Dossier() / "Documents"; }
+};
+
 void BM_Enregistre_Fichier(benchmark::State& state) {
   auto f = Feuille(static_cast<int>(state.range(0)));
   const std::string setup = f->MyPSetup->settingsString();
+  Documents documents;
+  platform::setServices(&documents);
   for (auto _ : state) f->Enregistre_Fichier("Bench_Dessin.DRNF", setup, true);
+  platform::setServices(nullptr);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Enregistre_Fichier)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
@@ -113,7 +124,7 @@ void BM_Ecriture_Durable(benchmark::State& state) {
     FluxTexte flux([&texte](std::string_view t) { texte += t; });
     f->Texte_Fichier(flux, true, f->MyPSetup->settingsString());
   }
-  const auto dossier = std::filesystem::temp_directory_path() / "corvane-bench-durable";
+  const auto dossier = bench::Dossier() / "durable";
   std::filesystem::create_directories(dossier);
   const auto cible = dossier / "Temp_Dessin.DRNF";
   const std::string chemin = cible.string(), temporaire = chemin + ".tmp";

@@ -15,6 +15,8 @@
 
 #include "project/Fichier.h"
 
+#include "Dossier_Bench.h"
+
 namespace {
 
 // The heap in use and its peak, kept by the allocation functions below.
@@ -41,9 +43,7 @@ void Libere(void* q) noexcept {
 
 std::string Fichier_De(const char* genre, std::size_t mio) {
   const std::string chemin =
-      (std::filesystem::temp_directory_path() / ("corvane_bench_" + std::string(genre) + "_" +
-                                                 std::to_string(mio) + ".CRVN"))
-          .string();
+      (bench::Dossier() / (std::string(genre) + "_" + std::to_string(mio) + ".CRVN")).string();
   std::string octets;
   if (std::string(genre) == "lignes") {
     octets.assign(mio << 20, '\n');

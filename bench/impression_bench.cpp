@@ -126,7 +126,7 @@ void BM_Imprime_Calques_PDF(benchmark::State& state) {
   Dessine_Run(nb);
   WDessin& f = *Module1::FDessinP;
   Progression progression;
-  const auto pdf = std::filesystem::temp_directory_path() / "corvane-impression-bench.pdf";
+  const auto pdf = bench::Dossier() / "impression.pdf";
   std::uintmax_t octets = 0;
   for (auto _ : state) {
     f.Imprime_Dessin(

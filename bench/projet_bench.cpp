@@ -20,13 +20,15 @@
 #include "project/Fichier.h"
 #include "records/Module1.h"
 
+#include "Dossier_Bench.h"
+
 namespace {
 
 // nb beams in runs of one to five spans, every other one with a point load, every third with
 // a trapezoidal load, with the header of a new project; written by the program's own writer.
 std::string Projet(int nb) {
   const std::string chemin =
-      (std::filesystem::temp_directory_path() / ("corvane_bench_projet_" + std::to_string(nb) + ".CRVN")).string();
+      (bench::Dossier() / ("projet_" + std::to_string(nb) + ".CRVN")).string();
   Module1::Entet = std::make_shared<TEntet>();
   Module1::Entet->Nomchan = "Immeuble « Les Tilleuls »";
   Module1::Poutre.clear();
