@@ -104,9 +104,16 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
   // Widths right of the web's left face, m and points: the web, its batter and facing bricks
   // with the batter's value; the right slab's stub and its level values.
   const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), Amorces_Droite(t));
+  // Each secondary beam's place is dimensioned over the elevation on a line of its own, 15
+  // points above the last: past the usual room over the beam, the elevation comes down the
+  // sheet under the section by that much, which the section leaves it off its own height.
+  double lignes = 0;
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0) lignes = std::max(lignes, 15.0 + 15 * i + 16 - 72);
   const double bord = 4;
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
+    if (hauteur * e > 230 - lignes) return false;
     const double x0 = 530 + 100;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.

@@ -156,6 +156,29 @@ TEST_F(PagesTenues, WallsPassingTheTopFacesEdgesAreDrawnOnThePage) {
   }
 }
 
+// Ten secondary beams 10 m wide and high framing into a beam 10 m high, at the domain's edge:
+// the ten lines dimensioning their places over the elevation leave it room under the section,
+// and the beam is drawn on its page.
+TEST_F(PagesTenues, TenSecondaryBeamsAtTheDomainsEdgeAreDrawnOnThePage) {
+  for (const bool bateaux : {false}) {
+    projets_types::Nouveau_Projet();
+    TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
+    p.FlCoupe = true;
+    p.Fl_BarresBateaux = bateaux;
+    for (int r = 1; r <= 10; ++r) {
+      p.Ch[r][1] = 0.005;
+      p.Ch[r][3] = 0.5 * r;
+      p.Ch[r][4] = p.Ch[r][5] = 10;
+    }
+    ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet));
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << bateaux;
+    EXPECT_EQ(t.dessinees, 1) << bateaux;
+    Sain(*Module1::FDessinP, bateaux ? "boat bars" : "stirrups");
+  }
+}
+
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
   struct Cas {
     const char* name;
