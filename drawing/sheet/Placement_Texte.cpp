@@ -574,16 +574,15 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
 
 namespace {
 
-// Pieces of the text, each with the spaces before it: fields when `champs` (parts set apart by
-// two spaces or more), else words.
-std::vector<std::string> Morceaux(const std::string& texte, bool champs) {
+// The text's fields (parts set apart by two spaces or more), each with the spaces before it.
+std::vector<std::string> Champs(const std::string& texte) {
   std::vector<std::string> m;
   std::size_t i = 0;
   while (i < texte.size()) {
     std::size_t j = i;
     while (j < texte.size() && texte[j] == ' ') ++j;
     while (j < texte.size()) {
-      if (texte[j] == ' ' && (!champs || (j + 1 < texte.size() && texte[j + 1] == ' '))) break;
+      if (texte[j] == ' ' && j + 1 < texte.size() && texte[j + 1] == ' ') break;
       ++j;
     }
     m.push_back(texte.substr(i, j - i));
@@ -617,6 +616,59 @@ std::vector<std::string> Remplit(const std::vector<std::string>& morceaux, doubl
 
 }  // namespace
 
+std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
+  // The characters (a UTF-8 sequence is one), each as its bytes.
+  std::vector<std::string_view> c;
+  std::vector<std::size_t> debut;
+  for (std::size_t i = 0; i < texte.size();) {
+    std::size_t j = i + 1;
+    while (j < texte.size() && (static_cast<unsigned char>(texte[j]) & 0xC0) == 0x80) ++j;
+    c.emplace_back(texte.data() + i, j - i);
+    debut.push_back(i);
+    i = j;
+  }
+  auto un_de = [](std::string_view x, std::initializer_list<std::string_view> l) {
+    return std::find(l.begin(), l.end(), x) != l.end();
+  };
+  auto espace = [&](std::size_t k) { return k < c.size() && c[k] == " "; };
+  // Signs that read with the word before them and never start a line: "»", "›"...
+  auto fermant = [&](std::size_t k) {
+    return un_de(c[k], {"\xC2\xBB", "\xE2\x80\xBA", ":", ";", "!", "?", ")", "]", "}", ",", "."});
+  };
+  // ... and with the word after them, never ending one: "«", "‹"...
+  auto ouvrant = [&](std::size_t k) { return un_de(c[k], {"\xC2\xAB", "\xE2\x80\xB9", "(", "[", "{"}); };
+  // Hyphen and slash; en and em dashes only when set apart by spaces.
+  auto dans_un_mot = [&](std::size_t k) { return c[k] == "-" || c[k] == "/"; };
+  auto separateur = [&](std::size_t k) { return dans_un_mot(k) || un_de(c[k], {"\xE2\x80\x93", "\xE2\x80\x94"}); };
+  // How many characters the run from k holds before a space or a separator, counted `sens`
+  // (+1 on, -1 back), up to 2: a hyphen leaves at least two letters on each side of its break.
+  auto au_moins_deux = [&](std::size_t k, int sens) {
+    int n = 0;
+    for (std::ptrdiff_t i = std::ptrdiff_t(k); n < 2 && i >= 0 && i < std::ptrdiff_t(c.size()); i += sens) {
+      if (espace(std::size_t(i)) || separateur(std::size_t(i))) break;
+      ++n;
+    }
+    return n >= 2;
+  };
+  std::vector<std::size_t> r;
+  for (std::size_t k = 1; k < c.size(); ++k) {
+    if (espace(k)) continue;
+    if (espace(k - 1)) {
+      std::size_t a = k - 1;  // the last character before the spaces
+      while (a > 0 && espace(a)) --a;
+      if (espace(a)) continue;  // only spaces before: no line to end
+      if (fermant(k) || ouvrant(a)) continue;
+      if (separateur(k) && (k + 1 == c.size() || espace(k + 1))) continue;
+      r.push_back(debut[k]);
+    } else if (k >= 2 && dans_un_mot(k - 1) && au_moins_deux(k - 2, -1) && au_moins_deux(k, 1) && !fermant(k)) {
+      // Inside a word, after its hyphen or slash: the sign ends the line as a hyphen does, a
+      // letter never left alone beside it ("BÂTIMENT-|A").
+      r.push_back(debut[k]);
+    }
+  }
+  return r;
+}
+
 Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
                    std::size_t max_lignes, bool raccourcit) {
   // A text that fits stays as it is, spaces and all.
@@ -646,6 +698,16 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
     return bas;
   };
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
+  // permise[k]: a line may start at character k (see Coupures_Permises); the text's end too.
+  std::vector<char> permise(K + 1, 0);
+  permise[K] = 1;
+  {
+    std::size_t k = 0;
+    for (const std::size_t o : Coupures_Permises(texte)) {
+      while (b[k] < o) ++k;
+      permise[k] = 1;
+    }
+  }
   auto sans_fin = [](std::string l) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
     return l;
@@ -660,11 +722,17 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
       break;
     }
     std::size_t j = plus_long(i, "");
-    if (j < K && !espace(j)) {
+    if (j < K) {
+      // The line ends at the last place that lets it fit: in the spaces right after it, else
+      // before; with none, the word from i is wider than a line alone and breaks inside itself.
       std::size_t k = j;
-      while (k > i && !espace(k)) --k;
-      if (k > i) j = k;                 // before the word that does not fit
-      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
+      while (k < K && espace(k)) ++k;
+      if (!permise[k]) {
+        k = j;
+        while (k > i && !permise[k]) --k;
+      }
+      if (k > i) j = k;
+      else if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
     }
     debut_derniere = i;
     c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
@@ -681,21 +749,10 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
   // Between fields first, so that a label stays with its value; a field too wide alone is
-  // broken between its words, and a word too wide alone inside itself.
+  // broken as any text is.
   std::vector<std::string> lignes;
-  for (const std::string& l : Remplit(Morceaux(texte, true), largeur, style)) {
-    if (Largeur_Texte(l, style) <= largeur) {
-      lignes.push_back(l);
-      continue;
-    }
-    for (std::string& m : Remplit(Morceaux(l, false), largeur, style)) {
-      if (Largeur_Texte(m, style) <= largeur) {
-        lignes.push_back(m);
-        continue;
-      }
-      for (std::string& p : Coupe_Mots(m, largeur, style).lignes) lignes.push_back(std::move(p));
-    }
-  }
+  for (const std::string& l : Remplit(Champs(texte), largeur, style))
+    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
   return lignes;
 }
 

@@ -12,6 +12,7 @@
 #include "calc/CalculProjet.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "beamdraw/NoteCalcul.h"
+#include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
@@ -410,6 +411,10 @@ TEST_F(NoteCalculTest, TheSiteLineIsWholeAndEveryNoteKeepsToItsPages) {
     EXPECT_EQ(notes, 3u);
   }
 }
+
+// The site line breaks at spaces and separators, never inside a word that has a place to break
+// nor before a "»".
+TEST_F(NoteCalculTest, TheSiteLineBreaksAtItsSeparators) { coupures::Note(); }
 
 // A 5 m span on narrow supports with `n` point loads 0.4 m apart and two trapezoidal loads: a
 // note long enough to run over its page.

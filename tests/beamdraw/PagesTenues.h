@@ -107,7 +107,8 @@ inline std::string Mot(std::size_t n) {
 }
 
 // How many times w holds `texte` as texts drawn one after the other, which joined give it: a
-// name broken in lines, none of them cut short.
+// name broken in lines, none of them cut short. Each text counts in one name at most, so that
+// the lines of a name that repeats itself do not start another.
 inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
   std::vector<std::string> t;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
@@ -115,11 +116,15 @@ inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
   int n = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     std::string lu;
-    for (std::size_t j = i; j < t.size() && !t[j].empty() && lu.size() < texte.size() &&
-                            texte.compare(0, lu.size() + t[j].size(), lu + t[j]) == 0;
+    std::size_t j = i;
+    for (; j < t.size() && !t[j].empty() && lu.size() < texte.size() &&
+           texte.compare(0, lu.size() + t[j].size(), lu + t[j]) == 0;
          ++j)
       lu += t[j];
-    if (lu == texte) ++n;
+    if (lu == texte) {
+      ++n;
+      i = j - 1;
+    }
   }
   return n;
 }
