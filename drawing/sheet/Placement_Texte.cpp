@@ -616,56 +616,70 @@ std::vector<std::string> Remplit(const std::vector<std::string>& morceaux, doubl
 
 }  // namespace
 
-std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
-  // The characters (a UTF-8 sequence is one), each as its bytes.
-  std::vector<std::string_view> c;
-  std::vector<std::size_t> debut;
-  for (std::size_t i = 0; i < texte.size();) {
-    std::size_t j = i + 1;
-    while (j < texte.size() && (static_cast<unsigned char>(texte[j]) & 0xC0) == 0x80) ++j;
-    c.emplace_back(texte.data() + i, j - i);
-    debut.push_back(i);
-    i = j;
+namespace {
+
+// A text's characters (a UTF-8 sequence is one): b[k] is where character k starts, b[K] the
+// text's end.
+struct Caracteres {
+  const std::string& texte;
+  std::vector<std::size_t> b;
+  explicit Caracteres(const std::string& t) : texte(t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) b.push_back(i);
+    b.push_back(t.size());
   }
-  auto un_de = [](std::string_view x, std::initializer_list<std::string_view> l) {
-    return std::find(l.begin(), l.end(), x) != l.end();
-  };
-  auto espace = [&](std::size_t k) { return k < c.size() && c[k] == " "; };
+  std::size_t K() const { return b.size() - 1; }
+  std::string_view operator[](std::size_t k) const { return std::string_view(texte).substr(b[k], b[k + 1] - b[k]); }
+};
+
+bool Un_De(std::string_view x, std::initializer_list<std::string_view> l) {
+  return std::find(l.begin(), l.end(), x) != l.end();
+}
+
+// Whether a line may start at character k, 0 < k < K (see Coupures_Permises). Looks only at
+// the characters around k, so that a long text is not read whole for each line.
+bool Coupure_Permise(const Caracteres& c, std::size_t k) {
+  const std::size_t K = c.K();
+  auto espace = [&](std::size_t i) { return i < K && c[i] == " "; };
   // Signs that read with the word before them and never start a line: "»", "›"...
-  auto fermant = [&](std::size_t k) {
-    return un_de(c[k], {"\xC2\xBB", "\xE2\x80\xBA", ":", ";", "!", "?", ")", "]", "}", ",", "."});
+  auto fermant = [&](std::size_t i) {
+    return Un_De(c[i], {"\xC2\xBB", "\xE2\x80\xBA", ":", ";", "!", "?", ")", "]", "}", ",", "."});
   };
   // ... and with the word after them, never ending one: "«", "‹"...
-  auto ouvrant = [&](std::size_t k) { return un_de(c[k], {"\xC2\xAB", "\xE2\x80\xB9", "(", "[", "{"}); };
+  auto ouvrant = [&](std::size_t i) { return Un_De(c[i], {"\xC2\xAB", "\xE2\x80\xB9", "(", "[", "{"}); };
   // Hyphen and slash; en and em dashes only when set apart by spaces.
-  auto dans_un_mot = [&](std::size_t k) { return c[k] == "-" || c[k] == "/"; };
-  auto separateur = [&](std::size_t k) { return dans_un_mot(k) || un_de(c[k], {"\xE2\x80\x93", "\xE2\x80\x94"}); };
-  // How many characters the run from k holds before a space or a separator, counted `sens`
-  // (+1 on, -1 back), up to 2: a hyphen leaves at least two letters on each side of its break.
-  auto au_moins_deux = [&](std::size_t k, int sens) {
+  auto dans_un_mot = [&](std::size_t i) { return c[i] == "-" || c[i] == "/"; };
+  auto separateur = [&](std::size_t i) { return dans_un_mot(i) || Un_De(c[i], {"\xE2\x80\x93", "\xE2\x80\x94"}); };
+  // Whether the run from i holds two characters before a space or a separator, counted `sens`
+  // (+1 on, -1 back): a hyphen leaves at least two letters on each side of its break.
+  auto au_moins_deux = [&](std::size_t i, int sens) {
     int n = 0;
-    for (std::ptrdiff_t i = std::ptrdiff_t(k); n < 2 && i >= 0 && i < std::ptrdiff_t(c.size()); i += sens) {
-      if (espace(std::size_t(i)) || separateur(std::size_t(i))) break;
+    for (std::ptrdiff_t j = std::ptrdiff_t(i); n < 2 && j >= 0 && j < std::ptrdiff_t(K); j += sens) {
+      if (espace(std::size_t(j)) || separateur(std::size_t(j))) break;
       ++n;
     }
     return n >= 2;
   };
-  std::vector<std::size_t> r;
-  for (std::size_t k = 1; k < c.size(); ++k) {
-    if (espace(k)) continue;
-    if (espace(k - 1)) {
-      std::size_t a = k - 1;  // the last character before the spaces
-      while (a > 0 && espace(a)) --a;
-      if (espace(a)) continue;  // only spaces before: no line to end
-      if (fermant(k) || ouvrant(a)) continue;
-      if (separateur(k) && (k + 1 == c.size() || espace(k + 1))) continue;
-      r.push_back(debut[k]);
-    } else if (k >= 2 && dans_un_mot(k - 1) && au_moins_deux(k - 2, -1) && au_moins_deux(k, 1) && !fermant(k)) {
-      // Inside a word, after its hyphen or slash: the sign ends the line as a hyphen does, a
-      // letter never left alone beside it ("BÂTIMENT-|A").
-      r.push_back(debut[k]);
-    }
+  if (k == 0 || k >= K || espace(k)) return false;
+  if (espace(k - 1)) {
+    std::size_t a = k - 1;  // the last character before the spaces
+    while (a > 0 && espace(a)) --a;
+    if (espace(a)) return false;  // only spaces before: no line to end
+    if (fermant(k) || ouvrant(a)) return false;
+    return !(separateur(k) && (k + 1 == K || espace(k + 1)));
   }
+  // Inside a word, after its hyphen or slash: the sign ends the line as a hyphen does, a letter
+  // never left alone beside it ("BÂTIMENT-|A").
+  return k >= 2 && dans_un_mot(k - 1) && au_moins_deux(k - 2, -1) && au_moins_deux(k, 1) && !fermant(k);
+}
+
+}  // namespace
+
+std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
+  const Caracteres c(texte);
+  std::vector<std::size_t> r;
+  for (std::size_t k = 1; k < c.K(); ++k)
+    if (Coupure_Permise(c, k)) r.push_back(c.b[k]);
   return r;
 }
 
@@ -673,12 +687,9 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
                    std::size_t max_lignes, bool raccourcit) {
   // A text that fits stays as it is, spaces and all.
   if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
-  // The start of every character (a UTF-8 sequence is one), and the text's end.
-  std::vector<std::size_t> b;
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
-  const std::size_t K = b.size();
-  b.push_back(texte.size());
+  const Caracteres car(texte);
+  const std::vector<std::size_t>& b = car.b;
+  const std::size_t K = car.K();
   auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
     return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
   };
@@ -698,16 +709,8 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
     return bas;
   };
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
-  // permise[k]: a line may start at character k (see Coupures_Permises); the text's end too.
-  std::vector<char> permise(K + 1, 0);
-  permise[K] = 1;
-  {
-    std::size_t k = 0;
-    for (const std::size_t o : Coupures_Permises(texte)) {
-      while (b[k] < o) ++k;
-      permise[k] = 1;
-    }
-  }
+  // Whether a line may start at character k (see Coupures_Permises); at the text's end too.
+  auto permise = [&](std::size_t k) { return k == K || Coupure_Permise(car, k); };
   auto sans_fin = [](std::string l) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
     return l;
@@ -727,9 +730,9 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
       // before; with none, the word from i is wider than a line alone and breaks inside itself.
       std::size_t k = j;
       while (k < K && espace(k)) ++k;
-      if (!permise[k]) {
+      if (!permise(k)) {
         k = j;
-        while (k > i && !permise[k]) --k;
+        while (k > i && !permise(k)) --k;
       }
       if (k > i) j = k;
       else if (j == i) j = i + 1;  // not even a letter fits: one a line, and on

@@ -124,6 +124,10 @@ TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
 
+// A site name, job number or title longer than the header's room gives way to the views: the
+// header ends it with "…" sooner rather than push the elevation off the page.
+TEST_F(PagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) { Essai_Textes_Longs(); }
+
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
   struct Cas {
     const char* name;
