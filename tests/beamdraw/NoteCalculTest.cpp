@@ -464,6 +464,32 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
   EXPECT_GT(bas, double(w.Hauteur_Dessin) - 20 - 17 - 17 - 24);
 }
 
+// A continued page repeats the site line cut to a third of the page: its lines are the text's
+// own, broken at its hyphens too, the last one shortened from where it starts with "…".
+TEST_F(NoteCalculTest, AContinuedPageCutsTheSiteLineFromItsText) {
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;
+  SubCalcul::SetDisplay(&ecran);
+  Poutre_Chargee(10);
+  Module1::Entet->Nomchan.clear();
+  while (Module1::Entet->Nomchan.size() < 3000) Module1::Entet->Nomchan += "Saint-Jean-de-Luz ";
+  ASSERT_EQ(Calcule_Notes().size(), 1u);
+  SubCalcul::SetDisplay(nullptr);
+  const std::string ligne = "Chantier: " + Module1::Entet->Nomchan + "     N° " + Module1::Entet->Numchan + "     " +
+                            Module1::Entet->Intchan;
+  ASSERT_GE(Module1::FDessinNC->Tab_Layers.size(), 2u);
+  const auto suite = Note(1);
+  std::size_t pos = 0, k = 1;
+  for (; k < suite.size() && !suite[k].t.ends_with("…"); ++k) {
+    const std::size_t p = ligne.find(suite[k].t, pos);
+    ASSERT_NE(p, std::string::npos) << suite[k].t;
+    pos = p + suite[k].t.size();
+  }
+  ASSERT_LT(k, suite.size());
+  const std::string fin = suite[k].t.substr(0, suite[k].t.size() - std::string("…").size());
+  EXPECT_NE(ligne.find(fin, pos), std::string::npos) << suite[k].t;
+}
+
 // Wherever the page ends, the next one is headed like the first, no caption or column heading is
 // left at the foot of a page without what it introduces, and a table that runs onto the next page
 // has its column headings there again. The site line grows by lines of 15 points and the point
