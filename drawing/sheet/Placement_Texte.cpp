@@ -650,12 +650,15 @@ bool Coupure_Permise(const Caracteres& c, std::size_t k) {
   // Hyphen and slash; en and em dashes only when set apart by spaces.
   auto dans_un_mot = [&](std::size_t i) { return c[i] == "-" || c[i] == "/"; };
   auto separateur = [&](std::size_t i) { return dans_un_mot(i) || Un_De(c[i], {"\xE2\x80\x93", "\xE2\x80\x94"}); };
+  // Non-breaking spaces (U+00A0, U+202F) hold their neighbours together.
+  auto insecable = [&](std::size_t i) { return Un_De(c[i], {"\xC2\xA0", "\xE2\x80\xAF"}); };
   // Whether the run from i holds two characters before a space or a separator, counted `sens`
   // (+1 on, -1 back): a hyphen leaves at least two letters on each side of its break.
   auto au_moins_deux = [&](std::size_t i, int sens) {
     int n = 0;
     for (std::ptrdiff_t j = std::ptrdiff_t(i); n < 2 && j >= 0 && j < std::ptrdiff_t(K); j += sens) {
-      if (espace(std::size_t(j)) || separateur(std::size_t(j))) break;
+      const std::size_t x = std::size_t(j);
+      if (espace(x) || insecable(x) || separateur(x)) break;
       ++n;
     }
     return n >= 2;

@@ -149,6 +149,8 @@ TEST(Coupures_Permises, AtSpacesAndSeparatorsSignsKeptWithTheirWords) {
        {"Résidence", "« Les", "Tilleuls »,", "bât.", "B"}},
       {"guillemets with non-breaking spaces", "Clos «" + insecable + "Les Tilleuls" + insecable + "»",
        {"Clos", "«" + insecable + "Les", "Tilleuls" + insecable + "»"}},
+      {"a separator held by non-breaking spaces", "RDC" + insecable + "/" + insecable + "CHARPENTE-BOIS",
+       {"RDC" + insecable + "/" + insecable + "CHARPENTE-", "BOIS"}},
       {"French colon and question mark", "Chantier : Gare ?", {"Chantier :", "Gare ?"}},
       {"a dash set apart", "lot 2 – gros œuvre - A", {"lot", "2 –", "gros", "œuvre -", "A"}},
       {"a minus sign starts its number", "x = -5", {"x", "=", "-5"}},
