@@ -737,8 +737,12 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
         k = j;
         while (k > i && !permise(k)) --k;
       }
-      if (k > i) j = k;
-      else if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
+      if (k > i) {
+        j = k;
+      } else {
+        c.dans_un_mot = true;
+        if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
+      }
     }
     debut_derniere = i;
     c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));

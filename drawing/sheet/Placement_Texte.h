@@ -219,6 +219,7 @@ std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
 struct Coupure {
   std::vector<std::string> lignes;
   bool entier = true;
+  bool dans_un_mot = false;  // some line broken inside a word, which alone was wider than a line
 };
 // Lines of at most `largeur` points, at most `max_lignes` of them, each broken at the last place
 // Coupures_Permises gives that lets it fit, and inside a word only when the word alone is wider

@@ -198,6 +198,16 @@ TEST(Coupe_Mots, BetweenWordsElseInsideAWordNothingLost) {
     const Placement::Coupure r = Placement::Coupe_Mots(c.texte, c.largeur, s, c.max_lignes, c.raccourcit);
     EXPECT_EQ(r.lignes, c.lignes) << c.name;
     EXPECT_EQ(r.entier, c.entier) << c.name;
+    // Broken inside a word exactly when a line does not end where Coupures_Permises lets it.
+    const auto places = Placement::Coupures_Permises(c.texte);
+    bool dedans = false;
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k + 1 < r.lignes.size(); ++k) {
+      pos = c.texte.find(r.lignes[k], pos) + r.lignes[k].size();
+      while (pos < c.texte.size() && c.texte[pos] == ' ') ++pos;
+      dedans = dedans || std::find(places.begin(), places.end(), pos) == places.end();
+    }
+    EXPECT_EQ(r.dans_un_mot, dedans) << c.name;
   }
 }
 
