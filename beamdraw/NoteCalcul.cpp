@@ -70,9 +70,15 @@ void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lign
   auto lignes = Placement::Coupe_Lignes(texte, largeur, Placement::Style_Texte{12});
   if (lignes.empty()) lignes.emplace_back();  // an empty line keeps its place in the note
   if (max_lignes > 0 && lignes.size() > max_lignes) {
-    // The last line allowed takes what is left, shortened with "…".
-    std::string reste = lignes[max_lignes - 1];
-    for (std::size_t i = max_lignes; i < lignes.size(); ++i) reste += " " + lignes[i];
+    // The last line allowed takes what is left of the text from where it starts (the lines are
+    // the text's, in order), shortened with "…".
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < max_lignes; ++i) {
+      const std::size_t p = texte.find(lignes[i], debut);
+      if (p == std::string::npos) break;
+      debut = i + 1 < max_lignes ? p + lignes[i].size() : p;
+    }
+    const std::string reste = texte.substr(std::min(debut, texte.size()));
     lignes.resize(max_lignes);
     const Placement::Style_Texte style{12};
     lignes.back() = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;

@@ -139,6 +139,16 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   return ece;
 }
 
+double Place_Elevation(const TPoutre& t, double E) {
+  const double ht = SubCalcul::Ht;
+  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
+  const double garde = SubDessin::Attentes_Max;
+  SubDessin::Attentes_Max = Attentes_Min;
+  const double dessus = Dessus(t, ht > 0 ? hd / ht : 0, E, -INFINITY);
+  SubDessin::Attentes_Max = garde;
+  return dessus + std::max(0.0, hd) + 128;
+}
+
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];

@@ -19,6 +19,10 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
 // whole length's (SubDessin::Echelle_Elevation), smaller when what runs past the ends would
 // leave the sheet `largeur` points wide.
 double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
+// The least room the span's elevation takes under the schedule at `E` points a metre, points:
+// drawn at the least height it is given to make room, its tall starter bars broken, what rises
+// over its top face, itself, and its dimension lines under it.
+double Place_Elevation(const TPoutre& t, double E);
 
 // The outline, the support strokes and names, and for a precast span its hatched part.
 void DesPoutreElevation(TPoutre& t, WDessin& w);

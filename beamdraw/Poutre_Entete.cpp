@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -12,6 +13,7 @@
 #include "beamdraw/SubDessin.h"
 #include "calc/Erreurs_Calcul.h"
 #include "calc/SubCalcul.h"
+#include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
@@ -50,12 +52,40 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
+// A site, number or title long enough to fill the header's third of the page leaves a span with
+// a long schedule no room for its elevation above the foot's band (the beam's name, the
+// program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
+// the schedule drawn under it moves up with it. The header's objects are those after `avant`
+// up to `apres`.
+void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres) {
+  const double pied = double(w.Hauteur_Dessin) - 76;
+  const double manque = SubDessin::Bas_Entete + Place_Elevation(t, SubDessin::Ece * WDModule1::rex) - pied;
+  if (!(manque > 0)) return;
+  const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
+  SubDessin::Mesure_Entete r = m;
+  std::size_t rangs = m.rangs;
+  while (rangs > 2 && m.hauteur - r.hauteur < manque)
+    r = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, --rangs);
+  const double dy = r.hauteur - m.hauteur;
+  if (!(dy < 0)) return;
+  for (std::int64_t k = apres; k > avant; --k) w.Delete_Objet(k);
+  for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
+    if (const auto& o = w.Liste_Objet[std::size_t(k)]) o->Deplace(0, dy, nullptr, 0, 0, 1, false);
+  const double xo = SubDessin::xo, yo = SubDessin::yo;
+  SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
+  SubDessin::xo = xo;
+  SubDessin::yo = yo + dy;
+  SubDessin::Bas_Entete += dy;
+}
+
 }  // namespace
 
 void Dessine_Entete(TPoutre& t, WDessin& w) {
   using namespace SubCalcul;
   const TEntet& e = Nomenclature::Entete();
+  const std::int64_t avant = w.Dim_Liste;
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
+  const std::int64_t apres = w.Dim_Liste;
   SubDessin::nbb = 1;
   Pda = 0;
   Apg_reduit = Apg - e.Enr_lateral;
@@ -89,6 +119,7 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   }
 
   SubDessin::Bas_Entete = SubDessin::yo + 15;
+  Rend_Rangs(t, w, e, avant, apres);
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   Texte(w, "Corvane", O, H - 36, 9, 0);

@@ -122,9 +122,19 @@ void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas)
 // ---- Bar schedule frame (the cursor above) ----------------------------------------------------
 // The header line: the site name, its number and the title; places the cursor under it, at
 // the sheet's page offsets (absolute values) + (6, 22) when each text fits one line. A longer
-// text takes more lines and the line grows to hold them.
+// text takes more lines and the line grows to hold them, up to `rangs` rows (2 at the least)
+// and a third of the page, past which it ends with "…".
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
-                         const std::string& titre);
+                         const std::string& titre, std::size_t rangs = SIZE_MAX);
+// What Nomenclature_Entete would draw with the same texts, measured, drawing nothing: its height
+// in points and the rows of its left cell.
+struct Mesure_Entete {
+  double hauteur = 0;
+  std::size_t rangs = 0;
+};
+Mesure_Entete Mesure_Nomenclature_Entete(const WDessin& w, const std::string& chantier,
+                                         const std::string& numero, const std::string& titre,
+                                         std::size_t rangs = SIZE_MAX);
 // The texts of the current cell: count, "HA" (kind 1) or "Adx", diameter, "x", length.
 void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diametre,
                   const std::string& longueur, int type);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/Error_Crash.h"
@@ -39,8 +40,9 @@ std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 // The site and the job number identify the sheet and are never cut short: a text too wide for its
 // cell takes more lines, and is set smaller, down to Taille_Min, before the cell grows taller than
 // a few lines; a word wider than the cell breaks inside itself. Only a name of thousands of
-// letters, which no page can hold, ends with "…" where the header's room on the page ends. The
-// title may be cut short too, the note holding it whole.
+// letters, which no page can hold, ends with "…" where the header's room on the page ends (a
+// third of the page, fewer rows where the elevation needs them: Dessine_Entete). The title may
+// be cut short too, the note holding it whole.
 constexpr double Taille_Lisible = 10;
 constexpr double Largeur_Case = 224;  // the text's room in a header cell
 constexpr double Ecart_Numero = 6;    // between the site and the number on one line
@@ -162,18 +164,33 @@ std::size_t Rangs_Page(const WDessin& w) {
   if (!(ligne > 0)) return SIZE_MAX;
   return std::max<std::size_t>(2, static_cast<std::size_t>(std::max(0.0, std::floor((hauteur - 6) / ligne))));
 }
+// The header's two cells, within `rangs` rows and the page's share.
+std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::string& chantier,
+                                                 const std::string& numero, const std::string& titre,
+                                                 std::size_t rangs) {
+  const std::size_t max = std::min(Rangs_Page(w), std::max<std::size_t>(2, rangs));
+  Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, max);
+  Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
+  return {std::move(gauche), std::move(droite)};
+}
 }  // namespace
 
+Mesure_Entete Mesure_Nomenclature_Entete(const WDessin& w, const std::string& chantier,
+                                         const std::string& numero, const std::string& titre,
+                                         std::size_t rangs) {
+  const auto [gauche, droite] = Cases_Entete(w, chantier, numero, titre, rangs);
+  return {std::max(Hauteur_Case(gauche), Hauteur_Case(droite)), gauche.Rangs()};
+}
+
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
-                         const std::string& titre) {
+                         const std::string& titre, std::size_t rangs) {
   if (!w.MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
   dx = 232;
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
   const double t = std::trunc(yo - 40);
-  const Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, Rangs_Page(w));
-  const Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
+  const auto [gauche, droite] = Cases_Entete(w, chantier, numero, titre, rangs);
   const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
   for (const auto& [c, gauche_case, droite_case] :
        {std::tuple{&gauche, xo + 6, xo + 230}, std::tuple{&droite, xo + 236, xo + 460}})

@@ -574,16 +574,15 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
 
 namespace {
 
-// Pieces of the text, each with the spaces before it: fields when `champs` (parts set apart by
-// two spaces or more), else words.
-std::vector<std::string> Morceaux(const std::string& texte, bool champs) {
+// The text's fields (parts set apart by two spaces or more), each with the spaces before it.
+std::vector<std::string> Champs(const std::string& texte) {
   std::vector<std::string> m;
   std::size_t i = 0;
   while (i < texte.size()) {
     std::size_t j = i;
     while (j < texte.size() && texte[j] == ' ') ++j;
     while (j < texte.size()) {
-      if (texte[j] == ' ' && (!champs || (j + 1 < texte.size() && texte[j + 1] == ' '))) break;
+      if (texte[j] == ' ' && j + 1 < texte.size() && texte[j + 1] == ' ') break;
       ++j;
     }
     m.push_back(texte.substr(i, j - i));
@@ -617,16 +616,83 @@ std::vector<std::string> Remplit(const std::vector<std::string>& morceaux, doubl
 
 }  // namespace
 
+namespace {
+
+// A text's characters (a UTF-8 sequence is one): b[k] is where character k starts, b[K] the
+// text's end.
+struct Caracteres {
+  const std::string& texte;
+  std::vector<std::size_t> b;
+  explicit Caracteres(const std::string& t) : texte(t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) b.push_back(i);
+    b.push_back(t.size());
+  }
+  std::size_t K() const { return b.size() - 1; }
+  std::string_view operator[](std::size_t k) const { return std::string_view(texte).substr(b[k], b[k + 1] - b[k]); }
+};
+
+bool Un_De(std::string_view x, std::initializer_list<std::string_view> l) {
+  return std::find(l.begin(), l.end(), x) != l.end();
+}
+
+// Whether a line may start at character k, 0 < k < K (see Coupures_Permises). Looks only at
+// the characters around k, so that a long text is not read whole for each line.
+bool Coupure_Permise(const Caracteres& c, std::size_t k) {
+  const std::size_t K = c.K();
+  auto espace = [&](std::size_t i) { return i < K && c[i] == " "; };
+  // Signs that read with the word before them and never start a line: "»", "›"...
+  auto fermant = [&](std::size_t i) {
+    return Un_De(c[i], {"\xC2\xBB", "\xE2\x80\xBA", ":", ";", "!", "?", ")", "]", "}", ",", "."});
+  };
+  // ... and with the word after them, never ending one: "«", "‹"...
+  auto ouvrant = [&](std::size_t i) { return Un_De(c[i], {"\xC2\xAB", "\xE2\x80\xB9", "(", "[", "{"}); };
+  // Hyphen and slash; en and em dashes only when set apart by spaces.
+  auto dans_un_mot = [&](std::size_t i) { return c[i] == "-" || c[i] == "/"; };
+  auto separateur = [&](std::size_t i) { return dans_un_mot(i) || Un_De(c[i], {"\xE2\x80\x93", "\xE2\x80\x94"}); };
+  // Non-breaking spaces (U+00A0, U+202F) hold their neighbours together.
+  auto insecable = [&](std::size_t i) { return Un_De(c[i], {"\xC2\xA0", "\xE2\x80\xAF"}); };
+  // Whether the run from i holds two characters before a space or a separator, counted `sens`
+  // (+1 on, -1 back): a hyphen leaves at least two letters on each side of its break.
+  auto au_moins_deux = [&](std::size_t i, int sens) {
+    int n = 0;
+    for (std::ptrdiff_t j = std::ptrdiff_t(i); n < 2 && j >= 0 && j < std::ptrdiff_t(K); j += sens) {
+      const std::size_t x = std::size_t(j);
+      if (espace(x) || insecable(x) || separateur(x)) break;
+      ++n;
+    }
+    return n >= 2;
+  };
+  if (k == 0 || k >= K || espace(k)) return false;
+  if (espace(k - 1)) {
+    std::size_t a = k - 1;  // the last character before the spaces
+    while (a > 0 && espace(a)) --a;
+    if (espace(a)) return false;  // only spaces before: no line to end
+    if (fermant(k) || ouvrant(a)) return false;
+    return !(separateur(k) && (k + 1 == K || espace(k + 1)));
+  }
+  // Inside a word, after its hyphen or slash: the sign ends the line as a hyphen does, a letter
+  // never left alone beside it ("BÂTIMENT-|A").
+  return k >= 2 && dans_un_mot(k - 1) && au_moins_deux(k - 2, -1) && au_moins_deux(k, 1) && !fermant(k);
+}
+
+}  // namespace
+
+std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
+  const Caracteres c(texte);
+  std::vector<std::size_t> r;
+  for (std::size_t k = 1; k < c.K(); ++k)
+    if (Coupure_Permise(c, k)) r.push_back(c.b[k]);
+  return r;
+}
+
 Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
                    std::size_t max_lignes, bool raccourcit) {
   // A text that fits stays as it is, spaces and all.
   if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
-  // The start of every character (a UTF-8 sequence is one), and the text's end.
-  std::vector<std::size_t> b;
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) b.push_back(i);
-  const std::size_t K = b.size();
-  b.push_back(texte.size());
+  const Caracteres car(texte);
+  const std::vector<std::size_t>& b = car.b;
+  const std::size_t K = car.K();
   auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
     return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
   };
@@ -646,6 +712,8 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
     return bas;
   };
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
+  // Whether a line may start at character k (see Coupures_Permises); at the text's end too.
+  auto permise = [&](std::size_t k) { return k == K || Coupure_Permise(car, k); };
   auto sans_fin = [](std::string l) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
     return l;
@@ -660,11 +728,21 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
       break;
     }
     std::size_t j = plus_long(i, "");
-    if (j < K && !espace(j)) {
+    if (j < K) {
+      // The line ends at the last place that lets it fit: in the spaces right after it, else
+      // before; with none, the word from i is wider than a line alone and breaks inside itself.
       std::size_t k = j;
-      while (k > i && !espace(k)) --k;
-      if (k > i) j = k;                 // before the word that does not fit
-      else if (j == i) j = i + 1;       // not even a letter fits: one a line, and on
+      while (k < K && espace(k)) ++k;
+      if (!permise(k)) {
+        k = j;
+        while (k > i && !permise(k)) --k;
+      }
+      if (k > i) {
+        j = k;
+      } else {
+        c.dans_un_mot = true;
+        if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
+      }
     }
     debut_derniere = i;
     c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
@@ -681,21 +759,10 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
   // Between fields first, so that a label stays with its value; a field too wide alone is
-  // broken between its words, and a word too wide alone inside itself.
+  // broken as any text is.
   std::vector<std::string> lignes;
-  for (const std::string& l : Remplit(Morceaux(texte, true), largeur, style)) {
-    if (Largeur_Texte(l, style) <= largeur) {
-      lignes.push_back(l);
-      continue;
-    }
-    for (std::string& m : Remplit(Morceaux(l, false), largeur, style)) {
-      if (Largeur_Texte(m, style) <= largeur) {
-        lignes.push_back(m);
-        continue;
-      }
-      for (std::string& p : Coupe_Mots(m, largeur, style).lignes) lignes.push_back(std::move(p));
-    }
-  }
+  for (const std::string& l : Remplit(Champs(texte), largeur, style))
+    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
   return lignes;
 }
 

@@ -200,9 +200,18 @@ class Differes {
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 
+// Where a line may be broken in `texte`: the byte offsets, in order, at which a following line
+// may start, the spaces before each dropped from the line it ends. A line breaks at a space,
+// unless what follows is a closing sign ("»", ":", ";", "!", "?", ")"...) or a separator standing
+// alone (" / ", " - "), which stay at the end of the line before, or what precedes is an opening
+// "«" or "(", which stays with the word after it; and after a hyphen or a slash inside a word
+// with two letters at least on each side ("PLANCHER-|HAUT", "0147/|rév.3", not "BÂTIMENT-|A").
+// A non-breaking space (U+00A0, U+202F) is never a place.
+std::vector<std::size_t> Coupures_Permises(const std::string& texte);
+
 // Lines of at most `largeur` points, broken between fields (parts set apart by two spaces or
-// more) first, so that a label stays with its value, then between words, and a word too wide
-// for a line alone inside itself: no letter is lost.
+// more) first, so that a label stays with its value, then as Coupe_Mots breaks them: no letter
+// is lost.
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style);
 
@@ -210,10 +219,12 @@ std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
 struct Coupure {
   std::vector<std::string> lignes;
   bool entier = true;
+  bool dans_un_mot = false;  // some line broken inside a word, which alone was wider than a line
 };
-// Lines of at most `largeur` points, at most `max_lignes` of them, broken between words, or
-// inside a word wider than a line (a job number or a name may have no space at all): nothing is
-// lost, the lines joined with the spaces they were broken at give the text. With `raccourcit`,
+// Lines of at most `largeur` points, at most `max_lignes` of them, each broken at the last place
+// Coupures_Permises gives that lets it fit, and inside a word only when the word alone is wider
+// than a line (a job number or a name may have no place at all): nothing is lost, the lines
+// joined with the spaces they were broken at give the text. With `raccourcit`,
 // a text that goes on past the last line has that line end with "…".
 Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
                    std::size_t max_lignes = SIZE_MAX, bool raccourcit = false);

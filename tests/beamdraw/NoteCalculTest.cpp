@@ -12,6 +12,7 @@
 #include "calc/CalculProjet.h"
 #include "calc/RecordingCalcDisplay.h"
 #include "beamdraw/NoteCalcul.h"
+#include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 
@@ -411,6 +412,10 @@ TEST_F(NoteCalculTest, TheSiteLineIsWholeAndEveryNoteKeepsToItsPages) {
   }
 }
 
+// The site line breaks at spaces and separators, never inside a word that has a place to break
+// nor before a "»".
+TEST_F(NoteCalculTest, TheSiteLineBreaksAtItsSeparators) { coupures::Note(); }
+
 // A 5 m span on narrow supports with `n` point loads 0.4 m apart and two trapezoidal loads: a
 // note long enough to run over its page.
 static void Poutre_Chargee(int n) {
@@ -457,6 +462,32 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
   double bas = 0;
   for (const Texte& x : Note(0)) bas = std::max(bas, x.y);
   EXPECT_GT(bas, double(w.Hauteur_Dessin) - 20 - 17 - 17 - 24);
+}
+
+// A continued page repeats the site line cut to a third of the page: its lines are the text's
+// own, broken at its hyphens too, the last one shortened from where it starts with "…".
+TEST_F(NoteCalculTest, AContinuedPageCutsTheSiteLineFromItsText) {
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;
+  SubCalcul::SetDisplay(&ecran);
+  Poutre_Chargee(10);
+  Module1::Entet->Nomchan.clear();
+  while (Module1::Entet->Nomchan.size() < 3000) Module1::Entet->Nomchan += "Saint-Jean-de-Luz ";
+  ASSERT_EQ(Calcule_Notes().size(), 1u);
+  SubCalcul::SetDisplay(nullptr);
+  const std::string ligne = "Chantier: " + Module1::Entet->Nomchan + "     N° " + Module1::Entet->Numchan + "     " +
+                            Module1::Entet->Intchan;
+  ASSERT_GE(Module1::FDessinNC->Tab_Layers.size(), 2u);
+  const auto suite = Note(1);
+  std::size_t pos = 0, k = 1;
+  for (; k < suite.size() && !suite[k].t.ends_with("…"); ++k) {
+    const std::size_t p = ligne.find(suite[k].t, pos);
+    ASSERT_NE(p, std::string::npos) << suite[k].t;
+    pos = p + suite[k].t.size();
+  }
+  ASSERT_LT(k, suite.size());
+  const std::string fin = suite[k].t.substr(0, suite[k].t.size() - std::string("…").size());
+  EXPECT_NE(ligne.find(fin, pos), std::string::npos) << suite[k].t;
 }
 
 // Wherever the page ends, the next one is headed like the first, no caption or column heading is

@@ -20,10 +20,12 @@
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_String.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "project/Fichier.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
@@ -108,7 +110,8 @@ inline std::string Mot(std::size_t n) {
 }
 
 // How many times w holds `texte` as texts drawn one after the other, which joined give it: a
-// name broken in lines, none of them cut short.
+// name broken in lines, none of them cut short. Each text counts in one name at most, so that
+// the lines of a name that repeats itself do not start another.
 inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
   std::vector<std::string> t;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
@@ -116,11 +119,15 @@ inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
   int n = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     std::string lu;
-    for (std::size_t j = i; j < t.size() && !t[j].empty() && lu.size() < texte.size() &&
-                            texte.compare(0, lu.size() + t[j].size(), lu + t[j]) == 0;
+    std::size_t j = i;
+    for (; j < t.size() && !t[j].empty() && lu.size() < texte.size() &&
+           texte.compare(0, lu.size() + t[j].size(), lu + t[j]) == 0;
          ++j)
       lu += t[j];
-    if (lu == texte) ++n;
+    if (lu == texte) {
+      ++n;
+      i = j - 1;
+    }
   }
   return n;
 }
@@ -314,6 +321,50 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   Sain(*Module1::FDessinP, nom);
   Sain(*Module1::FDessinCourbe, "curves of " + nom);
   return t;
+}
+
+// Every object of w on its page, no margin: a text by its ink as the installed measurer sets it.
+inline void Dans_La_Page(const WDessin& w, const std::string& nom) {
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin), tolerance = 0.5;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const Objet_Dessin& o = *w.Liste_Objet[std::size_t(i)];
+    Placement::Boite b{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+    if (auto* s = dynamic_cast<const Objet_String*>(&o)) b = Placement::Boite_Texte(*s);
+    EXPECT_TRUE(b.x1 >= -tolerance && b.y1 >= -tolerance && b.x2 <= W + tolerance && b.y2 <= H + tolerance)
+        << nom << ": object " << i << " from (" << b.x1 << ", " << b.y1 << ") to (" << b.x2 << ", " << b.y2
+        << ") on a page of " << W << " x " << H;
+  }
+}
+
+// The three-span sample under a site name of one word of 1000 and 10,000 letters, and under a
+// site, job number and title of 10,000 each: every span drawn whole, nothing past the page. Each
+// sheet is handed to `vu` with its name.
+inline void Essai_Textes_Longs(const std::function<void(WDessin&, const std::string&)>& vu = {}) {
+  auto mot = [](std::size_t n) {
+    std::string m;
+    while (m.size() < n) m += "RésidenceDesÉrables";
+    return m.substr(0, n);
+  };
+  const struct {
+    const char* name;
+    std::string site, numero, titre;
+  } cas[] = {
+      {"site-1000", mot(1000), "12", "Étage"},
+      {"site-10000", mot(10000), "12", "Étage"},
+      {"tout-10000", mot(10000), mot(10000), mot(10000)},
+  };
+  for (const auto& c : cas) {
+    ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
+    Module1::Entet->Nomchan = c.site;
+    Module1::Entet->Numchan = c.numero;
+    Module1::Entet->Intchan = c.titre;
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(t.dessinees, 3) << c.name;
+    Dans_La_Page(*Module1::FDessinP, c.name);
+    if (vu) vu(*Module1::FDessinP, c.name);
+  }
 }
 
 }  // namespace pages_tenues

@@ -179,6 +179,10 @@ TEST_F(PagesTenues, TenSecondaryBeamsAtTheDomainsEdgeAreDrawnOnThePage) {
   }
 }
 
+// A site name, job number or title longer than the header's room gives way to the views: the
+// header ends it with "…" sooner rather than push the elevation off the page.
+TEST_F(PagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) { Essai_Textes_Longs(); }
+
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
   struct Cas {
     const char* name;

@@ -5,6 +5,7 @@
 #include "base/NumberFormat.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/model/Objet_RRect.h"
+#include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
@@ -138,6 +139,10 @@ TEST(Nomenclature, HeaderKeepsWhatNamesTheSheetWhole) {
     EXPECT_GE(lu_numero.size(), 2 * num95.size()) << c.name;
   }
 }
+
+// A job number too long for its cell breaks at its separators, not inside a word; a site with
+// guillemets keeps each with its word.
+TEST(Nomenclature, AJobNumberBreaksAtItsSeparators) { coupures::Cartouche(nullptr); }
 
 TEST(Nomenclature, KindOfSteel) {
   const std::pair<int, const char*> cases[] = {{1, "HA"}, {2, "Adx"}, {0, "Adx"}, {5, "Adx"}};

@@ -13,6 +13,7 @@
 #include "platform/TextMeasurer.h"
 #include "platform/core/TextMetrics.h"
 #include "project/Fichier.h"
+#include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
@@ -108,6 +109,20 @@ TEST(RenduEntete, LongSiteAndJobNumberWhole) {
       EXPECT_EQ(e.taille, lu.cases[0][0].taille) << c.name << ": " << e.texte;
     }
   }
+  platform::setTextMetrics(nullptr);
+}
+
+// As printed: a job number in parts set apart by " / " breaks at its separators in the title
+// block and in the note, and a "»" never starts a line.
+struct RenduCoupures : sorties::Sorties {};
+TEST_F(RenduCoupures, AJobNumberBreaksAtItsSeparators) {
+  platform::ensureApplication();
+  platform::TextMeasurer mesure;
+  coupures::Cartouche(&mesure, [](WDessin& w, const std::string& n) {
+    rendu::Loupe(w, "entete-numero-separe-" + n, 0, 0, 480, 80, 3);
+  });
+  platform::setTextMetrics(&mesure);
+  coupures::Note();
   platform::setTextMetrics(nullptr);
 }
 

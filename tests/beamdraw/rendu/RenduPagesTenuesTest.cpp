@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "beamdraw/Controle_Dessin.h"
+#include "drawing/model/Layer.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -63,6 +64,16 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
     Essai_Noms_Longs(n);
     rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + std::to_string(n));
   }
+}
+
+TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
+  Essai_Textes_Longs([](WDessin& w, const std::string& nom) {
+    for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) {
+      for (std::size_t j = 0; j < w.Tab_Layers.size(); ++j) w.Tab_Layers[j]->Fl_Visible = j == k;
+      rendu::Peint(w, "pages-tenues-" + nom + "-" + std::to_string(k + 1));
+    }
+    for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
+  });
 }
 
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {

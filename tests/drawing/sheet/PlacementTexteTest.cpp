@@ -115,6 +115,55 @@ TEST(Coupe_Lignes, BetweenWordsToTheWidth) {
             (std::vector<std::string>{"anticons", "titution", "nellemen", "t"}));
 }
 
+// The text cut at every place a line may break, each piece without the spaces around it.
+std::vector<std::string> En_Morceaux(const std::string& t) {
+  std::vector<std::string> m;
+  std::size_t debut = 0;
+  auto ajoute = [&](std::size_t fin) {
+    std::string p = t.substr(debut, fin - debut);
+    p.erase(0, p.find_first_not_of(' '));
+    p.erase(p.find_last_not_of(' ') + 1);
+    m.push_back(p);
+    debut = fin;
+  };
+  for (const std::size_t o : Placement::Coupures_Permises(t)) ajoute(o);
+  ajoute(t.size());
+  return m;
+}
+
+TEST(Coupures_Permises, AtSpacesAndSeparatorsSignsKeptWithTheirWords) {
+  const std::string insecable = "\xC2\xA0";  // U+00A0
+  struct Cas {
+    const char* name;
+    std::string texte;
+    std::vector<std::string> morceaux;
+  };
+  const Cas cas[] = {
+      {"spaces, however many", "Les  Grands Tilleuls", {"Les", "Grands", "Tilleuls"}},
+      {"a slash set apart stays at the line's end", "PLANCHER-HAUT-RDC / CHARPENTE",
+       {"PLANCHER-", "HAUT-", "RDC /", "CHARPENTE"}},
+      {"after a hyphen or a slash inside a word", "2026-0147/rév.3", {"2026-", "0147/", "rév.3"}},
+      {"never leaving a letter alone beside it", "BÂTIMENT-A / 2026-0147-B/rév.3 / x-y",
+       {"BÂTIMENT-A /", "2026-", "0147-B/rév.3 /", "x-y"}},
+      {"guillemets with spaces", "Résidence « Les Tilleuls », bât. B",
+       {"Résidence", "« Les", "Tilleuls »,", "bât.", "B"}},
+      {"guillemets with non-breaking spaces", "Clos «" + insecable + "Les Tilleuls" + insecable + "»",
+       {"Clos", "«" + insecable + "Les", "Tilleuls" + insecable + "»"}},
+      {"a separator held by non-breaking spaces", "RDC" + insecable + "/" + insecable + "CHARPENTE-BOIS",
+       {"RDC" + insecable + "/" + insecable + "CHARPENTE-", "BOIS"}},
+      {"French colon and question mark", "Chantier : Gare ?", {"Chantier :", "Gare ?"}},
+      {"a dash set apart", "lot 2 – gros œuvre - A", {"lot", "2 –", "gros", "œuvre -", "A"}},
+      {"a minus sign starts its number", "x = -5", {"x", "=", "-5"}},
+      {"parentheses", "voir (note 2)", {"voir", "(note", "2)"}},
+      {"spaces at the ends", "  ab-cd  ", {"ab-", "cd"}},
+      {"a sign with nothing before", "-a /b", {"-a", "/b"}},
+      {"doubled signs are no place", "ab--cd//ef", {"ab--cd//ef"}},
+      {"a word without a place", "anticonstitutionnellement", {"anticonstitutionnellement"}},
+      {"nothing", "", {""}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(En_Morceaux(c.texte), c.morceaux) << c.name;
+}
+
 TEST(Coupe_Mots, BetweenWordsElseInsideAWordNothingLost) {
   platform::setTextMetrics(nullptr);
   const Placement::Style_Texte s{10};  // 5 points a character
@@ -134,11 +183,31 @@ TEST(Coupe_Mots, BetweenWordsElseInsideAWordNothingLost) {
       {"an accented letter counts once", "ééééééééé", 20, 3, false, {"éééé", "éééé", "é"}, true},
       {"more lines than allowed", "abcdefghijklmnopqrstu", 40, 2, false, {"abcdefgh", "ijklmnop"}, false},
       {"shortened on its last line", "abcdefghijklmnopqrstu", 40, 2, true, {"abcdefgh", "ijklmno…"}, false},
+      // 20 characters a line: "PLANCHER-HAUT-RDC / C" is one too many, the slash ends the line.
+      {"at a separator set apart", "PLANCHER-HAUT-RDC / CHARPENTE / STRUCTURE", 100, 5, false,
+       {"PLANCHER-HAUT-RDC /", "CHARPENTE /", "STRUCTURE"}, true},
+      {"after a hyphen, not inside the word", "PLANCHER-HAUT-RDC", 60, 5, false, {"PLANCHER-", "HAUT-RDC"}, true},
+      {"a closing guillemet stays with its word", "Clos « Les Tilleuls »", 95, 5, false,
+       {"Clos « Les", "Tilleuls »"}, true},
+      {"an opening one with the word after it", "Résidence « Les Tilleuls »", 60, 5, false,
+       {"Résidence", "« Les", "Tilleuls »"}, true},
+      {"a word wider than a line, after the words before it", "lot STRUCTUREMETALLIQUE", 60, 5, false,
+       {"lot", "STRUCTUREMET", "ALLIQUE"}, true},
   };
   for (const Cas& c : cas) {
     const Placement::Coupure r = Placement::Coupe_Mots(c.texte, c.largeur, s, c.max_lignes, c.raccourcit);
     EXPECT_EQ(r.lignes, c.lignes) << c.name;
     EXPECT_EQ(r.entier, c.entier) << c.name;
+    // Broken inside a word exactly when a line does not end where Coupures_Permises lets it.
+    const auto places = Placement::Coupures_Permises(c.texte);
+    bool dedans = false;
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k + 1 < r.lignes.size(); ++k) {
+      pos = c.texte.find(r.lignes[k], pos) + r.lignes[k].size();
+      while (pos < c.texte.size() && c.texte[pos] == ' ') ++pos;
+      dedans = dedans || std::find(places.begin(), places.end(), pos) == places.end();
+    }
+    EXPECT_EQ(r.dans_un_mot, dedans) << c.name;
   }
 }
 
