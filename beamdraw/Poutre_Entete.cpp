@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
@@ -13,6 +14,7 @@
 #include "calc/Erreurs_Calcul.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
@@ -89,10 +91,43 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   }
 
   SubDessin::Bas_Entete = SubDessin::yo + 15;
+}
+
+void Dessine_Coins(const TPoutre& t, WDessin& w) {
+  const TEntet& e = Nomenclature::Entete();
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  Texte(w, "Corvane", O, H - 36, 9, 0);
-  Texte(w, Nomenclature::Intitule(Intitule_elements) + Module1::rtoa(t.Num[0], 0), W - O, H - 62, 14, 2);
-  Texte(w, "Nombre : " + Module1::rtoa(t.Nb_identique, 0), W - O, H - 45, 12, 2);
-  Texte(w, "Béton : " + Module1::rtoa(e.Fc28, 0) + "MPa", W - O, H - 30, 12, 2);
+  struct Ligne {
+    std::string texte;
+    double dy;
+    double taille;
+  };
+  // Each block at its corner, or lower down to the page's foot where the views run over its
+  // place (a deep beam under a long schedule), or else further in from the corner.
+  auto bloc = [&](const std::vector<Ligne>& lignes, double x, double y, std::int64_t alignement) {
+    const Placement::Occupation o(w);
+    auto boite = [&](double dx, double dy) {
+      Placement::Boite b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (const Ligne& l : lignes) {
+        const Placement::Boite k =
+            Placement::Boite_Texte(l.texte, x + dx, y + dy + l.dy, {l.taille, alignement, false, "Helvetica"});
+        b = {std::min(b.x1, k.x1), std::min(b.y1, k.y1), std::max(b.x2, k.x2), std::max(b.y2, k.y2)};
+      }
+      return b;
+    };
+    double dx = 0, dy = 0;
+    bool libre = o.Gene(boite(0, 0), Placement::Marge, Placement::Ecart_Trait) == 0;
+    for (double d = 2; !libre && boite(0, d).y2 <= H - 2; d += 2)
+      if (o.Gene(boite(0, d), Placement::Marge, Placement::Ecart_Trait) == 0) dy = d, libre = true;
+    for (double d = 8; !libre && d <= W / 2; d += 8) {
+      const double v = alignement == 2 ? -d : d;
+      if (o.Gene(boite(v, 0), Placement::Marge, Placement::Ecart_Trait) == 0) dx = v, libre = true;
+    }
+    for (const Ligne& l : lignes) Texte(w, l.texte, x + dx, y + dy + l.dy, int(l.taille), int(alignement));
+  };
+  bloc({{"Corvane", 0, 9}}, O, H - 36, 0);
+  bloc({{Nomenclature::Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0), 0, 14},
+        {"Nombre : " + Module1::rtoa(t.Nb_identique, 0), 17, 12},
+        {"Béton : " + Module1::rtoa(e.Fc28, 0) + "MPa", 32, 12}},
+       W - O, H - 62, 2);
 }

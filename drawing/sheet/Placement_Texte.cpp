@@ -105,20 +105,37 @@ namespace {
 // Below the baseline only the descenders ink (the measurer's line also holds the leading).
 constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 
+// How far round letters and digits ink below the baseline in the font set on m, as the
+// measurer reads their ink: a line or a leader laid just under a number's baseline touches its
+// "0"s and "8"s. Asked once for each font, size and measurer in turn.
+double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
+  struct Connu {
+    const void* mesure = nullptr;
+    std::string police;
+    double taille = 0;
+    bool gras = false;
+    double pied = 0;
+  };
+  thread_local Connu dernier;
+  if (dernier.mesure != &m || dernier.police != police || dernier.taille != taille || dernier.gras != gras)
+    dernier = {&m, police, taille, gras, std::max(0.0, m.ink("0").bottom)};
+  return dernier.pied;
+}
+
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
-// `ligne` gives the font's line height.
+// `ligne` gives the font's line height, `pied` how far its round letters go.
 template <class Ligne>
-double Descente(std::string_view texte, double a, double taille, Ligne&& ligne) {
+double Descente(std::string_view texte, double a, double taille, Ligne&& ligne, double pied) {
   const bool descend = texte.find_first_of(Descendantes) != std::string_view::npos;
   const double d = descend ? std::min(ligne() - a, 0.22 * taille) : 0;
-  return std::max(d, 0.0);
+  return std::max({d, pied, 0.0});
 }
 
 // The box of a text `largeur` wide whose ink starts at x1.
 Boite Boite_Largeur(platform::TextMetrics& m, std::string_view texte, double x1, double largeur,
-                    double y, double taille) {
+                    double y, double taille, double pied) {
   const double a = m.ascent();
-  return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); })};
+  return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); }, pied)};
 }
 
 }  // namespace
@@ -128,7 +145,7 @@ Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Text
   m.setFont(s.police, s.taille, s.gras);
   const double l = m.width(texte);
   const double x1 = s.alignement == 1 ? x - l / 2 : s.alignement == 2 ? x - l : x;
-  return Boite_Largeur(m, texte, x1, l, y, s.taille);
+  return Boite_Largeur(m, texte, x1, l, y, s.taille, Pied(m, s.police, s.taille, s.gras));
 }
 
 Boite Boite_Texte(const Objet_String& s) {
@@ -136,7 +153,8 @@ Boite Boite_Texte(const Objet_String& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
   const double x1 = s.LPoints.at(0).x;
-  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait);
+  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait,
+                       Pied(m, s.Font, s.Ep_Trait, s.Option1 == 2));
 }
 
 namespace {
@@ -181,6 +199,7 @@ class Encres {
       taille_ = s.Ep_Trait;
       gras_ = gras;
       ascent_ = m_.ascent();
+      pied_ = Pied(m_, police_, taille_, gras_);
       ligne_connue_ = false;
       connue_ = true;
     }
@@ -188,7 +207,7 @@ class Encres {
     const double d = Descente(s.Texte, ascent_, s.Ep_Trait, [&] {
       if (!ligne_connue_) ligne_ = m_.lineHeight(), ligne_connue_ = true;
       return ligne_;
-    });
+    }, pied_);
     return {x1, y - ascent_, x1 + largeur, y + d};
   }
 
@@ -196,7 +215,7 @@ class Encres {
   platform::TextMetrics& m_ = platform::textMetrics();
   bool connue_ = false, gras_ = false, ligne_connue_ = false;
   std::string police_;
-  double taille_ = 0, ascent_ = 0, ligne_ = 0;
+  double taille_ = 0, ascent_ = 0, ligne_ = 0, pied_ = 0;
 };
 
 }  // namespace
@@ -479,11 +498,12 @@ void Differes::Pose(WDessin& w) {
     platform::TextMetrics& m = platform::textMetrics();
     m.setFont(t.style.police, t.style.taille, t.style.gras);
     const double ascent = m.ascent();
+    const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
     auto encre = [&](const std::string& texte, Point d) {
       const double l = m.width(texte);
       const double x1 = d.x + (t.style.alignement == 1 ? -l / 2 : t.style.alignement == 2 ? -l : 0);
       return Boite{x1, d.y - ascent, x1 + l,
-                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); })};
+                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); }, pied)};
     };
     for (const bool autrement : {false, true}) {
       Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});

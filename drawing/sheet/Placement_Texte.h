@@ -39,8 +39,8 @@ struct Style_Texte {
 };
 
 // The ink of a text whose baseline passes through (x, y): its measured width, from the ascent
-// above the baseline down to the baseline, or to the descent for a text with letters or signs
-// that go below it.
+// above the baseline down to where its round letters and digits ink under the baseline, or to
+// the descent for a text with letters or signs that go below it.
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& style);
 Boite Boite_Texte(const Objet_String& s);
 

@@ -18,6 +18,7 @@
 
 #include "drawing/model/Objet_BasePolygon.h"
 #include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_RRect.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
@@ -28,6 +29,10 @@ namespace lisibilite {
 
 // Only for ink off the printable area and for the reading of a dimension value's place.
 inline constexpr double Tolerance = 0.5;  // points
+// The least white a reader needs between a text's ink and other ink, points: a line's stroke
+// (half its pen each side of it) or another text's ink nearer than this touches the text, and
+// reads as underlining it, striking it through or running on from it.
+inline constexpr double Cheveu = 0.25;
 
 inline Placement::Boite Encre(const Objet_String& s) {
   Placement::Boite b = Placement::Boite_Texte(s);
@@ -41,6 +46,7 @@ inline Placement::Boite Encre(const Objet_String& s) {
 
 struct Segment {
   Point a, b;
+  double epaisseur = 0;  // the pen's width, points
 };
 
 inline std::string Nom(const Objet_String& s) {
@@ -61,14 +67,20 @@ struct Calque_Lu {
 inline void Traits_Objet(const Objet_Dessin& o, std::vector<Segment>& traits,
                          std::vector<Placement::Boite>* cadres = nullptr) {
   const auto& p = o.LPoints;
-  if (dynamic_cast<const Objet_Line*>(&o)) {
-    traits.push_back({p[0], p[1]});
-  } else if (dynamic_cast<const Objet_Rect*>(&o)) {
+  if (auto* l = dynamic_cast<const Objet_Line*>(&o)) {
+    traits.push_back({p[0], p[1], l->Ep_Trait});
+  } else if (auto* r = dynamic_cast<const Objet_Rect*>(&o)) {
     const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
-    traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
+    const double ep = r->Ep_Trait;
+    traits.insert(traits.end(), {{a, b, ep}, {b, d, ep}, {d, e, ep}, {e, a, ep}});
     if (cadres) cadres->push_back({std::min(a.x, d.x), std::min(a.y, d.y), std::max(a.x, d.x), std::max(a.y, d.y)});
-  } else if (dynamic_cast<const Objet_BasePolygon*>(&o)) {
-    for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+  } else if (auto* r = dynamic_cast<const Objet_RRect*>(&o)) {
+    // A rounded rectangle (a stirrup's sketch) as its sides.
+    const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
+    const double ep = r->Ep_Trait;
+    traits.insert(traits.end(), {{a, b, ep}, {b, d, ep}, {d, e, ep}, {e, a, ep}});
+  } else if (auto* g = dynamic_cast<const Objet_BasePolygon*>(&o)) {
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1], g->Ep_Trait});
   }
 }
 
@@ -101,7 +113,14 @@ inline std::string Trait_Sur(const Segment& s, const Objet_String& t, const char
   return o.str();
 }
 
-// Every fault of the sheet's layers, one line each; empty for a readable sheet.
+// Whether the stroke of s comes within a hair of the ink box e without running through it (a
+// line through the ink is a fault of its own).
+inline bool Contre(const Placement::Boite& e, const Segment& s) {
+  return !e.Coupe(s.a, s.b) && e.Coupe(s.a, s.b, -(s.epaisseur / 2 + Cheveu));
+}
+
+// Every fault of the sheet's layers, one line each; empty for a readable sheet: a line through
+// a text's ink or touching it, two texts whose ink overlaps or touches, ink off the page.
 inline std::vector<std::string> Defauts(const WDessin& w) {
   std::vector<std::string> r;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
@@ -125,9 +144,10 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
       const Placement::Boite& a = encres[i];
       if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
       for (std::size_t j = i + 1; j < textes.size(); ++j)
-        if (a.Touche(encres[j])) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
+        if (a.Touche(encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
       for (const Segment& s : l.traits)
         if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
+        else if (Contre(a, s)) r.push_back(ici + Trait_Sur(s, *textes[i], " contre "));
     }
   }
   return r;
@@ -354,12 +374,13 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
       if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
       std::vector<Segment> traits;
       if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
-        if (!t->Texte.empty() && a.Touche(Encre(*t))) r.push_back(Nom(*s) + " sur " + Nom(*t));
+        if (!t->Texte.empty() && a.Touche(Encre(*t), -Cheveu)) r.push_back(Nom(*s) + " sur " + Nom(*t));
       } else {
         Traits_Objet(*autre, traits);
       }
       for (const Segment& t : traits)
         if (a.Coupe(t.a, t.b)) r.push_back(Trait_Sur(t, *s));
+        else if (Contre(a, t)) r.push_back(Trait_Sur(t, *s, " contre "));
     }
   }
   return r;

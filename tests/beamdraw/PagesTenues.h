@@ -16,23 +16,27 @@
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_String.h"
+#include "drawing/model/WDModule1.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
 
 // The open project calculated with its beam sheets drawn on Module1::FDessinP, each checked:
-// the reasons of the beams taken off, and how many were drawn.
+// the reasons of the beams taken off, how many were drawn and the scales of each one's views.
 struct Tenue {
   std::vector<std::string> refus;
   int dessinees = 0;
   std::vector<SubCalcul::Resultat_Poutre> resultats;
+  lisibilite::Echelles echelles;
 };
 inline Tenue Dessine_Projet() {
   Tenue r;
@@ -40,8 +44,13 @@ inline Tenue Dessine_Projet() {
   SubCalcul::FL_Edit_Aciers = false;
   SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
     const std::string raison = Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); });
-    if (raison.empty()) ++r.dessinees;
-    else r.refus.push_back(raison);
+    if (raison.empty()) {
+      ++r.dessinees;
+      r.echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
+                                                    SubDessin::Ecc * WDModule1::rex / 100};
+    } else {
+      r.refus.push_back(raison);
+    }
   });
   run.Demarre();
   while (!run.Termine())
@@ -263,6 +272,13 @@ inline void Projets_Generes(std::uint32_t graine, int nombre, const std::functio
     if (!Dans_Le_Domaine()) continue;
     essai(i++);
   }
+}
+
+// No text of the sheet crossed or touched by a line or by another text, and every dimension
+// value read in an interval of its own, of its length at the scale of its view.
+inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, t.echelles).defauts), "") << nom;
 }
 
 // Every object of the sheet finite and within the page's margin.

@@ -58,6 +58,54 @@ TEST_F(RenduPagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) 
   }
 }
 
+// Beams as users type them whose sheets had texts crossed or touched by lines, over each other,
+// or dimension values read in another interval.
+TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
+  struct Cas {
+    const char* name;
+    void (*projet)();
+    const char* png;
+  };
+  const Cas cas[] = {
+      // The main chain's right end ran through the sheet's label, and a lifted support value
+      // stood level with a stirrup group's spacing.
+      {"one span of 14 m, 0.40 x 1.20",
+       [] {
+         projets_types::Nouveau_Projet();
+         projets_types::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+       },
+       "lisible-travee-14m"},
+      // Broken at the page's edge, away from its support, with the chain's ticks through it.
+      {"a left support named in one word of 100 letters",
+       [] {
+         projets_types::Nouveau_Projet();
+         projets_types::Ajoute_Travee(1, 0, 0, 5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, Mot(100), "P2");
+       },
+       "lisible-nom-gauche-100"},
+      // The skin bars' mark left of the section, where the lowered slab's outline runs.
+      {"a slab with an offset beside skin bars",
+       [] {
+         projets_types::Nouveau_Projet();
+         TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 6, 0.30, 1.00, 0.20, 0.20, 0.030, 0.015);
+         t.FlCoupe = true;
+         t.Don[5] = 0.16;
+         t.Don[9] = 0.30;
+       },
+       "lisible-dalle-decalee-peau"},
+      // Marks over the top bars' hooks, crossed leaders, a value under another chain's interval.
+      {"the span beside a failed one", [] { Deux_Travees(); }, "lisible-deux-travees"},
+  };
+  for (const Cas& c : cas) {
+    c.projet();
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(t.dessinees, 1) << c.name;
+    Lisible(*Module1::FDessinP, t, c.name);
+    rendu::Peint(*Module1::FDessinP, c.png);
+  }
+}
+
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
   for (const std::size_t n : {80u, 120u}) {
     Essai_Noms_Longs(n);
