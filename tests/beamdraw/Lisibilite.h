@@ -113,46 +113,6 @@ inline std::string Trait_Sur(const Segment& s, const Objet_String& t, const char
   return o.str();
 }
 
-// Whether the stroke of s comes within a hair of the ink box e without running through it (a
-// line through the ink is a fault of its own).
-inline bool Contre(const Placement::Boite& e, const Segment& s) {
-  return !e.Coupe(s.a, s.b) && e.Coupe(s.a, s.b, -(s.epaisseur / 2 + Cheveu));
-}
-
-// Every fault of the sheet's layers, one line each; empty for a readable sheet: a line through
-// a text's ink or touching it, two texts whose ink overlaps or touches, ink off the page.
-inline std::vector<std::string> Defauts(const WDessin& w) {
-  std::vector<std::string> r;
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const std::int64_t calques = Nombre_Calques(w);
-  for (std::int64_t c = 0; c < calques; ++c) {
-    const Calque_Lu l = Lit_Calque(w, c);
-    const auto& textes = l.textes;
-    const std::string ici = "calque " + std::to_string(c) + ": ";
-    auto dehors = [&](double x, double y) {
-      return x < -Tolerance || y < -Tolerance || x > W + Tolerance || y > H + Tolerance;
-    };
-    for (const Segment& s : l.traits)
-      if (dehors(s.a.x, s.a.y) || dehors(s.b.x, s.b.y)) {
-        std::ostringstream o;
-        o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
-        r.push_back(o.str());
-      }
-    std::vector<Placement::Boite> encres;
-    for (const Objet_String* t : textes) encres.push_back(Encre(*t));
-    for (std::size_t i = 0; i < textes.size(); ++i) {
-      const Placement::Boite& a = encres[i];
-      if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
-      for (std::size_t j = i + 1; j < textes.size(); ++j)
-        if (a.Touche(encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
-      for (const Segment& s : l.traits)
-        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
-        else if (Contre(a, s)) r.push_back(ici + Trait_Sur(s, *textes[i], " contre "));
-    }
-  }
-  return r;
-}
-
 // ---- Dimension values read against their ticks ------------------------------------------------
 // A draughtsman reads a dimension value against the ticks it stands between: inside an interval
 // it gives that interval; beyond a chain's end tick, the end interval next to it; lifted above the
@@ -204,6 +164,111 @@ inline std::vector<Chaine> Chaines(const WDessin& w, std::int64_t calque) {
                    c.traits.end());
   }
   std::erase_if(r, [](const Chaine& c) { return c.traits.size() < 2; });
+  return r;
+}
+
+// Whether the stroke of s comes within a hair of the ink box e without running through it (a
+// line through the ink is a fault of its own).
+inline bool Contre(const Placement::Boite& e, const Segment& s) {
+  return !e.Coupe(s.a, s.b) && e.Coupe(s.a, s.b, -(s.epaisseur / 2 + Cheveu));
+}
+
+// Whether the segments cross at a point inside both (not where one ends on the other).
+inline bool Se_Croisent(const Segment& s, const Segment& t) {
+  auto cote = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  const double d1 = cote(t.a, t.b, s.a), d2 = cote(t.a, t.b, s.b), d3 = cote(s.a, s.b, t.a), d4 = cote(s.a, s.b, t.b);
+  const double e = 1e-6;
+  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
+// The leaders of a layer: its thin lines that start a point above or under a text's box or a
+// mark's frame, within its width, as the placer draws them to what a lifted text stands for.
+inline std::vector<Segment> Renvois(const Calque_Lu& l) {
+  std::vector<Placement::Boite> boites = l.cadres;
+  for (const Objet_String* t : l.textes) boites.push_back(Placement::Boite_Texte(*t));
+  std::vector<Segment> r;
+  for (const Segment& s : l.traits) {
+    if (s.epaisseur > 0.26) continue;
+    const bool renvoi = std::any_of(boites.begin(), boites.end(), [&](const Placement::Boite& b) {
+      for (const Point& d : {s.a, s.b})
+        if ((std::abs(d.y - (b.y2 + 1)) < 0.05 || std::abs(d.y - (b.y1 - 1)) < 0.05) && d.x >= b.x1 - 0.05 &&
+            d.x <= b.x2 + 0.05)
+          return true;
+      return false;
+    });
+    if (renvoi) r.push_back(s);
+  }
+  return r;
+}
+
+// Every fault of the sheet's layers, one line each; empty for a readable sheet: a line through
+// a text's ink or touching it, two texts whose ink overlaps or touches, ink off the page.
+inline std::vector<std::string> Defauts(const WDessin& w) {
+  std::vector<std::string> r;
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const auto& textes = l.textes;
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    auto dehors = [&](double x, double y) {
+      return x < -Tolerance || y < -Tolerance || x > W + Tolerance || y > H + Tolerance;
+    };
+    for (const Segment& s : l.traits)
+      if (dehors(s.a.x, s.a.y) || dehors(s.b.x, s.b.y)) {
+        std::ostringstream o;
+        o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
+        r.push_back(o.str());
+      }
+    std::vector<Placement::Boite> encres;
+    for (const Objet_String* t : textes) encres.push_back(Encre(*t));
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+      const Placement::Boite& a = encres[i];
+      if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
+      for (std::size_t j = i + 1; j < textes.size(); ++j)
+        if (a.Touche(encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
+      for (const Segment& s : l.traits)
+        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
+        else if (Contre(a, s)) r.push_back(ici + Trait_Sur(s, *textes[i], " contre "));
+    }
+  }
+  return r;
+}
+
+// What ties a text to the wrong thing, one line each: a line through a mark's frame (at most
+// 21 x 14 points, round its text: as much the mark as its text), a leader across another or
+// across a dimension line.
+inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
+  std::vector<std::string> r;
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    for (const Objet_String* t : l.textes) {
+      const Placement::Boite a = Encre(*t);
+      for (const Placement::Boite& k : l.cadres)
+        if (k.Largeur() <= 21 + Tolerance && k.y2 - k.y1 <= 14 + Tolerance && k.x1 <= a.x1 && a.x2 <= k.x2 &&
+            k.y1 <= a.y1 && a.y2 <= k.y2)
+          for (const Segment& s : l.traits)
+            if (k.Coupe(s.a, s.b) && !a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *t, " sur le cadre de "));
+    }
+    const std::vector<Segment> renvois = Renvois(l);
+    const std::vector<Chaine> chaines = Chaines(w, c);
+    auto nom = [](const Segment& s) {
+      std::ostringstream o;
+      o << "renvoi (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
+        << std::lround(s.b.y) << ")";
+      return o.str();
+    };
+    for (std::size_t i = 0; i < renvois.size(); ++i) {
+      const Segment& s = renvois[i];
+      for (std::size_t j = i + 1; j < renvois.size(); ++j)
+        if (Se_Croisent(s, renvois[j])) r.push_back(ici + nom(s) + " croise " + nom(renvois[j]));
+      for (const Chaine& k : chaines)
+        if (Se_Croisent(s, {{k.x1, k.y}, {k.x2, k.y}}))
+          r.push_back(ici + nom(s) + " croise la ligne de cote " + std::to_string(std::lround(k.y)));
+    }
+  }
   return r;
 }
 

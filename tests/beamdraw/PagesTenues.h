@@ -274,10 +274,12 @@ inline void Projets_Generes(std::uint32_t graine, int nombre, const std::functio
   }
 }
 
-// No text of the sheet crossed or touched by a line or by another text, and every dimension
-// value read in an interval of its own, of its length at the scale of its view.
+// No text of the sheet crossed or touched by a line or by another text, no mark's frame crossed,
+// no leader across another or across a dimension line, and every dimension value read in an
+// interval of its own, of its length at the scale of its view.
 inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(w)), "") << nom;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, t.echelles).defauts), "") << nom;
 }
 
@@ -302,7 +304,10 @@ inline void Essai_Noms_Longs(std::size_t n) {
 }
 
 // Generated project `i`, named `nom` in failures: its beam sheets and its curves (on a landscape
-// page and a portrait one in turn) drawn, none taken off and every object on its page.
+// page and a portrait one in turn) drawn, none taken off and every object on its page; every
+// text of the curves clear of the lines and the other texts. The beam sheets' texts are held to
+// the same on the sheets of ordinary beams only: over the whole domain some still stand on
+// lines or on each other.
 inline Tenue Essai_Genere(int i, const std::string& nom) {
   Module1::FDessinP->Init_Dessin();
   Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
@@ -312,6 +317,7 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
   Sain(*Module1::FDessinP, nom);
   Sain(*Module1::FDessinCourbe, "curves of " + nom);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   return t;
 }
 
