@@ -302,6 +302,27 @@ TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
   for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
 }
 
+// A leader across a dimension line or another leader ties its text to the wrong thing; across a
+// bar, drawn with a heavier pen, it still reads as a leader. However many it crosses, it is no
+// worse than a line through a text.
+TEST_F(PlacementTexte, ALeaderAcrossFineLinesCountsAgainstItsPlace) {
+  f->Add_Line(100, 200, 300, 200, 0.25, 7, false, false);  // a dimension line
+  f->Add_Line(100, 220, 300, 220, 1.25, 7, false, false);  // a bar
+  for (int k = 0; k < 5; ++k) f->Add_Line(100, 240 + 2 * k, 300, 240 + 2 * k, 0.25, 7, false, false);
+  const Placement::Occupation o(*f);
+  const struct {
+    const char* name;
+    Point a, b;
+    int gene;
+  } cases[] = {
+      {"across the dimension line", {150, 190}, {150, 210}, 1},
+      {"across the bar", {150, 210}, {150, 230}, 0},
+      {"ending on the dimension line", {150, 190}, {150, 200}, 0},
+      {"across five fine lines", {150, 235}, {150, 255}, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
+}
+
 // A text whose baseline lies on a line reads as underlined: the line counts against it though it
 // crosses none of its ink. Its companion text moves with it, and takes its other place where
 // the stacked pair has no room.
