@@ -48,5 +48,7 @@ void Dessine_Poutre(TPoutre& t) {
     affichage.StaticTextCalcul(9, "Coupe", true);
     Controle::Vue(w, "de la coupe");
     if (t.FlCoupe) Dessine_Coupe(t, w, true);
+    Controle::Vue(w, "du cartouche et de la nomenclature");
+    Dessine_Coins(t, w);
   });
 }

@@ -7,6 +7,9 @@
 // complete before the section starts, whose layout overwrites E, Xd and Yd. The previews call
 // the two views alone with final False: fixed scales and places, loads shown, no bar marks.
 #include <string>
+#include <vector>
+
+#include "drawing/sheet/Placement_Texte.h"
 
 struct TPoutre;
 class WDessin;
@@ -22,6 +25,11 @@ std::string Mot_Element(int n);
 
 // The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views.
 void Dessine_Entete(TPoutre& t, WDessin& w);
+// The texts of the sheet's bottom corners, the program's name and the beam's, its count and
+// its concrete: set once the views are drawn, at their corners or where the views leave room.
+void Dessine_Coins(const TPoutre& t, WDessin& w);
+// Their places at the corners, which the views' texts keep clear.
+std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w);
 // The elevation: outline, bars, starter bars, lifting hooks, dimensions, neighbour numbers.
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final);
 // The cross-section: layout, dimensions, formwork, reinforcement, starter bars.

@@ -82,6 +82,17 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
     SubCalcul::Nlp = n;
     const double h = SubCalcul::Ht / (n + 1) * E;
     double y = Y + (ev + 0.01) * E;
+    // The marks stand left of the web, where the left slab's stub runs: they are drawn from
+    // the lowest row whose two frames (from 6 above to 8 under y - 2 and y - 20) keep clear of
+    // its top and underside, from the last row when none does.
+    const bool dalle = t.Don[5] != 0;
+    auto libre = [&](double yr) {
+      for (double ym : {yr - 2, yr - 20})
+        for (double yl : {Y + DYg, Y + DYg + Yg})
+          if (dalle && yl > ym - 6 - 1.5 && yl < ym + 8 + 1.5) return false;
+      return true;
+    };
+    double y_marques = NAN;
     for (int i = 1; i <= n; ++i) {
       y += h;
       w.Add_Oval(L + 1, y, L + 5, y - 4, 1, 7, 7, true);
@@ -89,7 +100,9 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
       Trait(w, L, y - 6, R, y - 6, Plume_Barre);
       Trait(w, L, y, L + 6, y + 6, Plume_Barre);
       Trait(w, R, y, R - 6, y + 6, Plume_Barre);
+      if (libre(y)) y_marques = y;
     }
+    if (std::isfinite(y_marques)) y = y_marques;
     // Two marks left of the section, their boxes ending 5 points short of the web's face:
     // the skin bars', then their ties', which the schedule lists next.
     auto xMarque = [&] { return nbb < 10 ? X - 19 : X - 26; };

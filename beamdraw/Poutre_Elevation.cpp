@@ -154,6 +154,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
   SubCalcul::Apd = t.Don[4];
+  double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
   if (!final) {
     // The preview's vertical scale is Hd / Ht: take this span's own height and width, not
     // what another span or the last section preview left.
@@ -187,6 +188,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
     const double tableau = Bas_Entete;
+    sous_tableau = tableau - 12;  // Bas_Entete is 15 under the footer's last baseline
     Bas_Entete = 0;
     const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
@@ -238,6 +240,12 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     w.Echelle = 50;
   }
   Debut_Textes();
+  // The texts of the sheet's corners come last: the view's texts keep off their places, and off
+  // the schedule (two cells wide from the footer's cursor) down to its foot.
+  if (final) {
+    for (const Placement::Boite& b : Places_Coins(t, w)) Attente.Reserve(b);
+    if (sous_tableau > 0) Attente.Reserve({0, 0, xo + 2 * dx, sous_tableau});
+  }
   Differe = final;
   DesPoutreElevation(t, w);
   if (!final) {

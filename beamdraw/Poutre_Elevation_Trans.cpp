@@ -1,5 +1,6 @@
 // Stirrups, skin bars, strut bars and boat bars in elevation.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -107,11 +108,15 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   a.texte = texte;
   a.candidats.push_back({x, y + 12});
   for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + 12 + e.y});
+  // The leader ends between the ticks, where it crosses none of the dimension lines that run
+  // across a tall dimension.
   a.leve = a.candidats.size();
-  a.attache = {xv, y + h / 2};
+  const double bout = std::min(h / 2, 1.5);
+  a.attache = {xv, y + bout};
+  a.attache_fin = {xv, y + h - bout};
   const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
   for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
-    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80.}) {
+    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80., 100., 125., 150., 180.}) {
       const double xt = sens > 0 ? xv + dx : xv - dx - l;
       a.candidats.push_back({xt, dy > 0 ? y + h + dy : y + dy});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Nomenclature_Barres.h"
@@ -15,6 +16,7 @@
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
@@ -120,10 +122,75 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
 
   SubDessin::Bas_Entete = SubDessin::yo + 15;
   Rend_Rangs(t, w, e, avant, apres);
+}
+
+namespace {
+
+// A block of texts at a bottom corner of the sheet: each line's text, its baseline below the
+// first one's and its size.
+struct Ligne_Coin {
+  std::string texte;
+  double dy;
+  double taille;
+};
+struct Coin {
+  std::vector<Ligne_Coin> lignes;
+  double x, y;
+  std::int64_t alignement;
+};
+
+// The program's name at the bottom left; the beam's name, its count and its concrete at the
+// bottom right.
+std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
+  const TEntet& e = Nomenclature::Entete();
   const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  Texte(w, "Corvane", O, H - 36, 9, 0);
-  Texte(w, Nomenclature::Intitule(Intitule_elements) + Module1::rtoa(t.Num[0], 0), W - O, H - 62, 14, 2);
-  Texte(w, "Nombre : " + Module1::rtoa(t.Nb_identique, 0), W - O, H - 45, 12, 2);
-  Texte(w, "Béton : " + Module1::rtoa(e.Fc28, 0) + "MPa", W - O, H - 30, 12, 2);
+  return {{{{"Corvane", 0, 9}}, O, H - 36, 0},
+          {{{Nomenclature::Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0), 0, 14},
+            {"Nombre : " + Module1::rtoa(t.Nb_identique, 0), 17, 12},
+            {"Béton : " + Module1::rtoa(e.Fc28, 0) + "MPa", 32, 12}},
+           W - O,
+           H - 62,
+           2}};
+}
+
+// The box of block c moved by (dx, dy).
+Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
+  Placement::Boite b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Ligne_Coin& l : c.lignes) {
+    const Placement::Boite k =
+        Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
+    b = {std::min(b.x1, k.x1), std::min(b.y1, k.y1), std::max(b.x2, k.x2), std::max(b.y2, k.y2)};
+  }
+  return b;
+}
+
+}  // namespace
+
+std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w) {
+  std::vector<Placement::Boite> r;
+  for (const Coin& c : Coins(t, w)) r.push_back(Boite_Coin(c, 0, 0));
+  return r;
+}
+
+void Dessine_Coins(const TPoutre& t, WDessin& w) {
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  // Each block at its corner, or lower down to the page's foot where the views run over its
+  // place (a deep beam under a long schedule), or else further in from the corner.
+  for (const Coin& c : Coins(t, w)) {
+    const Placement::Occupation o(w);
+    auto libre = [&](double dx, double dy) {
+      return o.Gene(Boite_Coin(c, dx, dy), Placement::Marge, Placement::Ecart_Trait) == 0;
+    };
+    double dx = 0, dy = 0;
+    bool trouve = libre(0, 0);
+    for (double d = 2; !trouve && Boite_Coin(c, 0, d).y2 <= H - 2; d += 2)
+      if (libre(0, d)) dy = d, trouve = true;
+    for (double d = 8; !trouve && d <= W / 2; d += 8) {
+      const double v = c.alignement == 2 ? -d : d;
+      if (libre(v, 0)) dx = v, trouve = true;
+    }
+    for (const Ligne_Coin& l : c.lignes)
+      Texte(w, l.texte, c.x + dx, c.y + dy + l.dy, int(l.taille), int(c.alignement));
+  }
 }

@@ -192,8 +192,8 @@ void Nomenclature_A_Attentes(TPoutre& t, WDessin& w) {
     Ligne(t, w, n, g.Diam, HA, [&] {
       using SubDessin::xo;
       using SubDessin::yo;
-      Texte(w, rtoa(g.Lb * 100, 0), xo + 155, yo + 12, 10);
-      Texte(w, rtoa(g.Lh * 100, 0), xo + 179, yo + 12, 10);
+      Texte(w, rtoa(g.Lb * 100, 0), xo + 155, yo + 11, 10);
+      Texte(w, rtoa(g.Lh * 100, 0), xo + 179, yo + 11, 10);
       Texte(w, "10", xo + 210, yo + 15, 10);
       Trait(w, 150, 13, 205, 13);
       Trait(w, 205, 13, 198, 6);

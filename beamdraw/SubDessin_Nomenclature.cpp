@@ -273,7 +273,8 @@ void Nomenclature_DessinAcier(WDessin& w, double a, double b, bool crochet1, boo
     Nomenclature_Cote1(w, "Droites", "", 160, 15, 0, 0);
     return;
   }
-  Nomenclature_Cote1(w, Module1::rtoa(a, 0), Module1::rtoa(b, 0), 165, 12, 210, 15);
+  // The length 2 points over the bar, clear of it whatever its digits ink under their baseline.
+  Nomenclature_Cote1(w, Module1::rtoa(a, 0), Module1::rtoa(b, 0), 165, 11, 210, 15);
   const double X = std::trunc(xo + 205), Y = std::trunc(yo + 13);
   Ligne(w, xo + 150, Y, X, Y);
   // A bar hooked at one end only is shown with its hook on the right, whichever end it is.
@@ -318,7 +319,8 @@ void Nomenclature_Epingle(WDessin& w, int n) {
 }
 
 void Nomenclature_Etrier(WDessin& w, int n) {
-  Nomenclature_Cote1(w, Module1::rtoa(n, 0), "", 165, 13, 0, 0);
+  // Over the stirrup, not on its upper side.
+  Nomenclature_Cote1(w, Module1::rtoa(n, 0), "", 165, 11, 0, 0);
   const double X = std::trunc(xo + 160), Y = std::trunc(yo + 13);
   w.Add_RRect(X, Y, std::trunc(xo + 198), std::trunc(yo + 18), 2, 2, Trait_Cadre, Noir, 0, false);
   Ligne(w, X + 37, Y, X + 34, Y - 3);

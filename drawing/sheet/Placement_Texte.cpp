@@ -105,20 +105,37 @@ namespace {
 // Below the baseline only the descenders ink (the measurer's line also holds the leading).
 constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 
+// How far round letters and digits ink below the baseline in the font set on m, as the
+// measurer reads their ink: a line or a leader laid just under a number's baseline touches its
+// "0"s and "8"s. Asked once for each font, size and measurer in turn.
+double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
+  struct Connu {
+    const void* mesure = nullptr;
+    std::string police;
+    double taille = 0;
+    bool gras = false;
+    double pied = 0;
+  };
+  thread_local Connu dernier;
+  if (dernier.mesure != &m || dernier.police != police || dernier.taille != taille || dernier.gras != gras)
+    dernier = {&m, police, taille, gras, std::max(0.0, m.ink("0").bottom)};
+  return dernier.pied;
+}
+
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
-// `ligne` gives the font's line height.
+// `ligne` gives the font's line height, `pied` how far its round letters go.
 template <class Ligne>
-double Descente(std::string_view texte, double a, double taille, Ligne&& ligne) {
+double Descente(std::string_view texte, double a, double taille, Ligne&& ligne, double pied) {
   const bool descend = texte.find_first_of(Descendantes) != std::string_view::npos;
   const double d = descend ? std::min(ligne() - a, 0.22 * taille) : 0;
-  return std::max(d, 0.0);
+  return std::max({d, pied, 0.0});
 }
 
 // The box of a text `largeur` wide whose ink starts at x1.
 Boite Boite_Largeur(platform::TextMetrics& m, std::string_view texte, double x1, double largeur,
-                    double y, double taille) {
+                    double y, double taille, double pied) {
   const double a = m.ascent();
-  return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); })};
+  return {x1, y - a, x1 + largeur, y + Descente(texte, a, taille, [&] { return m.lineHeight(); }, pied)};
 }
 
 }  // namespace
@@ -128,7 +145,7 @@ Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Text
   m.setFont(s.police, s.taille, s.gras);
   const double l = m.width(texte);
   const double x1 = s.alignement == 1 ? x - l / 2 : s.alignement == 2 ? x - l : x;
-  return Boite_Largeur(m, texte, x1, l, y, s.taille);
+  return Boite_Largeur(m, texte, x1, l, y, s.taille, Pied(m, s.police, s.taille, s.gras));
 }
 
 Boite Boite_Texte(const Objet_String& s) {
@@ -136,7 +153,8 @@ Boite Boite_Texte(const Objet_String& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
   const double x1 = s.LPoints.at(0).x;
-  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait);
+  return Boite_Largeur(m, s.Texte, x1, s.LPoints.at(1).x - x1, s.LPoints[1].y, s.Ep_Trait,
+                       Pied(m, s.Font, s.Ep_Trait, s.Option1 == 2));
 }
 
 namespace {
@@ -181,6 +199,7 @@ class Encres {
       taille_ = s.Ep_Trait;
       gras_ = gras;
       ascent_ = m_.ascent();
+      pied_ = Pied(m_, police_, taille_, gras_);
       ligne_connue_ = false;
       connue_ = true;
     }
@@ -188,7 +207,7 @@ class Encres {
     const double d = Descente(s.Texte, ascent_, s.Ep_Trait, [&] {
       if (!ligne_connue_) ligne_ = m_.lineHeight(), ligne_connue_ = true;
       return ligne_;
-    });
+    }, pied_);
     return {x1, y - ascent_, x1 + largeur, y + d};
   }
 
@@ -196,7 +215,7 @@ class Encres {
   platform::TextMetrics& m_ = platform::textMetrics();
   bool connue_ = false, gras_ = false, ligne_connue_ = false;
   std::string police_;
-  double taille_ = 0, ascent_ = 0, ligne_ = 0;
+  double taille_ = 0, ascent_ = 0, ligne_ = 0, pied_ = 0;
 };
 
 }  // namespace
@@ -221,20 +240,23 @@ void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernie
         textes_.push_back(encre(static_cast<const Objet_String&>(o)));
         break;
       case Genre::Trait:
-        traits_.push_back({p.at(0), p.at(1)});
+        traits_.push_back({p.at(0), p.at(1), static_cast<const Objet_Line&>(o).Ep_Trait});
         break;
       case Genre::Cadre: {
         const Point a = p.at(0), c = p.at(1), b{c.x, a.y}, d{a.x, c.y};
-        traits_.insert(traits_.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
+        const double e = static_cast<const Objet_Rect&>(o).Ep_Trait;
+        traits_.insert(traits_.end(), {{a, b, e}, {b, c, e}, {c, d, e}, {d, a, e}});
         // A frame (a bar's mark) keeps its distance as a text does.
         textes_.push_back(
             {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
         break;
       }
-      case Genre::Polygone:
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1]});
-        if (p.size() > 2) traits_.push_back({p.back(), p.front()});
+      case Genre::Polygone: {
+        const double e = static_cast<const Objet_BasePolygon&>(o).Ep_Trait;
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1], e});
+        if (p.size() > 2) traits_.push_back({p.back(), p.front(), e});
         break;
+      }
       case Genre::Rond:
         // A bar's dot: ink a text must not cover.
         textes_.push_back({std::min(p.at(0).x, p.at(1).x), std::min(p[0].y, p[1].y),
@@ -317,8 +339,8 @@ void Occupation::Ajoute(const Boite& b) {
   grille_textes_.Ajoute(b);
 }
 
-void Occupation::Ajoute_Trait(Point a, Point b) {
-  traits_.push_back({a, b});
+void Occupation::Ajoute_Trait(Point a, Point b, double epaisseur) {
+  traits_.push_back({a, b, epaisseur});
   grille_traits_.Ajoute(Boite_Segment(a, b));
 }
 
@@ -439,18 +461,42 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   });
   // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
-  // Through the ink is worse than beside it.
+  // Through the ink is worse than beside it, and worse than a leader across a fine line.
   grille_traits_.Parcourt(pres, [&](std::size_t i) {
-    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 2 : 1;
+    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 4 : 1;
   });
   return g;
 }
 
+namespace {
+// Whether the segments (a, b) and (c, d) cross at a point inside both: a leader that ends on a
+// line, or starts where another ends, does not cross it.
+bool Se_Croisent(Point a, Point b, Point c, Point d) {
+  auto cote = [](Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const double d1 = cote(c, d, a), d2 = cote(c, d, b), d3 = cote(a, b, c), d4 = cote(a, b, d);
+  constexpr double e = 1e-6;
+  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+}  // namespace
+
+int Occupation::Traverses(const Boite& b) const {
+  int n = 0;
+  grille_traits_.Parcourt(b, [&](std::size_t i) { n += b.Coupe(traits_[i].a, traits_[i].b) ? 1 : 0; });
+  return n;
+}
+
 int Occupation::Gene_Trait(Point a, Point b) const {
   // A leader keeps its distance from a text as a line does: round digits ink a hair below
-  // their baseline, and a leader grazing a box's corner runs through them.
-  int g = 0;
+  // their baseline, and a leader grazing a box's corner runs through them. Across another
+  // leader or a dimension line it ties its text to the wrong thing; across a bar, drawn
+  // thicker, it still reads as a leader.
+  // However many fine lines it crosses, it is no worse than a line through a text.
+  int croises = 0;
   const Boite autour = Boite_Segment(a, b);
+  grille_traits_.Parcourt(autour, [&](std::size_t i) {
+    if (traits_[i].epaisseur <= 0.3 && Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
+  });
+  int g = std::min(croises, 3);
   grille_textes_.Parcourt({autour.x1 - Marge_Verticale, autour.y1 - Marge_Verticale,
                            autour.x2 + Marge_Verticale, autour.y2 + Marge_Verticale},
                           [&](std::size_t i) {
@@ -465,6 +511,7 @@ int Occupation::Gene_Trait(Point a, Point b) const {
 void Differes::Pose(WDessin& w) {
   occupation_.Relit(w);
   Occupation& o = occupation_;
+  for (const Boite& b : reserves_) o.Ajoute(b);
   std::vector<A_Poser> a;
   a.swap(attente_);
   // Each text measured once, with the texts that move with it: its box at a place is that box,
@@ -479,11 +526,12 @@ void Differes::Pose(WDessin& w) {
     platform::TextMetrics& m = platform::textMetrics();
     m.setFont(t.style.police, t.style.taille, t.style.gras);
     const double ascent = m.ascent();
+    const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
     auto encre = [&](const std::string& texte, Point d) {
       const double l = m.width(texte);
       const double x1 = d.x + (t.style.alignement == 1 ? -l / 2 : t.style.alignement == 2 ? -l : 0);
       return Boite{x1, d.y - ascent, x1 + l,
-                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); })};
+                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); }, pied)};
     };
     for (const bool autrement : {false, true}) {
       Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});
@@ -502,9 +550,13 @@ void Differes::Pose(WDessin& w) {
     return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
   };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
-  // ends on it.
+  // ends on it: a line across the frame is less bad than one through the mark's digits or
+  // against them.
   auto gene = [&](std::size_t i, const Boite& b) {
-    return o.Gene(b, Marge, a[i].cadre > 0 ? 0 : Ecart_Trait);
+    const A_Poser& t = a[i];
+    if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
+    const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
+    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1});
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.
@@ -518,10 +570,25 @@ void Differes::Pose(WDessin& w) {
     return a[i].candidats.size() < a[j].candidats.size();
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
-  // A lifted text's leader, from its side nearer the point it stands for.
-  auto attache = [](const A_Poser& t, const Boite& b, std::size_t k) {
-    const Point a = k >= t.dessous ? t.attache_dessous : t.attache;
-    return std::pair<Point, Point>{{std::clamp(a.x, b.x1, b.x2), a.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, a};
+  // A lifted text's leader, from its side nearer the point it stands for; where that point may
+  // slide along a segment, at the place of the few tried, middle first, where it runs least
+  // badly.
+  auto attache = [&o](const A_Poser& t, const Boite& b, std::size_t k) {
+    const bool sous = k >= t.dessous;
+    const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
+    auto depuis = [&](Point p) {
+      return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
+    };
+    if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
+    std::pair<Point, Point> mieux{};
+    int moindre = -1;
+    for (const double u : {0.5, 0.375, 0.625, 0.25, 0.75, 0.125, 0.875, 0.0, 1.0}) {
+      const auto l = depuis({a.x + u * (fin.x - a.x), a.y + u * (fin.y - a.y)});
+      const int g = o.Gene_Trait(l.first, l.second);
+      if (moindre < 0 || g < moindre) mieux = l, moindre = g;
+      if (g == 0) break;
+    }
+    return mieux;
   };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];

@@ -6,6 +6,7 @@
 // What is "already there" is what the active layer of the sheet holds, read back from its last
 // object while the objects are on that layer: a beam, a curves row or a note page draws on a
 // layer of its own, so only its own ink counts.
+#include <cmath>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
@@ -39,8 +40,8 @@ struct Style_Texte {
 };
 
 // The ink of a text whose baseline passes through (x, y): its measured width, from the ascent
-// above the baseline down to the baseline, or to the descent for a text with letters or signs
-// that go below it.
+// above the baseline down to where its round letters and digits ink under the baseline, or to
+// the descent for a text with letters or signs that go below it.
 Boite Boite_Texte(const std::string& texte, double x, double y, const Style_Texte& style);
 Boite Boite_Texte(const Objet_String& s);
 
@@ -69,20 +70,26 @@ class Occupation {
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it
-  // or, given an `ecart`, 1 a line within `ecart` of it and 2 one through it. `marge` is the
+  // or, given an `ecart`, 1 a line within `ecart` of it and 4 one through it. `marge` is the
   // clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
-  // How badly a leader from a to b would run: 10 for every text or frame it crosses.
+  // How many lines run through box b.
+  int Traverses(const Boite& b) const;
+    // How badly a leader from a to b would run: 10 for every text or frame it crosses, 1 for every
+  // fine line (a dimension line, a tick, another leader; a pen of 0.3 points at most), 3 at most
+  // for all of them.
   int Gene_Trait(Point a, Point b) const;
-  // Takes a box (a text placed without the sheet's help) or a line into account.
+  // Takes a box (a text placed without the sheet's help) or a line, of pen `epaisseur`, into
+  // account.
   void Ajoute(const Boite& b);
-  void Ajoute_Trait(Point a, Point b);
+  void Ajoute_Trait(Point a, Point b, double epaisseur = 0.25);
 
   Boite Zone() const { return zone_; }
 
  private:
   struct Segment {
     Point a, b;
+    double epaisseur = 0;  // the pen's width, points
   };
   // A sheet's layer holds hundreds of texts and lines and every candidate place is checked
   // against them: each is filed in the cells of a grid its box covers, so that a check looks
@@ -173,6 +180,10 @@ struct A_Poser {
   // for: their leader ends at `attache_dessous` instead.
   std::size_t dessous = SIZE_MAX;
   Point attache_dessous;
+  // When finite, a leader may end anywhere from `attache` to `attache_fin` (from
+  // `attache_dessous` to `attache_dessous_fin` for those under): where it crosses least, the
+  // middle first (a dimension drawn upright, which dimension lines may cross).
+  Point attache_fin{NAN, NAN}, attache_dessous_fin{NAN, NAN};
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {
@@ -193,10 +204,14 @@ class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
   bool Vide() const { return attente_.empty(); }
+  // Keeps box b clear as if a text stood there: the place of a text set once the texts held
+  // back are.
+  void Reserve(const Boite& b) { reserves_.push_back(b); }
   void Pose(WDessin& w);
 
  private:
   std::vector<A_Poser> attente_;
+  std::vector<Boite> reserves_;
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 

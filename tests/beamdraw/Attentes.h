@@ -19,7 +19,8 @@
 namespace attentes {
 
 // The lowest ink of the title block and its footer (the beam's name at the bottom right left
-// out), and the index of the title block's last object: the elevation and the section follow.
+// out), and the index of the title block's last object, the footer's scale or the error texts
+// under it: the elevation and the section follow.
 struct Entete_Lue {
   double bas = 0;
   std::int64_t fin = 0;
@@ -28,8 +29,11 @@ inline Entete_Lue Lit_Entete(const WDessin& w, std::int64_t calque) {
   Entete_Lue e;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
     const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (s && s->Num_Layer == calque && s->Texte.str().rfind("Béton : ", 0) == 0) e.fin = i;
+    if (s && s->Num_Layer == calque && s->Texte.str().rfind("Ech. coupe: ", 0) == 0) e.fin = i;
   }
+  while (e.fin > 0 && e.fin < w.Dim_Liste &&
+         dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(e.fin + 1)].get()))
+    ++e.fin;
   for (std::int64_t i = 1; i < e.fin; ++i) {
     const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
     if (!s || s->Num_Layer != calque || s->Texte.empty()) continue;

@@ -50,6 +50,7 @@ TEST_F(Entete, TitleTextsFooterAndVolumes) {
   t->Don[5] = t->Don[6] = 0.2;
   t->Nb_identique = 3;
   Dessine_Entete(*t, *s.f);
+  Dessine_Coins(*t, *s.f);
   const auto beton = s.Texte("Béton : 25MPa");
   ASSERT_TRUE(beton);
   EXPECT_NEAR(beton->droite, 842 - 6, 1);

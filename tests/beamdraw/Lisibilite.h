@@ -18,6 +18,7 @@
 
 #include "drawing/model/Objet_BasePolygon.h"
 #include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_RRect.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
@@ -28,6 +29,10 @@ namespace lisibilite {
 
 // Only for ink off the printable area and for the reading of a dimension value's place.
 inline constexpr double Tolerance = 0.5;  // points
+// The least white a reader needs between a text's ink and other ink, points: a line's stroke
+// (half its pen each side of it) or another text's ink nearer than this touches the text, and
+// reads as underlining it, striking it through or running on from it.
+inline constexpr double Cheveu = 0.25;
 
 inline Placement::Boite Encre(const Objet_String& s) {
   Placement::Boite b = Placement::Boite_Texte(s);
@@ -41,6 +46,7 @@ inline Placement::Boite Encre(const Objet_String& s) {
 
 struct Segment {
   Point a, b;
+  double epaisseur = 0;  // the pen's width, points
 };
 
 inline std::string Nom(const Objet_String& s) {
@@ -61,14 +67,20 @@ struct Calque_Lu {
 inline void Traits_Objet(const Objet_Dessin& o, std::vector<Segment>& traits,
                          std::vector<Placement::Boite>* cadres = nullptr) {
   const auto& p = o.LPoints;
-  if (dynamic_cast<const Objet_Line*>(&o)) {
-    traits.push_back({p[0], p[1]});
-  } else if (dynamic_cast<const Objet_Rect*>(&o)) {
+  if (auto* l = dynamic_cast<const Objet_Line*>(&o)) {
+    traits.push_back({p[0], p[1], l->Ep_Trait});
+  } else if (auto* r = dynamic_cast<const Objet_Rect*>(&o)) {
     const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
-    traits.insert(traits.end(), {{a, b}, {b, d}, {d, e}, {e, a}});
+    const double ep = r->Ep_Trait;
+    traits.insert(traits.end(), {{a, b, ep}, {b, d, ep}, {d, e, ep}, {e, a, ep}});
     if (cadres) cadres->push_back({std::min(a.x, d.x), std::min(a.y, d.y), std::max(a.x, d.x), std::max(a.y, d.y)});
-  } else if (dynamic_cast<const Objet_BasePolygon*>(&o)) {
-    for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1]});
+  } else if (auto* r = dynamic_cast<const Objet_RRect*>(&o)) {
+    // A rounded rectangle (a stirrup's sketch) as its sides.
+    const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
+    const double ep = r->Ep_Trait;
+    traits.insert(traits.end(), {{a, b, ep}, {b, d, ep}, {d, e, ep}, {e, a, ep}});
+  } else if (auto* g = dynamic_cast<const Objet_BasePolygon*>(&o)) {
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) traits.push_back({p[k], p[k + 1], g->Ep_Trait});
   }
 }
 
@@ -99,38 +111,6 @@ inline std::string Trait_Sur(const Segment& s, const Objet_String& t, const char
   o << "trait (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
     << std::lround(s.b.y) << ")" << sur << Nom(t);
   return o.str();
-}
-
-// Every fault of the sheet's layers, one line each; empty for a readable sheet.
-inline std::vector<std::string> Defauts(const WDessin& w) {
-  std::vector<std::string> r;
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const std::int64_t calques = Nombre_Calques(w);
-  for (std::int64_t c = 0; c < calques; ++c) {
-    const Calque_Lu l = Lit_Calque(w, c);
-    const auto& textes = l.textes;
-    const std::string ici = "calque " + std::to_string(c) + ": ";
-    auto dehors = [&](double x, double y) {
-      return x < -Tolerance || y < -Tolerance || x > W + Tolerance || y > H + Tolerance;
-    };
-    for (const Segment& s : l.traits)
-      if (dehors(s.a.x, s.a.y) || dehors(s.b.x, s.b.y)) {
-        std::ostringstream o;
-        o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
-        r.push_back(o.str());
-      }
-    std::vector<Placement::Boite> encres;
-    for (const Objet_String* t : textes) encres.push_back(Encre(*t));
-    for (std::size_t i = 0; i < textes.size(); ++i) {
-      const Placement::Boite& a = encres[i];
-      if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
-      for (std::size_t j = i + 1; j < textes.size(); ++j)
-        if (a.Touche(encres[j])) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
-      for (const Segment& s : l.traits)
-        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
-    }
-  }
-  return r;
 }
 
 // ---- Dimension values read against their ticks ------------------------------------------------
@@ -184,6 +164,111 @@ inline std::vector<Chaine> Chaines(const WDessin& w, std::int64_t calque) {
                    c.traits.end());
   }
   std::erase_if(r, [](const Chaine& c) { return c.traits.size() < 2; });
+  return r;
+}
+
+// Whether the stroke of s comes within a hair of the ink box e without running through it (a
+// line through the ink is a fault of its own).
+inline bool Contre(const Placement::Boite& e, const Segment& s) {
+  return !e.Coupe(s.a, s.b) && e.Coupe(s.a, s.b, -(s.epaisseur / 2 + Cheveu));
+}
+
+// Whether the segments cross at a point inside both (not where one ends on the other).
+inline bool Se_Croisent(const Segment& s, const Segment& t) {
+  auto cote = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  const double d1 = cote(t.a, t.b, s.a), d2 = cote(t.a, t.b, s.b), d3 = cote(s.a, s.b, t.a), d4 = cote(s.a, s.b, t.b);
+  const double e = 1e-6;
+  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
+// The leaders of a layer: its thin lines that start a point above or under a text's box or a
+// mark's frame, within its width, as the placer draws them to what a lifted text stands for.
+inline std::vector<Segment> Renvois(const Calque_Lu& l) {
+  std::vector<Placement::Boite> boites = l.cadres;
+  for (const Objet_String* t : l.textes) boites.push_back(Placement::Boite_Texte(*t));
+  std::vector<Segment> r;
+  for (const Segment& s : l.traits) {
+    if (s.epaisseur > 0.26) continue;
+    const bool renvoi = std::any_of(boites.begin(), boites.end(), [&](const Placement::Boite& b) {
+      for (const Point& d : {s.a, s.b})
+        if ((std::abs(d.y - (b.y2 + 1)) < 0.05 || std::abs(d.y - (b.y1 - 1)) < 0.05) && d.x >= b.x1 - 0.05 &&
+            d.x <= b.x2 + 0.05)
+          return true;
+      return false;
+    });
+    if (renvoi) r.push_back(s);
+  }
+  return r;
+}
+
+// Every fault of the sheet's layers, one line each; empty for a readable sheet: a line through
+// a text's ink or touching it, two texts whose ink overlaps or touches, ink off the page.
+inline std::vector<std::string> Defauts(const WDessin& w) {
+  std::vector<std::string> r;
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const auto& textes = l.textes;
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    auto dehors = [&](double x, double y) {
+      return x < -Tolerance || y < -Tolerance || x > W + Tolerance || y > H + Tolerance;
+    };
+    for (const Segment& s : l.traits)
+      if (dehors(s.a.x, s.a.y) || dehors(s.b.x, s.b.y)) {
+        std::ostringstream o;
+        o << ici << "trait hors de la feuille (" << s.a.x << ", " << s.a.y << ") - (" << s.b.x << ", " << s.b.y << ')';
+        r.push_back(o.str());
+      }
+    std::vector<Placement::Boite> encres;
+    for (const Objet_String* t : textes) encres.push_back(Encre(*t));
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+      const Placement::Boite& a = encres[i];
+      if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
+      for (std::size_t j = i + 1; j < textes.size(); ++j)
+        if (a.Touche(encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
+      for (const Segment& s : l.traits)
+        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
+        else if (Contre(a, s)) r.push_back(ici + Trait_Sur(s, *textes[i], " contre "));
+    }
+  }
+  return r;
+}
+
+// What ties a text to the wrong thing, one line each: a line through a mark's frame (at most
+// 21 x 14 points, round its text: as much the mark as its text), a leader across another or
+// across a dimension line.
+inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
+  std::vector<std::string> r;
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    for (const Objet_String* t : l.textes) {
+      const Placement::Boite a = Encre(*t);
+      for (const Placement::Boite& k : l.cadres)
+        if (k.Largeur() <= 21 + Tolerance && k.y2 - k.y1 <= 14 + Tolerance && k.x1 <= a.x1 && a.x2 <= k.x2 &&
+            k.y1 <= a.y1 && a.y2 <= k.y2)
+          for (const Segment& s : l.traits)
+            if (k.Coupe(s.a, s.b) && !a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *t, " sur le cadre de "));
+    }
+    const std::vector<Segment> renvois = Renvois(l);
+    const std::vector<Chaine> chaines = Chaines(w, c);
+    auto nom = [](const Segment& s) {
+      std::ostringstream o;
+      o << "renvoi (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
+        << std::lround(s.b.y) << ")";
+      return o.str();
+    };
+    for (std::size_t i = 0; i < renvois.size(); ++i) {
+      const Segment& s = renvois[i];
+      for (std::size_t j = i + 1; j < renvois.size(); ++j)
+        if (Se_Croisent(s, renvois[j])) r.push_back(ici + nom(s) + " croise " + nom(renvois[j]));
+      for (const Chaine& k : chaines)
+        if (Se_Croisent(s, {{k.x1, k.y}, {k.x2, k.y}}))
+          r.push_back(ici + nom(s) + " croise la ligne de cote " + std::to_string(std::lround(k.y)));
+    }
+  }
   return r;
 }
 
@@ -354,12 +439,13 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
       if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
       std::vector<Segment> traits;
       if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
-        if (!t->Texte.empty() && a.Touche(Encre(*t))) r.push_back(Nom(*s) + " sur " + Nom(*t));
+        if (!t->Texte.empty() && a.Touche(Encre(*t), -Cheveu)) r.push_back(Nom(*s) + " sur " + Nom(*t));
       } else {
         Traits_Objet(*autre, traits);
       }
       for (const Segment& t : traits)
         if (a.Coupe(t.a, t.b)) r.push_back(Trait_Sur(t, *s));
+        else if (Contre(a, t)) r.push_back(Trait_Sur(t, *s, " contre "));
     }
   }
   return r;

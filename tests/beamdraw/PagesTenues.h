@@ -17,25 +17,29 @@
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_String.h"
+#include "drawing/model/WDModule1.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Domaine_Poutre.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "project/Fichier.h"
+#include "tests/beamdraw/Lisibilite.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
 
 // The open project calculated with its beam sheets drawn on Module1::FDessinP, each checked:
-// the reasons of the beams taken off, and how many were drawn.
+// the reasons of the beams taken off, how many were drawn and the scales of each one's views.
 struct Tenue {
   std::vector<std::string> refus;
   int dessinees = 0;
   std::vector<SubCalcul::Resultat_Poutre> resultats;
+  lisibilite::Echelles echelles;
 };
 inline Tenue Dessine_Projet() {
   Tenue r;
@@ -43,8 +47,13 @@ inline Tenue Dessine_Projet() {
   SubCalcul::FL_Edit_Aciers = false;
   SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
     const std::string raison = Controle::Dessine(Module1::FDessinP.get(), t, "dessin", [&] { Dessine_Poutre(t); });
-    if (raison.empty()) ++r.dessinees;
-    else r.refus.push_back(raison);
+    if (raison.empty()) {
+      ++r.dessinees;
+      r.echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
+                                                    SubDessin::Ecc * WDModule1::rex / 100};
+    } else {
+      r.refus.push_back(raison);
+    }
   });
   run.Demarre();
   while (!run.Termine())
@@ -289,6 +298,15 @@ inline void Projets_Generes(std::uint32_t graine, int nombre, const std::functio
   }
 }
 
+// No text of the sheet crossed or touched by a line or by another text, no mark's frame crossed,
+// no leader across another or across a dimension line, and every dimension value read in an
+// interval of its own, of its length at the scale of its view.
+inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(w)), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, t.echelles).defauts), "") << nom;
+}
+
 // Every object of the sheet finite and within the page's margin.
 inline void Sain(WDessin& w, const std::string& nom) {
   EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
@@ -310,7 +328,10 @@ inline void Essai_Noms_Longs(std::size_t n) {
 }
 
 // Generated project `i`, named `nom` in failures: its beam sheets and its curves (on a landscape
-// page and a portrait one in turn) drawn, none taken off and every object on its page.
+// page and a portrait one in turn) drawn, none taken off and every object on its page; every
+// text of the curves clear of the lines and the other texts. The beam sheets' texts are held to
+// the same on the sheets of ordinary beams only: over the whole domain some still stand on
+// lines or on each other.
 inline Tenue Essai_Genere(int i, const std::string& nom) {
   Module1::FDessinP->Init_Dessin();
   Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
@@ -320,6 +341,7 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
   Sain(*Module1::FDessinP, nom);
   Sain(*Module1::FDessinCourbe, "curves of " + nom);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   return t;
 }
 

@@ -248,13 +248,13 @@ TEST(Nomenclature, SketchesAtTheCursor) {
       {"straight bar", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, false, false); },
        {{"Droites", {160, 15}}}, {}},
       {"first end hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, true, false); },
-       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{"450", {165, 11}}, {"18", {210, 15}}},
        {{150, 13, 205, 13}, {205, 13, 198, 6}}},
       {"second end hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, false, true); },
-       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{"450", {165, 11}}, {"18", {210, 15}}},
        {{150, 13, 205, 13}, {205, 13, 198, 6}}},
       {"both hooked", [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 450, 18, true, true); },
-       {{"450", {165, 12}}, {"18", {210, 15}}},
+       {{"450", {165, 11}}, {"18", {210, 15}}},
        {{150, 13, 205, 13}, {205, 13, 198, 6}, {150, 13, 156, 6}}},
       {"U upright", [](WDessin& w) { SubDessin::Nomenclature_DessinUV(w, 0.2, 0.35, true, true); },
        {{"20", {165, 15}}, {"35", {200, 15}}},
@@ -268,7 +268,7 @@ TEST(Nomenclature, SketchesAtTheCursor) {
        {{"70", {180, 13}}, {"24", {200, 16}}},
        {{170, 3, 177, 3}, {170, 3, 170, 18}, {177, 3, 177, 16}, {170, 18, 200, 18}, {177, 17, 147, 17}}},
       {"open stirrup", [](WDessin& w) { SubDessin::Nomenclature_Etrier(w, 52); },
-       {{"52", {165, 13}}}, {{197, 13, 194, 10}, {197, 17, 194, 14}}},
+       {{"52", {165, 11}}}, {{197, 13, 194, 10}, {197, 17, 194, 14}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

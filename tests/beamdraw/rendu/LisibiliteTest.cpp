@@ -108,8 +108,8 @@ TEST(Lisibilite, Samples) {
 
 // A line through a value's digits is a fault however near their baseline it runs (1.75 points
 // above it passed a half-point tolerance of the font's box); one clear of their ink is not,
-// however near. The real measurer's glyphs: digits ink from their baseline to about 8.6 points
-// above it at size 12, not to the font's ascent.
+// unless within a hair of it. The real measurer's glyphs: digits ink from a point under their
+// baseline to 9 points above it at size 12, not to the font's ascent.
 TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) {
   struct Cas {
     const char* name;
@@ -119,7 +119,8 @@ TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) 
       {"1.75 above the baseline", 298.25, 1},
       {"a hair above the baseline", 299.8, 1},
       {"through the top of the digits", 292, 1},
-      {"a point under the baseline", 301, 0},
+      {"a point under the baseline, against the ink of round digits", 301, 1},
+      {"two points under the baseline", 302, 0},
       {"above the digits, within the font's ascent", 290.5, 0},
   };
   for (const Cas& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "drawing/model/Layer.h"
@@ -56,6 +57,65 @@ TEST_F(RenduPagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) 
     QImage img;
     const auto png = rendu::Peint(*Module1::FDessinP, c.png, &img);
     EXPECT_TRUE(rendu::Dessine(img)) << png;
+  }
+}
+
+// Beams as users type them whose sheets had texts crossed or touched by lines, over each other,
+// or dimension values read in another interval.
+TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
+  struct Cas {
+    const char* name;
+    void (*projet)();
+    const char* png;
+    bool renvoi_sur_cote = false;
+  };
+  const Cas cas[] = {
+      // The main chain's right end ran through the sheet's label, and a lifted support value
+      // stood level with a stirrup group's spacing.
+      {"one span of 14 m, 0.40 x 1.20",
+       [] {
+         projets_types::Nouveau_Projet();
+         projets_types::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+       },
+       "lisible-travee-14m"},
+      // Broken at the page's edge, away from its support, with the chain's ticks through it.
+      {"a left support named in one word of 100 letters",
+       [] {
+         projets_types::Nouveau_Projet();
+         projets_types::Ajoute_Travee(1, 0, 0, 12, 0.40, 1.00, 0.20, 0.20, 0.020, 0.010, Mot(100), "P2");
+       },
+       "lisible-nom-gauche-100"},
+      // The skin bars' mark left of the section, where the lowered slab's outline runs.
+      {"a slab with an offset beside skin bars",
+       [] {
+         projets_types::Nouveau_Projet();
+         TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 6, 0.30, 1.00, 0.20, 0.20, 0.030, 0.015);
+         t.FlCoupe = true;
+         t.Don[5] = 0.16;
+         t.Don[9] = 0.55;
+       },
+       "lisible-dalle-decalee-peau"},
+      // Marks over the top bars' hooks, crossed leaders, a value under another chain's interval.
+      // The strut bars' height value at the left support finds no place whose leader keeps off
+      // the top bars' dimension lines, which run across its dimension there: that one crossing
+      // is still drawn.
+      {"the span beside a failed one", [] { Deux_Travees(); }, "lisible-deux-travees", true},
+      {"the span beside a cantilever that failed", Console_Sans_Diametre, "lisible-console-sans-diametre"},
+  };
+  for (const Cas& c : cas) {
+    c.projet();
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(t.dessinees, 1) << c.name;
+    if (c.renvoi_sur_cote) {
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << c.name;
+      EXPECT_LE(lisibilite::Defauts_Renvois(*Module1::FDessinP).size(), 1u) << c.name;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*Module1::FDessinP, t.echelles).defauts), "") << c.name;
+    } else {
+      Lisible(*Module1::FDessinP, t, c.name);
+    }
+    rendu::Peint(*Module1::FDessinP, c.png);
   }
 }
 

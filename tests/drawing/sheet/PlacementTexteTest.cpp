@@ -27,6 +27,14 @@ Placement::A_Poser A_Poser(const std::string& t, std::vector<Point> places) {
   return a;
 }
 
+// Whether the segments cross at a point inside both.
+bool Croisent(Point a, Point b, Point c, Point d) {
+  auto cote = [](Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const double d1 = cote(c, d, a), d2 = cote(c, d, b), d3 = cote(a, b, c), d4 = cote(a, b, d);
+  return ((d1 > 1e-6 && d2 < -1e-6) || (d1 < -1e-6 && d2 > 1e-6)) &&
+         ((d3 > 1e-6 && d4 < -1e-6) || (d3 < -1e-6 && d4 > 1e-6));
+}
+
 struct PlacementTexte : ::testing::Test, FeuilleTest {
   std::vector<const Objet_String*> Textes() const {
     std::vector<const Objet_String*> v;
@@ -363,6 +371,27 @@ TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
   for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
 }
 
+// A leader across a dimension line or another leader ties its text to the wrong thing; across a
+// bar, drawn with a heavier pen, it still reads as a leader. However many it crosses, it is no
+// worse than a line through a text.
+TEST_F(PlacementTexte, ALeaderAcrossFineLinesCountsAgainstItsPlace) {
+  f->Add_Line(100, 200, 300, 200, 0.25, 7, false, false);  // a dimension line
+  f->Add_Line(100, 220, 300, 220, 1.25, 7, false, false);  // a bar
+  for (int k = 0; k < 5; ++k) f->Add_Line(100, 240 + 2 * k, 300, 240 + 2 * k, 0.25, 7, false, false);
+  const Placement::Occupation o(*f);
+  const struct {
+    const char* name;
+    Point a, b;
+    int gene;
+  } cases[] = {
+      {"across the dimension line", {150, 190}, {150, 210}, 1},
+      {"across the bar", {150, 210}, {150, 230}, 0},
+      {"ending on the dimension line", {150, 190}, {150, 200}, 0},
+      {"across five fine lines", {150, 235}, {150, 255}, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
+}
+
 // A text whose baseline lies on a line reads as underlined: the line counts against it though it
 // crosses none of its ink. Its companion text moves with it, and takes its other place where
 // the stacked pair has no room.
@@ -373,7 +402,7 @@ TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
   EXPECT_EQ(o.Gene(sur_le_trait), 0);  // the ink stops at the baseline
   EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 1);
   // Through the ink is worse than beside it.
-  EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 104, {12}), Placement::Marge, Placement::Ecart_Trait), 2);
+  EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 104, {12}), Placement::Marge, Placement::Ecart_Trait), 4);
 
   Placement::Differes d;
   Placement::A_Poser a = A_Poser("2", {{100, 100}, {100, 87}, {100, 87}});
@@ -547,8 +576,10 @@ TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
       for (const Trait& t : traits) attendu += q.Coupe(t.a, t.b) ? 1 : 0;
       ASSERT_EQ(o.Gene(q), attendu) << i << " " << k;
       const Point a{qx, qy}, c{qx + hasard(300) - 150, qy + hasard(300) - 150};
-      int attendu_trait = 0;
-      // A leader keeps a point from every text.
+      // A leader crosses no fine line (those added here are), and keeps a point from every text.
+      int croises = 0;
+      for (const Trait& t : traits) croises += Croisent(a, c, t.a, t.b) ? 1 : 0;
+      int attendu_trait = std::min(croises, 3);
       for (const Boite& t : textes)
         attendu_trait += Boite{t.x1 - 1, t.y1 - 1, t.x2 + 1, t.y2 + 1}.Coupe(a, c) ? 10 : 0;
       ASSERT_EQ(o.Gene_Trait(a, c), attendu_trait) << i << " " << k;
