@@ -31,19 +31,6 @@ constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 constexpr double Hd_Min_Attentes = 60;
 constexpr double Attentes_Min = 90;
 
-// The words of some lines, in order: the same as the text's when the lines were broken between
-// its words only.
-std::vector<std::string> Mots(const std::vector<std::string>& lignes) {
-  std::vector<std::string> m;
-  for (const std::string& l : lignes)
-    for (std::size_t i = 0; i < l.size();) {
-      const std::size_t j = std::min(l.find(' ', i), l.size());
-      if (j > i) m.push_back(l.substr(i, j - i));
-      i = j + 1;
-    }
-  return m;
-}
-
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
 // beams' dimension lines (Poutre_Elevation_Trans.cpp), the starter bars and the mark over their
@@ -367,8 +354,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       if (!(l > place && place > 0)) return false;
       for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
         const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
-        if (!dans_les_mots || s.taille > 8)
-          if (Mots(c.lignes) != Mots({texte})) continue;
+        // A break at a space or a separator is between words; one inside a word waits for
+        // the smallest size, and for leave to break there.
+        if ((!dans_les_mots || s.taille > 8) && c.dans_un_mot) continue;
         if (c.lignes.empty()) continue;
         const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
         if (montee > 0 && !remonte) continue;
