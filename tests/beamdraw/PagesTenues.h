@@ -312,6 +312,17 @@ inline void Sain(WDessin& w, const std::string& nom) {
   EXPECT_EQ(Controle::Verifie(w, Controle::Repere{}, "tout", "tout"), "") << nom;
 }
 
+// The open project drawn on an empty beam sheet: no beam taken off, at least `dessinees` drawn,
+// every object on the page. Named `nom` in failures.
+inline Tenue Tout_Sur_La_Page(const std::string& nom, int dessinees = 1) {
+  Module1::FDessinP->Init_Dessin();
+  Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+  EXPECT_GE(t.dessinees, dessinees) << nom;
+  Sain(*Module1::FDessinP, nom);
+  return t;
+}
+
 // A 5 m span whose two supports bear the one word of `n` letters, drawn: kept, on its page, and
 // both names whole, the pieces of each drawn one after the other making it up again, none cut
 // short with "…".

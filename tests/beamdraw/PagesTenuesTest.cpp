@@ -148,11 +148,7 @@ TEST_F(PagesTenues, WallsPassingTheTopFacesEdgesAreDrawnOnThePage) {
     (m.beton ? p.E_amorce_beton : p.E_amorce_parpaings) = m.e;
     (m.beton ? p.Dg_amorce_beton : p.Dg_amorce_parpaings) = m.dg;
     ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet)) << m.nom;
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << m.nom;
-    EXPECT_EQ(t.dessinees, 1) << m.nom;
-    Sain(*Module1::FDessinP, m.nom);
+    Tout_Sur_La_Page(m.nom);
   }
 }
 
@@ -160,23 +156,16 @@ TEST_F(PagesTenues, WallsPassingTheTopFacesEdgesAreDrawnOnThePage) {
 // the ten lines dimensioning their places over the elevation leave it room under the section,
 // and the beam is drawn on its page.
 TEST_F(PagesTenues, TenSecondaryBeamsAtTheDomainsEdgeAreDrawnOnThePage) {
-  for (const bool bateaux : {false}) {
-    projets_types::Nouveau_Projet();
-    TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
-    p.FlCoupe = true;
-    p.Fl_BarresBateaux = bateaux;
-    for (int r = 1; r <= 10; ++r) {
-      p.Ch[r][1] = 0.005;
-      p.Ch[r][3] = 0.5 * r;
-      p.Ch[r][4] = p.Ch[r][5] = 10;
-    }
-    ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet));
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << bateaux;
-    EXPECT_EQ(t.dessinees, 1) << bateaux;
-    Sain(*Module1::FDessinP, bateaux ? "boat bars" : "stirrups");
+  projets_types::Nouveau_Projet();
+  TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
+  p.FlCoupe = true;
+  for (int r = 1; r <= 10; ++r) {
+    p.Ch[r][1] = 0.005;
+    p.Ch[r][3] = 0.5 * r;
+    p.Ch[r][4] = p.Ch[r][5] = 10;
   }
+  ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet));
+  Tout_Sur_La_Page("ten secondary beams");
 }
 
 // A site name, job number or title longer than the header's room gives way to the views: the
@@ -266,11 +255,7 @@ TEST_F(PagesTenues, AWideSupportKeepsWhatStandsPastTheEndsOnThePage) {
   for (const Cas& c : cas) {
     c.projet();
     for (auto& p : Module1::Poutre) p->FlCoupe = true;
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
-    EXPECT_GE(t.dessinees, 1) << c.name;
-    Sain(*Module1::FDessinP, c.name);
+    Tout_Sur_La_Page(c.name);
   }
 }
 
