@@ -236,8 +236,8 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
 }
 
 // What ties a text to the wrong thing, one line each: a line through a mark's frame (at most
-// 21 x 14 points, round its text: as much the mark as its text), a leader across another or
-// across a dimension line.
+// 21 x 14 points, round its text: as much the mark as its text), two numbers on one baseline
+// nearer than a space, a leader across another or across a dimension line.
 inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
   std::vector<std::string> r;
   const std::int64_t calques = Nombre_Calques(w);
@@ -252,6 +252,18 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
           for (const Segment& s : l.traits)
             if (k.Coupe(s.a, s.b) && !a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *t, " sur le cadre de "));
     }
+    // Two numbers on one baseline nearer than a space read as one value ("6 15").
+    for (const Objet_String* t : l.textes)
+      for (const Objet_String* u : l.textes) {
+        const std::string_view x = t->Texte.vue(), y = u->Texte.vue();
+        if (t == u || x.empty() || y.empty() || !std::isdigit(static_cast<unsigned char>(x[0])) ||
+            !std::isdigit(static_cast<unsigned char>(y[0])))
+          continue;
+        const Placement::Boite a = Encre(*t), b = Encre(*u);
+        const double taille = std::max(t->Ep_Trait, u->Ep_Trait), espace = 0.28 * taille;
+        if (std::fabs(t->LPoints[1].y - u->LPoints[1].y) < 0.3 * taille && a.x2 <= b.x1 && b.x1 - a.x2 < espace)
+          r.push_back(ici + Nom(*t) + " lu avec " + Nom(*u));
+      }
     const std::vector<Segment> renvois = Renvois(l);
     const std::vector<Chaine> chaines = Chaines(w, c);
     auto nom = [](const Segment& s) {

@@ -136,6 +136,15 @@ TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) 
     s.f->Add_String("10", 104, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     EXPECT_EQ(lisibilite::Defauts(*s.f).size(), defauts) << y;
   }
+  // Two values on one baseline nearer than a space read as one ("6 15"); a tick's width apart,
+  // as two.
+  for (const auto& [x, defauts] : {std::pair{108.0, 1u}, std::pair{122.0, 0u}}) {
+    Pages s;
+    s.f->Add_String("6", 100, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    s.f->Add_String("15", x, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    EXPECT_EQ(lisibilite::Defauts(*s.f).size(), 0u) << x;
+    EXPECT_EQ(lisibilite::Defauts_Renvois(*s.f).size(), defauts) << x;
+  }
 }
 
 namespace {
