@@ -63,7 +63,7 @@ std::string SubDessin::Texte_Centimetres(double v) {
 
 void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
   if (final) {
-    SubDessin::X = 530;
+    SubDessin::X = SubDessin::X_Coupe;
   } else {
     // The preview draws the beam as entered, at 1:20 whatever its size.
     SubDessin::X = 0;
@@ -72,6 +72,7 @@ void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
     SubDessin::Ecc = 5;
   }
   InitVariablesCoupe(t, w);
+  if (final) SubDessin::Y += SubDessin::Y_Coupe;
   CotationCoupe(t, w);
   CoupeCoffrage(t, w);
   if (final) CoupeFerraillage(t, w);
@@ -113,8 +114,8 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
   const double bord = 4;
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
-    if (hauteur * e > 230 - lignes) return false;
-    const double x0 = 530 + 100;
+    if (hauteur * e > SubDessin::Hauteur_Coupe - lignes) return false;
+    const double x0 = SubDessin::X_Coupe + 100;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
     if (Amorces_Gauche(t) * e > (t.Don[5] != 0 ? 20 : 55)) return false;
@@ -146,10 +147,10 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // the bottom face; the web with its batters and facing bricks, and the width's dimension 40
   // points under it; on the right the right slab's level dimensions.
   const double e = ecc * WDModule1::rex;
-  const double y = Haut_Section(t, e);
+  const double y = SubDessin::Y_Coupe + Haut_Section(t, e);
   // The bottom face, or a slab's underside deeper still, with its level values.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
-  const double x = 530;
+  const double x = SubDessin::X_Coupe;
   const double g = x + 100 - std::max(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces_Gauche(t)) * e - 10;
   const double d = x + 100 + std::max(SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces_Droite(t)) * e + 10;
   const struct {

@@ -16,7 +16,8 @@ double Face_Haute(double attentes, double e);
 double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);
 
 // The beam sheet's section scale, cm per metre: 5, then 0.1 less (down to 0.1) while the
-// section does not fit its room at X = 530 on a sheet `largeur` points wide: over 230 points
+// section does not fit its room at SubDessin::X_Coupe on a sheet `largeur` points wide: over
+// SubDessin::Hauteur_Coupe points
 // high from what stands highest above its top face (starter bars, a slab set above it) to what
 // hangs lowest (its bottom face with the facing bricks, a slab deeper than the beam), or
 // reaching past the sheet's right edge with its width, batter, facing bricks and the right

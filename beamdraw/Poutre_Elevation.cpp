@@ -184,7 +184,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // schedule, and of the section above what stands under the section.
     auto haut = [&](double h) {
       const double v = ht > 0 ? h / ht : 0;
-      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, 530));
+      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, SubDessin::X_Coupe));
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
     // would push the elevation further down than the schedule and the section alone do, and

@@ -98,6 +98,13 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   // anchored past its support or a starter group past the span's end beyond it: when the
   // elevation centred on the sheet leaves them no room, the scale takes them in.
   const double largeur = double(w.Largeur_Dessin);
+  // A landscape sheet holds the section right of the schedule; one too narrow for that (a
+  // portrait page) holds it under the schedule, at the sheet's left, drawn no higher than
+  // leaves the elevation its room under it.
+  const bool sous = largeur < 700;
+  SubDessin::X_Coupe = sous ? 10 : 530;
+  SubDessin::Y_Coupe = 0;
+  SubDessin::Hauteur_Coupe = sous ? 150 : 230;
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
   // The section's scale counts what stands above it, which would otherwise run down the sheet
   // into the elevation, and what it needs right of its web to stay on the sheet.
@@ -122,6 +129,7 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
 
   SubDessin::Bas_Entete = SubDessin::yo + 15;
   Rend_Rangs(t, w, e, avant, apres);
+  if (sous) SubDessin::Y_Coupe = SubDessin::Bas_Entete;
 }
 
 namespace {

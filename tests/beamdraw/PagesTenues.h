@@ -369,6 +369,23 @@ inline void Dans_La_Page(const WDessin& w, const std::string& nom) {
   }
 }
 
+// The samples drawn on a portrait beam sheet, the section under the schedule: every beam drawn,
+// every object on its page. Each sheet is handed to `vu` with its sample's name.
+inline void Essai_Portrait(const std::function<void(WDessin&, const std::string&)>& vu = {}) {
+  for (const char* exemple : {"poutre-simple", "poutre-continue-3-travees", "poutre-prefa"}) {
+    const Fichier::Resultat r =
+        Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + exemple + ".CRVN");
+    ASSERT_TRUE(r.ok) << r.message;
+    Module1::FDessinP->MyPSetup->setLandscape(false);
+    Module1::FDessinP->Init_Dessin();
+    Tout_Sur_La_Page(exemple, Module1::NBPoutre);
+    Dans_La_Page(*Module1::FDessinP, exemple);
+    if (vu) vu(*Module1::FDessinP, exemple);
+    Module1::FDessinP->MyPSetup->setLandscape(true);
+    Module1::FDessinP->Init_Dessin();
+  }
+}
+
 // The three-span sample under a site name of one word of 1000 and 10,000 letters, and under a
 // site, job number and title of 10,000 each: every span drawn whole, nothing past the page. Each
 // sheet is handed to `vu` with its name.

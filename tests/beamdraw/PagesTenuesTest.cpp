@@ -172,6 +172,9 @@ TEST_F(PagesTenues, TenSecondaryBeamsAtTheDomainsEdgeAreDrawnOnThePage) {
 // header ends it with "…" sooner rather than push the elevation off the page.
 TEST_F(PagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) { Essai_Textes_Longs(); }
 
+// A portrait page holds the section under the schedule, where a landscape one holds it beside.
+TEST_F(PagesTenues, APortraitBeamSheetDrawsEveryBeam) { Essai_Portrait(); }
+
 TEST_F(PagesTenues, TheCheckNamesTheViewThatLeftTheSheetWhenTheDataAreSound) {
   struct Cas {
     const char* name;

@@ -35,6 +35,10 @@ struct RenduPagesTenues : sorties::Sorties {
 
 // A span beside one that failed its design: with its bars running into the failed span, and
 // with its own bars over a support where the cantilever's bar choice found no diameter.
+TEST_F(RenduPagesTenues, APortraitBeamSheetDrawsEveryBeam) {
+  Essai_Portrait([](WDessin& w, const std::string& nom) { rendu::Peint(w, "portrait-" + nom); });
+}
+
 TEST_F(RenduPagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) {
   struct Cas {
     const char* name;
