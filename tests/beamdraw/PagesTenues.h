@@ -338,12 +338,13 @@ inline void Essai_Noms_Longs(std::size_t n) {
   EXPECT_EQ(Ecrits_En_Morceaux(*Module1::FDessinP, nom), 2) << n;
 }
 
-// Generated project `i`, named `nom` in failures: its beam sheets and its curves (on a landscape
-// page and a portrait one in turn) drawn, none taken off and every object on its page; every
+// Generated project `i`, named `nom` in failures: its beam sheets (on a portrait page one time in
+// three) and its curves (on a landscape page and a portrait one in turn) drawn, none taken off and every object on its page; every
 // text of the curves clear of the lines and the other texts. The beam sheets' texts are held to
 // the same on the sheets of ordinary beams only: over the whole domain some still stand on
 // lines or on each other.
 inline Tenue Essai_Genere(int i, const std::string& nom) {
+  Module1::FDessinP->MyPSetup->setLandscape(i % 3 != 0);
   Module1::FDessinP->Init_Dessin();
   Module1::FDessinCourbe->MyPSetup->setLandscape(i % 2 == 0);
   Module1::FDessinCourbe->Init_Dessin();
