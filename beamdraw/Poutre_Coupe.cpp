@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
@@ -32,19 +33,19 @@ double Dalles_Dessous(const TPoutre& t) {
     if (t.Don[c] != 0) d = std::max(d, t.Don[c + 4] + std::abs(t.Don[c]));
   return d;
 }
-// How far the wall starters pass the web's left face to the left, and reach right of it, m:
-// a wall may overhang either edge of the top face.
-double Amorces_Gauche(const TPoutre& t) {
-  double g = 0;
+// How far the wall starters reach left of the web's left face and right of it, m: a wall may
+// overhang either edge of the top face.
+struct Etendue_Amorces {
+  double gauche = 0, droite = 0;
+};
+Etendue_Amorces Amorces(const TPoutre& t) {
+  Etendue_Amorces r;
   for (const auto& [e, dg] : {std::pair{t.E_amorce_beton, t.Dg_amorce_beton}, std::pair{t.E_amorce_parpaings, t.Dg_amorce_parpaings}})
-    if (e > 0) g = std::max(g, t.Fruit_g - dg / 1000.0);
-  return g;
-}
-double Amorces_Droite(const TPoutre& t) {
-  double d = 0;
-  for (const auto& [e, dg] : {std::pair{t.E_amorce_beton, t.Dg_amorce_beton}, std::pair{t.E_amorce_parpaings, t.Dg_amorce_parpaings}})
-    if (e > 0) d = std::max(d, (dg + e) / 1000.0 - t.Fruit_g);
-  return d;
+    if (e > 0) {
+      r.gauche = std::max(r.gauche, t.Fruit_g - dg / 1000.0);
+      r.droite = std::max(r.droite, (dg + e) / 1000.0 - t.Fruit_g);
+    }
+  return r;
 }
 // The section's top face at `e` points a metre: under what stands above it, starter bars or a
 // slab set higher, whose level values are written half-way up.
@@ -104,13 +105,12 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
                          std::max(ht + planelle(1), Dalles_Dessous(t));
   // Widths right of the web's left face, m and points: the web, its batter and facing bricks
   // with the batter's value; the right slab's stub and its level values.
-  const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), Amorces_Droite(t));
+  const Etendue_Amorces amorces = Amorces(t);
+  const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), amorces.droite);
   // Each secondary beam's place is dimensioned over the elevation on a line of its own, 15
   // points above the last: past the usual room over the beam, the elevation comes down the
   // sheet under the section by that much, which the section leaves it off its own height.
-  double lignes = 0;
-  for (int i = 1; i <= 10; ++i)
-    if (t.Ch[i][4] > 0) lignes = std::max(lignes, 15.0 + 15 * i + 16 - 72);
+  const double lignes = std::max(0.0, Cotes_Poutres_Secondaires(t) - Dessus_Elevation_Min);
   const double bord = 4;
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
@@ -118,8 +118,7 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
     const double x0 = SubDessin::X_Coupe + 100;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
-    if (Amorces_Gauche(t) * e > (t.Don[5] != 0 ? 20 : 55)) return false;
-    if (hauteur * e > 230) return false;
+    if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
     double droite = x0 + droite_m * e + 3 + 40;
     if (t.Don[6] != 0) droite = std::max(droite, x0 - 100 + 135 + b0 * e + 40);
     return droite <= largeur - bord;
@@ -151,8 +150,8 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // The bottom face, or a slab's underside deeper still, with its level values.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const double x = SubDessin::X_Coupe;
-  const double g = x + 100 - std::max(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces_Gauche(t)) * e - 10;
-  const double d = x + 100 + std::max(SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces_Droite(t)) * e + 10;
+  const double g = x + 100 - std::max(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces(t).gauche) * e - 10;
+  const double d = x + 100 + std::max(SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces(t).droite) * e + 10;
   const struct {
     double x1, x2, bas;
   } parties[] = {{x + 5, g, yb + pb + 5}, {g, d, yb + pb + 42}, {d, d + 60, yb + 5}};

@@ -36,10 +36,7 @@ constexpr double Attentes_Min = 90;
 // beams' dimension lines (Poutre_Elevation_Trans.cpp), the starter bars and the mark over their
 // spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks' loops. Xd must be set.
 double Dessus(const TPoutre& t, double V, double E, double x) {
-  double d = 72;
-  // Each secondary beam's place is dimensioned on a line of its own, 15 points above the last.
-  for (int i = 1; i <= 10; ++i)
-    if (t.Ch[i][4] > 0) d = std::max(d, 15.0 + 15 * i + 16);
+  double d = std::max(Dessus_Elevation_Min, Cotes_Poutres_Secondaires(t));
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
     const double fin = SubDessin::Xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
@@ -55,6 +52,13 @@ double Dessus(const TPoutre& t, double V, double E, double x) {
   return d;
 }
 }  // namespace
+
+double Cotes_Poutres_Secondaires(const TPoutre& t) {
+  double d = 0;
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0) d = 15.0 + 15 * i + 16;
+  return d;
+}
 
 Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
   using SubCalcul::Apg, SubCalcul::Apd, SubCalcul::Porte;

@@ -23,6 +23,12 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
 // drawn at the least height it is given to make room, its tall starter bars broken, what rises
 // over its top face, itself, and its dimension lines under it.
 double Place_Elevation(const TPoutre& t, double E);
+// The least room the elevation keeps over its top face, points, for the top bars' dimension
+// lines and marks.
+inline constexpr double Dessus_Elevation_Min = 72;
+// How far over the top face the lines dimensioning the secondary beams' places reach, points,
+// each on a line of its own 15 points above the last; 0 without secondary beams.
+double Cotes_Poutres_Secondaires(const TPoutre& t);
 
 // The outline, the support strokes and names, and for a precast span its hatched part.
 void DesPoutreElevation(TPoutre& t, WDessin& w);

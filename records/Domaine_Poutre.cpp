@@ -382,6 +382,10 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
 
 }  // namespace
 
+std::string Texte_Decalage_Dalle(double epaisseur, double hauteur) {
+  return Entre(0, Decalage_Dalle_Maxi(epaisseur, hauteur), 3, "m") + ", la hauteur h moins l'épaisseur de la dalle";
+}
+
 std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p) {
   Controle k;
   Attentes_Et_Amorces(k, p);
@@ -451,9 +455,9 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
        {std::tuple{p.Don[5], p.Don[9], "gauche"}, std::tuple{p.Don[6], p.Don[10], "droite"}}) {
     k.Relatif(Champ::Dalle, dalle, ou, Dalle_Admise(dalle, p.Don[2]), [&] { return Texte_Dalle(p.Don[2]); },
               "une dalle a au moins 1 cm d'épaisseur, et se tient dans la hauteur h de la poutre qui la porte");
-    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, dalle, p.Don[2]), [&] {
-      return Entre(0, Decalage_Dalle_Maxi(dalle, p.Don[2]), 3, "m") + ", la hauteur h moins l'épaisseur de la dalle";
-    }, "une dalle qui porte sur la poutre se tient dans sa hauteur h");
+    k.Relatif(Champ::Retombee_Dalle, decalage, ou, Decalage_Dalle_Admis(decalage, dalle, p.Don[2]),
+              [&] { return Texte_Decalage_Dalle(dalle, p.Don[2]); },
+              "une dalle qui porte sur la poutre se tient dans sa hauteur h");
   }
   k.Valeur(Champ::Predalle, p.Don[11], "gauche");
   k.Valeur(Champ::Predalle, p.Don[12], "droite");

@@ -159,6 +159,9 @@ inline bool Dalle_Admise(double epaisseur, double hauteur) {
 // The bound of a slab's depth in words, for a beam `hauteur` high: "0 (aucune), ou entre 0,01 et
 // 0,5 m en valeur absolue, la hauteur h".
 std::string Texte_Dalle(double hauteur);
+// The bound of a slab's offset in words: "entre 0 et 0,4 m, la hauteur h moins l'épaisseur de la
+// dalle", or "0 m, ..." for a slab as deep as the beam.
+std::string Texte_Decalage_Dalle(double epaisseur, double hauteur);
 inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
 inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
   // Without a slab the offset is neither drawn nor calculated, and not judged (a file may keep

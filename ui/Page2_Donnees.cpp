@@ -149,12 +149,8 @@ bool Page2::Lit_Donnees(bool quitte) {
     }
     if ((quitte || (Tape(decalage.champ) && h > 0)) &&
         !Domaine::Decalage_Dalle_Admis(decalage.valeur, dalle.valeur, h)) {
-      // A slab as deep as the beam leaves one place, its top face on the beam's.
-      const double maxi = Domaine::Decalage_Dalle_Maxi(dalle.valeur, h);
       Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle ") +
-                                       (maxi < 0.0005 ? QStringLiteral("0")
-                                                      : QStringLiteral("entre 0 et ") + Decimales(maxi, 3)) +
-                                       QStringLiteral(" m, la hauteur h moins l'épaisseur de la dalle"));
+                                       QString::fromStdString(Domaine::Texte_Decalage_Dalle(dalle.valeur, h)));
       return false;
     }
     // A precast plank within its slab: judged once the slab is typed, or when the beam is left.

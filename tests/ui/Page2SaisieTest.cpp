@@ -312,7 +312,7 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
       {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
        &TPoutre::Fruit_d},
       {"left slab below the beam", nullptr, 9, "0.6",
-       "Décalage de dalle entre 0 et 0.400 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
+       "Décalage de dalle entre 0 et 0.4 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
       {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle 0 (aucune), ou entre 0.01 et 0.5 m en valeur absolue, la hauteur h (une dalle a au moins 1 cm d'épaisseur)",
        "-0.5", nullptr},
       {"right slab above the beam", nullptr, 10, "-1", "Décalage de dalle entre 0 et 10 m", "0.1", nullptr},
