@@ -153,24 +153,23 @@ Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, dou
   const double lignes = std::max(0.0, Cotes_Poutres_Secondaires(t) - Dessus_Elevation_Min);
   const double bord = 4;
   const double X = SubDessin::X_Coupe;
-  Place_Coupe p;
+  // The dimension values on the left may take the origin right, as far as they need.
+  auto origine = [&](const Cotes_Coupe& c) { return std::max(X, X + gauche - c.x1); };
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
     if (hauteur * e > SubDessin::Hauteur_Coupe - lignes) return false;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
     if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
-    // The dimension values on the left may take the origin right, as far as they need.
     const Cotes_Coupe c = Dispose_Cotes_Coupe(t, X, 0, e);
-    p.x = std::max(X, X + gauche - c.x1);
-    const double x0 = p.x + 100, decale = p.x - X;
+    const double x0 = origine(c) + 100, decale = origine(c) - X;
     double droite = x0 + std::max(droite_m * e, b0 * e + Flancs(t, e).droite) + 3 + 40;
     if (t.Don[6] != 0) droite = std::max({droite, x0 + 35 + b0 * e + 40, (c.a_droite ? c.x2 : c.xd) + decale});
     return droite <= largeur - bord;
   };
-  double ecc = 5;
-  while (ecc > 0.15 && !tient(ecc)) ecc -= 0.1;
-  p.ecc = ecc;
+  Place_Coupe p;
+  while (p.ecc > 0.15 && !tient(p.ecc)) p.ecc -= 0.1;
+  p.x = origine(Dispose_Cotes_Coupe(t, X, 0, p.ecc * rex));
   return p;
 }
 
