@@ -203,20 +203,33 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
             essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
       }
+      // Under the lowest line, the nearest row first, in lines across its whole room or across
+      // what the corners' texts leave of it.
+      struct Forme {
+        Lignes l;
+        double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+      };
+      std::vector<Forme> formes;
       for (const auto& [x1, x2] : {std::pair{p.x1, p.x2}, std::pair{p.c1, p.c2}}) {
         const auto l = En_Lignes(texte, x2 - x1, taille, a);
         if (!l) continue;
         if (taille == Taille_Min) sous.push_back(*l);
         // The lines' anchor: their left end for the left name, their right end for the right one.
         const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-        if (!(M >= m)) continue;
-        const double x0 = std::clamp(gauche ? Xd : xR, m, M);
-        for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5 + l->dessus;
-             y + l->hauteur - l->dessus <= H - Bord && !choisi; y += 2)
+        if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
+      }
+      for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
+        bool sur_la_page = false;
+        for (const Forme& f : formes) {
+          const double yl = y + f.l.dessus;
+          if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
+          sur_la_page = true;
           for (int d = 0; d <= 40 && !choisi; ++d) {
-            const double x = x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
-            if (x >= m && x <= M) essaie(l, x, y);
+            const double x = f.x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
+            if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
           }
+        }
+        if (!sur_la_page) break;
       }
     }
     if (!choisi) {
