@@ -225,9 +225,9 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double avant = Hd;
     retrecit(Hd_Min_Feuille, H - 10);
     const double sans_noms = Hd;
-    // The names have no other place: under a long schedule, lower still rather than set them
-    // over the dimension lines or off the page; but not so low that the lowest dimension line
-    // runs through the corners' texts, which had room over it.
+    // The long names have no other place: under a long schedule the beam is drawn less high
+    // still rather than set them over the dimension lines or off the page; but not so much that
+    // the lowest dimension line rises into the corners' texts, which had room over it.
     Hd = avant;
     retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
     auto haut_de = [&](double h) {
@@ -367,10 +367,11 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
-  // Each within its support when it fits there, else beside it, outside the beam first. A name
-  // too long for the room outside the beam is broken in lines there rather than set over the
-  // span's marks; one wider than the page, or a word wider than the room, is broken inside its
-  // words rather than cut short or set off the sheet.
+  // Each within its support when it fits there, else beside it, outside the beam first. On the
+  // beam sheet a name too long for the room outside the beam is set apart (Pose_Noms). In the
+  // preview it is broken in lines there rather than set over the span's marks; one wider than
+  // the page, or a word wider than the room, is broken inside its words rather than cut short
+  // or set off the sheet.
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   auto nom = [&](const std::string& texte, bool gauche) {
     if (Differe && Nom_A_Part(texte, gauche, W, Xd, xR)) return;
