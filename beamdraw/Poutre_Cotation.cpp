@@ -59,7 +59,15 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + 117 - encre.y2});
     a.leve = a.candidats.size();
     a.attache = {xm, yB + 119};
-    for (double d : {0., 30., -30., 60., -60.}) a.candidats.push_back({xm + d, yB + 105});
+    // As near its middle as the supports' values allow: moved further than it needs, it takes
+    // the place beyond the chain's end where a support's value goes when the span's is over it.
+    const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
+    for (double d : decalages) a.candidats.push_back({xm + d, yB + 105});
+    // Where the stirrup spacings written under their line leave it no room over the line,
+    // under it, clear of the ticks, its leader rising to the line.
+    a.dessous = a.candidats.size();
+    a.attache_dessous = {xm, yB + 121};
+    for (double d : decalages) a.candidats.push_back({xm + d, yB + 127 - encre.y1});
     Pose(w, std::move(a));
   }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);

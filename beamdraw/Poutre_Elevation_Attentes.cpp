@@ -62,6 +62,10 @@ void Espacement(WDessin& w, const std::string& texte, double x, double yc, doubl
   }
   for (double d : {12., 24., 36.})
     for (double dy : {4., -6., 14.}) a.candidats.push_back({x0 - 6 - l - d, yc + dy});
+  // Short bars drawn among the loops of others and the top bars leave none of these clear:
+  // higher up, over the bars' tops, and further aside.
+  for (double dy : {-22., -30., -38., -46., -54.})
+    for (double d : {0., -12., 12., -24., 24., -36., 36., -48., 48.}) a.candidats.push_back({x + d, yc - 3 + dy});
   SubDessin::Pose(w, std::move(a));
 }
 }  // namespace

@@ -191,11 +191,18 @@ std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w) {
 void Dessine_Coins(const TPoutre& t, WDessin& w) {
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   // Each block at its corner, or lower down to the page's foot where the views run over its
-  // place (a deep beam under a long schedule), or else further in from the corner.
+  // place (a deep beam under a long schedule), or else further in from the corner; where a
+  // long and deep elevation's chains fill the whole foot, higher up, at the first level and the
+  // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
+  // not as a label of the view it stands beside.
   for (const Coin& c : Coins(t, w)) {
     const Placement::Occupation o(w);
-    auto libre = [&](double dx, double dy) {
-      return o.Gene(Boite_Coin(c, dx, dy), Placement::Marge, Placement::Ecart_Trait) == 0;
+    // The margin is kept within the printable area, which the block itself stays in.
+    auto libre = [&](double dx, double dy, double marge = 0) {
+      const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();
+      if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) return false;
+      return !(marge > 0) || o.Gene({std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
+                                     std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)}) == 0;
     };
     double dx = 0, dy = 0;
     bool trouve = libre(0, 0);
@@ -205,6 +212,11 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       const double v = c.alignement == 2 ? -d : d;
       if (libre(v, 0)) dx = v, trouve = true;
     }
+    for (double h = 2; !trouve && h <= H / 2; h += 2)
+      for (double d = 0; !trouve && d <= W / 2; d += 8) {
+        const double v = c.alignement == 2 ? -d : d;
+        if (libre(v, -h, 12)) dx = v, dy = -h, trouve = true;
+      }
     for (const Ligne_Coin& l : c.lignes)
       Texte(w, l.texte, c.x + dx, c.y + dy + l.dy, int(l.taille), int(c.alignement));
   }

@@ -171,8 +171,10 @@ void Nomenclature_Barres_bateau(TPoutre& t, WDessin& w) {
     const double L = t.Ch[k][4], H = t.Ch[k][5];
     Lod = Longueur_Bateau(L, H, d, SubCalcul::Cla);
     Ligne(t, w, n, d, HA, [&] {
-      // The leg's length a little right of the leg's top end, where it would touch the leg.
-      SubDessin::Nomenclature_Cote1(w, rtoa((L + 0.05) * 100, 0), rtoa(H * 1.4142 * 100, 0), 170, 15, 204, 18);
+      // The length inside the boat, clear of its slanted legs; the leg's length a little right
+      // of the leg's top end, where it would touch the leg.
+      SubDessin::Nomenclature_Cote(w, rtoa((L + 0.05) * 100, 0), 170, 15, 168.5, 189.5);
+      SubDessin::Nomenclature_Cote(w, rtoa(H * 1.4142 * 100, 0), 204, 18, 198, 231);
       // The boat's own outline: heavier than the sketches of the other families.
       Trait(w, 145, 4, 155, 4);
       Trait(w, 155, 4, 169, 18);
@@ -190,11 +192,10 @@ void Nomenclature_A_Attentes(TPoutre& t, WDessin& w) {
     // In reals: the two counts come from the project, and their int product could overflow.
     const double n = (g.Nb_ex + 1.0) * (g.Nb_ey + 1.0);
     Ligne(t, w, n, g.Diam, HA, [&] {
-      using SubDessin::xo;
-      using SubDessin::yo;
-      Texte(w, rtoa(g.Lb * 100, 0), xo + 155, yo + 11, 10);
-      Texte(w, rtoa(g.Lh * 100, 0), xo + 179, yo + 11, 10);
-      Texte(w, "10", xo + 210, yo + 15, 10);
+      // Either side of the top face's line, the upper part clear of the hook.
+      SubDessin::Nomenclature_Cote(w, rtoa(g.Lb * 100, 0), 155, 11, 0, 173);
+      SubDessin::Nomenclature_Cote(w, rtoa(g.Lh * 100, 0), 179, 11, 175, 197);
+      SubDessin::Nomenclature_Cote(w, "10", 210, 15, 207, 231);
       Trait(w, 150, 13, 205, 13);
       Trait(w, 205, 13, 198, 6);
       Trait(w, 174, 8, 174, 18);  // the top face, dashed

@@ -114,9 +114,9 @@ bool Lu_Comme_Cote(double x1, double x2, double y) {
   });
 }
 
-// Drops the places of a where it would read as a dimension's value; all are kept when none is
-// left.
-void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+// Keeps the places of a where `garde` holds; all are kept when none is left.
+template <class F>
+void Garde_Places(Placement::A_Poser& a, F&& garde) {
   Placement::A_Poser r = a;
   r.candidats.clear();
   auto suit = [&](std::size_t& rang, std::size_t k) {
@@ -124,8 +124,7 @@ void Ote_Places_De_Cotes(Placement::A_Poser& a) {
   };
   for (std::size_t k = 0; k < a.candidats.size(); ++k) {
     suit(r.leve, k), suit(r.dessous, k), suit(r.autrement, k);
-    const Placement::Boite b = Placement::Boite_Texte(a.texte, a.candidats[k].x, a.candidats[k].y, a.style);
-    if (!Lu_Comme_Cote(b.x1, b.x2, a.candidats[k].y)) r.candidats.push_back(a.candidats[k]);
+    if (garde(a.candidats[k])) r.candidats.push_back(a.candidats[k]);
   }
   auto passe = [&](std::size_t& rang) {
     if (rang != SIZE_MAX && rang > r.candidats.size()) rang = r.candidats.size();
@@ -134,12 +133,44 @@ void Ote_Places_De_Cotes(Placement::A_Poser& a) {
   if (!r.candidats.empty()) a = std::move(r);
 }
 
+// Drops the places of a where it would read as a dimension's value.
+void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+  Garde_Places(a, [&](Point p) {
+    const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
+    return !Lu_Comme_Cote(b.x1, b.x2, p.y);
+  });
+}
+
+// The view's marks that slide along their row, by their place among its texts: each has its
+// leader drawn from its bar to its row, ending at its `attache`.
+std::vector<std::size_t> Marques;
+
+// Drops the places where a mark's frame would stand on the end of another mark's leader: that
+// leader would read as its own, and the other mark, its leader's end hidden, finds no place a
+// leader of its own could reach it from.
+void Ote_Places_Sur_Renvois() {
+  std::vector<Point> bouts;
+  for (const std::size_t i : Marques) bouts.push_back(Textes_Vue.at(i).attache);
+  for (std::size_t k = 0; k < Marques.size(); ++k) {
+    Placement::A_Poser& a = Textes_Vue.at(Marques[k]);
+    Garde_Places(a, [&](Point p) {
+      for (std::size_t j = 0; j < bouts.size(); ++j)
+        if (j != k && bouts[j].x > p.x - 1 && bouts[j].x < p.x + a.cadre + 1 && bouts[j].y > p.y - 7.5 &&
+            bouts[j].y < p.y + 9.5)
+          return false;
+      return true;
+    });
+  }
+  Marques.clear();
+}
+
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
   for (const std::size_t i : Hors_Cotes) Ote_Places_De_Cotes(Textes_Vue.at(i));
   Hors_Cotes.clear();
+  Ote_Places_Sur_Renvois();
   for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
   Textes_Vue.clear();
   Cotes.clear();
@@ -199,6 +230,7 @@ void Debut_Textes() {
   Attente = {};
   Cotes.clear();
   Hors_Cotes.clear();
+  Marques.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
@@ -227,6 +259,7 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
         for (double sens : {-1., 1.})
           if (!(sens > 0 && dessus) && !(sens < 0 && dessous))
             a.candidats.push_back({x + d, y + sens * h});
+    Marques.push_back(Textes_Vue.size());
   }
   Pose(w, std::move(a));
 }

@@ -157,6 +157,11 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
 // Up to two size-10 texts at offsets from the cursor; an empty text adds nothing.
 void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string& texte2, int dx1,
                         int dy1, int dx2, int dy2);
+// A size-10 text at (dx, dy) from the cursor whose ink keeps between dx_min and dx_max (and right
+// of the row's length): moved left, then set smaller, where it has more digits than its sketch
+// was drawn for, so that it never runs into the sketch's lines; an empty text adds nothing.
+void Nomenclature_Cote(WDessin& w, const std::string& texte, double dx, double dy, double dx_min,
+                       double dx_max);
 // Straight bar of length a (cm) with hooks of b (cm); "Droites" alone when neither end is hooked.
 void Nomenclature_DessinAcier(WDessin& w, double a, double b, bool crochet1, bool crochet2);
 // U standing on its base: inner width a, height b (m).

@@ -36,6 +36,29 @@ void Ligne(WDessin& w, double x1, double y1, double x2, double y2) {
 // A length in metres as whole centimetres.
 std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 
+double Largeur(const std::string& t, double taille);
+
+// Where the current row's length text ends, a space after it, and the cell it was written in:
+// a sketch's texts keep right of it.
+double Fin_Longueur = -INFINITY;
+Point Cellule_Longueur{NAN, NAN};
+
+// A text anchored at x (alignment 0 left, 2 right) whose ink must stay between x_min and x_max:
+// where it is when it fits, else moved towards the room, set smaller (down to Taille_Min) when
+// the room is narrower than the text, and centred in it when even that is too wide.
+void Texte_Dans(WDessin& w, const std::string& t, double x, double y, std::int64_t taille,
+                std::int64_t alignement, double x_min, double x_max) {
+  const double decale = alignement == 2 ? 1 : alignement == 1 ? 0.5 : 0;
+  double l = Largeur(t, double(taille));
+  if (x - decale * l >= x_min && x - decale * l + l <= x_max) {
+    Texte(w, t, x, y, taille, alignement);
+    return;
+  }
+  while (l > x_max - x_min && taille > std::int64_t(Taille_Min)) l = Largeur(t, double(--taille));
+  const double gauche = l > x_max - x_min ? (x_min + x_max - l) / 2 : std::clamp(x - decale * l, x_min, x_max - l);
+  Texte(w, t, gauche + decale * l, y, taille, alignement);
+}
+
 // ---- The title block's cells -------------------------------------------------------------------
 // The site and the job number identify the sheet and are never cut short: a text too wide for its
 // cell takes more lines, and is set smaller, down to Taille_Min, before the cell grows taller than
@@ -207,10 +230,13 @@ void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diam
                   const std::string& longueur, int type) {
   const double y = std::trunc(yo + 15);
   Texte(w, type == 1 ? "HA" : "Adx", xo + 54, y);
-  Texte(w, nombre, xo + 50, y, 12, 2);
+  // A count of more digits than the column was drawn for keeps clear of its line.
+  Texte_Dans(w, nombre, xo + 50, y, 12, 2, xo + 25, xo + 51);
   Texte(w, diametre, xo + 90, y, 12, 2);
   Texte(w, "x", xo + 94, y);
   Texte(w, longueur, xo + 103, y);
+  Fin_Longueur = xo + 103 + Largeur(longueur, 12) + 4;
+  Cellule_Longueur = {xo, yo};
 }
 
 void Nomenclature_DesRect(WDessin& w) {
@@ -268,13 +294,23 @@ void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string
   if (!texte2.empty()) Texte(w, texte2, xo + dx2, yo + dy2, 10);
 }
 
+void Nomenclature_Cote(WDessin& w, const std::string& texte, double dx, double dy, double dx_min,
+                       double dx_max) {
+  if (texte.empty()) return;
+  double x_min = xo + dx_min;
+  if (Cellule_Longueur.x == xo && Cellule_Longueur.y == yo) x_min = std::max(x_min, Fin_Longueur);
+  Texte_Dans(w, texte, xo + dx, yo + dy, 10, 0, x_min, xo + dx_max);
+}
+
 void Nomenclature_DessinAcier(WDessin& w, double a, double b, bool crochet1, bool crochet2) {
   if (!crochet1 && !crochet2) {
     Nomenclature_Cote1(w, "Droites", "", 160, 15, 0, 0);
     return;
   }
   // The length 2 points over the bar, clear of it whatever its digits ink under their baseline.
-  Nomenclature_Cote1(w, Module1::rtoa(a, 0), Module1::rtoa(b, 0), 165, 11, 210, 15);
+  // Between the hooks' tops, and past the right hook up to the cell's end.
+  Nomenclature_Cote(w, Module1::rtoa(a, 0), 165, 11, 157, 197);
+  Nomenclature_Cote(w, Module1::rtoa(b, 0), 210, 15, 207, 231);
   const double X = std::trunc(xo + 205), Y = std::trunc(yo + 13);
   Ligne(w, xo + 150, Y, X, Y);
   // A bar hooked at one end only is shown with its hook on the right, whichever end it is.
@@ -283,7 +319,8 @@ void Nomenclature_DessinAcier(WDessin& w, double a, double b, bool crochet1, boo
 }
 
 void Nomenclature_DessinUV(WDessin& w, double a, double b, bool branche_gauche, bool crochets) {
-  Nomenclature_Cote1(w, Cm(a), Cm(b), 165, 15, 200, 15);
+  Nomenclature_Cote(w, Cm(a), 165, 15, 157, 193);
+  Nomenclature_Cote(w, Cm(b), 200, 15, 196, 231);
   const double X = std::trunc(xo + 156), Y = std::trunc(yo + 3);
   Ligne(w, X, Y + 14, X + 38, Y + 14);
   Ligne(w, X + 38, Y, X + 38, Y + 14);
@@ -295,7 +332,9 @@ void Nomenclature_DessinUV(WDessin& w, double a, double b, bool branche_gauche, 
 }
 
 void Nomenclature_DessinUH(WDessin& w, double a, double b, bool branche_basse) {
-  Nomenclature_Cote1(w, Cm(a), Cm(b), 141, 15, 165, 15);
+  // The height left of the back, the legs' length between them.
+  Nomenclature_Cote(w, Cm(a), 141, 15, 0, 155);
+  Nomenclature_Cote(w, Cm(b), 165, 15, 157, 193);
   const double X = std::trunc(xo + 156), Y = std::trunc(yo + 3);
   Ligne(w, X, Y, xo + 194, Y);
   Ligne(w, X, Y, xo + 156, yo + 17);
@@ -303,14 +342,16 @@ void Nomenclature_DessinUH(WDessin& w, double a, double b, bool branche_basse) {
 }
 
 void Nomenclature_Cadre(WDessin& w, double a, double b) {
-  Nomenclature_Cote1(w, Cm(std::max(a, b)), Cm(std::min(a, b)), 165, 15, 200, 15);
+  Nomenclature_Cote(w, Cm(std::max(a, b)), 165, 15, 157, 193);
+  Nomenclature_Cote(w, Cm(std::min(a, b)), 200, 15, 196, 231);
   const double X = std::trunc(xo + 156), Y = std::trunc(yo + 3);
   Ligne(w, xo + 160, yo + 7, X, Y);
   w.Add_Rect(X, Y, X + 38, Y + 14, Trait_Cadre, Noir, 0, false);
 }
 
 void Nomenclature_Epingle(WDessin& w, int n) {
-  Nomenclature_Cote1(w, Module1::rtoa(n, 0), "", 165, 15, 0, 0);
+  // Between the pin's slanted ends.
+  Nomenclature_Cote(w, Module1::rtoa(n, 0), 165, 15, 156, 184);
   const double xg = std::trunc(xo + 151), xd = std::trunc(xo + 189);
   const double yh = std::trunc(yo + 13), yb = std::trunc(yo + 17);
   Ligne(w, xo + 155, yh, xg, yb);
@@ -320,7 +361,7 @@ void Nomenclature_Epingle(WDessin& w, int n) {
 
 void Nomenclature_Etrier(WDessin& w, int n) {
   // Over the stirrup, not on its upper side.
-  Nomenclature_Cote1(w, Module1::rtoa(n, 0), "", 165, 11, 0, 0);
+  Nomenclature_Cote(w, Module1::rtoa(n, 0), 165, 11, 0, 193);
   const double X = std::trunc(xo + 160), Y = std::trunc(yo + 13);
   w.Add_RRect(X, Y, std::trunc(xo + 198), std::trunc(yo + 18), 2, 2, Trait_Cadre, Noir, 0, false);
   Ligne(w, X + 37, Y, X + 34, Y - 3);
@@ -328,7 +369,8 @@ void Nomenclature_Etrier(WDessin& w, int n) {
 }
 
 void Nomenclature_Levage(WDessin& w, double a, double b) {
-  Nomenclature_Cote1(w, Cm(a), Cm(b), 180, 13, 200, 16);
+  Nomenclature_Cote(w, Cm(a), 180, 13, 178, 196);
+  Nomenclature_Cote(w, Cm(b), 200, 16, 200, 231);
   const double X = std::trunc(xo + 170), Y = std::trunc(yo + 3);
   Ligne(w, X, Y, X + 7, Y);
   Ligne(w, X, Y, X, Y + 15);

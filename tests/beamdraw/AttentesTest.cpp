@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beamdraw/Poutre_Elevation_Barres.h"
 #include "tests/beamdraw/Attentes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 
@@ -40,4 +41,28 @@ TEST(Attentes, LoweredStirrupsDepthClearOfTheStarters) {
     EXPECT_TRUE(s.Texte("5.0")) << n;
     attentes::Verifie(*s.f, "span " + std::to_string(n));
   });
+}
+
+// A short group of starter bars among the loops of others and the top bars, whose lines run
+// through every place beside its spacing line: its spacing rises over them, clear.
+TEST(Attentes, ASpacingAmongOtherBarsRisesClearOfThem) {
+  FeuillePoutre s;
+  TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.02, 0.01);
+  TAttentes a;
+  a.Diam = 10, a.xd = 2.0, a.ex = 0.3, a.Nb_ex = 1, a.Lh = 0.3, a.Lb = 0.2;
+  t.Attentes.at(0) = a;
+  SubCalcul::Ht = 0.5, SubCalcul::Apg = 0.2;
+  SubDessin::E = 2 * 72 / 2.54, SubDessin::Xd = 100, SubDessin::Yd = 300, SubDessin::Hd = 80;
+  SubDessin::Attentes_Max = INFINITY;
+  SubDessin::nbb = 1;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  const double yc = SubDessin::Yd - 2.0 / 3.0 * a.Lh * SubDessin::Hd / SubCalcul::Ht;
+  for (double x = 60; x <= 400; x += 9)
+    s.f->Add_Line(x, yc - 16, x, SubDessin::Yd + 40, 1.25, 7, false, false);
+  Elevation_A_Attentes(t, *s.f, true);
+  SubDessin::Pose_Textes(*s.f);
+  SubDessin::Differe = false;
+  EXPECT_TRUE(s.Texte("e=30"));
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
 }

@@ -16,6 +16,7 @@
 #include "calc/SubCalcul.h"
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 namespace {
 
@@ -62,6 +63,24 @@ TEST_F(Entete, TitleTextsFooterAndVolumes) {
   EXPECT_NEAR(SubCalcul::Volume_beton_poutre, 3 * 0.5, 1e-9);
   EXPECT_NEAR(SubCalcul::Volume_beton_retombe, 3 * 0.3, 1e-9);
   EXPECT_NEAR(SubCalcul::Coffrage, 4.0, 1e-9);
+}
+
+// A long and deep elevation whose chains, ticks across them, fill the sheet's foot from side to
+// side: the corner texts stand clear of them, higher up, each block whole.
+TEST_F(Entete, CornerTextsRiseClearOfChainsFillingTheFoot) {
+  Dessine_Entete(*t, *s.f);
+  for (double y = 595 - 130; y < 595; y += 12) {
+    s.f->Add_Line(10, y, 832, y, 0.25, 7, false, false);
+    for (double x = 10; x <= 832; x += 17) s.f->Add_Line(x, y - 5, x, y + 5, 0.25, 7, false, false);
+  }
+  Dessine_Coins(*t, *s.f);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  const auto poutre = s.Texte("Poutre 1"), nombre = s.Texte("Nombre : 1"), beton = s.Texte("Béton : 25MPa");
+  ASSERT_TRUE(poutre && nombre && beton);
+  EXPECT_NEAR(nombre->y - poutre->y, 17, 1e-9);
+  EXPECT_NEAR(beton->y - poutre->y, 32, 1e-9);
+  EXPECT_LT(beton->y, 595 - 130);
+  EXPECT_TRUE(s.Texte("Corvane"));
 }
 
 TEST_F(Entete, ErrorsRunDownFromTheHighestFlag) {

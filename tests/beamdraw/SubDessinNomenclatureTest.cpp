@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "base/NumberFormat.h"
@@ -8,6 +9,7 @@
 #include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 
 namespace {
 // A schedule page offset by (d, d) from the printable area.
@@ -322,4 +324,39 @@ TEST(Nomenclature, Cote1WritesOnlyWhatIsGiven) {
   ASSERT_EQ(t.size(), 1u);
   EXPECT_DOUBLE_EQ(t[0].x, 9);
   EXPECT_DOUBLE_EQ(t[0].y, 26);
+}
+
+// Counts and sketch lengths with more digits than the schedule's columns and sketches were drawn
+// for: each keeps clear of the cell's lines and of its sketch, read whole.
+TEST(Nomenclature, WideCountsAndSketchLengthsStayClearOfTheirLines) {
+  struct Cas {
+    const char* name;
+    const char* nombre;
+    const char* longueur;
+    std::function<void(WDessin&)> croquis;
+  };
+  const Cas cas[] = {
+      {"four-digit count, long straight bar", "2646", "122.24",
+       [](WDessin& w) { SubDessin::Nomenclature_DessinAcier(w, 12224, 180, true, true); }},
+      {"five-digit count, U on its side of 104 cm", "26460", "122.24",
+       [](WDessin& w) { SubDessin::Nomenclature_DessinUH(w, 1.04, 0.5, true); }},
+      {"U standing of 1000 cm", "3", "21.00", [](WDessin& w) { SubDessin::Nomenclature_DessinUV(w, 10.0, 10.0, true, true); }},
+      {"stirrup of 1000 cm", "3", "21.00", [](WDessin& w) { SubDessin::Nomenclature_Cadre(w, 10.0, 10.0); }},
+      {"pin of 1110 cm", "3", "11.50", [](WDessin& w) { SubDessin::Nomenclature_Epingle(w, 1110); }},
+      {"open stirrup of 11100 cm", "3", "111.50", [](WDessin& w) { SubDessin::Nomenclature_Etrier(w, 11100); }},
+      {"lifting hook of 1000 cm", "3", "21.00", [](WDessin& w) { SubDessin::Nomenclature_Levage(w, 10.0, 10.0); }},
+  };
+  for (const Cas& c : cas) {
+    FeuillePoutre s;
+    SubDessin::Nomenclature_Entete(*s.f, "Site", "42", "Titre");
+    SubDessin::nbb = 1;
+    // In the left cell and in the right one, whose lines differ.
+    for (int k = 0; k < 2; ++k) {
+      SubDessin::Nomenclature(*s.f, c.nombre, "12", c.longueur, 1);
+      c.croquis(*s.f);
+      SubDessin::Nomenclature_DesRect(*s.f);
+    }
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << c.name;
+    for (const char* t : {c.nombre, c.longueur}) EXPECT_TRUE(s.Texte(t)) << c.name << ": " << t;
+  }
 }

@@ -284,3 +284,36 @@ TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
   EXPECT_NEAR(t->x, 100 + (0.1 + 0.75) * SubDessin::E - 5, 1e-9);
   EXPECT_EQ(t->taille, 12);
 }
+
+// A row of marks over the beam, each with its leader drawn from its bar up to the row, one
+// leader ending where a neighbour's own place is: no mark stands on another's leader end, where
+// that leader would read as its own and the other mark would find no place a leader reaches.
+TEST(Numerote, NoMarkStandsOnTheEndOfAnotherMarksLeader) {
+  FeuillePoutre s;
+  SubDessin::Yd = 303, SubDessin::Hd = 60;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  const std::pair<int, double> marques[] = {{3, 356.447}, {4, 417.563}, {5, 415.925},
+                                            {6, 378.005}, {7, 398.005}, {8, 400.35}};
+  for (const auto& [n, x] : marques) {
+    SubDessin::Numerote(*s.f, n, x, SubDessin::Yd - 16);
+    s.f->Add_Line(x + 7, SubDessin::Yd + 10, x + 7, SubDessin::Yd - 8, 0.25, 7, false, false);
+  }
+  // The bars the leaders start from, up through the top face.
+  for (double x : {372.0, 384.0, 392.0, 402.0, 410.0, 426.0})
+    s.f->Add_Line(x, SubDessin::Yd - 12, x, SubDessin::Yd + 60, 1.25, 7, false, false);
+  SubDessin::Pose_Textes(*s.f);
+  SubDessin::Differe = false;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+  // A mark's frame runs from 3 left of its text to 14 (one digit) right, 12 over its baseline
+  // to 2 under it.
+  for (const auto& [n, x] : marques) {
+    const auto t = s.Texte(std::to_string(n));
+    ASSERT_TRUE(t) << n;
+    for (const auto& [m, xm] : marques)
+      if (m != n)
+        EXPECT_FALSE(xm + 7 > t->x - 3 && xm + 7 < t->x + 11 && SubDessin::Yd - 8 >= t->y - 12 &&
+                     SubDessin::Yd - 8 <= t->y + 2)
+            << "mark " << n << " on the leader of " << m;
+  }
+}

@@ -13,6 +13,7 @@
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
+#include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "drawing/model/WDModule1.h"
@@ -572,4 +573,31 @@ TEST(Lisibilite, TheSpansOfARowShareTheirScale) {
     EXPECT_EQ(blocs[0].echelle, blocs[1].echelle);
   }
   Peint_Pages(w, "lisible-courbes-echelles-d-une-rangee-");
+}
+
+// A span text lifted over a short span at the foot of the sheet, something already standing left
+// of its middle and a line where the right support's value would go: it moves no further aside than it
+// must, and leaves that value its place beyond the chain's end, clear, reading against its ticks.
+TEST(Lisibilite, ALiftedSpanTextLeavesTheSupportsValuesTheirPlaces) {
+  const double E = 100;
+  for (double porte : {0.5, 0.6, 0.7}) {
+    Pages s;
+    Module1::Entet->Apprefa = 10;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, porte, 0.2, 0.5, 0.2, 0.2, 0, 0);
+    p.Fl_Prefa = true;
+    SubDessin::E = E, SubDessin::Xd = 100, SubDessin::Hd = 50, SubDessin::Ld = (porte + 0.4) * E;
+    SubCalcul::Porte = porte, SubCalcul::Apg = SubCalcul::Apd = 0.2;
+    // Its chain 5 points over the sheet's foot: nothing goes under it.
+    SubDessin::Yd = 595 - 5 - 120 - SubDessin::Hd;
+    const double yB = SubDessin::Yd + SubDessin::Hd, xm = 100 + (0.2 + porte / 2) * E;
+    s.f->Add_String("Voile", xm - 78, yB + 100, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const double xd = 100 + (0.3 + porte) * E;
+    s.f->Add_Line(xd, yB + 111, xd, yB + 118, 0.25, 7, false, false);
+    CotationElevation(p, *s.f, false);
+    const std::string nom = "span " + std::to_string(porte);
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
+    const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}});
+    EXPECT_EQ(lisibilite::Liste(l.defauts), "") << nom;
+    EXPECT_EQ(l.valeurs, 3) << nom;
+  }
 }
