@@ -46,6 +46,8 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
 // How far under the lowest dimension line's ticks the span's names set apart need the page to
 // run, points, at the least size they are set at; 0 when none is. Xd and Ld must be set.
 double Place_Noms(const TPoutre& t, const WDessin& w);
+// The same for the beam running from xg to xd, before the elevation is placed.
+double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // Sets the names set apart, once every other text of the elevation is, clear of it all and of
 // the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
 // the lowest dimension line, under their supports, each in its part of the page.

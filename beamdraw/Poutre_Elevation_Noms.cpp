@@ -81,13 +81,13 @@ struct Noms {
 
 const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
 
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w) {
-  using namespace SubDessin;
+// The names of the span whose beam runs from xg to xd.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
   for (const bool gauche : {true, false}) {
     const std::string& texte = Texte_Nom(t, gauche);
-    n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, Xd, Xd + Ld);
+    n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, xg, xd);
   }
   // Clear of the program's name at the bottom left and the beam's at the bottom right.
   double c1 = Bord, c2 = W - Bord;
@@ -126,7 +126,11 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
 }
 
 double Place_Noms(const TPoutre& t, const WDessin& w) {
-  const Noms n = Noms_A_Part(t, w);
+  return Place_Noms(t, w, SubDessin::Xd, SubDessin::Xd + SubDessin::Ld);
+}
+
+double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
+  const Noms n = Noms_A_Part(t, w, xg, xd);
   double h = 0;
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
@@ -138,7 +142,7 @@ double Place_Noms(const TPoutre& t, const WDessin& w) {
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld);
   if (!n.a_part[0] && !n.a_part[1]) return;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd;

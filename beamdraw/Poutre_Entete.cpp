@@ -54,14 +54,25 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
+// How far the span's elevation, under a schedule whose texts end at `bas_entete`, runs past
+// its room: the foot's band (the beam's name, the program's), or higher where support names
+// too long for a line beside their supports stand under its lowest dimension line.
+double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  const double E = SubDessin::Ece * WDModule1::rex;
+  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
+  const double noms = Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2);
+  const double pied = std::min(H - 76, noms > 0 ? H - noms + 3 : INFINITY);
+  return bas_entete + Place_Elevation(t, E) - pied;
+}
+
 // A site, number or title long enough to fill the header's third of the page leaves a span with
 // a long schedule no room for its elevation above the foot's band (the beam's name, the
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
 // the schedule drawn under it moves up with it. The header's objects are those after `avant`
 // up to `apres`.
 void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres) {
-  const double pied = double(w.Hauteur_Dessin) - 76;
-  const double manque = SubDessin::Bas_Entete + Place_Elevation(t, SubDessin::Ece * WDModule1::rex) - pied;
+  const double manque = Manque(t, w, SubDessin::Bas_Entete);
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   SubDessin::Mesure_Entete r = m;
@@ -122,7 +133,16 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   Volume_beton_retombe += q.Vr * t.Nb_identique;
   Coffrage += q.F;  // one mould, whatever the number of identical beams
 
-  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc);
+  // The schedule ends with blank rows for bars added by hand: where the elevation would find no
+  // room under them, they are given back, the last first, before the header gives back its own.
+  // What the footer takes under them, as drawn below.
+  const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
+  const double pied_tableau = (ouverte ? SubDessin::dy : 0) + 15 + SubDessin::dy + 1 +
+                              (Chaine_table.empty() ? 0 : 12) + 11 * double(Textes_Erreurs().size()) + 15;
+  int blancs = ouverte ? 1 : 2;
+  while (blancs > 0 && Manque(t, w, SubDessin::yo + pied_tableau + SubDessin::dy * blancs) > 0) --blancs;
+  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc,
+                                      (ouverte ? 1 : 0) + 2 * blancs);
   SubDessin::xo -= 240;
   SubDessin::yo += 1;
   if (!Chaine_table.empty()) {

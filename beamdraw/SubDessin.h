@@ -147,11 +147,12 @@ void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diam
 // Writes the mark nbb, counts it, frames the line when its left cell closes and moves the
 // cursor to the next cell.
 void Nomenclature_DesRect(WDessin& w);
-// The closing blank cells and the footer: steel weight (kg) and its ratio to the concrete
+// The closing blank cells (`vides` of them; by default those closing the line and two blank
+// rows' worth) and the footer: steel weight (kg) and its ratio to the concrete
 // volume (m3), downstand weight (t) and formwork (m2), the elevation scale (when > 0) and the
 // section scale.
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
-                              double coffrage, double ece, double ecc);
+                              double coffrage, double ece, double ecc, int vides = -1);
 
 // ---- Bar sketches, drawn at the cursor without moving it --------------------------------------
 // Up to two size-10 texts at offsets from the cursor; an empty text adds nothing.

@@ -256,8 +256,8 @@ void Nomenclature_DesRect(WDessin& w) {
 }
 
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
-                              double coffrage, double ece, double ecc) {
-  const int vides = nbb % 2 == 0 ? 3 : 4;
+                              double coffrage, double ece, double ecc, int vides) {
+  if (vides < 0) vides = nbb % 2 == 0 ? 3 : 4;
   for (int i = 0; i < vides; ++i) {
     Nomenclature_DesRect(w);
     platform::services().processPendingEvents();
