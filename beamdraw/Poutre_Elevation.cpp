@@ -224,24 +224,14 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     retrecit(Hd_Min, bas);
     const double avant = Hd;
     retrecit(Hd_Min_Feuille, H - 10);
-    const double sans_noms = Hd;
     // The long names have no other place: under a long schedule the beam is drawn less high
-    // still rather than set them over the dimension lines or off the page; but not so much that
-    // the lowest dimension line rises into the corners' texts, which had room over it.
+    // still rather than set them over the dimension lines or off the page, even where its lowest
+    // dimension line then stands level with the corners' texts, which move clear of it.
     Hd = avant;
     retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
     auto haut_de = [&](double h) {
       return std::max(std::min({0.556 * H, H - 76 - 128 - h, sous_noms - 128 - h}), haut(h));
     };
-    auto sur_un_coin = [&](double h) {
-      const double y = haut_de(h) + h + 120;  // the lowest dimension line, its ticks 5 each side
-      for (const Placement::Boite& c : Places_Coins(t, w))
-        if (c.x2 > Xd - 5 && c.x1 < Xd + Ld + 5 && y + 5 + Placement::Ecart_Trait > c.y1 &&
-            y - 5 - Placement::Ecart_Trait < c.y2)
-          return true;
-      return false;
-    };
-    if (Hd < sans_noms && sur_un_coin(Hd) && !sur_un_coin(sans_noms)) Hd = sans_noms;
     // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
     // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
     // for what is drawn above the beam.

@@ -121,12 +121,14 @@ inline void Essai_Travees(const std::function<void(WDessin&, const std::string&)
 // (seed 79, project 22, where the elevation is drawn lower to leave the names their room), on a
 // portrait sheet beside the beam's name, beside their supports among the chains' values; under
 // a schedule ending with blank rows and an elevation pushed down by tall starter bars (seed 79,
-// project 19, where the schedule gives its blank rows back to leave the names their room).
+// project 19, where the schedule gives its blank rows back to leave the names their room); under
+// a tall section on a span filling the page's width (seed 79, project 4, where the beam is drawn
+// less high though its lowest dimension line then meets the corners' texts, which move).
 inline void Essai_Generes(const std::function<void(WDessin&, const std::string&)>& vu = {}) {
   const struct {
     std::uint32_t graine;
     int projet;
-  } cas[] = {{79, 22}, {79, 54}, {79, 19}, {20261218, 246}, {20261218, 148}, {20261218, 59}, {20261218, 41}};
+  } cas[] = {{79, 22}, {79, 54}, {79, 19}, {79, 4}, {20261218, 246}, {20261218, 148}, {20261218, 59}, {20261218, 41}};
   for (const auto& c : cas)
     pages_tenues::Projets_Generes(c.graine, c.projet + 1, [&](int i) {
       if (i != c.projet) return;
