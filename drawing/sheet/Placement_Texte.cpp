@@ -485,6 +485,12 @@ int Occupation::Traverses(const Boite& b) const {
   return n;
 }
 
+int Occupation::Recouvre(const Boite& b) const {
+  int n = 0;
+  grille_textes_.Parcourt(b, [&](std::size_t i) { n += b.Touche(textes_[i]) ? 1 : 0; });
+  return n;
+}
+
 int Occupation::Gene_Trait(Point a, Point b) const {
   // A leader keeps its distance from a text as a line does: round digits ink a hair below
   // their baseline, and a leader grazing a box's corner runs through them. Across another
@@ -556,7 +562,8 @@ void Differes::Pose(WDessin& w) {
     const A_Poser& t = a[i];
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
-    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1});
+    // A frame over another text or frame spoils both: worse than a leader across one.
+    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) + 10 * o.Recouvre(b);
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.

@@ -121,6 +121,25 @@ TEST_F(PagesTenues, ASupportSectionDesignedBesideAFailedSpanKeepsItsErrorsOnEver
   EXPECT_EQ(t.dessinees, 0);
 }
 
+// Generated projects whose elevation's marks stood on each other, every place near their bars
+// being crowded: on a very short span under a tall starter group, a mark would rather rise with
+// a leader than set its frame over its neighbour's, which spoils both.
+TEST_F(PagesTenues, CrowdedElevationMarksRiseRatherThanStandOnEachOther) {
+  const struct {
+    std::uint32_t graine;
+    int projet;
+  } cas[] = {{20261218, 235}};
+  for (const auto& c : cas)
+    Projets_Generes(c.graine, c.projet + 1, [&](int i) {
+      if (i != c.projet) return;
+      const std::string nom = "seed " + std::to_string(c.graine) + ", project " + std::to_string(i);
+      Module1::FDessinP->MyPSetup->setLandscape(i % 3 != 0);
+      Tout_Sur_La_Page(nom);
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+      Module1::FDessinP->MyPSetup->setLandscape(true);
+    });
+}
+
 TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
