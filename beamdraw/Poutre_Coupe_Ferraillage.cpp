@@ -79,11 +79,12 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   auto cherche = [&](double cadre, double y, double xg, double xd, Point de) {
     auto montee = [&](double x) { return de.y != y ? o.Gene_Trait({x, de.y}, {x, y}) : 0; };
     Place mieux;
-    // Only the leader's run outside the web is weighed: inside, it crosses its own bars.
+    // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
+    // by the frame or a leader through a text is a fault; a leader across fine lines (a facing
+    // brick's hatching it must cross to reach its bar) only makes a place less good.
     auto essaie = [&](const Place& p, Point a, Point b, int plus = 0) {
-      // A leader through a text ties it to the wrong thing: worse than a line by the frame.
       const int l = o.Gene_Trait(a, Entree_Ame(a, b)) + plus;
-      const int g = 10 * o.Gene(frame(p, cadre), Placement::Marge, 1) + 100 * (l / 10) + l % 10;
+      const int g = 1000 * o.Gene(frame(p, cadre), Placement::Marge, 1) + 10000 * (l / 10) + l % 10;
       if (mieux.gene < 0 || g < mieux.gene) mieux = p, mieux.gene = g;
       return g == 0;
     };
@@ -91,6 +92,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
       if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
     for (double x = X + Lc + 5; x + cadre <= droite_max; x += 1)
       if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
+    if (mieux.gene < 1000) return mieux;
     std::vector<Place> autour;
     for (double x = gauche_min; x + cadre <= droite_max; x += 3)
       for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
@@ -135,7 +137,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     o = avant;
     const int g = c.barres.gene + c.cadres.gene;
     if (moindre < 0 || g < moindre) retenu = c, moindre = g;
-    if (g == 0) break;
+    if (g < 1000) break;  // no fault: the preferred row
   }
 
   const double y = rangs[retenu.rang];
