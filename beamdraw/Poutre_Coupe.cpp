@@ -106,7 +106,7 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
   // Widths right of the web's left face, m and points: the web, its batter and facing bricks
   // with the batter's value; the right slab's stub and its level values.
   const Etendue_Amorces amorces = Amorces(t);
-  const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), amorces.droite);
+  const double droite_m = std::max({b0 + std::max(0.0, t.Fruit_d) + planelle(2), amorces.droite, -t.Fruit_g});
   // Each secondary beam's place is dimensioned over the elevation on a line of its own, 15
   // points above the last: past the usual room over the beam, the elevation comes down the
   // sheet under the section by that much, which the section leaves it off its own height.
@@ -118,7 +118,13 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
     const double x0 = SubDessin::X_Coupe + 100;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
-    if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
+    // So do a facing brick and the top face's corners, which a batter (either way) moves
+    // outwards; on the right, beside a slab, they keep clear of that slab's level dimensions,
+    // 30 points right of the web.
+    const double gauche = std::max({amorces.gauche, t.Fruit_g, -(b0 + t.Fruit_d), planelle(0)});
+    if (gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
+    const double au_dela = std::max({amorces.droite - b0, t.Fruit_d, -t.Fruit_g - b0, planelle(2)});
+    if (t.Don[6] != 0 && au_dela * e > 20) return false;
     double droite = x0 + droite_m * e + 3 + 40;
     if (t.Don[6] != 0) droite = std::max(droite, x0 - 100 + 135 + b0 * e + 40);
     return droite <= largeur - bord;
