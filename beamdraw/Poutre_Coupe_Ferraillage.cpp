@@ -25,7 +25,8 @@ namespace {
 // may be. The preferred row is the lowest whose frames keep clear of the left slab's top and
 // underside, the last one when none does. SubDessin::X is the web's left face; L and R are
 // the outer stirrup's legs.
-void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs, double L, double R) {
+void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs, double L, double R,
+                  const std::vector<Placement::Boite>& formes) {
   using namespace SubDessin;
   const bool dalle = t.Don[5] != 0;
   auto libre = [&](double yr) {
@@ -61,6 +62,12 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   const double gauche_min = X - 59;        // right of the height's dimension line and ticks
   const double droite_max = X + Lc + 130;  // past the right slab's level values
   Placement::Occupation o(w);
+  // The sheet's placer reads no rounded rectangle: the closed transverse shapes' sides are
+  // told to it, a stirrup rising for starter bars standing high above the section.
+  for (const Placement::Boite& b : formes)
+    for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
+                               {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
+      o.Ajoute_Trait(a, c, Plume_Barre);
   // The web with the clearance kept from its bars, and where a leader from a outside it to b
   // inside first meets it.
   const Placement::Boite ame{X - 1.5, Y - 1.5, X + Lc + 1.5, Y + Hc + 1.5};
@@ -196,17 +203,22 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   for (int k = 1; k <= SubCalcul::S1; ++k) Point_Barre(w, P + (k - 1) * s, yT);
 
   // The outer transverse bar at the covers, and an inner one at every inner bar.
-  if (SubCalcul::T[1][2] == 2)
+  std::vector<Placement::Boite> formes;  // the closed ones, drawn as rounded rectangles
+  if (SubCalcul::T[1][2] == 2) {
     Coupe_Caval(w, L, U, R, V);
-  else
+  } else {
     Coupe_Cadre(w, L, U, R, V);
+    formes.push_back({L, U, R, V});
+  }
   const long interieurs = std::lround(places - 2);
   for (long l = 1; l <= interieurs; ++l) {
     const double xa = P - 2 + l * s;
-    if (SubCalcul::T[2][2] == 3)
+    if (SubCalcul::T[2][2] == 3) {
       Coupe_Etrier(w, xa, U, xa + 9, V);
-    else
+      formes.push_back({xa, U, xa + 9, V});
+    } else {
       Coupe_Epingle(w, xa, U, xa + 9, V);
+    }
   }
 
   // How deep the lowered stirrups stand: the cover plus 2 cm. Its value is set once the starter
@@ -237,7 +249,7 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   // The starter bars run down into the section: the marks keep clear of them too.
   CoupeFerraillageAttentes(t, w);
 
-  if (!rangs.empty()) Marques_Peau(t, w, rangs, L, R);
+  if (!rangs.empty()) Marques_Peau(t, w, rangs, L, R, formes);
 
   // The lowered stirrups' depth right of its dimension line, else left of it, clear of the
   // starter bars standing there; left of the left slab's dimension line 20 points further
