@@ -53,10 +53,10 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     bool droit = false;  // straight from `de` to the frame
     int gene = -1;
   };
-  auto frame = [](const Place& p, double cadre) { return Placement::Boite{p.x, p.y - 6, p.x + cadre, p.y + 8}; };
+  auto boite = [](const Place& p, double cadre) { return Placement::Boite{p.x, p.y - 6, p.x + cadre, p.y + 8}; };
   // Where a straight leader from `de` meets the frame: the frame's nearest point.
   auto bout = [&](const Place& p, double cadre) {
-    const Placement::Boite k = frame(p, cadre);
+    const Placement::Boite k = boite(p, cadre);
     return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
   };
   const double gauche_min = X - 59;        // right of the height's dimension line and ticks
@@ -91,7 +91,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     // brick's hatching it must cross to reach its bar) only makes a place less good.
     auto essaie = [&](const Place& p, Point a, Point b, int plus = 0) {
       const int l = o.Gene_Trait(a, Entree_Ame(a, b)) + plus;
-      const int g = 1000 * o.Gene(frame(p, cadre), Placement::Marge, 1) + 10000 * (l / 10) + l % 10;
+      const int g = 1000 * o.Gene(boite(p, cadre), Placement::Marge, 1) + 10000 * (l / 10) + l % 10;
       if (mieux.gene < 0 || g < mieux.gene) mieux = p, mieux.gene = g;
       return g == 0;
     };
@@ -103,7 +103,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     std::vector<Place> autour;
     for (double x = gauche_min; x + cadre <= droite_max; x += 3)
       for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
-        if (!ame.Touche(frame({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
+        if (!ame.Touche(boite({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
     auto distance = [&](const Place& p) {
       const Point b = bout(p, cadre);
       return std::hypot(b.x - de.x, b.y - de.y);
@@ -136,7 +136,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     Choix c{i, cherche(c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
     // The ties' mark keeps clear of the bars' mark and its leader as placed.
     const Placement::Occupation avant = o;
-    o.Ajoute(frame(c.barres, c1));
+    o.Ajoute(boite(c.barres, c1));
     std::vector<std::pair<Point, Point>> traits;
     renvoi(c.barres, c1, traits, {NAN, NAN});
     for (const auto& [a, b] : traits) o.Ajoute_Trait(a, b);
