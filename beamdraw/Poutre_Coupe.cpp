@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Poutre_Elevation.h"
@@ -47,6 +48,38 @@ Etendue_Amorces Amorces(const TPoutre& t) {
     }
   return r;
 }
+// How far the outline passes the web's left face leftwards and its right face rightwards,
+// points at `e` points a metre: a batter, a facing brick, or the top face's corner on the other
+// side where a batter narrows the top past it.
+struct Etendue_Flancs {
+  double gauche = 0, droite = 0;
+};
+Etendue_Flancs Flancs(const TPoutre& t, double e) {
+  const double Lc = SubCalcul::B0 * e, xl = -t.Fruit_g * e, xr = Lc + t.Fruit_d * e;
+  auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0 * e; };
+  return {std::max({0.0, -xl, -xr, planelle(0)}), std::max({0.0, xl - Lc, xr - Lc, planelle(2)})};
+}
+// Where the web's width value stands: between its ticks when they leave it room; else beyond
+// the end tick of a side that has no batter or facing brick to dimension, where it reads as the
+// width as well; else dropped under the lines with a leader to its own interval.
+enum class Place_Largeur { Entre, A_Droite, A_Gauche, Tombee };
+Place_Largeur Largeur_Placee(const TPoutre& t, double e) {
+  const double l = Placement::Boite_Texte(SubDessin::Texte_Centimetres(SubCalcul::B0), 0, 0, {}).Largeur();
+  if (l + Placement::Marge <= SubCalcul::B0 * e) return Place_Largeur::Entre;
+  if (!(t.Fruit_d > 0) && !(t.Planelles[2] > 0)) return Place_Largeur::A_Droite;
+  if (!(t.Fruit_g > 0) && !(t.Planelles[0] > 0)) return Place_Largeur::A_Gauche;
+  return Place_Largeur::Tombee;
+}
+// The baseline of a dropped width value, points under the bottom face's dimension base (under
+// the bottom facing brick): under the width's line, or the sides' lower one.
+double Largeur_Tombee(bool ligne_basse) { return (ligne_basse ? 50 : 35) + 23; }
+// How far under that base the width's dimensions reach at `e` points a metre.
+double Bas_Largeur(const TPoutre& t, double e) {
+  const bool a_part = (t.Fruit_g > 0 && t.Planelles[0] > 0) || (t.Fruit_d > 0 && t.Planelles[2] > 0);
+  const Placement::Boite b = Placement::Boite_Texte(SubDessin::Texte_Centimetres(SubCalcul::B0), 0, 0, {});
+  const double bas = a_part ? 55 : 40;
+  return Largeur_Placee(t, e) != Place_Largeur::Tombee ? bas : std::max(bas, Largeur_Tombee(a_part) + b.y2);
+}
 // The section's top face at `e` points a metre: under what stands above it, starter bars or a
 // slab set higher, whose level values are written half-way up.
 double Haut_Section(const TPoutre& t, double e) {
@@ -73,6 +106,9 @@ void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
     SubDessin::Ecc = 5;
   }
   InitVariablesCoupe(t, w);
+  // The preview's height value and slab levels stand left of the origin: it moves right by as
+  // much as they need to stay on the sheet.
+  if (!final) SubDessin::X = std::max(0.0, 4 - Dispose_Cotes_Coupe(t, 0, SubDessin::Y, SubDessin::E).x1);
   if (final) SubDessin::Y += SubDessin::Y_Coupe;
   CotationCoupe(t, w);
   CoupeCoffrage(t, w);
@@ -98,6 +134,10 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
 }
 
 double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
+  return Place_Coupe_Poutre(t, largeur, rex, -INFINITY).ecc;
+}
+
+Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, double gauche) {
   const double ht = SubCalcul::Ht, b0 = SubCalcul::B0;
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0; };
   // From what stands highest above the top face to what hangs lowest under it, m.
@@ -106,32 +146,93 @@ double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
   // Widths right of the web's left face, m and points: the web, its batter and facing bricks
   // with the batter's value; the right slab's stub and its level values.
   const Etendue_Amorces amorces = Amorces(t);
-  const double droite_m = std::max({b0 + std::max(0.0, t.Fruit_d) + planelle(2), amorces.droite, -t.Fruit_g});
+  const double droite_m = std::max(b0 + std::max(0.0, t.Fruit_d) + planelle(2), amorces.droite);
   // Each secondary beam's place is dimensioned over the elevation on a line of its own, 15
   // points above the last: past the usual room over the beam, the elevation comes down the
   // sheet under the section by that much, which the section leaves it off its own height.
   const double lignes = std::max(0.0, Cotes_Poutres_Secondaires(t) - Dessus_Elevation_Min);
   const double bord = 4;
+  const double X = SubDessin::X_Coupe;
+  // The dimension values on the left may take the origin right, as far as they need.
+  auto origine = [&](const Cotes_Coupe& c) { return std::max(X, X + gauche - c.x1); };
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
     if (hauteur * e > SubDessin::Hauteur_Coupe - lignes) return false;
-    const double x0 = SubDessin::X_Coupe + 100;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
-    // So do a facing brick and the top face's corners, which a batter (either way) moves
-    // outwards; on the right, beside a slab, they keep clear of that slab's level dimensions,
-    // 30 points right of the web.
-    const double gauche = std::max({amorces.gauche, t.Fruit_g, -(b0 + t.Fruit_d), planelle(0)});
-    if (gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
-    const double au_dela = std::max({amorces.droite - b0, t.Fruit_d, -t.Fruit_g - b0, planelle(2)});
-    if (t.Don[6] != 0 && au_dela * e > 20) return false;
-    double droite = x0 + droite_m * e + 3 + 40;
-    if (t.Don[6] != 0) droite = std::max(droite, x0 - 100 + 135 + b0 * e + 40);
+    if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
+    const Cotes_Coupe c = Dispose_Cotes_Coupe(t, X, 0, e);
+    const double x0 = origine(c) + 100, decale = origine(c) - X;
+    double droite = x0 + std::max(droite_m * e, b0 * e + Flancs(t, e).droite) + 3 + 40;
+    if (t.Don[6] != 0) droite = std::max({droite, x0 + 35 + b0 * e + 40, (c.a_droite ? c.x2 : c.xd) + decale});
     return droite <= largeur - bord;
   };
-  double ecc = 5;
-  while (ecc > 0.15 && !tient(ecc)) ecc -= 0.1;
-  return ecc;
+  Place_Coupe p;
+  while (p.ecc > 0.15 && !tient(p.ecc)) p.ecc -= 0.1;
+  p.x = origine(Dispose_Cotes_Coupe(t, X, 0, p.ecc * rex));
+  return p;
+}
+
+Cotes_Coupe Dispose_Cotes_Coupe(const TPoutre& t, double X, double Y, double e) {
+  using Cotes_Verticales::Valeur;
+  using SubDessin::Texte_Centimetres;
+  const double Hc = SubCalcul::Ht * e, Lc = SubCalcul::B0 * e, x0 = X + 100, yb = Y + Hc;
+  auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0 * e; };
+  // How far the outline passes the web's faces beside the slabs (a batter, a facing brick) and
+  // the wall starters over the top face, points from the web's left and right faces.
+  const Etendue_Amorces amorces = Amorces(t);
+  const Etendue_Flancs flancs = Flancs(t, e);
+  const double flanc_g = flancs.gauche, flanc_d = flancs.droite;
+  const double amorce_g = amorces.gauche * e, amorce_d = amorces.droite * e - Lc;
+
+  Cotes_Coupe c;
+  // The slabs' stubs reach 20 points past the web, 10 past a batter or a brick; their chains
+  // stand 10 points further, clear of a wall starter over them.
+  c.xg = std::min({X + 80, x0 - flanc_g - 10, x0 - amorce_g});
+  c.xd = std::max({X + 120 + Lc, x0 + Lc + flanc_d + 10, x0 + Lc + amorce_d});
+
+  // A slab's levels: the drop of its top face under the section's (when there is one), its
+  // depth and the beam's height left under it. A slab set higher has its top face ticked
+  // instead of the section's, which would split its depth.
+  auto plancher = [&](double x, double decalage, double epaisseur, double dY, double yP, int sens) {
+    std::vector<double> traits = {dY < 0 ? Y + dY : Y, Y + dY + yP, Y + Hc};
+    std::vector<Valeur> valeurs;
+    if (dY > 0) {
+      traits.push_back(Y + dY);
+      valeurs.push_back({Texte_Centimetres(decalage), Y, Y + dY});
+    }
+    // The depth is written without its sign, which says only how the slab meets the beam.
+    valeurs.push_back({Module1::rtoa(std::abs(100 * epaisseur), SubDessin::Decimales_Centimetres(epaisseur)),
+                       Y + dY, Y + dY + yP});
+    const double reste = SubCalcul::Ht - std::abs(epaisseur) - decalage;
+    if (reste > 0.01) valeurs.push_back({Texte_Centimetres(reste), Y + dY + yP, Y + Hc});
+    return Cotes_Verticales::Dispose(x, std::move(traits), std::move(valeurs), sens);
+  };
+  const double yg = std::abs(t.Don[5] * e), yd = std::abs(t.Don[6] * e);
+  const double dyg = t.Don[5] != 0 ? t.Don[9] * e : 0, dyd = t.Don[6] != 0 ? t.Don[10] * e : 0;
+  if (yg != 0) {
+    c.a_gauche = true;
+    c.gauche = plancher(c.xg - 10, t.Don[9], t.Don[5], dyg, yg, -1);
+  }
+  // The right slab's levels, unless they are the left one's.
+  if (yd != 0 && (yg != yd || dyg != dyd)) {
+    c.a_droite = true;
+    c.droite = plancher(c.xd + 10, t.Don[10], t.Don[6], dyd, yd, 1);
+  }
+
+  // The height, left of the left slab's values or of the outline, with the bottom facing brick.
+  const double bord = c.a_gauche ? c.gauche.etendue.x1 - 3 : x0 - std::max(flanc_g, amorce_g) - 5;
+  std::vector<double> traits = {Y, yb};
+  std::vector<Valeur> valeurs = {{Texte_Centimetres(SubCalcul::Ht), Y, yb}};
+  if (t.Planelles[1] > 0) {
+    traits.push_back(yb + planelle(1));
+    valeurs.push_back({Module1::rtoa(t.Planelles[1], 0), yb, yb + planelle(1)});
+  }
+  c.hauteur = Cotes_Verticales::Dispose(std::min(X + 35, bord - Cotes_Verticales::Demi_Trait), std::move(traits),
+                                        std::move(valeurs), -1);
+  c.x1 = c.hauteur.etendue.x1;
+  c.x2 = c.a_droite ? c.droite.etendue.x2 : -INFINITY;
+  return c;
 }
 
 double Face_Haute(double attentes, double e) {
@@ -147,20 +248,31 @@ double Attentes_Coupe(const TPoutre& t) {
 }
 
 double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
-  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X = 530: on the left
-  // the height's value and line and the left slab's level dimensions, down to 5 points under
-  // the bottom face; the web with its batters and facing bricks, and the width's dimension 40
-  // points under it; on the right the right slab's level dimensions.
+  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X_Coupe: on the left
+  // the height's and the left slab's level dimensions; the web with its batters and facing
+  // bricks, and the width's dimension 40 points under it (55 with a batter's or a brick's on a
+  // line of its own); on the right the right slab's level dimensions.
   const double e = ecc * WDModule1::rex;
   const double y = SubDessin::Y_Coupe + Haut_Section(t, e);
-  // The bottom face, or a slab's underside deeper still, with its level values.
-  const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const double x = SubDessin::X_Coupe;
-  const double g = x + 100 - std::max(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces(t).gauche) * e - 10;
-  const double d = x + 100 + std::max(SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces(t).droite) * e + 10;
+  const Cotes_Coupe c = Dispose_Cotes_Coupe(t, x, y, e);
+  // The bottom face, or a slab's underside deeper still.
+  const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
+  const Etendue_Flancs f = Flancs(t, e);
+  const double g = x + 100 - std::max({t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces(t).gauche, f.gauche / e}) * e - 10;
+  const double d = x + 100 + std::max({SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces(t).droite, SubCalcul::B0 + f.droite / e}) * e + 10;
+  double gauche = std::max(yb + pb + 5, c.hauteur.etendue.y2);
+  if (c.a_gauche) gauche = std::max(gauche, c.gauche.etendue.y2);
+  double droite = c.a_droite ? std::max(yb + 5, c.droite.etendue.y2) : yb + 5;
+  // A width value beyond its end tick stands 5 points over the width's line.
+  const Place_Largeur largeur = Largeur_Placee(t, e);
+  if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + 32);
+  if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + 32);
   const struct {
     double x1, x2, bas;
-  } parties[] = {{x + 5, g, yb + pb + 5}, {g, d, yb + pb + 42}, {d, d + 60, yb + 5}};
+  } parties[] = {{std::min(x + 5, c.x1), g, gauche},
+                 {g, d, yb + pb + Bas_Largeur(t, e) + 2},
+                 {d, std::max(d + 60, c.x2), droite}};
   double bas = -INFINITY;
   for (const auto& p : parties)
     if (p.x1 < x2 && p.x2 > x1) bas = std::max(bas, p.bas);
@@ -170,30 +282,34 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
 void CotationCoupe(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   const double x0 = X + 100;  // the web's left face
-  const double yb = Y + Hc;   // the bottom face
-  const double pB = t.Planelles[1] / 100.0 * E;
+  const double pB = std::max(0, t.Planelles[1]) / 100.0 * E;
   const double pG = t.Planelles[0] / 100.0 * E;
   const double pD = t.Planelles[2] / 100.0 * E;
+  // The bottom face's dimensions stand under the bottom facing brick.
+  const double yb = Y + Hc + pB;
 
-  // Height, on the left.
-  Texte(w, Texte_Centimetres(SubCalcul::Ht), X + 10, Y + Hc / 2);
-  Trait(w, X + 35, Y - 5, X + 35, yb + 5 + pB, Plume_Cote);
-  Trait(w, X + 30, Y, X + 40, Y, Plume_Cote);
-  Trait(w, X + 30, yb, X + 40, yb, Plume_Cote);
-  if (t.Planelles[1] > 0) {
-    Texte(w, Module1::rtoa(t.Planelles[1], 0), X + 10, yb + pB / 2 + 5);
-    Trait(w, X + 30, yb + pB, X + 40, yb + pB, Plume_Cote);
-  }
+  // Height, on the left, with the bottom facing brick.
+  Cotes_Verticales::Dessine(w, Dispose_Cotes_Coupe(t, X, Y, E).hauteur);
+
+  const bool deux_g = t.Fruit_g > 0 && t.Planelles[0] > 0, deux_d = t.Fruit_d > 0 && t.Planelles[2] > 0;
 
   // Width, underneath. A section drawn small leaves its value no room left of the middle: it
-  // is centred between the ticks, and lifted over them when it is wider than that.
+  // is centred between the ticks; wider than they leave it, it would stand over them and the
+  // sides' values beyond them, and drops under the lines with a leader to its own interval.
   const std::string largeur = Texte_Centimetres(SubCalcul::B0);
   const Placement::Boite b = Placement::Boite_Texte(largeur, X + 90 + Lc / 2, yb + 30, {});
-  if (b.x1 - x0 < Placement::Marge || x0 + Lc - b.x2 < Placement::Marge) {
-    const bool entre = b.Largeur() + Placement::Marge <= Lc;
-    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + (entre ? 30 : 27));
-  } else {
+  if (b.x1 - x0 >= Placement::Marge && x0 + Lc - b.x2 >= Placement::Marge) {
     Texte(w, largeur, X + 90 + Lc / 2, yb + 30);
+  } else if (const Place_Largeur p = Largeur_Placee(t, E); p == Place_Largeur::Entre) {
+    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + 30);
+  } else if (p == Place_Largeur::A_Droite) {
+    Texte(w, largeur, x0 + Lc + 7, yb + 30);
+  } else if (p == Place_Largeur::A_Gauche) {
+    Texte(w, largeur, x0 - 7, yb + 30, 2);
+  } else {
+    const double x = x0 + (Lc - b.Largeur()) / 2, y = yb + Largeur_Tombee(deux_g || deux_d);
+    Texte(w, largeur, x, y);
+    Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + 36, Plume_Cote);
   }
   Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + 35,
         x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + 35, Plume_Cote);
@@ -204,7 +320,6 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // wider one is dimensioned on a line of its own 15 points lower, from the face: beside the
   // narrower one's tick its value would read as the length between the two ticks.
   const double fG = t.Fruit_g * E, fD = t.Fruit_d * E;
-  const bool deux_g = t.Fruit_g > 0 && t.Planelles[0] > 0, deux_d = t.Fruit_d > 0 && t.Planelles[2] > 0;
   // A side's dimension of width l from the face, its value beside its outer tick; on the lower
   // line it gets the line and the face's tick as well.
   auto cote = [&](const std::string& texte, double l, bool droite, bool a_part) {

@@ -2,6 +2,8 @@
 // The parts of a span's cross-section, in the order Dessine_Coupe (beamdraw/Dessin_Poutre.h)
 // calls them. Nothing is passed between them: InitVariablesCoupe lays the section out into the
 // SubDessin globals and the others read them.
+#include "beamdraw/Cotes_Verticales.h"
+
 struct TPoutre;
 class WDessin;
 
@@ -23,6 +25,25 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);
 // reaching past the sheet's right edge with its width, batter, facing bricks and the right
 // slab's stub and values.
 double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex);
+// The same search for a section whose origin may move right of SubDessin::X_Coupe, as far as
+// keeps its dimension values on the left at `gauche` or right of it: the scale, and the origin.
+struct Place_Coupe {
+  double ecc = 5;
+  double x = 0;
+};
+Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, double gauche);
+
+// The section's vertical dimensions, laid out for the origin (x, y: the section's top face) at e
+// points a metre: the height on the left, the left slab's levels between it and the section and
+// the right slab's right of the section, each chain clear of the outline, its batters, facing
+// bricks and wall starters; and where the slabs' stubs end.
+struct Cotes_Coupe {
+  Cotes_Verticales::Chaine hauteur, gauche, droite;
+  bool a_gauche = false, a_droite = false;  // whether the slabs' chains are drawn
+  double xg = 0, xd = 0;                    // the left slab's stub starts, the right one's ends
+  double x1 = 0, x2 = 0;                    // the leftmost and rightmost ink of the chains
+};
+Cotes_Coupe Dispose_Cotes_Coupe(const TPoutre& t, double x, double y, double e);
 
 // The section's scale, size and top face, from SubDessin::X, Ecc and SubCalcul::B0, Ht; the
 // sheet's scale follows.

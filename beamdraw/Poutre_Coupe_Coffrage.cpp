@@ -18,24 +18,9 @@
 
 namespace {
 
-// The level dimensions of one slab, on the left of the section or on its right: the drop of
-// its top face (when there is one), its depth and the beam's height left under it, with the
-// dimension line and its ticks. xTexte is where the texts start, xCote where the line stands.
-void Cotes_Plancher(WDessin& w, double xTexte, double xCote, double decalage, double epaisseur,
-                    double dY, double yP) {
-  using namespace SubDessin;
-  if (dY > 0) {
-    Texte(w, Texte_Centimetres(decalage), xTexte, Y + dY / 2);
-    Trait(w, xCote - 5, Y + dY, xCote + 5, Y + dY, Plume_Cote);
-  }
-  // The depth is written without its sign, which says only how the slab meets the beam.
-  Texte(w, Module1::rtoa(std::abs(100 * epaisseur), Decimales_Centimetres(epaisseur)), xTexte,
-        Y + dY + yP / 2);
-  const double reste = SubCalcul::Ht - std::abs(epaisseur) - decalage;
-  if (reste > 0.01) Texte(w, Texte_Centimetres(reste), xTexte, Y + (dY + yP + Hc) / 2);
-  Trait(w, xCote, Y - 5, xCote, Y + 5 + Hc, Plume_Cote);
-  for (double y : {Y, Y + dY + yP, Y + Hc}) Trait(w, xCote - 5, y, xCote + 5, y, Plume_Cote);
-}
+// The level dimensions of one slab, on the left of the section or on its right, as
+// Dispose_Cotes_Coupe lays them out.
+void Cotes_Plancher(WDessin& w, const Cotes_Verticales::Chaine& c) { Cotes_Verticales::Dessine(w, c); }
 
 // Hatches a rectangle of the section as SubDessin::Hachure does, its lines stopping short of
 // the texts already standing within it (a level or width value drawn over a facing brick).
@@ -90,17 +75,14 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
       hachure();
     }
   } else {
-    // Level dimensions: the left slab's, then the right one's unless it is the same.
-    if (Yg != 0) {
-      Xg = X + 80;
-      Cotes_Plancher(w, X + 45, X + 70, t.Don[9], t.Don[5], DYg, Yg);
-    } else {
-      Xg = X + 100;
-    }
-    if (Yd != 0 && (Yg != Yd || DYg != DYd))
-      Cotes_Plancher(w, X + 135 + Lc, X + 130 + Lc, t.Don[10], t.Don[6], DYd, Yd);
+    // Level dimensions: the left slab's, then the right one's unless it is the same. The
+    // stubs end short of their chains, past the batters and facing bricks.
+    const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X, Y, E);
+    Xg = Yg != 0 ? cotes.xg : X + 100;
+    if (cotes.a_gauche) Cotes_Plancher(w, cotes.gauche);
+    if (cotes.a_droite) Cotes_Plancher(w, cotes.droite);
     // Where the right slab's stub ends.
-    Xd = Yd != 0 ? X + 120 + Lc : X + 100 + Lc;
+    Xd = Yd != 0 ? cotes.xd : X + 100 + Lc;
 
     // Left slab and left face: a cast-in slab meets a vertical face above it; a separate
     // slab stands 1 point clear with an end face of its own.

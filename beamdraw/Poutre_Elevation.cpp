@@ -200,7 +200,11 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
     const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
     // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
-    const double bas = coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128);
+    // And over the support names too long for a line beside their supports, which stand under
+    // the lowest dimension line's ticks (125 points under the beam).
+    const double noms = Place_Noms(t, w);
+    const double sous_noms = noms > 0 ? H - noms + 3 : INFINITY;
+    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128));
     auto retrecit = [&](double plancher, double limite) {
       while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
     };
@@ -218,11 +222,30 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       }
     }
     retrecit(Hd_Min, bas);
+    const double avant = Hd;
     retrecit(Hd_Min_Feuille, H - 10);
+    const double sans_noms = Hd;
+    // The long names have no other place: under a long schedule the beam is drawn less high
+    // still rather than set them over the dimension lines or off the page; but not so much that
+    // the lowest dimension line rises into the corners' texts, which had room over it.
+    Hd = avant;
+    retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
+    auto haut_de = [&](double h) {
+      return std::max(std::min({0.556 * H, H - 76 - 128 - h, sous_noms - 128 - h}), haut(h));
+    };
+    auto sur_un_coin = [&](double h) {
+      const double y = haut_de(h) + h + 120;  // the lowest dimension line, its ticks 5 each side
+      for (const Placement::Boite& c : Places_Coins(t, w))
+        if (c.x2 > Xd - 5 && c.x1 < Xd + Ld + 5 && y + 5 + Placement::Ecart_Trait > c.y1 &&
+            y - 5 - Placement::Ecart_Trait < c.y2)
+          return true;
+      return false;
+    };
+    if (Hd < sans_noms && sur_un_coin(Hd) && !sur_un_coin(sans_noms)) Hd = sans_noms;
     // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
     // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
     // for what is drawn above the beam.
-    Yd = std::max(std::min(0.556 * H, H - 76 - 128 - Hd), haut(Hd));
+    Yd = haut_de(Hd);
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -233,9 +256,11 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   Debut_Textes();
   // The texts of the sheet's corners come last: the view's texts keep off their places, and off
   // the schedule (two cells wide from the footer's cursor) down to its foot.
+  std::vector<Placement::Boite> reserves;
   if (final) {
-    for (const Placement::Boite& b : Places_Coins(t, w)) Attente.Reserve(b);
-    if (sous_tableau > 0) Attente.Reserve({0, 0, xo + 2 * dx, sous_tableau});
+    reserves = Places_Coins(t, w);
+    if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
+    for (const Placement::Boite& b : reserves) Attente.Reserve(b);
   }
   Differe = final;
   DesPoutreElevation(t, w);
@@ -317,7 +342,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     fleche(n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
            Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
-  if (final) Pose_Textes(w);
+  if (final) {
+    Pose_Textes(w);
+    Pose_Noms(t, w, reserves);
+  }
   Differe = false;
 }
 
@@ -339,12 +367,14 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
-  // Each within its support when it fits there, else beside it, outside the beam first. A name
-  // too long for the room outside the beam is broken in lines there rather than set over the
-  // span's marks; one wider than the page, or a word wider than the room, is broken inside its
-  // words rather than cut short or set off the sheet.
+  // Each within its support when it fits there, else beside it, outside the beam first. On the
+  // beam sheet a name too long for the room outside the beam is set apart (Pose_Noms). In the
+  // preview it is broken in lines there rather than set over the span's marks; one wider than
+  // the page, or a word wider than the room, is broken inside its words rather than cut short
+  // or set off the sheet.
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   auto nom = [&](const std::string& texte, bool gauche) {
+    if (Differe && Nom_A_Part(texte, gauche, W, Xd, xR)) return;
     Placement::A_Poser a;
     a.texte = texte;
     const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();

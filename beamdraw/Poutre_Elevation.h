@@ -2,6 +2,11 @@
 // The parts of a span's elevation that Dessine_Elevation (beamdraw/Dessin_Poutre.h) calls in
 // turn. Each reads the elevation's placement from SubDessin (Xd, Yd, Ld, Hd, E), which
 // Dessine_Elevation sets first.
+#include <string>
+#include <vector>
+
+#include "drawing/sheet/Placement_Texte.h"
+
 struct TPoutre;
 class WDessin;
 
@@ -30,8 +35,21 @@ inline constexpr double Dessus_Elevation_Min = 72;
 // each on a line of its own 15 points above the last; 0 without secondary beams.
 double Cotes_Poutres_Secondaires(const TPoutre& t);
 
-// The outline, the support strokes and names, and for a precast span its hatched part.
+// The outline, the support strokes and names, and for a precast span its hatched part. On the
+// beam sheet a name set apart (Nom_A_Part) is left to Pose_Noms.
 void DesPoutreElevation(TPoutre& t, WDessin& w);
+// Whether a support name of the beam sheet is too long for one line beside its support, outside
+// the beam that runs from x_gauche to x_droit on a page `largeur_page` wide: such a name is set
+// once the view's other texts are, broken in lines across the room it finds clear.
+bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
+                double x_droit);
+// How far under the lowest dimension line's ticks the span's names set apart need the page to
+// run, points, at the least size they are set at; 0 when none is. Xd and Ld must be set.
+double Place_Noms(const TPoutre& t, const WDessin& w);
+// Sets the names set apart, once every other text of the elevation is, clear of it all and of
+// the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
+// the lowest dimension line, under their supports, each in its part of the page.
+void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves);
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an
 // outline per trapezoidal load; symbols of fixed size, no values.
 void DessineCharges(TPoutre& t, WDessin& w);

@@ -108,7 +108,14 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
   // The section's scale counts what stands above it, which would otherwise run down the sheet
   // into the elevation, and what it needs right of its web to stay on the sheet.
-  SubDessin::Ecc = Echelle_Coupe_Poutre(t, largeur, WDModule1::rex);
+  // The height and level values left of the section stand clear of the schedule (464 points
+  // wide from 6 points in) on a landscape sheet and on the page on a portrait one: the section
+  // moves right for them where it must.
+  const double marge = std::fabs(double(w.MyPSetup->pageLeft()));
+  const double gauche = sous ? marge + 4 : std::max(SubDessin::X_Coupe - 30, marge + 480);
+  const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, gauche);
+  SubDessin::Ecc = coupe.ecc;
+  SubDessin::X_Coupe = coupe.x;
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;

@@ -144,7 +144,7 @@ TEST_F(CoupeCoffrage_, SlabLevelsAreDimensionedOnTheLeftAndOnTheRightOnlyWhenThe
     Dessine(CoupeCoffrage);
     EXPECT_EQ(Mots(), c.textes) << c.name;
     for (const auto& e : Textes(debut))
-      EXPECT_TRUE(e.x == X + 45 || e.x == X + 135 + Lc) << c.name << ": " << e.texte;
+      EXPECT_TRUE(std::abs(e.droite - (X + 63)) < 1e-9 || e.x == X + 137 + Lc) << c.name << ": " << e.texte;
   }
 }
 

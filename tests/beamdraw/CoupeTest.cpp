@@ -115,8 +115,10 @@ TEST_F(Coupe, DimensionsAPlainSectionWithEightObjects) {
   const auto tx = Textes(debut);
   ASSERT_EQ(tx.size(), 2u);
   EXPECT_EQ(tx[0].texte, "45");
-  EXPECT_NEAR(tx[0].x, X + 10, 1e-9);
-  EXPECT_NEAR(tx[0].y, Y + Hc / 2, 1e-9);
+  // Ending 2 points short of its ticks, its box centred on the height.
+  EXPECT_NEAR(tx[0].droite, X + 28, 1e-9);
+  const Placement::Boite h = Placement::Boite_Texte("45", 0, tx[0].y, {});
+  EXPECT_NEAR((h.y1 + h.y2) / 2, Y + Hc / 2, 1e-9);
   EXPECT_EQ(tx[1].texte, "20");
   EXPECT_NEAR(tx[1].x, X + 90 + Lc / 2, 1e-9);
   EXPECT_NEAR(tx[1].y, yb + 30, 1e-9);
@@ -137,25 +139,30 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   t.Fruit_g = 0.05;
   t.Fruit_d = -0.02;  // no text, no tick, but the line's end comes in
   Dessine(CotationCoupe);
-  const double X = 530, Y = 40, x0 = X + 100, Lc = 0.2 * E, yb = Y + 0.455 * E;
+  const double X = 530, Y = 40, x0 = X + 100, Lc = 0.2 * E, yf = Y + 0.455 * E;
   const double pB = 0.03 * E, pG = 0.04 * E, fg = 0.05 * E;
   EXPECT_NEAR(pB, 4.25, 0.01);
+  // The bottom face's dimensions stand under the bottom bricks.
+  const double yb = yf + pB;
   const auto l = Lignes(debut);
-  ASSERT_EQ(l.size(), 11u);
-  Attendu(l[0], X + 35, Y - 5, X + 35, yb + 5 + pB);  // reaches under the bricks
-  Attendu(l[3], X + 30, yb + pB, X + 40, yb + pB);    // the bricks' underside
-  Attendu(l[4], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5 - 0.02 * E, yb + 35);
+  ASSERT_EQ(l.size(), 12u);
+  Attendu(l[0], X + 35, Y - 5, X + 35, yf + 5 + pB);  // reaches under the bricks
+  Attendu(l[3], X + 30, yf + pB, X + 40, yf + pB);    // the bricks' underside
+  // The bricks' 3, taller than their 4.25 points, points into them.
+  Attendu(l[4], X + 29, yf + pB / 2, X + 34, yf + pB / 2);
+  Attendu(l[5], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5 - 0.02 * E, yb + 35);
   // The batter, wider than the bricks, from the face on a line of its own 15 points lower:
   // beside the bricks' tick its 5 would read as the 1.4 cm between the two ticks.
-  Attendu(l[7], x0 - fg, yb + 45, x0 - fg, yb + 55);  // batter tick
-  Attendu(l[8], x0 - fg - 5, yb + 50, x0 + 5, yb + 50);
-  Attendu(l[9], x0, yb + 45, x0, yb + 55);
-  Attendu(l[10], x0 - pG, yb + 30, x0 - pG, yb + 40);  // brick tick
+  Attendu(l[8], x0 - fg, yb + 45, x0 - fg, yb + 55);  // batter tick
+  Attendu(l[9], x0 - fg - 5, yb + 50, x0 + 5, yb + 50);
+  Attendu(l[10], x0, yb + 45, x0, yb + 55);
+  Attendu(l[11], x0 - pG, yb + 30, x0 - pG, yb + 40);  // brick tick
   const auto tx = Textes(debut);
   ASSERT_EQ(tx.size(), 5u);
   EXPECT_EQ(tx[0].texte, "45.5");
   EXPECT_EQ(tx[1].texte, "3");
-  EXPECT_NEAR(tx[1].y, yb + pB / 2 + 5, 1e-9);
+  const Placement::Boite b = Placement::Boite_Texte("3", 0, tx[1].y, {});
+  EXPECT_NEAR((b.y1 + b.y2) / 2, yf + pB / 2, 1e-9);
   EXPECT_EQ(tx[3].texte, "5");  // left texts end 3 points left of their tick
   EXPECT_NEAR(tx[3].droite, x0 - 3 - fg, 1e-9);
   EXPECT_NEAR(tx[3].y, yb + 45, 1e-9);
@@ -207,11 +214,14 @@ TEST(CoupeLisible, TheSectionsTextsStandClearOfItsLines) {
       SubCalcul::T = {};
       SubCalcul::Nlp = c.nlp;
       SubDessin::nbb = 9;
-      // Where the beam sheet holds the section: right of the schedule, or under it.
+      // Where the beam sheet holds the section: right of the schedule, or under it, moved right
+      // as far as its left values need.
       SubDessin::X_Coupe = paysage ? 530 : 10;
       SubDessin::Y_Coupe = paysage ? 0 : 300;
       SubDessin::Hauteur_Coupe = paysage ? 230 : 150;
-      SubDessin::Ecc = Echelle_Coupe_Poutre(t, double(s.f->Largeur_Dessin), WDModule1::rex);
+      const Place_Coupe p = Place_Coupe_Poutre(t, double(s.f->Largeur_Dessin), WDModule1::rex, paysage ? 500 : 4);
+      SubDessin::Ecc = p.ecc;
+      SubDessin::X_Coupe = p.x;
       Dessine_Coupe(t, *s.f, true);
       const std::string cas = std::string(c.name) + (paysage ? "" : ", portrait");
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << cas;

@@ -465,29 +465,36 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
 }
 
 // A continued page repeats the site line cut to a third of the page: its lines are the text's
-// own, broken at its hyphens too, the last one shortened from where it starts with "…".
+// own, broken at its hyphens too, the last one shortened from where it starts with "…". The
+// second site name breaks each line after a hyphen with a fifth of the line left, so that the
+// shortened line runs on past that break: it must go on as the text does, with no space added.
 TEST_F(NoteCalculTest, AContinuedPageCutsTheSiteLineFromItsText) {
-  RecordingCalcDisplay ecran;
-  ecran.AnswerDessiner = true;
-  SubCalcul::SetDisplay(&ecran);
-  Poutre_Chargee(10);
-  Module1::Entet->Nomchan.clear();
-  while (Module1::Entet->Nomchan.size() < 3000) Module1::Entet->Nomchan += "Saint-Jean-de-Luz ";
-  ASSERT_EQ(Calcule_Notes().size(), 1u);
-  SubCalcul::SetDisplay(nullptr);
-  const std::string ligne = "Chantier: " + Module1::Entet->Nomchan + "     N° " + Module1::Entet->Numchan + "     " +
-                            Module1::Entet->Intchan;
-  ASSERT_GE(Module1::FDessinNC->Tab_Layers.size(), 2u);
-  const auto suite = Note(1);
-  std::size_t pos = 0, k = 1;
-  for (; k < suite.size() && !suite[k].t.ends_with("…"); ++k) {
-    const std::size_t p = ligne.find(suite[k].t, pos);
-    ASSERT_NE(p, std::string::npos) << suite[k].t;
-    pos = p + suite[k].t.size();
+  for (const std::string& mot : {std::string("Saint-Jean-de-Luz "), "Ab-" + std::string(70, 'x') + " "}) {
+    SCOPED_TRACE(mot);
+    projets_types::Nouveau_Projet();
+    RecordingCalcDisplay ecran;
+    ecran.AnswerDessiner = true;
+    SubCalcul::SetDisplay(&ecran);
+    Poutre_Chargee(10);
+    Module1::Entet->Nomchan.clear();
+    while (Module1::Entet->Nomchan.size() < 3000) Module1::Entet->Nomchan += mot;
+    Module1::FDessinNC->Init_Dessin();
+    ASSERT_EQ(Calcule_Notes().size(), 1u);
+    SubCalcul::SetDisplay(nullptr);
+    const std::string ligne = "Chantier: " + Module1::Entet->Nomchan + "     N° " + Module1::Entet->Numchan +
+                              "     " + Module1::Entet->Intchan;
+    ASSERT_GE(Module1::FDessinNC->Tab_Layers.size(), 2u);
+    const auto suite = Note(1);
+    std::size_t pos = 0, k = 1;
+    for (; k < suite.size() && !suite[k].t.ends_with("…"); ++k) {
+      const std::size_t p = ligne.find(suite[k].t, pos);
+      ASSERT_NE(p, std::string::npos) << suite[k].t;
+      pos = p + suite[k].t.size();
+    }
+    ASSERT_LT(k, suite.size());
+    const std::string fin = suite[k].t.substr(0, suite[k].t.size() - std::string("…").size());
+    EXPECT_NE(ligne.find(fin, pos), std::string::npos) << suite[k].t;
   }
-  ASSERT_LT(k, suite.size());
-  const std::string fin = suite[k].t.substr(0, suite[k].t.size() - std::string("…").size());
-  EXPECT_NE(ligne.find(fin, pos), std::string::npos) << suite[k].t;
 }
 
 // Wherever the page ends, the next one is headed like the first, no caption or column heading is

@@ -13,6 +13,7 @@
 
 #include "beamdraw/Controle_Dessin.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
 
 using namespace sorties;
@@ -123,6 +124,12 @@ TEST_F(PagesTenues, ASupportSectionDesignedBesideAFailedSpanKeepsItsErrorsOnEver
 TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
+
+// Support names too long for a line beside their supports, broken across the room they find
+// under or beside them: whole, clear of the chains, their ticks and values, of each other and of
+// the corners' texts, on the page.
+TEST_F(PagesTenues, LongSupportNamesStandWholeUnderOrBesideTheirSupports) { noms_appuis::Essai_Travees(); }
+TEST_F(PagesTenues, LongSupportNamesOfGeneratedProjectsStandClearOfEverything) { noms_appuis::Essai_Generes(); }
 
 // Walls on a 200 mm web with 5 cm facing bricks, as a façade beam holds them: flush with a
 // brick on either side, wider than the web, set off it, a concrete one; and one passing the left

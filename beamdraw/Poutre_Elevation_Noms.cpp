@@ -1,0 +1,268 @@
+// The support names of the beam sheet's elevation too long for a line beside their support:
+// broken in lines across the room they have, set once every other text of the view is, clear
+// of all of it.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "beamdraw/Dessin_Poutre.h"
+#include "beamdraw/Poutre_Elevation.h"
+#include "beamdraw/SubDessin.h"
+#include "calc/SubCalcul.h"
+#include "drawing/sheet/Placement_Texte.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/TextMetrics.h"
+#include "records/TPoutre.h"
+
+namespace {
+
+constexpr double Bord = 2;            // the least a name keeps from the page's edge
+constexpr double Taille_Min = 8;      // the smallest size a name is set at
+constexpr double Sous_Cotes = 125;    // the lowest dimension line's ticks, under the underside
+constexpr double Entre_Noms = 8;      // between the two names' rooms under the lowest line
+
+// A name broken in lines of one size, each line's box about its own anchor (the lines share
+// it, one under the other, `pas` apart).
+struct Lignes {
+  std::vector<std::string> textes;
+  std::vector<Placement::Boite> boites;
+  Placement::Style_Texte style;
+  double pas = 0;
+  double largeur = 0;
+  double dessus = 0;   // the first line's box above its baseline
+  double hauteur = 0;  // from the first line's top to the last one's foot
+};
+
+// The name in lines no wider than `largeur` at `taille`, aligned on their anchor as
+// `alignement` says; none where the lines would need a break inside a word above the smallest
+// size.
+std::optional<Lignes> En_Lignes(const std::string& texte, double largeur, double taille,
+                                std::int64_t alignement) {
+  if (!(largeur > 0)) return std::nullopt;
+  Lignes r;
+  r.style.taille = taille;
+  const Placement::Coupure c = Placement::Coupe_Mots(texte, largeur, r.style);
+  if (c.lignes.empty() || (c.dans_un_mot && taille > Taille_Min)) return std::nullopt;
+  r.style.alignement = alignement;
+  r.textes = c.lignes;
+  // Lines as close as their ink allows: an accent of one clear of the descenders of the one
+  // above by more than a hair.
+  double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
+  for (const std::string& l : r.textes) {
+    const Placement::Boite b = Placement::Boite_Texte(l, 0, 0, r.style);
+    r.boites.push_back(b);
+    r.largeur = std::max(r.largeur, b.Largeur());
+    haut = std::max(haut, -b.y1);
+    bas = std::max(bas, b.y2);
+    const platform::TextMetrics::Ink e = platform::textMetrics().ink(l);
+    encre_haut = std::max(encre_haut, -e.top);
+    encre_bas = std::max(encre_bas, e.bottom);
+  }
+  r.pas = std::max(taille + 1, encre_haut + encre_bas + 1);
+  r.dessus = haut;
+  r.hauteur = haut + r.pas * double(r.textes.size() - 1) + bas;
+  return r;
+}
+
+// The room under the lowest dimension line where a name may stand: its x range, the whole of
+// it and that left clear of the corners' texts however low they reach.
+struct Place {
+  double x1 = 0, x2 = 0;  // the whole range
+  double c1 = 0, c2 = 0;  // clear of the corners' columns
+};
+
+// The names of the span: which are set apart and where each has room under the lowest line.
+struct Noms {
+  bool a_part[2] = {false, false};  // left, right
+  Place place[2];
+};
+
+const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
+
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w) {
+  using namespace SubDessin;
+  const double W = double(w.Largeur_Dessin);
+  Noms n;
+  for (const bool gauche : {true, false}) {
+    const std::string& texte = Texte_Nom(t, gauche);
+    n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, Xd, Xd + Ld);
+  }
+  // Clear of the program's name at the bottom left and the beam's at the bottom right.
+  double c1 = Bord, c2 = W - Bord;
+  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  for (const Placement::Boite& b : coins) {
+    if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Placement::Marge + 1);
+    else c2 = std::min(c2, b.x1 - Placement::Marge - 1);
+  }
+  const auto hauteur = [&](bool gauche, double x1, double x2) {
+    const auto l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
+    return l ? l->hauteur : INFINITY;
+  };
+  // Two names share the room, where the taller of the two is least tall.
+  double milieu = W / 2;
+  if (n.a_part[0] && n.a_part[1] && c2 - c1 > 4 * Entre_Noms) {
+    double moindre = INFINITY;
+    for (int k = 1; k < 24; ++k) {
+      const double m = c1 + (c2 - c1) * k / 24.0;
+      const double h = std::max(hauteur(true, c1, m - Entre_Noms / 2), hauteur(false, m + Entre_Noms / 2, c2));
+      if (h < moindre) moindre = h, milieu = m;
+    }
+  } else if (n.a_part[0] != n.a_part[1]) {
+    milieu = n.a_part[0] ? W - Bord + Entre_Noms / 2 : Bord - Entre_Noms / 2;
+  }
+  n.place[0] = {Bord, milieu - Entre_Noms / 2, c1, std::min(c2, milieu - Entre_Noms / 2)};
+  n.place[1] = {milieu + Entre_Noms / 2, W - Bord, std::max(c1, milieu + Entre_Noms / 2), c2};
+  return n;
+}
+
+}  // namespace
+
+bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
+                double x_droit) {
+  const double dehors = gauche ? x_gauche - 3 - Bord : largeur_page - Bord - x_droit - 3;
+  return Placement::Boite_Texte(texte, 0, 0, {}).Largeur() > dehors;
+}
+
+double Place_Noms(const TPoutre& t, const WDessin& w) {
+  const Noms n = Noms_A_Part(t, w);
+  double h = 0;
+  for (int k = 0; k < 2; ++k) {
+    if (!n.a_part[k]) continue;
+    const auto l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
+    if (l) h = std::max(h, l->hauteur);
+  }
+  return h > 0 ? h + Placement::Ecart_Trait + 1 + Bord : 0;
+}
+
+void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
+  using namespace SubDessin;
+  const Noms n = Noms_A_Part(t, w);
+  if (!n.a_part[0] && !n.a_part[1]) return;
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd;
+  const double xR = Xd + Ld, yB = Yd + Hd;
+  const double xAg = Xd + Apg * E, xAd = Xd - E * Apd + Ld;
+  Placement::Occupation o(w);
+  // A corner's texts that the view runs over move down to the page's foot, under what runs
+  // there: the names leave them that column.
+  for (const Placement::Boite& b : Places_Coins(t, w))
+    if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) o.Ajoute({b.x1, b.y1, b.x2, H});
+  for (const Placement::Boite& b : reserves) o.Ajoute(b);
+
+  for (const bool gauche : {true, false}) {
+    const int k = gauche ? 0 : 1;
+    if (!n.a_part[k]) continue;
+    const std::string& texte = Texte_Nom(t, gauche);
+    // How badly the lines would stand with their first baseline at (x, y); with `au_pire`
+    // false, only whether they stand clear (0) or not (1).
+    auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
+      int g = 0;
+      for (std::size_t i = 0; i < l.textes.size(); ++i) {
+        const Placement::Boite& b = l.boites[i];
+        const double dy = y + l.pas * double(i);
+        g += o.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, Placement::Marge, Placement::Ecart_Trait);
+        if (g > 0 && !au_pire) return 1;
+      }
+      return g;
+    };
+    std::optional<Lignes> choisi;
+    double cx = 0, cy = 0;
+    auto essaie = [&](const std::optional<Lignes>& l, double x, double y) {
+      if (choisi || !l || gene(*l, x, y, false) != 0) return;
+      choisi = l, cx = x, cy = y;
+    };
+    // On one line where it fits: within its support, beside it, inside the span.
+    const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
+    if (ligne) {
+      const double l = ligne->largeur;
+      const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
+                            gauche ? xAg + 3 : xAd - 3 - l};
+      for (double dy : {0., 8.})
+        for (double x : xs) essaie(ligne, x, yB + 15 + dy);
+    }
+    // In lines, the largest size first: beside its support, outside the beam, then under the
+    // lowest dimension line, under its support as far as its room allows, lower down, aside.
+    const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
+    const double x_dehors = gauche ? Xd - 3 : xR + 3;
+    const Place& p = n.place[k];
+    const std::int64_t a = gauche ? 0 : 2;
+    std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
+    for (double taille = 12; taille >= Taille_Min && !choisi; taille -= 1) {
+      // Beside it the lines end next to the support, or move out along the chains' values
+      // standing beyond their ends, narrower.
+      for (double largeur = dehors; largeur >= 40 && !choisi; largeur -= 16) {
+        // As many lines at the least as the line's length asks: too many for the page's foot,
+        // no narrower lines are worth breaking.
+        if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
+          break;
+        const auto cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
+        if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
+        for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
+          for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
+            essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+      }
+      // Under the lowest line, the nearest row first, in lines across its whole room or across
+      // what the corners' texts leave of it.
+      struct Forme {
+        Lignes l;
+        double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+      };
+      std::vector<Forme> formes;
+      for (const auto& [x1, x2] : {std::pair{p.x1, p.x2}, std::pair{p.c1, p.c2}}) {
+        const auto l = En_Lignes(texte, x2 - x1, taille, a);
+        if (!l) continue;
+        if (taille == Taille_Min) sous.push_back(*l);
+        // The lines' anchor: their left end for the left name, their right end for the right one.
+        const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
+        if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
+      }
+      for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
+        bool sur_la_page = false;
+        for (const Forme& f : formes) {
+          const double yl = y + f.l.dessus;
+          if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
+          sur_la_page = true;
+          for (int d = 0; d <= 40 && !choisi; ++d) {
+            const double x = f.x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
+            if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
+          }
+        }
+        if (!sur_la_page) break;
+      }
+    }
+    if (!choisi) {
+      // Nowhere clear: where the smallest lines stand least badly under the lowest line, on
+      // the page; across the page's width where its part leaves them no room at all, written
+      // whole rather than lost.
+      if (sous.empty())
+        if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
+      int moindre = -1;
+      for (const Lignes& l : sous) {
+        const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;
+        const double x0 = std::clamp(gauche ? Xd : xR, m, M);
+        const double y_bas = std::max(yB + Sous_Cotes + l.dessus, H - Bord - (l.hauteur - l.dessus));
+        for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5 + l.dessus;; y += 2) {
+          const double yy = std::min(y, y_bas);
+          for (int d = 0; d <= 40; ++d) {
+            const double x = x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
+            if (x < m || x > M) continue;
+            const int g = gene(l, x, yy, true);
+            if (moindre < 0 || g < moindre) moindre = g, choisi = l, cx = x, cy = yy;
+          }
+          if (yy >= y_bas) break;
+        }
+      }
+      if (!choisi) continue;
+    }
+    const Lignes& l = *choisi;
+    for (std::size_t i = 0; i < l.textes.size(); ++i) {
+      const double y = cy + l.pas * double(i);
+      w.Add_String(l.textes[i], cx, y, std::lround(l.style.taille), l.style.alignement, false, false, false,
+                   7, 0, l.style.police, false, 0);
+      const Placement::Boite& b = l.boites[i];
+      o.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});
+    }
+  }
+}
