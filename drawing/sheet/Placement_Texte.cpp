@@ -485,6 +485,14 @@ int Occupation::Traverses(const Boite& b) const {
   return n;
 }
 
+std::vector<Boite> Occupation::Textes_Pres(const Boite& b) const {
+  std::vector<Boite> r;
+  grille_textes_.Parcourt(b, [&](std::size_t i) {
+    if (b.Touche(textes_[i])) r.push_back(textes_[i]);
+  });
+  return r;
+}
+
 int Occupation::Gene_Trait(Point a, Point b) const {
   // A leader keeps its distance from a text as a line does: round digits ink a hair below
   // their baseline, and a leader grazing a box's corner runs through them. Across another
