@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
 #include "beamdraw/SubDessin.h"
@@ -20,6 +21,17 @@ namespace {
 // The level dimensions of one slab, on the left of the section or on its right, as
 // Dispose_Cotes_Coupe lays them out.
 void Cotes_Plancher(WDessin& w, const Cotes_Verticales::Chaine& c) { Cotes_Verticales::Dessine(w, c); }
+
+// Hatches a rectangle of the section as SubDessin::Hachure does, its lines stopping short of
+// the texts already standing within it (a level or width value drawn over a facing brick).
+void Hachure_Coupe(WDessin& w, double x1, double y1, double x2, double y2, double pas) {
+  std::vector<Placement::Boite> textes = Placement::Occupation(w).Textes_Pres({x1, y1, x2, y2});
+  for (Placement::Boite& b : textes) {
+    b.x1 -= Placement::Ecart_Trait, b.y1 -= Placement::Ecart_Trait;
+    b.x2 += Placement::Ecart_Trait, b.y2 += Placement::Ecart_Trait;
+  }
+  SubDessin::Hachure(w, x1, y1, x2, y2, pas, textes);
+}
 
 }  // namespace
 
@@ -140,14 +152,14 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     // against it, 1 point short of the face when it is separate.
     if (Pg > 0 && t.Don[5] != 0) {
       const double e = t.Don[5] > 0 ? xL + 2 : xL - 1;
-      Hachure(w, Xg, yG - Pg, e, yG, 4);
+      Hachure_Coupe(w, Xg, yG - Pg, e, yG, 4);
       Trait(w, Xg, yG - Pg, e, yG - Pg, Plume_Contour);
       Trait(w, e, yG - Pg, e, yG, Plume_Contour);
       Trait(w, e, yG, xL, yG, Plume_Contour);
     }
     if (Pd > 0 && t.Don[6] != 0) {
       const double e = t.Don[6] > 0 ? xR - 2 : xR + 1;
-      Hachure(w, e, yD - Pd, Xd, yD, 4);
+      Hachure_Coupe(w, e, yD - Pd, Xd, yD, 4);
       Trait(w, xR, yD, e, yD, Plume_Contour);
       Trait(w, e, yD, e, yD - Pd, Plume_Contour);
       Trait(w, e, yD - Pd, Xd, yD - Pd, Plume_Contour);
@@ -158,7 +170,7 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   if (t.E_amorce_parpaings > 0) {
     const double a = x0 + (t.Dg_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
     const double b = x0 + (t.Dg_amorce_parpaings / 1000.0 + t.E_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
-    Hachure(w, a, Y - 30, b, Y, 8);
+    Hachure_Coupe(w, a, Y - 30, b, Y, 8);
     Trait(w, a, Y - 30, a, Y, Plume_Contour);
     Trait(w, b, Y - 30, b, Y, Plume_Contour);
     // A wall passing an edge of the top face (flush with a facing brick, wider than the web)
@@ -173,18 +185,18 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   const double p1 = t.Planelles[1] / 100.0 * E;
   const double p2 = t.Planelles[2] / 100.0 * E;
   if (t.Planelles[0] > 0) {
-    Hachure(w, x0 - p0, Y + DYg + Yg, x0, yB, 8);
+    Hachure_Coupe(w, x0 - p0, Y + DYg + Yg, x0, yB, 8);
     Trait(w, x0 - p0, Y + DYg + Yg, x0 - p0, yB, Plume_Contour);
     Trait(w, x0 - p0, yB, x0, yB, Plume_Contour);
   }
   if (t.Planelles[1] > 0) {
-    Hachure(w, x0 - p0, yB, x0 + Lc + p2, yB + p1, 8);
+    Hachure_Coupe(w, x0 - p0, yB, x0 + Lc + p2, yB + p1, 8);
     Trait(w, x0 - p0, yB, x0 - p0, yB + p1, Plume_Contour);
     Trait(w, x0 - p0, yB + p1, x0 + Lc + p2, yB + p1, Plume_Contour);
     Trait(w, x0 + Lc + p2, yB, x0 + Lc + p2, yB + p1, Plume_Contour);
   }
   if (t.Planelles[2] > 0) {
-    Hachure(w, x0 + Lc, Y + DYd + Yd, x0 + Lc + p2, yB, 8);
+    Hachure_Coupe(w, x0 + Lc, Y + DYd + Yd, x0 + Lc + p2, yB, 8);
     Trait(w, x0 + Lc + p2, Y + DYd + Yd, x0 + Lc + p2, yB, Plume_Contour);
     Trait(w, x0 + Lc + p2, yB, x0 + Lc, yB, Plume_Contour);
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/SubDessin_Coupe.h"
@@ -13,6 +14,152 @@
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
+
+namespace {
+
+// The two marks of the skin bars: the bars', whose leader runs level from the far bar across
+// the near one, and 18 points above it their ties', whose leader comes up from the near end of
+// a tie. Both stand beside one row, left of the section at their usual place when it is clear,
+// else further out on that side or on the other, on the row where they are clearest: each
+// frame and the digits in it clear of every line and text, the leaders crossing as little as
+// may be. The preferred row is the lowest whose frames keep clear of the left slab's top and
+// underside, the last one when none does. SubDessin::X is the web's left face; L and R are
+// the outer stirrup's legs.
+void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs, double L, double R,
+                  const std::vector<Placement::Boite>& formes) {
+  using namespace SubDessin;
+  const bool dalle = t.Don[5] != 0;
+  auto libre = [&](double yr) {
+    for (double ym : {yr - 2, yr - 20})
+      for (double yl : {Y + DYg, Y + DYg + Yg})
+        if (dalle && yl > ym - 6 - 1.5 && yl < ym + 8 + 1.5) return false;
+    return true;
+  };
+  std::size_t prefere = rangs.size() - 1;
+  for (std::size_t i = rangs.size(); i-- > 0;)
+    if (libre(rangs[i])) {
+      prefere = i;
+      break;
+    }
+  std::vector<std::size_t> ordre{prefere};
+  for (std::size_t i = rangs.size(); i-- > 0;)
+    if (i != prefere) ordre.push_back(i);
+
+  // A mark's place: its frame's left end at x, at mid-height on y; its leader runs from `de` on
+  // the bar, level across the section when it stands beside the row, straight otherwise.
+  struct Place {
+    double x = 0, y = 0;
+    Point de;
+    bool droit = false;  // straight from `de` to the frame
+    int gene = -1;
+  };
+  auto boite = [](const Place& p, double cadre) { return Placement::Boite{p.x, p.y - 6, p.x + cadre, p.y + 8}; };
+  // Where a straight leader from `de` meets the frame: the frame's nearest point.
+  auto bout = [&](const Place& p, double cadre) {
+    const Placement::Boite k = boite(p, cadre);
+    return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
+  };
+  const double gauche_min = X - 59;        // right of the height's dimension line and ticks
+  const double droite_max = X + Lc + 130;  // past the right slab's level values
+  Placement::Occupation o(w);
+  // The sheet's placer reads no rounded rectangle: the closed transverse shapes' sides are
+  // told to it, a stirrup rising for starter bars standing high above the section.
+  for (const Placement::Boite& b : formes)
+    for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
+                               {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
+      o.Ajoute_Trait(a, c, Plume_Barre);
+  // The web with the clearance kept from its bars, and where a leader from a outside it to b
+  // inside first meets it.
+  const Placement::Boite ame{X - 1.5, Y - 1.5, X + Lc + 1.5, Y + Hc + 1.5};
+  auto Entree_Ame = [&](Point a, Point b) {
+    auto entre = [](double a, double b, double m, double M) {
+      return a < m && b > a ? (m - a) / (b - a) : a > M && b < a ? (M - a) / (b - a) : 0.0;
+    };
+    const double t = std::clamp(std::max(entre(a.x, b.x, ame.x1, ame.x2), entre(a.y, b.y, ame.y1, ame.y2)), 0.0, 1.0);
+    return Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+  };
+
+  // The clearest place of a mark `cadre` wide beside level y, its leader from (xg, y) on the
+  // left or (xd, y) on the right, rising there from `de`'s level when it is not y: the usual
+  // place first, then outwards, then on the right; where none is clear, anywhere round the
+  // section with a straight leader from `de`.
+  auto cherche = [&](double cadre, double y, double xg, double xd, Point de) {
+    auto montee = [&](double x) { return de.y != y ? o.Gene_Trait({x, de.y}, {x, y}) : 0; };
+    Place mieux;
+    // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
+    // by the frame or a leader through a text is a fault; a leader across fine lines (a facing
+    // brick's hatching it must cross to reach its bar) only makes a place less good.
+    auto essaie = [&](const Place& p, Point a, Point b, int plus = 0) {
+      const int l = o.Gene_Trait(a, Entree_Ame(a, b)) + plus;
+      const int g = 1000 * o.Gene(boite(p, cadre), Placement::Marge, 1) + 10000 * (l / 10) + l % 10;
+      if (mieux.gene < 0 || g < mieux.gene) mieux = p, mieux.gene = g;
+      return g == 0;
+    };
+    for (double x = X - 5 - cadre; x >= gauche_min; x -= 1)
+      if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
+    for (double x = X + Lc + 5; x + cadre <= droite_max; x += 1)
+      if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
+    if (mieux.gene < 1000) return mieux;
+    std::vector<Place> autour;
+    for (double x = gauche_min; x + cadre <= droite_max; x += 3)
+      for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
+        if (!ame.Touche(boite({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
+    auto distance = [&](const Place& p) {
+      const Point b = bout(p, cadre);
+      return std::hypot(b.x - de.x, b.y - de.y);
+    };
+    std::stable_sort(autour.begin(), autour.end(),
+                     [&](const Place& a, const Place& b) { return distance(a) < distance(b); });
+    for (const Place& p : autour)
+      if (essaie(p, bout(p, cadre), de)) break;
+    return mieux;
+  };
+  // The leader of a mark as placed.
+  auto renvoi = [&](const Place& p, double cadre, std::vector<std::pair<Point, Point>>& traits, Point pied) {
+    if (p.droit) {
+      traits.push_back({p.de, bout(p, cadre)});
+      return;
+    }
+    const bool a_gauche = p.x < X;
+    if (std::isfinite(pied.x) && pied.y != p.y) traits.push_back({{p.de.x, pied.y}, p.de});
+    traits.push_back({p.de, {a_gauche ? p.x + cadre : p.x, p.y}});
+  };
+  struct Choix {
+    std::size_t rang = 0;
+    Place barres, cadres;
+  };
+  Choix retenu;
+  int moindre = -1;
+  const double c1 = nbb < 10 ? 14 : 21, c2 = nbb + 1 < 10 ? 14 : 21;
+  for (const std::size_t i : ordre) {
+    const double y = rangs[i];
+    Choix c{i, cherche(c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
+    // The ties' mark keeps clear of the bars' mark and its leader as placed.
+    const Placement::Occupation avant = o;
+    o.Ajoute(boite(c.barres, c1));
+    std::vector<std::pair<Point, Point>> traits;
+    renvoi(c.barres, c1, traits, {NAN, NAN});
+    for (const auto& [a, b] : traits) o.Ajoute_Trait(a, b);
+    c.cadres = cherche(c2, y - 20, L + 6, R - 6, {L + 6, y - 6});
+    o = avant;
+    const int g = c.barres.gene + c.cadres.gene;
+    if (moindre < 0 || g < moindre) retenu = c, moindre = g;
+    if (g < 1000) break;  // no fault: the preferred row
+  }
+
+  const double y = rangs[retenu.rang];
+  std::vector<std::pair<Point, Point>> traits;
+  renvoi(retenu.barres, c1, traits, {NAN, NAN});
+  for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
+  Numerote(w, nbb, retenu.barres.x, retenu.barres.y, false);
+  nbb = nbb + 1;
+  traits.clear();
+  renvoi(retenu.cadres, c2, traits, {L + 6, y - 6});
+  for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
+  Numerote(w, nbb, retenu.cadres.x, retenu.cadres.y, false);
+}
+
+}  // namespace
 
 void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
@@ -56,17 +203,22 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   for (int k = 1; k <= SubCalcul::S1; ++k) Point_Barre(w, P + (k - 1) * s, yT);
 
   // The outer transverse bar at the covers, and an inner one at every inner bar.
-  if (SubCalcul::T[1][2] == 2)
+  std::vector<Placement::Boite> formes;  // the closed ones, drawn as rounded rectangles
+  if (SubCalcul::T[1][2] == 2) {
     Coupe_Caval(w, L, U, R, V);
-  else
+  } else {
     Coupe_Cadre(w, L, U, R, V);
+    formes.push_back({L, U, R, V});
+  }
   const long interieurs = std::lround(places - 2);
   for (long l = 1; l <= interieurs; ++l) {
     const double xa = P - 2 + l * s;
-    if (SubCalcul::T[2][2] == 3)
+    if (SubCalcul::T[2][2] == 3) {
       Coupe_Etrier(w, xa, U, xa + 9, V);
-    else
+      formes.push_back({xa, U, xa + 9, V});
+    } else {
       Coupe_Epingle(w, xa, U, xa + 9, V);
+    }
   }
 
   // How deep the lowered stirrups stand: the cover plus 2 cm. Its value is set once the starter
@@ -77,22 +229,12 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   }
 
   // Skin bars on both faces with their ties; the count becomes the number on one face.
+  std::vector<double> rangs;  // each row's y
   if (SubCalcul::Nlp > 0) {
     const int n = static_cast<int>(std::lround(SubCalcul::Nlp / 2.0));
     SubCalcul::Nlp = n;
     const double h = SubCalcul::Ht / (n + 1) * E;
     double y = Y + (ev + 0.01) * E;
-    // The marks stand left of the web, where the left slab's stub runs: they are drawn from
-    // the lowest row whose two frames (from 6 above to 8 under y - 2 and y - 20) keep clear of
-    // its top and underside, from the last row when none does.
-    const bool dalle = t.Don[5] != 0;
-    auto libre = [&](double yr) {
-      for (double ym : {yr - 2, yr - 20})
-        for (double yl : {Y + DYg, Y + DYg + Yg})
-          if (dalle && yl > ym - 6 - 1.5 && yl < ym + 8 + 1.5) return false;
-      return true;
-    };
-    double y_marques = NAN;
     for (int i = 1; i <= n; ++i) {
       y += h;
       w.Add_Oval(L + 1, y, L + 5, y - 4, 1, 7, 7, true);
@@ -100,21 +242,14 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
       Trait(w, L, y - 6, R, y - 6, Plume_Barre);
       Trait(w, L, y, L + 6, y + 6, Plume_Barre);
       Trait(w, R, y, R - 6, y + 6, Plume_Barre);
-      if (libre(y)) y_marques = y;
+      rangs.push_back(y);
     }
-    if (std::isfinite(y_marques)) y = y_marques;
-    // Two marks left of the section, their boxes ending 5 points short of the web's face:
-    // the skin bars', then their ties', which the schedule lists next.
-    auto xMarque = [&] { return nbb < 10 ? X - 19 : X - 26; };
-    Trait(w, R - 1, y - 2, X - 5, y - 2, Plume_Cote);
-    Numerote(w, nbb, xMarque(), y - 2, false);
-    nbb = nbb + 1;
-    Trait(w, L + 6, y - 6, L + 6, y - 20, Plume_Cote);
-    Trait(w, L + 6, y - 20, X - 5, y - 20, Plume_Cote);
-    Numerote(w, nbb, xMarque(), y - 20, false);
   }
 
+  // The starter bars run down into the section: the marks keep clear of them too.
   CoupeFerraillageAttentes(t, w);
+
+  if (!rangs.empty()) Marques_Peau(t, w, rangs, L, R, formes);
 
   // The lowered stirrups' depth right of its dimension line, else left of it, clear of the
   // starter bars standing there; left of the left slab's dimension line 20 points further

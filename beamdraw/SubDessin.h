@@ -122,8 +122,10 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
                      bool trait_gauche, bool trait_droit, bool valeur);
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with
 // lines at 45 degrees, `pas` points apart, made of plain lines. Nothing for a step that is not
-// positive or corners in the other order.
-void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas);
+// positive or corners in the other order. The lines stop at the boxes of `degages` (the texts
+// standing within the rectangle).
+void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas,
+             const std::vector<Placement::Boite>& degages = {});
 
 // ---- Bar schedule frame (the cursor above) ----------------------------------------------------
 // The header line: the site name, its number and the title; places the cursor under it, at

@@ -485,10 +485,12 @@ int Occupation::Traverses(const Boite& b) const {
   return n;
 }
 
-int Occupation::Recouvre(const Boite& b) const {
-  int n = 0;
-  grille_textes_.Parcourt(b, [&](std::size_t i) { n += b.Touche(textes_[i]) ? 1 : 0; });
-  return n;
+std::vector<Boite> Occupation::Textes_Pres(const Boite& b) const {
+  std::vector<Boite> r;
+  grille_textes_.Parcourt(b, [&](std::size_t i) {
+    if (b.Touche(textes_[i])) r.push_back(textes_[i]);
+  });
+  return r;
 }
 
 int Occupation::Gene_Trait(Point a, Point b) const {
@@ -563,7 +565,8 @@ void Differes::Pose(WDessin& w) {
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
     // A frame over another text or frame spoils both: worse than a leader across one.
-    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) + 10 * o.Recouvre(b);
+    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
+           10 * int(o.Textes_Pres(b).size());
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.

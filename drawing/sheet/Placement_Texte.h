@@ -75,8 +75,8 @@ class Occupation {
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
-  // How many of the texts and frames held box b overlaps.
-  int Recouvre(const Boite& b) const;
+  // The boxes held (texts, frames, filled shapes) that meet box b.
+  std::vector<Boite> Textes_Pres(const Boite& b) const;
   // How badly a leader from a to b would run: 10 for every text or frame it crosses, 1 for every
   // fine line (a dimension line, a tick, another leader; a pen of 0.3 points at most), 3 at most
   // for all of them.

@@ -173,3 +173,62 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   EXPECT_EQ(lisibilite::Liste(c.defauts), "");
   EXPECT_EQ(c.valeurs, 3);  // the width, the batter, the bricks
 }
+
+// Whole sections at the scale the beam sheet gives them, on a landscape and on a portrait sheet:
+// no text crossed or touched by a line (the marks' frames included), none on another, nothing
+// off the page. Each case once ran a line through a text or off the page.
+TEST(CoupeLisible, TheSectionsTextsStandClearOfItsLines) {
+  const struct {
+    const char* name;
+    int nlp;  // skin bars
+    void (*prepare)(TPoutre&);
+  } cases[] = {
+      {"skin bars beside a 20 cm facing brick: the marks stood in its hatching", 6,
+       [](TPoutre& t) { t.Planelles = {20, 0, 0}; }},
+      {"one row of skin bars level with a slab's underside: its outline ran through their mark", 2,
+       [](TPoutre& t) { t.Don[2] = 0.5, t.Don[5] = 0.29; }},
+      {"a 50 cm bottom brick holding the width value: its hatching ran through it", 6,
+       [](TPoutre& t) { t.Planelles = {0, 50, 0}; }},
+      {"a 30 cm facing brick under the right slab: it ran through the slab's level values", 6,
+       [](TPoutre& t) { t.Don[6] = 0.4, t.Planelles = {0, 0, 30}; }},
+      {"a left batter as deep as the beam: its face ran through the height value and off a portrait page", 6,
+       [](TPoutre& t) { t.Fruit_g = 0.9; }},
+      {"a right batter leaning left past the section's left side and the page's edge", 6,
+       [](TPoutre& t) { t.Fruit_d = -1.2; }},
+  };
+  for (const bool paysage : {true, false})
+    for (const auto& c : cases) {
+      FeuillePoutre s(paysage);
+      TPoutre t;
+      t.Init();
+      t.Don[1] = 0.3;
+      t.Don[2] = 0.9;
+      c.prepare(t);
+      SubCalcul::B0 = t.Don[1];
+      SubCalcul::Ht = t.Don[2];
+      SubCalcul::Enro = Module1::Entet->Enr_vertical;
+      SubCalcul::AI.Clear();
+      SubCalcul::Nli = 1;
+      SubCalcul::AI(0, 0) = 3;
+      SubCalcul::S1 = 2;
+      SubCalcul::T = {};
+      SubCalcul::Nlp = c.nlp;
+      SubDessin::nbb = 9;
+      // Where the beam sheet holds the section: right of the schedule, or under it, moved right
+      // as far as its left values need.
+      SubDessin::X_Coupe = paysage ? 530 : 10;
+      SubDessin::Y_Coupe = paysage ? 0 : 300;
+      SubDessin::Hauteur_Coupe = paysage ? 230 : 150;
+      const Place_Coupe p = Place_Coupe_Poutre(t, double(s.f->Largeur_Dessin), WDModule1::rex, paysage ? 500 : 4);
+      SubDessin::Ecc = p.ecc;
+      SubDessin::X_Coupe = p.x;
+      Dessine_Coupe(t, *s.f, true);
+      const std::string cas = std::string(c.name) + (paysage ? "" : ", portrait");
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << cas;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << cas;
+      EXPECT_EQ(SubDessin::nbb, 10) << cas;  // both marks drawn
+    }
+  SubDessin::X_Coupe = 530;
+  SubDessin::Y_Coupe = 0;
+  SubDessin::Hauteur_Coupe = 230;
+}
