@@ -615,8 +615,31 @@ void Differes::Pose(WDessin& w) {
       if (g == 0) break;
     }
     if (choisi == SIZE_MAX) continue;
-    const Point p = t.candidats[choisi];
-    const Boite b = boite(i, choisi);
+    Point p = t.candidats[choisi];
+    Boite b = boite(i, choisi);
+    std::pair<Point, Point> renvoi;
+    const bool leve = choisi >= t.leve;
+    if (leve) renvoi = attache(t, b, choisi);
+    // Where every place given is taken, a lifted text looks further round what it stands for,
+    // ring by ring, its leader reaching back to it: a longer leader reads better than a text run
+    // through or standing on another.
+    if (moindre > 0 && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
+      const Boite& e = encres[i];
+      bool trouve = false;
+      for (double r = 12; r <= 60 && moindre > 0; r += 6)
+        for (const double dy : {-r, r})
+          for (double dx = -r; dx <= r; dx += 6) {
+            const bool sous = dy > 0 && t.dessous != SIZE_MAX;
+            const Point a = sous ? t.attache_dessous : t.attache;
+            const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
+            const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
+            if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
+            const Point debut{std::clamp(a.x, c.x1, c.x2), a.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
+            const int g = gene(i, c) + o.Gene_Trait(debut, a);
+            if (g < moindre) moindre = g, p = q, b = c, renvoi = {debut, a}, trouve = true;
+          }
+      if (trouve) choisi = t.leve;
+    }
     const bool autrement = choisi >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
@@ -634,7 +657,7 @@ void Differes::Pose(WDessin& w) {
     }
     o.Ajoute(b);
     if (choisi >= t.leve) {
-      const auto [debut, a] = attache(t, b, choisi);
+      const auto [debut, a] = renvoi;
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
       o.Ajoute_Trait(debut, a);
     }

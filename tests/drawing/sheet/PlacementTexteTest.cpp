@@ -352,6 +352,32 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   }
 }
 
+// Where a line runs through every place given to a lifted text, it looks further round what it
+// stands for and goes where no line reaches it, its leader running back there.
+TEST_F(PlacementTexte, ALiftedTextWithEveryPlaceCrossedLooksFurtherRound) {
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  f->Add_Line(90, 80, 130, 80, 0.25, 7, false, false);
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("25", {{100, 103}, {100, 85}});
+  a.leve = 1;
+  a.attache = {106, 100};
+  d.Ajoute(a);
+  const auto avant = f->Dim_Liste;
+  d.Pose(*f);
+  const Objet_String* t = nullptr;
+  const Objet_Line* renvoi = nullptr;
+  for (std::int64_t i = avant + 1; i <= f->Dim_Liste; ++i) {
+    const Objet_Dessin* o = f->Liste_Objet[std::size_t(i)].get();
+    if (auto* s = dynamic_cast<const Objet_String*>(o)) t = s;
+    if (auto* l = dynamic_cast<const Objet_Line*>(o)) renvoi = l;
+  }
+  ASSERT_TRUE(t && renvoi);
+  EXPECT_DOUBLE_EQ(renvoi->LPoints[1].x, 106);
+  EXPECT_DOUBLE_EQ(renvoi->LPoints[1].y, 100);
+  const Placement::Boite b = Placement::Boite_Texte(*t);
+  for (const double y : {80.0, 100.0}) EXPECT_FALSE(b.Coupe({0, y}, {300, y})) << y;
+}
+
 // A leader that grazes a text's box by a fraction of a point runs through the ink of round
 // digits, which go a hair below their baseline: it counts as crossing the text.
 TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
