@@ -339,10 +339,9 @@ inline void Essai_Noms_Longs(std::size_t n) {
 }
 
 // Generated project `i`, named `nom` in failures: its beam sheets (on a portrait page one time in
-// three) and its curves (on a landscape page and a portrait one in turn) drawn, none taken off and every object on its page; every
-// text of the curves clear of the lines and the other texts. The beam sheets' texts are held to
-// the same on the sheets of ordinary beams only: over the whole domain some still stand on
-// lines or on each other.
+// three) and its curves (on a landscape page and a portrait one in turn) drawn, none taken off
+// and every object on its page; on both sheets no text crossed or touched by a line or by
+// another text.
 inline Tenue Essai_Genere(int i, const std::string& nom) {
   Module1::FDessinP->MyPSetup->setLandscape(i % 3 != 0);
   Module1::FDessinP->Init_Dessin();
@@ -353,6 +352,7 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   EXPECT_EQ(Dessine_Courbes_Projet(), std::vector<std::string>{}) << nom;
   Sain(*Module1::FDessinP, nom);
   Sain(*Module1::FDessinCourbe, "curves of " + nom);
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   return t;
 }

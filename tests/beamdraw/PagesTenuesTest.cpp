@@ -308,7 +308,8 @@ TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
 
 // Projects drawn over the whole domain, kept when the domain admits them: every beam whose
 // design allows it is drawn, and on its page, and so are the curves of every span the run keeps,
-// on a landscape page and a portrait one in turn.
+// on a landscape page and a portrait one in turn; no text of either sheet is crossed or touched
+// by a line or by another text.
 TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   struct Cas {
     std::uint32_t graine;
