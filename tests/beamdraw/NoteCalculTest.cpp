@@ -430,19 +430,28 @@ static void Poutre_Chargee(int n) {
   t.Decompose_ChTrapeze();
 }
 
-// A note longer than its page (ten point loads, two trapezoids, a three-line site name) goes
-// on at the top of a layer of its own, which the run prints as a page; nothing is past a page.
-TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
+// A new project of that span with ten point loads under the site name `site`, its note drawn on
+// an empty sheet, the error list answered "Dessiner": how many notes the run made.
+static std::size_t Note_Longue(const std::string& site) {
   projets_types::Nouveau_Projet();
-  // Narrow supports under heavy loads: the error list, answered "Dessiner", ends the note.
   RecordingCalcDisplay ecran;
   ecran.AnswerDessiner = true;
   SubCalcul::SetDisplay(&ecran);
   Poutre_Chargee(10);
-  Module1::Entet->Nomchan.clear();
-  for (int i = 0; i < 60; ++i) Module1::Entet->Nomchan += "Tilleuls ";
-  ASSERT_EQ(Calcule_Notes().size(), 1u);
+  Module1::Entet->Nomchan = site;
+  Module1::FDessinNC->Init_Dessin();
+  const std::size_t n = Calcule_Notes().size();
   SubCalcul::SetDisplay(nullptr);
+  return n;
+}
+
+// A note longer than its page (ten point loads, two trapezoids, a three-line site name) goes
+// on at the top of a layer of its own, which the run prints as a page; nothing is past a page.
+TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
+  // Narrow supports under heavy loads: the error list, answered "Dessiner", ends the note.
+  std::string site;
+  for (int i = 0; i < 60; ++i) site += "Tilleuls ";
+  ASSERT_EQ(Note_Longue(site), 1u);
   const WDessin& w = *Module1::FDessinNC;
   ASSERT_EQ(w.Tab_Layers.size(), 2u) << Note(0).back().y;
   EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 1");
@@ -471,16 +480,9 @@ TEST_F(NoteCalculTest, ANoteLongerThanItsPageGoesOnOverAnother) {
 TEST_F(NoteCalculTest, AContinuedPageCutsTheSiteLineFromItsText) {
   for (const std::string& mot : {std::string("Saint-Jean-de-Luz "), "Ab-" + std::string(70, 'x') + " "}) {
     SCOPED_TRACE(mot);
-    projets_types::Nouveau_Projet();
-    RecordingCalcDisplay ecran;
-    ecran.AnswerDessiner = true;
-    SubCalcul::SetDisplay(&ecran);
-    Poutre_Chargee(10);
-    Module1::Entet->Nomchan.clear();
-    while (Module1::Entet->Nomchan.size() < 3000) Module1::Entet->Nomchan += mot;
-    Module1::FDessinNC->Init_Dessin();
-    ASSERT_EQ(Calcule_Notes().size(), 1u);
-    SubCalcul::SetDisplay(nullptr);
+    std::string site;
+    while (site.size() < 3000) site += mot;
+    ASSERT_EQ(Note_Longue(site), 1u);
     const std::string ligne = "Chantier: " + Module1::Entet->Nomchan + "     N° " + Module1::Entet->Numchan +
                               "     " + Module1::Entet->Intchan;
     ASSERT_GE(Module1::FDessinNC->Tab_Layers.size(), 2u);
