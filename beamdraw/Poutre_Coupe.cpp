@@ -250,8 +250,8 @@ double Attentes_Coupe(const TPoutre& t) {
 double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X_Coupe: on the left
   // the height's and the left slab's level dimensions; the web with its batters and facing
-  // bricks, and the width's dimension 40 points under it (55 with a batter's or a brick's on a
-  // line of its own); on the right the right slab's level dimensions.
+  // bricks, and the width's dimensions under it (Bas_Largeur); on the right the right slab's
+  // level dimensions.
   const double e = ecc * WDModule1::rex;
   const double y = SubDessin::Y_Coupe + Haut_Section(t, e);
   const double x = SubDessin::X_Coupe;
@@ -259,8 +259,9 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // The bottom face, or a slab's underside deeper still.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const Etendue_Flancs f = Flancs(t, e);
-  const double g = x + 100 - std::max({t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0, Amorces(t).gauche, f.gauche / e}) * e - 10;
-  const double d = x + 100 + std::max({SubCalcul::B0 + t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0, Amorces(t).droite, SubCalcul::B0 + f.droite / e}) * e + 10;
+  const double g = x + 100 - std::max({(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e, Amorces(t).gauche * e, f.gauche}) - 10;
+  const double d = x + 100 + SubCalcul::B0 * e +
+                   std::max({(t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e, Amorces(t).droite * e - SubCalcul::B0 * e, f.droite}) + 10;
   double gauche = std::max(yb + pb + 5, c.hauteur.etendue.y2);
   if (c.a_gauche) gauche = std::max(gauche, c.gauche.etendue.y2);
   double droite = c.a_droite ? std::max(yb + 5, c.droite.etendue.y2) : yb + 5;

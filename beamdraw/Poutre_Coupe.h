@@ -19,8 +19,8 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2);
 
 // The beam sheet's section scale, cm per metre: 5, then 0.1 less (down to 0.1) while the
 // section does not fit its room at SubDessin::X_Coupe on a sheet `largeur` points wide: over
-// SubDessin::Hauteur_Coupe points
-// high from what stands highest above its top face (starter bars, a slab set above it) to what
+// SubDessin::Hauteur_Coupe points high from what stands highest above its top face (starter
+// bars, a slab set above it) to what
 // hangs lowest (its bottom face with the facing bricks, a slab deeper than the beam), or
 // reaching past the sheet's right edge with its width, batter, facing bricks and the right
 // slab's stub and values.

@@ -18,10 +18,6 @@
 
 namespace {
 
-// The level dimensions of one slab, on the left of the section or on its right, as
-// Dispose_Cotes_Coupe lays them out.
-void Cotes_Plancher(WDessin& w, const Cotes_Verticales::Chaine& c) { Cotes_Verticales::Dessine(w, c); }
-
 // Hatches a rectangle of the section as SubDessin::Hachure does, its lines stopping short of
 // the texts already standing within it (a level or width value drawn over a facing brick).
 void Hachure_Coupe(WDessin& w, double x1, double y1, double x2, double y2, double pas) {
@@ -79,8 +75,9 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     // stubs end short of their chains, past the batters and facing bricks.
     const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X, Y, E);
     Xg = Yg != 0 ? cotes.xg : X + 100;
-    if (cotes.a_gauche) Cotes_Plancher(w, cotes.gauche);
-    if (cotes.a_droite) Cotes_Plancher(w, cotes.droite);
+    // Each slab's level dimensions, as Dispose_Cotes_Coupe lays them out.
+    if (cotes.a_gauche) Cotes_Verticales::Dessine(w, cotes.gauche);
+    if (cotes.a_droite) Cotes_Verticales::Dessine(w, cotes.droite);
     // Where the right slab's stub ends.
     Xd = Yd != 0 ? cotes.xd : X + 100 + Lc;
 

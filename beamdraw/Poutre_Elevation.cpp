@@ -202,8 +202,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
     // And over the support names too long for a line beside their supports, which stand under
     // the lowest dimension line's ticks (125 points under the beam).
-    const double noms = Place_Noms(t, w);
-    const double sous_noms = noms > 0 ? H - noms + 3 : INFINITY;
+    const double sous_noms = Place_Noms(t, w);
     const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128));
     auto retrecit = [&](double plancher, double limite) {
       while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
@@ -222,20 +221,15 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       }
     }
     retrecit(Hd_Min, bas);
-    const double avant = Hd;
-    retrecit(Hd_Min_Feuille, H - 10);
-    // The long names have no other place: under a long schedule the beam is drawn less high
-    // still rather than set them over the dimension lines or off the page, even where its lowest
-    // dimension line then stands level with the corners' texts, which move clear of it.
-    Hd = avant;
+    // Past the sheet's foot, or over the long names, which have no other place: under a long
+    // schedule the beam is drawn less high still rather than set them over the dimension lines
+    // or off the page, even where its lowest dimension line then stands level with the corners'
+    // texts, which move clear of it.
     retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
-    auto haut_de = [&](double h) {
-      return std::max(std::min({0.556 * H, H - 76 - 128 - h, sous_noms - 128 - h}), haut(h));
-    };
     // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
     // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
     // for what is drawn above the beam.
-    Yd = haut_de(Hd);
+    Yd = std::max(std::min({0.556 * H, H - 76 - 128 - Hd, sous_noms - 128 - Hd}), haut(Hd));
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;

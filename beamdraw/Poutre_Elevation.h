@@ -43,8 +43,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w);
 // once the view's other texts are, broken in lines across the room it finds clear.
 bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
                 double x_droit);
-// How far under the lowest dimension line's ticks the span's names set apart need the page to
-// run, points, at the least size they are set at; 0 when none is. Xd and Ld must be set.
+// How low the lowest dimension line may stand for the span's names set apart to find room under
+// its ticks at the least size they are set at, points; infinity when none is. Xd and Ld must be
+// set.
 double Place_Noms(const TPoutre& t, const WDessin& w);
 // The same for the beam running from xg to xd, before the elevation is placed.
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);

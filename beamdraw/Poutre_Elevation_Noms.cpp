@@ -137,7 +137,8 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const auto l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
-  return h > 0 ? h + Placement::Ecart_Trait + 1 + Bord : 0;
+  // The names' lines start under the lowest ticks, which end 3 points under their line.
+  return h > 0 ? double(w.Hauteur_Dessin) - (h + Placement::Ecart_Trait + 1 + Bord) + 3 : INFINITY;
 }
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {

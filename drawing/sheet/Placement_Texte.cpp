@@ -564,7 +564,8 @@ void Differes::Pose(WDessin& w) {
     const A_Poser& t = a[i];
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
-    // A frame over another text or frame spoils both: worse than a leader across one.
+    // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
+    // worse than a leader across one.
     return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
            10 * int(o.Textes_Pres(b).size());
   };
@@ -583,12 +584,14 @@ void Differes::Pose(WDessin& w) {
   // A lifted text's leader, from its side nearer the point it stands for; where that point may
   // slide along a segment, at the place of the few tried, middle first, where it runs least
   // badly.
-  auto attache = [&o](const A_Poser& t, const Boite& b, std::size_t k) {
+  // The leader from box b to point p: from the side of b nearer p, a point off it.
+  auto renvoi_vers = [](const Boite& b, Point p) {
+    return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
+  };
+  auto attache = [&o, &renvoi_vers](const A_Poser& t, const Boite& b, std::size_t k) {
     const bool sous = k >= t.dessous;
     const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
-    auto depuis = [&](Point p) {
-      return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
-    };
+    auto depuis = [&](Point p) { return renvoi_vers(b, p); };
     if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
     std::pair<Point, Point> mieux{};
     int moindre = -1;
@@ -617,15 +620,14 @@ void Differes::Pose(WDessin& w) {
     if (choisi == SIZE_MAX) continue;
     Point p = t.candidats[choisi];
     Boite b = boite(i, choisi);
+    bool avec_renvoi = choisi >= t.leve;
     std::pair<Point, Point> renvoi;
-    const bool leve = choisi >= t.leve;
-    if (leve) renvoi = attache(t, b, choisi);
+    if (avec_renvoi) renvoi = attache(t, b, choisi);
     // Where every place given is taken, a lifted text looks further round what it stands for,
     // ring by ring, its leader reaching back to it: a longer leader reads better than a text run
     // through or standing on another.
     if (moindre > 0 && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
       const Boite& e = encres[i];
-      bool trouve = false;
       for (double r = 12; r <= 60 && moindre > 0; r += 6)
         for (const double dy : {-r, r})
           for (double dx = -r; dx <= r; dx += 6) {
@@ -634,11 +636,10 @@ void Differes::Pose(WDessin& w) {
             const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
             const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
             if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
-            const Point debut{std::clamp(a.x, c.x1, c.x2), a.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
-            const int g = gene(i, c) + o.Gene_Trait(debut, a);
-            if (g < moindre) moindre = g, p = q, b = c, renvoi = {debut, a}, trouve = true;
+            const auto l = renvoi_vers(c, a);
+            const int g = gene(i, c) + o.Gene_Trait(l.first, l.second);
+            if (g < moindre) moindre = g, p = q, b = c, renvoi = l, avec_renvoi = true;
           }
-      if (trouve) choisi = t.leve;
     }
     const bool autrement = choisi >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
@@ -656,7 +657,7 @@ void Differes::Pose(WDessin& w) {
       }
     }
     o.Ajoute(b);
-    if (choisi >= t.leve) {
+    if (avec_renvoi) {
       const auto [debut, a] = renvoi;
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
       o.Ajoute_Trait(debut, a);
