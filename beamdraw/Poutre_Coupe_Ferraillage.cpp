@@ -30,9 +30,11 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   using namespace SubDessin;
   const bool dalle = t.Don[5] != 0;
   auto libre = [&](double yr) {
-    for (double ym : {yr - 2, yr - 20})
+    for (double ym : {yr - 2, yr - 20}) {
+      const Placement::Boite k = Placement::Cadre({0, ym}, 0);
       for (double yl : {Y + DYg, Y + DYg + Yg})
-        if (dalle && yl > ym - 6 - 1.5 && yl < ym + 8 + 1.5) return false;
+        if (dalle && yl > k.y1 - Placement::Ecart_Trait && yl < k.y2 + Placement::Ecart_Trait) return false;
+    }
     return true;
   };
   std::size_t prefere = rangs.size() - 1;
@@ -53,7 +55,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     bool droit = false;  // straight from `de` to the frame
     int gene = -1;
   };
-  auto boite = [](const Place& p, double cadre) { return Placement::Boite{p.x, p.y - 6, p.x + cadre, p.y + 8}; };
+  auto boite = [](const Place& p, double cadre) { return Placement::Cadre({p.x, p.y}, cadre); };
   // Where a straight leader from `de` meets the frame: the frame's nearest point.
   auto bout = [&](const Place& p, double cadre) {
     const Placement::Boite k = boite(p, cadre);
@@ -130,7 +132,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   };
   Choix retenu;
   int moindre = -1;
-  const double c1 = nbb < 10 ? 14 : 21, c2 = nbb + 1 < 10 ? 14 : 21;
+  const double c1 = Placement::Largeur_Cadre(nbb), c2 = Placement::Largeur_Cadre(nbb + 1);
   for (const std::size_t i : ordre) {
     const double y = rangs[i];
     Choix c{i, cherche(c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};

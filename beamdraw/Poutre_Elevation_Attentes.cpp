@@ -37,7 +37,7 @@ void Marque(WDessin& w, double xb, double yc) {
   using namespace SubDessin;
   Placement::A_Poser a;
   a.texte = Module1::rtoa(nbb, 0);
-  a.cadre = nbb < 10 ? 14 : 21;
+  a.cadre = Placement::Largeur_Cadre(nbb);
   a.leve = 0;
   a.attache = {xb + 20, yc};
   for (double h : {0., 14., 28., 42., 56., 70.})

@@ -155,9 +155,12 @@ void Ote_Places_Sur_Renvois() {
     Placement::A_Poser& a = Textes_Vue.at(Marques[k]);
     Garde_Places(a, [&](Point p) {
       for (std::size_t j = 0; j < bouts.size(); ++j)
-        if (j != k && bouts[j].x > p.x - 1 && bouts[j].x < p.x + a.cadre + 1 && bouts[j].y > p.y - 7.5 &&
-            bouts[j].y < p.y + 9.5)
-          return false;
+        if (j != k) {
+          const Placement::Boite c = Placement::Cadre(p, a.cadre);
+          if (bouts[j].x > c.x1 - 1 && bouts[j].x < c.x2 + 1 && bouts[j].y > c.y1 - Placement::Ecart_Trait &&
+              bouts[j].y < c.y2 + Placement::Ecart_Trait)
+            return false;
+        }
       return true;
     });
   }
@@ -238,7 +241,7 @@ void Debut_Textes() {
 void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache) {
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);
-  a.cadre = n < 10 ? 14 : 21;
+  a.cadre = Placement::Largeur_Cadre(n);
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;

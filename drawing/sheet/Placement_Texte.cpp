@@ -553,7 +553,7 @@ void Differes::Pose(WDessin& w) {
   auto boite = [&](std::size_t i, std::size_t k) {
     const A_Poser& t = a[i];
     const Point& p = t.candidats[k];
-    if (t.cadre > 0) return Boite{p.x, p.y - 6, p.x + t.cadre, p.y + 8};
+    if (t.cadre > 0) return Cadre(p, t.cadre);
     const Boite& e = (k >= t.autrement ? encres_autrement : encres)[i];
     return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
   };
@@ -646,7 +646,8 @@ void Differes::Pose(WDessin& w) {
     if (t.cadre > 0) {
       w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
                    t.style.police, false, 0);
-      w.Add_Rect(p.x, p.y - 6, p.x + t.cadre, p.y + 8, 0.25, 7, 0, false);
+      const Boite c = Cadre(p, t.cadre);
+      w.Add_Rect(c.x1, c.y1, c.x2, c.y2, 0.25, 7, 0, false);
     } else {
       w.Add_String(t.texte, p.x, p.y, taille, t.style.alignement, t.style.gras, false, false, 7, 0,
                    t.style.police, false, 0);

@@ -310,10 +310,11 @@ TEST(Numerote, NoMarkStandsOnTheEndOfAnotherMarksLeader) {
   for (const auto& [n, x] : marques) {
     const auto t = s.Texte(std::to_string(n));
     ASSERT_TRUE(t) << n;
-    for (const auto& [m, xm] : marques)
-      if (m != n)
-        EXPECT_FALSE(xm + 7 > t->x - 3 && xm + 7 < t->x + 11 && SubDessin::Yd - 8 >= t->y - 12 &&
-                     SubDessin::Yd - 8 <= t->y + 2)
-            << "mark " << n << " on the leader of " << m;
+    for (const auto& [m, xm] : marques) {
+      if (m == n) continue;
+      EXPECT_FALSE(xm + 7 > t->x - 3 && xm + 7 < t->x + 11 && SubDessin::Yd - 8 >= t->y - 12 &&
+                   SubDessin::Yd - 8 <= t->y + 2)
+          << "mark " << n << " on the leader of " << m;
+    }
   }
 }
