@@ -601,3 +601,38 @@ TEST(Lisibilite, ALiftedSpanTextLeavesTheSupportsValuesTheirPlaces) {
     EXPECT_EQ(l.valeurs, 3) << nom;
   }
 }
+
+// MESURE (temporary)
+#include <cstdlib>
+#include <iostream>
+#include <map>
+TEST(Lisibilite, MesureDefauts) {
+  if (!std::getenv("CORVANE_MESURE")) GTEST_SKIP();
+  std::vector<Cas> cas = Poutres_Generees();
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
+    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
+  cas.push_back({"travee-14m", [] {
+                   projets_types::Nouveau_Projet();
+                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+                 }});
+  std::map<std::string, int> n;
+  for (const bool paysage : {true, false})
+    for (const Cas& c : cas) {
+      Pages s;
+      s.f->MyPSetup->setLandscape(paysage);
+      s.f->Init_Dessin();
+      c.projet();
+      const lisibilite::Echelles e = Dessine_Poutres();
+      std::vector<std::string> noms;
+      for (const auto& p : Module1::Poutre)
+        for (const std::string& x : {p->AppuiG, p->AppuiD})
+          if (x.find_first_not_of(' ') != std::string::npos) noms.push_back(x);
+      for (const std::string& d : lisibilite::Tous_Les_Defauts(*s.f, e, noms)) {
+        ++n[std::string(c.name).rfind("poutre-", 0) == 0 || std::string(c.name) == "travee-14m" ? "ORD " + lisibilite::Genre_Defaut(d) : lisibilite::Genre_Defaut(d)];
+        std::cout << "FAUTE " << (paysage ? "L " : "P ") << c.name << " " << d << "\n";
+      }
+    }
+  int total = 0;
+  for (const auto& [g, k] : n) std::cout << "MESURE " << g << ": " << k << "\n", total += k;
+  std::cout << "MESURE total: " << total << "\n";
+}
