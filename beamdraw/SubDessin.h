@@ -109,6 +109,8 @@ double Echelle_Coupe(double hauteur, double rex);
 // at x + 7.
 void Numerote(WDessin& w, int n, double x, double y, bool glisse = true,
               Point attache = {NAN, NAN});
+// How far a horizontal dimension's ticks reach either side of its line, points.
+inline constexpr double Demi_Trait_Cote = 5;
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
 // decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view
