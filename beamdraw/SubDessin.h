@@ -32,7 +32,7 @@ inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the undersi
 // is drawn this high with a break, its length being written in the schedule only.
 inline double Attentes_Max = INFINITY;
 
-// Where the beam sheet holds the section: the x of its origin (the web's left face stands 100
+// Where the beam sheet holds the section: the x of its origin (the web's left face stands Face_Ame
 // points right of it), how far its top is moved down, and how high it may be drawn. A landscape
 // sheet has it right of the schedule, a portrait one under it.
 inline double X_Coupe = 530;
@@ -41,7 +41,7 @@ inline double Hauteur_Coupe = 230;
 inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
 
 // ---- Cross-section placement ------------------------------------------------------------------
-inline double X = 0;      // x origin of the section; its left face lies 100 points to the right
+inline double X = 0;      // x origin of the section; its web's left face lies Face_Ame to the right
 inline double Y = 0;      // y of the section's top face
 inline double Lc = 0;     // section width, points
 inline double Hc = 0;     // section height, points
