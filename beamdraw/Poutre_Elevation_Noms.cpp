@@ -239,10 +239,10 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     }
     if (!choisi) {
       // Nowhere clear: where the smallest lines stand least badly under the lowest line, on
-      // the page; across the page's width where its part leaves them no room at all, written
-      // whole rather than lost.
-      if (sous.empty())
-        if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
+      // the page, written whole rather than lost.
+      // Across the page's width as well: the lines of its part's room may be too many for the
+      // page's foot.
+      if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
       int moindre = -1;
       for (const Lignes& l : sous) {
         const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;

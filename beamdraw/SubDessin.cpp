@@ -87,6 +87,19 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   // ending just under it.
   a.leve = a.candidats.size();
   a.attache = {milieu, c.y - 1};
+  // Lifted, it is read against the interval of the chain its leader ends in: its middle stays
+  // over that interval, or beyond the chain's end next to it.
+  {
+    std::vector<double> traits;
+    for (const Cote& k : Cotes)
+      if (meme_niveau(k) && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
+    std::sort(traits.begin(), traits.end());
+    const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
+    if (apres != traits.begin() && apres != traits.end()) {
+      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + 0.5;
+      if (apres + 1 != traits.end()) a.milieu_max = *apres - 0.5;
+    }
+  }
   for (double h : {14., 26., 38.})
     for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   for (double h : {14., 26., 38.})

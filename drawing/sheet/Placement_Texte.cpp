@@ -452,6 +452,12 @@ void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
   for (const std::size_t i : ailleurs_) f(i);
 }
 
+namespace {
+// A line running along a text's box, or within this of it, touches its letters' ink as surely as
+// one through it: the ink's edge may stand on the box's.
+constexpr double Cheveu_Encre = 0.05;
+}  // namespace
+
 int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
@@ -463,7 +469,7 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
   // Through the ink is worse than beside it, and worse than a leader across a fine line.
   grille_traits_.Parcourt(pres, [&](std::size_t i) {
-    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 4 : 1;
+    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b, -Cheveu_Encre) ? 4 : 1;
   });
   return g;
 }
@@ -603,6 +609,11 @@ void Differes::Pose(WDessin& w) {
     }
     return mieux;
   };
+  // A lifted text whose middle leaves the stretch it is read against.
+  auto ailleurs = [](const A_Poser& t, const Boite& b) {
+    const double m = (b.x1 + b.x2) / 2;
+    return m < t.milieu_min || m > t.milieu_max ? 3 : 0;
+  };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];
     std::size_t choisi = SIZE_MAX;
@@ -612,7 +623,7 @@ void Differes::Pose(WDessin& w) {
       int g = gene(i, b);
       if (k >= t.leve) {
         const auto [d, a] = attache(t, b, k);
-        g += o.Gene_Trait(d, a);
+        g += o.Gene_Trait(d, a) + ailleurs(t, b);
       }
       if (choisi == SIZE_MAX || g < moindre) choisi = k, moindre = g;
       if (g == 0) break;
@@ -637,7 +648,7 @@ void Differes::Pose(WDessin& w) {
             const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
             if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
             const auto l = renvoi_vers(c, a);
-            const int g = gene(i, c) + o.Gene_Trait(l.first, l.second);
+            const int g = gene(i, c) + o.Gene_Trait(l.first, l.second) + ailleurs(t, c);
             if (g < moindre) moindre = g, p = q, b = c, renvoi = l, avec_renvoi = true;
           }
     }

@@ -586,7 +586,7 @@ inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) 
           if (groupe && std::abs((t[i + 1] - t[i]) - (t[k + 1] - t[k])) < 0.5) continue;
           ++r.pres_d_un_autre;
           std::ostringstream o;
-          o << ici << "cote " << Nom(*v.s) << " plus près de l'intervalle (" << std::lround(t[i]) << ", "
+          o << ici << "cote " << (v.levee ? "levée " : "") << Nom(*v.s) << " plus près de l'intervalle (" << std::lround(t[i]) << ", "
             << std::lround(t[i + 1]) << ") que du sien (" << std::lround(t[k]) << ", " << std::lround(t[k + 1]) << ")";
           r.defauts.push_back(o.str());
           break;
