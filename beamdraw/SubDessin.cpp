@@ -114,12 +114,13 @@ Placement::A_Poser Place_Cote(std::size_t i) {
 // The view's numbers that are not dimension values, by their place among its texts.
 std::vector<std::size_t> Hors_Cotes;
 
+// Beyond a chain's end, how far a reader looks for its values: a value's width or two.
+constexpr double Au_Dela = 60;
+
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
-// one of the view's dimensions: on the line a few points above it, along it or beside its ends
-// (a reader looks as far as a value's width or two), or 10 points over it or 20 under it,
-// within its ticks, where a stirrup group's spacing stands.
+// one of the view's dimensions: on the line a few points above it, along it or beside its ends,
+// or 10 points over it or 20 under it, within its ticks, where a stirrup group's spacing stands.
 bool Lu_Comme_Cote(double x1, double x2, double y) {
-  constexpr double Au_Dela = 60;
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela) return true;
@@ -146,8 +147,10 @@ void Garde_Places(Placement::A_Poser& a, F&& garde) {
   if (!r.candidats.empty()) a = std::move(r);
 }
 
-// Drops the places of a where it would read as a dimension's value.
+// Drops the places of a where it would read as a dimension's value, and keeps the places the
+// placer finds further round off the lines' values.
 void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+  for (const Cote& c : Cotes) a.bandes.push_back({c.m - Au_Dela, c.y - 6.5, c.M + Au_Dela, c.y + 0.5});
   Garde_Places(a, [&](Point p) {
     const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
     return !Lu_Comme_Cote(b.x1, b.x2, p.y);

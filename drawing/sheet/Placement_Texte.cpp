@@ -648,6 +648,10 @@ void Differes::Pose(WDessin& w) {
             const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
             if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
             const auto l = renvoi_vers(c, a);
+            if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
+                  return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
+                }))
+              continue;
             const int g = gene(i, c) + o.Gene_Trait(l.first, l.second) + ailleurs(t, c);
             if (g < moindre) moindre = g, p = q, b = c, renvoi = l, avec_renvoi = true;
           }

@@ -196,6 +196,10 @@ struct A_Poser {
   // [milieu_min, milieu_max] count as badly as a text over another: a dimension's value there
   // stands nearer another interval of its chain than its own and reads as that one's.
   double milieu_min = -INFINITY, milieu_max = INFINITY;
+  // Where the places found further round must not stand: a text whose ink runs across a band's
+  // width with its baseline inside the band's height reads as what stands there (a number
+  // beside a dimension line, as one of its values).
+  std::vector<Boite> bandes;
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {

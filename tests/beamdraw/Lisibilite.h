@@ -464,6 +464,13 @@ inline bool Nombre(const std::string& t, double& v, int& decimales) {
 inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const std::vector<Chaine>& chaines) {
   const Calque_Lu l = Lit_Calque(w, calque);
   const auto& [textes, traits, cadres] = l;
+  // A leader ending on a vertical dimension gives that dimension's value, whatever chain
+  // crosses it there.
+  const std::vector<Cote_Verticale> verticales = Cotes_Verticales(l);
+  auto sur_verticale = [&](Point p) {
+    return std::any_of(verticales.begin(), verticales.end(),
+                       [&](const Cote_Verticale& v) { return std::abs(p.x - v.x) < 0.05 && Dedans(p.y, v.y1, v.y2); });
+  };
   std::vector<Cote_Lue> r;
   for (const Objet_String* s : textes) {
     Cote_Lue c;
@@ -487,7 +494,7 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
     for (const Chaine& k : chaines) {
       for (const Segment& t : traits)
         for (const auto& [d, a] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}})
-          if (((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
+          if (!sur_verticale(a) && ((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
                (std::abs(d.y - (b.y1 - 1)) < 0.05 && std::abs(a.y - (k.y + 1)) < 0.05)) &&
               d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
             c.chaine = &k;
