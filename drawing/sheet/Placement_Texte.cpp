@@ -572,7 +572,7 @@ void Differes::Pose(WDessin& w) {
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
     // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
     // worse than a leader across one.
-    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
+    return o.Gene(b, Marge, 0) + 3 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
            10 * int(o.Textes_Pres(b).size());
   };
   // The texts free at their own place are set first, so that one that has to move finds them
