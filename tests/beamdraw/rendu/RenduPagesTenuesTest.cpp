@@ -143,36 +143,30 @@ TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
   });
 }
 
+// Each project also drawn on the other page and both sheets read for what ties a text to the
+// wrong thing: leaders across lines or frames, values nearer another interval. Crowded ones
+// still hold some, each listed: 159 before the marks and values were set against these, at most
+// as many as now.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
+  constexpr std::size_t Restants = 89;
+  std::vector<std::string> defauts;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
-      Essai_Genere(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));
+      const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
+      const bool paysage = i % 3 != 0;
+      auto lit = [&](const Tenue& t, bool p) {
+        for (const std::string& d : Defauts_Lisibilite(*Module1::FDessinP, t))
+          defauts.push_back(nom + (p ? "" : ", portrait") + ": " + d);
+      };
+      lit(Essai_Genere(i, nom), paysage);
+      Module1::FDessinP->MyPSetup->setLandscape(!paysage);
+      Module1::FDessinP->Init_Dessin();
+      lit(Dessine_Projet(), !paysage);
     });
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+  std::string tous;
+  for (const std::string& d : defauts) tous += d + "\n";
+  EXPECT_LE(defauts.size(), Restants) << tous;
 }
 
-// MESURE (temporary): counts of each kind of fault, both orientations.
-#include <cstdlib>
-#include <iostream>
-#include <map>
-TEST_F(RenduPagesTenues, MesureDefauts) {
-  if (!std::getenv("CORVANE_MESURE")) GTEST_SKIP();
-  std::map<std::string, int> n;
-  std::vector<std::string> toutes;
-  for (const bool paysage : {true, false})
-    for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
-      Projets_Generes(graine, nombre, [&](int i) {
-        Module1::FDessinP->MyPSetup->setLandscape(paysage);
-        Module1::FDessinP->Init_Dessin();
-        const Tenue t = Dessine_Projet();
-        for (const std::string& d : Defauts_Lisibilite(*Module1::FDessinP, t)) {
-          ++n[lisibilite::Genre_Defaut(d)];
-          toutes.push_back(std::string(paysage ? "L " : "P ") + std::to_string(graine) + "/" + std::to_string(i) + " " + d);
-        }
-      });
-  Module1::FDessinP->MyPSetup->setLandscape(true);
-  int total = 0;
-  for (const auto& [g, k] : n) std::cout << "MESURE " << g << ": " << k << "\n", total += k;
-  std::cout << "MESURE total: " << total << "\n";
-  for (const std::string& d : toutes) std::cout << "FAUTE " << d << "\n";
-}
