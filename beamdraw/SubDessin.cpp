@@ -270,8 +270,9 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur) {
   const double L = longueur * E;
-  if (trait_gauche) w.Add_Line(x, y - 5, x, y + 5, Trait_Fin, Noir, false, false);
-  if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
+  constexpr double t = Demi_Trait_Cote;
+  if (trait_gauche) w.Add_Line(x, y - t, x, y + t, Trait_Fin, Noir, false, false);
+  if (trait_droit) w.Add_Line(x + L, y - t, x + L, y + t, Trait_Fin, Noir, false, false);
   w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
   // The value is set once the chain it belongs to is known: with the view's texts, or at once
   // outside a view, the dimension then standing alone. A dimension without a value still
