@@ -215,7 +215,9 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
   // not as a label of the view it stands beside.
   for (const Coin& c : Coins(t, w)) {
-    const Placement::Occupation o(w);
+    // The layer as the views' texts last read it, read on over what was drawn since (the
+    // section, the block before this one), not read whole again for each block.
+    const Placement::Occupation& o = SubDessin::Attente.Lit(w);
     // The margin is kept within the printable area, which the block itself stays in.
     auto libre = [&](double dx, double dy, double marge = 0) {
       const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();
