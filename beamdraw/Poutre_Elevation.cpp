@@ -137,7 +137,7 @@ double Place_Elevation(const TPoutre& t, double E) {
   SubDessin::Attentes_Max = Attentes_Min;
   const double dessus = Dessus(t, ht > 0 ? hd / ht : 0, E, -INFINITY);
   SubDessin::Attentes_Max = garde;
-  return dessus + std::max(0.0, hd) + 128;
+  return dessus + std::max(0.0, hd) + Ligne_Basse.pied;
 }
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
@@ -201,11 +201,11 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
     // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
     // And over the support names too long for a line beside their supports, which stand under
-    // the lowest dimension line's ticks (125 points under the beam).
+    // the lowest dimension line's ticks.
     const double sous_noms = Place_Noms(t, w);
-    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128));
+    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
     auto retrecit = [&](double plancher, double limite) {
-      while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
+      while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
     };
     Hd = hd;
     double plus_haute = 0;  // the tallest starter bar, m
@@ -215,7 +215,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       retrecit(Hd_Min_Attentes, bas);
       // Their length is written in the schedule and dimensioned nowhere on the elevation: a
       // break there hides nothing the sheet says.
-      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + 128 > bas;) {
+      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
         r = std::max(Attentes_Min, r - 2);
         Attentes_Max = r;
       }
@@ -226,10 +226,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // or off the page, even where its lowest dimension line then stands level with the corners'
     // texts, which move clear of it.
     retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
-    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
-    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
-    // for what is drawn above the beam.
-    Yd = std::max(std::min({0.556 * H, H - 76 - 128 - Hd, sous_noms - 128 - Hd}), haut(Hd));
+    // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
+    // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
+    // the beam.
+    Yd = std::max(std::min({0.556 * H, H - 76 - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;

@@ -190,11 +190,11 @@ std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
 
 // The box of block c moved by (dx, dy).
 Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
-  Placement::Boite b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  Placement::Boite b = Geometrie::Boite_Vide;
   for (const Ligne_Coin& l : c.lignes) {
     const Placement::Boite k =
         Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-    b = {std::min(b.x1, k.x1), std::min(b.y1, k.y1), std::max(b.x2, k.x2), std::max(b.y2, k.y2)};
+    b = Geometrie::Union(b, k);
   }
   return b;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/geometry/Boite.h"
 #include "drawing/geometry/Point.h"
 
 class WDessin;
@@ -21,15 +22,8 @@ class Objet_Dessin;
 
 namespace Placement {
 
-// A box in sheet points, y downwards: (x1, y1) top left, (x2, y2) bottom right.
-struct Boite {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  double Largeur() const { return x2 - x1; }
-  // Whether the boxes share more than `marge` points on both axes.
-  bool Touche(const Boite& b, double marge = 0) const;
-  // Whether the segment (a, b) passes through the box shrunk by `marge` on every side.
-  bool Coupe(Point a, Point b, double marge = 0) const;
-};
+// The sheet's box (drawing/geometry): a text's ink, a frame, the area kept clear.
+using Boite = Geometrie::Boite;
 
 // How a text is set: what Add_String takes beside its anchor.
 struct Style_Texte {
