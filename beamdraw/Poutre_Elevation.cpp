@@ -140,7 +140,7 @@ double Place_Elevation(const TPoutre& t, double E) {
   return dessus + std::max(0.0, hd) + Ligne_Basse.pied;
 }
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
@@ -178,17 +178,16 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
 
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    const double tableau = Bas_Entete;
-    sous_tableau = tableau - 12;  // Bas_Entete is 15 under the footer's last baseline
-    Bas_Entete = 0;
-    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+    const double tableau = vues.bas_entete;
+    sous_tableau = tableau - 12;  // 15 under the footer's last baseline
+    const double coupe = t.FlCoupe ? Bas_Coupe(t, vues.coupe, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
     const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
     // The highest the top face may stand at a height h: what rises above it clear of the
     // schedule, and of the section above what stands under the section.
     auto haut = [&](double h) {
       const double v = ht > 0 ? h / ht : 0;
-      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, SubDessin::X_Coupe));
+      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, vues.coupe.x));
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
     // would push the elevation further down than the schedule and the section alone do, and

@@ -61,19 +61,25 @@ constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 
 // How far round letters and digits ink below the baseline in the font set on m, as the
 // measurer reads their ink: a line or a leader laid just under a number's baseline touches its
-// "0"s and "8"s. Asked once for each font, size and measurer in turn.
+// "0"s and "8"s. Asked once for each measurer, font, size and weight: a layer's texts alternate
+// sizes from one to the next, so a memory of the last font alone would ask nearly every time.
 double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
   struct Connu {
-    const void* mesure = nullptr;
-    std::string police;
-    double taille = 0;
+    std::uint64_t mesure = 0;
+    std::uint64_t taille = 0;  // the size's bits: a NaN finds its own entry too
     bool gras = false;
+    std::string police;
     double pied = 0;
   };
-  thread_local Connu dernier;
-  if (dernier.mesure != &m || dernier.police != police || dernier.taille != taille || dernier.gras != gras)
-    dernier = {&m, police, taille, gras, std::max(0.0, m.ink("0").bottom)};
-  return dernier.pied;
+  // A run meets a few fonts; the bound only keeps a long session's measurers from piling up.
+  constexpr std::size_t Connus_Max = 64;
+  thread_local std::vector<Connu> connus;
+  const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  for (const Connu& c : connus)
+    if (c.mesure == mesure && c.taille == t && c.gras == gras && c.police == police) return c.pied;
+  if (connus.size() >= Connus_Max) connus.clear();
+  connus.push_back({mesure, t, gras, police, std::max(0.0, m.ink("0").bottom)});
+  return connus.back().pied;
 }
 
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
@@ -225,7 +231,7 @@ void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernie
 void Occupation::Relit(const WDessin& w) {
   zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
   const std::int64_t n = w.Dim_Liste;
-  const void* mesure = &platform::textMetrics();
+  const std::uint64_t mesure = platform::textMetrics().serial();
   auto sur_calque = [&](std::int64_t i) {
     const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
     return !o || o->Num_Layer == w.Actif_Layer;

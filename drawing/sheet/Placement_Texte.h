@@ -147,7 +147,7 @@ class Occupation {
   // take its place unseen.
   const WDessin* feuille_ = nullptr;
   std::int64_t calque_ = 0;
-  const void* mesure_ = nullptr;
+  std::uint64_t mesure_ = 0;  // the measurer's serial
   std::int64_t premier_ = 0, dernier_ = 0;
   std::vector<std::shared_ptr<Objet_Dessin>> lus_;
   std::size_t textes_lus_ = 0, traits_lus_ = 0;
@@ -213,6 +213,13 @@ class Differes {
   // back are.
   void Reserve(const Boite& b) { reserves_.push_back(b); }
   void Pose(WDessin& w);
+  // What the active layer of w holds now, read on from where the last Pose left it: a view
+  // drawn after the texts held back places its own against the layer without reading it all
+  // again.
+  const Occupation& Lit(const WDessin& w) {
+    occupation_.Relit(w);
+    return occupation_;
+  }
 
  private:
   std::vector<A_Poser> attente_;
