@@ -61,7 +61,7 @@ double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double E = SubDessin::Ece * WDModule1::rex;
   const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double pied = std::min(H - 76, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
+  const double pied = std::min(H - Bande_Pied, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
   return bas_entete + Place_Elevation(t, E) - pied;
 }
 
