@@ -179,7 +179,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
     const double tableau = vues.bas_entete;
-    sous_tableau = tableau - 12;  // 15 under the footer's last baseline
+    sous_tableau = vues.Encre_Tableau();
     const double coupe = t.FlCoupe ? Bas_Coupe(t, vues.coupe, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
     const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
