@@ -78,7 +78,9 @@ void Page2::Affiche_Donnees() {
 void Page2::Efface_Donnees() {
   for (QLineEdit* c : num_) c->clear();
   for (QLineEdit* c : don_) c->clear();
-  for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) c->clear();
+  for (QLineEdit* c : {EditField13, EditField14, EditField20, EditField21}) c->clear();
+  // A beam is counted once unless another count is typed: the page says so.
+  Montre_Nombre(EditField19, 1, QStringLiteral("1"));
 }
 
 bool Page2::Lit_Donnees(bool quitte) {
@@ -108,9 +110,9 @@ bool Page2::Lit_Donnees(bool quitte) {
   lus.push_back({EditField22, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   lus.push_back({EditField23, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   for (Lu& l : lus) {
-    // An empty field reads 0, but an empty count reads 1: a beam added with "Suite" shows
-    // that field empty, and a beam is counted once unless another count is typed. An
-    // untouched field gives back its stored value exactly.
+    // An empty field reads 0, but an empty count reads 1: a beam is counted once unless
+    // another count is typed, as the page shows a beam added. An untouched field gives back
+    // its stored value exactly.
     const auto v = Lit_Nombre(l.champ, l.champ == EditField19 ? 1.0 : 0.0);
     if (!v) {
       Refuse_Champ(l.champ, NombreAttendu);

@@ -660,7 +660,7 @@ TEST_F(Page2Saisie, ABeamNeverGivenACountIsCountedOnce) {
       remplit("7");
       Appuie(p.Suite);
       ASSERT_EQ(Module1::PoutreEditee, premier + 1) << c.name;
-      EXPECT_EQ(p.EditField19->text(), "") << c.name;
+      EXPECT_EQ(p.EditField19->text(), "1") << c.name << ": the count the beam is stored with";
       remplit("8");
       if (c.compte) Saisit(p.EditField19, c.compte);
       Appuie(p.FinCorrection);
@@ -668,6 +668,31 @@ TEST_F(Page2Saisie, ABeamNeverGivenACountIsCountedOnce) {
     ASSERT_EQ(Module1::NBPoutre, premier + 2) << c.name;
     EXPECT_EQ(P(premier).Nb_identique, 1) << c.name;
     EXPECT_EQ(P(premier + 1).Nb_identique, c.attendu) << c.name;
+  }
+}
+
+// In correction, the page that "Suite" opens after the last beam and the one "Insérer" opens
+// show the count a new beam is stored with, not the count of the beam before it.
+TEST_F(Page2Saisie, ANewBeamsPageShowsTheCountItIsStoredWith) {
+  // "Insérer" is offered on a beam that has one after it.
+  for (const bool inserer : {false, true}) {
+    auto b = Poutre(1, 0, 0);
+    b->Nb_identique = 3;
+    Run(inserer ? std::vector{b, Poutre(3, 0, 0)} : std::vector{b});
+    Module1::FlCorrig = true;
+    Page([&](ui::Page2& p) {
+      EXPECT_EQ(p.EditField19->text(), "3");
+      Appuie(inserer ? p.Supprimer_Inserer : p.Suite);
+      ASSERT_EQ(Module1::PoutreEditee, 1);
+      EXPECT_EQ(p.EditField19->text(), "1") << inserer;
+      Saisit(p.EditFieldNum(0), "2");
+      for (auto [i, texte] : {std::pair{0, "5"}, {1, "0.2"}, {2, "0.5"}, {3, "0.2"}, {4, "0.2"}})
+        Saisit(p.EditFieldDon(i), texte);
+      Appuie(p.FinCorrection);
+    });
+    ASSERT_EQ(Module1::NBPoutre, inserer ? 3 : 2) << inserer;
+    EXPECT_EQ(P(0).Nb_identique, 3) << inserer;
+    EXPECT_EQ(P(1).Nb_identique, 1) << inserer;
   }
 }
 
