@@ -296,6 +296,39 @@ TEST_F(Page2Saisie, ADialogOpenedFromTheMenuSeesTheDimensionJustTyped) {
   });
 }
 
+// A support's name is refused beside its field past 500 characters, counted as characters:
+// 500 accented letters (1000 bytes) are kept.
+TEST_F(Page2Saisie, ASupportsNameLongerThanTheBoundIsRefusedBesideItsField) {
+  Run({Poutre(1, 0, 0)});
+  Module1::FlCorrig = true;
+  QString accents;
+  for (int i = 0; i < 500; ++i) accents += QString::fromUtf8("é");
+  Page([&](ui::Page2& p) {
+    for (QLineEdit* nom : {p.EditField13, p.EditField14}) {
+      seam.log.clear();
+      nom->setFocus(Qt::MouseFocusReason);
+      nom->setText(QString(10000, QLatin1Char('P')));
+      QTest::keyClick(nom, Qt::Key_Tab);
+      QApplication::processEvents();
+      QLabel* l = ui::Ligne_Refus(&p);
+      ASSERT_NE(l, nullptr);
+      EXPECT_TRUE(l->isVisible());
+      EXPECT_EQ(l->text(), QString::fromUtf8("Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à "
+                                             "côté de son appui et, long, en lignes sous la poutre)"));
+      EXPECT_EQ(seam.count("beep"), 1);
+      EXPECT_EQ(p.focusWidget(), nom);
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible());
+      nom->setText(accents);
+      QTest::keyClick(nom, Qt::Key_Tab);
+    }
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_EQ(P(0).AppuiG, accents.toStdString());
+  EXPECT_EQ(P(0).AppuiD.size(), 1000u);
+}
+
 TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField) {
   struct Cas {
     const char* name;
@@ -307,10 +340,15 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
     double TPoutre::*garde;  // or the element of Don
   };
   const Cas cases[] = {
-      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
        &TPoutre::Fruit_g},
-      {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+      {"right batter", &ui::Page2::EditField21, -1, "-5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
        &TPoutre::Fruit_d},
+      // The top face of the 0.20 m web kept 5 cm wide: -0.30 m would leave it -0.10 m.
+      {"left batter across the section", &ui::Page2::EditField20, -1, "-0.3",
+       "Fruit entre -0.15 et 0.5 m, le dessus (b0 et fruits) gardant 0.05 m de large", "-0.15", &TPoutre::Fruit_g},
+      {"right batter across the section", &ui::Page2::EditField21, -1, "-0.3",
+       "Fruit entre -0.15 et 0.5 m, le dessus (b0 et fruits) gardant 0.05 m de large", "-0.15", &TPoutre::Fruit_d},
       {"left slab below the beam", nullptr, 9, "0.6",
        "Décalage de dalle entre 0 et 0.4 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
       {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle 0 (aucune), ou entre 0.01 et 0.5 m en valeur absolue, la hauteur h (une dalle a au moins 1 cm d'épaisseur)",
