@@ -137,10 +137,10 @@ double Place_Elevation(const TPoutre& t, double E) {
   SubDessin::Attentes_Max = Attentes_Min;
   const double dessus = Dessus(t, ht > 0 ? hd / ht : 0, E, -INFINITY);
   SubDessin::Attentes_Max = garde;
-  return dessus + std::max(0.0, hd) + 128;
+  return dessus + std::max(0.0, hd) + Ligne_Basse.pied;
 }
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
@@ -178,17 +178,16 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
 
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    const double tableau = Bas_Entete;
-    sous_tableau = tableau - 12;  // Bas_Entete is 15 under the footer's last baseline
-    Bas_Entete = 0;
-    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+    const double tableau = vues.bas_entete;
+    sous_tableau = tableau - 12;  // 15 under the footer's last baseline
+    const double coupe = t.FlCoupe ? Bas_Coupe(t, vues.coupe, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
     const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
     // The highest the top face may stand at a height h: what rises above it clear of the
     // schedule, and of the section above what stands under the section.
     auto haut = [&](double h) {
       const double v = ht > 0 ? h / ht : 0;
-      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, SubDessin::X_Coupe));
+      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, vues.coupe.x));
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
     // would push the elevation further down than the schedule and the section alone do, and
@@ -201,11 +200,11 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
     // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
     // And over the support names too long for a line beside their supports, which stand under
-    // the lowest dimension line's ticks (125 points under the beam).
+    // the lowest dimension line's ticks.
     const double sous_noms = Place_Noms(t, w);
-    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128));
+    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
     auto retrecit = [&](double plancher, double limite) {
-      while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
+      while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
     };
     Hd = hd;
     double plus_haute = 0;  // the tallest starter bar, m
@@ -215,7 +214,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
       retrecit(Hd_Min_Attentes, bas);
       // Their length is written in the schedule and dimensioned nowhere on the elevation: a
       // break there hides nothing the sheet says.
-      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + 128 > bas;) {
+      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
         r = std::max(Attentes_Min, r - 2);
         Attentes_Max = r;
       }
@@ -226,10 +225,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // or off the page, even where its lowest dimension line then stands level with the corners'
     // texts, which move clear of it.
     retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
-    // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
-    // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
-    // for what is drawn above the beam.
-    Yd = std::max(std::min({0.556 * H, H - 76 - 128 - Hd, sous_noms - 128 - Hd}), haut(Hd));
+    // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
+    // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
+    // the beam.
+    Yd = std::max(std::min({0.556 * H, H - 76 - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
