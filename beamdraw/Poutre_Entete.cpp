@@ -61,14 +61,14 @@ double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double E = SubDessin::Ece * WDModule1::rex;
   const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double pied = std::min(H - 76, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
+  const double pied = std::min(H - Bande_Pied, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
   return bas_entete + Place_Elevation(t, E) - pied;
 }
 
 // The schedule's footer under its last written row, laid out from the cursor there: the blank
 // cells and the two lines Nomenclature_PoidsVolume draws, then the flange's line and the design
-// errors, and how low it all reaches, 15 points under the cursor's last line, which the
-// elevation stays under. The drawing and the forecast of the elevation's room both read it.
+// errors, and how low it all reaches under the cursor's last line (Place_Vues::Sous_Tableau),
+// which the elevation stays under. The drawing and the forecast of the elevation's room both read it.
 struct Pied_Tableau {
   SubDessin::Pied_Nomenclature nomenclature;
   double table = 0;              // the flange's line, when there is one
@@ -84,7 +84,7 @@ Pied_Tableau Dispose_Pied(int vides) {
   if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
   for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
   p.fin = y;
-  p.bas = y + 15;
+  p.bas = y + Place_Vues::Sous_Tableau;
   return p;
 }
 
