@@ -88,6 +88,8 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const std::string& texte = Texte_Nom(t, gauche);
     n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, xg, xd);
   }
+  // The rooms are read only for a name set apart: most spans have none.
+  if (!n.a_part[0] && !n.a_part[1]) return n;
   // Clear of the program's name at the bottom left and the beam's at the bottom right.
   double c1 = Bord, c2 = W - Bord;
   const std::vector<Placement::Boite> coins = Places_Coins(t, w);
