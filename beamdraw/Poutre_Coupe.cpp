@@ -59,6 +59,25 @@ Etendue_Flancs Flancs(const TPoutre& t, double e) {
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0 * e; };
   return {std::max({0.0, -xl, -xr, planelle(0)}), std::max({0.0, xl - Lc, xr - Lc, planelle(2)})};
 }
+// The dimensions under the section, points under the bottom face's dimension base (under the
+// bottom facing brick): the width's line, a side's own line where it has both a batter and a
+// facing brick (the wider one is dimensioned there, from the face), their ticks reaching
+// Demi_Trait_Cote either side; the values' baseline over a line, level with its ticks' tops; a
+// dropped width value's baseline under its line. The drawing and the forecast of the section's
+// foot (Bas_Coupe) both read them.
+struct Niveaux_Dessous {
+  double ligne = 35;
+  double ligne_a_part = ligne + 15;
+  double sur_ligne = SubDessin::Demi_Trait_Cote;  // from a value's baseline down to its line
+  double valeur = ligne - sur_ligne;
+  double tombee = 23;
+  // How far under the base the ticks of the width's line, or of the sides' lower one, reach.
+  constexpr double Bout_Traits(bool a_part) const { return (a_part ? ligne_a_part : ligne) + SubDessin::Demi_Trait_Cote; }
+};
+constexpr Niveaux_Dessous Dessous{};
+// A value's box reaches this far under its baseline, points: the forecast of the foot counts it.
+constexpr double Sous_Valeur = 2;
+
 // Where the web's width value stands: between its ticks when they leave it room; else beyond
 // the end tick of a side that has no batter or facing brick to dimension, where it reads as the
 // width as well; else dropped under the lines with a leader to its own interval.
@@ -72,12 +91,12 @@ Place_Largeur Largeur_Placee(const TPoutre& t, double e) {
 }
 // The baseline of a dropped width value, points under the bottom face's dimension base (under
 // the bottom facing brick): under the width's line, or the sides' lower one.
-double Largeur_Tombee(bool ligne_basse) { return (ligne_basse ? 50 : 35) + 23; }
+double Largeur_Tombee(bool ligne_basse) { return (ligne_basse ? Dessous.ligne_a_part : Dessous.ligne) + Dessous.tombee; }
 // How far under that base the width's dimensions reach at `e` points a metre.
 double Bas_Largeur(const TPoutre& t, double e) {
   const bool a_part = (t.Fruit_g > 0 && t.Planelles[0] > 0) || (t.Fruit_d > 0 && t.Planelles[2] > 0);
   const Placement::Boite b = Placement::Boite_Texte(SubDessin::Texte_Centimetres(SubCalcul::B0), 0, 0, {});
-  const double bas = a_part ? 55 : 40;
+  const double bas = Dessous.Bout_Traits(a_part);
   return Largeur_Placee(t, e) != Place_Largeur::Tombee ? bas : std::max(bas, Largeur_Tombee(a_part) + b.y2);
 }
 // The section's top face at `e` points a metre: under what stands above it, starter bars or a
@@ -95,9 +114,9 @@ std::string SubDessin::Texte_Centimetres(double v) {
   return Module1::rtoa(100 * v, Decimales_Centimetres(v));
 }
 
-void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Coupe(TPoutre& t, WDessin& w, bool final, const Cadre_Coupe& cadre) {
   if (final) {
-    SubDessin::X = SubDessin::X_Coupe;
+    SubDessin::X = cadre.x;
   } else {
     // The preview draws the beam as entered, at 1:20 whatever its size.
     SubDessin::X = 0;
@@ -109,7 +128,7 @@ void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
   // The preview's height value and slab levels stand left of the origin: it moves right by as
   // much as they need to stay on the sheet.
   if (!final) SubDessin::X = std::max(0.0, 4 - Dispose_Cotes_Coupe(t, 0, SubDessin::Y, SubDessin::E).x1);
-  if (final) SubDessin::Y += SubDessin::Y_Coupe;
+  if (final) SubDessin::Y += cadre.y;
   CotationCoupe(t, w);
   CoupeCoffrage(t, w);
   if (final) CoupeFerraillage(t, w);
@@ -133,11 +152,34 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   Y = Haut_Section(t, E);
 }
 
-double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
-  return Place_Coupe_Poutre(t, largeur, rex, -INFINITY).ecc;
+Cadre_Coupe Cadre_Coupe_Feuille(double largeur, double marge) {
+  // A sheet narrower than two schedule cells and the section's room right of them (a portrait
+  // page) holds the section under the schedule, at the sheet's left, drawn no higher than
+  // leaves the elevation its room under it.
+  constexpr double largeur_min_paysage = 700;
+  Cadre_Coupe c;
+  c.sous = largeur < largeur_min_paysage;
+  if (c.sous) {
+    c.x = 10;
+    c.hauteur = 150;
+    // On the page, a little in from its printable edge.
+    c.gauche = marge + 4;
+  } else {
+    // The height and level values left of the section stand clear of the schedule (464 points
+    // wide from 6 points in), and may always reach 30 points left of the origin.
+    constexpr double fin_nomenclature = 480;
+    c.gauche = std::max(c.x - 30, marge + fin_nomenclature);
+  }
+  return c;
 }
 
-Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, double gauche) {
+double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex, const Cadre_Coupe& cadre) {
+  Cadre_Coupe libre = cadre;
+  libre.gauche = -INFINITY;
+  return Place_Coupe_Poutre(t, largeur, rex, libre).ecc;
+}
+
+Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, const Cadre_Coupe& cadre) {
   const double ht = SubCalcul::Ht, b0 = SubCalcul::B0;
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0; };
   // From what stands highest above the top face to what hangs lowest under it, m.
@@ -152,12 +194,12 @@ Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, dou
   // sheet under the section by that much, which the section leaves it off its own height.
   const double lignes = std::max(0.0, Cotes_Poutres_Secondaires(t) - Dessus_Elevation_Min);
   const double bord = 4;
-  const double X = SubDessin::X_Coupe;
+  const double X = cadre.x, gauche = cadre.gauche;
   // The dimension values on the left may take the origin right, as far as they need.
   auto origine = [&](const Cotes_Coupe& c) { return std::max(X, X + gauche - c.x1); };
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
-    if (hauteur * e > SubDessin::Hauteur_Coupe - lignes) return false;
+    if (hauteur * e > cadre.hauteur - lignes) return false;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
     if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
@@ -247,14 +289,14 @@ double Attentes_Coupe(const TPoutre& t) {
   return m;
 }
 
-double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
-  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X_Coupe: on the left
+double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double x1, double x2) {
+  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out in its frame: on the left
   // the height's and the left slab's level dimensions; the web with its batters and facing
   // bricks, and the width's dimensions under it (Bas_Largeur); on the right the right slab's
   // level dimensions.
   const double e = ecc * WDModule1::rex;
-  const double y = SubDessin::Y_Coupe + Haut_Section(t, e);
-  const double x = SubDessin::X_Coupe;
+  const double y = cadre.y + Haut_Section(t, e);
+  const double x = cadre.x;
   const Cotes_Coupe c = Dispose_Cotes_Coupe(t, x, y, e);
   // The bottom face, or a slab's underside deeper still.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
@@ -262,17 +304,17 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   const double g = x + Face_Ame - std::max({(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e, Amorces(t).gauche * e, f.gauche}) - 10;
   const double d = x + Face_Ame + SubCalcul::B0 * e +
                    std::max({(t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e, Amorces(t).droite * e - SubCalcul::B0 * e, f.droite}) + 10;
-  double gauche = std::max(yb + pb + 5, c.hauteur.etendue.y2);
+  double gauche = std::max(yb + pb + Cotes_Verticales::Demi_Trait, c.hauteur.etendue.y2);
   if (c.a_gauche) gauche = std::max(gauche, c.gauche.etendue.y2);
   double droite = c.a_droite ? std::max(yb + 5, c.droite.etendue.y2) : yb + 5;
-  // A width value beyond its end tick stands 5 points over the width's line.
+  // A width value beyond its end tick stands over the width's line.
   const Place_Largeur largeur = Largeur_Placee(t, e);
-  if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + 32);
-  if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + 32);
+  if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + (Dessous.valeur + Sous_Valeur));
+  if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + (Dessous.valeur + Sous_Valeur));
   const struct {
     double x1, x2, bas;
   } parties[] = {{std::min(x + 5, c.x1), g, gauche},
-                 {g, d, yb + pb + Bas_Largeur(t, e) + 2},
+                 {g, d, yb + pb + Bas_Largeur(t, e) + Sous_Valeur},
                  {d, std::max(d + 60, c.x2), droite}};
   double bas = -INFINITY;
   for (const auto& p : parties)
@@ -298,24 +340,25 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // is centred between the ticks; wider than they leave it, it would stand over them and the
   // sides' values beyond them, and drops under the lines with a leader to its own interval.
   const std::string largeur = Texte_Centimetres(SubCalcul::B0);
-  const Placement::Boite b = Placement::Boite_Texte(largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30, {});
+  const Placement::Boite b = Placement::Boite_Texte(largeur, X + (Face_Ame - 10) + Lc / 2, yb + Dessous.valeur, {});
   if (b.x1 - x0 >= Placement::Marge && x0 + Lc - b.x2 >= Placement::Marge) {
-    Texte(w, largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30);
+    Texte(w, largeur, X + (Face_Ame - 10) + Lc / 2, yb + Dessous.valeur);
   } else if (const Place_Largeur p = Largeur_Placee(t, E); p == Place_Largeur::Entre) {
-    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + 30);
+    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + Dessous.valeur);
   } else if (p == Place_Largeur::A_Droite) {
-    Texte(w, largeur, x0 + Lc + 7, yb + 30);
+    Texte(w, largeur, x0 + Lc + 7, yb + Dessous.valeur);
   } else if (p == Place_Largeur::A_Gauche) {
-    Texte(w, largeur, x0 - 7, yb + 30, 2);
+    Texte(w, largeur, x0 - 7, yb + Dessous.valeur, 2);
   } else {
     const double x = x0 + (Lc - b.Largeur()) / 2, y = yb + Largeur_Tombee(deux_g || deux_d);
     Texte(w, largeur, x, y);
-    Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + 36, Plume_Cote);
+    Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + (Dessous.ligne + 1), Plume_Cote);
   }
-  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + 35,
-        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + 35, Plume_Cote);
-  Trait(w, x0, yb + 30, x0, yb + 40, Plume_Cote);
-  Trait(w, x0 + Lc, yb + 30, x0 + Lc, yb + 40, Plume_Cote);
+  constexpr double haut_traits = Dessous.ligne - Demi_Trait_Cote, bas_traits = Dessous.Bout_Traits(false);
+  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + Dessous.ligne,
+        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + Dessous.ligne, Plume_Cote);
+  Trait(w, x0, yb + haut_traits, x0, yb + bas_traits, Plume_Cote);
+  Trait(w, x0 + Lc, yb + haut_traits, x0 + Lc, yb + bas_traits, Plume_Cote);
 
   // Batters and facing bricks, each measured from the web's face. Where a side has both, the
   // wider one is dimensioned on a line of its own 15 points lower, from the face: beside the
@@ -324,12 +367,12 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // A side's dimension of width l from the face, its value beside its outer tick; on the lower
   // line it gets the line and the face's tick as well.
   auto cote = [&](const std::string& texte, double l, bool droite, bool a_part) {
-    const double y = yb + (a_part ? 50 : 35), face = droite ? x0 + Lc : x0, s = droite ? 1 : -1;
-    Texte(w, texte, face + s * (3 + l), y - 5, droite ? 0 : 2);
-    Trait(w, face + s * l, y - 5, face + s * l, y + 5, Plume_Cote);
+    const double y = yb + (a_part ? Dessous.ligne_a_part : Dessous.ligne), face = droite ? x0 + Lc : x0, s = droite ? 1 : -1;
+    Texte(w, texte, face + s * (3 + l), y - Dessous.sur_ligne, droite ? 0 : 2);
+    Trait(w, face + s * l, y - Demi_Trait_Cote, face + s * l, y + Demi_Trait_Cote, Plume_Cote);
     if (!a_part) return;
     Trait(w, face + s * (l + 5), y, face - s * 5, y, Plume_Cote);
-    Trait(w, face, y - 5, face, y + 5, Plume_Cote);
+    Trait(w, face, y - Demi_Trait_Cote, face, y + Demi_Trait_Cote, Plume_Cote);
   };
   if (t.Fruit_g > 0) cote(Texte_Centimetres(t.Fruit_g), fG, false, deux_g && fG > pG);
   if (t.Fruit_d > 0) cote(Texte_Centimetres(t.Fruit_d), fD, true, deux_d && fD > pD);

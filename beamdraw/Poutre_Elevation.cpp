@@ -140,7 +140,7 @@ double Place_Elevation(const TPoutre& t, double E) {
   return dessus + std::max(0.0, hd) + Ligne_Basse.pied;
 }
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
@@ -178,17 +178,16 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
 
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    const double tableau = Bas_Entete;
-    sous_tableau = tableau - 12;  // Bas_Entete is 15 under the footer's last baseline
-    Bas_Entete = 0;
-    const double coupe = t.FlCoupe ? Bas_Coupe(t, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+    const double tableau = vues.bas_entete;
+    sous_tableau = vues.Encre_Tableau();
+    const double coupe = t.FlCoupe ? Bas_Coupe(t, vues.coupe, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
     const double ht = SubCalcul::Ht;
     const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
     // The highest the top face may stand at a height h: what rises above it clear of the
     // schedule, and of the section above what stands under the section.
     auto haut = [&](double h) {
       const double v = ht > 0 ? h / ht : 0;
-      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, SubDessin::X_Coupe));
+      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, vues.coupe.x));
     };
     // Starter bars and lifting hooks rise above the top face at the height's scale: when they
     // would push the elevation further down than the schedule and the section alone do, and
@@ -203,7 +202,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // And over the support names too long for a line beside their supports, which stand under
     // the lowest dimension line's ticks.
     const double sous_noms = Place_Noms(t, w);
-    const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+    const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
     auto retrecit = [&](double plancher, double limite) {
       while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
     };
@@ -229,7 +228,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
     // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
     // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
     // the beam.
-    Yd = std::max(std::min({0.556 * H, H - 76 - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+    Yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;

@@ -61,17 +61,41 @@ double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double E = SubDessin::Ece * WDModule1::rex;
   const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double pied = std::min(H - 76, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
+  const double pied = std::min(H - Bande_Pied, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
   return bas_entete + Place_Elevation(t, E) - pied;
+}
+
+// The schedule's footer under its last written row, laid out from the cursor there: the blank
+// cells and the two lines Nomenclature_PoidsVolume draws, then the flange's line and the design
+// errors, and how low it all reaches under the cursor's last line (Place_Vues::Sous_Tableau),
+// which the elevation stays under. The drawing and the forecast of the elevation's room both read it.
+struct Pied_Tableau {
+  SubDessin::Pied_Nomenclature nomenclature;
+  double table = 0;              // the flange's line, when there is one
+  std::vector<double> erreurs;   // each error's baseline
+  double fin = 0;                // the cursor's line at its end: the last text's, or a point under the scales'
+  double bas = 0;
+};
+Pied_Tableau Dispose_Pied(int vides) {
+  Pied_Tableau p;
+  p.nomenclature = SubDessin::Dispose_PoidsVolume(vides);
+  double y = p.nomenclature.echelles;
+  y += 1;
+  if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
+  for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
+  p.fin = y;
+  p.bas = y + Place_Vues::Sous_Tableau;
+  return p;
 }
 
 // A site, number or title long enough to fill the header's third of the page leaves a span with
 // a long schedule no room for its elevation above the foot's band (the beam's name, the
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
-// the schedule drawn under it moves up with it. The header's objects are those after `avant`
-// up to `apres`.
-void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres) {
-  const double manque = Manque(t, w, SubDessin::Bas_Entete);
+// the schedule drawn under it, and its foot `bas_entete`, move up with it. The header's objects
+// are those after `avant` up to `apres`.
+void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
+                double& bas_entete) {
+  const double manque = Manque(t, w, bas_entete);
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   SubDessin::Mesure_Entete r = m;
@@ -87,12 +111,12 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
   SubDessin::xo = xo;
   SubDessin::yo = yo + dy;
-  SubDessin::Bas_Entete += dy;
+  bas_entete += dy;
 }
 
 }  // namespace
 
-void Dessine_Entete(TPoutre& t, WDessin& w) {
+Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   using namespace SubCalcul;
   const TEntet& e = Nomenclature::Entete();
   const std::int64_t avant = w.Dim_Liste;
@@ -108,24 +132,15 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   // anchored past its support or a starter group past the span's end beyond it: when the
   // elevation centred on the sheet leaves them no room, the scale takes them in.
   const double largeur = double(w.Largeur_Dessin);
-  // A landscape sheet holds the section right of the schedule; one too narrow for that (a
-  // portrait page) holds it under the schedule, at the sheet's left, drawn no higher than
-  // leaves the elevation its room under it.
-  const bool sous = largeur < 700;
-  SubDessin::X_Coupe = sous ? 10 : 530;
-  SubDessin::Y_Coupe = 0;
-  SubDessin::Hauteur_Coupe = sous ? 150 : 230;
+  Place_Vues vues;
+  vues.coupe = Cadre_Coupe_Feuille(largeur, std::fabs(double(w.MyPSetup->pageLeft())));
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
   // The section's scale counts what stands above it, which would otherwise run down the sheet
-  // into the elevation, and what it needs right of its web to stay on the sheet.
-  // The height and level values left of the section stand clear of the schedule (464 points
-  // wide from 6 points in) on a landscape sheet and on the page on a portrait one: the section
-  // moves right for them where it must.
-  const double marge = std::fabs(double(w.MyPSetup->pageLeft()));
-  const double gauche = sous ? marge + 4 : std::max(SubDessin::X_Coupe - 30, marge + 480);
-  const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, gauche);
+  // into the elevation, and what it needs right of its web to stay on the sheet; the section
+  // moves right for its height and level values where they need it.
+  const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
   SubDessin::Ecc = coupe.ecc;
-  SubDessin::X_Coupe = coupe.x;
+  vues.coupe.x = coupe.x;
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;
@@ -134,28 +149,22 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
 
   // The schedule ends with blank rows for bars added by hand: where the elevation would find no
   // room under them, they are given back, the last first, before the header gives back its own.
-  // What the footer takes under them, as drawn below.
   const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
-  const double pied_tableau = (ouverte ? SubDessin::dy : 0) + 15 + SubDessin::dy + 1 +
-                              (Chaine_table.empty() ? 0 : 12) + 11 * double(Textes_Erreurs().size()) + 15;
   int blancs = ouverte ? 1 : 2;
-  while (blancs > 0 && Manque(t, w, SubDessin::yo + pied_tableau + SubDessin::dy * blancs) > 0) --blancs;
-  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc,
-                                      (ouverte ? 1 : 0) + 2 * blancs);
+  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
+  while (blancs > 0 && Manque(t, w, pied().bas) > 0) --blancs;
+  const Pied_Tableau p = pied();
+  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc, p.nomenclature.vides);
   SubDessin::xo -= 240;
-  SubDessin::yo += 1;
-  if (!Chaine_table.empty()) {
-    SubDessin::yo += 12;
-    Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo, 10, 0);
-  }
-  for (const std::string& erreur : Textes_Erreurs()) {
-    SubDessin::yo += 11;
-    Texte(w, erreur, SubDessin::xo, SubDessin::yo, 9, 0);
-  }
+  if (!Chaine_table.empty()) Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo = p.table, 10, 0);
+  const std::vector<std::string> erreurs = Textes_Erreurs();
+  for (std::size_t k = 0; k < erreurs.size(); ++k) Texte(w, erreurs[k], SubDessin::xo, SubDessin::yo = p.erreurs[k], 9, 0);
+  SubDessin::yo = p.fin;
 
-  SubDessin::Bas_Entete = SubDessin::yo + 15;
-  Rend_Rangs(t, w, e, avant, apres);
-  if (sous) SubDessin::Y_Coupe = SubDessin::Bas_Entete;
+  vues.bas_entete = p.bas;
+  Rend_Rangs(t, w, e, avant, apres, vues.bas_entete);
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return vues;
 }
 
 namespace {
@@ -190,11 +199,11 @@ std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
 
 // The box of block c moved by (dx, dy).
 Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
-  Placement::Boite b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  Placement::Boite b = Geometrie::Boite_Vide;
   for (const Ligne_Coin& l : c.lignes) {
     const Placement::Boite k =
         Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-    b = {std::min(b.x1, k.x1), std::min(b.y1, k.y1), std::max(b.x2, k.x2), std::max(b.y2, k.y2)};
+    b = Geometrie::Union(b, k);
   }
   return b;
 }
@@ -215,7 +224,9 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
   // not as a label of the view it stands beside.
   for (const Coin& c : Coins(t, w)) {
-    const Placement::Occupation o(w);
+    // The layer as the views' texts last read it, read on over what was drawn since (the
+    // section, the block before this one), not read whole again for each block.
+    const Placement::Occupation& o = SubDessin::Attente.Lit(w);
     // The margin is kept within the printable area, which the block itself stays in.
     auto libre = [&](double dx, double dy, double marge = 0) {
       const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();

@@ -34,9 +34,19 @@ struct Cote {
 // between its own ticks, beyond the chain's end ticks, or lifted over its own ticks with a
 // leader, never between the ticks of another dimension of the chain.
 std::vector<Cote> Cotes;
+// A text of the view held back, and what it stands for beyond its places: a number that is
+// no dimension value (kept off where their values are read), or a mark sliding along its row
+// with its leader drawn from its bar to it, ending at its `attache`.
+struct Texte_Vue {
+  Placement::A_Poser a;
+  bool hors_cotes = false;
+  bool marque = false;
+};
 // The view's texts in the order drawn, a dimension's value holding its place until its chain
-// is known: the order in which they are set decides which finds room first.
-std::vector<Placement::A_Poser> Textes_Vue;
+// is known: the order in which they are set decides which finds room first. Module state with
+// the chains above: the view's routines hand in their texts one by one, and the view sets them
+// all once its last line is drawn (Pose_Textes).
+std::vector<Texte_Vue> Textes_Vue;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -111,11 +121,8 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
-// The view's numbers that are not dimension values, by their place among its texts.
-std::vector<std::size_t> Hors_Cotes;
-
 // Beyond a chain's end, how far a reader looks for its values: a value's width or two.
-constexpr double Au_Dela = 60;
+constexpr double Au_Dela_Lu = 60;
 
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
 // one of the view's dimensions: on the line a few points above it, along it or beside its ends,
@@ -123,7 +130,7 @@ constexpr double Au_Dela = 60;
 bool Lu_Comme_Cote(double x1, double x2, double y) {
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
-    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela) return true;
+    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu) return true;
     return (std::abs(y - (c.y - 10)) < 1.5 || std::abs(y - (c.y + 20)) < 1.5) && milieu > c.m && milieu < c.M;
   });
 }
@@ -150,49 +157,67 @@ void Garde_Places(Placement::A_Poser& a, F&& garde) {
 // Drops the places of a where it would read as a dimension's value, and keeps the places the
 // placer finds further round off the lines' values.
 void Ote_Places_De_Cotes(Placement::A_Poser& a) {
-  for (const Cote& c : Cotes) a.bandes.push_back({c.m - Au_Dela, c.y - 6.5, c.M + Au_Dela, c.y + 0.5});
+  for (const Cote& c : Cotes) a.bandes.push_back({c.m - Au_Dela_Lu, c.y - 6.5, c.M + Au_Dela_Lu, c.y + 0.5});
   Garde_Places(a, [&](Point p) {
     const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
     return !Lu_Comme_Cote(b.x1, b.x2, p.y);
   });
 }
 
-// The view's marks that slide along their row, by their place among its texts: each has its
-// leader drawn from its bar to its row, ending at its `attache`.
-std::vector<std::size_t> Marques;
-
 // Drops the places where a mark's frame would stand on the end of another mark's leader: that
 // leader would read as its own, and the other mark, its leader's end hidden, finds no place a
 // leader of its own could reach it from.
 void Ote_Places_Sur_Renvois() {
+  std::vector<Placement::A_Poser*> marques;
+  for (Texte_Vue& t : Textes_Vue)
+    if (t.marque) marques.push_back(&t.a);
   std::vector<Point> bouts;
-  for (const std::size_t i : Marques) bouts.push_back(Textes_Vue.at(i).attache);
-  for (std::size_t k = 0; k < Marques.size(); ++k) {
-    Placement::A_Poser& a = Textes_Vue.at(Marques[k]);
+  for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
+  // Whether point q stands on frame c, or near enough to read as ending there.
+  const auto sur = [](Point q, const Placement::Boite& c) {
+    return q.x > c.x1 - 1 && q.x < c.x2 + 1 && q.y > c.y1 - Placement::Ecart_Trait && q.y < c.y2 + Placement::Ecart_Trait;
+  };
+  std::vector<Point> pres;
+  for (std::size_t k = 0; k < marques.size(); ++k) {
+    Placement::A_Poser& a = *marques[k];
+    // The other leaders' ends within the reach of the mark's frames at all its places: most
+    // marks have none, and keep their places without weighing each.
+    Placement::Boite tout = Geometrie::Boite_Vide;
+    for (const Point& p : a.candidats) {
+      const Placement::Boite c = Placement::Cadre(p, a.cadre);
+      if (c.x1 < tout.x1) tout.x1 = c.x1;
+      if (c.y1 < tout.y1) tout.y1 = c.y1;
+      if (c.x2 > tout.x2) tout.x2 = c.x2;
+      if (c.y2 > tout.y2) tout.y2 = c.y2;
+    }
+    pres.clear();
+    for (std::size_t j = 0; j < bouts.size(); ++j)
+      if (j != k && sur(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1})) pres.push_back(bouts[j]);
+    if (pres.empty()) continue;
     Garde_Places(a, [&](Point p) {
-      for (std::size_t j = 0; j < bouts.size(); ++j)
-        if (j != k) {
-          const Placement::Boite c = Placement::Cadre(p, a.cadre);
-          if (bouts[j].x > c.x1 - 1 && bouts[j].x < c.x2 + 1 && bouts[j].y > c.y1 - Placement::Ecart_Trait &&
-              bouts[j].y < c.y2 + Placement::Ecart_Trait)
-            return false;
-        }
-      return true;
+      const Placement::Boite c = Placement::Cadre(p, a.cadre);
+      return std::none_of(pres.begin(), pres.end(), [&](Point q) { return sur(q, c); });
     });
   }
-  Marques.clear();
 }
 
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
-    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
-  for (const std::size_t i : Hors_Cotes) Ote_Places_De_Cotes(Textes_Vue.at(i));
-  Hors_Cotes.clear();
+    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang).a = Place_Cote(i);
+  for (Texte_Vue& t : Textes_Vue)
+    if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
   Ote_Places_Sur_Renvois();
-  for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
+  for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
   Cotes.clear();
+}
+// Holds back a text of the view, set at once outside a view.
+void Tient(WDessin& w, Texte_Vue t) {
+  Textes_Vue.push_back(std::move(t));
+  if (Differe) return;
+  Transmet();
+  Attente.Pose(w);
 }
 }  // namespace
 
@@ -210,17 +235,9 @@ double Echelle_Coupe(double hauteur, double rex) {
   return ecc;
 }
 
-void Pose(WDessin& w, Placement::A_Poser a) {
-  Textes_Vue.push_back(std::move(a));
-  if (Differe) return;
-  Transmet();
-  Attente.Pose(w);
-}
+void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
-void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) {
-  Hors_Cotes.push_back(Textes_Vue.size());
-  Pose(w, std::move(a));
-}
+void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
@@ -248,8 +265,6 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente = {};
   Cotes.clear();
-  Hors_Cotes.clear();
-  Marques.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
@@ -261,6 +276,7 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;
+  bool marque = false;  // slides along its row, a leader drawn to it
   if (glisse && (dessus || dessous || std::isfinite(attache.x))) {
     if (!std::isfinite(attache.x)) attache = {x + 7, dessus ? y + 8 : y - 6};
     a.leve = a.candidats.size();
@@ -278,9 +294,9 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
         for (double sens : {-1., 1.})
           if (!(sens > 0 && dessus) && !(sens < 0 && dessous))
             a.candidats.push_back({x + d, y + sens * h});
-    Marques.push_back(Textes_Vue.size());
+    marque = true;
   }
-  Pose(w, std::move(a));
+  Tient(w, {std::move(a), false, marque});
 }
 
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
@@ -340,32 +356,9 @@ void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas,
     if (degages.empty()) {
       w.Add_Line(px, py, qx, qy, Trait_Fin, Noir, false, false);
     } else {
-      // The line's parts outside every box kept clear, as fractions of it from P to Q.
-      std::vector<std::pair<double, double>> restes{{0, 1}};
-      for (const Placement::Boite& b : degages) {
-        double u0 = 0, u1 = 1;
-        const double d[2] = {qx - px, qy - py}, o[2] = {px, py}, m[2] = {b.x1, b.y1}, M[2] = {b.x2, b.y2};
-        for (int k = 0; k < 2 && u0 < u1; ++k) {
-          if (d[k] == 0) {
-            if (o[k] < m[k] || o[k] > M[k]) u1 = u0;
-            continue;
-          }
-          const double a = (m[k] - o[k]) / d[k], c = (M[k] - o[k]) / d[k];
-          u0 = std::max(u0, std::min(a, c));
-          u1 = std::min(u1, std::max(a, c));
-        }
-        if (!(u0 < u1)) continue;
-        std::vector<std::pair<double, double>> r;
-        for (const auto& [a, c] : restes) {
-          if (a < u0) r.push_back({a, std::min(c, u0)});
-          if (c > u1) r.push_back({std::max(a, u1), c});
-        }
-        restes.swap(r);
-      }
-      for (const auto& [a, c] : restes)
-        if (c > a)
-          w.Add_Line(px + a * (qx - px), py + a * (qy - py), px + c * (qx - px), py + c * (qy - py), Trait_Fin,
-                     Noir, false, false);
+      // The line's parts outside every box kept clear.
+      for (const Geometrie::Troncon& t : Geometrie::Hors_Des_Boites({px, py}, {qx, qy}, degages))
+        w.Add_Line(t.a.x, t.a.y, t.b.x, t.b.y, Trait_Fin, Noir, false, false);
     }
     platform::services().processPendingEvents();
   } while (!(pFini && qFini));

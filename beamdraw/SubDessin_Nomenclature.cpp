@@ -38,10 +38,12 @@ std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 
 double Largeur(const std::string& t, double taille);
 
-// Where the current row's length text ends, a space after it, and the cell it was written in:
-// a sketch's texts keep right of it.
+// Where the current cell's length text ends, a space after it, minus infinity while the cell
+// has none: the texts of the sketch drawn in the cell keep right of it. Module state, as the
+// cursor it belongs to is: a row writes its texts and draws its sketch in separate calls
+// (Poutre_Nomenclature.cpp), and the sketches read it through Nomenclature_Cote. Nomenclature
+// sets it; the cursor leaving the cell, or a new schedule, clears it.
 double Fin_Longueur = -INFINITY;
-Point Cellule_Longueur{NAN, NAN};
 
 // A text anchored at x (alignment 0 left, 2 right) whose ink must stay between x_min and x_max:
 // where it is when it fits, else moved towards the room, set smaller (down to Taille_Min) when
@@ -192,8 +194,25 @@ std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::st
                                                  const std::string& numero, const std::string& titre,
                                                  std::size_t rangs) {
   const std::size_t max = std::min(Rangs_Page(w), std::max<std::size_t>(2, rangs));
+  // The project's texts are the same on every beam's sheet, and the rows the page gives them
+  // take a few values: each layout is found once for its measurer, texts and rows, however
+  // many beams and row counts ask for it.
+  struct Connue {
+    std::uint64_t mesure = 0;
+    std::size_t max = 0;
+    std::string chantier, numero, titre;
+    std::pair<Case_Entete, Case_Entete> cases;
+  };
+  constexpr std::size_t Connues_Max = 16;  // a few projects and pages in turn
+  thread_local std::vector<Connue> connues;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  for (const Connue& c : connues)
+    if (c.mesure == mesure && c.max == max && c.chantier == chantier && c.numero == numero && c.titre == titre)
+      return c.cases;
   Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, max);
   Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
+  if (connues.size() >= Connues_Max) connues.erase(connues.begin());
+  connues.push_back({mesure, max, chantier, numero, titre, {gauche, droite}});
   return {std::move(gauche), std::move(droite)};
 }
 }  // namespace
@@ -212,6 +231,7 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
+  Fin_Longueur = -INFINITY;
   const double t = std::trunc(yo - 40);
   const auto [gauche, droite] = Cases_Entete(w, chantier, numero, titre, rangs);
   const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
@@ -236,12 +256,12 @@ void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diam
   Texte(w, "x", xo + 94, y);
   Texte(w, longueur, xo + 103, y);
   Fin_Longueur = xo + 103 + Largeur(longueur, 12) + 4;
-  Cellule_Longueur = {xo, yo};
 }
 
 void Nomenclature_DesRect(WDessin& w) {
   Texte(w, Module1::rtoa(nbb, 0), xo + 3, yo + 15, 12, 0, true);
   ++nbb;
+  Fin_Longueur = -INFINITY;
   if (nbb % 2 == 0) {
     // The left cell just closed: frame the whole line once, its right cell still empty.
     w.Add_Rect(xo, yo, xo + 2 * dx, yo + dy, Trait_Cadre, Noir, 0, false);
@@ -255,14 +275,26 @@ void Nomenclature_DesRect(WDessin& w) {
   }
 }
 
+Pied_Nomenclature Dispose_PoidsVolume(int vides) {
+  Pied_Nomenclature p;
+  p.vides = vides < 0 ? (nbb % 2 == 0 ? 3 : 4) : vides;
+  // The cursor goes down a line each time a right cell closes, as Nomenclature_DesRect moves it.
+  double y = yo;
+  for (int i = 0, n = nbb; i < p.vides; ++i)
+    if (++n % 2 != 0) y += dy;
+  p.poids = y + 15;
+  p.echelles = p.poids + dy;
+  return p;
+}
+
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
                               double coffrage, double ece, double ecc, int vides) {
-  if (vides < 0) vides = nbb % 2 == 0 ? 3 : 4;
-  for (int i = 0; i < vides; ++i) {
+  const Pied_Nomenclature pied = Dispose_PoidsVolume(vides);
+  for (int i = 0; i < pied.vides; ++i) {
     Nomenclature_DesRect(w);
     platform::services().processPendingEvents();
   }
-  yo += 15;
+  yo = pied.poids;
   // A span of no length or width has no concrete: its ratio is written 0, not divided by it.
   double ratio = volume > 0 ? acier / volume : 0;
   if (!std::isfinite(ratio)) ratio = 0;
@@ -274,7 +306,7 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   Texte(w, "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) +
                " m2)",
         xo + 240, yo);
-  yo += dy;
+  yo = pied.echelles;
   // The scales step by 0.1 cm/m from 2 and 5: written as drawn, with their tenth when they have
   // one (a whole scale read 1 under a view drawn at 1.3 misleads whoever measures the sheet).
   auto echelle = [](double e) {
@@ -297,8 +329,7 @@ void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string
 void Nomenclature_Cote(WDessin& w, const std::string& texte, double dx, double dy, double dx_min,
                        double dx_max) {
   if (texte.empty()) return;
-  double x_min = xo + dx_min;
-  if (Cellule_Longueur.x == xo && Cellule_Longueur.y == yo) x_min = std::max(x_min, Fin_Longueur);
+  const double x_min = std::max(xo + dx_min, Fin_Longueur);
   Texte_Dans(w, texte, xo + dx, yo + dy, 10, 0, x_min, xo + dx_max);
 }
 

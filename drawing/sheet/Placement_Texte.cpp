@@ -56,70 +56,30 @@ std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s
   return r + Points_Suspension;
 }
 
-bool Finie(const Boite& b) {
-  return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
-}
-
-// The box a segment spans; not finite when one of its ends is not.
-Boite Boite_Segment(Point a, Point b) {
-  if (!std::isfinite(a.x + a.y + b.x + b.y)) return {NAN, NAN, NAN, NAN};
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-}  // namespace
-
-bool Boite::Touche(const Boite& b, double marge) const {
-  return std::min(x2, b.x2) - std::max(x1, b.x1) > marge &&
-         std::min(y2, b.y2) - std::max(y1, b.y1) > marge;
-}
-
-// Liang-Barsky clipping of the segment by the shrunk box.
-bool Boite::Coupe(Point a, Point b, double marge) const {
-  const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
-  if (!(bx1 < bx2) || !(by1 < by2)) return false;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
-  // what the clipping below finds too, rounding being monotonic, at a fraction of its cost.
-  // Only where the clipping's steps are finite along that axis (its NaNs let a side pass).
-  if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
-      (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
-    return false;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - bx1, bx2 - a.x, a.y - by1, by2 - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 >= t1) return false;
-  }
-  return true;
-}
-
-namespace {
-
 // Below the baseline only the descenders ink (the measurer's line also holds the leading).
 constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 
 // How far round letters and digits ink below the baseline in the font set on m, as the
 // measurer reads their ink: a line or a leader laid just under a number's baseline touches its
-// "0"s and "8"s. Asked once for each font, size and measurer in turn.
+// "0"s and "8"s. Asked once for each measurer, font, size and weight: a layer's texts alternate
+// sizes from one to the next, so a memory of the last font alone would ask nearly every time.
 double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
   struct Connu {
-    const void* mesure = nullptr;
-    std::string police;
-    double taille = 0;
+    std::uint64_t mesure = 0;
+    std::uint64_t taille = 0;  // the size's bits: a NaN finds its own entry too
     bool gras = false;
+    std::string police;
     double pied = 0;
   };
-  thread_local Connu dernier;
-  if (dernier.mesure != &m || dernier.police != police || dernier.taille != taille || dernier.gras != gras)
-    dernier = {&m, police, taille, gras, std::max(0.0, m.ink("0").bottom)};
-  return dernier.pied;
+  // A run meets a few fonts; the bound only keeps a long session's measurers from piling up.
+  constexpr std::size_t Connus_Max = 64;
+  thread_local std::vector<Connu> connus;
+  const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  for (const Connu& c : connus)
+    if (c.mesure == mesure && c.taille == t && c.gras == gras && c.police == police) return c.pied;
+  if (connus.size() >= Connus_Max) connus.clear();
+  connus.push_back({mesure, t, gras, police, std::max(0.0, m.ink("0").bottom)});
+  return connus.back().pied;
 }
 
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
@@ -271,7 +231,7 @@ void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernie
 void Occupation::Relit(const WDessin& w) {
   zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
   const std::int64_t n = w.Dim_Liste;
-  const void* mesure = &platform::textMetrics();
+  const std::uint64_t mesure = platform::textMetrics().serial();
   auto sur_calque = [&](std::int64_t i) {
     const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
     return !o || o->Num_Layer == w.Actif_Layer;
@@ -321,7 +281,7 @@ void Occupation::Relit(const WDessin& w) {
   // The objects read before are filed in the grids as they were; the last one, which may change
   // before the next reading, and the new ones are added beside, so that they can be dropped.
   auto texte = [](const Boite& b) { return b; };
-  auto trait = [](const Segment& s) { return Boite_Segment(s.a, s.b); };
+  auto trait = [](const Segment& s) { return Geometrie::Boite_Segment(s.a, s.b); };
   if (!reprise || !grille_textes_.Tronque(textes_gardes))
     grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
                            zone_);
@@ -341,7 +301,7 @@ void Occupation::Ajoute(const Boite& b) {
 
 void Occupation::Ajoute_Trait(Point a, Point b, double epaisseur) {
   traits_.push_back({a, b, epaisseur});
-  grille_traits_.Ajoute(Boite_Segment(a, b));
+  grille_traits_.Ajoute(Geometrie::Boite_Segment(a, b));
 }
 
 template <class It, class F>
@@ -367,9 +327,7 @@ void Occupation::Grille::Construit(const Boite& zone) {
   filees_ = boites_.size();
   Boite etendue = zone;
   for (const Boite& b : boites_)
-    if (Finie(b))
-      etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
-                 std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
+    if (b.Finie()) etendue = Geometrie::Union(etendue, b);
   x0_ = etendue.x1;
   y0_ = etendue.y1;
   const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
@@ -413,7 +371,7 @@ void Occupation::Grille::Construit(const Boite& zone) {
 }
 
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
-  if (!Finie(b)) return false;
+  if (!b.Finie()) return false;
   // Any mapping that never decreases does: boxes that meet fall in cells that meet.
   auto cellule = [](double v, double origine, double par_cellule, int n) {
     const double t = (v - origine) * par_cellule;
@@ -474,17 +432,6 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   return g;
 }
 
-namespace {
-// Whether the segments (a, b) and (c, d) cross at a point inside both: a leader that ends on a
-// line, or starts where another ends, does not cross it.
-bool Se_Croisent(Point a, Point b, Point c, Point d) {
-  auto cote = [](Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-  const double d1 = cote(c, d, a), d2 = cote(c, d, b), d3 = cote(a, b, c), d4 = cote(a, b, d);
-  constexpr double e = 1e-6;
-  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
-}
-}  // namespace
-
 int Occupation::Traverses(const Boite& b) const {
   int n = 0;
   grille_traits_.Parcourt(b, [&](std::size_t i) { n += b.Coupe(traits_[i].a, traits_[i].b) ? 1 : 0; });
@@ -499,27 +446,22 @@ std::vector<Boite> Occupation::Textes_Pres(const Boite& b) const {
   return r;
 }
 
-int Occupation::Gene_Trait(Point a, Point b) const {
+Cout Occupation::Cout_Trait(Point a, Point b) const {
   // A leader keeps its distance from a text as a line does: round digits ink a hair below
   // their baseline, and a leader grazing a box's corner runs through them. Across another
   // leader or a dimension line it ties its text to the wrong thing; across a bar, drawn
   // thicker, it still reads as a leader.
   // However many fine lines it crosses, it is no worse than a line through a text.
   int croises = 0;
-  const Boite autour = Boite_Segment(a, b);
+  const Boite autour = Geometrie::Boite_Segment(a, b);
   grille_traits_.Parcourt(autour, [&](std::size_t i) {
-    if (traits_[i].epaisseur <= 0.3 && Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
+    if (traits_[i].epaisseur <= 0.3 && Geometrie::Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
   });
-  int g = std::min(croises, 3);
-  grille_textes_.Parcourt({autour.x1 - Marge_Verticale, autour.y1 - Marge_Verticale,
-                           autour.x2 + Marge_Verticale, autour.y2 + Marge_Verticale},
-                          [&](std::size_t i) {
-    const Boite& t = textes_[i];
-    const Boite large{t.x1 - Marge_Verticale, t.y1 - Marge_Verticale, t.x2 + Marge_Verticale,
-                      t.y2 + Marge_Verticale};
-    if (large.Coupe(a, b)) g += 10;
+  Cout c{0, std::min(croises, 3)};
+  grille_textes_.Parcourt(Geometrie::Elargie(autour, Marge_Verticale, Marge_Verticale), [&](std::size_t i) {
+    if (Geometrie::Elargie(textes_[i], Marge_Verticale, Marge_Verticale).Coupe(a, b)) c.faute += 10;
   });
-  return g;
+  return c;
 }
 
 void Differes::Pose(WDessin& w) {
@@ -551,7 +493,7 @@ void Differes::Pose(WDessin& w) {
       Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});
       for (std::size_t k = 0; k < t.suites.size(); ++k) {
         const Boite b = encre(t.suites[k].texte, decalage(t, k, autrement));
-        e = {std::min(e.x1, b.x1), std::min(e.y1, b.y1), std::max(e.x2, b.x2), std::max(e.y2, b.y2)};
+        e = Geometrie::Union(e, b);
       }
     }
   }
@@ -588,8 +530,8 @@ void Differes::Pose(WDessin& w) {
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for; where that point may
-  // slide along a segment, at the place of the few tried, middle first, where it runs least
-  // badly.
+  // slide along a segment, at the place of the few tried (its eighths, middle first) where it
+  // runs least badly.
   // The leader from box b to point p: from the side of b nearer p, a point off it.
   auto renvoi_vers = [](const Boite& b, Point p) {
     return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
@@ -599,15 +541,21 @@ void Differes::Pose(WDessin& w) {
     const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
     auto depuis = [&](Point p) { return renvoi_vers(b, p); };
     if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
-    std::pair<Point, Point> mieux{};
-    int moindre = -1;
-    for (const double u : {0.5, 0.375, 0.625, 0.25, 0.75, 0.125, 0.875, 0.0, 1.0}) {
+    Meilleure<std::pair<Point, Point>, Par_Somme> mieux;
+    Parcourt_Zigzag(0.5, 1.0 / 8, 8, [&](double u) {
       const auto l = depuis({a.x + u * (fin.x - a.x), a.y + u * (fin.y - a.y)});
-      const int g = o.Gene_Trait(l.first, l.second);
-      if (moindre < 0 || g < moindre) mieux = l, moindre = g;
-      if (g == 0) break;
-    }
-    return mieux;
+      return mieux.Essaie(l, o.Cout_Trait(l.first, l.second));
+    });
+    return mieux.Lieu();
+  };
+  // A place tried: the anchor there, the box and the leader, if any; `k` the candidate it is
+  // or stands in for.
+  struct Lieu {
+    std::size_t k = 0;
+    Point p;
+    Boite b;
+    bool avec_renvoi = false;
+    std::pair<Point, Point> renvoi;
   };
   // A lifted text whose middle leaves the stretch it is read against.
   auto ailleurs = [](const A_Poser& t, const Boite& b) {
@@ -616,46 +564,44 @@ void Differes::Pose(WDessin& w) {
   };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];
-    std::size_t choisi = SIZE_MAX;
-    int moindre = 0;
+    Meilleure<Lieu, Par_Somme> mieux;
     for (std::size_t k = 0; k < t.candidats.size(); ++k) {
-      const Boite b = boite(i, k);
-      int g = gene(i, b);
+      Lieu l{k, t.candidats[k], boite(i, k), false, {}};
+      Cout c{gene(i, l.b), 0};
       if (k >= t.leve) {
-        const auto [d, a] = attache(t, b, k);
-        g += o.Gene_Trait(d, a) + ailleurs(t, b);
+        l.avec_renvoi = true;
+        l.renvoi = attache(t, l.b, k);
+        c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{ailleurs(t, l.b), 0};
       }
-      if (choisi == SIZE_MAX || g < moindre) choisi = k, moindre = g;
-      if (g == 0) break;
+      if (mieux.Essaie(l, c)) break;
     }
-    if (choisi == SIZE_MAX) continue;
-    Point p = t.candidats[choisi];
-    Boite b = boite(i, choisi);
-    bool avec_renvoi = choisi >= t.leve;
-    std::pair<Point, Point> renvoi;
-    if (avec_renvoi) renvoi = attache(t, b, choisi);
+    if (!mieux.Trouvee()) continue;
     // Where every place given is taken, a lifted text looks further round what it stands for,
-    // ring by ring, its leader reaching back to it: a longer leader reads better than a text run
-    // through or standing on another.
-    if (moindre > 0 && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
+    // ring by ring, the rows above and below it, its leader reaching back to it: a longer leader
+    // reads better than a text run through or standing on another.
+    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
       const Boite& e = encres[i];
-      for (double r = 12; r <= 60 && moindre > 0; r += 6)
-        for (const double dy : {-r, r})
-          for (double dx = -r; dx <= r; dx += 6) {
-            const bool sous = dy > 0 && t.dessous != SIZE_MAX;
-            const Point a = sous ? t.attache_dessous : t.attache;
-            const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
-            const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
-            if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
-            const auto l = renvoi_vers(c, a);
-            if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
-                  return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
-                }))
-              continue;
-            const int g = gene(i, c) + o.Gene_Trait(l.first, l.second) + ailleurs(t, c);
-            if (g < moindre) moindre = g, p = q, b = c, renvoi = l, avec_renvoi = true;
-          }
+      Parcourt_Anneaux([&](double dx, double dy) {
+        const bool sous = dy > 0 && t.dessous != SIZE_MAX;
+        const Point a = sous ? t.attache_dessous : t.attache;
+        const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
+        const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
+        if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
+        if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
+              return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
+            }))
+          return false;
+        const auto l = renvoi_vers(c, a);
+        return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
+                            Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
+      });
     }
+    const Lieu& choix = mieux.Lieu();
+    const std::size_t choisi = choix.k;
+    const Point p = choix.p;
+    const Boite b = choix.b;
+    const bool avec_renvoi = choix.avec_renvoi;
+    const std::pair<Point, Point> renvoi = choix.renvoi;
     const bool autrement = choisi >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {
