@@ -23,6 +23,10 @@
 
 namespace {
 
+// The least room a section under the schedule keeps when it is drawn smaller for the elevation
+// under it, points: enough for its outline to read beside its dimensions.
+constexpr double Hauteur_Coupe_Min = 60;
+
 void Texte(WDessin& w, const std::string& texte, double x, double y, int taille, int option2) {
   w.Add_String(texte, x, y, taille, option2, false, false, false, 7, 0, "Helvetica", false, 0);
 }
@@ -54,32 +58,34 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
-// How far the span's elevation, under a schedule whose texts end at `bas_entete`, runs past
-// its room: the foot's band (the beam's name, the program's), or higher where support names
-// too long for a line beside their supports stand under its lowest dimension line.
-double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const double E = SubDessin::Ece * WDModule1::rex;
-  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double pied = std::min(H - 76, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
-  return bas_entete + Place_Elevation(t, E) - pied;
+// The span's elevation as it would stand under a schedule whose texts end at `bas_entete`, and,
+// on a page that holds the section under the schedule (`sous`), under that section too.
+Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, double bas_entete, bool sous) {
+  SubDessin::Y_Coupe = sous ? bas_entete : 0;
+  return Dispose_Elevation(t, w, bas_entete);
 }
 
 // A site, number or title long enough to fill the header's third of the page leaves a span with
 // a long schedule no room for its elevation above the foot's band (the beam's name, the
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
 // the schedule drawn under it moves up with it. The header's objects are those after `avant`
-// up to `apres`.
-void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres) {
-  const double manque = Manque(t, w, SubDessin::Bas_Entete);
-  if (!(manque > 0)) return;
+// up to `apres`; the schedule's texts would end at `bas`. Answers how far they move, points.
+double Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
+                  double bas, bool sous) {
+  double manque = Sous_Tableau(t, w, bas, sous).manque;
+  if (!(manque > 0)) return 0;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
-  SubDessin::Mesure_Entete r = m;
+  // The most rows that leave the elevation its room, else those that leave it the least short:
+  // none given back where the schedule is not what holds it down (a landscape sheet's section
+  // beside the schedule may hold it lower still).
   std::size_t rangs = m.rangs;
-  while (rangs > 2 && m.hauteur - r.hauteur < manque)
-    r = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, --rangs);
-  const double dy = r.hauteur - m.hauteur;
-  if (!(dy < 0)) return;
+  double dy = 0;
+  for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
+    const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
+    const double reste = Sous_Tableau(t, w, bas + h - m.hauteur, sous).manque;
+    if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
+  }
+  if (!(dy < 0)) return 0;
   for (std::int64_t k = apres; k > avant; --k) w.Delete_Objet(k);
   for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
     if (const auto& o = w.Liste_Objet[std::size_t(k)]) o->Deplace(0, dy, nullptr, 0, 0, 1, false);
@@ -87,7 +93,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
   SubDessin::xo = xo;
   SubDessin::yo = yo + dy;
-  SubDessin::Bas_Entete += dy;
+  return dy;
 }
 
 }  // namespace
@@ -112,7 +118,8 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   // portrait page) holds it under the schedule, at the sheet's left, drawn no higher than
   // leaves the elevation its room under it.
   const bool sous = largeur < 700;
-  SubDessin::X_Coupe = sous ? 10 : 530;
+  const double x_coupe = sous ? 10 : 530;  // where the section's search starts
+  SubDessin::X_Coupe = x_coupe;
   SubDessin::Y_Coupe = 0;
   SubDessin::Hauteur_Coupe = sous ? 150 : 230;
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
@@ -139,7 +146,18 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   const double pied_tableau = (ouverte ? SubDessin::dy : 0) + 15 + SubDessin::dy + 1 +
                               (Chaine_table.empty() ? 0 : 12) + 11 * double(Textes_Erreurs().size()) + 15;
   int blancs = ouverte ? 1 : 2;
-  while (blancs > 0 && Manque(t, w, SubDessin::yo + pied_tableau + SubDessin::dy * blancs) > 0) --blancs;
+  auto bas = [&] { return SubDessin::yo + pied_tableau + SubDessin::dy * blancs; };
+  while (blancs > 0 && Sous_Tableau(t, w, bas(), sous).manque > 0) --blancs;
+  Rend_Rangs(t, w, e, avant, apres, bas(), sous);
+  // Under the schedule, the section is drawn smaller where the elevation under it would still
+  // run off the page, before the footer writes its scale.
+  while (sous && SubDessin::Hauteur_Coupe > Hauteur_Coupe_Min && Sous_Tableau(t, w, bas(), sous).depasse > 0) {
+    SubDessin::Hauteur_Coupe = std::max(Hauteur_Coupe_Min, SubDessin::Hauteur_Coupe - 10);
+    SubDessin::X_Coupe = x_coupe;
+    const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, gauche);
+    SubDessin::Ecc = c.ecc;
+    SubDessin::X_Coupe = c.x;
+  }
   SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc,
                                       (ouverte ? 1 : 0) + 2 * blancs);
   SubDessin::xo -= 240;
@@ -154,8 +172,7 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   }
 
   SubDessin::Bas_Entete = SubDessin::yo + 15;
-  Rend_Rangs(t, w, e, avant, apres);
-  if (sous) SubDessin::Y_Coupe = SubDessin::Bas_Entete;
+  SubDessin::Y_Coupe = sous ? SubDessin::Bas_Entete : 0;
 }
 
 namespace {
