@@ -8,15 +8,6 @@
 
 namespace Cotes_Verticales {
 
-namespace {
-
-// The union of two boxes.
-Placement::Boite Union(const Placement::Boite& a, const Placement::Boite& b) {
-  return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
-}
-
-}  // namespace
-
 Chaine Dispose(double x, std::vector<double> traits, std::vector<Valeur> valeurs, int sens) {
   Chaine c;
   c.x = x;
@@ -82,8 +73,8 @@ Chaine Dispose(double x, std::vector<double> traits, std::vector<Valeur> valeurs
         // Taller than its interval: pointed into it.
         v.renvoi = {{x + s * (Ecart - 1), m}, {x + s, m}};
       }
-      c.etendue = Union(c.etendue, v.boite);
-      for (const Point& p : v.renvoi) c.etendue = Union(c.etendue, {p.x, p.y, p.x, p.y});
+      c.etendue = Geometrie::Union(c.etendue, v.boite);
+      for (const Point& p : v.renvoi) c.etendue = Geometrie::Union(c.etendue, {p.x, p.y, p.x, p.y});
       c.valeurs.push_back(std::move(v));
     }
   }

@@ -173,8 +173,7 @@ Placement::Boite Boite_Bloc(const Bloc& b, double x, double y) {
   bool premiere = true;
   for (const auto& [t, dy] : b.lignes) {
     const Placement::Boite l = Placement::Boite_Texte(t, x, y + dy, s);
-    r = premiere ? l : Placement::Boite{std::min(r.x1, l.x1), std::min(r.y1, l.y1), std::max(r.x2, l.x2),
-                                        std::max(r.y2, l.y2)};
+    r = premiere ? l : Geometrie::Union(r, l);
     premiere = false;
   }
   return r;

@@ -36,8 +36,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   const bool differe = Differe;
   Differe = true;
 
-  if (Apg > 0) Cote_horizontal(w, Xd, yB + 120, 0, 100, Apg, true, false, true);
-  Cote_horizontal(w, Xd + Apg * E, yB + 120, 0, 100, Porte, true, true, false);
+  if (Apg > 0) Cote_horizontal(w, Xd, yB + Ligne_Basse.ligne, 0, 100, Apg, true, false, true);
+  Cote_horizontal(w, Xd + Apg * E, yB + Ligne_Basse.ligne, 0, 100, Porte, true, true, false);
   std::string portee = SubDessin::Texte_Centimetres(Porte);
   if (t.Fl_Prefa) {
     if (!Module1::Entet) throw Error_Crash::NilObjectException("Entet");
@@ -56,21 +56,21 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const double xm = Xd + (Apg + Porte / 2) * E;
     // Its ink 3 points above the line: the parentheses of a precast length go below the baseline.
     const Placement::Boite encre = Placement::Boite_Texte(portee, 0, 0, a.style);
-    if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + 117 - encre.y2});
+    if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + Ligne_Basse.valeur_dessus - encre.y2});
     a.leve = a.candidats.size();
-    a.attache = {xm, yB + 119};
+    a.attache = {xm, yB + (Ligne_Basse.ligne - 1)};
     // As near its middle as the supports' values allow: moved further than it needs, it takes
     // the place beyond the chain's end where a support's value goes when the span's is over it.
     const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
-    for (double d : decalages) a.candidats.push_back({xm + d, yB + 105});
+    for (double d : decalages) a.candidats.push_back({xm + d, yB + (Ligne_Basse.ligne - 15)});
     // Where the stirrup spacings written under their line leave it no room over the line,
     // under it, clear of the ticks, its leader rising to the line.
     a.dessous = a.candidats.size();
-    a.attache_dessous = {xm, yB + 121};
-    for (double d : decalages) a.candidats.push_back({xm + d, yB + 127 - encre.y1});
+    a.attache_dessous = {xm, yB + (Ligne_Basse.ligne + 1)};
+    for (double d : decalages) a.candidats.push_back({xm + d, yB + Ligne_Basse.valeur_dessous - encre.y1});
     Pose(w, std::move(a));
   }
-  if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + 120, 0, 100, Apd, false, true, true);
+  if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + Ligne_Basse.ligne, 0, 100, Apd, false, true, true);
   auto fin = [&] {
     if (differe) return;
     Pose_Textes(w);

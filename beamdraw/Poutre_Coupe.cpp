@@ -162,7 +162,7 @@ Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, dou
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
     if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
     const Cotes_Coupe c = Dispose_Cotes_Coupe(t, X, 0, e);
-    const double x0 = origine(c) + 100, decale = origine(c) - X;
+    const double x0 = origine(c) + Face_Ame, decale = origine(c) - X;
     double droite = x0 + std::max(droite_m * e, b0 * e + Flancs(t, e).droite) + 3 + 40;
     if (t.Don[6] != 0) droite = std::max({droite, x0 + 35 + b0 * e + 40, (c.a_droite ? c.x2 : c.xd) + decale});
     return droite <= largeur - bord;
@@ -176,7 +176,7 @@ Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, dou
 Cotes_Coupe Dispose_Cotes_Coupe(const TPoutre& t, double X, double Y, double e) {
   using Cotes_Verticales::Valeur;
   using SubDessin::Texte_Centimetres;
-  const double Hc = SubCalcul::Ht * e, Lc = SubCalcul::B0 * e, x0 = X + 100, yb = Y + Hc;
+  const double Hc = SubCalcul::Ht * e, Lc = SubCalcul::B0 * e, x0 = X + Face_Ame, yb = Y + Hc;
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0 * e; };
   // How far the outline passes the web's faces beside the slabs (a batter, a facing brick) and
   // the wall starters over the top face, points from the web's left and right faces.
@@ -188,8 +188,8 @@ Cotes_Coupe Dispose_Cotes_Coupe(const TPoutre& t, double X, double Y, double e) 
   Cotes_Coupe c;
   // The slabs' stubs reach 20 points past the web, 10 past a batter or a brick; their chains
   // stand 10 points further, clear of a wall starter over them.
-  c.xg = std::min({X + 80, x0 - flanc_g - 10, x0 - amorce_g});
-  c.xd = std::max({X + 120 + Lc, x0 + Lc + flanc_d + 10, x0 + Lc + amorce_d});
+  c.xg = std::min({X + (Face_Ame - 20), x0 - flanc_g - 10, x0 - amorce_g});
+  c.xd = std::max({X + (Face_Ame + 20) + Lc, x0 + Lc + flanc_d + 10, x0 + Lc + amorce_d});
 
   // A slab's levels: the drop of its top face under the section's (when there is one), its
   // depth and the beam's height left under it. A slab set higher has its top face ticked
@@ -228,7 +228,7 @@ Cotes_Coupe Dispose_Cotes_Coupe(const TPoutre& t, double X, double Y, double e) 
     traits.push_back(yb + planelle(1));
     valeurs.push_back({Module1::rtoa(t.Planelles[1], 0), yb, yb + planelle(1)});
   }
-  c.hauteur = Cotes_Verticales::Dispose(std::min(X + 35, bord - Cotes_Verticales::Demi_Trait), std::move(traits),
+  c.hauteur = Cotes_Verticales::Dispose(std::min(X + (Face_Ame - 65), bord - Cotes_Verticales::Demi_Trait), std::move(traits),
                                         std::move(valeurs), -1);
   c.x1 = c.hauteur.etendue.x1;
   c.x2 = c.a_droite ? c.droite.etendue.x2 : -INFINITY;
@@ -259,8 +259,8 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
   // The bottom face, or a slab's underside deeper still.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;
   const Etendue_Flancs f = Flancs(t, e);
-  const double g = x + 100 - std::max({(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e, Amorces(t).gauche * e, f.gauche}) - 10;
-  const double d = x + 100 + SubCalcul::B0 * e +
+  const double g = x + Face_Ame - std::max({(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e, Amorces(t).gauche * e, f.gauche}) - 10;
+  const double d = x + Face_Ame + SubCalcul::B0 * e +
                    std::max({(t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e, Amorces(t).droite * e - SubCalcul::B0 * e, f.droite}) + 10;
   double gauche = std::max(yb + pb + 5, c.hauteur.etendue.y2);
   if (c.a_gauche) gauche = std::max(gauche, c.gauche.etendue.y2);
@@ -282,7 +282,7 @@ double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
 
 void CotationCoupe(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const double x0 = X + 100;  // the web's left face
+  const double x0 = X + Face_Ame;  // the web's left face
   const double pB = std::max(0, t.Planelles[1]) / 100.0 * E;
   const double pG = t.Planelles[0] / 100.0 * E;
   const double pD = t.Planelles[2] / 100.0 * E;
@@ -298,9 +298,9 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // is centred between the ticks; wider than they leave it, it would stand over them and the
   // sides' values beyond them, and drops under the lines with a leader to its own interval.
   const std::string largeur = Texte_Centimetres(SubCalcul::B0);
-  const Placement::Boite b = Placement::Boite_Texte(largeur, X + 90 + Lc / 2, yb + 30, {});
+  const Placement::Boite b = Placement::Boite_Texte(largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30, {});
   if (b.x1 - x0 >= Placement::Marge && x0 + Lc - b.x2 >= Placement::Marge) {
-    Texte(w, largeur, X + 90 + Lc / 2, yb + 30);
+    Texte(w, largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30);
   } else if (const Place_Largeur p = Largeur_Placee(t, E); p == Place_Largeur::Entre) {
     Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + 30);
   } else if (p == Place_Largeur::A_Droite) {

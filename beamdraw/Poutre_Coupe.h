@@ -7,6 +7,10 @@
 struct TPoutre;
 class WDessin;
 
+// The web's left face, points right of the section's origin: the origin's left keeps the room
+// of the height's dimension and the left slab's levels.
+inline constexpr double Face_Ame = 100;
+
 // What stands highest above the section's top face, m: the wall starter bars of the beam's
 // record and the starter bar groups in use.
 double Attentes_Coupe(const TPoutre& t);

@@ -33,7 +33,7 @@ void Hachure_Coupe(WDessin& w, double x1, double y1, double x2, double y2, doubl
 
 void CoupeCoffrage(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  const double x0 = X + 100;                  // bottom-left corner
+  const double x0 = X + Face_Ame;             // bottom-left corner
   const double xL = x0 - t.Fruit_g * E;       // top-left corner
   const double xR = x0 + Lc + t.Fruit_d * E;  // top-right corner
   const double yG = Y + DYg + Yg;             // underside of the left slab
@@ -74,12 +74,12 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     // Level dimensions: the left slab's, then the right one's unless it is the same. The
     // stubs end short of their chains, past the batters and facing bricks.
     const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X, Y, E);
-    Xg = Yg != 0 ? cotes.xg : X + 100;
+    Xg = Yg != 0 ? cotes.xg : X + Face_Ame;
     // Each slab's level dimensions, as Dispose_Cotes_Coupe lays them out.
     if (cotes.a_gauche) Cotes_Verticales::Dessine(w, cotes.gauche);
     if (cotes.a_droite) Cotes_Verticales::Dessine(w, cotes.droite);
     // Where the right slab's stub ends.
-    Xd = Yd != 0 ? cotes.xd : X + 100 + Lc;
+    Xd = Yd != 0 ? cotes.xd : X + Face_Ame + Lc;
 
     // Left slab and left face: a cast-in slab meets a vertical face above it; a separate
     // slab stands 1 point clear with an end face of its own.

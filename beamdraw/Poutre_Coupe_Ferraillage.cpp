@@ -169,7 +169,7 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
   const double ev = entet.Enr_vertical;
   const double el = entet.Enr_lateral;
 
-  X = X + 100;  // from here on X is the web's left face, as the starter bars expect
+  X = X + Face_Ame;  // from here on X is the web's left face, as the starter bars expect
 
   // The grid of the first bottom layer: its bars spread evenly between the lateral covers,
   // pairs placed from the outside in. A layer of one bar or none has no spacing of its own: it

@@ -170,9 +170,9 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
   // And over the support names too long for a line beside their supports, which stand under
-  // the lowest dimension line's ticks (125 points under the beam).
+  // the lowest dimension line's ticks.
   const double sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
-  const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + 72 + hd + 128));
+  const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
   const double feuille = std::min(H - 10, sous_noms);
 
   Disposition_Elevation r;
@@ -182,12 +182,12 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   {
     const double h = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
     attentes_max = Attentes_Min;
-    r.manque = haut(h) + std::max(0.0, h) + 128 - std::min(H - 76, sous_noms);
+    r.manque = haut(h) + std::max(0.0, h) + Ligne_Basse.pied - std::min(H - 76, sous_noms);
     attentes_max = INFINITY;
   }
   double Hd = hd;
   auto retrecit = [&](double plancher, double limite) {
-    while (Hd > plancher && haut(Hd) + Hd + 128 > limite) Hd = std::max(plancher, 0.95 * Hd);
+    while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
   };
   double plus_haute = 0;  // the tallest starter bar, m
   for (const TAttentes& a : t.Attentes)
@@ -196,7 +196,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
     retrecit(Hd_Min_Attentes, bas);
     // Their length is written in the schedule and dimensioned nowhere on the elevation: a
     // break there hides nothing the sheet says.
-    for (double h = plus_haute * Hd / ht; h > Attentes_Min && haut(Hd) + Hd + 128 > bas;) {
+    for (double h = plus_haute * Hd / ht; h > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
       h = std::max(Attentes_Min, h - 2);
       attentes_max = h;
     }
@@ -209,11 +209,11 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   retrecit(Hd_Min_Feuille, feuille);
   r.hd = Hd;
   r.attentes_max = attentes_max;
-  // Raised for a deep beam, so that its lowest dimension line (128 points below it) passes
-  // over the beam's name at the bottom of the sheet; lowered under a long schedule, with room
-  // for what is drawn above the beam.
-  r.yd = std::max(std::min({0.556 * H, H - 76 - 128 - Hd, sous_noms - 128 - Hd}), haut(Hd));
-  r.depasse = r.yd + Hd + 128 - feuille;
+  // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
+  // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
+  // the beam.
+  r.yd = std::max(std::min({0.556 * H, H - 76 - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+  r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
 
 struct TPoutre;
@@ -41,6 +42,20 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
 // The least room the elevation keeps over its top face, points, for the top bars' dimension
 // lines and marks.
 inline constexpr double Dessus_Elevation_Min = 72;
+// The elevation's lowest dimension chain (the supports' widths and the span) below its
+// underside, points: its line; the foot of its ticks, which reach Demi_Trait_Cote either side
+// of it; and the foot of the view, kept 3 points clear of them, the room the view takes under
+// its underside. The span's value stands with its ink 3 points over the line, or as far as 2
+// points under the ticks where the spacings leave it no room over it, its leader ending a
+// point off the line.
+struct Niveaux_Ligne_Basse {
+  double ligne = 120;
+  double bout_traits = ligne + SubDessin::Demi_Trait_Cote;
+  double pied = bout_traits + 3;
+  double valeur_dessus = ligne - 3;       // the foot of the value's ink over the line
+  double valeur_dessous = bout_traits + 2;  // the top of its ink under the ticks
+};
+inline constexpr Niveaux_Ligne_Basse Ligne_Basse{};
 // How far over the top face the lines dimensioning the secondary beams' places reach, points,
 // each on a line of its own 15 points above the last; 0 without secondary beams.
 double Cotes_Poutres_Secondaires(const TPoutre& t);
@@ -53,9 +68,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w);
 // once the view's other texts are, broken in lines across the room it finds clear.
 bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
                 double x_droit);
-// How low the lowest dimension line may stand for the span's names set apart to find room under
-// its ticks at the least size they are set at, points; infinity when none is. Xd and Ld must be
-// set.
+// How low the elevation's foot (Ligne_Basse.pied under its underside) may stand for the span's
+// names set apart to find room under the lowest dimension line's ticks at the least size they
+// are set at, points; infinity when none is. Xd and Ld must be set.
 double Place_Noms(const TPoutre& t, const WDessin& w);
 // The same for the beam running from xg to xd, before the elevation is placed.
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
-constexpr double Sous_Cotes = 125;    // the lowest dimension line's ticks, under the underside
 constexpr double Entre_Noms = 8;      // between the two names' rooms under the lowest line
 
 // A name broken in lines of one size, each line's box about its own anchor (the lines share
@@ -137,8 +136,9 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const auto l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
-  // The names' lines start under the lowest ticks, which end 3 points under their line.
-  return h > 0 ? double(w.Hauteur_Dessin) - (h + Placement::Ecart_Trait + 1 + Bord) + 3 : INFINITY;
+  // The names' lines start under the lowest ticks, over which the view's foot stands.
+  constexpr double sous_traits = Ligne_Basse.pied - Ligne_Basse.bout_traits;
+  return h > 0 ? double(w.Hauteur_Dessin) - (h + Placement::Ecart_Trait + 1 + Bord) + sous_traits : INFINITY;
 }
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
@@ -223,7 +223,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
         if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
       }
-      for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
+      for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
         bool sur_la_page = false;
         for (const Forme& f : formes) {
           const double yl = y + f.l.dessus;
@@ -247,8 +247,8 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       for (const Lignes& l : sous) {
         const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;
         const double x0 = std::clamp(gauche ? Xd : xR, m, M);
-        const double y_bas = std::max(yB + Sous_Cotes + l.dessus, H - Bord - (l.hauteur - l.dessus));
-        for (double y = yB + Sous_Cotes + Placement::Ecart_Trait + 0.5 + l.dessus;; y += 2) {
+        const double y_bas = std::max(yB + Ligne_Basse.bout_traits + l.dessus, H - Bord - (l.hauteur - l.dessus));
+        for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5 + l.dessus;; y += 2) {
           const double yy = std::min(y, y_bas);
           for (int d = 0; d <= 40; ++d) {
             const double x = x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);

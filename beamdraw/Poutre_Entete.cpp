@@ -207,11 +207,11 @@ std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
 
 // The box of block c moved by (dx, dy).
 Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
-  Placement::Boite b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  Placement::Boite b = Geometrie::Boite_Vide;
   for (const Ligne_Coin& l : c.lignes) {
     const Placement::Boite k =
         Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-    b = {std::min(b.x1, k.x1), std::min(b.y1, k.y1), std::max(b.x2, k.x2), std::max(b.y2, k.y2)};
+    b = Geometrie::Union(b, k);
   }
   return b;
 }
@@ -232,7 +232,9 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
   // not as a label of the view it stands beside.
   for (const Coin& c : Coins(t, w)) {
-    const Placement::Occupation o(w);
+    // The layer as the views' texts last read it, read on over what was drawn since (the
+    // section, the block before this one), not read whole again for each block.
+    const Placement::Occupation& o = SubDessin::Attente.Lit(w);
     // The margin is kept within the printable area, which the block itself stays in.
     auto libre = [&](double dx, double dy, double marge = 0) {
       const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();

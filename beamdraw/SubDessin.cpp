@@ -270,8 +270,9 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur) {
   const double L = longueur * E;
-  if (trait_gauche) w.Add_Line(x, y - 5, x, y + 5, Trait_Fin, Noir, false, false);
-  if (trait_droit) w.Add_Line(x + L, y - 5, x + L, y + 5, Trait_Fin, Noir, false, false);
+  constexpr double t = Demi_Trait_Cote;
+  if (trait_gauche) w.Add_Line(x, y - t, x, y + t, Trait_Fin, Noir, false, false);
+  if (trait_droit) w.Add_Line(x + L, y - t, x + L, y + t, Trait_Fin, Noir, false, false);
   w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
   // The value is set once the chain it belongs to is known: with the view's texts, or at once
   // outside a view, the dimension then standing alone. A dimension without a value still
@@ -323,32 +324,9 @@ void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas,
     if (degages.empty()) {
       w.Add_Line(px, py, qx, qy, Trait_Fin, Noir, false, false);
     } else {
-      // The line's parts outside every box kept clear, as fractions of it from P to Q.
-      std::vector<std::pair<double, double>> restes{{0, 1}};
-      for (const Placement::Boite& b : degages) {
-        double u0 = 0, u1 = 1;
-        const double d[2] = {qx - px, qy - py}, o[2] = {px, py}, m[2] = {b.x1, b.y1}, M[2] = {b.x2, b.y2};
-        for (int k = 0; k < 2 && u0 < u1; ++k) {
-          if (d[k] == 0) {
-            if (o[k] < m[k] || o[k] > M[k]) u1 = u0;
-            continue;
-          }
-          const double a = (m[k] - o[k]) / d[k], c = (M[k] - o[k]) / d[k];
-          u0 = std::max(u0, std::min(a, c));
-          u1 = std::min(u1, std::max(a, c));
-        }
-        if (!(u0 < u1)) continue;
-        std::vector<std::pair<double, double>> r;
-        for (const auto& [a, c] : restes) {
-          if (a < u0) r.push_back({a, std::min(c, u0)});
-          if (c > u1) r.push_back({std::max(a, u1), c});
-        }
-        restes.swap(r);
-      }
-      for (const auto& [a, c] : restes)
-        if (c > a)
-          w.Add_Line(px + a * (qx - px), py + a * (qy - py), px + c * (qx - px), py + c * (qy - py), Trait_Fin,
-                     Noir, false, false);
+      // The line's parts outside every box kept clear.
+      for (const Geometrie::Troncon& t : Geometrie::Hors_Des_Boites({px, py}, {qx, qy}, degages))
+        w.Add_Line(t.a.x, t.a.y, t.b.x, t.b.y, Trait_Fin, Noir, false, false);
     }
     platform::services().processPendingEvents();
   } while (!(pFini && qFini));

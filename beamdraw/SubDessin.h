@@ -32,7 +32,7 @@ inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the undersi
 // is drawn this high with a break, its length being written in the schedule only.
 inline double Attentes_Max = INFINITY;
 
-// Where the beam sheet holds the section: the x of its origin (the web's left face stands 100
+// Where the beam sheet holds the section: the x of its origin (the web's left face stands Face_Ame
 // points right of it), how far its top is moved down, and how high it may be drawn. A landscape
 // sheet has it right of the schedule, a portrait one under it.
 inline double X_Coupe = 530;
@@ -41,7 +41,7 @@ inline double Hauteur_Coupe = 230;
 inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
 
 // ---- Cross-section placement ------------------------------------------------------------------
-inline double X = 0;      // x origin of the section; its left face lies 100 points to the right
+inline double X = 0;      // x origin of the section; its web's left face lies Face_Ame to the right
 inline double Y = 0;      // y of the section's top face
 inline double Lc = 0;     // section width, points
 inline double Hc = 0;     // section height, points
@@ -109,6 +109,8 @@ double Echelle_Coupe(double hauteur, double rex);
 // at x + 7.
 void Numerote(WDessin& w, int n, double x, double y, bool glisse = true,
               Point attache = {NAN, NAN});
+// How far a horizontal dimension's ticks reach either side of its line, points.
+inline constexpr double Demi_Trait_Cote = 5;
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
 // decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view

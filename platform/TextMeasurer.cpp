@@ -186,6 +186,7 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
 }
 
 void TextMeasurer::clearCache() {
+  measuresChanged();
   courante_ = nullptr;
   recentes_ = {};
   polices_.clear();

@@ -105,7 +105,7 @@ namespace Apercus {
 void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille) {
   Dessine_Coupe(p, feuille, false);
   // The starter bars stand where the final sheet's reinforcement drawing puts them.
-  SubDessin::X += 100;
+  SubDessin::X += Face_Ame;
   CoupeFerraillageAttentes(p, feuille);
 }
 

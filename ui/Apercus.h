@@ -90,7 +90,7 @@ void Accompagne(QWidget& page);
 void Repeint();
 
 // The beam's views in preview form, added to the sheet: the section (Dessine_Coupe, then the
-// starter bars from an origin 100 points to its right) and the elevation (Dessine_Elevation,
+// starter bars from the web's left face, Face_Ame right of its origin) and the elevation (Dessine_Elevation,
 // then the starter bars). A test may put its own in their place.
 void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille);
 void Vue_Elevation_Poutre(TPoutre& p, WDessin& feuille);

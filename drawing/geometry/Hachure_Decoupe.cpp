@@ -61,10 +61,10 @@ bool SurSegment(Pt p, Pt e2, Pt e1, double tol) { return Sur_Segment(p.x, p.y, e
 
 }  // namespace
 
-void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
+void Decoupe_Rect(Liste& l, const Geometrie::Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
                   double tol) {
   Compactage fin{l};
-  const auto dedans = [&](Pt p) { return Geometrie::inBox(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y); };
+  const auto dedans = [&](Pt p) { return Geometrie::inBox(p.x, p.y, b.x1, b.y1, b.x2, b.y2); };
   for (long n = l.Haut(); n >= 1; n -= 2) {
     const Pt E2 = l.At(n), E1 = l.At(n - 1);
     const bool I2 = dedans(E2), I1 = dedans(E1);
@@ -99,10 +99,10 @@ void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool c
   }
 }
 
-void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, double tol) {
+void Decoupe_Ovale(Liste& l, const Geometrie::Boite& b, bool cutInside, bool cutOutside, double tol) {
   Compactage fin{l};
   const auto dedans = [&](Pt p) {
-    return Geometrie::inEllipse(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y);
+    return Geometrie::inEllipse(p.x, p.y, b.x1, b.y1, b.x2, b.y2);
   };
   for (long n = l.Haut(); n >= 1; n -= 2) {
     const Pt E2 = l.At(n), E1 = l.At(n - 1);

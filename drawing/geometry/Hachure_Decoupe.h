@@ -47,10 +47,10 @@ class Liste {
 };
 
 // By a rectangle: its box (inside test, bounds included) and two opposite corners (edges).
-void Decoupe_Rect(Liste& l, const Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
+void Decoupe_Rect(Liste& l, const Geometrie::Boite& b, Pt c0, Pt c1, bool cutInside, bool cutOutside,
                   double tol);
 // By the ellipse inscribed in a box.
-void Decoupe_Ovale(Liste& l, const Boite& b, bool cutInside, bool cutOutside, double tol);
+void Decoupe_Ovale(Liste& l, const Geometrie::Boite& b, bool cutInside, bool cutOutside, double tol);
 // By the sector of an arc (a pie): crossings with the curve and both radii. `tolZoom` is the
 // sheet's own 3 / zoom, which some cases use in place of `tol`. A case that would read a
 // crossing the segment's line does not have (a line through the centre or an end of the arc,
@@ -89,15 +89,12 @@ class Aretes {
   void Croisements_Ligne(Pt a, Pt b, Croisements& r) const;
 
  private:
-  struct Boite {
-    double x0, y0, x1, y1;
-    Boite(const Point& a, const Point& b);
-    bool Contient(Pt c) const { return x0 <= c.x && c.x <= x1 && y0 <= c.y && c.y <= y1; }
-  };
   std::span<const Point> sommets_;
   const Geometrie::TableEquations& table_;
   bool ferme_ = true;
-  std::vector<Boite> boites_;  // entry j for the edge that ends at vertex j, 0 for the closing one
+  // The edges' boxes, each widened by its billionth: entry j for the edge that ends at vertex j,
+  // 0 for the closing one.
+  std::vector<Geometrie::Boite> boites_;
 };
 // Orders crossings by their distance from a, by exchanges: i against each later j, swapped when
 // strictly farther.

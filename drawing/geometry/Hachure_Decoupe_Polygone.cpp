@@ -12,13 +12,15 @@
 
 namespace Hachure {
 
-Aretes::Boite::Boite(const Point& a, const Point& b) {
+namespace {
+
+// The edge's box widened by a billionth of its coordinates.
+Geometrie::Boite Boite_Arete(const Point& a, const Point& b) {
   const double jeu = 1e-9 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
-  x0 = std::min(a.x, b.x) - jeu;
-  x1 = std::max(a.x, b.x) + jeu;
-  y0 = std::min(a.y, b.y) - jeu;
-  y1 = std::max(a.y, b.y) + jeu;
+  return {std::min(a.x, b.x) - jeu, std::min(a.y, b.y) - jeu, std::max(a.x, b.x) + jeu, std::max(a.y, b.y) + jeu};
 }
+
+}  // namespace
 
 Aretes::Aretes(std::span<const Point> sommets, const Geometrie::TableEquations& table)
     : sommets_(sommets), table_(table) {
@@ -27,8 +29,8 @@ Aretes::Aretes(std::span<const Point> sommets, const Geometrie::TableEquations& 
   ferme_ = dernier.x == sommets[0].x && dernier.y == sommets[0].y;
   // Each box once for the whole outline, not once a line.
   boites_.reserve(sommets.size());
-  boites_.emplace_back(dernier, sommets[0]);
-  for (std::size_t j = 1; j < sommets.size(); ++j) boites_.emplace_back(sommets[j - 1], sommets[j]);
+  boites_.push_back(Boite_Arete(dernier, sommets[0]));
+  for (std::size_t j = 1; j < sommets.size(); ++j) boites_.push_back(Boite_Arete(sommets[j - 1], sommets[j]));
 }
 
 Croisements Aretes::Croisements_Ligne(Pt a, Pt b) const {
@@ -54,7 +56,7 @@ void Aretes::Croisements_Ligne(Pt a, Pt b, Croisements& r) const {
   const auto range = [&](const Geometrie::Croisement& c, const Point& prealable, std::size_t arete) {
     if (!c.resultat) return;
     const Pt pt{c.x.value_or(prealable.x), c.y.value_or(prealable.y)};
-    if (!boites_[arete].Contient(pt)) return;
+    if (!boites_[arete].Contient({pt.x, pt.y})) return;
     const bool dans = !(pt.x < sx0 || pt.x > sx1 || pt.y < sy0 || pt.y > sy1);
     (dans ? r.segment : r.prolongement).push_back(pt);
   };

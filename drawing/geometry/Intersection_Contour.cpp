@@ -5,9 +5,9 @@
 
 namespace Hachure {
 
-bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
-  const double cx = (b.Min_x + b.Max_x) / 2, cy = (b.Min_y + b.Max_y) / 2;
-  const double rx = (b.Max_x - b.Min_x) / 2, ry = (b.Max_y - b.Min_y) / 2;
+bool Intersection_Ligne_Oval(Ligne& l, const Geometrie::Boite& b) {
+  const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+  const double rx = (b.x2 - b.x1) / 2, ry = (b.y2 - b.y1) / 2;
   if (!(rx > 0) || !(ry > 0)) return false;
   const double rx2 = rx * rx, ry2 = ry * ry;
   if (l.x1 != l.x2) {
@@ -27,7 +27,7 @@ bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
     return true;
   }
   const double x = l.x1;
-  if (!(b.Min_x <= x && x <= b.Max_x)) return false;
+  if (!(b.x1 <= x && x <= b.x2)) return false;
   const double X = x - cx;
   // At the box's left or right edge the root is 0 but may come out a hair below it.
   const double h = std::sqrt(std::max(0.0, (1 - X * X / rx2) * ry2));
@@ -35,7 +35,7 @@ bool Intersection_Ligne_Oval(Ligne& l, const Boite& b) {
   return true;
 }
 
-bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, double c1x,
+bool Intersection_Ligne_Rect(Ligne& l, const Geometrie::Boite& b, double c0x, double c0y, double c1x,
                              double c1y, int* trouves) {
   int nombre = 0;
   struct Compte {
@@ -46,7 +46,7 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
     }
   } compte{trouves, nombre};
   if (l.x1 == l.x2) {
-    if (!(b.Min_x <= l.x1 && l.x1 <= b.Max_x)) return false;
+    if (!(b.x1 <= l.x1 && l.x1 <= b.x2)) return false;
     l.y1 = c0y;
     l.y2 = c1y;
     nombre = 2;
@@ -70,13 +70,13 @@ bool Intersection_Ligne_Rect(Ligne& l, const Boite& b, double c0x, double c0y, d
   };
   for (double x : {c0x, c1x}) {
     const double y = x * H + G;
-    if (b.Min_y <= y && y <= b.Max_y) prend(x, y);
+    if (b.y1 <= y && y <= b.y2) prend(x, y);
   }
   // A horizontal line (H = 0) gives no x here: the comparisons refuse it.
   if (H != 0) {
     for (double y : {c0y, c1y}) {
       const double x = (y - G) / H;
-      if (b.Min_x <= x && x <= b.Max_x) prend(x, y);
+      if (b.x1 <= x && x <= b.x2) prend(x, y);
     }
   }
   if (trouve) l = r;

@@ -20,10 +20,10 @@ Pt Sortie(Pt E, Pt c1, bool on1, Pt c2, bool on2) {
 
 }  // namespace
 
-std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Hachure::Boite& b, Pt c0, Pt c1, double tol,
+std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Geometrie::Boite& b, Pt c0, Pt c1, double tol,
                                 Hachure::Ligne& l) {
   l = {p1.x, p1.y, p2.x, p2.y};
-  const auto dedans = [&](Pt p) { return Geometrie::inBox(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y); };
+  const auto dedans = [&](Pt p) { return Geometrie::inBox(p.x, p.y, b.x1, b.y1, b.x2, b.y2); };
   const bool in1 = dedans(p1), in2 = dedans(p2);
   if (in1 && in2) return {{p1, p2}};
   int trouves = 0;
@@ -43,10 +43,10 @@ std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Hachure::Boite& b, Pt c0, Pt
   return {{C, p2}};
 }
 
-std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Hachure::Boite& b, double tol, Hachure::Ligne& l) {
+std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Geometrie::Boite& b, double tol, Hachure::Ligne& l) {
   l = {p1.x, p1.y, p2.x, p2.y};
   if (!Hachure::Intersection_Ligne_Oval(l, b)) return {};
-  const auto dedans = [&](Pt p) { return Geometrie::inEllipse(p.x, p.y, b.Min_x, b.Min_y, b.Max_x, b.Max_y); };
+  const auto dedans = [&](Pt p) { return Geometrie::inEllipse(p.x, p.y, b.x1, b.y1, b.x2, b.y2); };
   const bool in1 = dedans(p1), in2 = dedans(p2);
   if (in1 && in2) return {{p1, p2}};
   const Pt C1{l.x1, l.y1}, C2{l.x2, l.y2};

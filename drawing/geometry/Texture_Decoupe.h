@@ -27,14 +27,14 @@ struct Piece {
 // chord in the order the crossings were found; one, from the first end to it when that end is
 // inside, else from it to the second end. A line that touches the rectangle only at a corner
 // has that corner for both crossings. `l` comes back as the crossing search left it.
-std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Hachure::Boite& b, Pt c0, Pt c1, double tol,
+std::vector<Piece> Decoupe_Rect(Pt p1, Pt p2, const Geometrie::Boite& b, Pt c0, Pt c1, double tol,
                                 Hachure::Ligne& l);
 
 // By the ellipse inscribed in a box. The line must cut the ellipse (else nothing); both ends
 // inside or on it: the segment whole. One end inside: from that end to the crossing on the
 // segment, the one farther from that end when both are, so that an end lying on the ellipse
 // keeps the chord. No end inside: the chord, the crossing with the larger x first.
-std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Hachure::Boite& b, double tol, Hachure::Ligne& l);
+std::vector<Piece> Decoupe_Ovale(Pt p1, Pt p2, const Geometrie::Boite& b, double tol, Hachure::Ligne& l);
 
 // By the edges of an outline (a polygon's points or a spline's computed outline): cut at every
 // crossing with an edge, ordered from p1, each piece kept when its point a third of the way

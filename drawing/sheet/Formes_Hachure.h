@@ -4,7 +4,7 @@
 #include "drawing/geometry/Intersection_Contour.h"
 #include "drawing/model/Objet_Dessin.h"
 
-inline Hachure::Boite Boite_De(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
+inline Geometrie::Boite Boite_De(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
 
 inline Hachure::ArcHachure Arc_De(const Objet_Dessin& a) {
   const Point &c = a.LPoints.at(0), &r = a.LPoints.at(1), &b = a.LPoints.at(2);

@@ -56,70 +56,30 @@ std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s
   return r + Points_Suspension;
 }
 
-bool Finie(const Boite& b) {
-  return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
-}
-
-// The box a segment spans; not finite when one of its ends is not.
-Boite Boite_Segment(Point a, Point b) {
-  if (!std::isfinite(a.x + a.y + b.x + b.y)) return {NAN, NAN, NAN, NAN};
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-}  // namespace
-
-bool Boite::Touche(const Boite& b, double marge) const {
-  return std::min(x2, b.x2) - std::max(x1, b.x1) > marge &&
-         std::min(y2, b.y2) - std::max(y1, b.y1) > marge;
-}
-
-// Liang-Barsky clipping of the segment by the shrunk box.
-bool Boite::Coupe(Point a, Point b, double marge) const {
-  const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
-  if (!(bx1 < bx2) || !(by1 < by2)) return false;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
-  // what the clipping below finds too, rounding being monotonic, at a fraction of its cost.
-  // Only where the clipping's steps are finite along that axis (its NaNs let a side pass).
-  if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
-      (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
-    return false;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - bx1, bx2 - a.x, a.y - by1, by2 - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 >= t1) return false;
-  }
-  return true;
-}
-
-namespace {
-
 // Below the baseline only the descenders ink (the measurer's line also holds the leading).
 constexpr const char* Descendantes = "gjpqyQ,;()[]{}|/_@";
 
 // How far round letters and digits ink below the baseline in the font set on m, as the
 // measurer reads their ink: a line or a leader laid just under a number's baseline touches its
-// "0"s and "8"s. Asked once for each font, size and measurer in turn.
+// "0"s and "8"s. Asked once for each measurer, font, size and weight: a layer's texts alternate
+// sizes from one to the next, so a memory of the last font alone would ask nearly every time.
 double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
   struct Connu {
-    const void* mesure = nullptr;
-    std::string police;
-    double taille = 0;
+    std::uint64_t mesure = 0;
+    std::uint64_t taille = 0;  // the size's bits: a NaN finds its own entry too
     bool gras = false;
+    std::string police;
     double pied = 0;
   };
-  thread_local Connu dernier;
-  if (dernier.mesure != &m || dernier.police != police || dernier.taille != taille || dernier.gras != gras)
-    dernier = {&m, police, taille, gras, std::max(0.0, m.ink("0").bottom)};
-  return dernier.pied;
+  // A run meets a few fonts; the bound only keeps a long session's measurers from piling up.
+  constexpr std::size_t Connus_Max = 64;
+  thread_local std::vector<Connu> connus;
+  const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  for (const Connu& c : connus)
+    if (c.mesure == mesure && c.taille == t && c.gras == gras && c.police == police) return c.pied;
+  if (connus.size() >= Connus_Max) connus.clear();
+  connus.push_back({mesure, t, gras, police, std::max(0.0, m.ink("0").bottom)});
+  return connus.back().pied;
 }
 
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
@@ -271,7 +231,7 @@ void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernie
 void Occupation::Relit(const WDessin& w) {
   zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
   const std::int64_t n = w.Dim_Liste;
-  const void* mesure = &platform::textMetrics();
+  const std::uint64_t mesure = platform::textMetrics().serial();
   auto sur_calque = [&](std::int64_t i) {
     const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
     return !o || o->Num_Layer == w.Actif_Layer;
@@ -321,7 +281,7 @@ void Occupation::Relit(const WDessin& w) {
   // The objects read before are filed in the grids as they were; the last one, which may change
   // before the next reading, and the new ones are added beside, so that they can be dropped.
   auto texte = [](const Boite& b) { return b; };
-  auto trait = [](const Segment& s) { return Boite_Segment(s.a, s.b); };
+  auto trait = [](const Segment& s) { return Geometrie::Boite_Segment(s.a, s.b); };
   if (!reprise || !grille_textes_.Tronque(textes_gardes))
     grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
                            zone_);
@@ -341,7 +301,7 @@ void Occupation::Ajoute(const Boite& b) {
 
 void Occupation::Ajoute_Trait(Point a, Point b, double epaisseur) {
   traits_.push_back({a, b, epaisseur});
-  grille_traits_.Ajoute(Boite_Segment(a, b));
+  grille_traits_.Ajoute(Geometrie::Boite_Segment(a, b));
 }
 
 template <class It, class F>
@@ -367,9 +327,7 @@ void Occupation::Grille::Construit(const Boite& zone) {
   filees_ = boites_.size();
   Boite etendue = zone;
   for (const Boite& b : boites_)
-    if (Finie(b))
-      etendue = {std::min(etendue.x1, b.x1), std::min(etendue.y1, b.y1),
-                 std::max(etendue.x2, b.x2), std::max(etendue.y2, b.y2)};
+    if (b.Finie()) etendue = Geometrie::Union(etendue, b);
   x0_ = etendue.x1;
   y0_ = etendue.y1;
   const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
@@ -413,7 +371,7 @@ void Occupation::Grille::Construit(const Boite& zone) {
 }
 
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
-  if (!Finie(b)) return false;
+  if (!b.Finie()) return false;
   // Any mapping that never decreases does: boxes that meet fall in cells that meet.
   auto cellule = [](double v, double origine, double par_cellule, int n) {
     const double t = (v - origine) * par_cellule;
@@ -468,17 +426,6 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   return g;
 }
 
-namespace {
-// Whether the segments (a, b) and (c, d) cross at a point inside both: a leader that ends on a
-// line, or starts where another ends, does not cross it.
-bool Se_Croisent(Point a, Point b, Point c, Point d) {
-  auto cote = [](Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-  const double d1 = cote(c, d, a), d2 = cote(c, d, b), d3 = cote(a, b, c), d4 = cote(a, b, d);
-  constexpr double e = 1e-6;
-  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
-}
-}  // namespace
-
 int Occupation::Traverses(const Boite& b) const {
   int n = 0;
   grille_traits_.Parcourt(b, [&](std::size_t i) { n += b.Coupe(traits_[i].a, traits_[i].b) ? 1 : 0; });
@@ -500,9 +447,9 @@ int Occupation::Gene_Trait(Point a, Point b) const {
   // thicker, it still reads as a leader.
   // However many fine lines it crosses, it is no worse than a line through a text.
   int croises = 0;
-  const Boite autour = Boite_Segment(a, b);
+  const Boite autour = Geometrie::Boite_Segment(a, b);
   grille_traits_.Parcourt(autour, [&](std::size_t i) {
-    if (traits_[i].epaisseur <= 0.3 && Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
+    if (traits_[i].epaisseur <= 0.3 && Geometrie::Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
   });
   int g = std::min(croises, 3);
   grille_textes_.Parcourt({autour.x1 - Marge_Verticale, autour.y1 - Marge_Verticale,
@@ -545,7 +492,7 @@ void Differes::Pose(WDessin& w) {
       Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});
       for (std::size_t k = 0; k < t.suites.size(); ++k) {
         const Boite b = encre(t.suites[k].texte, decalage(t, k, autrement));
-        e = {std::min(e.x1, b.x1), std::min(e.y1, b.y1), std::max(e.x2, b.x2), std::max(e.y2, b.y2)};
+        e = Geometrie::Union(e, b);
       }
     }
   }

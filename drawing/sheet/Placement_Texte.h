@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/geometry/Boite.h"
 #include "drawing/geometry/Point.h"
 
 class WDessin;
@@ -21,15 +22,8 @@ class Objet_Dessin;
 
 namespace Placement {
 
-// A box in sheet points, y downwards: (x1, y1) top left, (x2, y2) bottom right.
-struct Boite {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  double Largeur() const { return x2 - x1; }
-  // Whether the boxes share more than `marge` points on both axes.
-  bool Touche(const Boite& b, double marge = 0) const;
-  // Whether the segment (a, b) passes through the box shrunk by `marge` on every side.
-  bool Coupe(Point a, Point b, double marge = 0) const;
-};
+// The sheet's box (drawing/geometry): a text's ink, a frame, the area kept clear.
+using Boite = Geometrie::Boite;
 
 // How a text is set: what Add_String takes beside its anchor.
 struct Style_Texte {
@@ -150,7 +144,7 @@ class Occupation {
   // take its place unseen.
   const WDessin* feuille_ = nullptr;
   std::int64_t calque_ = 0;
-  const void* mesure_ = nullptr;
+  std::uint64_t mesure_ = 0;  // the measurer's serial
   std::int64_t premier_ = 0, dernier_ = 0;
   std::vector<std::shared_ptr<Objet_Dessin>> lus_;
   std::size_t textes_lus_ = 0, traits_lus_ = 0;
@@ -216,6 +210,13 @@ class Differes {
   // back are.
   void Reserve(const Boite& b) { reserves_.push_back(b); }
   void Pose(WDessin& w);
+  // What the active layer of w holds now, read on from where the last Pose left it: a view
+  // drawn after the texts held back places its own against the layer without reading it all
+  // again.
+  const Occupation& Lit(const WDessin& w) {
+    occupation_.Relit(w);
+    return occupation_;
+  }
 
  private:
   std::vector<A_Poser> attente_;

@@ -1,5 +1,7 @@
 #include "platform/core/TextMetrics.h"
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,11 @@ double ApproximateTextMetrics::width(const std::string& text) {
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++chars;  // continuation bytes belong to the character before
   return chars * size_ * (bold_ ? 0.55 : 0.5);
+}
+
+std::uint64_t TextMetrics::nextSerial() {
+  static std::atomic<std::uint64_t> suivant{1};
+  return suivant.fetch_add(1, std::memory_order_relaxed);
 }
 
 TextMetrics::Ink TextMetrics::ink(const std::string&) { return {-ascent(), 0}; }

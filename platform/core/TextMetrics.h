@@ -3,13 +3,24 @@
 // The drawing code measures through this interface and so knows no font engine; the program
 // installs the real measurer (platform/TextMeasurer.h) at start. Without one, an approximate
 // measurer answers, the same on every machine, so that Qt-free tests are repeatable.
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
 class TextMetrics {
  public:
+  TextMetrics() : serial_(nextSerial()) {}
+  TextMetrics(const TextMetrics&) : serial_(nextSerial()) {}
+  TextMetrics& operator=(const TextMetrics&) {
+    serial_ = nextSerial();
+    return *this;
+  }
   virtual ~TextMetrics() = default;
+  // Which measures this measurer answers: a number no other measurer of the process has had,
+  // even one made where another was freed, and renewed when its answers for a font may change
+  // (the desktop's fonts did). What a cache of measures made elsewhere is keyed on.
+  std::uint64_t serial() const { return serial_; }
   virtual void setFont(const std::string& name, double size, bool bold = false,
                        bool italic = false, bool underline = false) = 0;
   virtual double width(const std::string& text) = 0;
@@ -22,6 +33,14 @@ class TextMetrics {
     double top = 0, bottom = 0;
   };
   virtual Ink ink(const std::string& text);
+
+ protected:
+  // The measures kept elsewhere are stale: what a font resolves to may have changed.
+  void measuresChanged() { serial_ = nextSerial(); }
+
+ private:
+  static std::uint64_t nextSerial();
+  std::uint64_t serial_;
 };
 
 // Every character half the size wide (bold 0.55), ascent 0.75 of the size, line 1.15 of it;

@@ -8,6 +8,7 @@
 #include "tests/drawing/geometry/SegmentsHachure.h"
 
 using namespace Hachure;
+using Geometrie::Boite;
 using SegmentsHachure::Arc;
 using SegmentsHachure::Clip;
 using SegmentsHachure::Seg;

@@ -7,6 +7,7 @@
 #include "drawing/geometry/Intersection_Contour.h"
 
 using namespace Hachure;
+using Geometrie::Boite;
 
 namespace {
 

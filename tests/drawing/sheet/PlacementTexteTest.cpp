@@ -44,31 +44,6 @@ struct PlacementTexte : ::testing::Test, FeuilleTest {
   }
 };
 
-TEST(Boite, SegmentsThroughOrOnlyTouching) {
-  const Boite b{10, 10, 30, 20};
-  const struct {
-    const char* name;
-    Point a, c;
-    bool coupe;
-  } cases[] = {
-      {"across", {0, 15}, {40, 15}, true},
-      {"diagonal through a corner region", {5, 5}, {15, 15}, true},
-      {"ends inside", {20, 0}, {20, 12}, true},
-      {"along the top edge", {0, 10}, {40, 10}, false},
-      {"ends at the left side", {0, 15}, {10, 15}, false},
-      {"passes above", {0, 5}, {40, 9}, false},
-      {"a point inside", {20, 15}, {20, 15}, true},
-      {"a point outside", {50, 15}, {50, 15}, false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(b.Coupe(c.a, c.c), c.coupe) << c.name;
-  // A margin shrinks the box: a line 0.4 inside the top passes.
-  EXPECT_TRUE(b.Coupe({0, 10.4}, {40, 10.4}));
-  EXPECT_FALSE(b.Coupe({0, 10.4}, {40, 10.4}, 0.5));
-  EXPECT_TRUE(b.Touche({29, 19, 40, 30}));
-  EXPECT_FALSE(b.Touche({29, 19, 40, 30}, 1));
-  EXPECT_FALSE(b.Touche({30, 10, 40, 20}));  // side by side
-}
-
 TEST(Boite, InkOfATextAndItsDescenders) {
   platform::setTextMetrics(nullptr);
   const Boite chiffres = Placement::Boite_Texte("250", 100, 50, {12});
