@@ -131,7 +131,7 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   return ece;
 }
 
-Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, double tableau) {
+Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, double tableau, bool avec_coupe) {
   const double E = SubDessin::Ece * WDModule1::rex;
   const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
@@ -148,7 +148,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
   if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
 
-  const double coupe = t.FlCoupe ? Bas_Coupe(t, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
   const double ht = SubCalcul::Ht;
   const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
   double attentes_max = INFINITY;

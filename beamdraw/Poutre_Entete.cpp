@@ -147,7 +147,14 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
                               (Chaine_table.empty() ? 0 : 12) + 11 * double(Textes_Erreurs().size()) + 15;
   int blancs = ouverte ? 1 : 2;
   auto bas = [&] { return SubDessin::yo + pied_tableau + SubDessin::dy * blancs; };
-  while (blancs > 0 && Sous_Tableau(t, w, bas(), sous).manque > 0) --blancs;
+  // Beside a landscape sheet's section they are weighed against the schedule alone: the section
+  // may hold the elevation down whatever they are, and they still take from its texts the room
+  // at the top of its own.
+  auto manque_blancs = [&] {
+    SubDessin::Y_Coupe = sous ? bas() : 0;
+    return Dispose_Elevation(t, w, bas(), sous).manque;
+  };
+  while (blancs > 0 && manque_blancs() > 0) --blancs;
   Rend_Rangs(t, w, e, avant, apres, bas(), sous);
   // Under the schedule, the section is drawn smaller where the elevation under it would still
   // run off the page, before the footer writes its scale.
