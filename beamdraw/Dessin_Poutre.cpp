@@ -41,13 +41,13 @@ void Dessine_Poutre(TPoutre& t) {
     CalcDisplay& affichage = SubCalcul::Display();
     affichage.StaticTextCalcul(9, "Entête", true);
     Controle::Vue(w, "du cartouche et de la nomenclature");
-    Dessine_Entete(t, w);
+    const Place_Vues vues = Dessine_Entete(t, w);
     affichage.StaticTextCalcul(9, "Elévation", true);
     Controle::Vue(w, "de l'élévation");
-    Dessine_Elevation(t, w, true);
+    Dessine_Elevation(t, w, true, vues);
     affichage.StaticTextCalcul(9, "Coupe", true);
     Controle::Vue(w, "de la coupe");
-    if (t.FlCoupe) Dessine_Coupe(t, w, true);
+    if (t.FlCoupe) Dessine_Coupe(t, w, true, vues.coupe);
     Controle::Vue(w, "du cartouche et de la nomenclature");
     Dessine_Coins(t, w);
   });

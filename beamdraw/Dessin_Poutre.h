@@ -3,12 +3,14 @@
 // span, declared here as functions on it: the span's own members are the calculation's.
 //
 // On the beam sheet (final True) the order is fixed: the title block and schedules set the
-// view scales, the mark counter and the bar ends that the views then read; the elevation is
-// complete before the section starts, whose layout overwrites E, Xd and Yd. The previews call
+// view scales, the mark counter and the bar ends that the views then read, and return the
+// views' places; the elevation is complete before the section starts, whose layout overwrites
+// E, Xd and Yd. The previews call
 // the two views alone with final False: fixed scales and places, loads shown, no bar marks.
 #include <string>
 #include <vector>
 
+#include "beamdraw/Poutre_Coupe.h"
 #include "drawing/sheet/Placement_Texte.h"
 
 struct TPoutre;
@@ -23,14 +25,24 @@ void Dessine_Poutre(TPoutre& t);
 // value.
 std::string Mot_Element(int n);
 
-// The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views.
-void Dessine_Entete(TPoutre& t, WDessin& w);
+// What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
+// its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
+// section's place.
+struct Place_Vues {
+  double bas_entete = 0;
+  Cadre_Coupe coupe;
+};
+// The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views, and says
+// where it leaves them their room.
+Place_Vues Dessine_Entete(TPoutre& t, WDessin& w);
 // The texts of the sheet's bottom corners, the program's name and the beam's, its count and
 // its concrete: set once the views are drawn, at their corners or where the views leave room.
 void Dessine_Coins(const TPoutre& t, WDessin& w);
 // Their places at the corners, which the views' texts keep clear.
 std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w);
-// The elevation: outline, bars, starter bars, lifting hooks, dimensions, neighbour numbers.
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final);
-// The cross-section: layout, dimensions, formwork, reinforcement, starter bars.
-void Dessine_Coupe(TPoutre& t, WDessin& w, bool final);
+// The elevation: outline, bars, starter bars, lifting hooks, dimensions, neighbour numbers; on
+// the beam sheet under the title block and beside the section where `vues` puts them.
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues = {});
+// The cross-section: layout, dimensions, formwork, reinforcement, starter bars; on the beam sheet
+// in `cadre`.
+void Dessine_Coupe(TPoutre& t, WDessin& w, bool final, const Cadre_Coupe& cadre = {});

@@ -95,9 +95,9 @@ std::string SubDessin::Texte_Centimetres(double v) {
   return Module1::rtoa(100 * v, Decimales_Centimetres(v));
 }
 
-void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Coupe(TPoutre& t, WDessin& w, bool final, const Cadre_Coupe& cadre) {
   if (final) {
-    SubDessin::X = SubDessin::X_Coupe;
+    SubDessin::X = cadre.x;
   } else {
     // The preview draws the beam as entered, at 1:20 whatever its size.
     SubDessin::X = 0;
@@ -109,7 +109,7 @@ void Dessine_Coupe(TPoutre& t, WDessin& w, bool final) {
   // The preview's height value and slab levels stand left of the origin: it moves right by as
   // much as they need to stay on the sheet.
   if (!final) SubDessin::X = std::max(0.0, 4 - Dispose_Cotes_Coupe(t, 0, SubDessin::Y, SubDessin::E).x1);
-  if (final) SubDessin::Y += SubDessin::Y_Coupe;
+  if (final) SubDessin::Y += cadre.y;
   CotationCoupe(t, w);
   CoupeCoffrage(t, w);
   if (final) CoupeFerraillage(t, w);
@@ -133,11 +133,34 @@ void InitVariablesCoupe(const TPoutre& t, WDessin& w) {
   Y = Haut_Section(t, E);
 }
 
-double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex) {
-  return Place_Coupe_Poutre(t, largeur, rex, -INFINITY).ecc;
+Cadre_Coupe Cadre_Coupe_Feuille(double largeur, double marge) {
+  // A sheet narrower than two schedule cells and the section's room right of them (a portrait
+  // page) holds the section under the schedule, at the sheet's left, drawn no higher than
+  // leaves the elevation its room under it.
+  constexpr double largeur_min_paysage = 700;
+  Cadre_Coupe c;
+  c.sous = largeur < largeur_min_paysage;
+  if (c.sous) {
+    c.x = 10;
+    c.hauteur = 150;
+    // On the page, a little in from its printable edge.
+    c.gauche = marge + 4;
+  } else {
+    // The height and level values left of the section stand clear of the schedule (464 points
+    // wide from 6 points in), and may always reach 30 points left of the origin.
+    constexpr double fin_nomenclature = 480;
+    c.gauche = std::max(c.x - 30, marge + fin_nomenclature);
+  }
+  return c;
 }
 
-Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, double gauche) {
+double Echelle_Coupe_Poutre(const TPoutre& t, double largeur, double rex, const Cadre_Coupe& cadre) {
+  Cadre_Coupe libre = cadre;
+  libre.gauche = -INFINITY;
+  return Place_Coupe_Poutre(t, largeur, rex, libre).ecc;
+}
+
+Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, const Cadre_Coupe& cadre) {
   const double ht = SubCalcul::Ht, b0 = SubCalcul::B0;
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0; };
   // From what stands highest above the top face to what hangs lowest under it, m.
@@ -152,12 +175,12 @@ Place_Coupe Place_Coupe_Poutre(const TPoutre& t, double largeur, double rex, dou
   // sheet under the section by that much, which the section leaves it off its own height.
   const double lignes = std::max(0.0, Cotes_Poutres_Secondaires(t) - Dessus_Elevation_Min);
   const double bord = 4;
-  const double X = SubDessin::X_Coupe;
+  const double X = cadre.x, gauche = cadre.gauche;
   // The dimension values on the left may take the origin right, as far as they need.
   auto origine = [&](const Cotes_Coupe& c) { return std::max(X, X + gauche - c.x1); };
   auto tient = [&](double ecc) {
     const double e = ecc * rex;
-    if (hauteur * e > SubDessin::Hauteur_Coupe - lignes) return false;
+    if (hauteur * e > cadre.hauteur - lignes) return false;
     // A wall starter passing the top's left edge keeps clear of the height's dimension line,
     // 65 points left of the web, and of the left slab's level values, 30 points left of it.
     if (amorces.gauche * e > (t.Don[5] != 0 ? 20 : 55)) return false;
@@ -247,14 +270,14 @@ double Attentes_Coupe(const TPoutre& t) {
   return m;
 }
 
-double Bas_Coupe(const TPoutre& t, double ecc, double x1, double x2) {
-  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out at X_Coupe: on the left
+double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double x1, double x2) {
+  // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out in its frame: on the left
   // the height's and the left slab's level dimensions; the web with its batters and facing
   // bricks, and the width's dimensions under it (Bas_Largeur); on the right the right slab's
   // level dimensions.
   const double e = ecc * WDModule1::rex;
-  const double y = SubDessin::Y_Coupe + Haut_Section(t, e);
-  const double x = SubDessin::X_Coupe;
+  const double y = cadre.y + Haut_Section(t, e);
+  const double x = cadre.x;
   const Cotes_Coupe c = Dispose_Cotes_Coupe(t, x, y, e);
   // The bottom face, or a slab's underside deeper still.
   const double yb = y + std::max(SubCalcul::Ht, Dalles_Dessous(t)) * e, pb = std::max(0, t.Planelles[1]) / 100.0 * e;

@@ -131,7 +131,9 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   return ece;
 }
 
-Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, double tableau, bool avec_coupe) {
+Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                        bool avec_coupe) {
+  const double tableau = vues.bas_entete;
   const double E = SubDessin::Ece * WDModule1::rex;
   const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
@@ -148,7 +150,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
   if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
 
-  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
   const double ht = SubCalcul::Ht;
   const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
   double attentes_max = INFINITY;
@@ -157,7 +159,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   auto haut = [&](double h) {
     const double v = ht > 0 ? h / ht : 0;
     return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max),
-                    coupe + Dessus(t, v, E, SubDessin::X_Coupe, Xd, attentes_max));
+                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max));
   };
   // Starter bars and lifting hooks rise above the top face at the height's scale: when they
   // would push the elevation further down than the schedule and the section alone do, and
@@ -217,7 +219,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, doub
   return r;
 }
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
@@ -240,10 +242,8 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final) {
   if (final) {
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    const double tableau = Bas_Entete;
-    sous_tableau = tableau - 12;  // Bas_Entete is 15 under the footer's last baseline
-    Bas_Entete = 0;
-    const Disposition_Elevation d = Dispose_Elevation(t, w, tableau);
+    sous_tableau = vues.bas_entete - 12;  // 15 under the footer's last baseline
+    const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
     Xd = d.xd;
     Yd = d.yd;
     Hd = d.hd;

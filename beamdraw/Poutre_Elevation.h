@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
 
@@ -26,10 +27,10 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
 // whole length's (SubDessin::Echelle_Elevation), smaller when what runs past the ends would
 // leave the sheet `largeur` points wide.
 double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
-// Where the beam sheet's elevation stands at SubDessin::Ece, under the schedule whose texts end
-// at `tableau` and clear of the section placed at SubDessin::X_Coupe, Y_Coupe and Ecc: the
-// drawing stands it there, and the title block reads it to foresee the elevation's room, with
-// the section or, to weigh the schedule's own length, without it (`avec_coupe`).
+// Where the beam sheet's elevation stands at SubDessin::Ece, under the title block and clear of
+// the section where `vues` puts them: the drawing stands it there, and the title block reads it
+// to foresee the elevation's room, with the section or, to weigh the schedule's own length,
+// without it (`avec_coupe`).
 struct Disposition_Elevation {
   double xd = 0, yd = 0, hd = 0;   // its left end, its top face and its height, points
   double attentes_max = INFINITY;  // how high its starter bars are drawn at most, points
@@ -39,7 +40,7 @@ struct Disposition_Elevation {
   // foot or over those names (`depasse`).
   double manque = 0, depasse = 0;
 };
-Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, double tableau,
+Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
 // The least room the elevation keeps over its top face, points, for the top bars' dimension
 // lines and marks.

@@ -23,10 +23,6 @@
 
 namespace {
 
-// The least room a section under the schedule keeps when it is drawn smaller for the elevation
-// under it, points: enough for its outline to read beside its dimensions.
-constexpr double Hauteur_Coupe_Min = 60;
-
 void Texte(WDessin& w, const std::string& texte, double x, double y, int taille, int option2) {
   w.Add_String(texte, x, y, taille, option2, false, false, false, 7, 0, "Helvetica", false, 0);
 }
@@ -58,22 +54,49 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
-// The span's elevation as it would stand under a schedule whose texts end at `bas_entete`, and,
-// on a page that holds the section under the schedule (`sous`), under that section too.
-Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, double bas_entete, bool sous) {
-  SubDessin::Y_Coupe = sous ? bas_entete : 0;
-  return Dispose_Elevation(t, w, bas_entete);
+// The span's elevation as it would stand under a schedule whose foot is `vues.bas_entete`, and,
+// on a page that holds the section under the schedule, under that section too.
+Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues, bool avec_coupe = true) {
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return Dispose_Elevation(t, w, vues, avec_coupe);
+}
+
+// The least room a section under the schedule keeps when it is drawn smaller for the elevation
+// under it, points: enough for its outline to read beside its dimensions.
+constexpr double Hauteur_Coupe_Min = 60;
+
+// The schedule's footer under its last written row, laid out from the cursor there: the blank
+// cells and the two lines Nomenclature_PoidsVolume draws, then the flange's line and the design
+// errors, and how low it all reaches, 15 points under the cursor's last line, which the
+// elevation stays under. The drawing and the forecast of the elevation's room both read it.
+struct Pied_Tableau {
+  SubDessin::Pied_Nomenclature nomenclature;
+  double table = 0;              // the flange's line, when there is one
+  std::vector<double> erreurs;   // each error's baseline
+  double fin = 0;                // the cursor's line at its end: the last text's, or a point under the scales'
+  double bas = 0;
+};
+Pied_Tableau Dispose_Pied(int vides) {
+  Pied_Tableau p;
+  p.nomenclature = SubDessin::Dispose_PoidsVolume(vides);
+  double y = p.nomenclature.echelles;
+  y += 1;
+  if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
+  for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
+  p.fin = y;
+  p.bas = y + 15;
+  return p;
 }
 
 // A site, number or title long enough to fill the header's third of the page leaves a span with
 // a long schedule no room for its elevation above the foot's band (the beam's name, the
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
-// the schedule drawn under it moves up with it. The header's objects are those after `avant`
-// up to `apres`; the schedule's texts would end at `bas`. Answers how far they move, points.
-double Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
-                  double bas, bool sous) {
-  double manque = Sous_Tableau(t, w, bas, sous).manque;
-  if (!(manque > 0)) return 0;
+// the schedule drawn under it, and its foot `vues.bas_entete`, move up with it. The header's
+// objects are those after `avant` up to `apres`.
+void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
+                Place_Vues& vues) {
+  double manque = Sous_Tableau(t, w, vues).manque;
+  if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   // The most rows that leave the elevation its room, else those that leave it the least short:
   // none given back where the schedule is not what holds it down (a landscape sheet's section
@@ -82,10 +105,12 @@ double Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t av
   double dy = 0;
   for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
     const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
-    const double reste = Sous_Tableau(t, w, bas + h - m.hauteur, sous).manque;
+    Place_Vues v = vues;
+    v.bas_entete += h - m.hauteur;
+    const double reste = Sous_Tableau(t, w, v).manque;
     if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
   }
-  if (!(dy < 0)) return 0;
+  if (!(dy < 0)) return;
   for (std::int64_t k = apres; k > avant; --k) w.Delete_Objet(k);
   for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
     if (const auto& o = w.Liste_Objet[std::size_t(k)]) o->Deplace(0, dy, nullptr, 0, 0, 1, false);
@@ -93,12 +118,12 @@ double Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t av
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
   SubDessin::xo = xo;
   SubDessin::yo = yo + dy;
-  return dy;
+  vues.bas_entete += dy;
 }
 
 }  // namespace
 
-void Dessine_Entete(TPoutre& t, WDessin& w) {
+Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   using namespace SubCalcul;
   const TEntet& e = Nomenclature::Entete();
   const std::int64_t avant = w.Dim_Liste;
@@ -114,25 +139,16 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
   // anchored past its support or a starter group past the span's end beyond it: when the
   // elevation centred on the sheet leaves them no room, the scale takes them in.
   const double largeur = double(w.Largeur_Dessin);
-  // A landscape sheet holds the section right of the schedule; one too narrow for that (a
-  // portrait page) holds it under the schedule, at the sheet's left, drawn no higher than
-  // leaves the elevation its room under it.
-  const bool sous = largeur < 700;
-  const double x_coupe = sous ? 10 : 530;  // where the section's search starts
-  SubDessin::X_Coupe = x_coupe;
-  SubDessin::Y_Coupe = 0;
-  SubDessin::Hauteur_Coupe = sous ? 150 : 230;
+  Place_Vues vues;
+  const Cadre_Coupe cadre = Cadre_Coupe_Feuille(largeur, std::fabs(double(w.MyPSetup->pageLeft())));
+  vues.coupe = cadre;
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
   // The section's scale counts what stands above it, which would otherwise run down the sheet
-  // into the elevation, and what it needs right of its web to stay on the sheet.
-  // The height and level values left of the section stand clear of the schedule (464 points
-  // wide from 6 points in) on a landscape sheet and on the page on a portrait one: the section
-  // moves right for them where it must.
-  const double marge = std::fabs(double(w.MyPSetup->pageLeft()));
-  const double gauche = sous ? marge + 4 : std::max(SubDessin::X_Coupe - 30, marge + 480);
-  const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, gauche);
+  // into the elevation, and what it needs right of its web to stay on the sheet; the section
+  // moves right for its height and level values where they need it.
+  const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
   SubDessin::Ecc = coupe.ecc;
-  SubDessin::X_Coupe = coupe.x;
+  vues.coupe.x = coupe.x;
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;
@@ -141,45 +157,41 @@ void Dessine_Entete(TPoutre& t, WDessin& w) {
 
   // The schedule ends with blank rows for bars added by hand: where the elevation would find no
   // room under them, they are given back, the last first, before the header gives back its own.
-  // What the footer takes under them, as drawn below.
-  const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
-  const double pied_tableau = (ouverte ? SubDessin::dy : 0) + 15 + SubDessin::dy + 1 +
-                              (Chaine_table.empty() ? 0 : 12) + 11 * double(Textes_Erreurs().size()) + 15;
-  int blancs = ouverte ? 1 : 2;
-  auto bas = [&] { return SubDessin::yo + pied_tableau + SubDessin::dy * blancs; };
   // Beside a landscape sheet's section they are weighed against the schedule alone: the section
   // may hold the elevation down whatever they are, and they still take from its texts the room
   // at the top of its own.
-  auto manque_blancs = [&] {
-    SubDessin::Y_Coupe = sous ? bas() : 0;
-    return Dispose_Elevation(t, w, bas(), sous).manque;
+  const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
+  int blancs = ouverte ? 1 : 2;
+  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
+  auto sous_pied = [&](bool avec_coupe) {
+    Place_Vues v = vues;
+    v.bas_entete = pied().bas;
+    return Sous_Tableau(t, w, v, avec_coupe);
   };
-  while (blancs > 0 && manque_blancs() > 0) --blancs;
-  Rend_Rangs(t, w, e, avant, apres, bas(), sous);
+  while (blancs > 0 && sous_pied(vues.coupe.sous).manque > 0) --blancs;
+  // The header's rows given back move the schedule's last row, from which its footer is laid out.
+  vues.bas_entete = pied().bas;
+  Rend_Rangs(t, w, e, avant, apres, vues);
   // Under the schedule, the section is drawn smaller where the elevation under it would still
   // run off the page, before the footer writes its scale.
-  while (sous && SubDessin::Hauteur_Coupe > Hauteur_Coupe_Min && Sous_Tableau(t, w, bas(), sous).depasse > 0) {
-    SubDessin::Hauteur_Coupe = std::max(Hauteur_Coupe_Min, SubDessin::Hauteur_Coupe - 10);
-    SubDessin::X_Coupe = x_coupe;
-    const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, gauche);
+  while (vues.coupe.sous && vues.coupe.hauteur > Hauteur_Coupe_Min && sous_pied(true).depasse > 0) {
+    vues.coupe.hauteur = std::max(Hauteur_Coupe_Min, vues.coupe.hauteur - 10);
+    vues.coupe.x = cadre.x;
+    const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
     SubDessin::Ecc = c.ecc;
-    SubDessin::X_Coupe = c.x;
+    vues.coupe.x = c.x;
   }
-  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc,
-                                      (ouverte ? 1 : 0) + 2 * blancs);
+  const Pied_Tableau p = pied();
+  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc, p.nomenclature.vides);
   SubDessin::xo -= 240;
-  SubDessin::yo += 1;
-  if (!Chaine_table.empty()) {
-    SubDessin::yo += 12;
-    Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo, 10, 0);
-  }
-  for (const std::string& erreur : Textes_Erreurs()) {
-    SubDessin::yo += 11;
-    Texte(w, erreur, SubDessin::xo, SubDessin::yo, 9, 0);
-  }
+  if (!Chaine_table.empty()) Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo = p.table, 10, 0);
+  const std::vector<std::string> erreurs = Textes_Erreurs();
+  for (std::size_t k = 0; k < erreurs.size(); ++k) Texte(w, erreurs[k], SubDessin::xo, SubDessin::yo = p.erreurs[k], 9, 0);
+  SubDessin::yo = p.fin;
 
-  SubDessin::Bas_Entete = SubDessin::yo + 15;
-  SubDessin::Y_Coupe = sous ? SubDessin::Bas_Entete : 0;
+  vues.bas_entete = p.bas;
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return vues;
 }
 
 namespace {

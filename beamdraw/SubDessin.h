@@ -3,9 +3,11 @@
 // marks, horizontal dimensions, the hatching of a rectangle, the two view-scale searches, and
 // the frame and sketches of the bar schedule.
 //
-// Nothing is passed between the views: each view's layout routine fills these globals and the
-// routines after it read them, so the order of the beam sheet (title block, elevation,
-// section) is fixed. Every value is 0 at start and keeps what the last view left.
+// Within a view its layout routine fills these globals and the view's other routines read them:
+// they are the view's working state, which the bar families, the marks and the dimensions all
+// reach. Where one view leaves room to the next (the title block's foot, the section's place)
+// the beam sheet passes it as a value (Place_Vues, beamdraw/Dessin_Poutre.h). Every value is 0
+// at start and keeps what the last view left.
 // EchM and EchT, the curve scales, live in records/SubDessin.h with the settings that set them.
 #include <cmath>
 #include <cstdint>
@@ -32,13 +34,6 @@ inline double Hd = 0;   // drawn height of the elevation; Yd + Hd is the undersi
 // is drawn this high with a break, its length being written in the schedule only.
 inline double Attentes_Max = INFINITY;
 
-// Where the beam sheet holds the section: the x of its origin (the web's left face stands Face_Ame
-// points right of it), how far its top is moved down, and how high it may be drawn. A landscape
-// sheet has it right of the schedule, a portrait one under it.
-inline double X_Coupe = 530;
-inline double Y_Coupe = 0;
-inline double Hauteur_Coupe = 230;
-inline double Bas_Entete = 0;  // lowest baseline of the title block's texts, points; 0: none
 
 // ---- Cross-section placement ------------------------------------------------------------------
 inline double X = 0;      // x origin of the section; its web's left face lies Face_Ame to the right
@@ -157,6 +152,13 @@ void Nomenclature_DesRect(WDessin& w);
 // section scale.
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
                               double coffrage, double ece, double ecc, int vides = -1);
+// Where Nomenclature_PoidsVolume, called now with `vides`, would close the schedule and write
+// its footer: the cells it draws and the baselines of its two lines, the weights and the scales.
+struct Pied_Nomenclature {
+  int vides = 0;
+  double poids = 0, echelles = 0;
+};
+Pied_Nomenclature Dispose_PoidsVolume(int vides = -1);
 
 // ---- Bar sketches, drawn at the cursor without moving it --------------------------------------
 // Up to two size-10 texts at offsets from the cursor; an empty text adds nothing.

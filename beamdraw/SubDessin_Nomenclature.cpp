@@ -255,14 +255,26 @@ void Nomenclature_DesRect(WDessin& w) {
   }
 }
 
+Pied_Nomenclature Dispose_PoidsVolume(int vides) {
+  Pied_Nomenclature p;
+  p.vides = vides < 0 ? (nbb % 2 == 0 ? 3 : 4) : vides;
+  // The cursor goes down a line each time a right cell closes, as Nomenclature_DesRect moves it.
+  double y = yo;
+  for (int i = 0, n = nbb; i < p.vides; ++i)
+    if (++n % 2 != 0) y += dy;
+  p.poids = y + 15;
+  p.echelles = p.poids + dy;
+  return p;
+}
+
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
                               double coffrage, double ece, double ecc, int vides) {
-  if (vides < 0) vides = nbb % 2 == 0 ? 3 : 4;
-  for (int i = 0; i < vides; ++i) {
+  const Pied_Nomenclature pied = Dispose_PoidsVolume(vides);
+  for (int i = 0; i < pied.vides; ++i) {
     Nomenclature_DesRect(w);
     platform::services().processPendingEvents();
   }
-  yo += 15;
+  yo = pied.poids;
   // A span of no length or width has no concrete: its ratio is written 0, not divided by it.
   double ratio = volume > 0 ? acier / volume : 0;
   if (!std::isfinite(ratio)) ratio = 0;
@@ -274,7 +286,7 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   Texte(w, "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) +
                " m2)",
         xo + 240, yo);
-  yo += dy;
+  yo = pied.echelles;
   // The scales step by 0.1 cm/m from 2 and 5: written as drawn, with their tenth when they have
   // one (a whole scale read 1 under a view drawn at 1.3 misleads whoever measures the sheet).
   auto echelle = [](double e) {

@@ -121,8 +121,6 @@ TEST_F(Coupe, SectionDimensionValuesCrossNoLineAndNoOtherValue) {
     t.Init();
     Dimensions(c.b0, c.ht);
     c.prepare(t);
-    SubDessin::X_Coupe = 530;
-    SubDessin::Y_Coupe = 0;
     SubDessin::Ecc = c.ecc;
     Dessine_Coupe(t, *f, true);
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*f)), "");
@@ -133,7 +131,7 @@ TEST_F(Coupe, SectionDimensionValuesCrossNoLineAndNoOtherValue) {
     double bas = -INFINITY;
     for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
       for (const Point& p : f->Liste_Objet[std::size_t(i)]->LPoints) bas = std::max(bas, p.y);
-    EXPECT_GE(Bas_Coupe(t, c.ecc, 0, 842) + 1e-9, bas);
+    EXPECT_GE(Bas_Coupe(t, {}, c.ecc, 0, 842) + 1e-9, bas);
   }
 }
 
@@ -154,16 +152,16 @@ TEST_F(Coupe, APortraitSectionMovesRightForItsValues) {
   t.Don[5] = 0.1125;
   t.Don[9] = 0.0525;
   t.Planelles[1] = 20;
-  SubDessin::Hauteur_Coupe = 230;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SubDessin::X_Coupe = c.x;
-    const Place_Coupe p = Place_Coupe_Poutre(t, 842, WDModule1::rex, c.gauche);
+    Cadre_Coupe cadre;
+    cadre.x = c.x;
+    cadre.gauche = c.gauche;
+    const Place_Coupe p = Place_Coupe_Poutre(t, 842, WDModule1::rex, cadre);
     const double e = p.ecc * WDModule1::rex;
     const double debord = c.gauche - Dispose_Cotes_Coupe(t, c.x, 40, e).x1;
     EXPECT_EQ(debord > 0, c.deplacee) << debord;
     EXPECT_NEAR(p.x, c.x + std::max(0.0, debord), 1e-9);
     EXPECT_GE(Dispose_Cotes_Coupe(t, p.x, 40, e).x1, c.gauche - 1e-9);
   }
-  SubDessin::X_Coupe = 530;
 }

@@ -216,19 +216,18 @@ TEST(CoupeLisible, TheSectionsTextsStandClearOfItsLines) {
       SubDessin::nbb = 9;
       // Where the beam sheet holds the section: right of the schedule, or under it, moved right
       // as far as its left values need.
-      SubDessin::X_Coupe = paysage ? 530 : 10;
-      SubDessin::Y_Coupe = paysage ? 0 : 300;
-      SubDessin::Hauteur_Coupe = paysage ? 230 : 150;
-      const Place_Coupe p = Place_Coupe_Poutre(t, double(s.f->Largeur_Dessin), WDModule1::rex, paysage ? 500 : 4);
+      Cadre_Coupe cadre;
+      cadre.x = paysage ? 530 : 10;
+      cadre.y = paysage ? 0 : 300;
+      cadre.hauteur = paysage ? 230 : 150;
+      cadre.gauche = paysage ? 500 : 4;
+      const Place_Coupe p = Place_Coupe_Poutre(t, double(s.f->Largeur_Dessin), WDModule1::rex, cadre);
       SubDessin::Ecc = p.ecc;
-      SubDessin::X_Coupe = p.x;
-      Dessine_Coupe(t, *s.f, true);
+      cadre.x = p.x;
+      Dessine_Coupe(t, *s.f, true, cadre);
       const std::string cas = std::string(c.name) + (paysage ? "" : ", portrait");
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << cas;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << cas;
       EXPECT_EQ(SubDessin::nbb, 10) << cas;  // both marks drawn
     }
-  SubDessin::X_Coupe = 530;
-  SubDessin::Y_Coupe = 0;
-  SubDessin::Hauteur_Coupe = 230;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,42 @@ TEST_F(Entete, FlangeTextComesFirst) {
   const auto erreur = s.Texte("- Aciers comprimés en travée");
   ASSERT_TRUE(erreur);
   EXPECT_NEAR(erreur->y - y, 11, 0.5);
+}
+
+// What the title block leaves the views: its foot 15 points under its lowest text whatever its
+// footer holds (a point more under the scales' line alone), the section beside the schedule on a landscape sheet and under it, from that
+// foot, on a portrait one.
+TEST(Entete_Place_Vues, FootUnderTheLowestTextAndTheSectionBesideOrUnder) {
+  const struct {
+    const char* name;
+    bool paysage, erreurs;
+  } cases[] = {
+      {"landscape", true, false},
+      {"landscape, flange and errors", true, true},
+      {"portrait", false, false},
+      {"portrait, flange and errors", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeuillePoutre s(c.paysage);
+    TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.02, 0.01);
+    Etat_Travee(t);
+    SubCalcul::Cla = 0.044;
+    SubCalcul::Enro = 0.03;
+    SubCalcul::FlErcal.fill(false);
+    SubCalcul::Chaine_table.clear();
+    if (c.erreurs) {
+      SubCalcul::FlErcal[11] = true;
+      SubCalcul::Chaine_table = "L.T. = 80 cm";
+    }
+    const Place_Vues v = Dessine_Entete(t, *s.f);
+    double bas = -INFINITY;
+    for (const Ecrit& e : s.Textes()) bas = std::max(bas, e.y);
+    EXPECT_DOUBLE_EQ(v.bas_entete, bas + (c.erreurs ? 15 : 16));
+    EXPECT_EQ(v.coupe.sous, !c.paysage);
+    EXPECT_DOUBLE_EQ(v.coupe.y, c.paysage ? 0 : v.bas_entete);
+    EXPECT_GE(v.coupe.x, c.paysage ? 530 : 10);
+  }
 }
 
 // The rows of the small families on their worked examples: texts of the row and of its

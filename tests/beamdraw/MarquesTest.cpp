@@ -153,9 +153,9 @@ TEST(Reperes, LowestLayerDrawnAsScheduled) {
     std::vector<Trait> couche;
     double debut = 0, longueur = 0;
     SubCalcul::CalculProjet run({}, [&](TPoutre& t) {
-      Dessine_Entete(t, *s.f);
+      const Place_Vues vues = Dessine_Entete(t, *s.f);
       const auto avant = s.f->Dim_Liste;
-      Dessine_Elevation(t, *s.f, true);
+      Dessine_Elevation(t, *s.f, true, vues);
       debut = SubDessin::Xd + (SubCalcul::Apg + SubCalcul::AI(0, 2)) * SubDessin::E;
       if (gauche && apprefa < 0) debut -= apprefa / 100 * SubDessin::E;
       longueur = SubCalcul::AI(0, 3) * SubDessin::E;
