@@ -54,11 +54,14 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
-// The span's elevation as it would stand under a schedule whose foot is `vues.bas_entete`, and,
-// on a page that holds the section under the schedule, under that section too.
-Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues, bool avec_coupe = true) {
+// The span's elevation as it would stand under a schedule whose foot is `vues.bas_entete`, which
+// weighs the rows the title block may give back. On a page that holds the section under the
+// schedule, under that section too, which moves with them. Beside a landscape sheet's section,
+// under the schedule alone: the section may hold the elevation down whatever the rows are, and
+// they still take from the elevation's texts the room at the top of its own.
+Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues) {
   if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
-  return Dispose_Elevation(t, w, vues, avec_coupe);
+  return Dispose_Elevation(t, w, vues, vues.coupe.sous);
 }
 
 // The least room a section under the schedule keeps when it is drawn smaller for the elevation
@@ -98,9 +101,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   double manque = Sous_Tableau(t, w, vues).manque;
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
-  // The most rows that leave the elevation its room, else those that leave it the least short:
-  // none given back where the schedule is not what holds it down (a landscape sheet's section
-  // beside the schedule may hold it lower still).
+  // The most rows that leave the elevation its room, else those that leave it the least short.
   std::size_t rangs = m.rangs;
   double dy = 0;
   for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
@@ -157,24 +158,21 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
 
   // The schedule ends with blank rows for bars added by hand: where the elevation would find no
   // room under them, they are given back, the last first, before the header gives back its own.
-  // Beside a landscape sheet's section they are weighed against the schedule alone: the section
-  // may hold the elevation down whatever they are, and they still take from its texts the room
-  // at the top of its own.
   const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
   int blancs = ouverte ? 1 : 2;
   auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
-  auto sous_pied = [&](bool avec_coupe) {
+  auto sous_pied = [&] {
     Place_Vues v = vues;
     v.bas_entete = pied().bas;
-    return Sous_Tableau(t, w, v, avec_coupe);
+    return Sous_Tableau(t, w, v);
   };
-  while (blancs > 0 && sous_pied(vues.coupe.sous).manque > 0) --blancs;
+  while (blancs > 0 && sous_pied().manque > 0) --blancs;
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
   vues.bas_entete = pied().bas;
   Rend_Rangs(t, w, e, avant, apres, vues);
   // Under the schedule, the section is drawn smaller where the elevation under it would still
   // run off the page, before the footer writes its scale.
-  while (vues.coupe.sous && vues.coupe.hauteur > Hauteur_Coupe_Min && sous_pied(true).depasse > 0) {
+  while (vues.coupe.sous && vues.coupe.hauteur > Hauteur_Coupe_Min && sous_pied().depasse > 0) {
     vues.coupe.hauteur = std::max(Hauteur_Coupe_Min, vues.coupe.hauteur - 10);
     vues.coupe.x = cadre.x;
     const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
