@@ -262,6 +262,12 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   if (final) {
     reserves = Places_Coins(t, w);
     if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
+    // A section under the schedule, drawn after the elevation, beside the elevation's ends and
+    // its names outside them.
+    if (vues.coupe.sous && t.FlCoupe) {
+      const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, Ecc);
+      if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});
+    }
     for (const Placement::Boite& b : reserves) Attente.Reserve(b);
   }
   Differe = final;

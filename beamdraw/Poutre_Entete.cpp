@@ -63,9 +63,14 @@ Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vue
   if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
   return Dispose_Elevation(t, w, vues, vues.coupe.sous);
 }
+// As it would stand under that schedule and its section, wherever the section is.
+Disposition_Elevation Sous_Tableau_Et_Coupe(const TPoutre& t, const WDessin& w, Place_Vues vues) {
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return Dispose_Elevation(t, w, vues);
+}
 
-// The least room a section under the schedule keeps when it is drawn smaller for the elevation
-// under it, points: enough for its outline to read beside its dimensions.
+// The least room the section keeps when it is drawn smaller for the elevation under it, points:
+// enough for its outline to read beside its dimensions.
 constexpr double Hauteur_Coupe_Min = 60;
 
 // The schedule's footer under its last written row, laid out from the cursor there: the blank
@@ -170,9 +175,14 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
   vues.bas_entete = pied().bas;
   Rend_Rangs(t, w, e, avant, apres, vues);
-  // Under the schedule, the section is drawn smaller where the elevation under it would still
-  // run off the page, before the footer writes its scale.
-  while (vues.coupe.sous && vues.coupe.hauteur > Hauteur_Coupe_Min && sous_pied().depasse > 0) {
+  // The section is drawn smaller where the elevation under it would still run off the page, or
+  // leave the long support names no room under it, before the footer writes its scale.
+  auto depasse = [&] {
+    Place_Vues v = vues;
+    v.bas_entete = pied().bas;
+    return Sous_Tableau_Et_Coupe(t, w, v).depasse;
+  };
+  while (t.FlCoupe && vues.coupe.hauteur > Hauteur_Coupe_Min && depasse() > 0) {
     vues.coupe.hauteur = std::max(Hauteur_Coupe_Min, vues.coupe.hauteur - 10);
     vues.coupe.x = cadre.x;
     const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
