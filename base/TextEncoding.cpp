@@ -135,6 +135,12 @@ std::size_t LineOf(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t n = Sequence(bytes.substr(i));

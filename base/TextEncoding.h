@@ -16,6 +16,10 @@ bool IsUtf8(std::string_view bytes);
 
 enum class Legacy { MacRoman, Windows1252 };
 
+// The characters (code points) of a UTF-8 text: its bytes less the continuation bytes, so
+// that "é" counts one where it takes two bytes.
+std::size_t CodePoints(std::string_view utf8);
+
 // The bytes decoded from the given 8-bit encoding, as UTF-8.
 std::string FromLegacy(std::string_view bytes, Legacy encoding);
 

@@ -29,8 +29,12 @@ std::string Mot_Element(int n);
 // its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
 // section's place.
 struct Place_Vues {
+  static constexpr double Sous_Tableau = 15;  // from the footer's last line down to its foot
+  static constexpr double Encre_Texte = 3;    // a footer text's ink under its baseline
   double bas_entete = 0;
   Cadre_Coupe coupe;
+  // Where the footer's ink ends, which the elevation's texts keep under.
+  double Encre_Tableau() const { return bas_entete - (Sous_Tableau - Encre_Texte); }
 };
 // The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views, and says
 // where it leaves them their room.

@@ -60,6 +60,25 @@ Etendue_Flancs Flancs(const TPoutre& t, double e) {
   auto planelle = [&](int f) { return std::max(0, t.Planelles[std::size_t(f)]) / 100.0 * e; };
   return {std::max({0.0, -xl, -xr, planelle(0)}), std::max({0.0, xl - Lc, xr - Lc, planelle(2)})};
 }
+// The dimensions under the section, points under the bottom face's dimension base (under the
+// bottom facing brick): the width's line, a side's own line where it has both a batter and a
+// facing brick (the wider one is dimensioned there, from the face), their ticks reaching
+// Demi_Trait_Cote either side; the values' baseline over a line, level with its ticks' tops; a
+// dropped width value's baseline under its line. The drawing and the forecast of the section's
+// foot (Bas_Coupe) both read them.
+struct Niveaux_Dessous {
+  double ligne = 35;
+  double ligne_a_part = ligne + 15;
+  double sur_ligne = SubDessin::Demi_Trait_Cote;  // from a value's baseline down to its line
+  double valeur = ligne - sur_ligne;
+  double tombee = 23;
+  // How far under the base the ticks of the width's line, or of the sides' lower one, reach.
+  constexpr double Bout_Traits(bool a_part) const { return (a_part ? ligne_a_part : ligne) + SubDessin::Demi_Trait_Cote; }
+};
+constexpr Niveaux_Dessous Dessous{};
+// A value's box reaches this far under its baseline, points: the forecast of the foot counts it.
+constexpr double Sous_Valeur = 2;
+
 // Where the web's width value stands: between its ticks when they leave it room; else beyond
 // the end tick of a side that has no batter or facing brick to dimension, where it reads as the
 // width as well; else dropped under the lines with a leader to its own interval.
@@ -73,12 +92,12 @@ Place_Largeur Largeur_Placee(const TPoutre& t, double e) {
 }
 // The baseline of a dropped width value, points under the bottom face's dimension base (under
 // the bottom facing brick): under the width's line, or the sides' lower one.
-double Largeur_Tombee(bool ligne_basse) { return (ligne_basse ? 50 : 35) + 23; }
+double Largeur_Tombee(bool ligne_basse) { return (ligne_basse ? Dessous.ligne_a_part : Dessous.ligne) + Dessous.tombee; }
 // How far under that base the width's dimensions reach at `e` points a metre.
 double Bas_Largeur(const TPoutre& t, double e) {
   const bool a_part = (t.Fruit_g > 0 && t.Planelles[0] > 0) || (t.Fruit_d > 0 && t.Planelles[2] > 0);
   const Placement::Boite b = Placement::Boite_Texte(SubDessin::Texte_Centimetres(SubCalcul::B0), 0, 0, {});
-  const double bas = a_part ? 55 : 40;
+  const double bas = Dessous.Bout_Traits(a_part);
   return Largeur_Placee(t, e) != Place_Largeur::Tombee ? bas : std::max(bas, Largeur_Tombee(a_part) + b.y2);
 }
 // The section's top face at `e` points a metre: under what stands above it, starter bars or a
@@ -291,15 +310,15 @@ std::array<Partie_Coupe, 3> Parties_Coupe(const TPoutre& t, const Cadre_Coupe& c
   const double g = x + Face_Ame - std::max({(t.Fruit_g + std::max(0, t.Planelles[0]) / 100.0) * e, Amorces(t).gauche * e, f.gauche}) - 10;
   const double d = x + Face_Ame + SubCalcul::B0 * e +
                    std::max({(t.Fruit_d + std::max(0, t.Planelles[2]) / 100.0) * e, Amorces(t).droite * e - SubCalcul::B0 * e, f.droite}) + 10;
-  double gauche = std::max(yb + pb + 5, c.hauteur.etendue.y2);
+  double gauche = std::max(yb + pb + Cotes_Verticales::Demi_Trait, c.hauteur.etendue.y2);
   if (c.a_gauche) gauche = std::max(gauche, c.gauche.etendue.y2);
   double droite = c.a_droite ? std::max(yb + 5, c.droite.etendue.y2) : yb + 5;
-  // A width value beyond its end tick stands 5 points over the width's line.
+  // A width value beyond its end tick stands over the width's line.
   const Place_Largeur largeur = Largeur_Placee(t, e);
-  if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + 32);
-  if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + 32);
+  if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + (Dessous.valeur + Sous_Valeur));
+  if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + (Dessous.valeur + Sous_Valeur));
   return {{{std::min(x + 5, c.x1), g, gauche},
-           {g, d, yb + pb + Bas_Largeur(t, e) + 2},
+           {g, d, yb + pb + Bas_Largeur(t, e) + Sous_Valeur},
            {d, std::max(d + 60, c.x2), droite}}};
 }
 }  // namespace
@@ -334,24 +353,25 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // is centred between the ticks; wider than they leave it, it would stand over them and the
   // sides' values beyond them, and drops under the lines with a leader to its own interval.
   const std::string largeur = Texte_Centimetres(SubCalcul::B0);
-  const Placement::Boite b = Placement::Boite_Texte(largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30, {});
+  const Placement::Boite b = Placement::Boite_Texte(largeur, X + (Face_Ame - 10) + Lc / 2, yb + Dessous.valeur, {});
   if (b.x1 - x0 >= Placement::Marge && x0 + Lc - b.x2 >= Placement::Marge) {
-    Texte(w, largeur, X + (Face_Ame - 10) + Lc / 2, yb + 30);
+    Texte(w, largeur, X + (Face_Ame - 10) + Lc / 2, yb + Dessous.valeur);
   } else if (const Place_Largeur p = Largeur_Placee(t, E); p == Place_Largeur::Entre) {
-    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + 30);
+    Texte(w, largeur, x0 + (Lc - b.Largeur()) / 2, yb + Dessous.valeur);
   } else if (p == Place_Largeur::A_Droite) {
-    Texte(w, largeur, x0 + Lc + 7, yb + 30);
+    Texte(w, largeur, x0 + Lc + 7, yb + Dessous.valeur);
   } else if (p == Place_Largeur::A_Gauche) {
-    Texte(w, largeur, x0 - 7, yb + 30, 2);
+    Texte(w, largeur, x0 - 7, yb + Dessous.valeur, 2);
   } else {
     const double x = x0 + (Lc - b.Largeur()) / 2, y = yb + Largeur_Tombee(deux_g || deux_d);
     Texte(w, largeur, x, y);
-    Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + 36, Plume_Cote);
+    Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + (Dessous.ligne + 1), Plume_Cote);
   }
-  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + 35,
-        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + 35, Plume_Cote);
-  Trait(w, x0, yb + 30, x0, yb + 40, Plume_Cote);
-  Trait(w, x0 + Lc, yb + 30, x0 + Lc, yb + 40, Plume_Cote);
+  constexpr double haut_traits = Dessous.ligne - Demi_Trait_Cote, bas_traits = Dessous.Bout_Traits(false);
+  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + Dessous.ligne,
+        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + Dessous.ligne, Plume_Cote);
+  Trait(w, x0, yb + haut_traits, x0, yb + bas_traits, Plume_Cote);
+  Trait(w, x0 + Lc, yb + haut_traits, x0 + Lc, yb + bas_traits, Plume_Cote);
 
   // Batters and facing bricks, each measured from the web's face. Where a side has both, the
   // wider one is dimensioned on a line of its own 15 points lower, from the face: beside the
@@ -360,12 +380,12 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
   // A side's dimension of width l from the face, its value beside its outer tick; on the lower
   // line it gets the line and the face's tick as well.
   auto cote = [&](const std::string& texte, double l, bool droite, bool a_part) {
-    const double y = yb + (a_part ? 50 : 35), face = droite ? x0 + Lc : x0, s = droite ? 1 : -1;
-    Texte(w, texte, face + s * (3 + l), y - 5, droite ? 0 : 2);
-    Trait(w, face + s * l, y - 5, face + s * l, y + 5, Plume_Cote);
+    const double y = yb + (a_part ? Dessous.ligne_a_part : Dessous.ligne), face = droite ? x0 + Lc : x0, s = droite ? 1 : -1;
+    Texte(w, texte, face + s * (3 + l), y - Dessous.sur_ligne, droite ? 0 : 2);
+    Trait(w, face + s * l, y - Demi_Trait_Cote, face + s * l, y + Demi_Trait_Cote, Plume_Cote);
     if (!a_part) return;
     Trait(w, face + s * (l + 5), y, face - s * 5, y, Plume_Cote);
-    Trait(w, face, y - 5, face, y + 5, Plume_Cote);
+    Trait(w, face, y - Demi_Trait_Cote, face, y + Demi_Trait_Cote, Plume_Cote);
   };
   if (t.Fruit_g > 0) cote(Texte_Centimetres(t.Fruit_g), fG, false, deux_g && fG > pG);
   if (t.Fruit_d > 0) cote(Texte_Centimetres(t.Fruit_d), fD, true, deux_d && fD > pD);

@@ -174,7 +174,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // And over the support names too long for a line beside their supports, which stand under
   // the lowest dimension line's ticks.
   const double sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
-  const double bas = std::min(sous_noms, coins ? H - 76 : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
   const double feuille = std::min(H - 10, sous_noms);
 
   Disposition_Elevation r;
@@ -184,7 +184,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   {
     const double h = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
     attentes_max = Attentes_Min;
-    r.manque = haut(h) + std::max(0.0, h) + Ligne_Basse.pied - std::min(H - 76, sous_noms);
+    r.manque = haut(h) + std::max(0.0, h) + Ligne_Basse.pied - std::min(H - Bande_Pied, sous_noms);
     attentes_max = INFINITY;
   }
   double Hd = hd;
@@ -214,7 +214,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
   // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
   // the beam.
-  r.yd = std::max(std::min({0.556 * H, H - 76 - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+  r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
   r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
   return r;
 }
@@ -242,7 +242,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   if (final) {
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    sous_tableau = vues.bas_entete - 12;  // 15 under the footer's last baseline
+    sous_tableau = vues.Encre_Tableau();
     const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
     Xd = d.xd;
     Yd = d.yd;

@@ -45,6 +45,10 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
 // The least room the elevation keeps over its top face, points, for the top bars' dimension
 // lines and marks.
 inline constexpr double Dessus_Elevation_Min = 72;
+// The band at the sheet's foot that holds the corners' texts (the program's name, the beam's),
+// points up from the sheet's bottom edge: the elevation's foot stays over it where it reaches
+// the corners.
+inline constexpr double Bande_Pied = 76;
 // The elevation's lowest dimension chain (the supports' widths and the span) below its
 // underside, points: its line; the foot of its ticks, which reach Demi_Trait_Cote either side
 // of it; and the foot of the view, kept 3 points clear of them, the room the view takes under

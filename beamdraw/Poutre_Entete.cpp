@@ -59,12 +59,12 @@ void Familles(TPoutre& t, WDessin& w) {
 // schedule, under that section too, which moves with them. Beside a landscape sheet's section,
 // under the schedule alone: the section may hold the elevation down whatever the rows are, and
 // they still take from the elevation's texts the room at the top of its own.
-Disposition_Elevation Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues) {
+Disposition_Elevation Elevation_Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues) {
   if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
   return Dispose_Elevation(t, w, vues, vues.coupe.sous);
 }
 // As it would stand under that schedule and its section, wherever the section is.
-Disposition_Elevation Sous_Tableau_Et_Coupe(const TPoutre& t, const WDessin& w, Place_Vues vues) {
+Disposition_Elevation Elevation_Sous_Tableau_Et_Coupe(const TPoutre& t, const WDessin& w, Place_Vues vues) {
   if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
   return Dispose_Elevation(t, w, vues);
 }
@@ -75,8 +75,8 @@ constexpr double Hauteur_Coupe_Min = 60;
 
 // The schedule's footer under its last written row, laid out from the cursor there: the blank
 // cells and the two lines Nomenclature_PoidsVolume draws, then the flange's line and the design
-// errors, and how low it all reaches, 15 points under the cursor's last line, which the
-// elevation stays under. The drawing and the forecast of the elevation's room both read it.
+// errors, and how low it all reaches under the cursor's last line (Place_Vues::Sous_Tableau),
+// which the elevation stays under. The drawing and the forecast of the elevation's room both read it.
 struct Pied_Tableau {
   SubDessin::Pied_Nomenclature nomenclature;
   double table = 0;              // the flange's line, when there is one
@@ -92,7 +92,7 @@ Pied_Tableau Dispose_Pied(int vides) {
   if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
   for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
   p.fin = y;
-  p.bas = y + 15;
+  p.bas = y + Place_Vues::Sous_Tableau;
   return p;
 }
 
@@ -103,7 +103,7 @@ Pied_Tableau Dispose_Pied(int vides) {
 // objects are those after `avant` up to `apres`.
 void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
                 Place_Vues& vues) {
-  double manque = Sous_Tableau(t, w, vues).manque;
+  double manque = Elevation_Sous_Tableau(t, w, vues).manque;
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   // The most rows that leave the elevation its room, else those that leave it the least short.
@@ -113,7 +113,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
     const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
     Place_Vues v = vues;
     v.bas_entete += h - m.hauteur;
-    const double reste = Sous_Tableau(t, w, v).manque;
+    const double reste = Elevation_Sous_Tableau(t, w, v).manque;
     if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
   }
   if (!(dy < 0)) return;
@@ -169,7 +169,7 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   auto sous_pied = [&] {
     Place_Vues v = vues;
     v.bas_entete = pied().bas;
-    return Sous_Tableau(t, w, v);
+    return Elevation_Sous_Tableau(t, w, v);
   };
   while (blancs > 0 && sous_pied().manque > 0) --blancs;
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
@@ -180,7 +180,7 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   auto depasse = [&] {
     Place_Vues v = vues;
     v.bas_entete = pied().bas;
-    return Sous_Tableau_Et_Coupe(t, w, v).depasse;
+    return Elevation_Sous_Tableau_Et_Coupe(t, w, v).depasse;
   };
   while (t.FlCoupe && vues.coupe.hauteur > Hauteur_Coupe_Min && depasse() > 0) {
     vues.coupe.hauteur = std::max(Hauteur_Coupe_Min, vues.coupe.hauteur - 10);

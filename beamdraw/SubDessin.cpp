@@ -34,9 +34,19 @@ struct Cote {
 // between its own ticks, beyond the chain's end ticks, or lifted over its own ticks with a
 // leader, never between the ticks of another dimension of the chain.
 std::vector<Cote> Cotes;
+// A text of the view held back, and what it stands for beyond its places: a number that is
+// no dimension value (kept off where their values are read), or a mark sliding along its row
+// with its leader drawn from its bar to it, ending at its `attache`.
+struct Texte_Vue {
+  Placement::A_Poser a;
+  bool hors_cotes = false;
+  bool marque = false;
+};
 // The view's texts in the order drawn, a dimension's value holding its place until its chain
-// is known: the order in which they are set decides which finds room first.
-std::vector<Placement::A_Poser> Textes_Vue;
+// is known: the order in which they are set decides which finds room first. Module state with
+// the chains above: the view's routines hand in their texts one by one, and the view sets them
+// all once its last line is drawn (Pose_Textes).
+std::vector<Texte_Vue> Textes_Vue;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -98,9 +108,6 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
-// The view's numbers that are not dimension values, by their place among its texts.
-std::vector<std::size_t> Hors_Cotes;
-
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
 // one of the view's dimensions: on the line a few points above it, along it or beside its ends
 // (a reader looks as far as a value's width or two), or 10 points over it or 20 under it,
@@ -141,18 +148,17 @@ void Ote_Places_De_Cotes(Placement::A_Poser& a) {
   });
 }
 
-// The view's marks that slide along their row, by their place among its texts: each has its
-// leader drawn from its bar to its row, ending at its `attache`.
-std::vector<std::size_t> Marques;
-
 // Drops the places where a mark's frame would stand on the end of another mark's leader: that
 // leader would read as its own, and the other mark, its leader's end hidden, finds no place a
 // leader of its own could reach it from.
 void Ote_Places_Sur_Renvois() {
+  std::vector<Placement::A_Poser*> marques;
+  for (Texte_Vue& t : Textes_Vue)
+    if (t.marque) marques.push_back(&t.a);
   std::vector<Point> bouts;
-  for (const std::size_t i : Marques) bouts.push_back(Textes_Vue.at(i).attache);
-  for (std::size_t k = 0; k < Marques.size(); ++k) {
-    Placement::A_Poser& a = Textes_Vue.at(Marques[k]);
+  for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
+  for (std::size_t k = 0; k < marques.size(); ++k) {
+    Placement::A_Poser& a = *marques[k];
     Garde_Places(a, [&](Point p) {
       for (std::size_t j = 0; j < bouts.size(); ++j)
         if (j != k) {
@@ -164,19 +170,25 @@ void Ote_Places_Sur_Renvois() {
       return true;
     });
   }
-  Marques.clear();
 }
 
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
-    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang) = Place_Cote(i);
-  for (const std::size_t i : Hors_Cotes) Ote_Places_De_Cotes(Textes_Vue.at(i));
-  Hors_Cotes.clear();
+    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang).a = Place_Cote(i);
+  for (Texte_Vue& t : Textes_Vue)
+    if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
   Ote_Places_Sur_Renvois();
-  for (Placement::A_Poser& a : Textes_Vue) Attente.Ajoute(std::move(a));
+  for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
   Cotes.clear();
+}
+// Holds back a text of the view, set at once outside a view.
+void Tient(WDessin& w, Texte_Vue t) {
+  Textes_Vue.push_back(std::move(t));
+  if (Differe) return;
+  Transmet();
+  Attente.Pose(w);
 }
 }  // namespace
 
@@ -194,17 +206,9 @@ double Echelle_Coupe(double hauteur, double rex) {
   return ecc;
 }
 
-void Pose(WDessin& w, Placement::A_Poser a) {
-  Textes_Vue.push_back(std::move(a));
-  if (Differe) return;
-  Transmet();
-  Attente.Pose(w);
-}
+void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
-void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) {
-  Hors_Cotes.push_back(Textes_Vue.size());
-  Pose(w, std::move(a));
-}
+void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
@@ -232,8 +236,6 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente = {};
   Cotes.clear();
-  Hors_Cotes.clear();
-  Marques.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
@@ -245,6 +247,7 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;
+  bool marque = false;  // slides along its row, a leader drawn to it
   if (glisse && (dessus || dessous || std::isfinite(attache.x))) {
     if (!std::isfinite(attache.x)) attache = {x + 7, dessus ? y + 8 : y - 6};
     a.leve = a.candidats.size();
@@ -262,9 +265,9 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
         for (double sens : {-1., 1.})
           if (!(sens > 0 && dessus) && !(sens < 0 && dessous))
             a.candidats.push_back({x + d, y + sens * h});
-    Marques.push_back(Textes_Vue.size());
+    marque = true;
   }
-  Pose(w, std::move(a));
+  Tient(w, {std::move(a), false, marque});
 }
 
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,

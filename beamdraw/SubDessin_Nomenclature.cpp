@@ -38,10 +38,12 @@ std::string Cm(double m) { return Module1::rtoa(100 * m, 0); }
 
 double Largeur(const std::string& t, double taille);
 
-// Where the current row's length text ends, a space after it, and the cell it was written in:
-// a sketch's texts keep right of it.
+// Where the current cell's length text ends, a space after it, minus infinity while the cell
+// has none: the texts of the sketch drawn in the cell keep right of it. Module state, as the
+// cursor it belongs to is: a row writes its texts and draws its sketch in separate calls
+// (Poutre_Nomenclature.cpp), and the sketches read it through Nomenclature_Cote. Nomenclature
+// sets it; the cursor leaving the cell, or a new schedule, clears it.
 double Fin_Longueur = -INFINITY;
-Point Cellule_Longueur{NAN, NAN};
 
 // A text anchored at x (alignment 0 left, 2 right) whose ink must stay between x_min and x_max:
 // where it is when it fits, else moved towards the room, set smaller (down to Taille_Min) when
@@ -212,6 +214,7 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   dy = 20;
   xo = std::abs(w.MyPSetup->pageLeft()) + 6;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
+  Fin_Longueur = -INFINITY;
   const double t = std::trunc(yo - 40);
   const auto [gauche, droite] = Cases_Entete(w, chantier, numero, titre, rangs);
   const double h = std::max(Hauteur_Case(gauche), Hauteur_Case(droite));
@@ -236,12 +239,12 @@ void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diam
   Texte(w, "x", xo + 94, y);
   Texte(w, longueur, xo + 103, y);
   Fin_Longueur = xo + 103 + Largeur(longueur, 12) + 4;
-  Cellule_Longueur = {xo, yo};
 }
 
 void Nomenclature_DesRect(WDessin& w) {
   Texte(w, Module1::rtoa(nbb, 0), xo + 3, yo + 15, 12, 0, true);
   ++nbb;
+  Fin_Longueur = -INFINITY;
   if (nbb % 2 == 0) {
     // The left cell just closed: frame the whole line once, its right cell still empty.
     w.Add_Rect(xo, yo, xo + 2 * dx, yo + dy, Trait_Cadre, Noir, 0, false);
@@ -309,8 +312,7 @@ void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string
 void Nomenclature_Cote(WDessin& w, const std::string& texte, double dx, double dy, double dx_min,
                        double dx_max) {
   if (texte.empty()) return;
-  double x_min = xo + dx_min;
-  if (Cellule_Longueur.x == xo && Cellule_Longueur.y == yo) x_min = std::max(x_min, Fin_Longueur);
+  const double x_min = std::max(xo + dx_min, Fin_Longueur);
   Texte_Dans(w, texte, xo + dx, yo + dy, 10, 0, x_min, xo + dx_max);
 }
 

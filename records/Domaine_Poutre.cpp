@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/NumberFormat.h"
+#include "base/TextEncoding.h"
 #include "records/Module1.h"
 
 namespace Domaine {
@@ -47,6 +48,8 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
     {Champ::Nb_Identique, "Nombre de poutres identiques", "", 0, 10000, false, true,
      "un projet ne compte pas plus de 10000 poutres semblables"},
+    {Champ::Nom_Appui, "Nom d'appui", "caractères", 0, 500, false, true,
+     "l'élévation écrit le nom à côté de son appui et, long, en lignes sous la poutre"},
     {Champ::Fruit, "Fruit", "m", -10, 10, false, false,
      "le fruit d'une face ne dépasse pas la hauteur de la section, 10 m au plus"},
     {Champ::Charge_Ponctuelle, "Charge ponctuelle", "MN", -100, 100, false, false,
@@ -246,9 +249,22 @@ int Decimales(Champ c) {
   return -1;  // the loads, shown in the project's unit: said as they are
 }
 
-std::string Texte_Dalle(double hauteur) {
-  return "0 (aucune), ou entre " + Nombre(Dalle_Mini, 3, 1) + " et " + Nombre(hauteur, 3, -1) +
-         " m en valeur absolue, la hauteur h";
+Bornage Texte_Dalle(double hauteur) {
+  if (!(hauteur >= Dalle_Mini)) return {"0 (aucune), la hauteur h n'est que de " + Nombre(hauteur, 3, 0) + " m"};
+  return {"0 (aucune), ou entre " + Nombre(Dalle_Mini, 3, 1) + " et " + Nombre(hauteur, 3, -1) +
+          " m en valeur absolue, la hauteur h"};
+}
+
+std::string Refus(const char* nom, const Bornage& b) {
+  return std::string(nom) + (b.aucune_place ? " : aucune place, " : " ") + b.texte;
+}
+
+bool Nom_Appui_Admis(const std::string& nom) { return TextEncoding::CodePoints(nom) <= Nom_Appui_Maxi; }
+
+std::string Refus_Nom_Appui(const std::string& nom) {
+  const Borne& b = Borne_De(Champ::Nom_Appui);
+  return std::string(b.Nom) + " : " + std::to_string(TextEncoding::CodePoints(nom)) + " caractères, " +
+         std::to_string(Nom_Appui_Maxi) + " au plus (" + b.Raison + ")";
 }
 
 namespace {
@@ -298,16 +314,19 @@ class Controle {
   template <class Borne>
   void Relatif(Champ c, double v, std::string ou, bool admis, Borne borne, const char* raison) {
     if (ecart_ || admis) return;
-    ecart_ = Ecart{c, std::move(ou), v, borne(), raison};
+    Bornage b = borne();
+    ecart_ = Ecart{c, std::move(ou), v, std::move(b.texte), raison, b.aucune_place};
   }
   std::optional<Ecart> ecart_;
 };
 
 // A bound that depends on the beam, in metres as the fields show them: "entre -0,25 et 4,25 m",
-// or the one value admitted when the two meet ("0 m"), never "entre 0 et 0".
-std::string Entre(double mini, double maxi, int decimales, const char* unite) {
+// or the one value admitted when the two meet ("0 m"), never "entre 0 et 0"; when another
+// field leaves no value, `sans_place`, what leaves none.
+Bornage Entre(double mini, double maxi, int decimales, const char* unite, const std::string& sans_place) {
+  if (!(mini <= maxi + 1e-9)) return {sans_place, true};
   const std::string a = Nombre(mini, decimales, 1), b = Nombre(maxi, decimales, -1);
-  return (a == b ? a : "entre " + a + " et " + b) + " " + unite;
+  return {(a == b ? a : "entre " + a + " et " + b) + " " + unite};
 }
 std::string Au_Plus(double maxi, int decimales, const char* unite) {
   return "au plus " + Nombre(maxi, decimales, -1) + " " + unite;
@@ -340,15 +359,16 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
       double xd, ex;
       int n;
       Etendue e;
+      bool en_travers;
       const char* ou;
       const char* raison;
-    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p),
+    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p), false,
                   "la poutre et ses appuis", "les attentes se tiennent dans la poutre et ses appuis"},
-                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p),
+                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p), true,
                   "le dessus de la poutre", "les attentes sortent du dessus de la poutre"}};
     for (const auto& f : files) {
-      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd),
-                [&] { return Entre(f.e.Mini, f.e.Maxi, 3, "m") + ", " + f.ou; }, f.raison);
+      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd), [&] { return Texte_Position_Attentes(p, f.en_travers); },
+                f.raison);
       k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
         return Au_Plus(Espacement_Maxi(f.e, f.xd, f.n), 3, "m") + " pour " + std::to_string(f.n) +
                " espacements, la dernière attente sur " + f.ou;
@@ -374,16 +394,49 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
     }, m.raison);
     // Its place is judged against the beam alone, a narrower bound than the row's.
     k.Relatif(Champ::Amorce_Position, m.dg, m.ou, Amorce_Admise(m.dg, m.e, dessus, h), [&] {
-      return Entre(Position_Amorce_Mini(m.e, h), Position_Amorce_Maxi(m.e, dessus, h), 0, "mm") +
-             " depuis l'arête gauche du dessus, pour une épaisseur de " + Nombre(m.e, true) + " mm";
+      if (Amorce_Maxi(dessus) < 1) return Bornage{Sans_Place_Dessus(p), true};
+      Bornage b = Entre(Position_Amorce_Mini(m.e, h), Position_Amorce_Maxi(m.e, dessus, h), 0, "mm", Sans_Place_Dessus(p));
+      if (!b.aucune_place) b.texte += " depuis l'arête gauche du dessus, pour une épaisseur de " + Nombre(m.e, true) + " mm";
+      return b;
     }, m.raison);
   }
 }
 
 }  // namespace
 
-std::string Texte_Decalage_Dalle(double epaisseur, double hauteur) {
-  return Entre(0, Decalage_Dalle_Maxi(epaisseur, hauteur), 3, "m") + ", la hauteur h moins l'épaisseur de la dalle";
+Bornage Texte_Decalage_Dalle(double epaisseur, double hauteur) {
+  Bornage b = Entre(0, Decalage_Dalle_Maxi(epaisseur, hauteur), 3, "m",
+                    "la dalle, de " + Nombre(std::fabs(epaisseur), 3, 0) + " m, est plus épaisse que la hauteur h, de " +
+                        Nombre(hauteur, 3, 0) + " m");
+  if (!b.aucune_place) b.texte += ", la hauteur h moins l'épaisseur de la dalle";
+  return b;
+}
+
+std::string Sans_Place_Dessus(const TPoutre& p) {
+  return "la largeur du dessus (b0 et fruits) est de " + Nombre(Largeur_Dessus_Fruits(p.Don[1], p.Fruit_g, p.Fruit_d), 3, 0) +
+         " m";
+}
+
+Bornage Texte_Position_Attentes(const TPoutre& p, bool en_travers) {
+  if (en_travers) {
+    const Etendue e = Attentes_Trans(p);
+    Bornage b = Entre(e.Mini, e.Maxi, 3, "m", Sans_Place_Dessus(p));
+    if (!b.aucune_place) b.texte += ", le dessus de la poutre";
+    return b;
+  }
+  const Etendue e = Attentes_Long(p);
+  Bornage b = Entre(e.Mini, e.Maxi, 3, "m",
+                    "la poutre et ses appuis mesurent " + Nombre(e.Maxi - e.Mini, 3, 0) + " m");
+  if (!b.aucune_place) b.texte += ", la poutre et ses appuis";
+  return b;
+}
+
+Bornage Texte_Fruit_Dessus(double b0, double autre, const char* cote_autre, double hauteur) {
+  Bornage b = Entre(std::max(-hauteur, Fruit_Mini(b0, autre)), hauteur, 3, "m",
+                    std::string("la largeur du dessus sans ce fruit (b0 et fruit ") + cote_autre + ") est de " +
+                        Nombre(b0 + autre, 3, 0) + " m");
+  if (!b.aucune_place) b.texte += ", le dessus (b0 et fruits) gardant " + Nombre(Dessus_Mini, 3, 0) + " m de large";
+  return b;
 }
 
 std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p) {
@@ -445,6 +498,10 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Hauteur, p.Don[2]);
   k.Valeur(Champ::Largeur_Appui, p.Don[3], "gauche");
   k.Valeur(Champ::Largeur_Appui, p.Don[4], "droit");
+  // A name's length in characters, as the user counts them.
+  for (const auto& [nom, ou] : {std::pair{&p.AppuiG, "gauche"}, std::pair{&p.AppuiD, "droit"}})
+    k.Relatif(Champ::Nom_Appui, static_cast<double>(TextEncoding::CodePoints(*nom)), ou, Nom_Appui_Admis(*nom),
+              [] { return "au plus " + std::to_string(Nom_Appui_Maxi) + " caractères"; }, "");
   k.Valeur(Champ::Dalle, p.Don[5], "gauche");
   k.Valeur(Champ::Dalle, p.Don[6], "droite");
   k.Valeur(Champ::Largeur_Table, p.Don[7]);
@@ -474,8 +531,16 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
   for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
     k.Relatif(Champ::Fruit, fruit, ou, Fruit_Admis(fruit, p.Don[2]),
-              [&] { return Entre(-p.Don[2], p.Don[2], 3, "m") + ", la hauteur h"; },
+              [&] { return Entre(-p.Don[2], p.Don[2], 3, "m", "la hauteur h est de " + Nombre(p.Don[2], 3, 0) + " m").texte + ", la hauteur h"; },
               "le fruit d'une face ne dépasse pas la hauteur de la section");
+  {
+    const bool gauche = Dessus_Par_La_Gauche(p.Fruit_g, p.Fruit_d);
+    const double fruit = gauche ? p.Fruit_g : p.Fruit_d, autre = gauche ? p.Fruit_d : p.Fruit_g;
+    k.Relatif(Champ::Fruit, fruit, gauche ? "gauche" : "droit", Dessus_Admis(p.Don[1], p.Fruit_g, p.Fruit_d),
+              [&] { return Texte_Fruit_Dessus(p.Don[1], autre, gauche ? "droit" : "gauche", p.Don[2]); },
+              "les faces de la section ne se croisent pas : son dessus garde au moins la largeur de la plus petite "
+              "âme admise, 5 cm");
+  }
   for (int r = 1; r <= 10; ++r) {
     const std::string ou = Rang("charge", r);
     k.Valeur(Champ::Charge_Ponctuelle, p.Ch[r][1], ou + ", G");
@@ -484,7 +549,7 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0 || p.Ch[r][4] > 0) k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0)
       k.Relatif(Champ::Abscisse_Charge, p.Ch[r][3], ou, Abscisse_Charge_Admise(p.Ch[r][3], p.Don[0]),
-                [&] { return Entre(0, p.Don[0], 3, "m") + ", la portée"; },
+                [&] { return Entre(0, p.Don[0], 3, "m", "la portée est de " + Nombre(p.Don[0], 3, 0) + " m").texte + ", la portée"; },
                 "une charge ponctuelle se tient sur sa travée, entre ses appuis");
     // A width of 0 or less brings no secondary beam, and its height is not read.
     if (p.Ch[r][4] > 0) {
@@ -534,8 +599,8 @@ std::string Texte(const Ecart& ecart) {
   // A whole number that is not whole (read from a file) is said as it is.
   const bool entier = b.Entier && ecart.Valeur == std::floor(ecart.Valeur);
   const std::string valeur = entier || !b.Entier ? Nombre(ecart.Valeur, Decimales(ecart.champ), 0) : Nombre(ecart.Valeur);
-  return nom + " = " + valeur + Unite(b, nullptr) + " : attendu " + ecart.Borne + " (" +
-         Avec_Separateur(ecart.Raison.empty() ? b.Raison : ecart.Raison) + ").";
+  return nom + " = " + valeur + Unite(b, nullptr) + (ecart.Aucune_Place ? " : aucune place, " : " : attendu ") +
+         ecart.Borne + " (" + Avec_Separateur(ecart.Raison.empty() ? b.Raison : ecart.Raison) + ").";
 }
 
 std::string Texte_Entete(const Ecart& ecart) {

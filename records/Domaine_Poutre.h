@@ -32,7 +32,8 @@ enum class Champ {
   Part_Suspendue,     // Don[13], fraction
   Charge_Repartie,    // G, Q, MN/m
   Nb_Identique,
-  Fruit,              // Fruit_g, Fruit_d, m; also no more than the height h
+  Nom_Appui,          // AppuiG, AppuiD: their length in characters
+  Fruit,              // Fruit_g, Fruit_d, m; also no more than the height h, and the top face kept
   Charge_Ponctuelle,  // Ch[r][1], Ch[r][2], MN
   Abscisse_Charge,    // Ch[r][3], m; also within the span when the row holds a load
   Poutre_Secondaire,  // Ch[r][4], Ch[r][5], m; the height also no more than the height h
@@ -116,6 +117,18 @@ std::string Texte_Bornes(Champ c, double facteur = 1, const char* unite = nullpt
 // The refusal said beside a field: "Portée entre 0 (exclu) et 100 m".
 std::string Refus(Champ c, double facteur = 1, const char* unite = nullptr);
 
+// A bound that another field may leave empty: its words, or, when no value is left, what
+// leaves no room ("la largeur du dessus (b0 et fruits) est de -0,1 m"), never an empty
+// interval ("entre 0,3 et 0,2 m").
+struct Bornage {
+  std::string texte;
+  bool aucune_place = false;
+  Bornage(std::string t, bool vide = false) : texte(std::move(t)), aucune_place(vide) {}  // NOLINT: a bound's words
+};
+// The refusal of a field beside it: "Décalage de dalle entre 0 et 0,4 m, ...", or "Décalage de
+// dalle : aucune place, la dalle ...".
+std::string Refus(const char* nom, const Bornage& b);
+
 // Whether a trapezoidal load lies in the domain (one of no length always does).
 bool Trapeze_Admis(const TTrapeze& t);
 
@@ -130,6 +143,24 @@ inline bool Enrobage_Admis(double enrobage, double cote) { return enrobage < cot
 // A face leans by no more than the section is high: the section's drawing has room for that
 // much on either side, no more.
 inline bool Fruit_Admis(double fruit, double hauteur) { return std::fabs(fruit) <= hauteur; }
+// The top face keeps the width of the smallest web the domain admits: batters that narrow it
+// further would cross the section's faces, and the starter bars and a wall bear on it.
+inline constexpr double Dessus_Mini = 0.05;
+// The top face's width, m, signed: the web's widened (or narrowed) by the two batters.
+inline double Largeur_Dessus_Fruits(double b0, double fruit_g, double fruit_d) { return b0 + fruit_g + fruit_d; }
+// The smallest batter that keeps the top face, beside the other one.
+inline double Fruit_Mini(double b0, double autre) { return Dessus_Mini - b0 - autre; }
+inline bool Dessus_Admis(double b0, double fruit_g, double fruit_d) {
+  // A hair under, for a web and batters typed in metres whose sum a double rounds.
+  return Largeur_Dessus_Fruits(b0, fruit_g, fruit_d) >= Dessus_Mini - 1e-9;
+}
+// The bound of a batter that narrows the top face, beside the other batter `autre` ("droit"
+// or "gauche"): "entre -0,15 et 0,5 m, le dessus (b0 et fruits) gardant 0,05 m de large", or no
+// room when the web and the other batter leave none.
+Bornage Texte_Fruit_Dessus(double b0, double autre, const char* cote_autre, double hauteur);
+// The batter of the beam that a top face too narrow is said against: the left one when it
+// narrows the top, else the right one.
+inline bool Dessus_Par_La_Gauche(double fruit_g, double fruit_d) { return fruit_g < 0 || !(fruit_d < 0); }
 // A point load bears on its own span, between the supports' inner faces: one beyond them
 // belongs to the support or to another span, and the moments the design would find from its
 // lever arm drive the curves past any scale a page can hold. Judged for a row holding a load.
@@ -158,10 +189,10 @@ inline bool Dalle_Admise(double epaisseur, double hauteur) {
 }
 // The bound of a slab's depth in words, for a beam `hauteur` high: "0 (aucune), ou entre 0,01 et
 // 0,5 m en valeur absolue, la hauteur h".
-std::string Texte_Dalle(double hauteur);
+Bornage Texte_Dalle(double hauteur);
 // The bound of a slab's offset in words: "entre 0 et 0,4 m, la hauteur h moins l'épaisseur de la
-// dalle", or "0 m, ..." for a slab as deep as the beam.
-std::string Texte_Decalage_Dalle(double epaisseur, double hauteur);
+// dalle", or "0 m, ..." for a slab as deep as the beam; no room for one deeper.
+Bornage Texte_Decalage_Dalle(double epaisseur, double hauteur);
 inline double Decalage_Dalle_Maxi(double epaisseur, double hauteur) { return hauteur - std::fabs(epaisseur); }
 inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double hauteur) {
   // Without a slab the offset is neither drawn nor calculated, and not judged (a file may keep
@@ -176,7 +207,12 @@ inline bool Predalle_Admise(double predalle, double epaisseur) {
 }
 // The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
 // when they narrow it to nothing.
-inline double Largeur_Dessus(const TPoutre& p) { return std::max(0.0, p.Don[1] + p.Fruit_g + p.Fruit_d); }
+inline double Largeur_Dessus(const TPoutre& p) {
+  return std::max(0.0, Largeur_Dessus_Fruits(p.Don[1], p.Fruit_g, p.Fruit_d));
+}
+// What leaves a wall or a starter group no room across the beam: "la largeur du dessus (b0 et
+// fruits) est de -0,1 m".
+std::string Sans_Place_Dessus(const TPoutre& p);
 // A wall starter (a block wall, or a concrete wall cast with the beam) stands on the top face,
 // Dg mm from the top's left edge and E mm thick: it bears on the top over some width at least,
 // and may pass either edge (flush with a facing brick, a wall wider than the web) by no more
@@ -199,7 +235,8 @@ inline double Position_Amorce_Maxi(double epaisseur, double largeur_dessus, doub
   return std::min(Amorce_Maxi(largeur_dessus) - 1, Amorce_Maxi(largeur_dessus) + Debord_Amorce_Maxi(hauteur) - epaisseur);
 }
 inline bool Amorce_Admise(double position, double epaisseur, double largeur_dessus, double hauteur) {
-  return position >= Position_Amorce_Mini(epaisseur, hauteur) &&
+  // A top face narrower than a millimetre holds no wall at all.
+  return Amorce_Maxi(largeur_dessus) >= 1 && position >= Position_Amorce_Mini(epaisseur, hauteur) &&
          position <= Position_Amorce_Maxi(epaisseur, largeur_dessus, hauteur);
 }
 
@@ -214,6 +251,16 @@ struct Etendue {
 };
 inline Etendue Attentes_Long(const TPoutre& p) { return {-p.Don[3], p.Don[0] + p.Don[4]}; }
 inline Etendue Attentes_Trans(const TPoutre& p) { return {-p.Fruit_g, p.Don[1] + p.Fruit_d}; }
+// A group's first bar along the beam or across it: "entre -0,25 et 5,25 m, la poutre et ses
+// appuis", or what leaves it no room.
+Bornage Texte_Position_Attentes(const TPoutre& p, bool en_travers);
+
+// A support's name is written beside its support on the elevation and, when long, broken in
+// lines under the beam: 500 characters (code points, not bytes) at most, a line or two there.
+inline constexpr std::size_t Nom_Appui_Maxi = 500;
+bool Nom_Appui_Admis(const std::string& nom);
+// The refusal beside the field: "Nom d'appui : 10000 caractères, 500 au plus (...)".
+std::string Refus_Nom_Appui(const std::string& nom);
 // The largest spacing that keeps the last of `espacements` spacings from `debut` within `e`.
 inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
   return espacements > 0 ? (e.Maxi - debut) / espacements : e.Maxi - e.Mini;
@@ -246,6 +293,7 @@ struct Ecart {
   double Valeur = 0;
   std::string Borne;   // the bound broken, in words
   std::string Raison;  // why, for a bound that depends on the beam; empty: the row's reason
+  bool Aucune_Place = false;  // Borne says what leaves no value admitted
 };
 
 // The first value of the header that lies outside the domain whatever the beam: a run holding

@@ -15,6 +15,7 @@
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/QPainterGraphics.h"
+#include "platform/core/Services.h"
 #include "records/Module1.h"
 
 namespace ui {
@@ -64,6 +65,9 @@ void Apercu::Canvas1_Paint(platform::Graphics& g) {
   Garde(label_, [&] {
     WDessin* f = Module1::FDessin.get();
     if (!f) return;
+    // The drawings let pending events run as they go; here one would be the other preview's
+    // paint, emptying the shared sheet and the drawings' globals under this view.
+    const platform::HoldPendingEvents attente;
     f->Dim_Liste = 0;
     f->Liste_Objet.resize(1);
     // A beam shown and not read yet is not in the run: there is nothing of it to draw.

@@ -37,7 +37,8 @@ class Apercu : public QWidget {
   // Empties the scratch sheet, has the current beam draw its view there, clears the canvas and
   // draws the sheet. Nothing at all before the scratch sheet exists; only the cleared canvas
   // while the current beam is not in the run yet. A run-time failure ends in the crash report
-  // under the window's label, never unwinding through Qt.
+  // under the window's label, never unwinding through Qt. No other event runs meanwhile: the
+  // view is whole whatever the other preview drew before or would draw.
   void Canvas1_Paint(platform::Graphics& g);
   CanvasFeuille* Canvas1 = nullptr;
   // Becomes the page's companion (Apercus::Accompagne).

@@ -90,9 +90,13 @@ void DialogAttentes::Confirme() {
       const double debut = v[f.debut], ecart = v[f.espacement];
       const int n = Entier(v[f.nombre]);
       if (!f.e.Tient(debut)) {
-        Refuse(champs[f.debut], QStringLiteral("Position des attentes entre ") + Decimales(f.e.Mini, 3) +
-                                    QStringLiteral(" et ") + Decimales(f.e.Maxi, 3) + QStringLiteral(" m, ") +
-                                    QString::fromUtf8(f.ou));
+        // A beam whose batters leave no top face (a file may hold one) leaves the group no room.
+        const Domaine::Bornage place = Domaine::Texte_Position_Attentes(p, f.debut == 4);
+        Refuse(champs[f.debut], place.aucune_place
+                                    ? QString::fromStdString(Domaine::Refus("Position des attentes", place))
+                                    : QStringLiteral("Position des attentes entre ") + Decimales(f.e.Mini, 3) +
+                                          QStringLiteral(" et ") + Decimales(f.e.Maxi, 3) + QStringLiteral(" m, ") +
+                                          QString::fromUtf8(f.ou));
         return;
       }
       if (!f.e.Tient(debut + n * ecart)) {

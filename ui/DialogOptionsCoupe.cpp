@@ -69,6 +69,13 @@ void DialogOptionsCoupe::Confirme() {
     if (mur && c == C::Amorce_Position) {
       // Signed, from the top's left edge: the wall may pass either edge, but bears on the top.
       if (Domaine::Amorce_Admise(mm[j], mm[j - 1], dessus, h)) continue;
+      // Batters that leave no top face (a file may hold them) leave the wall no room.
+      if (Domaine::Amorce_Maxi(dessus) < 1 ||
+          Domaine::Position_Amorce_Mini(mm[j - 1], h) > Domaine::Position_Amorce_Maxi(mm[j - 1], dessus, h)) {
+        Refuse(champs[j], QString::fromStdString(Domaine::Refus(
+                              "Position d'amorce", {Domaine::Sans_Place_Dessus(Poutre_Courante()), true})));
+        return;
+      }
       Refuse(champs[j], QStringLiteral("Position d'amorce entre ") +
                             Decimales(Domaine::Position_Amorce_Mini(mm[j - 1], h) / 1000, 3) + QStringLiteral(" et ") +
                             Decimales(Domaine::Position_Amorce_Maxi(mm[j - 1], dessus, h) / 1000, 3) +

@@ -78,7 +78,9 @@ void Page2::Affiche_Donnees() {
 void Page2::Efface_Donnees() {
   for (QLineEdit* c : num_) c->clear();
   for (QLineEdit* c : don_) c->clear();
-  for (QLineEdit* c : {EditField13, EditField14, EditField19, EditField20, EditField21}) c->clear();
+  for (QLineEdit* c : {EditField13, EditField14, EditField20, EditField21}) c->clear();
+  // A beam is counted once unless another count is typed: the page says so.
+  Montre_Nombre(EditField19, 1, QStringLiteral("1"));
 }
 
 bool Page2::Lit_Donnees(bool quitte) {
@@ -108,9 +110,9 @@ bool Page2::Lit_Donnees(bool quitte) {
   lus.push_back({EditField22, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   lus.push_back({EditField23, mn, C::Charge_Repartie, false, Unite_Force_Metre()});
   for (Lu& l : lus) {
-    // An empty field reads 0, but an empty count reads 1: a beam added with "Suite" shows
-    // that field empty, and a beam is counted once unless another count is typed. An
-    // untouched field gives back its stored value exactly.
+    // An empty field reads 0, but an empty count reads 1: a beam is counted once unless
+    // another count is typed, as the page shows a beam added. An untouched field gives back
+    // its stored value exactly.
     const auto v = Lit_Nombre(l.champ, l.champ == EditField19 ? 1.0 : 0.0);
     if (!v) {
       Refuse_Champ(l.champ, NombreAttendu);
@@ -138,19 +140,39 @@ bool Page2::Lit_Donnees(bool quitte) {
                                 Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
       return false;
     }
+  // The batters keep the top face, as the run holds them: said against the batter that narrows
+  // it (the left one first), else against the one just typed. The same wait for the web.
+  {
+    const double b0 = lus[4].valeur, fg = lus[18].valeur, fd = lus[19].valeur;
+    const bool gauche = Domaine::Dessus_Par_La_Gauche(fg, fd);
+    for (const Lu* f : {gauche ? &lus[18] : &lus[19], gauche ? &lus[19] : &lus[18]}) {
+      if (!(quitte || (Tape(f->champ) && b0 > 0)) || Domaine::Dessus_Admis(b0, fg, fd)) continue;
+      const bool a_gauche = f == &lus[18];
+      Refuse_Champ(f->champ, QString::fromStdString(Domaine::Refus(
+                                 "Fruit", Domaine::Texte_Fruit_Dessus(b0, a_gauche ? fd : fg, a_gauche ? "droit" : "gauche", h))));
+      return false;
+    }
+  }
+  // A support's name, of a length the elevation can write beside its support or under the beam.
+  for (QLineEdit* nom : {EditField13, EditField14}) {
+    const std::string t = nom->text().toStdString();
+    if ((quitte || Edite(nom)) && !Domaine::Nom_Appui_Admis(t)) {
+      Refuse_Champ(nom, QString::fromStdString(Domaine::Refus_Nom_Appui(t)));
+      return false;
+    }
+  }
   // A slab lies within the height, its top face from the beam's top face down; the same wait.
   for (const auto& [dalle, decalage, predalle] :
        {std::tuple{lus[8], lus[12], lus[14]}, std::tuple{lus[9], lus[13], lus[15]}}) {
     if ((quitte || (Tape(dalle.champ) && h > 0)) && !Domaine::Dalle_Admise(dalle.valeur, h)) {
-      Refuse_Champ(dalle.champ, QString::fromUtf8("Épaisseur de dalle ") +
-                                    QString::fromStdString(Domaine::Texte_Dalle(h)) +
+      Refuse_Champ(dalle.champ, QString::fromStdString(Domaine::Refus("Épaisseur de dalle", Domaine::Texte_Dalle(h))) +
                                     QString::fromUtf8(" (une dalle a au moins 1 cm d'épaisseur)"));
       return false;
     }
     if ((quitte || (Tape(decalage.champ) && h > 0)) &&
         !Domaine::Decalage_Dalle_Admis(decalage.valeur, dalle.valeur, h)) {
-      Refuse_Champ(decalage.champ, QString::fromUtf8("Décalage de dalle ") +
-                                       QString::fromStdString(Domaine::Texte_Decalage_Dalle(dalle.valeur, h)));
+      Refuse_Champ(decalage.champ, QString::fromStdString(Domaine::Refus(
+                                       "Décalage de dalle", Domaine::Texte_Decalage_Dalle(dalle.valeur, h))));
       return false;
     }
     // A precast plank within its slab: judged once the slab is typed, or when the beam is left.

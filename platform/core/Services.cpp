@@ -19,4 +19,40 @@ Services& services() {
 
 void setServices(Services* s) { installed = s; }
 
+namespace {
+
+// The services found, less the pending events.
+class Held : public Services {
+ public:
+  void showMessage(const std::string& text) override { found().showMessage(text); }
+  void beep() override { found().beep(); }
+  bool launchDocument(const std::string& path) override { return found().launchDocument(path); }
+  void processPendingEvents() override {}
+  bool userCancelled() override { return found().userCancelled(); }
+  std::filesystem::path documentsFolder() override { return found().documentsFolder(); }
+  Services* under = nullptr;
+
+ private:
+  Services& found() {
+    static Services defaults;
+    return under ? *under : defaults;
+  }
+};
+
+Held held;
+int holds = 0;
+
+}  // namespace
+
+HoldPendingEvents::HoldPendingEvents() : installed_(installed) {
+  // Nested holds keep the first one's services under them.
+  if (holds++ == 0) held.under = installed;
+  installed = &held;
+}
+
+HoldPendingEvents::~HoldPendingEvents() {
+  --holds;
+  installed = installed_;
+}
+
 }  // namespace platform

@@ -25,4 +25,18 @@ Services& services();
 // Installs the services (null restores the defaults). The caller keeps them alive.
 void setServices(Services* s);
 
+// While one lives, processPendingEvents does nothing and the rest goes to the services it
+// found: for drawing that must end before another event runs, as a window's paint that pending
+// events would re-enter through another window's paint sharing its sheet and globals.
+class HoldPendingEvents {
+ public:
+  HoldPendingEvents();
+  ~HoldPendingEvents();
+  HoldPendingEvents(const HoldPendingEvents&) = delete;
+  HoldPendingEvents& operator=(const HoldPendingEvents&) = delete;
+
+ private:
+  Services* installed_;  // what was installed before, null for the defaults
+};
+
 }  // namespace platform

@@ -9,13 +9,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/App1.h"
 #include "calc/CalculProjet.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/RecordingGraphics.h"
+#include "platform/core/Services.h"
 #include "project/Fichier.h"
 #include "tests/app/Session.h"
 #include "tests/ui/Pages.h"
+#include "ui/Apercus.h"
 
 namespace fs = std::filesystem;
 using namespace testui;
@@ -102,6 +107,100 @@ TEST_F(App1Saisie, CorrectingASampleWalkingThroughItRewritesItByteForByte) {
     App1::Execute("FileFermer");
     seam.log.clear();
   }
+}
+
+// "Corriger..." and "Suite" on the header: each preview draws its own view from its first paint,
+// whatever the other draws meanwhile, and again once a field is left. The section's hatching
+// lets pending events run, among them the elevation's first paint on the same scratch sheet.
+TEST_F(App1Saisie, EachPreviewDrawsItsOwnViewFromItsFirstPaint) {
+  const struct {
+    const char* name;
+    const char* exemple;
+    std::function<void(TPoutre&)> change;
+  } cases[] = {
+      {"precast sample", "poutre-prefa.CRVN", nullptr},
+      {"facing brick and wall starter", "poutre-simple.CRVN",
+       [](TPoutre& b) {
+         b.Planelles = {5, 0, 0};
+         b.E_amorce_parpaings = 200;
+         b.Dg_amorce_parpaings = 0;
+       }},
+  };
+  // What each paint of a preview drew, every call of it.
+  std::map<std::string, std::vector<std::vector<std::string>>> peint;
+  // The pending events that the drawings let run, as the window system delivers them when the
+  // page opens: within the view being drawn, the other preview's exposure.
+  struct Evenements : platform::Services {
+    const char* vue = nullptr;
+    bool exposition = false;  // the other preview's, pending
+    void processPendingEvents() override {
+      if (!vue || !std::exchange(exposition, false)) return;
+      ui::Apercu& autre = std::string(vue) == "coupe" ? static_cast<ui::Apercu&>(ui::Apercus::Elevation())
+                                                      : ui::Apercus::Coupe();
+      autre.Canvas1->repaint();
+    }
+  } evenements;
+  platform::Services& avant = platform::services();
+  platform::setServices(&evenements);
+  auto trace = [&](const char* vue, auto dessine) {
+    return [&peint, &evenements, vue, dessine](TPoutre& b, WDessin& f) {
+      const char* dehors = std::exchange(evenements.vue, vue);
+      if (!dehors) evenements.exposition = true;
+      dessine(b, f);
+      evenements.vue = dehors;
+      platform::RecordingGraphics g;
+      f.Dessine_All(g);
+      peint[vue].push_back(g.lines());
+    };
+  };
+  ui::Apercus::Vue_Coupe = trace("coupe", ui::Apercus::Vue_Coupe_Poutre);
+  ui::Apercus::Vue_Elevation = trace("elevation", ui::Apercus::Vue_Elevation_Poutre);
+  for (const auto& c : cases) {
+    peint.clear();
+    const fs::path p = Copie(c.exemple);
+    seam.openAnswers.push_back(p.string());
+    App1::Execute("FileOuvrir");
+    ASSERT_EQ(Module1::NBPoutre, 1) << c.name;
+    if (c.change) c.change(*Module1::Poutre[0]);
+    const std::string appui = Module1::Poutre[0]->AppuiG;
+    page = [&](ui::Page2& p2) {
+      ui::Apercu* apercus[] = {&ui::Apercus::Coupe(), &ui::Apercus::Elevation()};
+      for (ui::Apercu* a : apercus) ASSERT_TRUE(QTest::qWaitForWindowExposed(a)) << c.name;
+      QTRY_VERIFY(peint["coupe"].size() >= 1 && peint["elevation"].size() >= 1);
+      const auto premieres = peint;
+      // Each view drawn alone, nothing pending.
+      for (ui::Apercu* a : apercus) {
+        platform::RecordingGraphics g;
+        platform::setServices(&avant);
+        a->Canvas1_Paint(g);
+        platform::setServices(&evenements);
+      }
+      const std::vector<std::string> coupe = peint["coupe"].back(), elevation = peint["elevation"].back();
+      auto ecrit = [](const std::vector<std::string>& appels, const std::string& t) {
+        return std::any_of(appels.begin(), appels.end(),
+                           [&](const std::string& l) { return l.rfind("drawTextShape " + t + " ", 0) == 0; });
+      };
+      EXPECT_TRUE(ecrit(coupe, std::to_string(std::lround(100 * Module1::Poutre[0]->Don[2])))) << c.name << ": the height";
+      EXPECT_FALSE(ecrit(coupe, appui)) << c.name << ": the support's name is the elevation's";
+      EXPECT_TRUE(ecrit(elevation, appui)) << c.name;
+      EXPECT_EQ(premieres.at("coupe").front(), coupe) << c.name << ": the section's first paint";
+      EXPECT_EQ(premieres.at("elevation").front(), elevation) << c.name << ": the elevation's first paint";
+      // A field entered and left: both repaint, each its own view.
+      const std::size_t avant = peint["coupe"].size();
+      Saisit(p2.EditFieldDon(0), p2.EditFieldDon(0)->text().toUtf8().constData());
+      ASSERT_GT(peint["coupe"].size(), avant) << c.name;
+      EXPECT_EQ(peint["coupe"].back(), coupe) << c.name << ": after a field is left";
+      EXPECT_EQ(peint["elevation"].back(), elevation) << c.name << ": after a field is left";
+      Appuie(p2.FinCorrection);
+    };
+    App1::Article("FileCorriger")->trigger();
+    EXPECT_EQ(seam.count("message: "), 0) << c.name;
+    App1::Execute("FileFermer");
+    seam.log.clear();
+  }
+  platform::setServices(&avant);
+  ui::Apercus::Vue_Coupe = ui::Apercus::Vue_Coupe_Poutre;
+  ui::Apercus::Vue_Elevation = ui::Apercus::Vue_Elevation_Poutre;
 }
 
 TEST_F(App1Saisie, CompleterAppendsABeamAndWritesNothing) {

@@ -24,6 +24,12 @@ TEST(TextEncoding, TellsWellFormedUtf8) {
   for (const auto& [bytes, ok] : cases) EXPECT_EQ(TextEncoding::IsUtf8(bytes), ok) << bytes;
 }
 
+TEST(TextEncoding, CountsCharactersNotBytes) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"", 0}, {"P1", 2}, {"Poteau é", 8}, {"«\u00a0»", 3}, {"\xF0\x9F\x8F\x97", 1}};
+  for (const auto& [t, n] : cases) EXPECT_EQ(TextEncoding::CodePoints(t), n) << t;
+}
+
 TEST(TextEncoding, DecodesBothLegacyEncodings) {
   EXPECT_EQ(TextEncoding::FromLegacy("\x8E\x88\x8D\x99\xC7\xC8\xA1\xCF\xDB", TextEncoding::Legacy::MacRoman),
             "éàçô«»°œ€");

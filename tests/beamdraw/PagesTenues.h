@@ -249,6 +249,8 @@ inline void Poutre_Generee(Tirage& t, int& numero) {
     if (t.Pile(0.2)) {
       p.Fruit_g = t.Uniforme(-h, h);
       p.Fruit_d = t.Pile(0.5) ? h : -h;
+      // The top face kept, at its bound when the draw crossed it, from the same draws.
+      p.Fruit_g = std::max(p.Fruit_g, Domaine::Fruit_Mini(b0, p.Fruit_d));
     }
     for (int f = 0; f < 3; ++f)
       if (t.Pile(0.15)) p.Planelles[std::size_t(f)] = t.Parmi({5, 20, 50});

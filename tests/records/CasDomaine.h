@@ -119,8 +119,35 @@ inline const Cas kCas[] = {
     {"fruit", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, 0.05, -10, false, 1e12},
     // No more than the section's height, 0.50.
     {"fruit, hauteur de la section", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_g = v; }, 0.45, 0.5, true, 0.51},
-    {"fruit négatif, hauteur de la section", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_d = v; }, -0.1, -0.5, true,
-     -5},
+    {"fruit négatif, hauteur de la section", Champ::Fruit,
+     [](Projet& x, double v) {
+       x.p.Don[1] = 1;
+       x.p.Fruit_d = v;
+     },
+     -0.1, -0.5, true, -5},
+    // The top face keeps 0.05 of the web's 0.25, the other batter narrowing it or not.
+    {"fruit, dessus", Champ::Fruit, [](Projet& x, double v) { x.p.Fruit_g = v; }, -0.1, -0.2, true, -0.21},
+    {"fruit, dessus des deux fruits", Champ::Fruit,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = -0.1;
+       x.p.Fruit_d = v;
+     },
+     -0.05, -0.1, true, -0.11},
+    {"fruit, dessus déporté", Champ::Fruit,
+     [](Projet& x, double v) {
+       x.p.Fruit_g = 0.4;
+       x.p.Fruit_d = v;
+     },
+     -0.5, -0.5, true, -0.61},
+    // Its length in characters, an accented one counting one.
+    {"nom d'appui", Champ::Nom_Appui, [](Projet& x, double v) { x.p.AppuiG.assign(static_cast<std::size_t>(v), 'P'); },
+     12, 500, true, 501},
+    {"nom d'appui accentué", Champ::Nom_Appui,
+     [](Projet& x, double v) {
+       x.p.AppuiD.clear();
+       for (int i = 0; i < static_cast<int>(v); ++i) x.p.AppuiD += "é";
+     },
+     12, 500, true, 10000},
     {"charge ponctuelle", Champ::Charge_Ponctuelle, [](Projet& x, double v) { x.p.Ch[10][2] = v; }, 0.05, 100, true, 1e300},
     // A secondary beam without a load: its place is read, within the row's bounds.
     {"abscisse", Champ::Abscisse_Charge,

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <regex>
 #include <string>
 #include <tuple>
 
@@ -199,6 +202,120 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
   EXPECT_EQ(Domaine::Texte_Entete(*Domaine::Hors_Domaine_Entete(x.e)),
             "En-tête : Fc28 = 5 MPa : attendu entre 12 et 60 MPa, nombre entier (les règles de calcul valent pour "
             "un béton de structure, de 12 à 60 MPa) ; aucune poutre calculée.");
+}
+
+// The batters keep the top face 5 cm wide, the smallest web: a left batter of -0.30 m on a
+// 0.20 m web leaves -0.10 m and is refused by name, with the bound the right batter leaves it.
+// A support's name is bound by its characters, not its bytes.
+TEST_F(DomainePoutre, TheTopFaceAndTheSupportsNames) {
+  const struct {
+    const char* nom;
+    std::function<void(Projet&)> met;
+    const char* texte;
+  } lignes[] = {
+      {"batter across the section", [](Projet& x) {
+         x.p.Don[1] = 0.2;
+         x.p.Fruit_g = -0.3;
+       },
+       "Fruit (gauche) = -0,3 m : attendu entre -0,15 et 0,5 m, le dessus (b0 et fruits) gardant 0,05 m de large "
+       "(les faces de la section ne se croisent pas : son dessus garde au moins la largeur de la plus petite âme "
+       "admise, 5 cm)."},
+      {"the right batter narrowing, the left widening", [](Projet& x) {
+         x.p.Fruit_g = 0.1;
+         x.p.Fruit_d = -0.35;
+       },
+       "Fruit (droit) = -0,35 m : attendu entre -0,3 et 0,5 m, le dessus (b0 et fruits) gardant 0,05 m de large"},
+      {"both narrowing, said against the left", [](Projet& x) {
+         x.p.Fruit_g = -0.15;
+         x.p.Fruit_d = -0.1;
+       },
+       "Fruit (gauche) = -0,15 m : attendu entre -0,1 et 0,5 m, le dessus"},
+      {"a name of 10000 characters", [](Projet& x) { x.p.AppuiG.assign(10000, 'P'); },
+       "Nom d'appui (gauche) = 10000 caractères : attendu au plus 500 caractères (l'élévation écrit le nom à côté de "
+       "son appui et, long, en lignes sous la poutre)."},
+  };
+  for (const auto& l : lignes) {
+    Projet x;
+    l.met(x);
+    const auto ecart = Domaine::Hors_Domaine(x.p, x.e);
+    ASSERT_TRUE(ecart) << l.nom;
+    EXPECT_EQ(Domaine::Texte(*ecart).rfind(l.texte, 0), 0u) << l.nom << ": " << Domaine::Texte(*ecart);
+  }
+  std::string accents;
+  for (int i = 0; i < 500; ++i) accents += "é";
+  EXPECT_TRUE(Domaine::Nom_Appui_Admis(accents)) << "1000 bytes, 500 characters";
+  EXPECT_FALSE(Domaine::Nom_Appui_Admis(accents + "x"));
+  EXPECT_EQ(Domaine::Refus_Nom_Appui(std::string(10000, 'P')),
+            "Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à côté de son appui et, long, en "
+            "lignes sous la poutre)");
+}
+
+// Every bound that another field can leave empty, as it came out empty before: the refusal
+// names what leaves no room, never an interval whose lower end stands above its upper one.
+TEST_F(DomainePoutre, NoRefusalSaysAnEmptyInterval) {
+  auto sans = [](std::function<void(Projet&)> met) {
+    Projet x;
+    met(x);
+    return x;
+  };
+  auto texte = [](const std::optional<Domaine::Ecart>& e) { return e ? Domaine::Texte(*e) : std::string("(admis)"); };
+  auto groupe = [](Projet& x) { x.p.Attentes[0] = TAttentes{10, 0.5, 0.2, 0.05, 0.1, 0.4, 0.6, 3, 1}; };
+  const struct {
+    const char* nom;
+    std::string texte;
+    const char* attendu;
+  } lignes[] = {
+      {"starters across a top face of -0.10 m, the run",
+       texte(Domaine::Hors_Domaine(sans([&](Projet& x) {
+         x.p.Don[1] = 0.2;
+         x.p.Fruit_g = -0.3;
+         groupe(x);
+       }).p, Projet().e)),
+       "Fruit (gauche) = -0,3 m : attendu entre -0,15"},
+      {"starters across a top face of -0.10 m, the entry's check",
+       texte(Domaine::Hors_Domaine_Attentes_Amorces(sans([&](Projet& x) {
+         x.p.Don[1] = 0.2;
+         x.p.Fruit_g = -0.3;
+         groupe(x);
+       }).p)),
+       "Position des attentes (groupe 1) = 0,05 m : aucune place, la largeur du dessus (b0 et fruits) est de -0,1 m"},
+      {"a wall on a top face of nothing",
+       texte(Domaine::Hors_Domaine_Attentes_Amorces(sans([](Projet& x) {
+         x.p.Fruit_g = -0.25;
+         x.p.E_amorce_parpaings = 1;
+       }).p)),
+       "Position d'amorce (parpaings) = 0 mm : aucune place, la largeur du dessus (b0 et fruits) est de 0 m"},
+      {"a wall on a top face of -0.10 m",
+       texte(Domaine::Hors_Domaine_Attentes_Amorces(sans([](Projet& x) {
+         x.p.Fruit_g = -0.35;
+         x.p.E_amorce_beton = 200;
+         x.p.Dg_amorce_beton = -50;
+       }).p)),
+       "Position d'amorce (béton) = -50 mm : aucune place, la largeur du dessus (b0 et fruits) est de -0,1 m"},
+      {"starters along a span of -1 m",
+       Domaine::Refus("Position des attentes", Domaine::Texte_Position_Attentes(sans([](Projet& x) {
+         x.p.Don[0] = -1;
+       }).p, false)),
+       "Position des attentes : aucune place, la poutre et ses appuis mesurent -0,6 m"},
+      {"offset of a slab deeper than the beam",
+       Domaine::Refus("Décalage de dalle", Domaine::Texte_Decalage_Dalle(0.6, 0.5)),
+       "Décalage de dalle : aucune place, la dalle, de 0,6 m, est plus épaisse que la hauteur h, de 0,5 m"},
+      {"slab under a beam 5 mm high", Domaine::Refus("Épaisseur de dalle", Domaine::Texte_Dalle(0.005)),
+       "Épaisseur de dalle 0 (aucune), la hauteur h n'est que de 0,005 m"},
+      {"batter beside a web of 3 cm and a batter of -0.50 m",
+       Domaine::Refus("Fruit", Domaine::Texte_Fruit_Dessus(0.03, -0.5, "droit", 0.4)),
+       "Fruit : aucune place, la largeur du dessus sans ce fruit (b0 et fruit droit) est de -0,47 m"},
+  };
+  const std::regex intervalle("entre (-?[0-9]+(?:,[0-9]+)?) et (-?[0-9]+(?:,[0-9]+)?)");
+  auto nombre = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return std::stod(t);
+  };
+  for (const auto& l : lignes) {
+    EXPECT_EQ(l.texte.rfind(l.attendu, 0), 0u) << l.nom << ": " << l.texte;
+    for (std::sregex_iterator i(l.texte.begin(), l.texte.end(), intervalle), fin; i != fin; ++i)
+      EXPECT_LE(nombre((*i)[1]), nombre((*i)[2])) << l.nom << ": " << l.texte;
+  }
 }
 
 // A wall stands on the top face and may pass either edge: flush with a facing brick, wider than

@@ -280,6 +280,7 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
     std::function<void(std::function<void(QDialog&)>)> ouvre;
     std::vector<std::pair<const char*, const char*>> saisies;  // the last one is refused
     const char* refus;
+    std::function<void(TPoutre&)> poutre = nullptr;  // the beam as a file may hold it
   } const cas[] = {
       {"point load", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldG(0)", "200000"}},
        "Charge ponctuelle entre -100000 et 100000 kN"},
@@ -327,12 +328,23 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       {"wall starter wider than the beam and twice its height", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
        {{"EditField1", "1.3"}},
        "Épaisseur d'amorce au plus 1.200 m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"},
+      // Batters that cross the section, from a file: no room on the top face, not an empty
+      // interval.
+      {"starters on a top face of -0.10 m", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}},
+       "Position des attentes : aucune place, la largeur du dessus (b0 et fruits) est de -0.1 m",
+       [](TPoutre& b) { b.Fruit_g = -0.3; }},
+      {"wall on a top face of -0.10 m", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
+       {{"EditField1", "0.2"}, {"EditField2", "0"}},
+       "Position d'amorce : aucune place, la largeur du dessus (b0 et fruits) est de -0.1 m",
+       [](TPoutre& b) { b.Fruit_g = -0.3; }},
   };
   for (const Cas& c : cas) {
     SetUp();
     B().E_amorce_parpaings = 150;  // the wall starters' boxes ticked
     B().E_amorce_beton = 100;
     for (int f = 0; f < 3; ++f) B().Planelles[static_cast<std::size_t>(f)] = 5;
+    if (c.poutre) c.poutre(B());
     const std::string avant = Fichier::Texte_Projet();
     seam.log.clear();
     bool ouvert = false;

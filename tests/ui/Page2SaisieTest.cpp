@@ -296,6 +296,39 @@ TEST_F(Page2Saisie, ADialogOpenedFromTheMenuSeesTheDimensionJustTyped) {
   });
 }
 
+// A support's name is refused beside its field past 500 characters, counted as characters:
+// 500 accented letters (1000 bytes) are kept.
+TEST_F(Page2Saisie, ASupportsNameLongerThanTheBoundIsRefusedBesideItsField) {
+  Run({Poutre(1, 0, 0)});
+  Module1::FlCorrig = true;
+  QString accents;
+  for (int i = 0; i < 500; ++i) accents += QString::fromUtf8("é");
+  Page([&](ui::Page2& p) {
+    for (QLineEdit* nom : {p.EditField13, p.EditField14}) {
+      seam.log.clear();
+      nom->setFocus(Qt::MouseFocusReason);
+      nom->setText(QString(10000, QLatin1Char('P')));
+      QTest::keyClick(nom, Qt::Key_Tab);
+      QApplication::processEvents();
+      QLabel* l = ui::Ligne_Refus(&p);
+      ASSERT_NE(l, nullptr);
+      EXPECT_TRUE(l->isVisible());
+      EXPECT_EQ(l->text(), QString::fromUtf8("Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à "
+                                             "côté de son appui et, long, en lignes sous la poutre)"));
+      EXPECT_EQ(seam.count("beep"), 1);
+      EXPECT_EQ(p.focusWidget(), nom);
+      Appuie(p.FinCorrection);
+      EXPECT_TRUE(p.isVisible());
+      nom->setText(accents);
+      QTest::keyClick(nom, Qt::Key_Tab);
+    }
+    Appuie(p.FinCorrection);
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_EQ(P(0).AppuiG, accents.toStdString());
+  EXPECT_EQ(P(0).AppuiD.size(), 1000u);
+}
+
 TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField) {
   struct Cas {
     const char* name;
@@ -307,10 +340,15 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
     double TPoutre::*garde;  // or the element of Don
   };
   const Cas cases[] = {
-      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
        &TPoutre::Fruit_g},
-      {"right batter", &ui::Page2::EditField21, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "-0.5",
+      {"right batter", &ui::Page2::EditField21, -1, "-5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
        &TPoutre::Fruit_d},
+      // The top face of the 0.20 m web kept 5 cm wide: -0.30 m would leave it -0.10 m.
+      {"left batter across the section", &ui::Page2::EditField20, -1, "-0.3",
+       "Fruit entre -0.15 et 0.5 m, le dessus (b0 et fruits) gardant 0.05 m de large", "-0.15", &TPoutre::Fruit_g},
+      {"right batter across the section", &ui::Page2::EditField21, -1, "-0.3",
+       "Fruit entre -0.15 et 0.5 m, le dessus (b0 et fruits) gardant 0.05 m de large", "-0.15", &TPoutre::Fruit_d},
       {"left slab below the beam", nullptr, 9, "0.6",
        "Décalage de dalle entre 0 et 0.4 m, la hauteur h moins l'épaisseur de la dalle", "0.4", nullptr},
       {"left slab deeper than the beam", nullptr, 5, "0.6", "Épaisseur de dalle 0 (aucune), ou entre 0.01 et 0.5 m en valeur absolue, la hauteur h (une dalle a au moins 1 cm d'épaisseur)",
@@ -660,7 +698,7 @@ TEST_F(Page2Saisie, ABeamNeverGivenACountIsCountedOnce) {
       remplit("7");
       Appuie(p.Suite);
       ASSERT_EQ(Module1::PoutreEditee, premier + 1) << c.name;
-      EXPECT_EQ(p.EditField19->text(), "") << c.name;
+      EXPECT_EQ(p.EditField19->text(), "1") << c.name << ": the count the beam is stored with";
       remplit("8");
       if (c.compte) Saisit(p.EditField19, c.compte);
       Appuie(p.FinCorrection);
@@ -668,6 +706,31 @@ TEST_F(Page2Saisie, ABeamNeverGivenACountIsCountedOnce) {
     ASSERT_EQ(Module1::NBPoutre, premier + 2) << c.name;
     EXPECT_EQ(P(premier).Nb_identique, 1) << c.name;
     EXPECT_EQ(P(premier + 1).Nb_identique, c.attendu) << c.name;
+  }
+}
+
+// In correction, the page that "Suite" opens after the last beam and the one "Insérer" opens
+// show the count a new beam is stored with, not the count of the beam before it.
+TEST_F(Page2Saisie, ANewBeamsPageShowsTheCountItIsStoredWith) {
+  // "Insérer" is offered on a beam that has one after it.
+  for (const bool inserer : {false, true}) {
+    auto b = Poutre(1, 0, 0);
+    b->Nb_identique = 3;
+    Run(inserer ? std::vector{b, Poutre(3, 0, 0)} : std::vector{b});
+    Module1::FlCorrig = true;
+    Page([&](ui::Page2& p) {
+      EXPECT_EQ(p.EditField19->text(), "3");
+      Appuie(inserer ? p.Supprimer_Inserer : p.Suite);
+      ASSERT_EQ(Module1::PoutreEditee, 1);
+      EXPECT_EQ(p.EditField19->text(), "1") << inserer;
+      Saisit(p.EditFieldNum(0), "2");
+      for (auto [i, texte] : {std::pair{0, "5"}, {1, "0.2"}, {2, "0.5"}, {3, "0.2"}, {4, "0.2"}})
+        Saisit(p.EditFieldDon(i), texte);
+      Appuie(p.FinCorrection);
+    });
+    ASSERT_EQ(Module1::NBPoutre, inserer ? 3 : 2) << inserer;
+    EXPECT_EQ(P(0).Nb_identique, 3) << inserer;
+    EXPECT_EQ(P(1).Nb_identique, 1) << inserer;
   }
 }
 
