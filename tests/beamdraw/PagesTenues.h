@@ -344,7 +344,7 @@ inline Tenue Tout_Sur_La_Page(const std::string& nom, int dessinees = 1) {
 // kept, on its page, and both names whole, the pieces of each drawn one after the other making
 // it up again, none cut short with "…".
 inline Tenue Essai_Noms_Longs(const std::string& nom, bool paysage = true) {
-  const std::string cas = std::to_string(nom.size()) + (paysage ? " letters, landscape" : " letters, portrait");
+  const std::string cas = std::to_string(nom.size()) + (paysage ? " bytes, landscape" : " bytes, portrait");
   projets_types::Nouveau_Projet();
   projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, nom, nom);
   Module1::FDessinP->MyPSetup->setLandscape(paysage);

@@ -150,7 +150,7 @@ TEST_F(PagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
   for (const bool paysage : {false, true})
     for (const std::string& nom : {Mot(500), Mots(500), Mots(250)}) {
       const Tenue t = Essai_Noms_Longs(nom, paysage);
-      Lisible(*Module1::FDessinP, t, std::to_string(nom.size()) + (paysage ? " letters, landscape" : " letters, portrait"));
+      Lisible(*Module1::FDessinP, t, nom.substr(0, 20) + (paysage ? "…, landscape" : "…, portrait"));
     }
 }
 

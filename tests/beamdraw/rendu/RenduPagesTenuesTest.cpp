@@ -133,7 +133,7 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 TEST_F(RenduPagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
   for (const bool paysage : {false, true})
     for (const std::string& nom : {Mot(500), Mots(500)}) {
-      const std::string cas = std::to_string(nom.size()) + (nom.find(' ') == std::string::npos ? "-mot" : "-mots") +
+      const std::string cas = std::string(nom.find(' ') == std::string::npos ? "500-mot" : "500-mots") +
                               (paysage ? "-paysage" : "-portrait");
       const Tenue t = Essai_Noms_Longs(nom, paysage);
       Lisible(*Module1::FDessinP, t, cas);
