@@ -63,7 +63,8 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   };
   const double gauche_min = X - 59;        // right of the height's dimension line and ticks
   const double droite_max = X + Lc + 130;  // past the right slab's level values
-  Placement::Occupation o(w);
+  // The layer as the texts set last read it, read on over what was drawn since.
+  Placement::Occupation o = SubDessin::Attente.Lit(w);
   // The sheet's placer reads no rounded rectangle: the closed transverse shapes' sides are
   // told to it, a stirrup rising for starter bars standing high above the section.
   for (const Placement::Boite& b : formes)

@@ -2,9 +2,13 @@
 // broken in lines across the room they have, set once every other text of the view is, clear
 // of all of it.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -37,8 +41,8 @@ struct Lignes {
 // The name in lines no wider than `largeur` at `taille`, aligned on their anchor as
 // `alignement` says; none where the lines would need a break inside a word above the smallest
 // size.
-std::optional<Lignes> En_Lignes(const std::string& texte, double largeur, double taille,
-                                std::int64_t alignement) {
+std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, double taille,
+                                      std::int64_t alignement) {
   if (!(largeur > 0)) return std::nullopt;
   Lignes r;
   r.style.taille = taille;
@@ -65,6 +69,37 @@ std::optional<Lignes> En_Lignes(const std::string& texte, double largeur, double
   return r;
 }
 
+// The same, each name broken and measured once for each measurer, width, size and alignment:
+// the search for a name's place asks for the same lines again at every place it tries, and the
+// rooms of a span's names again for each of its forecasts and for the next span. The lines
+// answered stay until the next call.
+const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur, double taille,
+                                       std::int64_t alignement) {
+  struct Cle {
+    std::uint64_t mesure, largeur, taille;  // the numbers' bits: a NaN finds its own entry
+    std::int64_t alignement;
+    std::string texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.alignement)})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  // A session meets a few names at a few widths each; the bound keeps a long one's in check.
+  constexpr std::size_t Connues_Max = 4096;
+  thread_local std::unordered_map<Cle, std::optional<Lignes>, Hache> connues;
+  Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
+          std::bit_cast<std::uint64_t>(taille), alignement, texte};
+  if (const auto i = connues.find(cle); i != connues.end()) return i->second;
+  if (connues.size() >= Connues_Max) connues.clear();
+  auto l = Coupe_En_Lignes(texte, largeur, taille, alignement);
+  return connues.emplace(std::move(cle), std::move(l)).first->second;
+}
+
 // The room under the lowest dimension line where a name may stand: its x range, the whole of
 // it and that left clear of the corners' texts however low they reach.
 struct Place {
@@ -88,6 +123,8 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const std::string& texte = Texte_Nom(t, gauche);
     n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, xg, xd);
   }
+  // The rooms are read only for a name set apart: most spans have none.
+  if (!n.a_part[0] && !n.a_part[1]) return n;
   // Clear of the program's name at the bottom left and the beam's at the bottom right.
   double c1 = Bord, c2 = W - Bord;
   const std::vector<Placement::Boite> coins = Places_Coins(t, w);
@@ -96,7 +133,7 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     else c2 = std::min(c2, b.x1 - Placement::Marge - 1);
   }
   const auto hauteur = [&](bool gauche, double x1, double x2) {
-    const auto l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
+    const auto& l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
     return l ? l->hauteur : INFINITY;
   };
   // Two names share the room, where the taller of the two is least tall.
@@ -133,7 +170,7 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
   double h = 0;
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
-    const auto l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
+    const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
   // The names' lines start under the lowest ticks, over which the view's foot stands.
@@ -202,7 +239,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         // no narrower lines are worth breaking.
         if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
           break;
-        const auto cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
+        const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
         if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
         for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
           for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
@@ -216,7 +253,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       };
       std::vector<Forme> formes;
       for (const auto& [x1, x2] : {std::pair{p.x1, p.x2}, std::pair{p.c1, p.c2}}) {
-        const auto l = En_Lignes(texte, x2 - x1, taille, a);
+        const auto& l = En_Lignes(texte, x2 - x1, taille, a);
         if (!l) continue;
         if (taille == Taille_Min) sous.push_back(*l);
         // The lines' anchor: their left end for the left name, their right end for the right one.

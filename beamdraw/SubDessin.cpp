@@ -157,17 +157,30 @@ void Ote_Places_Sur_Renvois() {
     if (t.marque) marques.push_back(&t.a);
   std::vector<Point> bouts;
   for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
+  // Whether point q stands on frame c, or near enough to read as ending there.
+  const auto sur = [](Point q, const Placement::Boite& c) {
+    return q.x > c.x1 - 1 && q.x < c.x2 + 1 && q.y > c.y1 - Placement::Ecart_Trait && q.y < c.y2 + Placement::Ecart_Trait;
+  };
+  std::vector<Point> pres;
   for (std::size_t k = 0; k < marques.size(); ++k) {
     Placement::A_Poser& a = *marques[k];
+    // The other leaders' ends within the reach of the mark's frames at all its places: most
+    // marks have none, and keep their places without weighing each.
+    Placement::Boite tout = Geometrie::Boite_Vide;
+    for (const Point& p : a.candidats) {
+      const Placement::Boite c = Placement::Cadre(p, a.cadre);
+      if (c.x1 < tout.x1) tout.x1 = c.x1;
+      if (c.y1 < tout.y1) tout.y1 = c.y1;
+      if (c.x2 > tout.x2) tout.x2 = c.x2;
+      if (c.y2 > tout.y2) tout.y2 = c.y2;
+    }
+    pres.clear();
+    for (std::size_t j = 0; j < bouts.size(); ++j)
+      if (j != k && sur(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1})) pres.push_back(bouts[j]);
+    if (pres.empty()) continue;
     Garde_Places(a, [&](Point p) {
-      for (std::size_t j = 0; j < bouts.size(); ++j)
-        if (j != k) {
-          const Placement::Boite c = Placement::Cadre(p, a.cadre);
-          if (bouts[j].x > c.x1 - 1 && bouts[j].x < c.x2 + 1 && bouts[j].y > c.y1 - Placement::Ecart_Trait &&
-              bouts[j].y < c.y2 + Placement::Ecart_Trait)
-            return false;
-        }
-      return true;
+      const Placement::Boite c = Placement::Cadre(p, a.cadre);
+      return std::none_of(pres.begin(), pres.end(), [&](Point q) { return sur(q, c); });
     });
   }
 }

@@ -194,8 +194,25 @@ std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::st
                                                  const std::string& numero, const std::string& titre,
                                                  std::size_t rangs) {
   const std::size_t max = std::min(Rangs_Page(w), std::max<std::size_t>(2, rangs));
+  // The project's texts are the same on every beam's sheet, and the rows the page gives them
+  // take a few values: each layout is found once for its measurer, texts and rows, however
+  // many beams and row counts ask for it.
+  struct Connue {
+    std::uint64_t mesure = 0;
+    std::size_t max = 0;
+    std::string chantier, numero, titre;
+    std::pair<Case_Entete, Case_Entete> cases;
+  };
+  constexpr std::size_t Connues_Max = 16;  // a few projects and pages in turn
+  thread_local std::vector<Connue> connues;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  for (const Connue& c : connues)
+    if (c.mesure == mesure && c.max == max && c.chantier == chantier && c.numero == numero && c.titre == titre)
+      return c.cases;
   Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, max);
   Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
+  if (connues.size() >= Connues_Max) connues.erase(connues.begin());
+  connues.push_back({mesure, max, chantier, numero, titre, {gauche, droite}});
   return {std::move(gauche), std::move(droite)};
 }
 }  // namespace

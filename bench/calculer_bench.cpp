@@ -101,6 +101,55 @@ BENCHMARK(BM_Calculer)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// ---- Long names ---------------------------------------------------------------------------------
+
+// A name of n characters: words of 7 letters and a space, or with `un_mot` one word.
+std::string Nom_Long(std::size_t n, bool un_mot) {
+  std::string r;
+  for (std::size_t i = 0; i < n; ++i) r += !un_mot && i % 8 == 7 ? ' ' : char('A' + i % 26);
+  return r;
+}
+
+// "Calculer..." of 200 beams whose support names have range(0) characters, a space every 8
+// (range(1) 0) or in one word (1): the names set apart and broken across the room under the
+// elevation. Against the names of 10 characters, which stand beside their supports.
+void BM_Noms_Appuis(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  bench::Bureau bureau;
+  Prepare(200, bureau);
+  for (const auto& t : Module1::Poutre) {
+    t->AppuiG = Nom_Long(n, state.range(1) == 1);
+    t->AppuiD = Nom_Long(n, state.range(1) == 1);
+  }
+  int dessinees = 0;
+  for (auto _ : state) dessinees = Calculer();
+  state.counters["drawn"] = dessinees;
+  platform::setServices(nullptr);
+  platform::setTextMetrics(nullptr);
+  std::filesystem::remove_all(bureau.dossier);
+}
+BENCHMARK(BM_Noms_Appuis)
+    ->Args({10, 0})
+    ->Args({400, 0})
+    ->Args({500, 1})
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
+
+// "Calculer..." of 50 beams under a site name of range(0) characters, a space every 8: the
+// title block of every sheet holds it on as many lines as it takes, the same on every one.
+void BM_Nom_Chantier(benchmark::State& state) {
+  bench::Bureau bureau;
+  Prepare(50, bureau);
+  Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(state.range(0)), false);
+  int dessinees = 0;
+  for (auto _ : state) dessinees = Calculer();
+  state.counters["drawn"] = dessinees;
+  platform::setServices(nullptr);
+  platform::setTextMetrics(nullptr);
+  std::filesystem::remove_all(bureau.dossier);
+}
+BENCHMARK(BM_Nom_Chantier)->Arg(100)->Arg(10000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+
 // ---- The first run of a process ---------------------------------------------------------------
 
 double Temps_Thread() {

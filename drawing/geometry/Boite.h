@@ -4,6 +4,7 @@
 // cross, what is left of a segment outside some boxes. The text placer, the hatching clips and
 // the beam drawings all test with these, so that a text kept clear and a line stopped at it
 // agree on where its box is. Value in, value out.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,13 +19,19 @@ struct Boite {
   double Largeur() const { return x2 - x1; }
   double Hauteur() const { return y2 - y1; }
   // All four coordinates finite.
-  bool Finie() const;
+  bool Finie() const {
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+  }
   // Whether p lies in the box, its edges included.
-  bool Contient(Point p) const;
+  bool Contient(Point p) const { return x1 <= p.x && p.x <= x2 && y1 <= p.y && p.y <= y2; }
   // Whether the boxes share more than `marge` points on both axes: with 0, an overlap of some
   // width (boxes meeting along an edge do not touch); with a negative marge, a gap narrower
   // than -marge.
-  bool Touche(const Boite& b, double marge = 0) const;
+  // Defined here: the placer asks it of every box near every place it tries.
+  bool Touche(const Boite& b, double marge = 0) const {
+    return std::min(x2, b.x2) - std::max(x1, b.x1) > marge &&
+           std::min(y2, b.y2) - std::max(y1, b.y1) > marge;
+  }
   // Whether the segment (a, b) passes through the inside of the box shrunk by `marge` on every
   // side (grown, when negative): a segment along an edge or ending on it does not, a point
   // inside does. A box shrunk to nothing, or inverted, is passed through by none.

@@ -7,17 +7,6 @@
 
 namespace Geometrie {
 
-bool Boite::Finie() const {
-  return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
-}
-
-bool Boite::Contient(Point p) const { return x1 <= p.x && p.x <= x2 && y1 <= p.y && p.y <= y2; }
-
-bool Boite::Touche(const Boite& b, double marge) const {
-  return std::min(x2, b.x2) - std::max(x1, b.x1) > marge &&
-         std::min(y2, b.y2) - std::max(y1, b.y1) > marge;
-}
-
 // Liang-Barsky clipping of the segment by the shrunk box.
 bool Boite::Coupe(Point a, Point b, double marge) const {
   const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
