@@ -507,14 +507,14 @@ void Differes::Pose(WDessin& w) {
   };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
   // ends on it: a line across the frame is less bad than one through the mark's digits or
-  // against them.
+  // against them, but still reads as tied to the mark, worse than a leader across a fine line.
   auto gene = [&](std::size_t i, const Boite& b) {
     const A_Poser& t = a[i];
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
     // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
     // worse than a leader across one.
-    return o.Gene(b, Marge, 0) + 3 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
+    return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
            10 * int(o.Textes_Pres(b).size());
   };
   // The texts free at their own place are set first, so that one that has to move finds them
