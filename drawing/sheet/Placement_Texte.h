@@ -76,8 +76,6 @@ class Occupation {
   // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
   // at most), 3 at most for all of them.
   Cout Cout_Trait(Point a, Point b) const;
-  // The same weighed as the placer weighs it: faults and fine lines alike.
-  int Gene_Trait(Point a, Point b) const { return Cout_Trait(a, b).Somme(); }
   // Takes a box (a text placed without the sheet's help) or a line, of pen `epaisseur`, into
   // account.
   void Ajoute(const Boite& b);
