@@ -177,18 +177,33 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   Rend_Rangs(t, w, e, avant, apres, vues);
   // The section is drawn smaller where the elevation under it would still run off the page, or
   // leave the long support names no room under it, before the footer writes its scale.
-  auto depasse = [&] {
-    Place_Vues v = vues;
+  // Scale by scale, while that wins the elevation room: a section whose width, not its height,
+  // sets its scale, or one beside the elevation's ends, stays as it is.
+  auto depasse = [&](Place_Vues v) {
     v.bas_entete = pied().bas;
     return Elevation_Sous_Tableau_Et_Coupe(t, w, v).depasse;
   };
-  while (t.FlCoupe && vues.coupe.hauteur > Hauteur_Coupe_Min && depasse() > 0) {
-    vues.coupe.hauteur = std::max(Hauteur_Coupe_Min, vues.coupe.hauteur - 10);
-    vues.coupe.x = cadre.x;
-    const Place_Coupe c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
-    SubDessin::Ecc = c.ecc;
-    vues.coupe.x = c.x;
-  }
+  if (t.FlCoupe)
+    for (double d = depasse(vues); d > 0;) {
+      Place_Vues v = vues;
+      Place_Coupe c{SubDessin::Ecc, v.coupe.x};
+      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < SubDessin::Ecc)) {
+        v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
+        v.coupe.x = cadre.x;
+        c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
+      }
+      if (!(c.ecc < SubDessin::Ecc)) break;
+      v.coupe.x = c.x;
+      const double ecc = SubDessin::Ecc;
+      SubDessin::Ecc = c.ecc;
+      const double reste = depasse(v);
+      if (!(reste < d)) {
+        SubDessin::Ecc = ecc;
+        break;
+      }
+      vues = v;
+      d = reste;
+    }
   const Pied_Tableau p = pied();
   SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc, p.nomenclature.vides);
   SubDessin::xo -= 240;
