@@ -4,8 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -735,8 +738,10 @@ std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
   return r;
 }
 
-Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
-                   std::size_t max_lignes, bool raccourcit) {
+namespace {
+
+Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
+                           std::size_t max_lignes, bool raccourcit) {
   // A text that fits stays as it is, spaces and all.
   if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
   const Caracteres car(texte);
@@ -802,6 +807,45 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
     c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
                       Points_Suspension;
   }
+  return c;
+}
+
+}  // namespace
+
+Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
+                   std::size_t max_lignes, bool raccourcit) {
+  // A project's site, number and title, and a beam's support names, are broken alike on every
+  // sheet, in the title block and the note of every beam: each text once for each measurer,
+  // width, font and count of lines. The alignment does not change the lines.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille;  // the numbers' bits: a NaN finds its own entry
+    bool gras, raccourcit;
+    std::size_t max_lignes;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.max_lignes),
+                                    std::uint64_t(c.gras) | std::uint64_t(c.raccourcit) << 1})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  // Texts kept, in characters: a long session's ever new texts start it afresh.
+  constexpr std::size_t Caracteres_Max = 1 << 22;
+  thread_local std::unordered_map<Cle, Coupure, Hache> connues;
+  thread_local std::size_t caracteres = 0;
+  Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
+          std::bit_cast<std::uint64_t>(style.taille), style.gras, raccourcit, max_lignes, style.police, texte};
+  if (const auto i = connues.find(cle); i != connues.end()) return i->second;
+  Coupure c = Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
+  std::size_t taille = texte.size();
+  for (const std::string& l : c.lignes) taille += l.size();
+  if (caracteres + taille > Caracteres_Max) connues.clear(), caracteres = 0;
+  caracteres += taille;
+  connues.emplace(std::move(cle), c);
   return c;
 }
 
