@@ -74,10 +74,12 @@ double Pied(platform::TextMetrics& m, const std::string& police, double taille, 
     std::string police;
     double pied = 0;
   };
-  // A run meets a few fonts; the bound only keeps a long session's measurers from piling up.
+  // A run meets a few fonts; the bound is only a net.
   constexpr std::size_t Connus_Max = 64;
   thread_local std::vector<Connu> connus;
   const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  if (!connus.empty() && connus.back().mesure != mesure) connus.clear();
   for (const Connu& c : connus)
     if (c.mesure == mesure && c.taille == t && c.gras == gras && c.police == police) return c.pied;
   if (connus.size() >= Connus_Max) connus.clear();
@@ -616,12 +618,51 @@ void Differes::Pose(WDessin& w) {
   }
 }
 
-Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Texte& style,
-                      double taille_min) {
+namespace {
+
+Ajuste Ajuste_Mesure(const std::string& texte, double largeur, const Style_Texte& style,
+                     double taille_min) {
   Style_Texte s = style;
   while (Largeur_Texte(texte, s) > largeur && s.taille - 1 >= taille_min) s.taille -= 1;
   if (Largeur_Texte(texte, s) <= largeur) return {texte, s.taille};
   return {Raccourci(texte, largeur, s), s.taille};
+}
+
+}  // namespace
+
+Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Texte& style,
+                      double taille_min) {
+  // The note's every continued page fits the same site line to the same width: each text once
+  // for each measurer, width and font. The alignment does not change the fit.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille, taille_min;  // the numbers' bits
+    bool gras;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, c.taille_min, std::uint64_t(c.gras)})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
+  thread_local std::unordered_map<Cle, Ajuste, Hache> connus;
+  thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  if (mesure != derniere_mesure) connus.clear(), caracteres = 0, derniere_mesure = mesure;
+  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
+          std::bit_cast<std::uint64_t>(taille_min), style.gras, style.police, texte};
+  if (const auto i = connus.find(cle); i != connus.end()) return i->second;
+  Ajuste a = Ajuste_Mesure(texte, largeur, style, taille_min);
+  if (caracteres + 2 * texte.size() > Caracteres_Max) connus.clear(), caracteres = 0;
+  caracteres += 2 * texte.size();
+  connus.emplace(std::move(cle), a);
+  return a;
 }
 
 namespace {
@@ -837,6 +878,10 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   constexpr std::size_t Caracteres_Max = 1 << 22;
   thread_local std::unordered_map<Cle, Coupure, Hache> connues;
   thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
+    connues.clear(), caracteres = 0, derniere_mesure = m;
   Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
           std::bit_cast<std::uint64_t>(style.taille), style.gras, raccourcit, max_lignes, style.police, texte};
   if (const auto i = connues.find(cle); i != connues.end()) return i->second;
