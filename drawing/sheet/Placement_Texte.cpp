@@ -26,6 +26,10 @@ namespace {
 
 const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
 
+// The length past which a text's lines and fit are kept for the next time they are asked: a
+// short one is broken and measured faster than it is looked up.
+constexpr std::size_t Texte_Court = 64;
+
 double Largeur_Texte(const std::string& t, const Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
@@ -655,6 +659,7 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
   thread_local std::uint64_t derniere_mesure = 0;
   const std::uint64_t mesure = platform::textMetrics().serial();
   if (mesure != derniere_mesure) connus.clear(), caracteres = 0, derniere_mesure = mesure;
+  if (texte.size() <= Texte_Court) return Ajuste_Mesure(texte, largeur, style, taille_min);
   Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
           std::bit_cast<std::uint64_t>(taille_min), style.gras, style.police, texte};
   if (const auto i = connus.find(cle); i != connus.end()) return i->second;
@@ -882,6 +887,8 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   thread_local std::uint64_t derniere_mesure = 0;
   if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
     connues.clear(), caracteres = 0, derniere_mesure = m;
+  // Short texts are broken faster than they are looked up.
+  if (texte.size() <= Texte_Court) return Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
   Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
           std::bit_cast<std::uint64_t>(style.taille), style.gras, raccourcit, max_lignes, style.police, texte};
   if (const auto i = connues.find(cle); i != connues.end()) return i->second;
@@ -896,11 +903,45 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
+  // A note's site line heads each of its pages, the same on every beam's: broken once for each
+  // measurer, width and font.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille;  // the numbers' bits
+    bool gras;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.gras)})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
+  thread_local std::unordered_map<Cle, std::vector<std::string>, Hache> connues;
+  thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  if (mesure != derniere_mesure) connues.clear(), caracteres = 0, derniere_mesure = mesure;
+  // Short texts are broken faster than they are looked up.
+  constexpr std::size_t Court = Texte_Court;
+  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
+          style.gras, style.police, texte.size() > Court ? texte : std::string()};
+  if (texte.size() > Court)
+    if (const auto i = connues.find(cle); i != connues.end()) return i->second;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
   std::vector<std::string> lignes;
   for (const std::string& l : Remplit(Champs(texte), largeur, style))
     for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
+  if (texte.size() > Court) {
+    if (caracteres + 2 * texte.size() > Caracteres_Max) connues.clear(), caracteres = 0;
+    caracteres += 2 * texte.size();
+    connues.emplace(std::move(cle), lignes);
+  }
   return lignes;
 }
 
