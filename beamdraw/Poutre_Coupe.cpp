@@ -4,6 +4,7 @@
 #include "beamdraw/Poutre_Coupe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -289,7 +290,12 @@ double Attentes_Coupe(const TPoutre& t) {
   return m;
 }
 
-double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double x1, double x2) {
+namespace {
+// The section's ink in three parts side by side, each from x1 to x2 down to `bas`.
+struct Partie_Coupe {
+  double x1, x2, bas;
+};
+std::array<Partie_Coupe, 3> Parties_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc) {
   // As InitVariablesCoupe, CotationCoupe and CoupeCoffrage lay it out in its frame: on the left
   // the height's and the left slab's level dimensions; the web with its batters and facing
   // bricks, and the width's dimensions under it (Bas_Largeur); on the right the right slab's
@@ -311,15 +317,22 @@ double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double 
   const Place_Largeur largeur = Largeur_Placee(t, e);
   if (largeur == Place_Largeur::A_Gauche) gauche = std::max(gauche, yb + pb + (Dessous.valeur + Sous_Valeur));
   if (largeur == Place_Largeur::A_Droite) droite = std::max(droite, yb + pb + (Dessous.valeur + Sous_Valeur));
-  const struct {
-    double x1, x2, bas;
-  } parties[] = {{std::min(x + 5, c.x1), g, gauche},
-                 {g, d, yb + pb + Bas_Largeur(t, e) + Sous_Valeur},
-                 {d, std::max(d + 60, c.x2), droite}};
+  return {{{std::min(x + 5, c.x1), g, gauche},
+           {g, d, yb + pb + Bas_Largeur(t, e) + Sous_Valeur},
+           {d, std::max(d + 60, c.x2), droite}}};
+}
+}  // namespace
+
+double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double x1, double x2) {
   double bas = -INFINITY;
-  for (const auto& p : parties)
+  for (const Partie_Coupe& p : Parties_Coupe(t, cadre, ecc))
     if (p.x1 < x2 && p.x2 > x1) bas = std::max(bas, p.bas);
   return bas;
+}
+
+Etendue_Coupe Etendue_Coupe_Poutre(const TPoutre& t, const Cadre_Coupe& cadre, double ecc) {
+  const std::array<Partie_Coupe, 3> p = Parties_Coupe(t, cadre, ecc);
+  return {p[0].x1, p[2].x2, std::max({p[0].bas, p[1].bas, p[2].bas})};
 }
 
 void CotationCoupe(const TPoutre& t, WDessin& w) {

@@ -39,6 +39,11 @@ double Face_Haute(double attentes, double e);
 // between x1 and x2 (points), at section scale `ecc` (cm per m); minus infinity where it draws
 // nothing.
 double Bas_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc, double x1, double x2);
+// How far the same section reaches across the sheet, from x1 to x2, and down to `bas`, points.
+struct Etendue_Coupe {
+  double x1 = 0, x2 = 0, bas = -INFINITY;
+};
+Etendue_Coupe Etendue_Coupe_Poutre(const TPoutre& t, const Cadre_Coupe& cadre, double ecc);
 
 // The beam sheet's section scale, cm per metre: 5, then 0.1 less (down to 0.1) while the
 // section does not fit its room at cadre.x on a sheet `largeur` points wide: over cadre.hauteur

@@ -53,8 +53,10 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     double x = 0, y = 0;
     Point de;
     bool droit = false;  // straight from `de` to the frame
-    int gene = -1;
   };
+  // A place's frame and digits clear of every line and text, and its leader through no text,
+  // comes before any other, whatever fine lines the leader crosses.
+  using Recherche = Placement::Meilleure<Place, Placement::Par_Ordre>;
   auto boite = [](const Place& p, double cadre) { return Placement::Cadre({p.x, p.y}, cadre); };
   // Where a straight leader from `de` meets the frame: the frame's nearest point.
   auto bout = [&](const Place& p, double cadre) {
@@ -87,22 +89,20 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   // place first, then outwards, then on the right; where none is clear, anywhere round the
   // section with a straight leader from `de`.
   auto cherche = [&](double cadre, double y, double xg, double xd, Point de) {
-    auto montee = [&](double x) { return de.y != y ? o.Gene_Trait({x, de.y}, {x, y}) : 0; };
-    Place mieux;
+    auto montee = [&](double x) { return de.y != y ? o.Cout_Trait({x, de.y}, {x, y}) : Placement::Cout{}; };
+    Recherche mieux;
     // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
     // by the frame or a leader through a text is a fault; a leader across fine lines (a facing
     // brick's hatching it must cross to reach its bar) only makes a place less good.
-    auto essaie = [&](const Place& p, Point a, Point b, int plus = 0) {
-      const int l = o.Gene_Trait(a, Entree_Ame(a, b)) + plus;
-      const int g = 1000 * o.Gene(boite(p, cadre), Placement::Marge, 1) + 10000 * (l / 10) + l % 10;
-      if (mieux.gene < 0 || g < mieux.gene) mieux = p, mieux.gene = g;
-      return g == 0;
+    auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
+      const Placement::Cout cadre_seul{o.Gene(boite(p, cadre), Placement::Marge, 1), 0};
+      return mieux.Essaie(p, cadre_seul + o.Cout_Trait(a, Entree_Ame(a, b)) + plus);
     };
     for (double x = X - 5 - cadre; x >= gauche_min; x -= 1)
       if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
     for (double x = X + Lc + 5; x + cadre <= droite_max; x += 1)
       if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
-    if (mieux.gene < 1000) return mieux;
+    if (mieux.Prix().faute == 0) return mieux;
     std::vector<Place> autour;
     for (double x = gauche_min; x + cadre <= droite_max; x += 3)
       for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
@@ -129,37 +129,39 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   };
   struct Choix {
     std::size_t rang = 0;
-    Place barres, cadres;
+    Recherche barres, cadres;
   };
-  Choix retenu;
-  int moindre = -1;
+  Placement::Meilleure<Choix, Placement::Par_Ordre> retenu;
   const double c1 = Placement::Largeur_Cadre(nbb), c2 = Placement::Largeur_Cadre(nbb + 1);
   for (const std::size_t i : ordre) {
     const double y = rangs[i];
     Choix c{i, cherche(c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
     // The ties' mark keeps clear of the bars' mark and its leader as placed.
     const Placement::Occupation avant = o;
-    o.Ajoute(boite(c.barres, c1));
+    const Place& barres = c.barres.Lieu();
+    o.Ajoute(boite(barres, c1));
     std::vector<std::pair<Point, Point>> traits;
-    renvoi(c.barres, c1, traits, {NAN, NAN});
+    renvoi(barres, c1, traits, {NAN, NAN});
     for (const auto& [a, b] : traits) o.Ajoute_Trait(a, b);
     c.cadres = cherche(c2, y - 20, L + 6, R - 6, {L + 6, y - 6});
     o = avant;
-    const int g = c.barres.gene + c.cadres.gene;
-    if (moindre < 0 || g < moindre) retenu = c, moindre = g;
-    if (g < 1000) break;  // no fault: the preferred row
+    const Placement::Cout deux = c.barres.Prix() + c.cadres.Prix();
+    retenu.Essaie(c, deux);
+    if (deux.faute == 0) break;  // no fault: the preferred row
   }
 
-  const double y = rangs[retenu.rang];
+  const Choix& choix = retenu.Lieu();
+  const Place &barres = choix.barres.Lieu(), &cadres = choix.cadres.Lieu();
+  const double y = rangs[choix.rang];
   std::vector<std::pair<Point, Point>> traits;
-  renvoi(retenu.barres, c1, traits, {NAN, NAN});
+  renvoi(barres, c1, traits, {NAN, NAN});
   for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
-  Numerote(w, nbb, retenu.barres.x, retenu.barres.y, false);
+  Numerote(w, nbb, barres.x, barres.y, false);
   nbb = nbb + 1;
   traits.clear();
-  renvoi(retenu.cadres, c2, traits, {L + 6, y - 6});
+  renvoi(cadres, c2, traits, {L + 6, y - 6});
   for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
-  Numerote(w, nbb, retenu.cadres.x, retenu.cadres.y, false);
+  Numerote(w, nbb, cadres.x, cadres.y, false);
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ constexpr double Attentes_Min = 90;
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
 // beams' dimension lines (Poutre_Elevation_Trans.cpp), the starter bars and the mark over their
-// spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks' loops. Xd must be set.
-double Dessus(const TPoutre& t, double V, double E, double x) {
+// spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks' loops; the elevation's left
+// end at xd, its starter bars drawn no higher than `attentes_max`.
+double Dessus(const TPoutre& t, double V, double E, double x, double xd, double attentes_max) {
   double d = std::max(Dessus_Elevation_Min, Cotes_Poutres_Secondaires(t));
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
-    const double fin = SubDessin::Xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
-    const double h = std::min(a.Lh * V, SubDessin::Attentes_Max);
+    const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
+    const double h = std::min(a.Lh * V, attentes_max);
     if (a.Diam > 0 && fin > x) d = std::max({d, h + 6, 2.0 / 3.0 * h + 23 + 6 + 6});
   }
   if (t.Fl_Prefa) {
@@ -130,14 +131,92 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   return ece;
 }
 
-double Place_Elevation(const TPoutre& t, double E) {
+Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                        bool avec_coupe) {
+  const double tableau = vues.bas_entete;
+  const double E = SubDessin::Ece * WDModule1::rex;
+  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  double Xd = (W - Ld) / 2;
+  // Top bars over the left support run on over the previous span, left of the beam, with
+  // their dimension line 5 points further; a bar or a starter group may run past the right
+  // end too: the elevation moves, as far as its other end allows, so that they stay on the
+  // sheet.
+  const Debords d = Debords_Elevation(t, E);
+  const double debord = d.gauche, debord_d = d.droite;
+  // What the bars and their dimension lines leave to the foot's corners and to the section.
+  const Debords b = Debords_Elevation(t, E, false);
+  constexpr double bord = 4;
+  if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
+  if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
+
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
   const double ht = SubCalcul::Ht;
-  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
-  const double garde = SubDessin::Attentes_Max;
-  SubDessin::Attentes_Max = Attentes_Min;
-  const double dessus = Dessus(t, ht > 0 ? hd / ht : 0, E, -INFINITY);
-  SubDessin::Attentes_Max = garde;
-  return dessus + std::max(0.0, hd) + Ligne_Basse.pied;
+  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
+  double attentes_max = INFINITY;
+  // The highest the top face may stand at a height h: what rises above it clear of the
+  // schedule, and of the section above what stands under the section.
+  auto haut = [&](double h) {
+    const double v = ht > 0 ? h / ht : 0;
+    return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max),
+                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max));
+  };
+  // Starter bars and lifting hooks rise above the top face at the height's scale: when they
+  // would push the elevation further down than the schedule and the section alone do, and
+  // past the sheet's foot, the height is drawn smaller, which shortens them with it (tall
+  // starter bars are then drawn broken before the beam gets too low to hold its own texts);
+  // half the usual height at least, and then only as much less as keeps it on the sheet. The
+  // foot is the band of the beam's name and the program's, at the bottom corners, unless the
+  // elevation stands clear of both.
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+  const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
+  // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
+  // And over the support names too long for a line beside their supports, which stand under
+  // the lowest dimension line's ticks.
+  const double sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
+  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+  const double feuille = std::min(H - 10, sous_noms);
+
+  Disposition_Elevation r;
+  r.xd = Xd;
+  // The room it asks at the least height it is given to make room, its tall starter bars
+  // broken, above the foot's band: where it lacks that, the title block gives way first.
+  {
+    const double h = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
+    attentes_max = Attentes_Min;
+    r.manque = haut(h) + std::max(0.0, h) + Ligne_Basse.pied - std::min(H - Bande_Pied, sous_noms);
+    attentes_max = INFINITY;
+  }
+  double Hd = hd;
+  auto retrecit = [&](double plancher, double limite) {
+    while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
+  };
+  double plus_haute = 0;  // the tallest starter bar, m
+  for (const TAttentes& a : t.Attentes)
+    if (a.Diam > 0) plus_haute = std::max(plus_haute, a.Lh);
+  if (plus_haute > 0 && ht > 0) {
+    retrecit(Hd_Min_Attentes, bas);
+    // Their length is written in the schedule and dimensioned nowhere on the elevation: a
+    // break there hides nothing the sheet says.
+    for (double h = plus_haute * Hd / ht; h > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
+      h = std::max(Attentes_Min, h - 2);
+      attentes_max = h;
+    }
+  }
+  retrecit(Hd_Min, bas);
+  // Past the sheet's foot, or over the long names, which have no other place: under a long
+  // schedule the beam is drawn less high still rather than set them over the dimension lines
+  // or off the page, even where its lowest dimension line then stands level with the corners'
+  // texts, which move clear of it.
+  retrecit(Hd_Min_Feuille, feuille);
+  r.hd = Hd;
+  r.attentes_max = attentes_max;
+  // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
+  // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
+  // the beam.
+  r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+  r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
+  return r;
 }
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
@@ -161,74 +240,14 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   Attentes_Max = INFINITY;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (final) {
-    const double H = double(w.Hauteur_Dessin);
-    Xd = (double(w.Largeur_Dessin) - Ld) / 2;
-    // Top bars over the left support run on over the previous span, left of the beam, with
-    // their dimension line 5 points further; a bar or a starter group may run past the right
-    // end too: the elevation moves, as far as its other end allows, so that they stay on the
-    // sheet.
-    const Debords d = Debords_Elevation(t, E);
-    const double debord = d.gauche, debord_d = d.droite;
-    // What the bars and their dimension lines leave to the foot's corners and to the section.
-    const Debords b = Debords_Elevation(t, E, false);
-    constexpr double bord = 4;
-    const double W = double(w.Largeur_Dessin);
-    if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
-    if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
-
     // What the elevation must stay under: the schedule, and the section where the two share
     // the sheet's width.
-    const double tableau = vues.bas_entete;
     sous_tableau = vues.Encre_Tableau();
-    const double coupe = t.FlCoupe ? Bas_Coupe(t, vues.coupe, Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
-    const double ht = SubCalcul::Ht;
-    const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
-    // The highest the top face may stand at a height h: what rises above it clear of the
-    // schedule, and of the section above what stands under the section.
-    auto haut = [&](double h) {
-      const double v = ht > 0 ? h / ht : 0;
-      return std::max(tableau + Dessus(t, v, E, -INFINITY), coupe + Dessus(t, v, E, vues.coupe.x));
-    };
-    // Starter bars and lifting hooks rise above the top face at the height's scale: when they
-    // would push the elevation further down than the schedule and the section alone do, and
-    // past the sheet's foot, the height is drawn smaller, which shortens them with it (tall
-    // starter bars are then drawn broken before the beam gets too low to hold its own texts);
-    // half the usual height at least, and then only as much less as keeps it on the sheet. The
-    // foot is the band of the beam's name and the program's, at the bottom corners, unless the
-    // elevation stands clear of both.
-    const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-    const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
-    // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
-    // And over the support names too long for a line beside their supports, which stand under
-    // the lowest dimension line's ticks.
-    const double sous_noms = Place_Noms(t, w);
-    const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
-    auto retrecit = [&](double plancher, double limite) {
-      while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
-    };
-    Hd = hd;
-    double plus_haute = 0;  // the tallest starter bar, m
-    for (const TAttentes& a : t.Attentes)
-      if (a.Diam > 0) plus_haute = std::max(plus_haute, a.Lh);
-    if (plus_haute > 0 && ht > 0) {
-      retrecit(Hd_Min_Attentes, bas);
-      // Their length is written in the schedule and dimensioned nowhere on the elevation: a
-      // break there hides nothing the sheet says.
-      for (double r = plus_haute * Hd / ht; r > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
-        r = std::max(Attentes_Min, r - 2);
-        Attentes_Max = r;
-      }
-    }
-    retrecit(Hd_Min, bas);
-    // Past the sheet's foot, or over the long names, which have no other place: under a long
-    // schedule the beam is drawn less high still rather than set them over the dimension lines
-    // or off the page, even where its lowest dimension line then stands level with the corners'
-    // texts, which move clear of it.
-    retrecit(Hd_Min_Feuille, std::min(H - 10, sous_noms));
-    // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
-    // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
-    // the beam.
-    Yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+    const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
+    Xd = d.xd;
+    Yd = d.yd;
+    Hd = d.hd;
+    Attentes_Max = d.attentes_max;
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -243,6 +262,12 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   if (final) {
     reserves = Places_Coins(t, w);
     if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
+    // A section under the schedule, drawn after the elevation, beside the elevation's ends and
+    // its names outside them.
+    if (vues.coupe.sous && t.FlCoupe) {
+      const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, Ecc);
+      if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});
+    }
     for (const Placement::Boite& b : reserves) Attente.Reserve(b);
   }
   Differe = final;

@@ -2,9 +2,11 @@
 // The parts of a span's elevation that Dessine_Elevation (beamdraw/Dessin_Poutre.h) calls in
 // turn. Each reads the elevation's placement from SubDessin (Xd, Yd, Ld, Hd, E), which
 // Dessine_Elevation sets first.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
 
@@ -25,10 +27,21 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
 // whole length's (SubDessin::Echelle_Elevation), smaller when what runs past the ends would
 // leave the sheet `largeur` points wide.
 double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
-// The least room the span's elevation takes under the schedule at `E` points a metre, points:
-// drawn at the least height it is given to make room, its tall starter bars broken, what rises
-// over its top face, itself, and its dimension lines under it.
-double Place_Elevation(const TPoutre& t, double E);
+// Where the beam sheet's elevation stands at SubDessin::Ece, under the title block and clear of
+// the section where `vues` puts them: the drawing stands it there, and the title block reads it
+// to foresee the elevation's room, with the section or, to weigh the schedule's own length,
+// without it (`avec_coupe`).
+struct Disposition_Elevation {
+  double xd = 0, yd = 0, hd = 0;   // its left end, its top face and its height, points
+  double attentes_max = INFINITY;  // how high its starter bars are drawn at most, points
+  // How far it runs past its room, points (none where not positive): drawn at the least height
+  // it is given to make room, its tall starter bars broken, into the band of the sheet's
+  // corners or over the long support names' room (`manque`); as it is drawn, past the page's
+  // foot or over those names (`depasse`).
+  double manque = 0, depasse = 0;
+};
+Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                        bool avec_coupe = true);
 // The least room the elevation keeps over its top face, points, for the top bars' dimension
 // lines and marks.
 inline constexpr double Dessus_Elevation_Min = 72;

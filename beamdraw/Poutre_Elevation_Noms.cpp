@@ -25,6 +25,10 @@ namespace {
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
 constexpr double Entre_Noms = 8;      // between the two names' rooms under the lowest line
+// Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
+// support first, 20 steps to each side at the most.
+constexpr double Pas_Sous_Cotes = 12;
+constexpr int Pas_Sous_Cotes_Max = 40;
 
 // A name broken in lines of one size, each line's box about its own anchor (the lines share
 // it, one under the other, `pas` apart).
@@ -279,10 +283,10 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           const double yl = y + f.l.dessus;
           if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
           sur_la_page = true;
-          for (int d = 0; d <= 40 && !choisi; ++d) {
-            const double x = f.x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
+          Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
             if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
-          }
+            return choisi.has_value();
+          });
         }
         if (!sur_la_page) break;
       }
@@ -293,23 +297,27 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       // whole rather than lost.
       if (sous.empty())
         if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
-      int moindre = -1;
+      struct Lieu {
+        const Lignes* l = nullptr;
+        double x = 0, y = 0;
+      };
+      // The first of the least bad places, all tried.
+      Placement::Meilleure<Lieu, Placement::Par_Somme> moindre;
       for (const Lignes& l : sous) {
         const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;
         const double x0 = std::clamp(gauche ? Xd : xR, m, M);
         const double y_bas = std::max(yB + Ligne_Basse.bout_traits + l.dessus, H - Bord - (l.hauteur - l.dessus));
         for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5 + l.dessus;; y += 2) {
           const double yy = std::min(y, y_bas);
-          for (int d = 0; d <= 40; ++d) {
-            const double x = x0 + (d % 2 == 0 ? 1 : -1) * 12.0 * double((d + 1) / 2);
-            if (x < m || x > M) continue;
-            const int g = gene(l, x, yy, true);
-            if (moindre < 0 || g < moindre) moindre = g, choisi = l, cx = x, cy = yy;
-          }
+          Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+            if (!(x < m || x > M)) moindre.Essaie({&l, x, yy}, {gene(l, x, yy, true), 0});
+            return false;
+          });
           if (yy >= y_bas) break;
         }
       }
-      if (!choisi) continue;
+      if (!moindre.Trouvee()) continue;
+      choisi = *moindre.Lieu().l, cx = moindre.Lieu().x, cy = moindre.Lieu().y;
     }
     const Lignes& l = *choisi;
     for (std::size_t i = 0; i < l.textes.size(); ++i) {

@@ -54,16 +54,24 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
-// How far the span's elevation, under a schedule whose texts end at `bas_entete`, runs past
-// its room: the foot's band (the beam's name, the program's), or higher where support names
-// too long for a line beside their supports stand under its lowest dimension line.
-double Manque(const TPoutre& t, const WDessin& w, double bas_entete) {
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const double E = SubDessin::Ece * WDModule1::rex;
-  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double pied = std::min(H - Bande_Pied, Place_Noms(t, w, (W - Ld) / 2, (W + Ld) / 2));
-  return bas_entete + Place_Elevation(t, E) - pied;
+// The span's elevation as it would stand under a schedule whose foot is `vues.bas_entete`, which
+// weighs the rows the title block may give back. On a page that holds the section under the
+// schedule, under that section too, which moves with them. Beside a landscape sheet's section,
+// under the schedule alone: the section may hold the elevation down whatever the rows are, and
+// they still take from the elevation's texts the room at the top of its own.
+Disposition_Elevation Elevation_Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues) {
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return Dispose_Elevation(t, w, vues, vues.coupe.sous);
 }
+// As it would stand under that schedule and its section, wherever the section is.
+Disposition_Elevation Elevation_Sous_Tableau_Et_Coupe(const TPoutre& t, const WDessin& w, Place_Vues vues) {
+  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
+  return Dispose_Elevation(t, w, vues);
+}
+
+// The least room the section keeps when it is drawn smaller for the elevation under it, points:
+// enough for its outline to read beside its dimensions.
+constexpr double Hauteur_Coupe_Min = 60;
 
 // The schedule's footer under its last written row, laid out from the cursor there: the blank
 // cells and the two lines Nomenclature_PoidsVolume draws, then the flange's line and the design
@@ -91,18 +99,23 @@ Pied_Tableau Dispose_Pied(int vides) {
 // A site, number or title long enough to fill the header's third of the page leaves a span with
 // a long schedule no room for its elevation above the foot's band (the beam's name, the
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
-// the schedule drawn under it, and its foot `bas_entete`, move up with it. The header's objects
-// are those after `avant` up to `apres`.
+// the schedule drawn under it, and its foot `vues.bas_entete`, move up with it. The header's
+// objects are those after `avant` up to `apres`.
 void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
-                double& bas_entete) {
-  const double manque = Manque(t, w, bas_entete);
+                Place_Vues& vues) {
+  double manque = Elevation_Sous_Tableau(t, w, vues).manque;
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
-  SubDessin::Mesure_Entete r = m;
+  // The most rows that leave the elevation its room, else those that leave it the least short.
   std::size_t rangs = m.rangs;
-  while (rangs > 2 && m.hauteur - r.hauteur < manque)
-    r = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, --rangs);
-  const double dy = r.hauteur - m.hauteur;
+  double dy = 0;
+  for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
+    const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
+    Place_Vues v = vues;
+    v.bas_entete += h - m.hauteur;
+    const double reste = Elevation_Sous_Tableau(t, w, v).manque;
+    if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
+  }
   if (!(dy < 0)) return;
   for (std::int64_t k = apres; k > avant; --k) w.Delete_Objet(k);
   for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
@@ -111,7 +124,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
   SubDessin::xo = xo;
   SubDessin::yo = yo + dy;
-  bas_entete += dy;
+  vues.bas_entete += dy;
 }
 
 }  // namespace
@@ -133,7 +146,8 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // elevation centred on the sheet leaves them no room, the scale takes them in.
   const double largeur = double(w.Largeur_Dessin);
   Place_Vues vues;
-  vues.coupe = Cadre_Coupe_Feuille(largeur, std::fabs(double(w.MyPSetup->pageLeft())));
+  const Cadre_Coupe cadre = Cadre_Coupe_Feuille(largeur, std::fabs(double(w.MyPSetup->pageLeft())));
+  vues.coupe = cadre;
   SubDessin::Ece = Echelle_Elevation_Poutre(t, largeur, WDModule1::rex);
   // The section's scale counts what stands above it, which would otherwise run down the sheet
   // into the elevation, and what it needs right of its web to stay on the sheet; the section
@@ -152,7 +166,44 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
   int blancs = ouverte ? 1 : 2;
   auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
-  while (blancs > 0 && Manque(t, w, pied().bas) > 0) --blancs;
+  auto sous_pied = [&] {
+    Place_Vues v = vues;
+    v.bas_entete = pied().bas;
+    return Elevation_Sous_Tableau(t, w, v);
+  };
+  while (blancs > 0 && sous_pied().manque > 0) --blancs;
+  // The header's rows given back move the schedule's last row, from which its footer is laid out.
+  vues.bas_entete = pied().bas;
+  Rend_Rangs(t, w, e, avant, apres, vues);
+  // The section is drawn smaller where the elevation under it would still run off the page, or
+  // leave the long support names no room under it, before the footer writes its scale.
+  // Scale by scale, while that wins the elevation room: a section whose width, not its height,
+  // sets its scale, or one beside the elevation's ends, stays as it is.
+  auto depasse = [&](Place_Vues v) {
+    v.bas_entete = pied().bas;
+    return Elevation_Sous_Tableau_Et_Coupe(t, w, v).depasse;
+  };
+  if (t.FlCoupe)
+    for (double d = depasse(vues); d > 0;) {
+      Place_Vues v = vues;
+      Place_Coupe c{SubDessin::Ecc, v.coupe.x};
+      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < SubDessin::Ecc)) {
+        v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
+        v.coupe.x = cadre.x;
+        c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
+      }
+      if (!(c.ecc < SubDessin::Ecc)) break;
+      v.coupe.x = c.x;
+      const double ecc = SubDessin::Ecc;
+      SubDessin::Ecc = c.ecc;
+      const double reste = depasse(v);
+      if (!(reste < d)) {
+        SubDessin::Ecc = ecc;
+        break;
+      }
+      vues = v;
+      d = reste;
+    }
   const Pied_Tableau p = pied();
   SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc, p.nomenclature.vides);
   SubDessin::xo -= 240;
@@ -162,7 +213,6 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   SubDessin::yo = p.fin;
 
   vues.bas_entete = p.bas;
-  Rend_Rangs(t, w, e, avant, apres, vues.bas_entete);
   if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
   return vues;
 }

@@ -109,8 +109,10 @@ void DialogAttentes::Confirme() {
     }
     // Anchored from the top face down, within the beam's height.
     if (Entier(v[0]) > 0 && !Domaine::Ancrage_Attente_Admis(v[7], p.Don[2])) {
-      Refuse(champs[7], QString::fromUtf8("Longueur des attentes sous le dessus au plus ") + Decimales(p.Don[2], 3) +
-                            QStringLiteral(" m, la hauteur h"));
+      Refuse(champs[7], p.Don[2] < 0 ? QString::fromStdString(Domaine::Refus(
+                                           "Longueur des attentes", {"la hauteur h est de " + Domaine::Nombre(p.Don[2], 3, 0) + " m", true}))
+                                     : QString::fromUtf8("Longueur des attentes sous le dessus au plus ") +
+                                           Decimales(p.Don[2], 3) + QStringLiteral(" m, la hauteur h"));
       return;
     }
     lu[i].Diam = Entier(v[0]);

@@ -449,7 +449,7 @@ std::vector<Boite> Occupation::Textes_Pres(const Boite& b) const {
   return r;
 }
 
-int Occupation::Gene_Trait(Point a, Point b) const {
+Cout Occupation::Cout_Trait(Point a, Point b) const {
   // A leader keeps its distance from a text as a line does: round digits ink a hair below
   // their baseline, and a leader grazing a box's corner runs through them. Across another
   // leader or a dimension line it ties its text to the wrong thing; across a bar, drawn
@@ -460,16 +460,11 @@ int Occupation::Gene_Trait(Point a, Point b) const {
   grille_traits_.Parcourt(autour, [&](std::size_t i) {
     if (traits_[i].epaisseur <= 0.3 && Geometrie::Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
   });
-  int g = std::min(croises, 3);
-  grille_textes_.Parcourt({autour.x1 - Marge_Verticale, autour.y1 - Marge_Verticale,
-                           autour.x2 + Marge_Verticale, autour.y2 + Marge_Verticale},
-                          [&](std::size_t i) {
-    const Boite& t = textes_[i];
-    const Boite large{t.x1 - Marge_Verticale, t.y1 - Marge_Verticale, t.x2 + Marge_Verticale,
-                      t.y2 + Marge_Verticale};
-    if (large.Coupe(a, b)) g += 10;
+  Cout c{0, std::min(croises, 3)};
+  grille_textes_.Parcourt(Geometrie::Elargie(autour, Marge_Verticale, Marge_Verticale), [&](std::size_t i) {
+    if (Geometrie::Elargie(textes_[i], Marge_Verticale, Marge_Verticale).Coupe(a, b)) c.faute += 10;
   });
-  return g;
+  return c;
 }
 
 void Differes::Pose(WDessin& w) {
@@ -538,8 +533,8 @@ void Differes::Pose(WDessin& w) {
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   // A lifted text's leader, from its side nearer the point it stands for; where that point may
-  // slide along a segment, at the place of the few tried, middle first, where it runs least
-  // badly.
+  // slide along a segment, at the place of the few tried (its eighths, middle first) where it
+  // runs least badly.
   // The leader from box b to point p: from the side of b nearer p, a point off it.
   auto renvoi_vers = [](const Boite& b, Point p) {
     return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
@@ -549,54 +544,57 @@ void Differes::Pose(WDessin& w) {
     const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
     auto depuis = [&](Point p) { return renvoi_vers(b, p); };
     if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
-    std::pair<Point, Point> mieux{};
-    int moindre = -1;
-    for (const double u : {0.5, 0.375, 0.625, 0.25, 0.75, 0.125, 0.875, 0.0, 1.0}) {
+    Meilleure<std::pair<Point, Point>, Par_Somme> mieux;
+    Parcourt_Zigzag(0.5, 1.0 / 8, 8, [&](double u) {
       const auto l = depuis({a.x + u * (fin.x - a.x), a.y + u * (fin.y - a.y)});
-      const int g = o.Gene_Trait(l.first, l.second);
-      if (moindre < 0 || g < moindre) mieux = l, moindre = g;
-      if (g == 0) break;
-    }
-    return mieux;
+      return mieux.Essaie(l, o.Cout_Trait(l.first, l.second));
+    });
+    return mieux.Lieu();
+  };
+  // A place tried: the anchor there, the box and the leader, if any; `k` the candidate it is
+  // or stands in for.
+  struct Lieu {
+    std::size_t k = 0;
+    Point p;
+    Boite b;
+    bool avec_renvoi = false;
+    std::pair<Point, Point> renvoi;
   };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];
-    std::size_t choisi = SIZE_MAX;
-    int moindre = 0;
+    Meilleure<Lieu, Par_Somme> mieux;
     for (std::size_t k = 0; k < t.candidats.size(); ++k) {
-      const Boite b = boite(i, k);
-      int g = gene(i, b);
+      Lieu l{k, t.candidats[k], boite(i, k), false, {}};
+      Cout c{gene(i, l.b), 0};
       if (k >= t.leve) {
-        const auto [d, a] = attache(t, b, k);
-        g += o.Gene_Trait(d, a);
+        l.avec_renvoi = true;
+        l.renvoi = attache(t, l.b, k);
+        c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second);
       }
-      if (choisi == SIZE_MAX || g < moindre) choisi = k, moindre = g;
-      if (g == 0) break;
+      if (mieux.Essaie(l, c)) break;
     }
-    if (choisi == SIZE_MAX) continue;
-    Point p = t.candidats[choisi];
-    Boite b = boite(i, choisi);
-    bool avec_renvoi = choisi >= t.leve;
-    std::pair<Point, Point> renvoi;
-    if (avec_renvoi) renvoi = attache(t, b, choisi);
+    if (!mieux.Trouvee()) continue;
     // Where every place given is taken, a lifted text looks further round what it stands for,
-    // ring by ring, its leader reaching back to it: a longer leader reads better than a text run
-    // through or standing on another.
-    if (moindre > 0 && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
+    // ring by ring, the rows above and below it, its leader reaching back to it: a longer leader
+    // reads better than a text run through or standing on another.
+    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
       const Boite& e = encres[i];
-      for (double r = 12; r <= 60 && moindre > 0; r += 6)
-        for (const double dy : {-r, r})
-          for (double dx = -r; dx <= r; dx += 6) {
-            const bool sous = dy > 0 && t.dessous != SIZE_MAX;
-            const Point a = sous ? t.attache_dessous : t.attache;
-            const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
-            const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
-            if (a.y > c.y1 - 2 && a.y < c.y2 + 2) continue;
-            const auto l = renvoi_vers(c, a);
-            const int g = gene(i, c) + o.Gene_Trait(l.first, l.second);
-            if (g < moindre) moindre = g, p = q, b = c, renvoi = l, avec_renvoi = true;
-          }
+      Parcourt_Anneaux([&](double dx, double dy) {
+        const bool sous = dy > 0 && t.dessous != SIZE_MAX;
+        const Point a = sous ? t.attache_dessous : t.attache;
+        const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
+        const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
+        if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
+        const auto l = renvoi_vers(c, a);
+        return mieux.Essaie({mieux.Lieu().k, q, c, true, l}, Cout{gene(i, c), 0} + o.Cout_Trait(l.first, l.second));
+      });
     }
+    const Lieu& choix = mieux.Lieu();
+    const std::size_t choisi = choix.k;
+    const Point p = choix.p;
+    const Boite b = choix.b;
+    const bool avec_renvoi = choix.avec_renvoi;
+    const std::pair<Point, Point> renvoi = choix.renvoi;
     const bool autrement = choisi >= t.autrement;
     const std::int64_t taille = std::lround(t.style.taille);
     if (t.cadre > 0) {

@@ -15,6 +15,7 @@
 
 #include "drawing/geometry/Boite.h"
 #include "drawing/geometry/Point.h"
+#include "drawing/sheet/Placement_Cout.h"
 
 class WDessin;
 class Objet_String;
@@ -71,10 +72,10 @@ class Occupation {
   int Traverses(const Boite& b) const;
   // The boxes held (texts, frames, filled shapes) that meet box b.
   std::vector<Boite> Textes_Pres(const Boite& b) const;
-  // How badly a leader from a to b would run: 10 for every text or frame it crosses, 1 for every
-  // fine line (a dimension line, a tick, another leader; a pen of 0.3 points at most), 3 at most
-  // for all of them.
-  int Gene_Trait(Point a, Point b) const;
+  // How badly a leader from a to b would run: a fault of 10 for every text or frame it crosses,
+  // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
+  // at most), 3 at most for all of them.
+  Cout Cout_Trait(Point a, Point b) const;
   // Takes a box (a text placed without the sheet's help) or a line, of pen `epaisseur`, into
   // account.
   void Ajoute(const Boite& b);

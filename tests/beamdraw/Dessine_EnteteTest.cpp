@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,11 @@ TEST_F(Entete, SkinBarsGiveTwoRowsAndTheirCount) {
   EXPECT_TRUE(s.Texte("Droites"));
 }
 
-// The documents folder a fresh temporary one; messages and launches recorded.
+// The documents folder a fresh temporary one, of this run alone (suites run side by side on one
+// machine would otherwise write and remove each other's files); messages and launches recorded.
 struct Bureau : platform::Services {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-entete-drnf";
+  std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("corvane-entete-drnf-" + std::to_string(std::random_device{}()));
   std::vector<std::string> messages, lancements;
   void showMessage(const std::string& t) override { messages.push_back(t); }
   void beep() override {}

@@ -144,6 +144,20 @@ TEST_F(PagesTenues, ASupportNameOfOneLongWordIsBrokenInsideItNeverLost) {
   for (const std::size_t n : {80u, 120u, 400u}) Essai_Noms_Longs(n);
 }
 
+// Names of up to 500 letters, the most the entry takes, one word or words: each whole on both
+// pages, no view taken off.
+TEST_F(PagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
+  for (const bool paysage : {false, true})
+    for (const std::string& nom : {Mot(500), Mots(500), Mots(250)}) {
+      const Tenue t = Essai_Noms_Longs(nom, paysage);
+      Lisible(*Module1::FDessinP, t, nom.substr(0, 20) + (paysage ? "…, landscape" : "…, portrait"));
+    }
+}
+
+// The portrait page foresaw the elevation's room under the schedule alone, while the elevation
+// stood under the section there: these sheets ran 20 points and more past the page's foot.
+TEST_F(PagesTenues, LongHeaderTextsTakeNoViewOffEitherPage) { Essai_Entetes_Longs(); }
+
 // Support names too long for a line beside their supports, broken across the room they find
 // under or beside them: whole, clear of the chains, their ticks and values, of each other and of
 // the corners' texts, on the page.
@@ -304,6 +318,15 @@ TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
     Sain(*Module1::FDessinCourbe, "seed 38, project 476");
   });
   EXPECT_EQ(vus, 1);
+}
+
+// The same projects under long header texts and support names, on both pages.
+TEST_F(PagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnBothPages) {
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
+    Projets_Generes(graine, nombre, [&](int i) {
+      Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i),
+                                graine != 20261218u || !Places_Serrees.count(i));
+    });
 }
 
 // Projects drawn over the whole domain, kept when the domain admits them: every beam whose

@@ -130,6 +130,25 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
   }
 }
 
+TEST_F(RenduPagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
+  for (const bool paysage : {false, true})
+    for (const std::string& nom : {Mot(500), Mots(500)}) {
+      const std::string cas = std::string(nom.find(' ') == std::string::npos ? "500-mot" : "500-mots") +
+                              (paysage ? "-paysage" : "-portrait");
+      const Tenue t = Essai_Noms_Longs(nom, paysage);
+      Lisible(*Module1::FDessinP, t, cas);
+      rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + cas);
+    }
+}
+
+TEST_F(RenduPagesTenues, LongHeaderTextsTakeNoViewOffEitherPage) {
+  int k = 0;
+  Essai_Entetes_Longs([&](WDessin& w, const std::string&) {
+    ++k;
+    EXPECT_TRUE(rendu::Peint_Pages(w, "pages-tenues-entete-" + std::to_string((k + 1) / 2) + (k % 2 ? "-portrait-" : "-paysage-")));
+  });
+}
+
 TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
   Essai_Textes_Longs([](WDessin& w, const std::string& nom) {
     for (std::size_t k = 0; k < w.Tab_Layers.size(); ++k) {
@@ -138,6 +157,14 @@ TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
     }
     for (auto& l : w.Tab_Layers) l->Fl_Visible = true;
   });
+}
+
+TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnBothPages) {
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
+    Projets_Generes(graine, nombre, [&](int i) {
+      Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i),
+                                graine != 20261218u || !Places_Serrees.count(i));
+    });
 }
 
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "drawing/sheet/Placement_Texte.h"
 #include "platform/core/TextMetrics.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
+
+namespace Placement {
+// So that a failing row shows the cost it found.
+void PrintTo(const Cout& c, std::ostream* o) { *o << "{faute " << c.faute << ", fins " << c.fins << "}"; }
+}  // namespace Placement
 
 namespace {
 
@@ -390,15 +396,15 @@ TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
   const struct {
     const char* name;
     Point a, b;
-    int gene;
+    Placement::Cout cout;
   } cases[] = {
-      {"through the box", {90, 95}, {130, 95}, 10},
-      {"half a point under the baseline", {90, 100.5}, {130, 100.5}, 10},
-      {"across the corner, half a point off", {111, 110}, {131, 90}, 10},
-      {"two points under the baseline", {90, 102}, {130, 102}, 0},
-      {"two points beside the box", {122, 80}, {122, 110}, 0},
+      {"through the box", {90, 95}, {130, 95}, {10, 0}},
+      {"half a point under the baseline", {90, 100.5}, {130, 100.5}, {10, 0}},
+      {"across the corner, half a point off", {111, 110}, {131, 90}, {10, 0}},
+      {"two points under the baseline", {90, 102}, {130, 102}, {0, 0}},
+      {"two points beside the box", {122, 80}, {122, 110}, {0, 0}},
   };
-  for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(o.Cout_Trait(c.a, c.b), c.cout) << c.name;
 }
 
 // A leader across a dimension line or another leader ties its text to the wrong thing; across a
@@ -412,14 +418,14 @@ TEST_F(PlacementTexte, ALeaderAcrossFineLinesCountsAgainstItsPlace) {
   const struct {
     const char* name;
     Point a, b;
-    int gene;
+    Placement::Cout cout;
   } cases[] = {
-      {"across the dimension line", {150, 190}, {150, 210}, 1},
-      {"across the bar", {150, 210}, {150, 230}, 0},
-      {"ending on the dimension line", {150, 190}, {150, 200}, 0},
-      {"across five fine lines", {150, 235}, {150, 255}, 3},
+      {"across the dimension line", {150, 190}, {150, 210}, {0, 1}},
+      {"across the bar", {150, 210}, {150, 230}, {0, 0}},
+      {"ending on the dimension line", {150, 190}, {150, 200}, {0, 0}},
+      {"across five fine lines", {150, 235}, {150, 255}, {0, 3}},
   };
-  for (const auto& c : cases) EXPECT_EQ(o.Gene_Trait(c.a, c.b), c.gene) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(o.Cout_Trait(c.a, c.b), c.cout) << c.name;
 }
 
 // A text whose baseline lies on a line reads as underlined: the line counts against it though it
@@ -476,7 +482,7 @@ void ExpectMemeJugement(const Placement::Occupation& lue, const Placement::Occup
     for (double y = -10; y < z.y2 + 10; y += 7) {
       const Boite b{x, y, x + 31, y + 11};
       ASSERT_EQ(lue.Gene(b), neuve.Gene(b)) << cas << " at " << x << ", " << y;
-      ASSERT_EQ(lue.Gene_Trait({x, y}, {x + 40, y + 25}), neuve.Gene_Trait({x, y}, {x + 40, y + 25}))
+      ASSERT_EQ(lue.Cout_Trait({x, y}, {x + 40, y + 25}), neuve.Cout_Trait({x, y}, {x + 40, y + 25}))
           << cas << " at " << x << ", " << y;
     }
 }
@@ -609,10 +615,10 @@ TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
       // A leader crosses no fine line (those added here are), and keeps a point from every text.
       int croises = 0;
       for (const Trait& t : traits) croises += Croisent(a, c, t.a, t.b) ? 1 : 0;
-      int attendu_trait = std::min(croises, 3);
+      Placement::Cout attendu_trait{0, std::min(croises, 3)};
       for (const Boite& t : textes)
-        attendu_trait += Boite{t.x1 - 1, t.y1 - 1, t.x2 + 1, t.y2 + 1}.Coupe(a, c) ? 10 : 0;
-      ASSERT_EQ(o.Gene_Trait(a, c), attendu_trait) << i << " " << k;
+        attendu_trait.faute += Boite{t.x1 - 1, t.y1 - 1, t.x2 + 1, t.y2 + 1}.Coupe(a, c) ? 10 : 0;
+      ASSERT_EQ(o.Cout_Trait(a, c), attendu_trait) << i << " " << k;
     }
   }
 }
