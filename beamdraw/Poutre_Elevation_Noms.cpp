@@ -96,6 +96,10 @@ const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur,
   // A session meets a few names at a few widths each; the bound keeps a long one's in check.
   constexpr std::size_t Connues_Max = 4096;
   thread_local std::unordered_map<Cle, std::optional<Lignes>, Hache> connues;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
+    connues.clear(), derniere_mesure = m;
   Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
           std::bit_cast<std::uint64_t>(taille), alignement, texte};
   if (const auto i = connues.find(cle); i != connues.end()) return i->second;
@@ -203,14 +207,23 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const std::string& texte = Texte_Nom(t, gauche);
     // How badly the lines would stand with their first baseline at (x, y); with `au_pire`
     // false, only whether they stand clear (0) or not (1).
+    // Whether they stand clear is asked first of the line that stood in the way at the last
+    // place tried, which most often stands in the way at the next one too.
+    std::size_t genante = 0;
     auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
-      int g = 0;
-      for (std::size_t i = 0; i < l.textes.size(); ++i) {
+      auto ligne = [&](std::size_t i) {
         const Placement::Boite& b = l.boites[i];
         const double dy = y + l.pas * double(i);
-        g += o.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, Placement::Marge, Placement::Ecart_Trait);
-        if (g > 0 && !au_pire) return 1;
+        return o.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, Placement::Marge, Placement::Ecart_Trait);
+      };
+      const std::size_t n = l.textes.size();
+      if (!au_pire) {
+        for (std::size_t k = 0; k < n; ++k)
+          if (const std::size_t i = (genante + k) % n; ligne(i) != 0) return genante = i, 1;
+        return 0;
       }
+      int g = 0;
+      for (std::size_t i = 0; i < n; ++i) g += ligne(i);
       return g;
     };
     std::optional<Lignes> choisi;

@@ -8,6 +8,7 @@
 #include "beamdraw/Controle_Dessin.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
+#include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 
 namespace SubDessin {
@@ -67,7 +68,12 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   Placement::A_Poser a;
   a.texte = c.texte;
   const double L = c.M - c.m, milieu = (c.m + c.M) / 2;
-  auto largeur = [&] { return Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur(); };
+  // The width of the text's box, which is its measured width.
+  auto largeur = [&] {
+    platform::TextMetrics& m = platform::textMetrics();
+    m.setFont(a.style.police, a.style.taille, a.style.gras);
+    return m.width(a.texte);
+  };
   // Between its own ticks, smaller if need be down to the least readable size.
   double l = largeur();
   while (l + 2 > L && a.style.taille - 1 >= Taille_Min_Cote) {

@@ -206,6 +206,8 @@ std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::st
   constexpr std::size_t Connues_Max = 16;  // a few projects and pages in turn
   thread_local std::vector<Connue> connues;
   const std::uint64_t mesure = platform::textMetrics().serial();
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  if (!connues.empty() && connues.back().mesure != mesure) connues.clear();
   for (const Connue& c : connues)
     if (c.mesure == mesure && c.max == max && c.chantier == chantier && c.numero == numero && c.titre == titre)
       return c.cases;

@@ -35,8 +35,24 @@ struct Boite {
   // Whether the segment (a, b) passes through the inside of the box shrunk by `marge` on every
   // side (grown, when negative): a segment along an edge or ending on it does not, a point
   // inside does. A box shrunk to nothing, or inverted, is passed through by none.
-  bool Coupe(Point a, Point b, double marge = 0) const;
+  // The tests that settle most segments are here, where the placer's loops can inline them.
+  bool Coupe(Point a, Point b, double marge = 0) const {
+    const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
+    if (!(bx1 < bx2) || !(by1 < by2)) return false;
+    // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
+    // what the clipping finds too, rounding being monotonic, at a fraction of its cost. Only
+    // where the clipping's steps are finite along that axis (its NaNs let a side pass).
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
+        (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
+      return false;
+    return Coupe_Dedans(a, b, bx1, by1, bx2, by2);
+  }
   friend bool operator==(const Boite&, const Boite&) = default;
+
+ private:
+  // The clipping of the segment by the box from (bx1, by1) to (bx2, by2).
+  static bool Coupe_Dedans(Point a, Point b, double bx1, double by1, double bx2, double by2);
 };
 
 // The box that covers nothing, from which a union starts.

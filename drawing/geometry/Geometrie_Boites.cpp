@@ -8,16 +8,8 @@
 namespace Geometrie {
 
 // Liang-Barsky clipping of the segment by the shrunk box.
-bool Boite::Coupe(Point a, Point b, double marge) const {
-  const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
-  if (!(bx1 < bx2) || !(by1 < by2)) return false;
+bool Boite::Coupe_Dedans(Point a, Point b, double bx1, double by1, double bx2, double by2) {
   const double dx = b.x - a.x, dy = b.y - a.y;
-  // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
-  // what the clipping below finds too, rounding being monotonic, at a fraction of its cost.
-  // Only where the clipping's steps are finite along that axis (its NaNs let a side pass).
-  if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
-      (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
-    return false;
   double t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {a.x - bx1, bx2 - a.x, a.y - by1, by2 - a.y};

@@ -4,8 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,10 @@ namespace Placement {
 namespace {
 
 const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
+
+// The length past which a text's lines and fit are kept for the next time they are asked: a
+// short one is broken and measured faster than it is looked up.
+constexpr std::size_t Texte_Court = 64;
 
 double Largeur_Texte(const std::string& t, const Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
@@ -71,10 +78,12 @@ double Pied(platform::TextMetrics& m, const std::string& police, double taille, 
     std::string police;
     double pied = 0;
   };
-  // A run meets a few fonts; the bound only keeps a long session's measurers from piling up.
+  // A run meets a few fonts; the bound is only a net.
   constexpr std::size_t Connus_Max = 64;
   thread_local std::vector<Connu> connus;
   const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  if (!connus.empty() && connus.back().mesure != mesure) connus.clear();
   for (const Connu& c : connus)
     if (c.mesure == mesure && c.taille == t && c.gras == gras && c.police == police) return c.pied;
   if (connus.size() >= Connus_Max) connus.clear();
@@ -627,12 +636,52 @@ void Differes::Pose(WDessin& w) {
   }
 }
 
-Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Texte& style,
-                      double taille_min) {
+namespace {
+
+Ajuste Ajuste_Mesure(const std::string& texte, double largeur, const Style_Texte& style,
+                     double taille_min) {
   Style_Texte s = style;
   while (Largeur_Texte(texte, s) > largeur && s.taille - 1 >= taille_min) s.taille -= 1;
   if (Largeur_Texte(texte, s) <= largeur) return {texte, s.taille};
   return {Raccourci(texte, largeur, s), s.taille};
+}
+
+}  // namespace
+
+Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Texte& style,
+                      double taille_min) {
+  // The note's every continued page fits the same site line to the same width: each text once
+  // for each measurer, width and font. The alignment does not change the fit.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille, taille_min;  // the numbers' bits
+    bool gras;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, c.taille_min, std::uint64_t(c.gras)})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
+  thread_local std::unordered_map<Cle, Ajuste, Hache> connus;
+  thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  if (mesure != derniere_mesure) connus.clear(), caracteres = 0, derniere_mesure = mesure;
+  if (texte.size() <= Texte_Court) return Ajuste_Mesure(texte, largeur, style, taille_min);
+  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
+          std::bit_cast<std::uint64_t>(taille_min), style.gras, style.police, texte};
+  if (const auto i = connus.find(cle); i != connus.end()) return i->second;
+  Ajuste a = Ajuste_Mesure(texte, largeur, style, taille_min);
+  if (caracteres + 2 * texte.size() > Caracteres_Max) connus.clear(), caracteres = 0;
+  caracteres += 2 * texte.size();
+  connus.emplace(std::move(cle), a);
+  return a;
 }
 
 namespace {
@@ -749,8 +798,10 @@ std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
   return r;
 }
 
-Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
-                   std::size_t max_lignes, bool raccourcit) {
+namespace {
+
+Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
+                           std::size_t max_lignes, bool raccourcit) {
   // A text that fits stays as it is, spaces and all.
   if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
   const Caracteres car(texte);
@@ -819,13 +870,92 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   return c;
 }
 
+}  // namespace
+
+Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
+                   std::size_t max_lignes, bool raccourcit) {
+  // A project's site, number and title, and a beam's support names, are broken alike on every
+  // sheet, in the title block and the note of every beam: each text once for each measurer,
+  // width, font and count of lines. The alignment does not change the lines.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille;  // the numbers' bits: a NaN finds its own entry
+    bool gras, raccourcit;
+    std::size_t max_lignes;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.max_lignes),
+                                    std::uint64_t(c.gras) | std::uint64_t(c.raccourcit) << 1})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  // Texts kept, in characters: a long session's ever new texts start it afresh.
+  constexpr std::size_t Caracteres_Max = 1 << 22;
+  thread_local std::unordered_map<Cle, Coupure, Hache> connues;
+  thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
+    connues.clear(), caracteres = 0, derniere_mesure = m;
+  // Short texts are broken faster than they are looked up.
+  if (texte.size() <= Texte_Court) return Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
+  Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
+          std::bit_cast<std::uint64_t>(style.taille), style.gras, raccourcit, max_lignes, style.police, texte};
+  if (const auto i = connues.find(cle); i != connues.end()) return i->second;
+  Coupure c = Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
+  std::size_t taille = texte.size();
+  for (const std::string& l : c.lignes) taille += l.size();
+  if (caracteres + taille > Caracteres_Max) connues.clear(), caracteres = 0;
+  caracteres += taille;
+  connues.emplace(std::move(cle), c);
+  return c;
+}
+
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
+  // A note's site line heads each of its pages, the same on every beam's: broken once for each
+  // measurer, width and font.
+  struct Cle {
+    std::uint64_t mesure, largeur, taille;  // the numbers' bits
+    bool gras;
+    std::string police, texte;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
+      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.gras)})
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      return h;
+    }
+  };
+  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
+  thread_local std::unordered_map<Cle, std::vector<std::string>, Hache> connues;
+  thread_local std::size_t caracteres = 0;
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  thread_local std::uint64_t derniere_mesure = 0;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  if (mesure != derniere_mesure) connues.clear(), caracteres = 0, derniere_mesure = mesure;
+  // Short texts are broken faster than they are looked up.
+  constexpr std::size_t Court = Texte_Court;
+  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
+          style.gras, style.police, texte.size() > Court ? texte : std::string()};
+  if (texte.size() > Court)
+    if (const auto i = connues.find(cle); i != connues.end()) return i->second;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
   std::vector<std::string> lignes;
   for (const std::string& l : Remplit(Champs(texte), largeur, style))
     for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
+  if (texte.size() > Court) {
+    if (caracteres + 2 * texte.size() > Caracteres_Max) connues.clear(), caracteres = 0;
+    caracteres += 2 * texte.size();
+    connues.emplace(std::move(cle), lignes);
+  }
   return lignes;
 }
 

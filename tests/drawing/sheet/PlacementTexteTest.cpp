@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -266,6 +267,34 @@ TEST(Ajuste_Largeur, ShortensAsOneCharacterAtATimeDidInAFewMeasures) {
   EXPECT_EQ(court, std::string(15, 'a') + "\xE2\x80\xA6");  // 15 x 6 + 8 = 98
   EXPECT_LE(m.mesures, 20);
   platform::setTextMetrics(nullptr);
+}
+
+// A long text's lines and fit are kept for the next time they are asked: they must follow the
+// measurer, a wider one answering anew, even one made where the first one was freed.
+TEST(Coupe_Mots, LinesKeptFollowTheMeasurer) {
+  const std::string texte = "Chantier des Grands Tilleuls, bâtiment B, plancher haut du rez-de-chaussée, file 12";
+  ASSERT_GT(texte.size(), 64u);  // long enough to be kept
+  struct Large : Proportionnel {
+    double width(const std::string& t) override { return 1.5 * Proportionnel::width(t); }
+  };
+  // Both measurers made in turn in the same storage, so at the same address.
+  alignas(Large) unsigned char place[sizeof(Large)];
+  auto* etroit = new (place) Proportionnel;
+  platform::setTextMetrics(etroit);
+  const Placement::Coupure a = Placement::Coupe_Mots(texte, 150, {12});
+  const std::vector<std::string> la = Placement::Coupe_Lignes(texte, 150, {12});
+  const std::string fa = Placement::Ajuste_Largeur(texte, 150, {12}, 12).texte;
+  EXPECT_EQ(Placement::Coupe_Mots(texte, 150, {12}).lignes, a.lignes);
+  etroit->~Proportionnel();
+  auto* large = new (place) Large;
+  platform::setTextMetrics(large);
+  const Placement::Coupure b = Placement::Coupe_Mots(texte, 150, {12});
+  EXPECT_GT(b.lignes.size(), a.lignes.size());
+  EXPECT_GT(Placement::Coupe_Lignes(texte, 150, {12}).size(), la.size());
+  EXPECT_NE(Placement::Ajuste_Largeur(texte, 150, {12}, 12).texte, fa);
+  for (const std::string& l : b.lignes) EXPECT_LE(large->width(l), 150) << l;
+  platform::setTextMetrics(nullptr);
+  large->~Large();
 }
 
 TEST_F(PlacementTexte, HeldBackTextsGoWhereTheyAreClear) {
