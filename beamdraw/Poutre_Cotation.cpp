@@ -178,6 +178,10 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
       for (double y : rangs)
         if (libre(centre + d, y)) a.candidats.push_back({centre + d, y});
+    // Set under the line by the wider search, its leader rises to a point under it, not across
+    // it to the point above.
+    a.dessous = a.candidats.size();
+    a.attache_dessous = {curseur + demi, yB + 81};
     Pose(w, std::move(a));
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
