@@ -141,12 +141,13 @@ bool Page2::Lit_Donnees(bool quitte) {
       return false;
     }
   // The batters keep the top face, as the run holds them: said against the batter that narrows
-  // it (the left one first), else against the one just typed. The same wait for the web.
+  // it (the left one first), else against the one just typed. The same wait for the web, and
+  // for the height that bounds the batter too.
   {
     const double b0 = lus[4].valeur, fg = lus[18].valeur, fd = lus[19].valeur;
     const bool gauche = Domaine::Dessus_Par_La_Gauche(fg, fd);
     for (const Lu* f : {gauche ? &lus[18] : &lus[19], gauche ? &lus[19] : &lus[18]}) {
-      if (!(quitte || (Tape(f->champ) && b0 > 0)) || Domaine::Dessus_Admis(b0, fg, fd)) continue;
+      if (!(quitte || (Tape(f->champ) && b0 > 0 && h > 0)) || Domaine::Dessus_Admis(b0, fg, fd)) continue;
       const bool a_gauche = f == &lus[18];
       Refuse_Champ(f->champ, QString::fromStdString(Domaine::Refus(
                                  "Fruit", Domaine::Texte_Fruit_Dessus(b0, a_gauche ? fd : fg, a_gauche ? "droit" : "gauche", h))));

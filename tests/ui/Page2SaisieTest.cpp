@@ -399,6 +399,24 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
     p.Bouton = 3;  // leaves without reading the page
     p.accept();
   });
+  // So does a batter narrowing the top face: its bound reads the height, which is not there yet.
+  Module1::Poutre.assign(1, std::make_shared<TPoutre>());
+  Page([&](ui::Page2& p) {
+    seam.log.clear();
+    Saisit(p.EditFieldDon(1), "0.25");
+    Saisit(p.EditField20, "-0.3");
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 0) << "a batter narrowing the top before the height";
+    Saisit(p.EditFieldDon(2), "0.5");
+    QApplication::processEvents();
+    EXPECT_EQ(seam.count("beep"), 1);
+    QLabel* l = ui::Ligne_Refus(&p);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->text(), QString::fromUtf8("Fruit entre -0.2 et 0.5 m, le dessus (b0 et fruits) gardant 0.05 m de large"));
+    EXPECT_EQ(p.focusWidget(), p.EditField20);
+    p.Bouton = 3;
+    p.accept();
+  });
   // Held by the project, refused when the page leaves the beam.
   auto b = Poutre(1, 0, 0);
   b->Fruit_d = 0.8;

@@ -189,7 +189,10 @@ class PrefDRNFL : public ::testing::Test {
   void SetUp() override {
     Init_Defauts_DRNFL();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier = fs::temp_directory_path() / (std::string("corvane_pref_") + info->name());
+    // A folder of this run alone: suites run side by side would otherwise write and remove
+    // each other's files.
+    dossier = fs::temp_directory_path() /
+              (std::string("corvane_pref_") + info->name() + "_" + std::to_string(std::random_device{}()));
     fs::remove_all(dossier);
     fs::create_directories(dossier);
   }
