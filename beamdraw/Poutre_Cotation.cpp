@@ -166,6 +166,9 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
     a.attache = {curseur + demi, yB + 79};
+    // Its middle over its own group, which it reads as the spacing of.
+    a.milieu_min = curseur + 0.5;
+    a.milieu_max = curseur + 2 * demi - 0.5;
     // Never where a dimension chain's values stand: a bare spacing there reads as one of them.
     const double rangs[] = {yB + 58, yB + 46, yB + 34};
     auto libre = [&](double x, double y) { return !SubDessin::Sur_Ligne_De_Cote(x + encre.x1, x + encre.x2, y); };
@@ -175,6 +178,10 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
       for (double y : rangs)
         if (libre(centre + d, y)) a.candidats.push_back({centre + d, y});
+    // Set under the line by the wider search, its leader rises to a point under it, not across
+    // it to the point above.
+    a.dessous = a.candidats.size();
+    a.attache_dessous = {curseur + demi, yB + 81};
     Pose(w, std::move(a));
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;

@@ -293,10 +293,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     }
     if (!choisi) {
       // Nowhere clear: where the smallest lines stand least badly under the lowest line, on
-      // the page; across the page's width where its part leaves them no room at all, written
-      // whole rather than lost.
-      if (sous.empty())
-        if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
+      // the page, written whole rather than lost; across the page's width as well, the lines
+      // of its part's room being maybe too many for the page's foot.
+      if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
       struct Lieu {
         const Lignes* l = nullptr;
         double x = 0, y = 0;

@@ -103,6 +103,19 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   // ending just under it.
   a.leve = a.candidats.size();
   a.attache = {milieu, c.y - 1};
+  // Lifted, it is read against the interval of the chain its leader ends in: its middle stays
+  // over that interval, or beyond the chain's end next to it.
+  {
+    std::vector<double> traits;
+    for (const Cote& k : Cotes)
+      if (meme_niveau(k) && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
+    std::sort(traits.begin(), traits.end());
+    const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
+    if (apres != traits.begin() && apres != traits.end()) {
+      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + 0.5;
+      if (apres + 1 != traits.end()) a.milieu_max = *apres - 0.5;
+    }
+  }
   for (double h : {14., 26., 38.})
     for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   for (double h : {14., 26., 38.})
@@ -114,15 +127,16 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
+// Beyond a chain's end, how far a reader looks for its values: a value's width or two.
+constexpr double Au_Dela_Lu = 60;
+
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
-// one of the view's dimensions: on the line a few points above it, along it or beside its ends
-// (a reader looks as far as a value's width or two), or 10 points over it or 20 under it,
-// within its ticks, where a stirrup group's spacing stands.
+// one of the view's dimensions: on the line a few points above it, along it or beside its ends,
+// or 10 points over it or 20 under it, within its ticks, where a stirrup group's spacing stands.
 bool Lu_Comme_Cote(double x1, double x2, double y) {
-  constexpr double Au_Dela = 60;
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
-    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela) return true;
+    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu) return true;
     return (std::abs(y - (c.y - 10)) < 1.5 || std::abs(y - (c.y + 20)) < 1.5) && milieu > c.m && milieu < c.M;
   });
 }
@@ -146,8 +160,10 @@ void Garde_Places(Placement::A_Poser& a, F&& garde) {
   if (!r.candidats.empty()) a = std::move(r);
 }
 
-// Drops the places of a where it would read as a dimension's value.
+// Drops the places of a where it would read as a dimension's value, and keeps the places the
+// placer finds further round off the lines' values.
 void Ote_Places_De_Cotes(Placement::A_Poser& a) {
+  for (const Cote& c : Cotes) a.bandes.push_back({c.m - Au_Dela_Lu, c.y - 6.5, c.M + Au_Dela_Lu, c.y + 0.5});
   Garde_Places(a, [&](Point p) {
     const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
     return !Lu_Comme_Cote(b.x1, b.x2, p.y);

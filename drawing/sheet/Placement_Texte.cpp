@@ -419,6 +419,12 @@ void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
   for (const std::size_t i : ailleurs_) f(i);
 }
 
+namespace {
+// A line running along a text's box, or within this of it, touches its letters' ink as surely as
+// one through it: the ink's edge may stand on the box's.
+constexpr double Cheveu_Encre = 0.05;
+}  // namespace
+
 int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
@@ -430,7 +436,7 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
   // Through the ink is worse than beside it, and worse than a leader across a fine line.
   grille_traits_.Parcourt(pres, [&](std::size_t i) {
-    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b) ? 4 : 1;
+    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b, -Cheveu_Encre) ? 4 : 1;
   });
   return g;
 }
@@ -510,14 +516,14 @@ void Differes::Pose(WDessin& w) {
   };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
   // ends on it: a line across the frame is less bad than one through the mark's digits or
-  // against them.
+  // against them, but still reads as tied to the mark, worse than a leader across a fine line.
   auto gene = [&](std::size_t i, const Boite& b) {
     const A_Poser& t = a[i];
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
     const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
     // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
     // worse than a leader across one.
-    return o.Gene(b, Marge, 0) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
+    return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
            10 * int(o.Textes_Pres(b).size());
   };
   // The texts free at their own place are set first, so that one that has to move finds them
@@ -560,6 +566,11 @@ void Differes::Pose(WDessin& w) {
     bool avec_renvoi = false;
     std::pair<Point, Point> renvoi;
   };
+  // A lifted text whose middle leaves the stretch it is read against.
+  auto ailleurs = [](const A_Poser& t, const Boite& b) {
+    const double m = (b.x1 + b.x2) / 2;
+    return m < t.milieu_min || m > t.milieu_max ? 3 : 0;
+  };
   for (const std::size_t i : ordre) {
     const A_Poser& t = a[i];
     Meilleure<Lieu, Par_Somme> mieux;
@@ -569,7 +580,7 @@ void Differes::Pose(WDessin& w) {
       if (k >= t.leve) {
         l.avec_renvoi = true;
         l.renvoi = attache(t, l.b, k);
-        c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second);
+        c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{ailleurs(t, l.b), 0};
       }
       if (mieux.Essaie(l, c)) break;
     }
@@ -585,8 +596,13 @@ void Differes::Pose(WDessin& w) {
         const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
         const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
         if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
+        if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
+              return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
+            }))
+          return false;
         const auto l = renvoi_vers(c, a);
-        return mieux.Essaie({mieux.Lieu().k, q, c, true, l}, Cout{gene(i, c), 0} + o.Cout_Trait(l.first, l.second));
+        return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
+                            Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
       });
     }
     const Lieu& choix = mieux.Lieu();

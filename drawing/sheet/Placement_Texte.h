@@ -187,6 +187,14 @@ struct A_Poser {
   // `attache_dessous` to `attache_dessous_fin` for those under): where it crosses least, the
   // middle first (a dimension drawn upright, which dimension lines may cross).
   Point attache_fin{NAN, NAN}, attache_dessous_fin{NAN, NAN};
+  // Lifted places, given or found further round, whose text's middle lies outside
+  // [milieu_min, milieu_max] count as badly as a text over another: a dimension's value there
+  // stands nearer another interval of its chain than its own and reads as that one's.
+  double milieu_min = -INFINITY, milieu_max = INFINITY;
+  // Where the places found further round must not stand: a text whose ink runs across a band's
+  // width with its baseline inside the band's height reads as what stands there (a number
+  // beside a dimension line, as one of its values).
+  std::vector<Boite> bandes;
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {

@@ -21,6 +21,7 @@ TEST(LectureCotes, AValueReadsAgainstTheTicksItStandsBetween) {
     std::vector<Texte_Pose> textes;
     std::vector<Trait> leaders;
     int hors;  // values read wrong
+    int pres = 0;  // values standing nearer another interval than their own
   } cases[] = {
       {"each in its own interval", {{"20", 102, 297}, {"40", 130, 297}}, {}, 0},
       {"the end values beyond the chain's ends", {{"20", 80, 297}, {"40", 170, 297}}, {}, 0},
@@ -28,7 +29,10 @@ TEST(LectureCotes, AValueReadsAgainstTheTicksItStandsBetween) {
       {"a value across a tick", {{"40", 115, 297}}, {}, 1},
       {"a first value beyond the chain's far end", {{"20", 170, 297}}, {}, 1},
       {"a one-digit value across the end tick of a narrow end interval", {{"5", 112, 297}}, {}, 0},
-      {"lifted, its leader ending in its interval", {{"20", 125, 283}}, {{130, 284, 110, 299}}, 0},
+      {"lifted over its interval", {{"20", 104, 283}}, {{110, 284, 110, 299}}, 0},
+      // Its leader says its interval, its place another one.
+      {"lifted over the next interval, its leader ending in its own", {{"20", 125, 283}}, {{130, 284, 110, 299}}, 0, 1},
+      {"lifted beyond the chain's end next to its interval", {{"20", 70, 283}}, {{75, 284, 110, 299}}, 0},
       {"lifted, its leader ending in another interval", {{"20", 125, 283}}, {{130, 284, 140, 299}}, 1},
   };
   for (const Cas& c : cases) {
@@ -45,5 +49,6 @@ TEST(LectureCotes, AValueReadsAgainstTheTicksItStandsBetween) {
     const lisibilite::Lecture_Cotes l = lisibilite::Lit_Cotes(w, {{w.Actif_Layer, {1.0}}});
     EXPECT_EQ(l.valeurs, int(c.textes.size())) << c.name;
     EXPECT_EQ(l.hors, c.hors) << c.name << "\n" << lisibilite::Liste(l.defauts);
+    EXPECT_EQ(l.pres_d_un_autre, c.pres) << c.name << "\n" << lisibilite::Liste(l.defauts);
   }
 }

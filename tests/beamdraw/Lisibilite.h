@@ -47,7 +47,55 @@ inline Placement::Boite Encre(const Objet_String& s) {
 struct Segment {
   Point a, b;
   double epaisseur = 0;  // the pen's width, points
+  bool ligne = false;    // a line drawn as such, not a side of a rectangle or polygon
 };
+
+// ---- The checker's own geometry -----------------------------------------------------------------
+// Written apart from the placer's (a clipping of the segment by the box), so that a fault there
+// cannot blind the check: orientation tests, with touching told exactly from crossing.
+
+// The side of the line (a, b) point c stands on: +1, -1, or 0 when it lies on the line within a
+// billionth of a point (a line ending on another, two leaders from one point).
+inline int Cote_De(Point a, Point b, Point c) {
+  const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
+  const double p = ux * vy - uy * vx;
+  const double e = 1e-9 * (std::abs(ux) + std::abs(uy)) + 1e-12 * (std::abs(ux * vy) + std::abs(uy * vx));
+  return p > e ? 1 : p < -e ? -1 : 0;
+}
+
+// Whether the segments cross at a point strictly inside both: one ending on the other, two
+// meeting at an end or running along one line do not.
+inline bool Croisent(Point a, Point b, Point c, Point d) {
+  return Cote_De(a, b, c) * Cote_De(a, b, d) < 0 && Cote_De(c, d, a) * Cote_De(c, d, b) < 0;
+}
+
+// Whether the segment (a, b) has a point strictly inside box k grown by `marge` (shrunk when
+// negative): separated by neither axis nor by the segment's own line, which leaves the box's
+// corners strictly on both its sides. A segment along a side or ending on it does not pass.
+inline bool Traverse(const Placement::Boite& k, Point a, Point b, double marge = 0) {
+  const double x1 = k.x1 - marge, y1 = k.y1 - marge, x2 = k.x2 + marge, y2 = k.y2 + marge;
+  if (!(x1 < x2) || !(y1 < y2)) return false;
+  if (!(std::max(a.x, b.x) > x1 && std::min(a.x, b.x) < x2 && std::max(a.y, b.y) > y1 && std::min(a.y, b.y) < y2))
+    return false;
+  if (a.x == b.x && a.y == b.y) return true;  // a dot inside
+  int plus = 0, moins = 0;
+  for (const Point c : {Point{x1, y1}, Point{x2, y1}, Point{x2, y2}, Point{x1, y2}}) {
+    const int t = Cote_De(a, b, c);
+    plus += t > 0, moins += t < 0;
+  }
+  return plus > 0 && moins > 0;
+}
+
+// Whether two boxes share more than `marge` points on both axes.
+inline bool Chevauchent(const Placement::Boite& a, const Placement::Boite& b, double marge = 0) {
+  return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > marge && std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > marge;
+}
+
+// The distance from point p to box k, 0 inside it.
+inline double Distance(const Placement::Boite& k, Point p) {
+  const double dx = std::max({k.x1 - p.x, 0.0, p.x - k.x2}), dy = std::max({k.y1 - p.y, 0.0, p.y - k.y2});
+  return std::hypot(dx, dy);
+}
 
 inline std::string Nom(const Objet_String& s) {
   std::ostringstream o;
@@ -68,7 +116,7 @@ inline void Traits_Objet(const Objet_Dessin& o, std::vector<Segment>& traits,
                          std::vector<Placement::Boite>* cadres = nullptr) {
   const auto& p = o.LPoints;
   if (auto* l = dynamic_cast<const Objet_Line*>(&o)) {
-    traits.push_back({p[0], p[1], l->Ep_Trait});
+    traits.push_back({p[0], p[1], l->Ep_Trait, true});
   } else if (auto* r = dynamic_cast<const Objet_Rect*>(&o)) {
     const Point a = p[0], d = p[1], b{d.x, a.y}, e{a.x, d.y};
     const double ep = r->Ep_Trait;
@@ -170,35 +218,7 @@ inline std::vector<Chaine> Chaines(const WDessin& w, std::int64_t calque) {
 // Whether the stroke of s comes within a hair of the ink box e without running through it (a
 // line through the ink is a fault of its own).
 inline bool Contre(const Placement::Boite& e, const Segment& s) {
-  return !e.Coupe(s.a, s.b) && e.Coupe(s.a, s.b, -(s.epaisseur / 2 + Cheveu));
-}
-
-// Whether the segments cross at a point inside both (not where one ends on the other).
-inline bool Se_Croisent(const Segment& s, const Segment& t) {
-  auto cote = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
-  const double d1 = cote(t.a, t.b, s.a), d2 = cote(t.a, t.b, s.b), d3 = cote(s.a, s.b, t.a), d4 = cote(s.a, s.b, t.b);
-  const double e = 1e-6;
-  return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
-}
-
-// The leaders of a layer: its thin lines that start a point above or under a text's box or a
-// mark's frame, within its width, as the placer draws them to what a lifted text stands for.
-inline std::vector<Segment> Renvois(const Calque_Lu& l) {
-  std::vector<Placement::Boite> boites = l.cadres;
-  for (const Objet_String* t : l.textes) boites.push_back(Placement::Boite_Texte(*t));
-  std::vector<Segment> r;
-  for (const Segment& s : l.traits) {
-    if (s.epaisseur > 0.26) continue;
-    const bool renvoi = std::any_of(boites.begin(), boites.end(), [&](const Placement::Boite& b) {
-      for (const Point& d : {s.a, s.b})
-        if ((std::abs(d.y - (b.y2 + 1)) < 0.05 || std::abs(d.y - (b.y1 - 1)) < 0.05) && d.x >= b.x1 - 0.05 &&
-            d.x <= b.x2 + 0.05)
-          return true;
-      return false;
-    });
-    if (renvoi) r.push_back(s);
-  }
-  return r;
+  return !Traverse(e, s.a, s.b) && Traverse(e, s.a, s.b, s.epaisseur / 2 + Cheveu);
 }
 
 // Every fault of the sheet's layers, one line each; empty for a readable sheet: a line through
@@ -226,19 +246,124 @@ inline std::vector<std::string> Defauts(const WDessin& w) {
       const Placement::Boite& a = encres[i];
       if (dehors(a.x1, a.y1) || dehors(a.x2, a.y2)) r.push_back(ici + "hors de la feuille: " + Nom(*textes[i]));
       for (std::size_t j = i + 1; j < textes.size(); ++j)
-        if (a.Touche(encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
+        if (Chevauchent(a, encres[j], -Cheveu)) r.push_back(ici + Nom(*textes[i]) + " sur " + Nom(*textes[j]));
       for (const Segment& s : l.traits)
-        if (a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
+        if (Traverse(a, s.a, s.b)) r.push_back(ici + Trait_Sur(s, *textes[i]));
         else if (Contre(a, s)) r.push_back(ici + Trait_Sur(s, *textes[i], " contre "));
     }
   }
   return r;
 }
 
+// ---- Leaders and the lines they must not cross ------------------------------------------------
+// A leader is a fine line from a point off a text (a point above, under or beside its box), or
+// from a mark's frame's side, to what the text stands for, and the fine lines joined end to end
+// with it (a leader bent round the ticks). Dimension lines are the horizontal chains and the
+// vertical dimensions: a fine upright line overrunning by 5 points the two lines across it that
+// bound it (its ticks, or a bar's leader serving as one), with its ticks 10 points wide.
+
+struct Cote_Verticale {
+  double x = 0, y1 = 0, y2 = 0;
+  std::vector<double> niveaux;  // where lines across it bound its intervals: a tick or an extension
+};
+
+inline bool Fin(const Segment& s) { return s.epaisseur <= 0.26; }
+inline bool Horizontal(const Segment& s) { return s.a.y == s.b.y && s.a.x != s.b.x; }
+inline bool Vertical(const Segment& s) { return s.a.x == s.b.x && s.a.y != s.b.y; }
+inline bool Dedans(double v, double a, double b, double e = 0.05) {
+  return v >= std::min(a, b) - e && v <= std::max(a, b) + e;
+}
+
+inline std::vector<Cote_Verticale> Cotes_Verticales(const Calque_Lu& l) {
+  std::vector<Cote_Verticale> r;
+  for (const Segment& v : l.traits) {
+    if (!v.ligne || !Fin(v) || !Vertical(v)) continue;
+    const double y1 = std::min(v.a.y, v.b.y), y2 = std::max(v.a.y, v.b.y);
+    if (y2 - y1 < 10.5) continue;  // a tick
+    auto en_travers = [&](double y) {
+      return std::any_of(l.traits.begin(), l.traits.end(), [&](const Segment& h) {
+        return h.ligne && Fin(h) && Horizontal(h) && std::abs(h.a.y - y) < 0.01 && Dedans(v.a.x, h.a.x, h.b.x, 0.01);
+      });
+    };
+    if (!en_travers(y1 + 5) || !en_travers(y2 - 5)) continue;
+    Cote_Verticale c{v.a.x, y1, y2, {y1 + 5, y2 - 5}};
+    for (const Segment& h : l.traits)
+      if (h.ligne && Fin(h) && Horizontal(h) && std::abs(std::abs(h.a.x - h.b.x) - 10) < 0.01 &&
+          std::abs((h.a.x + h.b.x) / 2 - c.x) < 0.01 && Dedans(h.a.y, y1, y2, 0))
+        c.niveaux.push_back(h.a.y);
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
+// Whether s is a piece of a dimension line: a chain's line or tick, a vertical dimension's line
+// or tick.
+inline bool Ligne_De_Cote(const Segment& s, const std::vector<Chaine>& chaines, const std::vector<Cote_Verticale>& verticales) {
+  for (const Chaine& k : chaines) {
+    if (Horizontal(s) && std::abs(s.a.y - k.y) < 0.01 && Dedans(s.a.x, k.x1, k.x2) && Dedans(s.b.x, k.x1, k.x2)) return true;
+    if (Vertical(s) && std::abs(std::abs(s.a.y - s.b.y) - 10) < 0.01 && std::abs((s.a.y + s.b.y) / 2 - k.y) < 0.01 &&
+        Dedans(s.a.x, k.x1, k.x2))
+      return true;
+  }
+  for (const Cote_Verticale& c : verticales) {
+    if (Vertical(s) && std::abs(s.a.x - c.x) < 0.01 && Dedans(s.a.y, c.y1, c.y2) && Dedans(s.b.y, c.y1, c.y2)) return true;
+    if (Horizontal(s) && std::abs(std::abs(s.a.x - s.b.x) - 10) < 0.01 && std::abs((s.a.x + s.b.x) / 2 - c.x) < 0.01 &&
+        Dedans(s.a.y, c.y1, c.y2))
+      return true;
+  }
+  return false;
+}
+
+// A mark's frame: a rectangle of at most 21 x 14 points.
+inline bool Cadre_De_Repere(const Placement::Boite& k) {
+  return k.Largeur() <= 21 + Tolerance && k.y2 - k.y1 <= 14 + Tolerance;
+}
+
+inline std::vector<Segment> Renvois(const Calque_Lu& l, const std::vector<Chaine>& chaines,
+                                    const std::vector<Cote_Verticale>& verticales) {
+  std::vector<Placement::Boite> boites;
+  for (const Objet_String* t : l.textes) boites.push_back(Placement::Boite_Texte(*t));
+  std::vector<const Segment*> possibles;
+  for (const Segment& s : l.traits)
+    if (s.ligne && Fin(s) && !Ligne_De_Cote(s, chaines, verticales)) possibles.push_back(&s);
+  auto depuis_un_texte = [&](Point d) {
+    for (const Placement::Boite& b : boites) {
+      const double e = Distance(b, d);
+      if (e > 0.9 && e < 1.1) return true;
+    }
+    for (const Placement::Boite& k : l.cadres)
+      if (Cadre_De_Repere(k) && Distance(k, d) < 0.05 &&
+          !(d.x > k.x1 + 0.05 && d.x < k.x2 - 0.05 && d.y > k.y1 + 0.05 && d.y < k.y2 - 0.05))
+        return true;
+    return false;
+  };
+  std::vector<bool> renvoi(possibles.size(), false);
+  for (std::size_t i = 0; i < possibles.size(); ++i)
+    renvoi[i] = depuis_un_texte(possibles[i]->a) || depuis_un_texte(possibles[i]->b);
+  // The pieces joined end to end with a leader.
+  auto meme = [](Point p, Point q) { return std::abs(p.x - q.x) < 0.05 && std::abs(p.y - q.y) < 0.05; };
+  for (bool encore = true; encore;) {
+    encore = false;
+    for (std::size_t i = 0; i < possibles.size(); ++i) {
+      if (renvoi[i]) continue;
+      for (std::size_t j = 0; j < possibles.size() && !renvoi[i]; ++j)
+        if (renvoi[j])
+          for (const Point p : {possibles[i]->a, possibles[i]->b})
+            if (meme(p, possibles[j]->a) || meme(p, possibles[j]->b)) renvoi[i] = encore = true;
+    }
+  }
+  std::vector<Segment> r;
+  for (std::size_t i = 0; i < possibles.size(); ++i)
+    if (renvoi[i]) r.push_back(*possibles[i]);
+  return r;
+}
+
 // What ties a text to the wrong thing, one line each: a line through a mark's frame (at most
 // 21 x 14 points, round its text: as much the mark as its text), two numbers on one baseline
-// nearer than a space, a leader across another or across a dimension line.
-inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
+// nearer than a space, a leader across another, across a dimension line (a chain or a vertical
+// dimension, except where it bounds its interval as an extension line does) or across a mark's
+// frame, a piece of one of `noms` (the support names) against a mark's frame.
+inline std::vector<std::string> Defauts_Renvois(const WDessin& w, const std::vector<std::string>& noms = {}) {
   std::vector<std::string> r;
   const std::int64_t calques = Nombre_Calques(w);
   for (std::int64_t c = 0; c < calques; ++c) {
@@ -247,10 +372,9 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
     for (const Objet_String* t : l.textes) {
       const Placement::Boite a = Encre(*t);
       for (const Placement::Boite& k : l.cadres)
-        if (k.Largeur() <= 21 + Tolerance && k.y2 - k.y1 <= 14 + Tolerance && k.x1 <= a.x1 && a.x2 <= k.x2 &&
-            k.y1 <= a.y1 && a.y2 <= k.y2)
+        if (Cadre_De_Repere(k) && k.x1 <= a.x1 && a.x2 <= k.x2 && k.y1 <= a.y1 && a.y2 <= k.y2)
           for (const Segment& s : l.traits)
-            if (k.Coupe(s.a, s.b) && !a.Coupe(s.a, s.b)) r.push_back(ici + Trait_Sur(s, *t, " sur le cadre de "));
+            if (Traverse(k, s.a, s.b) && !Traverse(a, s.a, s.b)) r.push_back(ici + Trait_Sur(s, *t, " sur le cadre de "));
     }
     // Two numbers on one baseline nearer than a space read as one value ("6 15").
     for (const Objet_String* t : l.textes)
@@ -264,8 +388,9 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
         if (std::fabs(t->LPoints[1].y - u->LPoints[1].y) < 0.3 * taille && a.x2 <= b.x1 && b.x1 - a.x2 < espace)
           r.push_back(ici + Nom(*t) + " lu avec " + Nom(*u));
       }
-    const std::vector<Segment> renvois = Renvois(l);
     const std::vector<Chaine> chaines = Chaines(w, c);
+    const std::vector<Cote_Verticale> verticales = Cotes_Verticales(l);
+    const std::vector<Segment> renvois = Renvois(l, chaines, verticales);
     auto nom = [](const Segment& s) {
       std::ostringstream o;
       o << "renvoi (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
@@ -275,10 +400,37 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w) {
     for (std::size_t i = 0; i < renvois.size(); ++i) {
       const Segment& s = renvois[i];
       for (std::size_t j = i + 1; j < renvois.size(); ++j)
-        if (Se_Croisent(s, renvois[j])) r.push_back(ici + nom(s) + " croise " + nom(renvois[j]));
+        if (Croisent(s.a, s.b, renvois[j].a, renvois[j].b)) r.push_back(ici + nom(s) + " croise " + nom(renvois[j]));
       for (const Chaine& k : chaines)
-        if (Se_Croisent(s, {{k.x1, k.y}, {k.x2, k.y}}))
+        if (Croisent(s.a, s.b, {k.x1, k.y}, {k.x2, k.y}))
           r.push_back(ici + nom(s) + " croise la ligne de cote " + std::to_string(std::lround(k.y)));
+      for (const Cote_Verticale& v : verticales) {
+        if (!Croisent(s.a, s.b, {v.x, v.y1}, {v.x, v.y2})) continue;
+        // Where it crosses: along a leader that is level there, all of it.
+        const double y = s.a.x == s.b.x ? s.a.y : s.a.y + (v.x - s.a.x) * (s.b.y - s.a.y) / (s.b.x - s.a.x);
+        if (std::any_of(v.niveaux.begin(), v.niveaux.end(), [&](double n) { return std::abs(n - y) < 0.05; })) continue;
+        r.push_back(ici + nom(s) + " croise la cote verticale " + std::to_string(std::lround(v.x)));
+      }
+      for (const Placement::Boite& k : l.cadres)
+        if (Cadre_De_Repere(k) && Traverse(k, s.a, s.b)) {
+          std::ostringstream o;
+          o << ici << nom(s) << " croise le cadre (" << std::lround(k.x1) << ", " << std::lround(k.y1) << ")";
+          r.push_back(o.str());
+        }
+    }
+    // A support name standing on or against a mark reads as its label.
+    for (const Objet_String* t : l.textes) {
+      const std::string& x = t->Texte;
+      if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0])) ||
+          std::none_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; }))
+        continue;
+      const Placement::Boite a = Encre(*t);
+      for (const Placement::Boite& k : l.cadres)
+        if (Cadre_De_Repere(k) && Chevauchent({a.x1 - 2, a.y1 - 2, a.x2 + 2, a.y2 + 2}, k)) {
+          std::ostringstream o;
+          o << ici << "nom " << Nom(*t) << " sur le repère (" << std::lround(k.x1) << ", " << std::lround(k.y1) << ")";
+          r.push_back(o.str());
+        }
     }
   }
   return r;
@@ -312,6 +464,13 @@ inline bool Nombre(const std::string& t, double& v, int& decimales) {
 inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const std::vector<Chaine>& chaines) {
   const Calque_Lu l = Lit_Calque(w, calque);
   const auto& [textes, traits, cadres] = l;
+  // A leader ending on a vertical dimension gives that dimension's value, whatever chain
+  // crosses it there.
+  const std::vector<Cote_Verticale> verticales = Cotes_Verticales(l);
+  auto sur_verticale = [&](Point p) {
+    return std::any_of(verticales.begin(), verticales.end(),
+                       [&](const Cote_Verticale& v) { return std::abs(p.x - v.x) < 0.05 && Dedans(p.y, v.y1, v.y2); });
+  };
   std::vector<Cote_Lue> r;
   for (const Objet_String* s : textes) {
     Cote_Lue c;
@@ -335,7 +494,7 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
     for (const Chaine& k : chaines) {
       for (const Segment& t : traits)
         for (const auto& [d, a] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}})
-          if (((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
+          if (!sur_verticale(a) && ((std::abs(d.y - (b.y2 + 1)) < 0.05 && std::abs(a.y - (k.y - 1)) < 0.05) ||
                (std::abs(d.y - (b.y1 - 1)) < 0.05 && std::abs(a.y - (k.y + 1)) < 0.05)) &&
               d.x >= b.x1 - 0.05 && d.x <= b.x2 + 0.05 && a.x > k.traits.front() && a.x < k.traits.back()) {
             c.chaine = &k;
@@ -394,6 +553,7 @@ inline std::vector<Cote_Lue> Cotes(const WDessin& w, std::int64_t calque, const 
 struct Lecture_Cotes {
   std::vector<std::string> defauts;
   int valeurs = 0, hors = 0;
+  int pres_d_un_autre = 0;  // values standing as near another interval of their chain as their own
 };
 
 // `echelles` gives the scales of a layer's views, points per centimetre; a value is read at the
@@ -415,6 +575,30 @@ inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) 
         r.defauts.push_back(ici + "cote " + Nom(*v.s) + " entre des traits qui ne sont pas les siens");
         continue;
       }
+      // It stands nearer its own interval than any other of its chain: its middle, where the
+      // eye takes it, less far from it, or as far and its ink less far.
+      {
+        const Placement::Boite b = Encre(*v.s);
+        const double milieu = (b.x1 + b.x2) / 2;
+        const std::vector<double>& t = v.chaine->traits;
+        auto pres = [&](std::size_t i) {
+          return std::pair{std::max({0.0, t[i] - milieu, milieu - t[i + 1]}),
+                           std::max({0.0, t[i] - b.x2, b.x1 - t[i + 1]})};
+        };
+        const std::size_t k = std::size_t(v.intervalle);
+        // A stirrup group's label ("4x15") stands for its run of equal intervals.
+        const bool groupe = v.s->Texte.str().find('x') != std::string::npos;
+        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+          if (i == k || !(pres(i) <= pres(k))) continue;
+          if (groupe && std::abs((t[i + 1] - t[i]) - (t[k + 1] - t[k])) < 0.5) continue;
+          ++r.pres_d_un_autre;
+          std::ostringstream o;
+          o << ici << "cote " << (v.levee ? "levée " : "") << Nom(*v.s) << " plus près de l'intervalle (" << std::lround(t[i]) << ", "
+            << std::lround(t[i + 1]) << ") que du sien (" << std::lround(t[k]) << ", " << std::lround(t[k + 1]) << ")";
+          r.defauts.push_back(o.str());
+          break;
+        }
+      }
       if (e == echelles.end() || e->second.empty()) continue;
       const double longueur =
           v.chaine->traits[std::size_t(v.intervalle) + 1] - v.chaine->traits[std::size_t(v.intervalle)];
@@ -431,6 +615,40 @@ inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) 
     }
   }
   return r;
+}
+
+// Every fault the checks find on w, one line each: a text crossed or touched by a line or by
+// another text, a mark's frame crossed, a leader across another, across a dimension line or a
+// mark's frame, a support name (a piece of one of `noms`) on a mark, a dimension value read in
+// another interval than its own, of another length at the scale of its view, or standing nearer
+// another.
+inline std::vector<std::string> Tous_Les_Defauts(const WDessin& w, const Echelles& echelles,
+                                                 const std::vector<std::string>& noms) {
+  std::vector<std::string> r = Defauts(w);
+  for (std::string& d : Defauts_Renvois(w, noms)) r.push_back(std::move(d));
+  for (std::string& d : Lit_Cotes(w, echelles).defauts) r.push_back(std::move(d));
+  return r;
+}
+
+// The kind of a fault as the checks word it, to count them.
+inline std::string Genre_Defaut(const std::string& d) {
+  const std::pair<const char*, const char*> genres[] = {
+      {" croise renvoi", "renvoi sur renvoi"},
+      {" croise la ligne de cote", "renvoi sur ligne de cote"},
+      {" croise la cote verticale", "renvoi sur cote verticale"},
+      {" croise le cadre", "renvoi sur cadre"},
+      {" sur le cadre de", "trait sur cadre"},
+      {" sur le repère", "nom sur repère"},
+      {" lu avec ", "nombres accolés"},
+      {" plus près de l'intervalle", "cote près d'un autre intervalle"},
+      {"entre des traits", "cote hors de ses traits"},
+      {"lue sur un intervalle", "cote d'une autre longueur"},
+      {"hors de la feuille", "hors de la feuille"},
+      {": trait (", "trait sur texte"},
+  };
+  for (const auto& [motif, genre] : genres)
+    if (d.find(motif) != std::string::npos) return genre;
+  return "texte sur texte";
 }
 
 // The faults of the texts whose ink lies within `zone` alone, every layer: another text over
@@ -451,12 +669,12 @@ inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::
       if (autre == o || autre->Num_Layer != o->Num_Layer) continue;
       std::vector<Segment> traits;
       if (auto* t = dynamic_cast<const Objet_String*>(autre)) {
-        if (!t->Texte.empty() && a.Touche(Encre(*t), -Cheveu)) r.push_back(Nom(*s) + " sur " + Nom(*t));
+        if (!t->Texte.empty() && Chevauchent(a, Encre(*t), -Cheveu)) r.push_back(Nom(*s) + " sur " + Nom(*t));
       } else {
         Traits_Objet(*autre, traits);
       }
       for (const Segment& t : traits)
-        if (a.Coupe(t.a, t.b)) r.push_back(Trait_Sur(t, *s));
+        if (Traverse(a, t.a, t.b)) r.push_back(Trait_Sur(t, *s));
         else if (Contre(a, t)) r.push_back(Trait_Sur(t, *s, " contre "));
     }
   }
@@ -491,7 +709,7 @@ inline std::vector<std::string> Textes_Sur_Traits(
         if (!retenu(*t, encadre)) continue;
       }
       for (const Segment& s : traits)
-        if (a.Coupe(s.a, s.b, -marge) && !encre.Coupe(s.a, s.b))
+        if (Traverse(a, s.a, s.b, marge) && !Traverse(encre, s.a, s.b))
           r.push_back("calque " + std::to_string(c) + ": " + Trait_Sur(s, *t, " contre "));
     }
   }

@@ -315,13 +315,22 @@ inline void Projets_Generes(std::uint32_t graine, int nombre, const std::functio
   }
 }
 
-// No text of the sheet crossed or touched by a line or by another text, no mark's frame crossed,
-// no leader across another or across a dimension line, and every dimension value read in an
-// interval of its own, of its length at the scale of its view.
+// The support names of the open project's beams.
+inline std::vector<std::string> Noms_Appuis() {
+  std::vector<std::string> r;
+  for (const auto& p : Module1::Poutre)
+    for (const std::string& n : {p->AppuiG, p->AppuiD})
+      if (n.find_first_not_of(' ') != std::string::npos) r.push_back(n);
+  return r;
+}
+
+// Every fault the legibility checks find on w, its support names those of the open project.
+inline std::vector<std::string> Defauts_Lisibilite(const WDessin& w, const Tenue& t) {
+  return lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
+}
+
 inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(w)), "") << nom;
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(w, t.echelles).defauts), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(Defauts_Lisibilite(w, t)), "") << nom;
 }
 
 // Every object of the sheet finite and within the page's margin.

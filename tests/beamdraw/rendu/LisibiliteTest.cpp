@@ -601,3 +601,50 @@ TEST(Lisibilite, ALiftedSpanTextLeavesTheSupportsValuesTheirPlaces) {
     EXPECT_EQ(l.valeurs, 3) << nom;
   }
 }
+
+
+namespace {
+// The faults of the open project's beams drawn on a page of either orientation, each named.
+std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std::function<void()>& projet) {
+  std::vector<std::string> r;
+  for (const bool paysage : {true, false}) {
+    Pages s;
+    s.f->MyPSetup->setLandscape(paysage);
+    s.f->Init_Dessin();
+    projet();
+    const lisibilite::Echelles e = Dessine_Poutres();
+    std::vector<std::string> noms;
+    for (const auto& p : Module1::Poutre)
+      for (const std::string& x : {p->AppuiG, p->AppuiD})
+        if (x.find_first_not_of(' ') != std::string::npos) noms.push_back(x);
+    for (const std::string& d : lisibilite::Tous_Les_Defauts(*s.f, e, noms))
+      r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+  }
+  return r;
+}
+}  // namespace
+
+// The samples and a plain 14 m span, 0.40 x 1.20, on either page: no leader across another, a
+// dimension line or a mark's frame, no value nearer another interval than its own.
+TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
+  std::vector<Cas> cas;
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
+    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
+  cas.push_back({"travee-14m", [] {
+                   projets_types::Nouveau_Projet();
+                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+                 }});
+  for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet)), "");
+}
+
+// The crowded beams still hold some such faults, each listed: 52 before the marks and values
+// were set against them, at most as many as now.
+TEST(Lisibilite, CrowdedBeamsTieFewTextsToTheWrongThing) {
+  constexpr std::size_t Restants = 28;
+  std::vector<std::string> defauts;
+  for (const Cas& c : Poutres_Generees())
+    for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet)) defauts.push_back(std::move(d));
+  std::string tous;
+  for (const std::string& d : defauts) tous += d + "\n";
+  EXPECT_LE(defauts.size(), Restants) << tous;
+}

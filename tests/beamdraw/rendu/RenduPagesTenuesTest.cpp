@@ -10,6 +10,7 @@
 #include "drawing/model/Layer.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
+#include "project/Fichier.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/rendu/Rendu.h"
@@ -65,17 +66,17 @@ TEST_F(RenduPagesTenues, ASpanBesideOneThatFailedItsDesignIsDrawnInsideThePage) 
 }
 
 // Beams as users type them whose sheets had texts crossed or touched by lines, over each other,
-// or dimension values read in another interval.
+// leaders across lines, or dimension values read in another interval: on either page.
 TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
   struct Cas {
     const char* name;
     void (*projet)();
     const char* png;
-    bool renvoi_sur_cote = false;
   };
   const Cas cas[] = {
       // The main chain's right end ran through the sheet's label, and a lifted support value
-      // stood level with a stirrup group's spacing.
+      // stood level with a stirrup group's spacing; on a portrait page two marks' leaders
+      // crossed.
       {"one span of 14 m, 0.40 x 1.20",
        [] {
          projets_types::Nouveau_Projet();
@@ -99,28 +100,30 @@ TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
          t.Don[9] = 0.55;
        },
        "lisible-dalle-decalee-peau"},
-      // Marks over the top bars' hooks, crossed leaders, a value under another chain's interval.
-      // The strut bars' height value at the left support finds no place whose leader keeps off
-      // the top bars' dimension lines, which run across its dimension there: that one crossing
-      // is still drawn.
-      {"the span beside a failed one", [] { Deux_Travees(); }, "lisible-deux-travees", true},
+      // Marks over the top bars' hooks, crossed leaders, a value under another chain's interval,
+      // the strut bars' height value with its leader across the top bars' dimension lines.
+      {"the span beside a failed one", [] { Deux_Travees(); }, "lisible-deux-travees"},
       {"the span beside a cantilever that failed", Console_Sans_Diametre, "lisible-console-sans-diametre"},
+      // Its first span's strut marks and values among the support's name and the chains.
+      {"the three-span sample",
+       [] {
+         ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
+       },
+       "lisible-trois-travees"},
   };
-  for (const Cas& c : cas) {
-    c.projet();
-    Module1::FDessinP->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(t.dessinees, 1) << c.name;
-    if (c.renvoi_sur_cote) {
-      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << c.name;
-      EXPECT_LE(lisibilite::Defauts_Renvois(*Module1::FDessinP).size(), 1u) << c.name;
-      EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*Module1::FDessinP, t.echelles).defauts), "") << c.name;
-    } else {
-      Lisible(*Module1::FDessinP, t, c.name);
+  for (const bool paysage : {true, false})
+    for (const Cas& c : cas) {
+      const std::string nom = std::string(c.name) + (paysage ? "" : ", portrait");
+      c.projet();
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Module1::FDessinP->Init_Dessin();
+      const Tenue t = Dessine_Projet();
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_GE(t.dessinees, 1) << nom;
+      Lisible(*Module1::FDessinP, t, nom);
+      rendu::Peint(*Module1::FDessinP, std::string(c.png) + (paysage ? "" : "-portrait"));
     }
-    rendu::Peint(*Module1::FDessinP, c.png);
-  }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
@@ -167,10 +170,30 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
     });
 }
 
+// Each project also drawn on the other page and both sheets read for what ties a text to the
+// wrong thing: leaders across lines or frames, values nearer another interval. Crowded ones
+// still hold some, each listed: 159 before the marks and values were set against these, at most
+// as many as now.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
+  constexpr std::size_t Restants = 82;
+  std::vector<std::string> defauts;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
-      Essai_Genere(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));
+      const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
+      const bool paysage = i % 3 != 0;
+      auto lit = [&](const Tenue& t, bool p) {
+        for (const std::string& d : Defauts_Lisibilite(*Module1::FDessinP, t))
+          defauts.push_back(nom + (p ? "" : ", portrait") + ": " + d);
+      };
+      lit(Essai_Genere(i, nom), paysage);
+      Module1::FDessinP->MyPSetup->setLandscape(!paysage);
+      Module1::FDessinP->Init_Dessin();
+      lit(Dessine_Projet(), !paysage);
     });
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+  std::string tous;
+  for (const std::string& d : defauts) tous += d + "\n";
+  EXPECT_LE(defauts.size(), Restants) << tous;
 }
+

@@ -362,6 +362,36 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   }
 }
 
+// A lifted value keeps its middle over the interval it is read against: its first place, free,
+// stands over the next interval, and it takes the second, free as well. Where the places found
+// further round are all it has, it keeps off the band where a number reads as a line's value.
+TEST_F(PlacementTexte, ALiftedTextKeepsOverItsOwnStretch) {
+  {
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("25", {{130, 80}, {100, 80}});
+    a.leve = 0;
+    a.attache = {106, 100};
+    a.milieu_min = 95, a.milieu_max = 120;
+    d.Ajoute(a);
+    d.Pose(*f);
+    ASSERT_EQ(Textes().size(), 1u);
+    EXPECT_DOUBLE_EQ(Textes()[0]->LPoints[0].x, 100);
+  }
+  f->Init_Dessin();
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  f->Add_Line(60, 85, 150, 85, 0.25, 7, false, false);  // across every place given
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("25", {{100, 88}});
+  a.leve = 0;
+  a.attache = {106, 99};
+  a.bandes.push_back({0, 100, 300, 140});  // the rows under the line, where it would read as its value
+  d.Ajoute(a);
+  d.Pose(*f);
+  ASSERT_EQ(Textes().size(), 1u);
+  const double y = Textes()[0]->LPoints[1].y;
+  EXPECT_FALSE(y > 100 && y < 140) << y;
+}
+
 // Where a line runs through every place given to a lifted text, it looks further round what it
 // stands for and goes where no line reaches it, its leader running back there.
 TEST_F(PlacementTexte, ALiftedTextWithEveryPlaceCrossedLooksFurtherRound) {
@@ -436,7 +466,12 @@ TEST_F(PlacementTexte, ATextOnALineIsNotClearAndItsCompanionMovesWithIt) {
   const Placement::Occupation o(*f);
   const Boite sur_le_trait = Placement::Boite_Texte("2", 100, 100, {12});
   EXPECT_EQ(o.Gene(sur_le_trait), 0);  // the ink stops at the baseline
-  EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 1);
+  // Along the box's edge the line touches the ink as one through it does; a point off, it only
+  // runs beside it.
+  EXPECT_EQ(o.Gene(sur_le_trait, Placement::Marge, Placement::Ecart_Trait), 4);
+  EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 99 - sur_le_trait.y2 + 100, {12}), Placement::Marge,
+                   Placement::Ecart_Trait),
+            1);
   // Through the ink is worse than beside it.
   EXPECT_EQ(o.Gene(Placement::Boite_Texte("2", 100, 104, {12}), Placement::Marge, Placement::Ecart_Trait), 4);
 

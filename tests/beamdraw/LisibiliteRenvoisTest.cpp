@@ -1,0 +1,111 @@
+// The test checker's own geometry and its reading of leaders, on lines drawn by hand: it must see
+// what the placer might miss, so it is held to cases of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
+
+TEST(LisibiliteGeometrie, SegmentsCrossOnlyInsideBoth) {
+  const struct {
+    const char* name;
+    Point a, b, c, d;
+    bool croisent;
+  } cases[] = {
+      {"an X", {0, 0}, {10, 10}, {0, 10}, {10, 0}, true},
+      {"one ending on the other", {0, 5}, {5, 5}, {5, 0}, {5, 10}, false},
+      {"meeting at an end", {0, 0}, {5, 5}, {5, 5}, {10, 0}, false},
+      {"along one line, overlapping", {0, 0}, {10, 0}, {5, 0}, {15, 0}, false},
+      {"parallel", {0, 0}, {10, 0}, {0, 1}, {10, 1}, false},
+      {"short of the other", {0, 5}, {4.999, 5}, {5, 0}, {5, 10}, false},
+      {"a hair past the other", {0, 5}, {5.001, 5}, {5, 0}, {5, 10}, true},
+      {"slanting, ending on a slanting line", {0, 0}, {1.5, 1.5}, {0, 3}, {3, 0}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lisibilite::Croisent(c.a, c.b, c.c, c.d), c.croisent) << c.name;
+    EXPECT_EQ(lisibilite::Croisent(c.c, c.d, c.a, c.b), c.croisent) << c.name << ", the other way";
+  }
+}
+
+TEST(LisibiliteGeometrie, ASegmentTraversesABoxOnlyThroughItsInside) {
+  const Placement::Boite k{10, 10, 20, 20};
+  const struct {
+    const char* name;
+    Point a, b;
+    double marge;
+    bool traverse;
+  } cases[] = {
+      {"across", {0, 15}, {30, 15}, 0, true},
+      {"along a side", {0, 10}, {30, 10}, 0, false},
+      {"ending on a side", {15, 0}, {15, 10}, 0, false},
+      {"ending inside", {15, 0}, {15, 11}, 0, true},
+      {"through a corner only", {0, 20}, {20, 0}, 0, false},
+      {"cutting a corner", {0, 21}, {21, 0}, 0, true},
+      {"passing a corner", {0, 19}, {19, 0}, 0, false},
+      {"wholly inside", {12, 12}, {18, 18}, 0, true},
+      {"a dot inside", {15, 15}, {15, 15}, 0, true},
+      {"beside, within the margin", {0, 9.8}, {30, 9.8}, 0.25, true},
+      {"beside, past the margin", {0, 9.7}, {30, 9.7}, 0.25, false},
+      {"through, the box shrunk past it", {0, 10.5}, {30, 10.5}, -1, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lisibilite::Traverse(k, c.a, c.b, c.marge), c.traverse) << c.name;
+}
+
+// A vertical dimension 80 points tall at x = 200 (ticks at 60 and 140, the line overrunning them
+// by 5), a mark's frame right of it, texts with leaders starting a point off their sides; the
+// lines the case draws. Each case's faults as the checker words them.
+TEST(LisibiliteRenvois, EveryLeaderIsHeldAgainstLinesAndFrames) {
+  const struct {
+    const char* name;
+    std::vector<Trait> lignes;  // from x = 150: from the text beside it, a point off its side
+    std::vector<const char*> defauts;
+  } cases[] = {
+      {"a text's leader across the vertical dimension", {{150, 126, 240, 126}}, {"croise la cote verticale"}},
+      {"a leader serving as the dimension's tick", {{150, 60, 240, 60}}, {}},
+      {"a leader ending on the dimension", {{150, 126, 200, 126}}, {}},
+      {"a leader from the frame's side across the dimension", {{221, 87, 180, 87}}, {"croise la cote verticale"}},
+      {"a leader from the frame's foot across another text's", {{228, 94, 228, 130}, {259, 105, 220, 120}}, {"croise renvoi"}},
+      {"a leader across a mark's frame", {{259, 105, 215, 85}}, {"croise le cadre"}},
+      {"a leader bent round, its second piece across the dimension", {{150, 126, 170, 126}, {170, 126, 230, 135}},
+       {"croise la cote verticale"}},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    w.Add_Line(200, 55, 200, 145, 0.25, 7, false, false);
+    for (double y : {60., 140.}) w.Add_Line(195, y, 205, y, 0.25, 7, false, false);
+    w.Add_Rect(221, 80, 235, 94, 0.25, 7, 0, false);
+    w.Add_String("7", 224, 92, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    std::vector<Placement::Boite> boites;
+    for (const auto& [t, y] : {std::pair{"16", 65.0}, std::pair{"15", 130.0}}) {
+      w.Add_String(t, 130, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+      boites.push_back(Placement::Boite_Texte(t, 130, y, {}));
+    }
+    w.Add_String("9", 260, 110, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    for (Trait l : c.lignes) {
+      if (l.x1 == 150)
+        for (const Placement::Boite& b : boites)
+          if (l.y1 > b.y1 && l.y1 < b.y2) l.x1 = b.x2 + 1;
+      w.Add_Line(l.x1, l.y1, l.x2, l.y2, 0.25, 7, false, false);
+    }
+    const std::vector<std::string> d = lisibilite::Defauts_Renvois(w);
+    ASSERT_EQ(d.size(), c.defauts.size()) << c.name << "\n" << lisibilite::Liste(d);
+    for (std::size_t k = 0; k < d.size(); ++k)
+      EXPECT_NE(d[k].find(c.defauts[k]), std::string::npos) << c.name << ": " << d[k];
+  }
+}
+
+// A support name standing against a mark reads as its label.
+TEST(LisibiliteRenvois, ASupportNameAgainstAMarkIsAFault) {
+  for (const auto& [x, defauts] : {std::pair{139.0, 1u}, std::pair{100.0, 0u}}) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    w.Add_Rect(150, 113, 164, 127, 0.25, 7, 0, false);
+    w.Add_String("7", 153, 125, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    w.Add_String("P1", x, 125, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    EXPECT_EQ(lisibilite::Defauts_Renvois(w, {"P1"}).size(), defauts) << x;
+    EXPECT_EQ(lisibilite::Defauts_Renvois(w).size(), 0u) << x << ": not a support's name";
+  }
+}
