@@ -90,9 +90,10 @@ void DialogAttentes::Confirme() {
       const double debut = v[f.debut], ecart = v[f.espacement];
       const int n = Entier(v[f.nombre]);
       if (!f.e.Tient(debut)) {
-        // A beam whose batters leave no top face (a file may hold one) leaves the group no room.
+        // A beam whose batters leave no top face (a file may hold one) leaves the group no room;
+        // one of no length yet (its span not typed) leaves one place, said as that value.
         const Domaine::Bornage place = Domaine::Texte_Position_Attentes(p, f.debut == 4);
-        Refuse(champs[f.debut], place.aucune_place
+        Refuse(champs[f.debut], place.aucune_place || Decimales(f.e.Mini, 3) == Decimales(f.e.Maxi, 3)
                                     ? QString::fromStdString(Domaine::Refus("Position des attentes", place))
                                     : QStringLiteral("Position des attentes entre ") + Decimales(f.e.Mini, 3) +
                                           QStringLiteral(" et ") + Decimales(f.e.Maxi, 3) + QStringLiteral(" m, ") +

@@ -97,8 +97,8 @@ void Page3::PushButton1_Action() {
     // A load on its own span.
     const double portee = Poutre_Courante().Don[0];
     if ((lu[i][1] != 0 || lu[i][2] != 0) && !Domaine::Abscisse_Charge_Admise(lu[i][3], portee)) {
-      // A span below 0 (a file may hold one) leaves the load no room.
-      Refuse(EditFieldX[i], portee < 0 ? QString::fromStdString(Domaine::Refus(
+      // A span of 0 (not typed yet) or below (a file may hold one) leaves the load no room.
+      Refuse(EditFieldX[i], portee <= 0 ? QString::fromStdString(Domaine::Refus(
                                              "Abscisse de charge", {"la portée est de " + Domaine::Nombre(portee, 3, 0) + " m", true}))
                                        : QStringLiteral("Abscisse de charge entre 0 et ") + Decimales(portee, 3) +
                                              QString::fromUtf8(" m, la portée"));

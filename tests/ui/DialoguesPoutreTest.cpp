@@ -334,6 +334,12 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}},
        "Position des attentes : aucune place, la largeur du dessus (b0 et fruits) est de -0.1 m",
        [](TPoutre& b) { b.Fruit_g = -0.3; }},
+      // A beam whose span is not typed yet: never "entre 0 et 0".
+      {"load on a span of 0", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "0.5"}},
+       "Abscisse de charge : aucune place, la portée est de 0 m", [](TPoutre& b) { b.Don[0] = 0; }},
+      {"starters along a span of 0 between no supports", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
+       {{"EditFieldDiam(0)", "12"}, {"EditFieldxd(0)", "0.5"}}, "Position des attentes 0 m, la poutre et ses appuis",
+       [](TPoutre& b) { b.Don[0] = b.Don[3] = b.Don[4] = 0; }},
       {"load on a span of -1 m", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "0.5"}},
        "Abscisse de charge : aucune place, la portée est de -1 m", [](TPoutre& b) { b.Don[0] = -1; }},
       {"secondary beam under a height of -0.5 m", [&](auto f) { Ouvre<ui::Page3>(f); },

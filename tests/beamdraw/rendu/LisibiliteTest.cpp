@@ -604,15 +604,21 @@ TEST(Lisibilite, ALiftedSpanTextLeavesTheSupportsValuesTheirPlaces) {
 
 
 namespace {
-// The faults of the open project's beams drawn on a page of either orientation, each named.
-std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std::function<void()>& projet) {
+// The faults of the open project's beams drawn on a page of either orientation, each named;
+// with `toutes`, a beam left out of the sheet is one too (it would have no other to show).
+std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std::function<void()>& projet,
+                                               bool toutes = false) {
   std::vector<std::string> r;
   for (const bool paysage : {true, false}) {
     Pages s;
     s.f->MyPSetup->setLandscape(paysage);
     s.f->Init_Dessin();
     projet();
-    const lisibilite::Echelles e = Dessine_Poutres();
+    int dessinees = 0;
+    const lisibilite::Echelles e = Dessine_Poutres([&](TPoutre&) { ++dessinees; });
+    if (toutes && dessinees != Module1::NBPoutre)
+      r.push_back(nom + (paysage ? "" : ", portrait") + ": " + std::to_string(dessinees) + " of " +
+                  std::to_string(Module1::NBPoutre) + " beams drawn");
     std::vector<std::string> noms;
     for (const auto& p : Module1::Poutre)
       for (const std::string& x : {p->AppuiG, p->AppuiD})
@@ -634,7 +640,7 @@ TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
                    projets_types::Nouveau_Projet();
                    exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
                  }});
-  for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet)), "");
+  for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet, true)), "");
 }
 
 // The crowded beams still hold some such faults, each listed: 52 before the marks and values
