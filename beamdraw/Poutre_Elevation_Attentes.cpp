@@ -43,7 +43,7 @@ void Marque(WDessin& w, double xb, double yc) {
   for (double h : {0., 14., 28., 42., 56., 70.})
     for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
       a.candidats.push_back({xb + 13 + d, yc - 23 - h});
-  Pose(w, std::move(a));
+  Pose_Marque(w, std::move(a));
   ++nbb;
 }
 

@@ -245,6 +245,8 @@ void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
+void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
+
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
   Placement::A_Poser a;

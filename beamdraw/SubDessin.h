@@ -70,6 +70,9 @@ void Pose(WDessin& w, Placement::A_Poser a);
 // The same for a number that is no dimension value (a strut bar's height): it keeps off the
 // places where the view's dimension lines have their values read.
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
+// The same for a mark whose leader ends at its attache (a starter group's, on its spacing line):
+// no other mark's frame stands on that end, as none stands on a bar mark's (Numerote).
+void Pose_Marque(WDessin& w, Placement::A_Poser a);
 // A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
 // by each of `ecarts` in turn.
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,

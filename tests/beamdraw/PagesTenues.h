@@ -568,13 +568,6 @@ inline void Allonge_Textes(int i) {
       if (u.Pile(0.3)) *nom = u.Pile(0.5) ? Mot(std::size_t(u.Entier(100, 500))) : Mots(std::size_t(u.Entier(100, 500)));
 }
 
-// Generated projects of seed 20261218 whose portrait sheets under long header texts still have
-// a mark's leader or a value against a line, their elevation drawn at its least height under a
-// long header: in 102 the leader of mark 8 runs down through mark 5's frame, in 96 a value "15"
-// touches the end of a line. Left to the placement of marks and values; they are still held to
-// their page.
-inline const std::set<int> Places_Serrees = {96, 102};
-
 // Generated project `i`, named `nom` in failures, under long header texts and support names
 // (Allonge_Textes), its beam sheets drawn on a portrait page one time in three as Essai_Genere
 // draws them: none taken off, every object on its page, no text crossed or touched by a line

@@ -324,8 +324,7 @@ TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
 TEST_F(PagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnBothPages) {
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
-      Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i),
-                                graine != 20261218u || !Places_Serrees.count(i));
+      Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));
     });
 }
 
