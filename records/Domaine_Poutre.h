@@ -158,9 +158,9 @@ inline bool Dessus_Admis(double b0, double fruit_g, double fruit_d) {
 // or "gauche"): "entre -0,15 et 0,5 m, le dessus (b0 et fruits) gardant 0,05 m de large", or no
 // room when the web and the other batter leave none.
 Bornage Texte_Fruit_Dessus(double b0, double autre, const char* cote_autre, double hauteur);
-// The batter of the beam that a top face too narrow is said against: the left one when it
-// narrows the top, else the right one.
-inline bool Dessus_Par_La_Gauche(double fruit_g, double fruit_d) { return fruit_g < 0 || !(fruit_d < 0); }
+// The batter of the beam that a top face too narrow is said against: the one that narrows the
+// top the more (the left one on a tie), so that the refusal names the cause.
+inline bool Dessus_Par_La_Gauche(double fruit_g, double fruit_d) { return !(fruit_d < 0) || fruit_g <= fruit_d; }
 // A point load bears on its own span, between the supports' inner faces: one beyond them
 // belongs to the support or to another span, and the moments the design would find from its
 // lever arm drive the curves past any scale a page can hold. Judged for a row holding a load.

@@ -141,7 +141,7 @@ bool Page2::Lit_Donnees(bool quitte) {
       return false;
     }
   // The batters keep the top face, as the run holds them: said against the batter that narrows
-  // it (the left one first), else against the one just typed. The same wait for the web, and
+  // it the more (the left one on a tie), else against the one just typed. The same wait for the web, and
   // for the height that bounds the batter too.
   {
     const double b0 = lus[4].valeur, fg = lus[18].valeur, fd = lus[19].valeur;

@@ -30,6 +30,10 @@ const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
 // short one is broken and measured faster than it is looked up.
 constexpr std::size_t Texte_Court = 64;
 
+// How many characters a search for the longest line that fits tries first, doubling on: about
+// a short line's, so that a short text takes no more measures than halving over it whole.
+constexpr std::size_t Pas_Premier = 32;
+
 double Largeur_Texte(const std::string& t, const Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
@@ -37,8 +41,9 @@ double Largeur_Texte(const std::string& t, const Style_Texte& s) {
 }
 
 // The longest beginning of t that fits `largeur` with "…" after it, one character at the least
-// (a UTF-8 sequence counts as one), its trailing spaces dropped, and the "…". Found by halving
-// over the character boundaries: a few measures, however long the text.
+// (a UTF-8 sequence counts as one), its trailing spaces dropped, and the "…". Found by doubling
+// then halving over the character boundaries: a few measures of no more than twice what fits,
+// however long the text (the "…" has the text shaped whole, not summed letter by letter).
 std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s) {
   // fins[k - 1]: the length in bytes of the text's first k characters.
   std::vector<std::size_t> fins;
@@ -48,9 +53,13 @@ std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s
     return Largeur_Texte(t.substr(0, fins[k - 1]) + Points_Suspension, s) <= largeur;
   };
   std::size_t k = fins.size();
-  if (k > 1 && !tient(k)) {
-    // The longest of 1 .. k - 1 characters that fits; one when none does.
-    std::size_t bas = 1, haut = k - 1;
+  // The first count, doubling from a short line's, that does not fit (the text whole when every
+  // one does), and the last that did.
+  std::size_t bas = 1, pas = Pas_Premier;
+  for (; pas < k && tient(pas); pas *= 2) bas = pas;
+  if (k > 1 && !tient(std::min(pas, k))) {
+    // The longest of bas .. that count less one that fits; one when none does.
+    std::size_t haut = std::min(pas, k) - 1;
     while (bas < haut) {
       const std::size_t milieu = bas + (haut - bas + 1) / 2;
       if (tient(milieu)) bas = milieu;
@@ -802,8 +811,6 @@ namespace {
 
 Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
                            std::size_t max_lignes, bool raccourcit) {
-  // A text that fits stays as it is, spaces and all.
-  if (!texte.empty() && Largeur_Texte(texte, style) <= largeur) return {{texte}, true};
   const Caracteres car(texte);
   const std::vector<std::size_t>& b = car.b;
   const std::size_t K = car.K();
@@ -811,13 +818,20 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
     return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
   };
   // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
-  // search starts within a few hundred of i, so that a text of thousands is not measured whole
-  // at every step.
+  // search doubles its reach from i until a line no longer fits, then halves back, so that each
+  // line measures about twice its own length, not a text of thousands whole at every step.
   auto plus_long = [&](std::size_t i, const std::string& suite) {
-    std::size_t bas = i, haut = std::min(K, i + 512);
-    if (tient(i, haut, suite)) {
-      if (haut == K || tient(i, K, suite)) return K;
-      bas = haut, haut = K;
+    std::size_t bas = i, haut = K;
+    for (std::size_t pas = Pas_Premier;; pas *= 2) {
+      if (i + pas >= K) {
+        if (tient(i, K, suite)) return K;
+        break;
+      }
+      if (!tient(i, i + pas, suite)) {
+        haut = i + pas;
+        break;
+      }
+      bas = i + pas;
     }
     while (haut - bas > 1) {
       const std::size_t m = bas + (haut - bas) / 2;
@@ -825,6 +839,10 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
     }
     return bas;
   };
+  // A text that fits stays as it is, spaces and all. Its longest beginning that fits says so
+  // without a long text measured whole: only the whole of one that fits is.
+  const std::size_t d = texte.empty() ? 0 : plus_long(0, "");
+  if (!texte.empty() && d == K) return {{texte}, true};
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
   // Whether a line may start at character k (see Coupures_Permises); at the text's end too.
   auto permise = [&](std::size_t k) { return k == K || Coupure_Permise(car, k); };
@@ -841,7 +859,7 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
       c.entier = false;
       break;
     }
-    std::size_t j = plus_long(i, "");
+    std::size_t j = i == 0 && !texte.empty() ? d : plus_long(i, "");
     if (j < K) {
       // The line ends at the last place that lets it fit: in the spaces right after it, else
       // before; with none, the word from i is wider than a line alone and breaks inside itself.

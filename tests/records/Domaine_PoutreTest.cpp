@@ -230,6 +230,12 @@ TEST_F(DomainePoutre, TheTopFaceAndTheSupportsNames) {
          x.p.Fruit_d = -0.1;
        },
        "Fruit (gauche) = -0,15 m : attendu entre -0,1 et 0,5 m, le dessus"},
+      {"both narrowing, said against the right that narrows more", [](Projet& x) {
+         x.p.Don[1] = 0.2;
+         x.p.Fruit_g = -0.01;
+         x.p.Fruit_d = -0.5;
+       },
+       "Fruit (droit) = -0,5 m : attendu entre -0,14 et 0,5 m, le dessus"},
       {"a name of 10000 characters", [](Projet& x) { x.p.AppuiG.assign(10000, 'P'); },
        "Nom d'appui (gauche) = 10000 caractères : attendu au plus 500 caractères (l'élévation écrit le nom à côté de "
        "son appui et, long, en lignes sous la poutre)."},
