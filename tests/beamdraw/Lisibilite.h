@@ -362,7 +362,8 @@ inline std::vector<Segment> Renvois(const Calque_Lu& l, const std::vector<Chaine
 // 21 x 14 points, round its text: as much the mark as its text), two numbers on one baseline
 // nearer than a space, a leader across another, across a dimension line (a chain or a vertical
 // dimension, except where it bounds its interval as an extension line does) or across a mark's
-// frame, a piece of one of `noms` (the support names) against a mark's frame.
+// frame, a piece of one of `noms` (the support names) against a mark's frame or across a
+// support's face.
 inline std::vector<std::string> Defauts_Renvois(const WDessin& w, const std::vector<std::string>& noms = {}) {
   std::vector<std::string> r;
   const std::int64_t calques = Nombre_Calques(w);
@@ -425,6 +426,15 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w, const std::vec
           std::none_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; }))
         continue;
       const Placement::Boite a = Encre(*t);
+      // Across a support's face, the outline's upright 31 points long under the beam, or just
+      // under its foot, a name straddles the support it does not name as much as its own.
+      for (const Segment& s : l.traits)
+        if (Vertical(s) && s.epaisseur >= 0.7 && std::abs(std::abs(s.b.y - s.a.y) - 31) < 0.05 &&
+            s.a.x > a.x1 && s.a.x < a.x2 && a.y2 > std::min(s.a.y, s.b.y) && a.y1 < std::max(s.a.y, s.b.y) + 6) {
+          std::ostringstream o;
+          o << ici << "nom " << Nom(*t) << " sur le trait d'appui " << std::lround(s.a.x);
+          r.push_back(o.str());
+        }
       for (const Placement::Boite& k : l.cadres)
         if (Cadre_De_Repere(k) && Chevauchent({a.x1 - 2, a.y1 - 2, a.x2 + 2, a.y2 + 2}, k)) {
           std::ostringstream o;
@@ -619,7 +629,7 @@ inline Lecture_Cotes Lit_Cotes(const WDessin& w, const Echelles& echelles = {}) 
 
 // Every fault the checks find on w, one line each: a text crossed or touched by a line or by
 // another text, a mark's frame crossed, a leader across another, across a dimension line or a
-// mark's frame, a support name (a piece of one of `noms`) on a mark, a dimension value read in
+// mark's frame, a support name (a piece of one of `noms`) on a mark or a support's face, a dimension value read in
 // another interval than its own, of another length at the scale of its view, or standing nearer
 // another.
 inline std::vector<std::string> Tous_Les_Defauts(const WDessin& w, const Echelles& echelles,
@@ -639,6 +649,7 @@ inline std::string Genre_Defaut(const std::string& d) {
       {" croise le cadre", "renvoi sur cadre"},
       {" sur le cadre de", "trait sur cadre"},
       {" sur le repère", "nom sur repère"},
+      {" sur le trait d'appui", "nom sur trait d'appui"},
       {" lu avec ", "nombres accolés"},
       {" plus près de l'intervalle", "cote près d'un autre intervalle"},
       {"entre des traits", "cote hors de ses traits"},

@@ -109,3 +109,28 @@ TEST(LisibiliteRenvois, ASupportNameAgainstAMarkIsAFault) {
     EXPECT_EQ(lisibilite::Defauts_Renvois(w).size(), 0u) << x << ": not a support's name";
   }
 }
+
+// A support name straddling another support's face, under the beam or just under its foot,
+// reads as that support's.
+TEST(LisibiliteRenvois, ASupportNameAcrossASupportsFaceIsAFault) {
+  const struct {
+    const char* name;
+    double x, y, epaisseur;
+    std::size_t defauts;
+  } cases[] = {
+      {"just under the face's foot, across it", 180, 141, 0.75, 1},
+      {"beside the face, along it", 180, 120, 0.75, 1},
+      {"clear of the face's side", 204, 141, 0.75, 0},
+      {"well under the foot", 180, 160, 0.75, 0},
+      {"under a fine line of that length", 180, 141, 0.25, 0},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    w.Add_Line(200, 100, 200, 131, c.epaisseur, 7, false, false);
+    w.Add_String("Voile V1", c.x, c.y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const std::vector<std::string> d = lisibilite::Defauts_Renvois(w, {"Voile V1"});
+    EXPECT_EQ(d.size(), c.defauts) << c.name << ": " << lisibilite::Liste(d);
+    EXPECT_EQ(lisibilite::Defauts_Renvois(w).size(), 0u) << c.name << ": not a support's name";
+  }
+}
