@@ -2,19 +2,18 @@
 // broken in lines across the room they have, set once every other text of the view is, clear
 // of all of it.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
+#include "drawing/sheet/Memoire_Mesures.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/TextMetrics.h"
@@ -79,33 +78,13 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
 // answered stay until the next call.
 const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur, double taille,
                                        std::int64_t alignement) {
-  struct Cle {
-    std::uint64_t mesure, largeur, taille;  // the numbers' bits: a NaN finds its own entry
-    std::int64_t alignement;
-    std::string texte;
-    bool operator==(const Cle&) const = default;
-  };
-  struct Hache {
-    std::size_t operator()(const Cle& c) const {
-      std::size_t h = std::hash<std::string>{}(c.texte);
-      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.alignement)})
-        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-      return h;
-    }
-  };
   // A session meets a few names at a few widths each; the bound keeps a long one's in check.
   constexpr std::size_t Connues_Max = 4096;
-  thread_local std::unordered_map<Cle, std::optional<Lignes>, Hache> connues;
-  // Another measurer, or the fonts changed: what was kept will not be asked again.
-  thread_local std::uint64_t derniere_mesure = 0;
-  if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
-    connues.clear(), derniere_mesure = m;
-  Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
-          std::bit_cast<std::uint64_t>(taille), alignement, texte};
-  if (const auto i = connues.find(cle); i != connues.end()) return i->second;
-  if (connues.size() >= Connues_Max) connues.clear();
-  auto l = Coupe_En_Lignes(texte, largeur, taille, alignement);
-  return connues.emplace(std::move(cle), std::move(l)).first->second;
+  thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Connues_Max);
+  const decltype(connues)::Cle cle{
+      {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
+  if (const auto* l = connues.Trouve(cle)) return *l;
+  return connues.Garde(cle, Coupe_En_Lignes(texte, largeur, taille, alignement), 1);
 }
 
 // The room under the lowest dimension line where a name may stand: its x range, the whole of

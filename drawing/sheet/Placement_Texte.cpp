@@ -17,6 +17,7 @@
 #include "drawing/model/Objet_Oval.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
+#include "drawing/sheet/Memoire_Mesures.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/TextMetrics.h"
 
@@ -29,6 +30,8 @@ const std::string Points_Suspension = "\xE2\x80\xA6";  // "…"
 // The length past which a text's lines and fit are kept for the next time they are asked: a
 // short one is broken and measured faster than it is looked up.
 constexpr std::size_t Texte_Court = 64;
+// Long texts' lines and fits kept, in characters: a long session's ever new texts start afresh.
+constexpr std::size_t Caracteres_Gardes = 1 << 22;
 
 // How many characters a search for the longest line that fits tries first, doubling on: about
 // a short line's, so that a short text takes no more measures than halving over it whole.
@@ -661,36 +664,12 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
                       double taille_min) {
   // The note's every continued page fits the same site line to the same width: each text once
   // for each measurer, width and font. The alignment does not change the fit.
-  struct Cle {
-    std::uint64_t mesure, largeur, taille, taille_min;  // the numbers' bits
-    bool gras;
-    std::string police, texte;
-    bool operator==(const Cle&) const = default;
-  };
-  struct Hache {
-    std::size_t operator()(const Cle& c) const {
-      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
-      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, c.taille_min, std::uint64_t(c.gras)})
-        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-      return h;
-    }
-  };
-  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
-  thread_local std::unordered_map<Cle, Ajuste, Hache> connus;
-  thread_local std::size_t caracteres = 0;
-  // Another measurer, or the fonts changed: what was kept will not be asked again.
-  thread_local std::uint64_t derniere_mesure = 0;
-  const std::uint64_t mesure = platform::textMetrics().serial();
-  if (mesure != derniere_mesure) connus.clear(), caracteres = 0, derniere_mesure = mesure;
   if (texte.size() <= Texte_Court) return Ajuste_Mesure(texte, largeur, style, taille_min);
-  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
-          std::bit_cast<std::uint64_t>(taille_min), style.gras, style.police, texte};
-  if (const auto i = connus.find(cle); i != connus.end()) return i->second;
-  Ajuste a = Ajuste_Mesure(texte, largeur, style, taille_min);
-  if (caracteres + 2 * texte.size() > Caracteres_Max) connus.clear(), caracteres = 0;
-  caracteres += 2 * texte.size();
-  connus.emplace(std::move(cle), a);
-  return a;
+  thread_local Memoire_Mesures<Ajuste, 5, 2> connus(Caracteres_Gardes);
+  const decltype(connus)::Cle cle{{Bits(largeur), Bits(style.taille), Bits(taille_min), style.gras},
+                                  {style.police, texte}};
+  if (const Ajuste* a = connus.Trouve(cle)) return *a;
+  return connus.Garde(cle, Ajuste_Mesure(texte, largeur, style, taille_min), 2 * texte.size());
 }
 
 namespace {
@@ -895,85 +874,34 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   // A project's site, number and title, and a beam's support names, are broken alike on every
   // sheet, in the title block and the note of every beam: each text once for each measurer,
   // width, font and count of lines. The alignment does not change the lines.
-  struct Cle {
-    std::uint64_t mesure, largeur, taille;  // the numbers' bits: a NaN finds its own entry
-    bool gras, raccourcit;
-    std::size_t max_lignes;
-    std::string police, texte;
-    bool operator==(const Cle&) const = default;
-  };
-  struct Hache {
-    std::size_t operator()(const Cle& c) const {
-      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
-      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.max_lignes),
-                                    std::uint64_t(c.gras) | std::uint64_t(c.raccourcit) << 1})
-        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-      return h;
-    }
-  };
-  // Texts kept, in characters: a long session's ever new texts start it afresh.
-  constexpr std::size_t Caracteres_Max = 1 << 22;
-  thread_local std::unordered_map<Cle, Coupure, Hache> connues;
-  thread_local std::size_t caracteres = 0;
-  // Another measurer, or the fonts changed: what was kept will not be asked again.
-  thread_local std::uint64_t derniere_mesure = 0;
-  if (const std::uint64_t m = platform::textMetrics().serial(); m != derniere_mesure)
-    connues.clear(), caracteres = 0, derniere_mesure = m;
   // Short texts are broken faster than they are looked up.
   if (texte.size() <= Texte_Court) return Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
-  Cle cle{platform::textMetrics().serial(), std::bit_cast<std::uint64_t>(largeur),
-          std::bit_cast<std::uint64_t>(style.taille), style.gras, raccourcit, max_lignes, style.police, texte};
-  if (const auto i = connues.find(cle); i != connues.end()) return i->second;
+  thread_local Memoire_Mesures<Coupure, 5, 2> connues(Caracteres_Gardes);
+  const decltype(connues)::Cle cle{{Bits(largeur), Bits(style.taille), style.gras, raccourcit, max_lignes},
+                                   {style.police, texte}};
+  if (const Coupure* c = connues.Trouve(cle)) return *c;
   Coupure c = Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
   std::size_t taille = texte.size();
   for (const std::string& l : c.lignes) taille += l.size();
-  if (caracteres + taille > Caracteres_Max) connues.clear(), caracteres = 0;
-  caracteres += taille;
-  connues.emplace(std::move(cle), c);
-  return c;
+  return connues.Garde(cle, std::move(c), taille);
 }
 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style) {
   // A note's site line heads each of its pages, the same on every beam's: broken once for each
-  // measurer, width and font.
-  struct Cle {
-    std::uint64_t mesure, largeur, taille;  // the numbers' bits
-    bool gras;
-    std::string police, texte;
-    bool operator==(const Cle&) const = default;
-  };
-  struct Hache {
-    std::size_t operator()(const Cle& c) const {
-      std::size_t h = std::hash<std::string>{}(c.texte) ^ std::hash<std::string>{}(c.police);
-      for (const std::uint64_t v : {c.mesure, c.largeur, c.taille, std::uint64_t(c.gras)})
-        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-      return h;
-    }
-  };
-  constexpr std::size_t Caracteres_Max = 1 << 22;  // texts kept, in characters
-  thread_local std::unordered_map<Cle, std::vector<std::string>, Hache> connues;
-  thread_local std::size_t caracteres = 0;
-  // Another measurer, or the fonts changed: what was kept will not be asked again.
-  thread_local std::uint64_t derniere_mesure = 0;
-  const std::uint64_t mesure = platform::textMetrics().serial();
-  if (mesure != derniere_mesure) connues.clear(), caracteres = 0, derniere_mesure = mesure;
-  // Short texts are broken faster than they are looked up.
-  constexpr std::size_t Court = Texte_Court;
-  Cle cle{mesure, std::bit_cast<std::uint64_t>(largeur), std::bit_cast<std::uint64_t>(style.taille),
-          style.gras, style.police, texte.size() > Court ? texte : std::string()};
-  if (texte.size() > Court)
-    if (const auto i = connues.find(cle); i != connues.end()) return i->second;
+  // measurer, width and font. Short texts are broken faster than they are looked up.
+  const bool long_ = texte.size() > Texte_Court;
+  thread_local Memoire_Mesures<std::vector<std::string>, 3, 2> connues(Caracteres_Gardes);
+  const decltype(connues)::Cle cle{{Bits(largeur), Bits(style.taille), style.gras},
+                                   {style.police, long_ ? texte : std::string()}};
+  if (long_)
+    if (const auto* l = connues.Trouve(cle)) return *l;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
   std::vector<std::string> lignes;
   for (const std::string& l : Remplit(Champs(texte), largeur, style))
     for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
-  if (texte.size() > Court) {
-    if (caracteres + 2 * texte.size() > Caracteres_Max) connues.clear(), caracteres = 0;
-    caracteres += 2 * texte.size();
-    connues.emplace(std::move(cle), lignes);
-  }
+  if (long_) connues.Garde(cle, lignes, 2 * texte.size());
   return lignes;
 }
 

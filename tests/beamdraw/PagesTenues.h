@@ -581,7 +581,9 @@ inline void Essai_Genere_Textes_Longs(int i, const std::string& nom, bool lisibl
   const Tenue t = Dessine_Projet();
   EXPECT_EQ(t.refus, std::vector<std::string>{}) << cas;
   Dans_La_Page(*Module1::FDessinP, cas);
-  if (lisible) EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << cas;
+  if (lisible) {
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << cas;
+  }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
