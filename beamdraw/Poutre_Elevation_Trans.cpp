@@ -114,11 +114,21 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   const double bout = std::min(h / 2, 1.5);
   a.attache = {xv, y + bout};
   a.attache_fin = {xv, y + h - bout};
-  const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+  const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, a.style);
+  const double l = b.Largeur();
   for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
     for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80., 100., 125., 150., 180.}) {
       const double xt = sens > 0 ? xv + dx : xv - dx - l;
       a.candidats.push_back({xt, dy > 0 ? y + h + dy : y + dy});
+    }
+  // Where the neighbouring span's chains and marks leave none of these: inside the beam's end,
+  // over or under the dimension's middle, its leader across the end's face; clear of the
+  // underside and the top face, whose lines the support's faces and the top bars' chains meet.
+  for (double dy : {-12., 12., -20., 20., -28., 28.})
+    for (double dx : {12., 20., 28., 40., 52.}) {
+      const double xt = sens > 0 ? xv - dx - l : xv + dx, yt = y + h / 2 + 4 + dy;
+      if (yt + b.y1 > SubDessin::Yd + 3 && yt + b.y2 < SubDessin::Yd + SubDessin::Hd - 3)
+        a.candidats.push_back({xt, yt});
     }
   SubDessin::Pose_Hors_Cotes(w, std::move(a));
 }
