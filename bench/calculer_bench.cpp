@@ -72,21 +72,27 @@ int Calculer() {
   return dessinees;
 }
 
+// Runs "Calculer..." on the prepared project for as long as the benchmark asks, then leaves no
+// seam, measurer or file behind.
+void Mesure_Runs(benchmark::State& state, const bench::Bureau& bureau) {
+  int dessinees = 0;
+  for (auto _ : state) dessinees = Calculer();
+  state.counters["drawn"] = dessinees;
+  platform::setServices(nullptr);
+  platform::setTextMetrics(nullptr);
+  std::filesystem::remove_all(bureau.dossier);
+}
+
 void BM_Calculer(benchmark::State& state) {
   const int nb = static_cast<int>(state.range(0));
   bench::Bureau bureau;
   Prepare(nb, bureau);
-  int dessinees = 0;
-  for (auto _ : state) dessinees = Calculer();
-  state.counters["drawn"] = dessinees;
   state.SetComplexityN(nb);
   state.counters["beams/s"] = benchmark::Counter(static_cast<double>(nb), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["s/beam"] = benchmark::Counter(
       static_cast<double>(nb),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  platform::setServices(nullptr);
-  platform::setTextMetrics(nullptr);
-  std::filesystem::remove_all(bureau.dossier);
+  Mesure_Runs(state, bureau);
 }
 // Warmed up at every size: a single run of 5000 beams would otherwise be its first, touching
 // some 300 MiB of fresh heap pages (costly in a virtual machine), against the reused pages of
@@ -121,12 +127,7 @@ void BM_Noms_Appuis(benchmark::State& state) {
     t->AppuiG = Nom_Long(n, state.range(1) == 1);
     t->AppuiD = Nom_Long(n, state.range(1) == 1);
   }
-  int dessinees = 0;
-  for (auto _ : state) dessinees = Calculer();
-  state.counters["drawn"] = dessinees;
-  platform::setServices(nullptr);
-  platform::setTextMetrics(nullptr);
-  std::filesystem::remove_all(bureau.dossier);
+  Mesure_Runs(state, bureau);
 }
 BENCHMARK(BM_Noms_Appuis)
     ->Args({10, 0})
@@ -141,12 +142,7 @@ void BM_Nom_Chantier(benchmark::State& state) {
   bench::Bureau bureau;
   Prepare(50, bureau);
   Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(state.range(0)), false);
-  int dessinees = 0;
-  for (auto _ : state) dessinees = Calculer();
-  state.counters["drawn"] = dessinees;
-  platform::setServices(nullptr);
-  platform::setTextMetrics(nullptr);
-  std::filesystem::remove_all(bureau.dossier);
+  Mesure_Runs(state, bureau);
 }
 BENCHMARK(BM_Nom_Chantier)->Arg(100)->Arg(10000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
