@@ -135,9 +135,10 @@ TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
 
 TEST_F(RenduPagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
   for (const bool paysage : {false, true})
-    for (const std::string& nom : {Mot(500), Mots(500)}) {
-      const std::string cas = std::string(nom.find(' ') == std::string::npos ? "500-mot" : "500-mots") +
-                              (paysage ? "-paysage" : "-portrait");
+    for (const auto& [nom, quoi] : {std::pair{Mot(500), "500-mot"}, std::pair{Mots(500), "500-mots"},
+                                    std::pair{std::string(500, 'P'), "500-sans-coupure"}}) {
+      // The last breaks only inside its one word: no space, hyphen or separator in it.
+      const std::string cas = std::string(quoi) + (paysage ? "-paysage" : "-portrait");
       const Tenue t = Essai_Noms_Longs(nom, paysage);
       Lisible(*Module1::FDessinP, t, cas);
       rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + cas);
