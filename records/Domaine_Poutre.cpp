@@ -48,7 +48,7 @@ constexpr std::array<Borne, Nombre_Champs> kTable{{
      "aucune poutre ne porte plus de 10 MN/m, soit 1000 t/m"},
     {Champ::Nb_Identique, "Nombre de poutres identiques", "", 0, 10000, false, true,
      "un projet ne compte pas plus de 10000 poutres semblables"},
-    {Champ::Nom_Appui, "Nom d'appui", "caractères", 0, 500, false, true,
+    {Champ::Nom_Appui, "Nom d'appui", "caractères", 0, Nom_Appui_Maxi, false, true,
      "l'élévation écrit le nom à côté de son appui et, long, en lignes sous la poutre"},
     {Champ::Fruit, "Fruit", "m", -10, 10, false, false,
      "le fruit d'une face ne dépasse pas la hauteur de la section, 10 m au plus"},

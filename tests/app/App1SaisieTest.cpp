@@ -142,6 +142,16 @@ TEST_F(App1Saisie, EachPreviewDrawsItsOwnViewFromItsFirstPaint) {
   } evenements;
   platform::Services& avant = platform::services();
   platform::setServices(&evenements);
+  // Put back on every way out, a failed assertion among them: the later tests must not run
+  // with these services or the views' stand-ins, which point into this test's frame.
+  struct Remet {
+    platform::Services& avant;
+    ~Remet() {
+      platform::setServices(&avant);
+      ui::Apercus::Vue_Coupe = ui::Apercus::Vue_Coupe_Poutre;
+      ui::Apercus::Vue_Elevation = ui::Apercus::Vue_Elevation_Poutre;
+    }
+  } remet{avant};
   auto trace = [&](const char* vue, auto dessine) {
     return [&peint, &evenements, vue, dessine](TPoutre& b, WDessin& f) {
       const char* dehors = std::exchange(evenements.vue, vue);
@@ -198,9 +208,6 @@ TEST_F(App1Saisie, EachPreviewDrawsItsOwnViewFromItsFirstPaint) {
     App1::Execute("FileFermer");
     seam.log.clear();
   }
-  platform::setServices(&avant);
-  ui::Apercus::Vue_Coupe = ui::Apercus::Vue_Coupe_Poutre;
-  ui::Apercus::Vue_Elevation = ui::Apercus::Vue_Elevation_Poutre;
 }
 
 TEST_F(App1Saisie, CompleterAppendsABeamAndWritesNothing) {

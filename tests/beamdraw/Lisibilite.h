@@ -640,28 +640,6 @@ inline std::vector<std::string> Tous_Les_Defauts(const WDessin& w, const Echelle
   return r;
 }
 
-// The kind of a fault as the checks word it, to count them.
-inline std::string Genre_Defaut(const std::string& d) {
-  const std::pair<const char*, const char*> genres[] = {
-      {" croise renvoi", "renvoi sur renvoi"},
-      {" croise la ligne de cote", "renvoi sur ligne de cote"},
-      {" croise la cote verticale", "renvoi sur cote verticale"},
-      {" croise le cadre", "renvoi sur cadre"},
-      {" sur le cadre de", "trait sur cadre"},
-      {" sur le repère", "nom sur repère"},
-      {" sur le trait d'appui", "nom sur trait d'appui"},
-      {" lu avec ", "nombres accolés"},
-      {" plus près de l'intervalle", "cote près d'un autre intervalle"},
-      {"entre des traits", "cote hors de ses traits"},
-      {"lue sur un intervalle", "cote d'une autre longueur"},
-      {"hors de la feuille", "hors de la feuille"},
-      {": trait (", "trait sur texte"},
-  };
-  for (const auto& [motif, genre] : genres)
-    if (d.find(motif) != std::string::npos) return genre;
-  return "texte sur texte";
-}
-
 // The faults of the texts whose ink lies within `zone` alone, every layer: another text over
 // one of them, a line through one. For a part of the sheet that a test looks at by itself.
 inline std::vector<std::string> Defauts_Dans(const WDessin& w, const Placement::Boite& zone) {

@@ -119,7 +119,7 @@ inline std::string Mot(std::size_t n) {
   return m;
 }
 
-// Words of several letters, accents among them, `n` letters and spaces in all.
+// Words of several letters, as support names are typed, `n` letters and spaces in all.
 inline std::string Mots(std::size_t n) {
   std::string m;
   for (int k = 0; m.size() < n; ++k) m += "Voile " + std::to_string(k) + " du noyau d'escalier ";
@@ -498,6 +498,8 @@ inline void Cinq_Travees() {
 inline std::string Mot_Chantier(std::size_t n) {
   std::string m;
   while (m.size() < n) m += "RésidenceDesÉrables";
+  // Cut between letters: a byte that continues a letter's code is not a place to cut.
+  while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80) --n;
   return m.substr(0, n);
 }
 

@@ -320,8 +320,8 @@ TEST_F(PagesTenues, CurvesTheRowCannotHoldStartARowOfTheirOwn) {
   EXPECT_EQ(vus, 1);
 }
 
-// The same projects under long header texts and support names, on both pages.
-TEST_F(PagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnBothPages) {
+// The same projects under long header texts and support names, one in three on a portrait page.
+TEST_F(PagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnPortraitAndLandscapePages) {
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
       Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));

@@ -163,7 +163,7 @@ TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
   });
 }
 
-TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnBothPages) {
+TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnPortraitAndLandscapePages) {
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
       Essai_Genere_Textes_Longs(i, "seed " + std::to_string(graine) + ", project " + std::to_string(i));
