@@ -22,11 +22,6 @@ std::string Mot_Element(int n) {
   }
 }
 
-namespace {
-// The beam sheet's own scale, which its title block, schedule and corners are made at.
-constexpr double Echelle_Feuille = 50;
-}  // namespace
-
 void Dessine_Poutre(TPoutre& t) {
   Garde("TPoutre:Dessine_Poutre", [&] {
     if (!Module1::FDessinP) throw Error_Crash::NilObjectException("FDessinP");
@@ -54,11 +49,6 @@ void Dessine_Poutre(TPoutre& t) {
     Controle::Vue(w, "de la coupe");
     if (t.FlCoupe) Dessine_Coupe(t, w, true, vues.coupe);
     Controle::Vue(w, "du cartouche et de la nomenclature");
-    // The corners' texts are the sheet's, made at its scale, whichever view was drawn last;
-    // the sheet is left at that view's scale, as it was.
-    const double echelle_vue = w.Echelle;
-    w.Echelle = Echelle_Feuille;
     Dessine_Coins(t, w);
-    w.Echelle = echelle_vue;
   });
 }

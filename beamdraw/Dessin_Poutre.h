@@ -39,8 +39,12 @@ struct Place_Vues {
 // The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views, and says
 // where it leaves them their room.
 Place_Vues Dessine_Entete(TPoutre& t, WDessin& w);
+// The beam sheet's own scale, which its title block, schedule and corners are made at.
+inline constexpr double Echelle_Feuille = 50;
 // The texts of the sheet's bottom corners, the program's name and the beam's, its count and
 // its concrete: set once the views are drawn, at their corners or where the views leave room.
+// They are the sheet's, made at its scale whichever view was drawn last; the sheet is left at
+// that view's scale, as it was.
 void Dessine_Coins(const TPoutre& t, WDessin& w);
 // Their places at the corners, which the views' texts keep clear.
 std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w);

@@ -267,6 +267,12 @@ std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w) {
 }
 
 void Dessine_Coins(const TPoutre& t, WDessin& w) {
+  struct Echelle_Remise {
+    WDessin& w;
+    double avant = w.Echelle;
+    ~Echelle_Remise() { w.Echelle = avant; }
+  } remise{w};
+  w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   // Each block at its corner, or lower down to the page's foot where the views run over its
   // place (a deep beam under a long schedule), or else further in from the corner; where a

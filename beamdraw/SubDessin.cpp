@@ -189,13 +189,7 @@ void Ote_Places_Sur_Renvois() {
     // The other leaders' ends within the reach of the mark's frames at all its places: most
     // marks have none, and keep their places without weighing each.
     Placement::Boite tout = Geometrie::Boite_Vide;
-    for (const Point& p : a.candidats) {
-      const Placement::Boite c = Placement::Cadre(p, a.cadre);
-      if (c.x1 < tout.x1) tout.x1 = c.x1;
-      if (c.y1 < tout.y1) tout.y1 = c.y1;
-      if (c.x2 > tout.x2) tout.x2 = c.x2;
-      if (c.y2 > tout.y2) tout.y2 = c.y2;
-    }
+    for (const Point& p : a.candidats) tout = Geometrie::Union(tout, Placement::Cadre(p, a.cadre));
     pres.clear();
     for (std::size_t j = 0; j < bouts.size(); ++j)
       if (j != k && sur(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1})) pres.push_back(bouts[j]);
