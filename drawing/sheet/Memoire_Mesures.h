@@ -52,10 +52,11 @@ class Memoire_Mesures {
  private:
   struct Hache {
     std::size_t operator()(const Cle& c) const {
+      // Each part folded in after the others, so that two texts swapped or alike do not cancel.
       std::size_t h = 0;
-      for (const std::string& t : c.textes) h ^= std::hash<std::string>{}(t);
-      for (const std::uint64_t v : c.nombres)
-        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      auto mele = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+      for (const std::string& t : c.textes) mele(std::hash<std::string>{}(t));
+      for (const std::uint64_t v : c.nombres) mele(std::hash<std::uint64_t>{}(v));
       return h;
     }
   };

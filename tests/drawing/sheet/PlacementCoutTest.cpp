@@ -1,4 +1,5 @@
 // The searches' shared cost, the keeping of the best place and the walks round a place.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -35,7 +36,10 @@ TEST(PlacementCout, EachSearchKeepsTheFirstOfTheLeastCostlyInItsOwnOrder) {
     EXPECT_EQ(somme.Lieu(), r.par_somme) << r.name;
     EXPECT_EQ(ordre.Lieu(), r.par_ordre) << r.name;
     EXPECT_EQ(somme.Prix(), r.essais[std::size_t(r.par_somme)]) << r.name;
-    EXPECT_EQ(ordre.Libre(), ordre.Prix().Nul()) << r.name;
+    // Free when some place tried costs nothing at all.
+    const bool un_libre = std::any_of(r.essais.begin(), r.essais.end(), [](const Cout& c) { return c.Nul(); });
+    EXPECT_EQ(ordre.Libre(), un_libre) << r.name;
+    EXPECT_EQ(somme.Libre(), un_libre) << r.name;
   }
   // Two marks' costs add up field by field.
   EXPECT_EQ((Cout{10, 2} + Cout{4, 3}), (Cout{14, 5}));
