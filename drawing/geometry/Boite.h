@@ -60,7 +60,10 @@ inline constexpr Boite Boite_Vide{INFINITY, INFINITY, -INFINITY, -INFINITY};
 
 // The least box holding both, taken coordinate by coordinate (a NaN in b is passed over, one in
 // a kept). The union of a box with Boite_Vide is the box.
-Boite Union(const Boite& a, const Boite& b);
+// Inline: the placer takes unions over every candidate of every mark.
+inline Boite Union(const Boite& a, const Boite& b) {
+  return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
 // The box grown by dx on the left and right and by dy above and below (shrunk when negative).
 Boite Elargie(const Boite& b, double dx, double dy);
 // The box a segment spans; all NaN when one of its ends is not finite.

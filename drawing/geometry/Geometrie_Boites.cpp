@@ -26,10 +26,6 @@ bool Boite::Coupe_Dedans(Point a, Point b, double bx1, double by1, double bx2, d
   return true;
 }
 
-Boite Union(const Boite& a, const Boite& b) {
-  return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
-}
-
 Boite Elargie(const Boite& b, double dx, double dy) { return {b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy}; }
 
 Boite Boite_Segment(Point a, Point b) {
