@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -522,6 +523,49 @@ std::string Format(double x, std::string_view pattern) {
   }
   out.append(suffix);
   return out;
+}
+
+std::string FormatFixed(double x, int decimals) {
+  if (decimals < 0) decimals = 0;
+  static constexpr double kDix[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint32_t kDixEntiers[] = {1,         10,         100,       1000,
+                                                  10000,     100000,     1000000,   10000000,
+                                                  100000000, 1000000000};
+  if (decimals < static_cast<int>(std::size(kDix))) {
+    // y = |x| 10^decimals is within 2^-23 of the exact product, and the shortest digits of x
+    // within 2^-23 of it too (y below 2^30). So unless y lies within 2^-20 of a half, the
+    // shortest digits round to the whole number nearest y, as Format rounds them; a value
+    // that close to a half (2.5, 0.125: the ties themselves) goes the long way.
+    const double y = std::fabs(x) * kDix[decimals];
+    if (y < 0x1p30) {  // false for NaN and the infinities
+      const double plancher = std::floor(y);
+      const double reste = y - plancher;  // exact
+      if (std::fabs(reste - 0.5) > 0x1p-20) {
+        const auto m = static_cast<std::uint32_t>(plancher) + (reste > 0.5 ? 1u : 0u);
+        char buf[32];
+        char* p = buf;
+        if (x < 0 && m != 0) *p++ = '-';  // no sign on a value that rounds to zero
+        const std::uint32_t unite = kDixEntiers[decimals];
+        p = std::to_chars(p, buf + sizeof buf, m / unite).ptr;
+        if (decimals > 0) {
+          *p++ = DecimalSeparator;
+          std::uint32_t f = m % unite;
+          for (int i = decimals - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + f % 10);
+            f /= 10;
+          }
+          p += decimals;
+        }
+        return std::string(buf, p);
+      }
+    }
+  }
+  std::string motif = "-#";
+  if (decimals > 0) {
+    motif += '.';
+    motif.append(static_cast<std::size_t>(decimals), '0');
+  }
+  return Format(x, motif);
 }
 
 std::string ToFileText(double x) {

@@ -22,6 +22,10 @@ inline char DecimalSeparator = '.';
 // The value is rounded half away from zero on its shortest decimal form (1.005 to two decimals
 // gives 1.01, as typed). No thousands separator. A value that rounds to zero has no sign.
 std::string Format(double x, std::string_view pattern);
+// What Format(x, "-#.00…0") writes with `decimals` zeros ("-#" for none or fewer), to the
+// character, without a pattern to read: the notes and sheets write their values this way by the
+// hundred thousand.
+std::string FormatFixed(double x, int decimals);
 
 // The real at the start of a text: optional blanks (space, TAB), a sign, digits, a decimal
 // point ('.' or `separator`) and an exponent that counts only when digits follow it; whatever

@@ -368,8 +368,11 @@ void CotationCoupe(const TPoutre& t, WDessin& w) {
     Trait(w, x0 + Lc / 2, Placement::Boite_Texte(largeur, x, y, {}).y1 - 1, x0 + Lc / 2, yb + (Dessous.ligne + 1), Plume_Cote);
   }
   constexpr double haut_traits = Dessous.ligne - Demi_Trait_Cote, bas_traits = Dessous.Bout_Traits(false);
-  Trait(w, x0 - 5 - (t.Planelles[0] / 100.0 + t.Fruit_g) * E, yb + Dessous.ligne,
-        x0 + Lc + 5 + (t.Planelles[2] / 100.0 + t.Fruit_d) * E, yb + Dessous.ligne, Plume_Cote);
+  // The line runs past the ticks outside the faces; a batter leaning in (the top narrower)
+  // puts none there and shortens it by nothing.
+  const auto dehors = [](int planelle, double fruit) { return std::max(0, planelle) / 100.0 + std::max(0.0, fruit); };
+  Trait(w, x0 - 5 - dehors(t.Planelles[0], t.Fruit_g) * E, yb + Dessous.ligne,
+        x0 + Lc + 5 + dehors(t.Planelles[2], t.Fruit_d) * E, yb + Dessous.ligne, Plume_Cote);
   Trait(w, x0, yb + haut_traits, x0, yb + bas_traits, Plume_Cote);
   Trait(w, x0 + Lc, yb + haut_traits, x0 + Lc, yb + bas_traits, Plume_Cote);
 

@@ -5,8 +5,7 @@
 namespace Module1 {
 
 std::string rtoa(double x, int n) {
-  if (n <= 0) return NumberFormat::Format(x, "-#");
-  return NumberFormat::Format(x, "-#." + std::string(static_cast<size_t>(n), '0'));
+  return NumberFormat::FormatFixed(x, n);
 }
 
 int Index_Acier(int d) {

@@ -137,7 +137,7 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   Dimensions(0.2, 0.455);
   t.Planelles = {4, 3, 0};
   t.Fruit_g = 0.05;
-  t.Fruit_d = -0.02;  // no text, no tick, but the line's end comes in
+  t.Fruit_d = -0.02;  // leaning in: no text, no tick, the line running its overrun past the face
   Dessine(CotationCoupe);
   const double X = 530, Y = 40, x0 = X + 100, Lc = 0.2 * E, yf = Y + 0.455 * E;
   const double pB = 0.03 * E, pG = 0.04 * E, fg = 0.05 * E;
@@ -150,7 +150,7 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   Attendu(l[3], X + 30, yf + pB, X + 40, yf + pB);    // the bricks' underside
   // The bricks' 3, taller than their 4.25 points, points into them.
   Attendu(l[4], X + 29, yf + pB / 2, X + 34, yf + pB / 2);
-  Attendu(l[5], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5 - 0.02 * E, yb + 35);
+  Attendu(l[5], x0 - 5 - pG - fg, yb + 35, x0 + Lc + 5, yb + 35);
   // The batter, wider than the bricks, from the face on a line of its own 15 points lower:
   // beside the bricks' tick its 5 would read as the 1.4 cm between the two ticks.
   Attendu(l[8], x0 - fg, yb + 45, x0 - fg, yb + 55);  // batter tick
@@ -172,6 +172,18 @@ TEST_F(Coupe, FacingBricksAndBattersAddTheirTicksAndTexts) {
   const lisibilite::Lecture_Cotes c = lisibilite::Lit_Cotes(*f, {{f->Actif_Layer, {E / 100}}});
   EXPECT_EQ(lisibilite::Liste(c.defauts), "");
   EXPECT_EQ(c.valeurs, 3);  // the width, the batter, the bricks
+}
+
+// A batter leaning in on the side of a facing brick: the width's line still reaches the brick's
+// tick, so that its value reads its own interval and not the web's width.
+TEST_F(Coupe, AFacingBrickBesideABatterLeaningInKeepsItsInterval) {
+  Dimensions(0.3, 0.5);
+  t.Planelles = {20, 0, 0};
+  t.Fruit_g = -0.3;
+  Dessine(CotationCoupe);
+  const lisibilite::Lecture_Cotes c = lisibilite::Lit_Cotes(*f, {{f->Actif_Layer, {E / 100}}});
+  EXPECT_EQ(lisibilite::Liste(c.defauts), "");
+  EXPECT_EQ(c.valeurs, 2);  // the width, the bricks
 }
 
 // Whole sections at the scale the beam sheet gives them, on a landscape and on a portrait sheet:

@@ -75,6 +75,87 @@ TEST_F(NumberText, FormatPatterns) {
   for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.x, c.pattern), c.text) << c.pattern;
 }
 
+// The fixed-decimals writer takes a short cut for values not near a half; it must write what the
+// definition gives, character for character: the shortest digits (the standard library's)
+// rounded half away from zero, no sign on a zero, and what Format writes from the pattern.
+TEST_F(NumberText, FixedDecimalsAreTheShortestDigitsRoundedHalfAwayFromZero) {
+  const auto definition = [](double x, int n) -> std::string {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    if (n < 0) n = 0;
+    std::string chiffres;
+    int point = 0;
+    if (x != 0) {
+      char b[64];
+      char* fin = std::to_chars(b, b + sizeof b, std::fabs(x), std::chars_format::scientific).ptr;
+      const std::string s(b, static_cast<std::size_t>(fin - b));
+      const std::size_t e = s.find('e');
+      for (char c : s.substr(0, e))
+        if (c != '.') chiffres += c;
+      point = std::stoi(s.substr(e + 1)) + 1;
+    }
+    // The digits as a whole number of 10^-n, one digit past it decides.
+    while (point < 1) chiffres.insert(0, 1, '0'), ++point;
+    const std::size_t garde = static_cast<std::size_t>(point + n);
+    while (chiffres.size() <= garde) chiffres += '0';
+    std::string t = chiffres.substr(0, garde);
+    if (chiffres[garde] >= '5') {
+      std::size_t i = t.size();
+      while (i > 0 && t[i - 1] == '9') t[--i] = '0';
+      if (i == 0) {
+        t.insert(0, 1, '1');
+        ++point;
+      } else {
+        ++t[i - 1];
+      }
+    }
+    std::string entier = t.substr(0, static_cast<std::size_t>(point));
+    entier.erase(0, std::min(entier.find_first_not_of('0'), entier.size() - 1));
+    std::string texte = entier;
+    if (n > 0) texte += NumberFormat::DecimalSeparator + t.substr(static_cast<std::size_t>(point));
+    if (x < 0 && t.find_first_not_of('0') != std::string::npos) texte.insert(0, 1, '-');
+    return texte;
+  };
+  const auto verifie = [&](double x, int n) {
+    const std::string motif = n > 0 ? "-#." + std::string(static_cast<std::size_t>(n), '0') : "-#";
+    ASSERT_EQ(NumberFormat::FormatFixed(x, n), definition(x, n)) << x << " , " << n;
+    ASSERT_EQ(NumberFormat::FormatFixed(x, n), NumberFormat::Format(x, motif)) << x << " , " << n;
+  };
+  const double bords[] = {0,      -0.0,   0.5,     -0.5,      2.5,        1.5,    0.125,   -0.125,
+                          0.375,  1.005,  2.675,   1.0049999, 0.1 + 0.2,  0.3,    1e-7,    -1e-7,
+                          5e-324, -5e-324, 2.2250738585072014e-308, 1e-15, 9.995, 99.5,  999999.5,
+                          1073741823.5, 1073741824.4, 1073741824.5, 1e15, 1e20, -1e20, 1e300,
+                          DBL_MAX, 0.049999999999999996, 0.05, 0.0005, 0.00049999999999999,
+                          123.456, -123.456, 0.9999999999999999, 4294.9672955,
+                          std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0),
+                          std::nextafter(2.5, 0.0), std::nextafter(2.5, 3.0),
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (double x : bords)
+    for (int n = -1; n <= 12; ++n) verifie(x, n);
+  // Values a note writes (results of arithmetic, near halves and ties of every decimal) and
+  // random bits.
+  std::uint64_t graine = 88172645463325252ull;
+  for (int i = 0; i < 100000; ++i) {
+    graine ^= graine << 13;
+    graine ^= graine >> 7;
+    graine ^= graine << 17;
+    const int n = static_cast<int>(graine % 11);
+    const double v = static_cast<double>(graine % 100000000) / 1000;
+    const double demi = (static_cast<double>(graine % 2000000) + 0.5) / 1000;
+    verifie(v / 7, n);
+    verifie(-v * 0.3, n);
+    verifie(demi, n % 4);
+    verifie(std::nextafter(demi, 0.0), n % 4);
+    verifie(std::bit_cast<double>(graine >> 1 | 0x3000000000000000ull), n);
+    verifie(std::bit_cast<double>(graine), n);
+  }
+  NumberFormat::DecimalSeparator = ',';
+  verifie(3.14159, 2);
+  verifie(-2.5, 0);
+}
+
 TEST_F(NumberText, ValReadsTheNumberAtTheStartOfAText) {
   struct Case {
     const char* text;
