@@ -99,23 +99,33 @@ std::vector<Point> Ecarts_Cote_Bielle(double sens) {
 }
 
 // A strut bar's height value, its dimension line at xv from y down to y + h: at (x, y + 12) or
-// beside it as Ecarts_Cote_Bielle says. A dimension a few points tall leaves no room among its
-// ticks, the marks' leaders and the support's name: the value then stands under or over the
-// dimension, away from the beam, with a leader ending between its ticks.
+// beside it as Ecarts_Cote_Bielle says, else beyond the line's top end (`haut`: no other
+// dimension of the end runs on above it) or its foot (`bas`). A dimension a few points tall
+// leaves no room among its ticks, the marks' leaders and the support's name: the value then
+// stands under or over the dimension, away from the beam, with a leader ending between its ticks.
 void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, double y, double h,
-                 double sens) {
+                 double sens, bool haut, bool bas) {
   Placement::A_Poser a;
   a.texte = texte;
   a.candidats.push_back({x, y + 12});
   for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + 12 + e.y});
+  const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, a.style);
+  const double l = b.Largeur();
+  // Beyond the end of its line, as a horizontal dimension's value beyond its chain's end tick:
+  // over the top of the dimension or under its foot, where no other dimension of the end runs
+  // on, in line with it or a little away from the beam. Its leader would cross the marks'
+  // leaders that run across the dimension at the bars' levels.
+  for (const double d : {0., 0.5, 1.}) {
+    const double xt = xv - l / 2 + sens * d * l;
+    if (haut) a.candidats.push_back({xt, y - 5 - Placement::Ecart_Trait - 0.5 - b.y2});
+    if (bas) a.candidats.push_back({xt, y + h + 5 + Placement::Ecart_Trait + 0.5 - b.y1});
+  }
   // The leader ends between the ticks, where it crosses none of the dimension lines that run
   // across a tall dimension.
   a.leve = a.candidats.size();
   const double bout = std::min(h / 2, 1.5);
   a.attache = {xv, y + bout};
   a.attache_fin = {xv, y + h - bout};
-  const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, a.style);
-  const double l = b.Largeur();
   for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
     for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80., 100., 125., 150., 180.}) {
       const double xt = sens > 0 ? xv + dx : xv - dx - l;
@@ -150,7 +160,8 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
     if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
-    Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - 26, Xd - 9, y, V * zg, -1);
+    Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - 26, Xd - 9, y, V * zg, -1, i == 2 || !(Ag[2][1] > 0),
+                i == 1 || !(Ag[1][1] > 0));
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
   const double xR = Xd + Ld;
@@ -165,7 +176,8 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     ++nbb;
     Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
     if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
-    Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + 11, xR + 9, y, V * zd, 1);
+    Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + 11, xR + 9, y, V * zd, 1, j == 2 || !(Ad[2][1] > 0),
+                j == 1 || !(Ad[1][1] > 0));
   }
 }
 

@@ -321,18 +321,26 @@ class Controle {
 };
 
 // A bound that depends on the beam, in metres as the fields show them: "entre -0,25 et 4,25 m",
-// or the one value admitted when the two meet ("0 m"), never "entre 0 et 0"; when another
-// field leaves no value, `sans_place`, what leaves none.
-Bornage Entre(double mini, double maxi, int decimales, const char* unite, const std::string& sans_place) {
-  if (!(mini <= maxi + 1e-9)) return {sans_place, true};
+// or the one value admitted when the two meet ("0 m"), never "entre 0 et 0"; `suite` says
+// which values bound it. For a bound no field can leave empty.
+std::string Intervalle(double mini, double maxi, int decimales, const char* unite, const std::string& suite) {
   const std::string a = Nombre(mini, decimales, 1), b = Nombre(maxi, decimales, -1);
-  return {(a == b ? a : "entre " + a + " et " + b) + " " + unite};
+  return (a == b ? a : "entre " + a + " et " + b) + " " + unite + suite;
+}
+// The same where another field may leave no value: then `sans_place`, what leaves none.
+Bornage Entre(double mini, double maxi, int decimales, const char* unite, const std::string& sans_place,
+              const std::string& suite) {
+  if (!(mini <= maxi + 1e-9)) return {sans_place, true};
+  return {Intervalle(mini, maxi, decimales, unite, suite)};
 }
 std::string Au_Plus(double maxi, int decimales, const char* unite) {
   return "au plus " + Nombre(maxi, decimales, -1) + " " + unite;
 }
 
 std::string Rang(const char* quoi, int i) { return std::string(quoi) + " " + std::to_string(i); }
+
+// What holds a starter group along the beam or across it.
+const char* Sur_Quoi_Attentes(bool en_travers) { return en_travers ? "le dessus de la poutre" : "la poutre et ses appuis"; }
 
 // The starter bars and the wall starters, which their dialogs hold and the beam's dimensions
 // bound.
@@ -351,28 +359,24 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
     k.Valeur(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus");
     k.Valeur(Champ::Attente_Longueur, a.Lh, ou + ", au-dessus");
     k.Relatif(Champ::Attente_Longueur, a.Lb, ou + ", sous le dessus", Ancrage_Attente_Admis(a.Lb, p.Don[2]),
-              [&] { return Au_Plus(p.Don[2], 3, "m") + " sous le dessus, la hauteur h"; },
+              [&] { return Texte_Ancrage_Attente(p.Don[2]); },
               "une attente s'ancre sous le dessus, dans la hauteur de la poutre");
     // Within the beam, as its drawings show it.
     const struct {
       Champ debut, espacement;
       double xd, ex;
       int n;
-      Etendue e;
-      bool en_travers;
-      const char* ou;
       const char* raison;
-    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex, Attentes_Long(p), false,
-                  "la poutre et ses appuis", "les attentes se tiennent dans la poutre et ses appuis"},
-                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey, Attentes_Trans(p), true,
-                  "le dessus de la poutre", "les attentes sortent du dessus de la poutre"}};
+    } files[] = {{Champ::Attente_Abscisse, Champ::Attente_Espacement_Long, a.xd, a.ex, a.Nb_ex,
+                  "les attentes se tiennent dans la poutre et ses appuis"},
+                 {Champ::Attente_Ordonnee, Champ::Attente_Espacement_Trans, a.yd, a.ey, a.Nb_ey,
+                  "les attentes sortent du dessus de la poutre"}};
     for (const auto& f : files) {
-      k.Relatif(f.debut, f.xd, ou, f.e.Tient(f.xd), [&] { return Texte_Position_Attentes(p, f.en_travers); },
-                f.raison);
-      k.Relatif(f.espacement, f.ex, ou, f.e.Tient(f.xd + f.n * f.ex), [&] {
-        return Au_Plus(Espacement_Maxi(f.e, f.xd, f.n), 3, "m") + " pour " + std::to_string(f.n) +
-               " espacements, la dernière attente sur " + f.ou;
-      }, f.raison);
+      const bool en_travers = f.debut == Champ::Attente_Ordonnee;
+      const Etendue e = Etendue_Attentes(p, en_travers);
+      k.Relatif(f.debut, f.xd, ou, e.Tient(f.xd), [&] { return Texte_Position_Attentes(p, en_travers); }, f.raison);
+      k.Relatif(f.espacement, f.ex, ou, e.Tient(f.xd + f.n * f.ex),
+                [&] { return Texte_Espacement_Attentes(p, en_travers, f.xd, f.n); }, f.raison);
     }
   }
   // A thickness of 0 or less is no wall starter, and its place is not read.
@@ -388,28 +392,21 @@ void Attentes_Et_Amorces(Controle& k, const TPoutre& p) {
   for (const auto& m : murs) {
     if (!(m.e > 0)) continue;
     k.Valeur(Champ::Amorce_Epaisseur, m.e, m.ou);
-    k.Relatif(Champ::Amorce_Epaisseur, m.e, m.ou, Epaisseur_Amorce_Admise(m.e, dessus, h), [&] {
-      return Au_Plus(Epaisseur_Amorce_Maxi(dessus, h), 0, "mm") +
-             ", la largeur du dessus de la poutre et sa hauteur h de chaque côté";
-    }, m.raison);
+    k.Relatif(Champ::Amorce_Epaisseur, m.e, m.ou, Epaisseur_Amorce_Admise(m.e, dessus, h),
+              [&] { return Texte_Epaisseur_Amorce(p); }, m.raison);
     // Its place is judged against the beam alone, a narrower bound than the row's.
-    k.Relatif(Champ::Amorce_Position, m.dg, m.ou, Amorce_Admise(m.dg, m.e, dessus, h), [&] {
-      if (Amorce_Maxi(dessus) < 1) return Bornage{Sans_Place_Dessus(p), true};
-      Bornage b = Entre(Position_Amorce_Mini(m.e, h), Position_Amorce_Maxi(m.e, dessus, h), 0, "mm", Sans_Place_Dessus(p));
-      if (!b.aucune_place) b.texte += " depuis l'arête gauche du dessus, pour une épaisseur de " + Nombre(m.e, true) + " mm";
-      return b;
-    }, m.raison);
+    k.Relatif(Champ::Amorce_Position, m.dg, m.ou, Amorce_Admise(m.dg, m.e, dessus, h),
+              [&] { return Texte_Position_Amorce(p, m.e); }, m.raison);
   }
 }
 
 }  // namespace
 
 Bornage Texte_Decalage_Dalle(double epaisseur, double hauteur) {
-  Bornage b = Entre(0, Decalage_Dalle_Maxi(epaisseur, hauteur), 3, "m",
-                    "la dalle, de " + Nombre(std::fabs(epaisseur), 3, 0) + " m, est plus épaisse que la hauteur h, de " +
-                        Nombre(hauteur, 3, 0) + " m");
-  if (!b.aucune_place) b.texte += ", la hauteur h moins l'épaisseur de la dalle";
-  return b;
+  return Entre(0, Decalage_Dalle_Maxi(epaisseur, hauteur), 3, "m",
+               "la dalle, de " + Nombre(std::fabs(epaisseur), 3, 0) + " m, est plus épaisse que la hauteur h, de " +
+                   Nombre(hauteur, 3, 0) + " m",
+               ", la hauteur h moins l'épaisseur de la dalle");
 }
 
 std::string Sans_Place_Dessus(const TPoutre& p) {
@@ -418,25 +415,54 @@ std::string Sans_Place_Dessus(const TPoutre& p) {
 }
 
 Bornage Texte_Position_Attentes(const TPoutre& p, bool en_travers) {
-  if (en_travers) {
-    const Etendue e = Attentes_Trans(p);
-    Bornage b = Entre(e.Mini, e.Maxi, 3, "m", Sans_Place_Dessus(p));
-    if (!b.aucune_place) b.texte += ", le dessus de la poutre";
-    return b;
-  }
-  const Etendue e = Attentes_Long(p);
-  Bornage b = Entre(e.Mini, e.Maxi, 3, "m",
-                    "la poutre et ses appuis mesurent " + Nombre(e.Maxi - e.Mini, 3, 0) + " m");
-  if (!b.aucune_place) b.texte += ", la poutre et ses appuis";
-  return b;
+  const Etendue e = Etendue_Attentes(p, en_travers);
+  return Entre(e.Mini, e.Maxi, 3, "m",
+               en_travers ? Sans_Place_Dessus(p)
+                          : "la poutre et ses appuis mesurent " + Nombre(e.Maxi - e.Mini, 3, 0) + " m",
+               std::string(", ") + Sur_Quoi_Attentes(en_travers));
+}
+
+std::string Texte_Espacement_Attentes(const TPoutre& p, bool en_travers, double debut, int espacements) {
+  return Au_Plus(Espacement_Maxi(Etendue_Attentes(p, en_travers), debut, espacements), 3, "m") + " pour " +
+         std::to_string(espacements) + " espacements, la dernière attente sur " + Sur_Quoi_Attentes(en_travers);
+}
+
+Bornage Texte_Ancrage_Attente(double hauteur) {
+  if (hauteur < 0) return {"la hauteur h est de " + Nombre(hauteur, 3, 0) + " m", true};
+  return {Au_Plus(hauteur, 3, "m") + " sous le dessus, la hauteur h"};
+}
+
+Bornage Texte_Abscisse_Charge(double portee) {
+  return Entre(0, portee, 3, "m", "la portée est de " + Nombre(portee, 3, 0) + " m", ", la portée");
+}
+
+Bornage Texte_Poutre_Secondaire(double hauteur) {
+  if (hauteur < 0) return {"la hauteur h est de " + Nombre(hauteur, 3, 0) + " m", true};
+  return {Au_Plus(hauteur, 3, "m") + " de haut, la hauteur h"};
+}
+
+std::string Texte_Fruit(double hauteur) { return Intervalle(-hauteur, hauteur, 3, "m", ", la hauteur h"); }
+
+Bornage Texte_Position_Amorce(const TPoutre& p, double epaisseur, Unite_Amorce u) {
+  const double dessus = Largeur_Dessus(p), h = p.Don[2];
+  // A top face narrower than a millimetre holds no wall, whatever its thickness.
+  if (Amorce_Maxi(dessus) < 1) return {Sans_Place_Dessus(p), true};
+  const std::string e = u.decimales > 0 ? Nombre(epaisseur * u.facteur, u.decimales, 0) : Nombre(epaisseur, true);
+  return Entre(Position_Amorce_Mini(epaisseur, h) * u.facteur, Position_Amorce_Maxi(epaisseur, dessus, h) * u.facteur,
+               u.decimales, u.unite, Sans_Place_Dessus(p),
+               " depuis l'arête gauche du dessus, pour une épaisseur de " + e + " " + u.unite);
+}
+
+std::string Texte_Epaisseur_Amorce(const TPoutre& p, Unite_Amorce u) {
+  return Au_Plus(Epaisseur_Amorce_Maxi(Largeur_Dessus(p), p.Don[2]) * u.facteur, u.decimales, u.unite) +
+         ", la largeur du dessus de la poutre et sa hauteur h de chaque côté";
 }
 
 Bornage Texte_Fruit_Dessus(double b0, double autre, const char* cote_autre, double hauteur) {
-  Bornage b = Entre(std::max(-hauteur, Fruit_Mini(b0, autre)), hauteur, 3, "m",
-                    std::string("la largeur du dessus sans ce fruit (b0 et fruit ") + cote_autre + ") est de " +
-                        Nombre(b0 + autre, 3, 0) + " m");
-  if (!b.aucune_place) b.texte += ", le dessus (b0 et fruits) gardant " + Nombre(Dessus_Mini, 3, 0) + " m de large";
-  return b;
+  return Entre(std::max(-hauteur, Fruit_Mini(b0, autre)), hauteur, 3, "m",
+               std::string("la largeur du dessus sans ce fruit (b0 et fruit ") + cote_autre + ") est de " +
+                   Nombre(b0 + autre, 3, 0) + " m",
+               ", le dessus (b0 et fruits) gardant " + Nombre(Dessus_Mini, 3, 0) + " m de large");
 }
 
 std::optional<Ecart> Hors_Domaine_Attentes_Amorces(const TPoutre& p) {
@@ -531,7 +557,7 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Fruit, p.Fruit_d, "droit");
   for (const auto& [fruit, ou] : {std::pair{p.Fruit_g, "gauche"}, std::pair{p.Fruit_d, "droit"}})
     k.Relatif(Champ::Fruit, fruit, ou, Fruit_Admis(fruit, p.Don[2]),
-              [&] { return Entre(-p.Don[2], p.Don[2], 3, "m", "la hauteur h est de " + Nombre(p.Don[2], 3, 0) + " m").texte + ", la hauteur h"; },
+              [&] { return Texte_Fruit(p.Don[2]); },
               "le fruit d'une face ne dépasse pas la hauteur de la section");
   {
     const bool gauche = Dessus_Par_La_Gauche(p.Fruit_g, p.Fruit_d);
@@ -549,14 +575,14 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0 || p.Ch[r][4] > 0) k.Valeur(Champ::Abscisse_Charge, p.Ch[r][3], ou);
     if (p.Ch[r][1] != 0 || p.Ch[r][2] != 0)
       k.Relatif(Champ::Abscisse_Charge, p.Ch[r][3], ou, Abscisse_Charge_Admise(p.Ch[r][3], p.Don[0]),
-                [&] { return Entre(0, p.Don[0], 3, "m", "la portée est de " + Nombre(p.Don[0], 3, 0) + " m").texte + ", la portée"; },
+                [&] { return Texte_Abscisse_Charge(p.Don[0]); },
                 "une charge ponctuelle se tient sur sa travée, entre ses appuis");
     // A width of 0 or less brings no secondary beam, and its height is not read.
     if (p.Ch[r][4] > 0) {
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][4], ou + ", largeur");
       k.Valeur(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur");
       k.Relatif(Champ::Poutre_Secondaire, p.Ch[r][5], ou + ", hauteur", Poutre_Secondaire_Admise(p.Ch[r][5], p.Don[2]),
-                [&] { return Au_Plus(p.Don[2], 3, "m") + ", la hauteur h"; },
+                [&] { return Texte_Poutre_Secondaire(p.Don[2]); },
                 "une poutre secondaire s'accroche dans la hauteur de la poutre qui la porte");
     }
   }

@@ -239,6 +239,20 @@ inline bool Amorce_Admise(double position, double epaisseur, double largeur_dess
   return Amorce_Maxi(largeur_dessus) >= 1 && position >= Position_Amorce_Mini(epaisseur, hauteur) &&
          position <= Position_Amorce_Maxi(epaisseur, largeur_dessus, hauteur);
 }
+// How a wall's values, stored in whole mm, are said: in mm as the run reads them, or in the
+// metres its dialog types them in.
+struct Unite_Amorce {
+  double facteur;
+  int decimales;
+  const char* unite;
+};
+inline constexpr Unite_Amorce Amorce_En_Mm{1, 0, "mm"}, Amorce_En_M{0.001, 3, "m"};
+// The wall's place on the beam `p`: "entre -199 et 249 mm depuis l'arête gauche du dessus, pour
+// une épaisseur de 200 mm", or no room where the batters leave the top face none.
+Bornage Texte_Position_Amorce(const TPoutre& p, double epaisseur, Unite_Amorce u = Amorce_En_Mm);
+// The wall's thickness: "au plus 1250 mm, la largeur du dessus de la poutre et sa hauteur h de
+// chaque côté".
+std::string Texte_Epaisseur_Amorce(const TPoutre& p, Unite_Amorce u = Amorce_En_Mm);
 
 // Starter bars stand in the beam and rise from its top face, where its drawings show them:
 // along it (xd from the left support's inner face) from the left support's outer face to the
@@ -251,9 +265,31 @@ struct Etendue {
 };
 inline Etendue Attentes_Long(const TPoutre& p) { return {-p.Don[3], p.Don[0] + p.Don[4]}; }
 inline Etendue Attentes_Trans(const TPoutre& p) { return {-p.Fruit_g, p.Don[1] + p.Fruit_d}; }
+inline Etendue Etendue_Attentes(const TPoutre& p, bool en_travers) {
+  return en_travers ? Attentes_Trans(p) : Attentes_Long(p);
+}
 // A group's first bar along the beam or across it: "entre -0,25 et 5,25 m, la poutre et ses
 // appuis", or what leaves it no room.
 Bornage Texte_Position_Attentes(const TPoutre& p, bool en_travers);
+// The largest spacing that keeps the last of `espacements` spacings from `debut` within `e`.
+inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
+  return espacements > 0 ? (e.Maxi - debut) / espacements : e.Maxi - e.Mini;
+}
+// A group's spacing, its first bar at `debut`: "au plus 0,075 m pour 2 espacements, la dernière
+// attente sur le dessus de la poutre".
+std::string Texte_Espacement_Attentes(const TPoutre& p, bool en_travers, double debut, int espacements);
+// A starter's anchorage under the top face: "au plus 0,5 m sous le dessus, la hauteur h", or no
+// room under a height below 0 (a file may hold one).
+Bornage Texte_Ancrage_Attente(double hauteur);
+// A point load's abscissa on its span: "entre 0 et 5 m, la portée", "0 m, la portée" on a span
+// not typed yet, or no room on one below 0.
+Bornage Texte_Abscisse_Charge(double portee);
+// A secondary beam's height: "au plus 0,5 m de haut, la hauteur h", or no room under a height
+// below 0.
+Bornage Texte_Poutre_Secondaire(double hauteur);
+// A batter's bound by the height alone, positive wherever it is judged: "entre -0,5 et 0,5 m,
+// la hauteur h".
+std::string Texte_Fruit(double hauteur);
 
 // A support's name is written beside its support on the elevation and, when long, broken in
 // lines under the beam: 500 characters (code points, not bytes) at most, a line or two there.
@@ -261,10 +297,6 @@ inline constexpr std::size_t Nom_Appui_Maxi = 500;
 bool Nom_Appui_Admis(const std::string& nom);
 // The refusal beside the field: "Nom d'appui : 10000 caractères, 500 au plus (...)".
 std::string Refus_Nom_Appui(const std::string& nom);
-// The largest spacing that keeps the last of `espacements` spacings from `debut` within `e`.
-inline double Espacement_Maxi(Etendue e, double debut, int espacements) {
-  return espacements > 0 ? (e.Maxi - debut) / espacements : e.Maxi - e.Mini;
-}
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):
 // "-4,5", "100", "1e+300"; a whole number in full when `entier`: "-2147483648".

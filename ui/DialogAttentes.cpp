@@ -81,39 +81,28 @@ void DialogAttentes::Confirme() {
     const TPoutre& p = Poutre_Courante();
     const struct {
       int debut, espacement, nombre;
-      Domaine::Etendue e;
-      const char* ou;
-    } files[] = {{1, 2, 3, Domaine::Attentes_Long(p), "la poutre et ses appuis"},
-                 {4, 5, 6, Domaine::Attentes_Trans(p), "le dessus de la poutre"}};
+      bool en_travers;
+    } files[] = {{1, 2, 3, false}, {4, 5, 6, true}};
     for (const auto& f : files) {
       if (Entier(v[0]) <= 0) break;
       const double debut = v[f.debut], ecart = v[f.espacement];
       const int n = Entier(v[f.nombre]);
-      if (!f.e.Tient(debut)) {
-        // A beam whose batters leave no top face (a file may hold one) leaves the group no room;
-        // one of no length yet (its span not typed) leaves one place, said as that value.
-        const Domaine::Bornage place = Domaine::Texte_Position_Attentes(p, f.debut == 4);
-        Refuse(champs[f.debut], place.aucune_place || Decimales(f.e.Mini, 3) == Decimales(f.e.Maxi, 3)
-                                    ? QString::fromStdString(Domaine::Refus("Position des attentes", place))
-                                    : QStringLiteral("Position des attentes entre ") + Decimales(f.e.Mini, 3) +
-                                          QStringLiteral(" et ") + Decimales(f.e.Maxi, 3) + QStringLiteral(" m, ") +
-                                          QString::fromUtf8(f.ou));
+      const Domaine::Etendue e = Domaine::Etendue_Attentes(p, f.en_travers);
+      if (!e.Tient(debut)) {
+        Refuse(champs[f.debut], QString::fromStdString(Domaine::Refus(
+                                    "Position des attentes", Domaine::Texte_Position_Attentes(p, f.en_travers))));
         return;
       }
-      if (!f.e.Tient(debut + n * ecart)) {
-        Refuse(champs[f.espacement],
-               QStringLiteral("Espacement des attentes au plus ") +
-                   Decimales(Domaine::Espacement_Maxi(f.e, debut, n), 3) +
-                   QStringLiteral(" m pour %1 espacements, la dernière attente sur ").arg(n) + QString::fromUtf8(f.ou));
+      if (!e.Tient(debut + n * ecart)) {
+        Refuse(champs[f.espacement], QString::fromStdString("Espacement des attentes " +
+                                                            Domaine::Texte_Espacement_Attentes(p, f.en_travers, debut, n)));
         return;
       }
     }
     // Anchored from the top face down, within the beam's height.
     if (Entier(v[0]) > 0 && !Domaine::Ancrage_Attente_Admis(v[7], p.Don[2])) {
-      Refuse(champs[7], p.Don[2] < 0 ? QString::fromStdString(Domaine::Refus(
-                                           "Longueur des attentes", {"la hauteur h est de " + Domaine::Nombre(p.Don[2], 3, 0) + " m", true}))
-                                     : QString::fromUtf8("Longueur des attentes sous le dessus au plus ") +
-                                           Decimales(p.Don[2], 3) + QStringLiteral(" m, la hauteur h"));
+      Refuse(champs[7], QString::fromStdString(
+                            Domaine::Refus("Longueur des attentes", Domaine::Texte_Ancrage_Attente(p.Don[2]))));
       return;
     }
     lu[i].Diam = Entier(v[0]);

@@ -69,26 +69,15 @@ void DialogOptionsCoupe::Confirme() {
     if (mur && c == C::Amorce_Position) {
       // Signed, from the top's left edge: the wall may pass either edge, but bears on the top.
       if (Domaine::Amorce_Admise(mm[j], mm[j - 1], dessus, h)) continue;
-      // Batters that leave no top face (a file may hold them) leave the wall no room.
-      if (Domaine::Amorce_Maxi(dessus) < 1 ||
-          Domaine::Position_Amorce_Mini(mm[j - 1], h) > Domaine::Position_Amorce_Maxi(mm[j - 1], dessus, h)) {
-        Refuse(champs[j], QString::fromStdString(Domaine::Refus(
-                              "Position d'amorce", {Domaine::Sans_Place_Dessus(Poutre_Courante()), true})));
-        return;
-      }
-      Refuse(champs[j], QStringLiteral("Position d'amorce entre ") +
-                            Decimales(Domaine::Position_Amorce_Mini(mm[j - 1], h) / 1000, 3) + QStringLiteral(" et ") +
-                            Decimales(Domaine::Position_Amorce_Maxi(mm[j - 1], dessus, h) / 1000, 3) +
-                            QString::fromUtf8(" m pour e = ") + Decimales(mm[j - 1] / 1000.0, 3) +
-                            QString::fromUtf8(" m : le mur porte sur le dessus de la poutre et le déborde "
-                                              "d'au plus sa hauteur h"));
+      Refuse(champs[j], QString::fromStdString(Domaine::Refus(
+                            "Position d'amorce",
+                            Domaine::Texte_Position_Amorce(Poutre_Courante(), mm[j - 1], Domaine::Amorce_En_M))));
       return;
     }
     if (mur && !Dans_Domaine(champs[j], c, mm[j], 0.001, "m")) return;
     if (mur && c == C::Amorce_Epaisseur && !Domaine::Epaisseur_Amorce_Admise(mm[j], dessus, h)) {
-      Refuse(champs[j], QString::fromUtf8("Épaisseur d'amorce au plus ") +
-                            Decimales(Domaine::Epaisseur_Amorce_Maxi(dessus, h) / 1000, 3) +
-                            QString::fromUtf8(" m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"));
+      Refuse(champs[j], QString::fromStdString("Épaisseur d'amorce " +
+                                               Domaine::Texte_Epaisseur_Amorce(Poutre_Courante(), Domaine::Amorce_En_M)));
       return;
     }
   }

@@ -136,8 +136,7 @@ bool Page2::Lit_Donnees(bool quitte) {
   const double h = lus[5].valeur;
   for (const Lu& f : {lus[18], lus[19]})
     if ((quitte || (Tape(f.champ) && h > 0)) && !Domaine::Fruit_Admis(f.valeur, h)) {
-      Refuse_Champ(f.champ, QStringLiteral("Fruit entre ") + Decimales(-h, 3) + QStringLiteral(" et ") +
-                                Decimales(h, 3) + QStringLiteral(" m, la hauteur h"));
+      Refuse_Champ(f.champ, QString::fromStdString("Fruit " + Domaine::Texte_Fruit(h)));
       return false;
     }
   // The batters keep the top face, as the run holds them: said against the batter that narrows

@@ -97,20 +97,15 @@ void Page3::PushButton1_Action() {
     // A load on its own span.
     const double portee = Poutre_Courante().Don[0];
     if ((lu[i][1] != 0 || lu[i][2] != 0) && !Domaine::Abscisse_Charge_Admise(lu[i][3], portee)) {
-      // A span of 0 (not typed yet) or below (a file may hold one) leaves the load no room.
-      Refuse(EditFieldX[i], portee <= 0 ? QString::fromStdString(Domaine::Refus(
-                                             "Abscisse de charge", {"la portée est de " + Domaine::Nombre(portee, 3, 0) + " m", true}))
-                                       : QStringLiteral("Abscisse de charge entre 0 et ") + Decimales(portee, 3) +
-                                             QString::fromUtf8(" m, la portée"));
+      Refuse(EditFieldX[i],
+             QString::fromStdString(Domaine::Refus("Abscisse de charge", Domaine::Texte_Abscisse_Charge(portee))));
       return;
     }
     // A secondary beam hangs within the beam's height.
     const double h = Poutre_Courante().Don[2];
     if (lu[i][4] > 0 && !Domaine::Poutre_Secondaire_Admise(lu[i][5], h)) {
-      Refuse(EditFieldH[i], h < 0 ? QString::fromStdString(Domaine::Refus(
-                                        "Poutre secondaire", {"la hauteur h est de " + Domaine::Nombre(h, 3, 0) + " m", true}))
-                                  : QString::fromUtf8("Poutre secondaire au plus ") + Decimales(h, 3) +
-                                        QStringLiteral(" m de haut, la hauteur h"));
+      Refuse(EditFieldH[i],
+             QString::fromStdString(Domaine::Refus("Poutre secondaire", Domaine::Texte_Poutre_Secondaire(h))));
       return;
     }
   }

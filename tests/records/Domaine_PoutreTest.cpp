@@ -271,13 +271,22 @@ TEST_F(DomainePoutre, NoRefusalSaysAnEmptyInterval) {
     std::string texte;
     const char* attendu;
   } lignes[] = {
-      {"starters across a top face of -0.10 m, the run",
+      // The run judges the batters before the starters: a top face the batters cross is said
+      // against the batter, and one they narrow against the group beyond it.
+      {"starters across a top face of -0.10 m, the run names the batter",
        texte(Domaine::Hors_Domaine(sans([&](Projet& x) {
          x.p.Don[1] = 0.2;
          x.p.Fruit_g = -0.3;
          groupe(x);
        }).p, Projet().e)),
        "Fruit (gauche) = -0,3 m : attendu entre -0,15"},
+      {"starters beside a top face narrowed to 0.10 m, the run",
+       texte(Domaine::Hors_Domaine(sans([&](Projet& x) {
+         x.p.Don[1] = 0.2;
+         x.p.Fruit_g = -0.1;
+         groupe(x);
+       }).p, Projet().e)),
+       "Position des attentes (groupe 1) = 0,05 m : attendu entre 0,1 et 0,2 m, le dessus de la poutre"},
       {"starters across a top face of -0.10 m, the entry's check",
        texte(Domaine::Hors_Domaine_Attentes_Amorces(sans([&](Projet& x) {
          x.p.Don[1] = 0.2;

@@ -288,10 +288,10 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
        "Poutre secondaire entre 0 et 10 m"},
       // On the span of 5 m.
       {"point load past the span", [&](auto f) { Ouvre<ui::Page3>(f); },
-       {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "5.5"}}, "Abscisse de charge entre 0 et 5.000 m, la portée"},
+       {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "5.5"}}, "Abscisse de charge entre 0 et 5 m, la portée"},
       // Within the beam's height of 0.50.
       {"secondary beam deeper than the beam", [&](auto f) { Ouvre<ui::Page3>(f); },
-       {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "0.6"}}, "Poutre secondaire au plus 0.500 m de haut, la hauteur h"},
+       {{"EditFieldL(2)", "0,2"}, {"EditFieldH(2)", "0.6"}}, "Poutre secondaire au plus 0.5 m de haut, la hauteur h"},
       {"trapezoid length", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); }, {{"EditFieldX2(1)", "150"}},
        "Longueur chargée 0 (aucune) ou entre 0.01 et 100 m"},
       {"trapezoid load", [&](auto f) { Ouvre<ui::DialogTrapeze>(f); },
@@ -304,13 +304,13 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       // Within the span of 5 m and its supports of 0.25, on the top face 0.20 wide.
       {"starters 100 m along", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldxd(0)", "100"}},
-       "Position des attentes entre -0.250 et 5.250 m, la poutre et ses appuis"},
+       "Position des attentes entre -0.25 et 5.25 m, la poutre et ses appuis"},
       {"last starter beyond the top face", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}, {"EditFieldnbey(0)", "2"}, {"EditFieldey(0)", "0.1"}},
        "Espacement des attentes au plus 0.075 m pour 2 espacements, la dernière attente sur le dessus de la poutre"},
       {"starters anchored deeper than the beam", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldLb(0)", "0.6"}},
-       "Longueur des attentes sous le dessus au plus 0.500 m, la hauteur h"},
+       "Longueur des attentes au plus 0.5 m sous le dessus, la hauteur h"},
       {"facing brick", [&](auto f) { Ouvre<ui::DialogPlanelles>(f); }, {{"EditField1", "80"}},
        "Planelle entre 0 et 50 cm, nombre entier"},
       {"wall starter", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); }, {{"EditField1", "20"}},
@@ -319,24 +319,22 @@ TEST_F(DialoguesPoutre, AValueOutsideTheDomainIsRefusedBesideItsField) {
       // up to h, but stands on it, not wholly beside it.
       {"wall 300 mm right of the web", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
        {{"EditField1", "0.2"}, {"EditField2", "0.3"}},
-       "Position d'amorce entre -0.199 et 0.199 m pour e = 0.200 m : le mur porte sur le dessus de la poutre et le "
-       "déborde d'au plus sa hauteur h"},
+       "Position d'amorce entre -0.199 et 0.199 m depuis l'arête gauche du dessus, pour une épaisseur de 0.2 m"},
       {"concrete wall starter wholly left of the beam", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
        {{"EditField3", "0.16"}, {"EditField4", "-0.2"}},
-       "Position d'amorce entre -0.159 et 0.199 m pour e = 0.160 m : le mur porte sur le dessus de la poutre et le "
-       "déborde d'au plus sa hauteur h"},
+       "Position d'amorce entre -0.159 et 0.199 m depuis l'arête gauche du dessus, pour une épaisseur de 0.16 m"},
       {"wall starter wider than the beam and twice its height", [&](auto f) { Ouvre<ui::DialogOptionsCoupe>(f); },
        {{"EditField1", "1.3"}},
-       "Épaisseur d'amorce au plus 1.200 m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"},
+       "Épaisseur d'amorce au plus 1.2 m, la largeur du dessus de la poutre et sa hauteur h de chaque côté"},
       // Batters that cross the section, from a file: no room on the top face, not an empty
       // interval.
       {"starters on a top face of -0.10 m", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldyd(0)", "0.05"}},
        "Position des attentes : aucune place, la largeur du dessus (b0 et fruits) est de -0.1 m",
        [](TPoutre& b) { b.Fruit_g = -0.3; }},
-      // A beam whose span is not typed yet: never "entre 0 et 0".
+      // A beam whose span is not typed yet: its one place, never "entre 0 et 0".
       {"load on a span of 0", [&](auto f) { Ouvre<ui::Page3>(f); }, {{"EditFieldG(1)", "10"}, {"EditFieldX(1)", "0.5"}},
-       "Abscisse de charge : aucune place, la portée est de 0 m", [](TPoutre& b) { b.Don[0] = 0; }},
+       "Abscisse de charge 0 m, la portée", [](TPoutre& b) { b.Don[0] = 0; }},
       {"starters along a span of 0 between no supports", [&](auto f) { Ouvre<ui::DialogAttentes>(f); },
        {{"EditFieldDiam(0)", "12"}, {"EditFieldxd(0)", "0.5"}}, "Position des attentes 0 m, la poutre et ses appuis",
        [](TPoutre& b) { b.Don[0] = b.Don[3] = b.Don[4] = 0; }},

@@ -340,9 +340,9 @@ TEST_F(Page2Saisie, ABatterOrASlabOffsetBeyondTheSectionIsRefusedBesideItsField)
     double TPoutre::*garde;  // or the element of Don
   };
   const Cas cases[] = {
-      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
+      {"left batter", &ui::Page2::EditField20, -1, "5", "Fruit entre -0.5 et 0.5 m, la hauteur h", "0.5",
        &TPoutre::Fruit_g},
-      {"right batter", &ui::Page2::EditField21, -1, "-5", "Fruit entre -0.500 et 0.500 m, la hauteur h", "0.5",
+      {"right batter", &ui::Page2::EditField21, -1, "-5", "Fruit entre -0.5 et 0.5 m, la hauteur h", "0.5",
        &TPoutre::Fruit_d},
       // The top face of the 0.20 m web kept 5 cm wide: -0.30 m would leave it -0.10 m.
       {"left batter across the section", &ui::Page2::EditField20, -1, "-0.3",
