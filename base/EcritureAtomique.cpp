@@ -132,13 +132,13 @@ Ecriture::~Ecriture() { Abandonne(); }
 
 void Ecriture::Ecrit(std::string_view octets) {
   if (!Bonne()) return;
-  if (tampon_.size() + octets.size() > Taille_Tampon) {
-    if (!Vide_Tampon()) return;
-    if (octets.size() >= Taille_Tampon) {
-      if (!Ecrit_Tout(fd_, octets.data(), octets.size())) Echec();
-      return;
-    }
+  // A block as large as half the buffer (a text stream hands over its own buffers whole) is
+  // written as it stands, after what waits: copying it first would only cost a pass over it.
+  if (octets.size() >= Taille_Tampon / 2) {
+    if (Vide_Tampon() && !Ecrit_Tout(fd_, octets.data(), octets.size())) Echec();
+    return;
   }
+  if (tampon_.size() + octets.size() > Taille_Tampon && !Vide_Tampon()) return;
   tampon_.append(octets);
 }
 

@@ -41,6 +41,8 @@ enum class Defaut { Aucun, NonFini, Hors };
 struct Cadre {
   double x0, y0, x1, y1;
   Defaut Teste(double x, double y) const {
+    // Inside, the answer for nearly every point, in one test (a NaN fails it).
+    if ((x >= x0) & (x <= x1) & (y >= y0) & (y <= y1)) return Defaut::Aucun;
     if (!std::isfinite(x) || !std::isfinite(y)) return Defaut::NonFini;
     if (x < x0 || x > x1 || y < y0 || y > y1) return Defaut::Hors;
     return Defaut::Aucun;

@@ -27,17 +27,26 @@ std::string Mot_Element(int n);
 
 // What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
 // its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
-// section's place.
+// section's place and scale.
 struct Place_Vues {
   static constexpr double Sous_Tableau = 15;  // from the footer's last line down to its foot
   static constexpr double Encre_Texte = 3;    // a footer text's ink under its baseline
   double bas_entete = 0;
   Cadre_Coupe coupe;
+  double ecc = 5;  // the section's scale, cm per metre
   // Where the footer's ink ends, which the elevation's texts keep under.
   double Encre_Tableau() const { return bas_entete - (Sous_Tableau - Encre_Texte); }
+  // The same views under a schedule whose foot is `bas`: a section held under the schedule
+  // stands at its foot and moves with it.
+  Place_Vues Au_Pied(double bas) const {
+    Place_Vues v = *this;
+    v.bas_entete = bas;
+    if (v.coupe.sous) v.coupe.y = bas;
+    return v;
+  }
 };
-// The title block and bar schedules; sets SubDessin::Ece, Ecc and nbb for the views, and says
-// where it leaves them their room.
+// The title block and bar schedules; sets SubDessin::Ece, Ecc (as its `ecc`) and nbb for the
+// views, and says where it leaves them their room.
 Place_Vues Dessine_Entete(TPoutre& t, WDessin& w);
 // The beam sheet's own scale, which its title block, schedule and corners are made at.
 inline constexpr double Echelle_Feuille = 50;

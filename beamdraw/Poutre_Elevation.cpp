@@ -150,7 +150,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
   if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
 
-  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, SubDessin::Ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
   const double ht = SubCalcul::Ht;
   const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
   double attentes_max = INFINITY;
@@ -265,7 +265,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     // A section under the schedule, drawn after the elevation, beside the elevation's ends and
     // its names outside them.
     if (vues.coupe.sous && t.FlCoupe) {
-      const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, Ecc);
+      const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc);
       if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});
     }
     for (const Placement::Boite& b : reserves) Attente.Reserve(b);

@@ -30,16 +30,18 @@ void Crochet_Levage(WDessin& w, double q, double u, double c, double D) {
   Trait(w, X + W, c - 2, X + W - D, c - 2, Plume_Barre);
 }
 
-// The starter bars' mark over their spacing line, its leader down to the line at xb + 20. The
+// The starter bars' mark over their spacing line, its leader down to the line at xb + 20; on a
+// group narrower than that, 5 short of the line's right end (x1), or on a lone bar at the bar:
+// beyond the line it would point at nothing, and off the sheet by a bar at its edge. The
 // bars stand above the top face, where the dimension lines of the top bars run: when the mark
 // cannot sit there it slides along, then rises above them, its leader following it.
-void Marque(WDessin& w, double xb, double yc) {
+void Marque(WDessin& w, double xb, double x1, double yc) {
   using namespace SubDessin;
   Placement::A_Poser a;
   a.texte = Module1::rtoa(nbb, 0);
   a.cadre = Placement::Largeur_Cadre(nbb);
   a.leve = 0;
-  a.attache = {xb + 20, yc};
+  a.attache = {xb + 20 <= x1 ? xb + 20 : std::max(xb, x1 - 5), yc};
   for (double h : {0., 14., 28., 42., 56., 70.})
     for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
       a.candidats.push_back({xb + 13 + d, yc - 23 - h});
@@ -101,7 +103,7 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       Trait(w, x0, yc, x1, yc, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
-      if (final) Marque(w, xb, yc);
+      if (final) Marque(w, xb, x1, yc);
       Espacement(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc, x0, x1);
     }
     platform::services().processPendingEvents();

@@ -54,21 +54,6 @@ void Familles(TPoutre& t, WDessin& w) {
   }
 }
 
-// The span's elevation as it would stand under a schedule whose foot is `vues.bas_entete`, which
-// weighs the rows the title block may give back. On a page that holds the section under the
-// schedule, under that section too, which moves with them. Beside a landscape sheet's section,
-// under the schedule alone: the section may hold the elevation down whatever the rows are, and
-// they still take from the elevation's texts the room at the top of its own.
-Disposition_Elevation Elevation_Sous_Tableau(const TPoutre& t, const WDessin& w, Place_Vues vues) {
-  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
-  return Dispose_Elevation(t, w, vues, vues.coupe.sous);
-}
-// As it would stand under that schedule and its section, wherever the section is.
-Disposition_Elevation Elevation_Sous_Tableau_Et_Coupe(const TPoutre& t, const WDessin& w, Place_Vues vues) {
-  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
-  return Dispose_Elevation(t, w, vues);
-}
-
 // The least room the section keeps when it is drawn smaller for the elevation under it, points:
 // enough for its outline to read beside its dimensions.
 constexpr double Hauteur_Coupe_Min = 60;
@@ -101,9 +86,13 @@ Pied_Tableau Dispose_Pied(int vides) {
 // program's): the header gives back rows, down to two, its texts ending with "…" sooner, and
 // the schedule drawn under it, and its foot `vues.bas_entete`, move up with it. The header's
 // objects are those after `avant` up to `apres`.
+// The rows are weighed by the elevation's room under the schedule: beside a landscape sheet's
+// section, under the schedule alone (the section may hold the elevation down whatever the rows
+// are, and they still take from the elevation's texts the room at the top of its own); under a
+// portrait sheet's section, which moves with the schedule, under both (`vues.coupe.sous`).
 void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avant, std::int64_t apres,
                 Place_Vues& vues) {
-  double manque = Elevation_Sous_Tableau(t, w, vues).manque;
+  double manque = Dispose_Elevation(t, w, vues, vues.coupe.sous).manque;
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   // The most rows that leave the elevation its room, else those that leave it the least short.
@@ -111,9 +100,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   double dy = 0;
   for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
     const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
-    Place_Vues v = vues;
-    v.bas_entete += h - m.hauteur;
-    const double reste = Elevation_Sous_Tableau(t, w, v).manque;
+    const double reste = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + h - m.hauteur), vues.coupe.sous).manque;
     if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
   }
   if (!(dy < 0)) return;
@@ -124,7 +111,7 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   SubDessin::Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, rangs);
   SubDessin::xo = xo;
   SubDessin::yo = yo + dy;
-  vues.bas_entete += dy;
+  vues = vues.Au_Pied(vues.bas_entete + dy);
 }
 
 }  // namespace
@@ -153,7 +140,7 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // into the elevation, and what it needs right of its web to stay on the sheet; the section
   // moves right for its height and level values where they need it.
   const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
-  SubDessin::Ecc = coupe.ecc;
+  vues.ecc = coupe.ecc;
   vues.coupe.x = coupe.x;
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
@@ -162,59 +149,49 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   Coffrage += q.F;  // one mould, whatever the number of identical beams
 
   // The schedule ends with blank rows for bars added by hand: where the elevation would find no
-  // room under them, they are given back, the last first, before the header gives back its own.
+  // room under them (weighed as the header's rows are), they are given back, the last first,
+  // before the header gives back its own.
   const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
   int blancs = ouverte ? 1 : 2;
   auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
-  auto sous_pied = [&] {
-    Place_Vues v = vues;
-    v.bas_entete = pied().bas;
-    return Elevation_Sous_Tableau(t, w, v);
-  };
+  auto sous_pied = [&] { return Dispose_Elevation(t, w, vues.Au_Pied(pied().bas), vues.coupe.sous); };
   while (blancs > 0 && sous_pied().manque > 0) --blancs;
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
-  vues.bas_entete = pied().bas;
+  vues = vues.Au_Pied(pied().bas);
   Rend_Rangs(t, w, e, avant, apres, vues);
   // The section is drawn smaller where the elevation under it would still run off the page, or
   // leave the long support names no room under it, before the footer writes its scale.
   // Scale by scale, while that wins the elevation room: a section whose width, not its height,
   // sets its scale, or one beside the elevation's ends, stays as it is.
-  auto depasse = [&](Place_Vues v) {
-    v.bas_entete = pied().bas;
-    return Elevation_Sous_Tableau_Et_Coupe(t, w, v).depasse;
-  };
+  auto depasse = [&](const Place_Vues& v) { return Dispose_Elevation(t, w, v.Au_Pied(pied().bas)).depasse; };
   if (t.FlCoupe)
     for (double d = depasse(vues); d > 0;) {
       Place_Vues v = vues;
-      Place_Coupe c{SubDessin::Ecc, v.coupe.x};
-      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < SubDessin::Ecc)) {
+      Place_Coupe c{vues.ecc, v.coupe.x};
+      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < vues.ecc)) {
         v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
         v.coupe.x = cadre.x;
         c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
       }
-      if (!(c.ecc < SubDessin::Ecc)) break;
+      if (!(c.ecc < vues.ecc)) break;
       v.coupe.x = c.x;
-      const double ecc = SubDessin::Ecc;
-      SubDessin::Ecc = c.ecc;
+      v.ecc = c.ecc;
       const double reste = depasse(v);
-      if (!(reste < d)) {
-        SubDessin::Ecc = ecc;
-        break;
-      }
+      if (!(reste < d)) break;
       vues = v;
       d = reste;
     }
+  // The section's drawing reads its scale from SubDessin, as its preview does.
+  SubDessin::Ecc = vues.ecc;
   const Pied_Tableau p = pied();
-  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, SubDessin::Ecc, p.nomenclature.vides);
+  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, vues.ecc, p.nomenclature.vides);
   SubDessin::xo -= 240;
   if (!Chaine_table.empty()) Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo = p.table, 10, 0);
   const std::vector<std::string> erreurs = Textes_Erreurs();
   for (std::size_t k = 0; k < erreurs.size(); ++k) Texte(w, erreurs[k], SubDessin::xo, SubDessin::yo = p.erreurs[k], 9, 0);
   SubDessin::yo = p.fin;
 
-  vues.bas_entete = p.bas;
-  if (vues.coupe.sous) vues.coupe.y = vues.bas_entete;
-  return vues;
+  return vues.Au_Pied(p.bas);
 }
 
 namespace {

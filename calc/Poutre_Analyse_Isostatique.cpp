@@ -163,7 +163,10 @@ double SubCalcul::Efforts::Tranch_Reduit(double RGC_R, double x) const {
 
 double TPoutre::RE2(double R, double Mg, double Md) const {
   const double pente = ParPorte(Md - Mg);
-  auto s = [&](double x) { return Tranch(R, x) - pente; };
+  // The walk asks the shear a dozen times and more: the loaded rows are gathered once (the
+  // same sums in the same order as Tranch).
+  const Efforts efforts(*this, Coef_G, Coef_Q);
+  auto s = [&](double x) { return efforts.Tranch(R, x) - pente; };
 
   double x = Porte / 2 - 0.02;
   double e = 0.04;

@@ -47,7 +47,9 @@ TEST(EcritureAtomique, StreamsPastTheBufferAndKeepsTheOldFileUntilDone) {
     EcritureAtomique::Ecriture e(f.string());
     ASSERT_TRUE(e.Bonne());
     for (int i = 0; i < 300; ++i) {
-      const std::string ligne = std::to_string(i) + (i % 7 ? "\n" : std::string(70000, 'x') + "\n");
+      // Short lines between blocks past the buffer and blocks of half of it and more.
+      const std::size_t bloc = i % 2 ? 70000 : 32760 + static_cast<std::size_t>(i);
+      const std::string ligne = std::to_string(i) + (i % 7 ? "\n" : std::string(bloc, 'x') + "\n");
       e.Ecrit(ligne);
       attendu += ligne;
     }

@@ -3,7 +3,9 @@
 // the bars. (The printed measure and the pictures: rendu/RenduAttentesTest.cpp.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "beamdraw/Poutre_Elevation_Barres.h"
@@ -65,4 +67,44 @@ TEST(Attentes, ASpacingAmongOtherBarsRisesClearOfThem) {
   SubDessin::Differe = false;
   EXPECT_TRUE(s.Texte("e=30"));
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "");
+}
+
+// The starter group's mark points at its spacing line, whatever the group's width: past the
+// line's end its leader would point at nothing, and off the sheet beside a bar at its edge.
+TEST(Attentes, TheMarksLeaderEndsOnItsSpacingLine) {
+  const struct {
+    const char* name;
+    int nb_ex;
+    double ex;
+  } cases[] = {{"lone bar", 0, 0.3}, {"two bars 10 cm apart", 1, 0.1}, {"five bars 30 cm apart", 4, 0.3}};
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.02, 0.01);
+    TAttentes a;
+    a.Diam = 10, a.xd = 2.0, a.ex = c.ex, a.Nb_ex = c.nb_ex, a.Lh = 0.3, a.Lb = 0.2;
+    t.Attentes.at(0) = a;
+    SubCalcul::Ht = 0.5, SubCalcul::Apg = 0.2;
+    SubDessin::E = 2 * 72 / 2.54, SubDessin::Xd = 100, SubDessin::Yd = 300, SubDessin::Hd = 80;
+    SubDessin::Attentes_Max = INFINITY;
+    SubDessin::nbb = 1;
+    SubDessin::Debut_Textes();
+    SubDessin::Differe = true;
+    Elevation_A_Attentes(t, *s.f, true);
+    SubDessin::Pose_Textes(*s.f);
+    SubDessin::Differe = false;
+    const double yc = SubDessin::Yd - 2.0 / 3.0 * a.Lh * SubDessin::Hd / SubCalcul::Ht;
+    const double x0 = SubDessin::Xd + (SubCalcul::Apg + a.xd) * SubDessin::E, x1 = x0 + a.Nb_ex * a.ex * SubDessin::E;
+    int renvois = 0;
+    for (std::int64_t i = 1; i <= s.f->Dim_Liste; ++i) {
+      const auto* l = dynamic_cast<const Objet_Line*>(s.f->Liste_Objet[std::size_t(i)].get());
+      if (!l || !(l->Ep_Trait < 0.3)) continue;
+      const Point p = l->LPoints[0], q = l->LPoints[1];
+      const Point bout = std::abs(q.y - yc) < 1e-9 && p.y < yc - 10 ? q : p;
+      if (!(std::abs(bout.y - yc) < 1e-9) || !(std::max(p.y, q.y) - std::min(p.y, q.y) > 10)) continue;
+      ++renvois;
+      EXPECT_GE(bout.x, x0 - 1e-9) << c.name;
+      EXPECT_LE(bout.x, x1 + 1e-9) << c.name;
+    }
+    EXPECT_EQ(renvois, 1) << c.name;
+  }
 }
