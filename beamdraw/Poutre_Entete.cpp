@@ -151,7 +151,7 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // The schedule ends with blank rows for bars added by hand: where the elevation would find no
   // room under them (weighed as the header's rows are), they are given back, the last first,
   // before the header gives back its own.
-  const bool ouverte = SubDessin::nbb % 2 == 0;  // a line with its right cell still empty
+  const bool ouverte = SubDessin::Ligne_Ouverte(SubDessin::nbb);
   int blancs = ouverte ? 1 : 2;
   auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
   auto sous_pied = [&] { return Dispose_Elevation(t, w, vues.Au_Pied(pied().bas), vues.coupe.sous); };

@@ -179,6 +179,10 @@ Mesure_Entete Mesure_Nomenclature_Entete(const WDessin& w, const std::string& ch
 // The texts of the current cell: count, "HA" (kind 1) or "Adx", diameter, "x", length.
 void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diametre,
                   const std::string& longueur, int type);
+// Whether the schedule's line is open, its left cell closed and its right one still to come,
+// once the mark counter stands at `n`: the cursor then stands at the right cell, and closing
+// that cell takes it back left and down a line.
+inline bool Ligne_Ouverte(int n) { return n % 2 == 0; }
 // Writes the mark nbb, counts it, frames the line when its left cell closes and moves the
 // cursor to the next cell.
 void Nomenclature_DesRect(WDessin& w);

@@ -12,6 +12,7 @@
 
 #include "base/Error_Crash.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/sheet/Memoire_Mesures.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/PageSetup.h"
@@ -196,26 +197,14 @@ std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::st
   const std::size_t max = std::min(Rangs_Page(w), std::max<std::size_t>(2, rangs));
   // The project's texts are the same on every beam's sheet, and the rows the page gives them
   // take a few values: each layout is found once for its measurer, texts and rows, however
-  // many beams and row counts ask for it.
-  struct Connue {
-    std::uint64_t mesure = 0;
-    std::size_t max = 0;
-    std::string chantier, numero, titre;
-    std::pair<Case_Entete, Case_Entete> cases;
-  };
-  constexpr std::size_t Connues_Max = 16;  // a few projects and pages in turn
-  thread_local std::vector<Connue> connues;
-  const std::uint64_t mesure = platform::textMetrics().serial();
-  // Another measurer, or the fonts changed: what was kept will not be asked again.
-  if (!connues.empty() && connues.back().mesure != mesure) connues.clear();
-  for (const Connue& c : connues)
-    if (c.mesure == mesure && c.max == max && c.chantier == chantier && c.numero == numero && c.titre == titre)
-      return c.cases;
+  // many beams and row counts ask for it; a few projects and pages in turn.
+  constexpr std::size_t Connues_Max = 16;
+  thread_local Placement::Memoire_Mesures<std::pair<Case_Entete, Case_Entete>, 1, 3> connues(Connues_Max);
+  const decltype(connues)::Cle cle{{max}, {chantier, numero, titre}};
+  if (const auto* c = connues.Trouve(cle)) return *c;
   Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, max);
   Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
-  if (connues.size() >= Connues_Max) connues.erase(connues.begin());
-  connues.push_back({mesure, max, chantier, numero, titre, {gauche, droite}});
-  return {std::move(gauche), std::move(droite)};
+  return connues.Garde(cle, {std::move(gauche), std::move(droite)}, 1);
 }
 }  // namespace
 
@@ -264,7 +253,7 @@ void Nomenclature_DesRect(WDessin& w) {
   Texte(w, Module1::rtoa(nbb, 0), xo + 3, yo + 15, 12, 0, true);
   ++nbb;
   Fin_Longueur = -INFINITY;
-  if (nbb % 2 == 0) {
+  if (Ligne_Ouverte(nbb)) {
     // The left cell just closed: frame the whole line once, its right cell still empty.
     w.Add_Rect(xo, yo, xo + 2 * dx, yo + dy, Trait_Cadre, Noir, 0, false);
     Ligne(w, xo + 24, yo, xo + 24, yo + dy);
@@ -279,11 +268,11 @@ void Nomenclature_DesRect(WDessin& w) {
 
 Pied_Nomenclature Dispose_PoidsVolume(int vides) {
   Pied_Nomenclature p;
-  p.vides = vides < 0 ? (nbb % 2 == 0 ? 3 : 4) : vides;
+  p.vides = vides < 0 ? (Ligne_Ouverte(nbb) ? 3 : 4) : vides;
   // The cursor goes down a line each time a right cell closes, as Nomenclature_DesRect moves it.
   double y = yo;
   for (int i = 0, n = nbb; i < p.vides; ++i)
-    if (++n % 2 != 0) y += dy;
+    if (!Ligne_Ouverte(++n)) y += dy;
   p.poids = y + 15;
   p.echelles = p.poids + dy;
   return p;
