@@ -7,10 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "beamdraw/Cotes_Verticales.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/SubDessin_Coupe.h"
 #include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
+#include "drawing/geometry/Boite.h"
 #include "drawing/sheet/WDessin.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
@@ -73,6 +75,22 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
                                {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
       o.Ajoute_Trait(a, c, Plume_Barre);
+  // The section's vertical dimension lines: a leader across one but at a tick ties its mark to
+  // that interval, worse than across a facing brick's hatching.
+  const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X - Face_Ame, Y, E);
+  std::vector<const Cotes_Verticales::Chaine*> lignes{&cotes.hauteur};
+  if (cotes.a_gauche) lignes.push_back(&cotes.gauche);
+  if (cotes.a_droite) lignes.push_back(&cotes.droite);
+  auto sur_cote = [&](Point a, Point b) {
+    int n = 0;
+    for (const Cotes_Verticales::Chaine* k : lignes) {
+      if (!Geometrie::Se_Croisent(a, b, {k->x, k->y1}, {k->x, k->y2})) continue;
+      const double y = a.x == b.x ? a.y : a.y + (k->x - a.x) * (b.y - a.y) / (b.x - a.x);
+      if (std::none_of(k->traits.begin(), k->traits.end(), [&](double niveau) { return std::abs(niveau - y) < 0.05; }))
+        ++n;
+    }
+    return n;
+  };
   // The web with the clearance kept from its bars, and where a leader from a outside it to b
   // inside first meets it.
   const Placement::Boite ame{X - 1.5, Y - 1.5, X + Lc + 1.5, Y + Hc + 1.5};
@@ -92,11 +110,13 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     auto montee = [&](double x) { return de.y != y ? o.Cout_Trait({x, de.y}, {x, y}) : Placement::Cout{}; };
     Recherche mieux;
     // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
-    // by the frame or a leader through a text is a fault; a leader across fine lines (a facing
-    // brick's hatching it must cross to reach its bar) only makes a place less good.
+    // by the frame, a leader through a text or across a dimension line is a fault; a leader
+    // across other fine lines (a facing brick's hatching it must cross to reach its bar) only
+    // makes a place less good.
     auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
-      const Placement::Cout cadre_seul{o.Gene(boite(p, cadre), Placement::Marge, 1), 0};
-      return mieux.Essaie(p, cadre_seul + o.Cout_Trait(a, Entree_Ame(a, b)) + plus);
+      const Point e = Entree_Ame(a, b);
+      const Placement::Cout cadre_seul{o.Gene(boite(p, cadre), Placement::Marge, 1) + sur_cote(a, e), 0};
+      return mieux.Essaie(p, cadre_seul + o.Cout_Trait(a, e) + plus);
     };
     for (double x = X - 5 - cadre; x >= gauche_min; x -= 1)
       if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;

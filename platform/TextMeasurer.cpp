@@ -8,7 +8,6 @@
 #include <limits>
 #include <functional>
 
-#include "base/Empreinte.h"
 #include "platform/QPainterGraphics.h"
 
 namespace platform {
@@ -32,6 +31,12 @@ void TextMeasurer::setFont(const std::string& name, double size, bool bold, bool
   if (std::bit_cast<std::uint64_t>(size) == std::bit_cast<std::uint64_t>(size_) && bold == bold_ &&
       italic == italic_ && underline == underline_ && name == name_)
     return;
+  changeFont(name, size, bold, italic, underline);
+}
+
+// Out of line, so that the usual case above costs no more than its tests.
+[[gnu::noinline]] void TextMeasurer::changeFont(const std::string& name, double size, bool bold,
+                                                bool italic, bool underline) {
   courante_ = nullptr;
   name_ = name;
   size_ = size;
@@ -40,8 +45,7 @@ void TextMeasurer::setFont(const std::string& name, double size, bool bold, bool
   underline_ = underline;
 }
 
-TextMeasurer::Police& TextMeasurer::police() {
-  if (courante_) return *courante_;
+TextMeasurer::Police& TextMeasurer::trouvePolice() {
   const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u) | (underline_ ? 4u : 0u);
   const auto taille = std::bit_cast<std::uint64_t>(size_);
   // Texts go back and forth between a few fonts (a title, its value): the last ones used are
@@ -101,6 +105,41 @@ void TextMeasurer::Largeurs::agrandit() {
 }
 
 namespace {
+
+// The widths' table's own fingerprint of a text, eight bytes at a time: it never leaves the
+// process, so any well-mixed one serves, and the texts are measured by the hundred thousand.
+std::uint64_t Empreinte_Texte(std::string_view s) {
+  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xFF51AFD7ED558CCDull;
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t h = k1 ^ n;
+  const auto lit8 = [](const char* q) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    return w;
+  };
+  const auto lit4 = [](const char* q) {
+    std::uint32_t w;
+    std::memcpy(&w, q, 4);
+    return std::uint64_t{w};
+  };
+  for (; n > 8; p += 8, n -= 8) {
+    h = (h ^ lit8(p)) * k2;
+    h ^= h >> 32;
+  }
+  // The last one to eight bytes, by loads that may overlap.
+  std::uint64_t w = 0;
+  if (n >= 4)
+    w = lit4(p) | (lit4(p + n - 4) << 32);
+  else if (n > 0)
+    w = static_cast<unsigned char>(p[0]) | (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
+        (std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
+  h = (h ^ w) * k2;
+  h ^= h >> 29;
+  h *= k1;
+  h ^= h >> 32;
+  return h;
+}
 
 constexpr char32_t kLatin = 0x250;  // Latin letters and signs up to here shape pair by pair
 
@@ -163,7 +202,7 @@ bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& larg
 
 double TextMeasurer::width(const std::string& text) {
   Police& p = police();
-  const std::uint64_t h = Empreinte::Fnv1a(text) | 1;  // never 0, the empty case's mark
+  const std::uint64_t h = Empreinte_Texte(text) | 1;  // never 0, the empty case's mark
   if (const double* w = p.largeurs.cherche(text, h)) return *w;
   double w = 0;
   if (!parCaracteres(p, text, w)) w = p.metrics.horizontalAdvance(QString::fromStdString(text));

@@ -94,7 +94,10 @@ class TextMeasurer : public TextMetrics {
   // pair by pair (another script, a control character, a letter after an 'f' that could make a
   // ligature of three).
   bool parCaracteres(Police& p, std::string_view texte, double& largeur);
-  Police& police();
+  // The font set last: found once after each change, then at the cost of a test.
+  Police& police() { return courante_ ? *courante_ : trouvePolice(); }
+  Police& trouvePolice();
+  void changeFont(const std::string& name, double size, bool bold, bool italic, bool underline);
 
   Picture picture_;  // the device whose resolution the fonts are sized for
   std::string name_ = "System";
