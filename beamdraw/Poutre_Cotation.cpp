@@ -59,6 +59,9 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + Ligne_Basse.valeur_dessus - encre.y2});
     a.leve = a.candidats.size();
     a.attache = {xm, yB + (Ligne_Basse.ligne - 1)};
+    // Lifted, its middle stays over the span, beside a support's interval that would read it.
+    if (Apg > 0) a.milieu_min = Xd + Apg * E + 0.5;
+    if (Apd > 0) a.milieu_max = Xd + (Apg + Porte) * E - 0.5;
     // As near its middle as the supports' values allow: moved further than it needs, it takes
     // the place beyond the chain's end where a support's value goes when the span's is over it.
     const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
