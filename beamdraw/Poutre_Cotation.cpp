@@ -125,6 +125,11 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   w.Add_Line(x0, yB + 75, x0, yB + 85, 0.25, Noir, false, false);
   dx = 0;
   double curseur = x0;
+  // The rows a label lifted off the line may take. Never where a dimension chain's values
+  // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
+  // are only held back.
+  const double rangs[] = {yB + 58, yB + 46, yB + 34};
+  const SubDessin::Lignes_De_Cote lignes(rangs[2], rangs[0]);
   std::string& espact = SubCalcul::Espact;
   while (!espact.empty()) {
     std::string groupe;
@@ -174,9 +179,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const double dedans = std::min(0.5, demi);
     a.milieu_min = curseur + dedans;
     a.milieu_max = curseur + 2 * demi - dedans;
-    // Never where a dimension chain's values stand: a bare spacing there reads as one of them.
-    const double rangs[] = {yB + 58, yB + 46, yB + 34};
-    auto libre = [&](double x, double y) { return !SubDessin::Sur_Ligne_De_Cote(x + encre.x1, x + encre.x2, y); };
+    auto libre = [&](double x, double y) { return !lignes.Sur(x + encre.x1, x + encre.x2, y); };
     for (double y : rangs)
       for (double d : decalages)
         if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, y)) a.candidats.push_back({centre + d, y});
