@@ -59,6 +59,9 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + Ligne_Basse.valeur_dessus - encre.y2});
     a.leve = a.candidats.size();
     a.attache = {xm, yB + (Ligne_Basse.ligne - 1)};
+    // Lifted, its middle stays over the span, beside a support's interval that would read it.
+    if (Apg > 0) a.milieu_min = Xd + Apg * E + 0.5;
+    if (Apd > 0) a.milieu_max = Xd + (Apg + Porte) * E - 0.5;
     // As near its middle as the supports' values allow: moved further than it needs, it takes
     // the place beyond the chain's end where a support's value goes when the span's is over it.
     const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
@@ -122,6 +125,11 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   w.Add_Line(x0, yB + 75, x0, yB + 85, 0.25, Noir, false, false);
   dx = 0;
   double curseur = x0;
+  // The rows a label lifted off the line may take. Never where a dimension chain's values
+  // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
+  // are only held back.
+  const double rangs[] = {yB + 58, yB + 46, yB + 34};
+  const SubDessin::Lignes_De_Cote lignes(rangs[2], rangs[0]);
   std::string& espact = SubCalcul::Espact;
   while (!espact.empty()) {
     std::string groupe;
@@ -169,9 +177,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Its middle over its own group, which it reads as the spacing of.
     a.milieu_min = curseur + 0.5;
     a.milieu_max = curseur + 2 * demi - 0.5;
-    // Never where a dimension chain's values stand: a bare spacing there reads as one of them.
-    const double rangs[] = {yB + 58, yB + 46, yB + 34};
-    auto libre = [&](double x, double y) { return !SubDessin::Sur_Ligne_De_Cote(x + encre.x1, x + encre.x2, y); };
+    auto libre = [&](double x, double y) { return !lignes.Sur(x + encre.x1, x + encre.x2, y); };
     for (double y : rangs)
       for (double d : decalages)
         if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, y)) a.candidats.push_back({centre + d, y});

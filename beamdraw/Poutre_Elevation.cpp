@@ -314,6 +314,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
     // as a length of the chain.
     const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
+    const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
     auto rangs = [&] {
       for (const bool libre : {true, false}) {
         const std::size_t avant = a.candidats.size();
@@ -321,7 +322,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
           const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
           for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
             const double xc = x + sens * d;
-            if (!libre || !Sur_Ligne_De_Cote(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
+            if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
           }
         }
         if (a.candidats.size() > avant) break;
@@ -339,7 +340,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
       for (double d : {0., 12., 24., 36., 48.}) {
         const double xc = x + sens * d;
-        if (!Sur_Ligne_De_Cote(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+        if (!dessus.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
       }
     Pose(w, std::move(a));
   };

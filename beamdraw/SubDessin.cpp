@@ -141,23 +141,27 @@ bool Lu_Comme_Cote(double x1, double x2, double y) {
   });
 }
 
-// Keeps the places of a where `garde` holds; all are kept when none is left.
+// Keeps the places of a where `garde` holds; all are kept when none is left. Only the places and
+// the indexes that count them change: the rest of the text is left where it is.
 template <class F>
 void Garde_Places(Placement::A_Poser& a, F&& garde) {
-  Placement::A_Poser r = a;
-  r.candidats.clear();
+  std::vector<Point> gardees;
+  gardees.reserve(a.candidats.size());
+  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement;
   auto suit = [&](std::size_t& rang, std::size_t k) {
-    if (rang == k) rang = r.candidats.size();
+    if (rang == k) rang = gardees.size();
   };
   for (std::size_t k = 0; k < a.candidats.size(); ++k) {
-    suit(r.leve, k), suit(r.dessous, k), suit(r.autrement, k);
-    if (garde(a.candidats[k])) r.candidats.push_back(a.candidats[k]);
+    suit(leve, k), suit(dessous, k), suit(autrement, k);
+    if (garde(a.candidats[k])) gardees.push_back(a.candidats[k]);
   }
   auto passe = [&](std::size_t& rang) {
-    if (rang != SIZE_MAX && rang > r.candidats.size()) rang = r.candidats.size();
+    if (rang != SIZE_MAX && rang > gardees.size()) rang = gardees.size();
   };
-  passe(r.leve), passe(r.dessous), passe(r.autrement);
-  if (!r.candidats.empty()) a = std::move(r);
+  passe(leve), passe(dessous), passe(autrement);
+  if (gardees.empty()) return;
+  a.candidats = std::move(gardees);
+  a.leve = leve, a.dessous = dessous, a.autrement = autrement;
 }
 
 // Drops the places of a where it would read as a dimension's value, and keeps the places the
@@ -251,11 +255,19 @@ void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
 }
 
 bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
-  // Beyond a chain's end a value stands 7 points out and may run some 30 points further.
-  constexpr double Au_Dela = 40;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
-    return std::abs(y - (c.y - 3)) < 3 && x2 > c.m - Au_Dela && x1 < c.M + Au_Dela;
+    return Au_Niveau_De_Cote(c.y, y) && Le_Long_De_Cote(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote, x1, x2);
   });
+}
+
+Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {
+  // A point of room beyond the 3 the test allows, so that no rounding drops a level it keeps.
+  for (const Cote& c : Cotes) {
+    if (!(c.y - 3 > y_min - 4 && c.y - 3 < y_max + 4)) continue;
+    auto n = std::find_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& k) { return k.y == c.y; });
+    if (n == niveaux_.end()) n = niveaux_.insert(n, {c.y, {}});
+    n->etendues.emplace_back(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote);
+  }
 }
 
 void Pose_Textes(WDessin& w) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/sheet/Placement_Texte.h"
@@ -82,6 +83,38 @@ void Pose_Textes(WDessin& w);
 // of one of the view's dimensions held back is read (3 points above its line, along it or just
 // beyond its ends), and so read as one of its lengths.
 bool Sur_Ligne_De_Cote(double x1, double x2, double y);
+// Whether a text on baseline y stands where the values of a dimension at level cy are read, and
+// whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
+// beyond a chain's end a value stands 7 points out and may run some 30 points further.
+inline constexpr double Au_Dela_Cote = 40;
+inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - 3)) < 3; }
+inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
+// The same asked of the dimension lines held back whose values are read near the rows y_min to
+// y_max, taken from them once and by level: a text tries dozens of places along a few rows, and
+// the view holds many dimensions, most of them at other levels. The dimensions must not change
+// while it is held.
+class Lignes_De_Cote {
+ public:
+  Lignes_De_Cote(double y_min, double y_max);
+  bool Sur(double x1, double x2, double y) const {
+    if (!(y >= y_min_ && y <= y_max_)) return Sur_Ligne_De_Cote(x1, x2, y);
+    for (const Niveau& n : niveaux_)
+      if (Au_Niveau_De_Cote(n.y, y))
+        for (const auto& [debut, fin] : n.etendues)
+          if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+    return false;
+  }
+
+ private:
+  struct Niveau {
+    double y;
+    // Where a value read against each dimension may run: from Au_Dela_Cote before its start
+    // to as far past its end.
+    std::vector<std::pair<double, double>> etendues;
+  };
+  std::vector<Niveau> niveaux_;
+  double y_min_, y_max_;
+};
 // Starts an elevation's texts afresh: nothing held back, the first dimension value tried on
 // its right, so that what a preview or an interrupted drawing left does not move them.
 void Debut_Textes();

@@ -36,18 +36,7 @@ struct Boite {
   // side (grown, when negative): a segment along an edge or ending on it does not, a point
   // inside does. A box shrunk to nothing, or inverted, is passed through by none.
   // The tests that settle most segments are here, where the placer's loops can inline them.
-  bool Coupe(Point a, Point b, double marge = 0) const {
-    const double bx1 = x1 + marge, by1 = y1 + marge, bx2 = x2 - marge, by2 = y2 - marge;
-    if (!(bx1 < bx2) || !(by1 < by2)) return false;
-    // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
-    // what the clipping finds too, rounding being monotonic, at a fraction of its cost. Only
-    // where the clipping's steps are finite along that axis (its NaNs let a side pass).
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
-        (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
-      return false;
-    return Coupe_Dedans(a, b, bx1, by1, bx2, by2);
-  }
+  bool Coupe(Point a, Point b, double marge = 0) const;
   friend bool operator==(const Boite&, const Boite&) = default;
 
  private:
@@ -65,7 +54,22 @@ inline Boite Union(const Boite& a, const Boite& b) {
   return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 // The box grown by dx on the left and right and by dy above and below (shrunk when negative).
-Boite Elargie(const Boite& b, double dx, double dy);
+// Inline, as the union: the placer grows the boxes near every place it tries.
+inline Boite Elargie(const Boite& b, double dx, double dy) { return {b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy}; }
+
+inline bool Boite::Coupe(Point a, Point b, double marge) const {
+  const auto [bx1, by1, bx2, by2] = Elargie(*this, -marge, -marge);
+  if (!(bx1 < bx2) || !(by1 < by2)) return false;
+  // A segment wholly to one side of the box, or ending on its edge, does not pass through it:
+  // what the clipping finds too, rounding being monotonic, at a fraction of its cost. Only
+  // where the clipping's steps are finite along that axis (its NaNs let a side pass).
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if ((std::isfinite(dx) && ((a.x <= bx1 && b.x <= bx1) || (a.x >= bx2 && b.x >= bx2))) ||
+      (std::isfinite(dy) && ((a.y <= by1 && b.y <= by1) || (a.y >= by2 && b.y >= by2))))
+    return false;
+  return Coupe_Dedans(a, b, bx1, by1, bx2, by2);
+}
+
 // The box a segment spans; all NaN when one of its ends is not finite.
 Boite Boite_Segment(Point a, Point b);
 

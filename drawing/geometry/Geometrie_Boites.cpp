@@ -7,26 +7,37 @@
 
 namespace Geometrie {
 
-// Liang-Barsky clipping of the segment by the shrunk box.
-bool Boite::Coupe_Dedans(Point a, Point b, double bx1, double by1, double bx2, double by2) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - bx1, bx2 - a.x, a.y - by1, by2 - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
+namespace {
+
+// Liang-Barsky: the fractions u of the segment from a to b, each point a + u (b - a), that lie
+// within the box from (bx1, by1) to (bx2, by2), edges included when `Ferme`. A segment level
+// with an axis lies in the box's slab on that axis, or nowhere in the box; a NaN step leaves
+// its axis unjudged. None when !(u0 < u1).
+struct Fractions {
+  double u0, u1;
+};
+template <bool Ferme>
+Fractions Dans_La_Boite(Point a, Point b, double bx1, double by1, double bx2, double by2) {
+  double u0 = 0, u1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, o[2] = {a.x, a.y}, m[2] = {bx1, by1}, M[2] = {bx2, by2};
+  for (int k = 0; k < 2 && u0 < u1; ++k) {
+    if (d[k] == 0) {
+      if (Ferme ? (o[k] < m[k] || o[k] > M[k]) : !(o[k] > m[k] && o[k] < M[k])) u1 = u0;
       continue;
     }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 >= t1) return false;
+    const double e = (m[k] - o[k]) / d[k], s = (M[k] - o[k]) / d[k];
+    u0 = std::max(u0, std::min(e, s));
+    u1 = std::min(u1, std::max(e, s));
   }
-  return true;
+  return {u0, u1};
 }
 
-Boite Elargie(const Boite& b, double dx, double dy) { return {b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy}; }
+}  // namespace
+
+bool Boite::Coupe_Dedans(Point a, Point b, double bx1, double by1, double bx2, double by2) {
+  const Fractions f = Dans_La_Boite<false>(a, b, bx1, by1, bx2, by2);
+  return f.u0 < f.u1;
+}
 
 Boite Boite_Segment(Point a, Point b) {
   if (!std::isfinite(a.x + a.y + b.x + b.y)) return {NAN, NAN, NAN, NAN};
@@ -45,19 +56,7 @@ std::vector<Troncon> Hors_Des_Boites(Point p, Point q, const std::vector<Boite>&
   std::vector<std::pair<double, double>> restes{{0, 1}};
   for (const Boite& b : boites) {
     if (!(b.x1 <= b.x2 && b.y1 <= b.y2) || !b.Finie()) continue;
-    // The fractions within the box's slab on each axis; a segment level with an axis lies in
-    // its slab or nowhere in the box.
-    double u0 = 0, u1 = 1;
-    const double d[2] = {q.x - p.x, q.y - p.y}, o[2] = {p.x, p.y}, m[2] = {b.x1, b.y1}, M[2] = {b.x2, b.y2};
-    for (int k = 0; k < 2 && u0 < u1; ++k) {
-      if (d[k] == 0) {
-        if (o[k] < m[k] || o[k] > M[k]) u1 = u0;
-        continue;
-      }
-      const double a = (m[k] - o[k]) / d[k], c = (M[k] - o[k]) / d[k];
-      u0 = std::max(u0, std::min(a, c));
-      u1 = std::min(u1, std::max(a, c));
-    }
+    const auto [u0, u1] = Dans_La_Boite<true>(p, q, b.x1, b.y1, b.x2, b.y2);
     if (!(u0 < u1)) continue;
     std::vector<std::pair<double, double>> r;
     for (const auto& [a, c] : restes) {

@@ -435,6 +435,15 @@ namespace {
 // A line running along a text's box, or within this of it, touches its letters' ink as surely as
 // one through it: the ink's edge may stand on the box's.
 constexpr double Cheveu_Encre = 0.05;
+
+// What Boite::Coupe (with no margin) settles first, asked once a search's box rather than for
+// each of the many lines near it: no line passes through a box shrunk to nothing, and none that
+// runs wholly to one side of it. Only the other lines need clipping.
+bool Vide(const Boite& b) { return !(b.x1 < b.x2) || !(b.y1 < b.y2); }
+bool A_Cote(const Boite& b, Point p, Point q) {
+  return (((p.x <= b.x1 && q.x <= b.x1) || (p.x >= b.x2 && q.x >= b.x2)) && std::isfinite(q.x - p.x)) ||
+         (((p.y <= b.y1 && q.y <= b.y1) || (p.y >= b.y2 && q.y >= b.y2)) && std::isfinite(q.y - p.y));
+}
 }  // namespace
 
 int Occupation::Gene(const Boite& b, double marge, double ecart) const {
@@ -446,16 +455,28 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   });
   // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
+  if (Vide(pres)) return g;
   // Through the ink is worse than beside it, and worse than a leader across a fine line.
   grille_traits_.Parcourt(pres, [&](std::size_t i) {
-    if (pres.Coupe(traits_[i].a, traits_[i].b)) g += ecart > 0 && b.Coupe(traits_[i].a, traits_[i].b, -Cheveu_Encre) ? 4 : 1;
+    const Segment& t = traits_[i];
+    if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) g += ecart > 0 && b.Coupe(t.a, t.b, -Cheveu_Encre) ? 4 : 1;
   });
   return g;
 }
 
 int Occupation::Traverses(const Boite& b) const {
   int n = 0;
-  grille_traits_.Parcourt(b, [&](std::size_t i) { n += b.Coupe(traits_[i].a, traits_[i].b) ? 1 : 0; });
+  if (Vide(b)) return n;
+  grille_traits_.Parcourt(b, [&](std::size_t i) {
+    const Segment& t = traits_[i];
+    n += !A_Cote(b, t.a, t.b) && b.Coupe(t.a, t.b) ? 1 : 0;
+  });
+  return n;
+}
+
+int Occupation::Touches(const Boite& b) const {
+  int n = 0;
+  grille_textes_.Parcourt(b, [&](std::size_t i) { n += b.Touche(textes_[i]) ? 1 : 0; });
   return n;
 }
 
@@ -497,11 +518,24 @@ void Differes::Pose(WDessin& w) {
   auto decalage = [&](const A_Poser& t, std::size_t k, bool autrement) {
     return autrement && k < t.decalages_autrement.size() ? t.decalages_autrement[k] : t.suites[k].decalage;
   };
+  // A mark's digits, measured once: their width, ascent and depth under the baseline.
+  struct Chiffres {
+    double largeur = 0, ascent = 0, descente = 0;
+  };
+  std::vector<Chiffres> chiffres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     const A_Poser& t = a[i];
-    if (t.cadre > 0 || t.candidats.empty()) continue;
+    if (t.candidats.empty()) continue;
     platform::TextMetrics& m = platform::textMetrics();
     m.setFont(t.style.police, t.style.taille, t.style.gras);
+    if (t.cadre > 0) {
+      Chiffres& c = chiffres[i];
+      c.largeur = m.width(t.texte);
+      const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
+      c.ascent = m.ascent();
+      c.descente = Descente(t.texte, c.ascent, t.style.taille, [&] { return m.lineHeight(); }, pied);
+      continue;
+    }
     const double ascent = m.ascent();
     const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
     auto encre = [&](const std::string& texte, Point d) {
@@ -532,11 +566,15 @@ void Differes::Pose(WDessin& w) {
   auto gene = [&](std::size_t i, const Boite& b) {
     const A_Poser& t = a[i];
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
-    const Boite c = Boite_Texte(t.texte, b.x1 + 3, b.y1 + 12, t.style);
+    // Its digits' box, as Boite_Texte gives it at their place.
+    const Chiffres& h = chiffres[i];
+    const double x = b.x1 + 3, y = b.y1 + 12;
+    const double x1 = t.style.alignement == 1 ? x - h.largeur / 2 : t.style.alignement == 2 ? x - h.largeur : x;
+    const Boite c{x1, y - h.ascent, x1 + h.largeur, y + h.descente};
     // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
     // worse than a leader across one.
     return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
-           10 * int(o.Textes_Pres(b).size());
+           10 * o.Touches(b);
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.

@@ -70,8 +70,9 @@ class Occupation {
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
-  // The boxes held (texts, frames, filled shapes) that meet box b.
+  // The boxes held (texts, frames, filled shapes) that meet box b, and how many they are.
   std::vector<Boite> Textes_Pres(const Boite& b) const;
+  int Touches(const Boite& b) const;
   // How badly a leader from a to b would run: a fault of 10 for every text or frame it crosses,
   // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
   // at most), 3 at most for all of them.

@@ -270,6 +270,43 @@ TEST(Pose_Hors_Cotes, ANumberKeepsOffThePlacesWhereAChainsValuesAreRead) {
   }
 }
 
+TEST(Lignes_De_Cote, AnswersAsTheWholeViewsChainsDo) {
+  FeuillePoutre s;
+  SubDessin::E = 50;
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = true;
+  // A chain of two at 300, a lone dimension at 330 and one far off at 500.
+  SubDessin::Cote_horizontal(*s.f, 200, 300, 0, 100, 2, true, true, true);
+  SubDessin::Cote_horizontal(*s.f, 300, 300, 0, 100, 1, false, true, true);
+  SubDessin::Cote_horizontal(*s.f, 400, 330, 0, 100, 1, true, true, true);
+  SubDessin::Cote_horizontal(*s.f, 100, 500, 0, 100, 1, true, true, true);
+  const SubDessin::Lignes_De_Cote lignes(290, 329);
+  const struct {
+    const char* name;
+    double x1, x2, y;
+    bool sur;
+  } cases[] = {
+      {"on the chain's values", 250, 270, 297, true},
+      {"just beyond the chain's end", 385, 400, 297, true},
+      {"40 beyond the chain's end", 390, 420, 297, false},
+      {"before the chain, within 40", 120, 161, 297, true},
+      {"before the chain, 40 off", 120, 160, 297, false},
+      {"3 off the values' row", 250, 270, 300, false},
+      {"a hair inside the row", 250, 270, 299.99, true},
+      {"on the lone dimension's values", 420, 440, 327, true},
+      {"between the levels", 250, 270, 312, false},
+      {"at the window's edge", 470, 480, 329, true},
+      {"outside the window, on the far dimension", 120, 140, 497, true},
+      {"outside the window, on no dimension", 120, 140, 700, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SubDessin::Sur_Ligne_De_Cote(c.x1, c.x2, c.y), c.sur) << c.name;
+    EXPECT_EQ(lignes.Sur(c.x1, c.x2, c.y), c.sur) << c.name;
+  }
+  SubDessin::Debut_Textes();
+  SubDessin::Differe = false;
+}
+
 TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
   FeuillePoutre s;
   SubDessin::E = 2 * rex;
