@@ -138,13 +138,18 @@ class FluxTexte {
   [[gnu::noinline, gnu::cold]] void Vide_Plein() { Vide(); }
 
   // Whether one of the n bytes at p (with room for a word past them) ends a line: eight at a
-  // time, a byte equal to '\n' or '\r' made a zero and found by the borrow it causes.
+  // time, a byte equal to '\n' or '\r' made a zero and found by the borrow it causes. A first
+  // test for any byte below 14 ('\r' + 1), which hardly any text has, clears most words in half
+  // the work; a borrow runs only upward, so the bytes past n cannot raise a flag below them.
   static bool Fin_De_Ligne(const char* p, std::size_t n) {
     constexpr std::uint64_t uns = 0x0101010101010101ull, hauts = 0x8080808080808080ull;
     for (std::size_t i = 0; i < n; i += 8) {
       std::uint64_t w;
       std::memcpy(&w, p + i, 8);
       if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+      std::uint64_t petits = (w - uns * 14) & ~w & hauts;
+      if (n - i < 8) petits &= (std::uint64_t{1} << (8 * (n - i))) - 1;
+      if (petits == 0) continue;
       const std::uint64_t a = w ^ (uns * '\n'), b = w ^ (uns * '\r');
       std::uint64_t z = (((a - uns) & ~a) | ((b - uns) & ~b)) & hauts;
       if (n - i < 8) z &= (std::uint64_t{1} << (8 * (n - i))) - 1;  // the bytes past n do not count

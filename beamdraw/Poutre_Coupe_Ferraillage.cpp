@@ -76,7 +76,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
                                {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
       o.Ajoute_Trait(a, c, Plume_Barre);
   // The section's vertical dimension lines: a leader across one but at a tick ties its mark to
-  // that interval, worse than across a facing brick's hatching.
+  // that interval.
   const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X - Face_Ame, Y, E);
   std::vector<const Cotes_Verticales::Chaine*> lignes{&cotes.hauteur};
   if (cotes.a_gauche) lignes.push_back(&cotes.gauche);
@@ -106,16 +106,27 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   // left or (xd, y) on the right, rising there from `de`'s level when it is not y: the usual
   // place first, then outwards, then on the right; where none is clear, anywhere round the
   // section with a straight leader from `de`.
-  auto cherche = [&](double cadre, double y, double xg, double xd, Point de) {
-    auto montee = [&](double x) { return de.y != y ? o.Cout_Trait({x, de.y}, {x, y}) : Placement::Cout{}; };
+  auto cherche = [&](double cadre, double y, double xg, double xd, Point de,
+                     const std::vector<std::pair<Point, Point>>& poses = {}) {
+    // A leader across the other mark's, inside the web as well, ties either to the wrong bar.
+    auto croise_poses = [&](Point a, Point b) {
+      return int(std::count_if(poses.begin(), poses.end(), [&](const std::pair<Point, Point>& r) {
+        return Geometrie::Se_Croisent(a, b, r.first, r.second);
+      }));
+    };
+    auto montee = [&](double x) {
+      return de.y != y ? o.Cout_Trait({x, de.y}, {x, y}) + Placement::Cout{croise_poses({x, de.y}, {x, y}), 0}
+                       : Placement::Cout{};
+    };
     Recherche mieux;
     // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
-    // by the frame, a leader through a text or across a dimension line is a fault; a leader
-    // across other fine lines (a facing brick's hatching it must cross to reach its bar) only
-    // makes a place less good.
+    // by the frame, a leader through a text, across a dimension line or across the other mark's
+    // leader (inside the web too) is a fault; a leader across other fine lines (a facing brick's
+    // hatching it must cross to reach its bar) only makes a place less good.
     auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
       const Point e = Entree_Ame(a, b);
-      const Placement::Cout cadre_seul{o.Gene(boite(p, cadre), Placement::Marge, 1) + sur_cote(a, e), 0};
+      const int faute = o.Gene(boite(p, cadre), Placement::Marge, 1) + sur_cote(a, e) + croise_poses(a, b);
+      const Placement::Cout cadre_seul{faute, 0};
       return mieux.Essaie(p, cadre_seul + o.Cout_Trait(a, e) + plus);
     };
     for (double x = X - 5 - cadre; x >= gauche_min; x -= 1)
@@ -163,7 +174,7 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
     std::vector<std::pair<Point, Point>> traits;
     renvoi(barres, c1, traits, {NAN, NAN});
     for (const auto& [a, b] : traits) o.Ajoute_Trait(a, b);
-    c.cadres = cherche(c2, y - 20, L + 6, R - 6, {L + 6, y - 6});
+    c.cadres = cherche(c2, y - 20, L + 6, R - 6, {L + 6, y - 6}, traits);
     o = avant;
     const Placement::Cout deux = c.barres.Prix() + c.cadres.Prix();
     retenu.Essaie(c, deux);

@@ -39,10 +39,15 @@ Style styleDe(std::int64_t code) {
 
 void Objet_String::Place_Texte(double x, double y, std::int64_t taille, bool gras, bool italique,
                                bool souligne) {
+  Place_Texte(Texte.str(), x, y, taille, gras, italique, souligne);
+}
+
+void Objet_String::Place_Texte(const std::string& texte, double x, double y, std::int64_t taille,
+                               bool gras, bool italique, bool souligne) {
   platform::TextMetrics& mesure = platform::textMetrics();
   mesure.setFont(Font, static_cast<float>(taille), gras, italique, souligne);
   const double a = mesure.ascent();
-  const double w = mesure.width(Texte);
+  const double w = mesure.width(texte);
   LPoints.at(0) = {x, y - a};
   LPoints.at(1) = {x + w, y};
   if (Option2 == 1) {

@@ -34,6 +34,10 @@ class Objet_String : public Objet_Dessin {
   // Texte in Font at the given size and style with the installed text measurement. The caller
   // sets the other fields first and runs Min_Max afterwards.
   void Place_Texte(double x, double y, std::int64_t taille, bool gras, bool italique, bool souligne);
+  // The same where the caller holds the text just given to Texte as a string, which is measured
+  // as it stands: a sheet places its texts by the hundred thousand.
+  void Place_Texte(const std::string& texte, double x, double y, std::int64_t taille, bool gras,
+                   bool italique, bool souligne);
 
   // The letters in their style, turned, over their background box; a grey box in place of
   // text too small to read. Reduces a RotAngle of 360 or more in place.

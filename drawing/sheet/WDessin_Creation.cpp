@@ -127,7 +127,7 @@ void WDessin::Add_String(const std::string& texte, double x, double y, std::int6
     o->Rempli = fond;
     o->RotAngle = angle;
     o->Option1 = (gras ? 2 : 0) + (italique ? 3 : 0) + (souligne ? 4 : 0);
-    o->Place_Texte(x, y, taille, gras, italique, souligne);
+    o->Place_Texte(texte, x, y, taille, gras, italique, souligne);
     Ajoute(o);
   });
 }

@@ -156,6 +156,33 @@ TEST_F(NumberText, FixedDecimalsAreTheShortestDigitsRoundedHalfAwayFromZero) {
   verifie(-2.5, 0);
 }
 
+// A text value's line breaks become blanks wherever they stand, whatever its length and the
+// bytes around them (the other control bytes, accented letters) that stay as they are.
+TEST_F(NumberText, ATextValueKeepsEveryByteButItsLineBreaks) {
+  const char autres[] = {'a', '\t', '\x0c', '\x0e', '\x01', '\xc3', '\xa9', ' ', '\x7f'};
+  FluxTexte f;
+  std::string attendu;
+  for (std::size_t n = 0; n <= 40; ++n)
+    for (std::size_t position = 0; position <= n; ++position)
+      for (const char saut : {'\n', '\r', 'x'})
+        for (const char autre : autres) {
+          std::string texte;
+          for (std::size_t i = 0; i < n; ++i) texte += i == position ? saut : i % 3 == 0 ? autre : 'b';
+          std::string blancs = texte;
+          for (char& c : blancs)
+            if (c == '\n' || c == '\r') c = ' ';
+          // The text up to the break is written over the raw line's bytes in the stream's
+          // buffer: the break just past its end is no part of it.
+          f.Resultat();
+          f.Ligne(texte);
+          f.Resultat();
+          f.Texte(std::string_view(texte).substr(0, position));
+          f.Texte(texte);
+          attendu += texte + "\n" + blancs.substr(0, position) + "\n" + blancs + "\n";
+        }
+  EXPECT_EQ(f.Resultat(), attendu);
+}
+
 TEST_F(NumberText, ValReadsTheNumberAtTheStartOfAText) {
   struct Case {
     const char* text;
