@@ -289,6 +289,8 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);
   a.cadre = Placement::Largeur_Cadre(n);
+  // Room for all the places below at once: a sliding mark has over a hundred.
+  a.candidats.reserve(glisse ? 11 + 2 * 28 + 72 : 1);
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;
