@@ -27,19 +27,16 @@
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 #include "ui/DialogPoidsTotaux.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path Dossier() {
-  static const fs::path d = [] {
-    fs::path p = fs::temp_directory_path() / ("corvane_calculer_tests_" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p / "Documents");
-    return p;
-  }();
-  return d;
+  static const essais::DossierEssai d("calculer");
+  fs::create_directories(d / "Documents");
+  return d.chemin();
 }
 
 std::vector<std::string> Lignes(const fs::path& p) {

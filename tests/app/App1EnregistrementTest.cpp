@@ -31,6 +31,7 @@
 #include "records/Module1.h"
 #include "tests/app/Enfant.h"
 #include "tests/app/Session.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -290,7 +291,10 @@ TEST_F(App1Enregistrement, ARecoveryFileIsOfferedBackAtTheNextStart) {
 
 // ----- the end of the session, in a child -----
 
-fs::path Racine() { return fs::temp_directory_path() / ("corvane_fin_" + std::to_string(::getpid())); }
+fs::path Racine() {
+  static const essais::DossierEssai d("fin");
+  return d.chemin();
+}
 
 class App1FinSession : public ::testing::Test {
  protected:

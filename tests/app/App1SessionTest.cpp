@@ -32,6 +32,7 @@
 #include "records/Module1.h"
 #include "platform/Seam.h"
 #include "tests/app/Enfant.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -158,7 +159,8 @@ std::string Lit(const fs::path& p) {
 }
 
 fs::path Racine() {
-  return fs::temp_directory_path() / ("corvane_session_" + std::to_string(::getpid()));
+  static const essais::DossierEssai d("session");
+  return d.chemin();
 }
 
 fs::path Dossier(const std::string& nom) {

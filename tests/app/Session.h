@@ -14,17 +14,13 @@
 
 #include "app/App1.h"
 #include "platform/Desktop.h"
+#include "tests/DossierEssai.h"
 
 namespace testapp {
 
 inline std::filesystem::path Dossier_Test() {
-  static const std::filesystem::path d = [] {
-    auto p = std::filesystem::temp_directory_path() / ("corvane_app_tests_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return d;
+  static const essais::DossierEssai d("app");
+  return d.chemin();
 }
 
 inline std::string Lit(const std::filesystem::path& p) {

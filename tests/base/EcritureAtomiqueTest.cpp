@@ -1,4 +1,5 @@
 #include "base/EcritureAtomique.h"
+#include "tests/DossierEssai.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,13 +26,8 @@ std::string Lit(const fs::path& p) {
 }
 
 struct Dossier {
-  fs::path p = fs::temp_directory_path() / ("ecriture-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  Dossier() { fs::create_directories(p); }
-  ~Dossier() {
-    std::error_code ec;
-    fs::remove_all(p, ec);
-  }
+  essais::DossierEssai scratch;
+  fs::path p = scratch.chemin();
   int Fichiers() const { return static_cast<int>(std::distance(fs::directory_iterator(p), {})); }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/Restaure.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -79,18 +80,15 @@ class ErrorCrashDeath : public ::testing::Test {
   void SetUp() override {
     // The child is forked from here, so it sees the same folder name.
     GTEST_FLAG_SET(death_test_style, "fast");
-    dir_ = std::filesystem::temp_directory_path() /
-           ("corvane_crash_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = scratch_ / "preferences";  // not there yet
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
+  essais::DossierEssai scratch_;
   std::filesystem::path dir_;
 };
 

@@ -10,6 +10,7 @@
 #include "calc/RecordingCalcDisplay.h"
 #include "drawing/model/Layer.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 struct Pilote : FeuillePoutre {
@@ -81,10 +82,10 @@ TEST(Dessine_Poutre, StepsShownInLabelNineAndTheRealHeightKept) {
 }
 
 TEST(Dessine_Poutre, AFailureEndsInTheCrashReportUnderItsLabel) {
+  const essais::DossierEssai journal;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder =
-            (std::filesystem::temp_directory_path() / "corvane-poutre-crash").string();
+        Error_Crash::LogFolder = journal.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
         Pilote s;
         TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.4, 0.2, 0.2, 0.01, 0.01);

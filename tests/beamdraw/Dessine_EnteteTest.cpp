@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -258,11 +258,10 @@ TEST_F(Entete, SkinBarsGiveTwoRowsAndTheirCount) {
   EXPECT_TRUE(s.Texte("Droites"));
 }
 
-// The documents folder a fresh temporary one, of this run alone (suites run side by side on one
-// machine would otherwise write and remove each other's files); messages and launches recorded.
+// The documents folder the test's own; messages and launches recorded.
 struct Bureau : platform::Services {
-  std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / ("corvane-entete-drnf-" + std::to_string(std::random_device{}()));
+  essais::DossierEssai scratch;
+  std::filesystem::path dossier = scratch.chemin();
   std::vector<std::string> messages, lancements;
   void showMessage(const std::string& t) override { messages.push_back(t); }
   void beep() override {}
@@ -307,8 +306,6 @@ TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
     // The rows weigh by the section, the run totals by the nominal masses of the steel table.
     EXPECT_NEAR(SubCalcul::SomP / somme, 1, 2e-3);
     Bureau bureau;
-    std::filesystem::remove_all(bureau.dossier);
-    std::filesystem::create_directories(bureau.dossier);
     platform::setServices(&bureau);
     s.f->Enregistre_Fichier("Temp_Dessin.DRNF", "", true);
     platform::setServices(nullptr);
@@ -321,7 +318,6 @@ TEST(EnteteProjets, RunTotalsAreTheSumOfTheRows) {
       EXPECT_EQ(l.find("nan"), std::string::npos) << l;
     }
     EXPECT_GT(lignes, s.f->Dim_Liste);
-    std::filesystem::remove_all(bureau.dossier);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "calc/CalculProjet.h"
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 using namespace sorties;
@@ -33,16 +34,11 @@ struct Bureau : platform::Services {
 
 struct FichierSorties : Sorties {
   FichierSorties() {
-    bureau.dossier = fs::temp_directory_path() /
-                     ("corvane-sorties-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(bureau.dossier);
-    fs::create_directories(bureau.dossier);
+    bureau.dossier = scratch_.chemin();
     platform::setServices(&bureau);
   }
   ~FichierSorties() override {
     platform::setServices(nullptr);
-    std::error_code ec;
-    fs::remove_all(bureau.dossier, ec);
   }
   std::vector<std::string> Lignes(const std::string& nom) const {
     std::ifstream in(bureau.dossier / "Durnafel" / nom);
@@ -50,6 +46,7 @@ struct FichierSorties : Sorties {
     for (std::string l; std::getline(in, l);) v.push_back(l);
     return v;
   }
+  essais::DossierEssai scratch_;
   Bureau bureau;
 };
 

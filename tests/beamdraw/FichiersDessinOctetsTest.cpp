@@ -27,6 +27,7 @@
 #include "records/Module1.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/calc/ProjetsTypes.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +51,7 @@ std::string Contenu(const fs::path& p) {
 class FichiersDessinOctets : public ::testing::Test {
  protected:
   FichiersDessinOctets() {
-    bureau.dossier = fs::temp_directory_path() /
-                     ("corvane-octets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(bureau.dossier);
+    bureau.dossier = scratch_ / "Documents";  // not there yet: the program makes it
     platform::setServices(&bureau);
     platform::setTextMetrics(nullptr);
     WDModule1::rex = 72 / 2.54;
@@ -66,8 +65,6 @@ class FichiersDessinOctets : public ::testing::Test {
     Module1::FDessinNC.reset();
     WDModule1::Activ_FDessin = nullptr;
     platform::setServices(nullptr);
-    std::error_code ec;
-    fs::remove_all(bureau.dossier, ec);
   }
 
   // The open project calculated as "Calculer..." does, every beam drawn and described, then
@@ -100,6 +97,7 @@ class FichiersDessinOctets : public ::testing::Test {
                   << octets.substr(debut == std::string::npos ? 0 : debut + 1, 60) << "\"";
   }
 
+  essais::DossierEssai scratch_;
   Bureau bureau;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/ToutesFamilles.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,8 @@ TEST(Reperes, ViewsCarryTheScheduleRowNumbers) {
 
 namespace {
 struct Bureau : platform::Services {
-  fs::path dossier = fs::temp_directory_path() / "corvane-reperes-drnf";
+  essais::DossierEssai scratch;
+  fs::path dossier = scratch / "Documents";  // not there yet: the program makes it
   std::vector<std::string> messages;
   void showMessage(const std::string& t) override { messages.push_back(t); }
   bool launchDocument(const std::string&) override { return true; }
@@ -98,7 +100,6 @@ TEST(Reperes, TheWholeSheetGoesIntoTheDrawingFile) {
   FeuillePoutre s;
   Tout_Dessine(*s.f);
   Bureau bureau;
-  fs::remove_all(bureau.dossier);
   platform::setServices(&bureau);
   s.f->Enregistre_Fichier("Toutes_Familles.DRNF", "", true);
   platform::setServices(nullptr);
@@ -132,7 +133,6 @@ TEST(Reperes, TheWholeSheetGoesIntoTheDrawingFile) {
   for (std::size_t pos = 0; (pos = texte.find("\n1\n2\n2\n0\n0\n", pos)) != std::string::npos; ++pos)
     ++enregistrements;
   EXPECT_GE(enregistrements, 9u);
-  fs::remove_all(bureau.dossier);
 }
 
 // The lowest layer is drawn where its schedule row puts it, whichever ends hang their loads and

@@ -15,6 +15,7 @@
 #include "tests/beamdraw/Coupures.h"
 #include "tests/beamdraw/Entete.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/DossierEssai.h"
 
 using namespace sorties;
 
@@ -318,9 +319,10 @@ TEST_F(NoteCalculTest, NoNumberThatIsNotFinite) {
 }
 
 TEST(NoteCalculCrash, AMissingSheetEndsInTheNotesCrashReport) {
+  const essais::DossierEssai journal;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-note-crash").string();
+        Error_Crash::LogFolder = journal.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
         projets_types::Nouveau_Projet();
         Module1::FDessinNC.reset();

@@ -14,6 +14,7 @@
 #include "drawing/model/Objet_Texture.h"
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -37,16 +38,11 @@ struct Bureau : platform::Services {
 
 struct PoutreFichierTest : ::testing::Test, FeuillePoutre {
   PoutreFichierTest() {
-    bureau.dossier = fs::temp_directory_path() /
-                     ("corvane-poutre-drnf-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(bureau.dossier);
+    bureau.dossier = scratch_ / "Documents";  // not there yet: the program makes it
     platform::setServices(&bureau);
   }
   ~PoutreFichierTest() override {
     platform::setServices(nullptr);
-    std::error_code ec;
-    fs::remove_all(bureau.dossier, ec);
   }
   std::string Ecrit(const std::string& nom) {
     f->Enregistre_Fichier(nom, "", true);
@@ -67,6 +63,7 @@ struct PoutreFichierTest : ::testing::Test, FeuillePoutre {
     attendu << in.rdbuf();
     EXPECT_EQ(Decoupe(texte), Decoupe(attendu.str()));
   }
+  essais::DossierEssai scratch_;
   Bureau bureau;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Openers.h"
+#include "tests/DossierEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ void Ecrit(const fs::path& p, const std::string& texte) {
 class Ouvreurs : public ::testing::Test {
  protected:
   void SetUp() override {
-    racine = fs::temp_directory_path() /
-             ("corvane-ouvreurs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(racine);
+    racine = scratch.chemin();
     Ecrit(racine / "data/mime/packages/essai.xml",
           R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
@@ -40,8 +39,7 @@ class Ouvreurs : public ::testing::Test {
     dessin = (racine / "Temp_Dessin.DRNF").string();
     Ecrit(dessin, "DRNF\n");
   }
-  void TearDown() override { fs::remove_all(racine); }
-
+  essais::DossierEssai scratch;
   fs::path racine;
   std::string dessin;
 };

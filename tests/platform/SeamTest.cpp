@@ -27,6 +27,7 @@
 #include "platform/core/PageSetup.h"
 #include "platform/Printing.h"
 #include "platform/Seam.h"
+#include "tests/DossierEssai.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -211,10 +212,11 @@ TEST_F(SeamTest, RealDialogsSpeakFrench) {
   EXPECT_EQ(refus->icon(), QMessageBox::Warning);
   EXPECT_EQ(refus->buttons().size(), 1);
 
+  const essais::DossierEssai dossier;
   FileRequest r;
   r.title = "Nouveau...";
   r.suggestedName = "sans titre.CRVN";
-  r.folder = fs::temp_directory_path().string();
+  r.folder = dossier.chemin().string();
   for (bool save : {false, true}) {
     const auto d = makeFileDialog(r, save);
     QStringList textes;
@@ -234,9 +236,10 @@ TEST_F(SeamTest, RealDialogsSpeakFrench) {
 // A name typed without its extension gets it before the dialog checks whether the file
 // exists, so that the question about replacing a file concerns the one that is written.
 TEST_F(SeamTest, SaveDialogAddsTheExtensionBeforeItAsks) {
+  const essais::DossierEssai dossier;
   FileRequest r;
   r.suggestedName = "sans titre.CRVN";
-  r.folder = fs::temp_directory_path().string();
+  r.folder = dossier.chemin().string();
   const auto d = makeFileDialog(r, true);
   EXPECT_EQ(fs::path(d->selectedFiles().value(0).toStdString()).filename(), "sans titre.CRVN");
   d->selectFile("Poutre B2");
@@ -247,12 +250,11 @@ TEST_F(SeamTest, SaveDialogAddsTheExtensionBeforeItAsks) {
 // in French, whatever it is ("17/12/2026 15:00", never "17 Dec").
 TEST_F(SeamTest, FileDialogsListTheirFilesInFrench) {
   ASSERT_TRUE(installFrenchTranslations());
-  const fs::path dossier = fs::temp_directory_path() / ("corvane-liste-" + std::to_string(::getpid()));
-  fs::create_directories(dossier);
+  const essais::DossierEssai dossier;
   const fs::path fichier = dossier / "Poutre.CRVN";
   std::ofstream(fichier) << "4.30\n";
   FileRequest r;
-  r.folder = dossier.string();
+  r.folder = dossier.chemin().string();
   const auto d = makeFileDialog(r, false);
   auto* proxy = d->proxyModel();
   ASSERT_NE(proxy, nullptr);
@@ -265,13 +267,12 @@ TEST_F(SeamTest, FileDialogsListTheirFilesInFrench) {
   EXPECT_EQ(date, francais.toString(QFileInfo(chemin).lastModified(), QLocale::ShortFormat));
   EXPECT_EQ(proxy->mapFromSource(modele->index(chemin, 1)).data().toString(),
             francais.formattedDataSize(5));
-  fs::remove_all(dossier);
 }
 
 // A dialog asked to open in the documents folder makes no folder: without one it opens at home.
 TEST_F(SeamTest, FileDialogsMakeNoDocumentsFolder) {
-  const fs::path maison = fs::temp_directory_path() / ("corvane-maison-" + std::to_string(::getpid()));
-  fs::create_directories(maison);
+  const essais::DossierEssai scratch;
+  const fs::path maison = scratch.chemin();
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const std::string config = xdg ? xdg : "";
@@ -283,7 +284,6 @@ TEST_F(SeamTest, FileDialogsMakeNoDocumentsFolder) {
   ::setenv("HOME", home.c_str(), 1);
   if (xdg) ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   else ::unsetenv("XDG_CONFIG_HOME");
-  fs::remove_all(maison);
 }
 
 // A box's label wraps its text, but never inside a name or path between "« " and " »": the

@@ -17,6 +17,7 @@
 #include "calc/SubCalcul.h"
 #include "project/Fichier.h"
 #include "tests/calc/ResultatsAttendus.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ using SubCalcul::Resultat_Poutre;
 // Reads a sample as the program does at start (preferences first, none on disk here, then
 // the project) and runs the whole calculation with the error list answering "suivante".
 std::vector<Resultat_Poutre> Calcule(const std::string& nom) {
-  const auto sans = std::filesystem::temp_directory_path() / "corvane_exemples_sans_preferences";
-  std::filesystem::remove(sans);
+  const essais::DossierEssai vide;  // no preferences file in it
+  const auto sans = vide / "CorvanePref";
   EXPECT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
   const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);
   EXPECT_TRUE(r.ok) << r.message;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "records/Module1.h"
+#include "tests/DossierEssai.h"
 #include "calc/SubCalcul.h"
 
 namespace projet_test {
@@ -39,20 +40,11 @@ class ProjetFixture : public ::testing::Test {
   }
   void SetUp() override {
     VideEtat();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier_ = std::filesystem::temp_directory_path() /
-               (std::string("corvane_projet_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dossier_);
-    std::filesystem::create_directories(dossier_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(dossier_, ec);
+    dossier_ = scratch_.chemin();
   }
   std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
 
+  essais::DossierEssai scratch_;
   std::filesystem::path dossier_;
 };
 

@@ -29,6 +29,7 @@
 #include "records/SubDessin.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/CourbesProjet.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST(NoteCalculRendu, NotesAndCurvesOfTheContinuousSample) {
   Module1::FDessinNC = WDessin::Nouvelle_Feuille(false);
   Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(true);
 
-  const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
-  std::filesystem::remove(sans);
+  const essais::DossierEssai vide;  // no preferences file in it
+  const auto sans = vide / "CorvanePref";
   ASSERT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
   ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
   SubCalcul::SetDisplay(nullptr);

@@ -22,6 +22,7 @@
 #include "platform/core/PageSetup.h"
 #include "platform/core/Services.h"
 #include "tests/ui/DossierRendu.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -85,10 +86,9 @@ TEST(TextureRendu, ShapesFilledWithTheDefaultPatterns) {
         ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << ", " << y;
 
     // Written as a drawing file, every number finite.
+    const essais::DossierEssai scratch;
     Documents d;
-    d.dossier = std::filesystem::temp_directory_path() / ("corvane-textures-" + std::to_string(motif));
-    std::filesystem::remove_all(d.dossier);
-    std::filesystem::create_directories(d.dossier);
+    d.dossier = scratch.chemin();
     platform::setServices(&d);
     w.Coef_Zoom = 1;
     w.Enregistre_Fichier("Textures.DRNF", "");
@@ -100,6 +100,5 @@ TEST(TextureRendu, ShapesFilledWithTheDefaultPatterns) {
     EXPECT_GT(texte.str().size(), 2000u);
     EXPECT_EQ(texte.str().find("nan"), std::string::npos);
     EXPECT_EQ(texte.str().find("inf"), std::string::npos);
-    std::filesystem::remove_all(d.dossier);
   }
 }

@@ -29,6 +29,7 @@
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ struct Pages : FeuillePoutre {
   }
 
   static void Lit(const std::string& nom) {
-    const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
-    std::filesystem::remove(sans);
+    const essais::DossierEssai vide;  // no preferences file in it
+    const auto sans = vide / "CorvanePref";
     ASSERT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
     const Fichier::Resultat r = Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);
     ASSERT_TRUE(r.ok) << r.message;

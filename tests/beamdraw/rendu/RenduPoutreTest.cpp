@@ -14,6 +14,7 @@
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ struct RenduPoutre : ::testing::Test, FeuillePoutre {
 
   // Reads a sample as the program does at start and draws every beam of it on the sheet.
   void Dessine_Exemple(const std::string& nom) {
-    const auto sans = std::filesystem::temp_directory_path() / "corvane_rendu_sans_preferences";
-    std::filesystem::remove(sans);
+    const essais::DossierEssai vide;  // no preferences file in it
+    const auto sans = vide / "CorvanePref";
     ASSERT_TRUE(Fichier::Lit_Preferences(sans.string()).ok);
     const Fichier::Resultat r =
         Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/" + nom);

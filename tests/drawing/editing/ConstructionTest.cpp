@@ -18,6 +18,7 @@
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/Services.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -264,8 +265,8 @@ TEST_F(Construction, TangentToAnOvalOrAnArc) {
 namespace {
 
 // A polygon reference with no edge 0 (vertex −1 does not exist), or a line index past the list.
-void Plante(bool tangente) {
-  Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-construction-crash").string();
+void Plante(const essais::DossierEssai& journal, bool tangente) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
   FeuilleTest t;
   t.f->Add_Polygon(0, 0, 1, 7, 0, false);
@@ -283,6 +284,7 @@ void Plante(bool tangente) {
 }  // namespace
 
 TEST(ConstructionCrash, AFailureEndsInTheCrashReportUnderTheOperationsLabel) {
-  EXPECT_EXIT(Plante(false), ::testing::ExitedWithCode(1), "WDessin:Ligne_Perpendiculaire");
-  EXPECT_EXIT(Plante(true), ::testing::ExitedWithCode(1), "WDessin:Ligne_Tangente");
+  const essais::DossierEssai journal;  // the children's crash reports
+  EXPECT_EXIT(Plante(journal, false), ::testing::ExitedWithCode(1), "WDessin:Ligne_Perpendiculaire");
+  EXPECT_EXIT(Plante(journal, true), ::testing::ExitedWithCode(1), "WDessin:Ligne_Tangente");
 }

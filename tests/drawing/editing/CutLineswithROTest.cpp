@@ -12,6 +12,7 @@
 #include "drawing/geometry/Geometrie_Polygone.h"
 #include "platform/core/Services.h"
 #include "tests/drawing/editing/FeuilleCoupe.h"
+#include "tests/DossierEssai.h"
 
 using namespace coupe_test;
 
@@ -106,11 +107,10 @@ TEST_F(CutLineswithRO_, APolygonCutterBuildsAndEmptiesTheEdgeTable) {
 
 TEST_F(CutLineswithRO_, TheCutSheetWritesAsManyObjectsAsItHolds) {
   struct Bureau : platform::Services {
-    std::filesystem::path dossier = std::filesystem::temp_directory_path() / "corvane-coupe-drnf";
+    essais::DossierEssai scratch;
+    std::filesystem::path dossier = scratch.chemin();
     std::filesystem::path documentsFolder() override { return dossier; }
   } bureau;
-  std::filesystem::remove_all(bureau.dossier);
-  std::filesystem::create_directories(bureau.dossier);
   platform::setServices(&bureau);
   f->Add_Arc(50, 50, 10, 45, 270, 1, 7, 0, false);
   Ligne({56, 30, 54, 70});
@@ -127,5 +127,4 @@ TEST_F(CutLineswithRO_, TheCutSheetWritesAsManyObjectsAsItHolds) {
   EXPECT_EQ(l0, "DRNF");
   EXPECT_EQ(l2, "5");
   platform::setServices(nullptr);
-  std::filesystem::remove_all(bureau.dossier);
 }

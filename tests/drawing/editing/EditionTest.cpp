@@ -19,6 +19,7 @@
 #include "drawing/model/Objet_Spline.h"
 #include "drawing/model/WDModule1.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -240,8 +241,8 @@ TEST_F(Edition, TheLassoNeedsAPolygon) {
 
 namespace {
 
-void Deplace_Hors_Liste() {
-  Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-edition-crash").string();
+void Deplace_Hors_Liste(const essais::DossierEssai& journal) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
   FeuilleTest t;
   t.f->Add_Line(0, 0, 1, 1, 0.25, 7, false, false);
@@ -253,7 +254,8 @@ void Deplace_Hors_Liste() {
 }  // namespace
 
 TEST(EditionCrash, AMoveOfAnIndexPastTheListEndsInTheCrashReport) {
-  EXPECT_EXIT(Deplace_Hors_Liste(), ::testing::ExitedWithCode(1), "WDessin:Liste_move");
+  const essais::DossierEssai journal;  // the child's crash report
+  EXPECT_EXIT(Deplace_Hors_Liste(journal), ::testing::ExitedWithCode(1), "WDessin:Liste_move");
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "drawing/model/Objet_Texture.h"
 #include "platform/core/Image.h"
 #include "tests/drawing/editing/Parallele.h"
+#include "tests/DossierEssai.h"
 
 using Contour = std::vector<Point>;
 
@@ -195,8 +196,9 @@ TEST_F(Parallele, ASplineIsCopiedThroughAPolygonOfItsOutlineTakenOutAgain) {
 }
 
 TEST(ParalleleCrash, FailuresEndInTheCrashReportUnderTheOperationsLabel) {
-  auto rapport = [] {
-    Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-parallele-crash").string();
+  const essais::DossierEssai journal;  // the children's crash reports
+  auto rapport = [&journal] {
+    Error_Crash::LogFolder = journal.chemin().string();
     Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
   };
   EXPECT_EXIT(

@@ -7,6 +7,7 @@
 #include "base/Error_Crash.h"
 #include "drawing/editing/Coupe_Lignes.h"
 #include "tests/drawing/editing/FeuilleCoupe.h"
+#include "tests/DossierEssai.h"
 
 using namespace coupe_test;
 
@@ -85,9 +86,10 @@ TEST_F(Prolonge, OnlyALineIsFitted) {
 }
 
 TEST(ProlongeCrash, ATargetBeyondTheListEndsInTheCrashReport) {
+  const essais::DossierEssai journal;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-coupe-crash").string();
+        Error_Crash::LogFolder = journal.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
         FeuilleCoupe t;
         t.Ligne({0, 0, 1, 1});

@@ -10,6 +10,7 @@
 #include "drawing/model/Objet_Dessin.h"
 #include "drawing/model/TPointille.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -25,25 +26,25 @@ struct ContexteEnPanne : platform::RecordingGraphics {
 };
 
 // The crash report of the child, on stderr, into a folder of its own.
-void rapportSurStderr() {
-  Error_Crash::LogFolder =
-      (std::filesystem::temp_directory_path() / "corvane-geometrie-crash").string();
+void rapportSurStderr(const essais::DossierEssai& journal) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
 }
 
 }  // namespace
 
 TEST(GeometrieCrash, AMissingPointIsReportedWithTheRoutinesLabel) {
+  const essais::DossierEssai journal;  // the children's crash reports
   EXPECT_EXIT(
       {
-        rapportSurStderr();
+        rapportSurStderr(journal);
         Forme ligne;  // one point only
         Geometrie::Point_In_Line(0, 0, ligne, 1);
       },
       ::testing::ExitedWithCode(1), "OutOfBoundsException.*Geometrie:Point_In_Line");
   EXPECT_EXIT(
       {
-        rapportSurStderr();
+        rapportSurStderr(journal);
         Forme a;
         Forme b;
         Geometrie::Intersection_Ligne_Ligne(a, b);
@@ -52,11 +53,12 @@ TEST(GeometrieCrash, AMissingPointIsReportedWithTheRoutinesLabel) {
 }
 
 TEST(GeometrieCrash, AFailingContextIsReportedUnderTheDashedRoutinesLabels) {
+  const essais::DossierEssai journal;  // the children's crash reports
   TPointille motif;
   motif.Affecte(3, 2, 3, 2);
   EXPECT_EXIT(
       {
-        rapportSurStderr();
+        rapportSurStderr(journal);
         ContexteEnPanne g;
         Dessine_Pointille::Init_Dessin_Pointille(motif);
         Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 25, 0, 1);
@@ -64,7 +66,7 @@ TEST(GeometrieCrash, AFailingContextIsReportedUnderTheDashedRoutinesLabels) {
       ::testing::ExitedWithCode(1), "Dessine_Pointille:Dessine_Ligne_fine_Pointille'");
   EXPECT_EXIT(
       {
-        rapportSurStderr();
+        rapportSurStderr(journal);
         ContexteEnPanne g;
         Dessine_Pointille::Init_Dessin_Pointille(motif);
         Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, 0, 2, 0, -2, 25, 2, 25, -2, 1, 4);

@@ -16,6 +16,7 @@
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_Spline.h"
+#include "tests/DossierEssai.h"
 
 using namespace Geometrie;
 
@@ -48,9 +49,8 @@ const std::vector<Point> CarreFerme{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 const std::vector<Point> Encoche{{0, 0},  {10, 0}, {10, 10}, {7, 10},
                                  {7, 3},  {3, 3},  {3, 10},  {0, 10}};
 
-void rapportSurStderr() {
-  Error_Crash::LogFolder =
-      (std::filesystem::temp_directory_path() / "corvane-polygone-crash").string();
+void rapportSurStderr(const essais::DossierEssai& journal) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
 }
 
@@ -186,8 +186,8 @@ TEST(PointInSpline, BoxPretestThenTheComputedOutline) {
   for (double x : {0.0, 5.0, 1e8}) EXPECT_FALSE(Point_In_Spline(x, x, vide)) << x;
 }
 
-void splineSansTable() {
-  rapportSurStderr();
+void splineSansTable(const essais::DossierEssai& journal) {
+  rapportSurStderr(journal);
   Objet_Spline s;
   s.LPoints = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
   s.Min_Max();
@@ -196,7 +196,8 @@ void splineSansTable() {
 }
 
 TEST(PointInSplineDeathTest, AnEmptyTableIsACrash) {
-  EXPECT_EXIT(splineSansTable(), ::testing::ExitedWithCode(1), "Geometrie:Point_In_Spline");
+  const essais::DossierEssai journal;
+  EXPECT_EXIT(splineSansTable(journal), ::testing::ExitedWithCode(1), "Geometrie:Point_In_Spline");
 }
 
 namespace {
@@ -284,15 +285,16 @@ TEST(ObjetInSpline, TheSameTestsOnTheSplinesOutline) {
   EXPECT_EQ(Tab_EquaDroite.size(), contourSpline.LocalPoints.size());
 }
 
-void rectangleCommeContour() {
-  rapportSurStderr();
+void rectangleCommeContour(const essais::DossierEssai& journal) {
+  rapportSurStderr(journal);
   Objet_Rect r;
   r.LPoints = {{0, 0}, {10, 10}};
   Objet_In_Polygon(ligne({1, 1}, {2, 2}), r);
 }
 
 TEST(ObjetInPolygonDeathTest, AnOutlineThatIsNoPolygonIsACrash) {
-  EXPECT_EXIT(rectangleCommeContour(), ::testing::ExitedWithCode(1), "Geometrie:Objet_In_Polygon");
+  const essais::DossierEssai journal;
+  EXPECT_EXIT(rectangleCommeContour(journal), ::testing::ExitedWithCode(1), "Geometrie:Objet_In_Polygon");
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
 #include "tests/drawing/model/ObjetsCommuns.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -176,17 +177,16 @@ TEST_F(ArcTest, DashesWhenAGapMeasuresAUnitAtTheZoom) {
 }
 
 TEST_F(ArcTest, ColourOutsideThePaletteEndsTheProgramWithItsLabel) {
-  const auto dossier = std::filesystem::temp_directory_path() / "corvane_objet_arc_crash";
+  const essais::DossierEssai dossier;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder = dossier.string();
+        Error_Crash::LogFolder = dossier.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fputs(t.c_str(), stderr); };
         auto a = crochet();
         a->CLine = 300;
         a->Dessine(g, 0, 0, 1);
       },
       ::testing::ExitedWithCode(1), "Objet_Arc:Dessine");
-  std::filesystem::remove_all(dossier);
 }
 
 // ---- Record, style --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "drawing/model/WDModule1.h"
 #include "platform/core/RecordingGraphics.h"
 #include "tests/drawing/model/ObjetsCommuns.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -336,17 +337,16 @@ TEST_F(LigneTest, ThickDashedLineKeepsItsRoundEndsSolid) {
 }
 
 TEST_F(LigneTest, ColourOutsideThePaletteEndsTheProgramWithItsLabel) {
-  const auto dossier = std::filesystem::temp_directory_path() / "corvane_objet_line_crash";
+  const essais::DossierEssai dossier;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder = dossier.string();
+        Error_Crash::LogFolder = dossier.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fputs(t.c_str(), stderr); };
         auto l = ligne(0, 0, 10, 0);
         l->CLine = 256;
         l->Dessine(g, 0, 0, 1);
       },
       ::testing::ExitedWithCode(1), "OutOfBoundsException' in Method/Class'Objet_Line:Dessine'");
-  std::filesystem::remove_all(dossier);
 }
 
 // ---- Editing --------------------------------------------------------------------------------

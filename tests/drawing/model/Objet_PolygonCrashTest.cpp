@@ -10,6 +10,7 @@
 #include "drawing/model/Objet_Polygon.h"
 #include "drawing/model/Objet_Spline.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ struct ContexteEnPanne : platform::RecordingGraphics {
   void drawLine(double, double, double, double) override { throw std::runtime_error("panne"); }
 };
 
-void rapportSurStderr() {
-  Error_Crash::LogFolder =
-      (std::filesystem::temp_directory_path() / "corvane-polygone-crash").string();
+void rapportSurStderr(const essais::DossierEssai& journal) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
 }
 
@@ -35,6 +35,7 @@ T Sans_Motif() {
 
 // Each failure is reported under its own class's label, the polygon's record under the base's.
 TEST(Objet_PolygonCrash, FailuresAreReportedUnderEachClasssLabel) {
+  const essais::DossierEssai journal;  // the children's crash reports
   struct Case {
     const char* label;
     std::function<void()> agit;
@@ -64,7 +65,7 @@ TEST(Objet_PolygonCrash, FailuresAreReportedUnderEachClasssLabel) {
   for (const auto& c : cases)
     EXPECT_EXIT(
         {
-          rapportSurStderr();
+          rapportSurStderr(journal);
           c.agit();
         },
         ::testing::ExitedWithCode(1), c.label)

@@ -18,6 +18,7 @@
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/TextMetrics.h"
 #include "tests/drawing/model/ObjetsCommuns.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -456,15 +457,14 @@ TEST_F(TexteTest, TurnedTextOnAPrinterPageGoesThroughAPicture) {
 }
 
 TEST_F(TexteTest, ColourOutsideThePaletteEndsTheProgramWithItsLabel) {
-  const auto dossier = std::filesystem::temp_directory_path() / "corvane_objet_string_crash";
+  const essais::DossierEssai dossier;  // the child's crash report
   EXPECT_EXIT(
       {
-        Error_Crash::LogFolder = dossier.string();
+        Error_Crash::LogFolder = dossier.chemin().string();
         Error_Crash::ShowMessage = [](const std::string& t) { std::fputs(t.c_str(), stderr); };
         auto s = texte();
         s->CLine = -1;
         s->Dessine(g, 0, 0, 1);
       },
       ::testing::ExitedWithCode(1), "Objet_String:Dessine");
-  std::filesystem::remove_all(dossier);
 }

@@ -15,12 +15,13 @@
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/model/Palette.h"
 #include "platform/core/RecordingGraphics.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
 // The crash report of the child, on stderr, into a folder of its own.
-void rapportSurStderr() {
-  Error_Crash::LogFolder = (std::filesystem::temp_directory_path() / "corvane-boites-crash").string();
+void rapportSurStderr(const essais::DossierEssai& journal) {
+  Error_Crash::LogFolder = journal.chemin().string();
   Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
 }
 
@@ -36,6 +37,7 @@ T SansSecondPoint() {
 // Each failure ends the program with the report of the handler that caught it, whatever the
 // object's own class where the handler is the four-handle base's.
 TEST(Objets_BoitesCrash, FailuresAreReportedUnderTheHandlersLabels) {
+  const essais::DossierEssai journal;  // the children's crash reports
   WDModule1::SetPalStandart();
   struct Cas {
     const char* label;
@@ -77,7 +79,7 @@ TEST(Objets_BoitesCrash, FailuresAreReportedUnderTheHandlersLabels) {
   for (const auto& c : cas) {
     EXPECT_EXIT(
         {
-          rapportSurStderr();
+          rapportSurStderr(journal);
           c.action();
         },
         ::testing::ExitedWithCode(1), c.label);

@@ -15,6 +15,7 @@
 #include "platform/core/Base64.h"
 #include "platform/core/Services.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
+#include "tests/DossierEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -38,18 +39,11 @@ struct Bureau : platform::Services {
 class WDessinFichierTest : public ::testing::Test, protected FeuilleTest {
  protected:
   WDessinFichierTest() {
-    bureau.dossier = fs::temp_directory_path() /
-                     ("corvane-drnf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(bureau.dossier);
-    fs::create_directories(bureau.dossier);
+    bureau.dossier = scratch_.chemin();
     platform::setServices(&bureau);
   }
   ~WDessinFichierTest() override {
     platform::setServices(nullptr);
-    std::error_code ec;
-    fs::permissions(bureau.dossier, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(bureau.dossier, ec);
   }
   fs::path Fichier(const std::string& nom = "Temp_Dessin.DRNF") const {
     return bureau.dossier / "Durnafel" / nom;
@@ -61,6 +55,7 @@ class WDessinFichierTest : public ::testing::Test, protected FeuilleTest {
     return v;
   }
 
+  essais::DossierEssai scratch_;
   Bureau bureau;
 };
 

@@ -18,6 +18,7 @@
 #include "drawing/model/WDModule1.h"
 #include "platform/core/Services.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
+#include "tests/DossierEssai.h"
 
 namespace {
 
@@ -339,11 +340,11 @@ TEST(WDessinHachureCrash, FailuresEndInTheCrashReportUnderTheRoutinesLabel) {
        },
        "WDessin:DoHachure"},
   };
+  const essais::DossierEssai journal;  // the children's crash reports
   for (const Cas& c : cas)
     EXPECT_EXIT(
         {
-          Error_Crash::LogFolder =
-              (std::filesystem::temp_directory_path() / "corvane-hachure-crash").string();
+          Error_Crash::LogFolder = journal.chemin().string();
           Error_Crash::ShowMessage = [](const std::string& t) { std::fprintf(stderr, "%s", t.c_str()); };
           FeuilleTest t;
           c.routine(*t.f);

@@ -11,6 +11,7 @@
 
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
+#include "tests/DossierEssai.h"
 
 using namespace WDModule1;
 namespace fs = std::filesystem;
@@ -184,19 +185,10 @@ Fichier Recente(const std::string& premiere, double v) {
 
 class PrefDRNFL : public ::testing::Test {
  protected:
-  fs::path dossier;
+  essais::DossierEssai scratch;
+  fs::path dossier = scratch.chemin();
 
-  void SetUp() override {
-    Init_Defauts_DRNFL();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // A folder of this run alone: suites run side by side would otherwise write and remove
-    // each other's files.
-    dossier = fs::temp_directory_path() /
-              (std::string("corvane_pref_") + info->name() + "_" + std::to_string(std::random_device{}()));
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-  }
-  void TearDown() override { fs::remove_all(dossier); }
+  void SetUp() override { Init_Defauts_DRNFL(); }
 
   void Ecrit(const std::string& nom, const std::string& texte) {
     std::ofstream(dossier / nom, std::ios::binary) << texte;
