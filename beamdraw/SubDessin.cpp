@@ -279,7 +279,7 @@ void Pose_Textes(WDessin& w) {
 }
 
 void Debut_Textes() {
-  Attente = {};
+  Attente.Recommence();
   Cotes.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
