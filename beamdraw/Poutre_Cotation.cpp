@@ -174,9 +174,11 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
     a.attache = {curseur + demi, yB + 79};
-    // Its middle over its own group, which it reads as the spacing of.
-    a.milieu_min = curseur + 0.5;
-    a.milieu_max = curseur + 2 * demi - 0.5;
+    // Its middle over its own group, which it reads as the spacing of; half a point in from its
+    // ends, or at its middle on a group narrower than a point.
+    const double dedans = std::min(0.5, demi);
+    a.milieu_min = curseur + dedans;
+    a.milieu_max = curseur + 2 * demi - dedans;
     auto libre = [&](double x, double y) { return !lignes.Sur(x + encre.x1, x + encre.x2, y); };
     for (double y : rangs)
       for (double d : decalages)

@@ -112,8 +112,10 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     std::sort(traits.begin(), traits.end());
     const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
     if (apres != traits.begin() && apres != traits.end()) {
-      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + 0.5;
-      if (apres + 1 != traits.end()) a.milieu_max = *apres - 0.5;
+      // Half a point in from its ticks, or at its middle on an interval narrower than a point.
+      const double dedans = std::min(0.5, (*apres - *(apres - 1)) / 2);
+      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
+      if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }
   }
   for (double h : {14., 26., 38.})
@@ -287,6 +289,8 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);
   a.cadre = Placement::Largeur_Cadre(n);
+  // Room for all the places below at once: a sliding mark has over a hundred.
+  a.candidats.reserve(glisse ? 11 + 2 * 28 + 72 : 1);
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;

@@ -367,6 +367,8 @@ void Occupation::Grille::Construit(const Boite& zone) {
   if (ny_ > 1) ly_ = hauteur / ny_;
   par_lx_ = 1 / lx_;
   par_ly_ = 1 / ly_;
+  derniere_x_ = double(nx_ - 1);
+  derniere_y_ = double(ny_ - 1);
   debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
   ailleurs_.clear();
   for (std::size_t i = 0; i < boites_.size(); ++i) {
@@ -394,15 +396,16 @@ void Occupation::Grille::Construit(const Boite& zone) {
 bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
   if (!b.Finie()) return false;
   // Any mapping that never decreases does: boxes that meet fall in cells that meet.
-  auto cellule = [](double v, double origine, double par_cellule, int n) {
+  // Clamped to the first and last cells; a NaN (a box beyond the reach of doubles) to the first.
+  auto cellule = [](double v, double origine, double par_cellule, double derniere) {
     const double t = (v - origine) * par_cellule;
-    return t >= 1 ? t < double(n - 1) ? static_cast<int>(t) : n - 1 : 0;
+    return static_cast<int>(std::min(std::max(0.0, t), derniere));
   };
   const bool x_dans_l_ordre = b.x1 <= b.x2, y_dans_l_ordre = b.y1 <= b.y2;
-  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, nx_);
-  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, nx_);
-  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, ny_);
-  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, ny_);
+  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, derniere_x_);
+  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, derniere_x_);
+  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, derniere_y_);
+  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, derniere_y_);
   return true;
 }
 

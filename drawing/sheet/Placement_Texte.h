@@ -120,6 +120,7 @@ class Occupation {
     Boite zone_;
     double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1, par_lx_ = 1, par_ly_ = 1;
     int nx_ = 1, ny_ = 1;
+    double derniere_x_ = 0, derniere_y_ = 0;  // the last cells' indexes, nx_ - 1 and ny_ - 1
     std::vector<Boite> boites_;
     std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
     std::vector<Entree> entrees_;
