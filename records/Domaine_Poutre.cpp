@@ -441,6 +441,10 @@ Bornage Texte_Poutre_Secondaire(double hauteur) {
   return {Au_Plus(hauteur, 3, "m") + " de haut, la hauteur h"};
 }
 
+std::string Texte_Predalle(double epaisseur) {
+  return Au_Plus(std::fabs(epaisseur), 3, "m") + ", l'épaisseur de la dalle";
+}
+
 std::string Texte_Fruit(double hauteur) { return Intervalle(-hauteur, hauteur, 3, "m", ", la hauteur h"); }
 
 Bornage Texte_Position_Amorce(const TPoutre& p, double epaisseur, Unite_Amorce u) {
@@ -547,7 +551,7 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   for (const auto& [predalle, dalle, ou] :
        {std::tuple{p.Don[11], p.Don[5], "gauche"}, std::tuple{p.Don[12], p.Don[6], "droite"}})
     k.Relatif(Champ::Predalle, predalle, ou, Predalle_Admise(predalle, dalle),
-              [&] { return Au_Plus(std::fabs(dalle), 3, "m") + ", l'épaisseur de la dalle"; },
+              [&] { return Texte_Predalle(dalle); },
               "une prédalle fait partie de l'épaisseur de sa dalle");
   k.Valeur(Champ::Part_Suspendue, p.Don[13]);
   k.Valeur(Champ::Charge_Repartie, p.G, "G");

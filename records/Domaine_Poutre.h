@@ -205,6 +205,8 @@ inline bool Decalage_Dalle_Admis(double decalage, double epaisseur, double haute
 inline bool Predalle_Admise(double predalle, double epaisseur) {
   return epaisseur == 0 || predalle <= std::fabs(epaisseur);
 }
+// Its bound in words: "au plus 0,2 m, l'épaisseur de la dalle".
+std::string Texte_Predalle(double epaisseur);
 // The width of the top face, m: the web's, widened (or narrowed) by the two batters, none
 // when they narrow it to nothing.
 inline double Largeur_Dessus(const TPoutre& p) {

@@ -178,8 +178,7 @@ bool Page2::Lit_Donnees(bool quitte) {
     // A precast plank within its slab: judged once the slab is typed, or when the beam is left.
     if ((quitte || (Tape(predalle.champ) && dalle.valeur != 0)) &&
         !Domaine::Predalle_Admise(predalle.valeur, dalle.valeur)) {
-      Refuse_Champ(predalle.champ, QString::fromUtf8("Prédalle au plus ") + Decimales(std::fabs(dalle.valeur), 3) +
-                                       QString::fromUtf8(" m, l'épaisseur de la dalle"));
+      Refuse_Champ(predalle.champ, QString::fromStdString("Prédalle " + Domaine::Texte_Predalle(dalle.valeur)));
       return false;
     }
   }

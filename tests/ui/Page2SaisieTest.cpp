@@ -529,7 +529,7 @@ TEST_F(Page2Saisie, APlankThickerThanItsSlabIsRefusedBesideItsField) {
     QLabel* l = ui::Ligne_Refus(&p);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->isVisible());
-    EXPECT_EQ(l->text(), QString::fromUtf8("Prédalle au plus 0.200 m, l'épaisseur de la dalle"));
+    EXPECT_EQ(l->text(), QString::fromUtf8("Prédalle au plus 0.2 m, l'épaisseur de la dalle"));
     EXPECT_EQ(p.focusWidget(), p.EditFieldDon(12));
     Saisit(p.EditFieldDon(12), "0.05");
     Appuie(p.FinCorrection);
