@@ -35,7 +35,12 @@ class FluxTexte {
 
   // A line as it stands (a line break inside it is the caller's business).
   void Ligne(std::string_view s) {
-    if (s.size() < kMarge) {
+    if (s.size() == 1) {  // a record's code or a flag, most of the lines: no copy to call
+      char* p = Place();
+      p[0] = s[0];
+      p[1] = '\n';
+      p_ = p + 2;
+    } else if (s.size() < kMarge) {
       char* p = Place();
       std::memcpy(p, s.data(), s.size());
       p[s.size()] = '\n';

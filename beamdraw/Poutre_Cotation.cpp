@@ -129,7 +129,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
   // are only held back.
   const double rangs[] = {yB + 58, yB + 46, yB + 34};
-  const SubDessin::Lignes_De_Cote lignes(rangs[2], rangs[0]);
+  const SubDessin::Rang_De_Cote lignes[] = {SubDessin::Rang_De_Cote(rangs[0]), SubDessin::Rang_De_Cote(rangs[1]),
+                                            SubDessin::Rang_De_Cote(rangs[2])};
   std::string& espact = SubCalcul::Espact;
   while (!espact.empty()) {
     std::string groupe;
@@ -179,13 +180,13 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const double dedans = std::min(0.5, demi);
     a.milieu_min = curseur + dedans;
     a.milieu_max = curseur + 2 * demi - dedans;
-    auto libre = [&](double x, double y) { return !lignes.Sur(x + encre.x1, x + encre.x2, y); };
-    for (double y : rangs)
+    auto libre = [&](double x, std::size_t r) { return !lignes[r].Sur(x + encre.x1, x + encre.x2); };
+    for (std::size_t r = 0; r < 3; ++r)
       for (double d : decalages)
-        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, y)) a.candidats.push_back({centre + d, y});
+        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
     for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
-      for (double y : rangs)
-        if (libre(centre + d, y)) a.candidats.push_back({centre + d, y});
+      for (std::size_t r = 0; r < 3; ++r)
+        if (libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
     // Set under the line by the wider search, its leader rises to a point under it, not across
     // it to the point above.
     a.dessous = a.candidats.size();

@@ -272,6 +272,11 @@ Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_ma
   }
 }
 
+Rang_De_Cote::Rang_De_Cote(double y) {
+  for (const Cote& c : Cotes)
+    if (Au_Niveau_De_Cote(c.y, y)) etendues_.emplace_back(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote);
+}
+
 void Pose_Textes(WDessin& w) {
   Transmet();
   Attente.Pose(w);
@@ -279,7 +284,7 @@ void Pose_Textes(WDessin& w) {
 }
 
 void Debut_Textes() {
-  Attente = {};
+  Attente.Recommence();
   Cotes.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;

@@ -115,6 +115,20 @@ class Lignes_De_Cote {
   std::vector<Niveau> niveaux_;
   double y_min_, y_max_;
 };
+// The same asked along one row, on baseline y, of the dimension lines held back whose values are
+// read there, taken from them once: a stirrup group's label tries a few rows at many places.
+class Rang_De_Cote {
+ public:
+  explicit Rang_De_Cote(double y);
+  bool Sur(double x1, double x2) const {
+    for (const auto& [debut, fin] : etendues_)
+      if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<double, double>> etendues_;  // as Lignes_De_Cote's
+};
 // Starts an elevation's texts afresh: nothing held back, the first dimension value tried on
 // its right, so that what a preview or an interrupted drawing left does not move them.
 void Debut_Textes();

@@ -291,6 +291,7 @@ void Occupation::Relit(const WDessin& w) {
     textes_.clear();
     traits_.clear();
     lus_.clear();
+    lus_.reserve(std::size_t(n - i + 1));
     lus_.push_back(w.Liste_Objet.at(std::size_t(i)));
     premier_ = i + 1;
     Lit(w, premier_, n);

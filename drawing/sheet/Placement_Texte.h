@@ -61,6 +61,12 @@ class Occupation {
   // only the new ones (and the last one read, which a polygon may still be growing) are read:
   // a beam's section sets its marks one at a time over the hundreds of objects of its sheet.
   void Relit(const WDessin& w);
+  // Forgets the layer read, so that the next reading reads it whole as a new Occupation would,
+  // and keeps the room its lists took: each beam's sheet is read afresh.
+  void Oublie() {
+    feuille_ = nullptr;
+    lus_.clear();
+  }
 
   // Whether a text of box b stands clear of every text and line held, and within the area.
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
@@ -216,6 +222,12 @@ struct A_Poser {
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
+  // Starts afresh as a new Differes would, keeping the room its lists took.
+  void Recommence() {
+    attente_.clear();
+    reserves_.clear();
+    occupation_.Oublie();
+  }
   bool Vide() const { return attente_.empty(); }
   // Keeps box b clear as if a text stood there: the place of a text set once the texts held
   // back are.

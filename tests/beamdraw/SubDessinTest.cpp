@@ -270,7 +270,7 @@ TEST(Pose_Hors_Cotes, ANumberKeepsOffThePlacesWhereAChainsValuesAreRead) {
   }
 }
 
-TEST(Lignes_De_Cote, AnswersAsTheWholeViewsChainsDo) {
+TEST(Lignes_De_Cote, ByLevelOrByRowAnswerAsTheWholeViewsChainsDo) {
   FeuillePoutre s;
   SubDessin::E = 50;
   SubDessin::Debut_Textes();
@@ -302,6 +302,7 @@ TEST(Lignes_De_Cote, AnswersAsTheWholeViewsChainsDo) {
   for (const auto& c : cases) {
     EXPECT_EQ(SubDessin::Sur_Ligne_De_Cote(c.x1, c.x2, c.y), c.sur) << c.name;
     EXPECT_EQ(lignes.Sur(c.x1, c.x2, c.y), c.sur) << c.name;
+    EXPECT_EQ(SubDessin::Rang_De_Cote(c.y).Sur(c.x1, c.x2), c.sur) << c.name;
   }
   SubDessin::Debut_Textes();
   SubDessin::Differe = false;

@@ -602,6 +602,29 @@ TEST_F(PlacementTexte, ReadAgainItJudgesAsReadAfresh) {
   }
 }
 
+// Started afresh for the next beam's sheet, the texts held back, the boxes reserved and the
+// layer read are gone, as from a new Differes: the layer is read whole again.
+TEST_F(PlacementTexte, StartedAfreshItForgetsWhatItHeldAndRead) {
+  f->Add_Line(0, 95, 200, 95, 0.25, 7, false, false);
+  Placement::Differes d;
+  d.Ajoute(A_Poser("A", {{100, 100}, {100, 120}}));
+  d.Pose(*f);
+  d.Reserve({90, 85, 120, 105});
+  d.Ajoute(A_Poser("B", {{20, 20}}));
+  d.Recommence();
+  EXPECT_TRUE(d.Vide());
+  // A new sheet in the same drawing: the line is gone, another runs where "A" went.
+  f->Init_Dessin();
+  f->Add_Line(0, 115, 200, 115, 0.25, 7, false, false);
+  d.Ajoute(A_Poser("C", {{100, 100}, {100, 120}, {100, 140}}));
+  d.Pose(*f);
+  const std::vector<const Objet_String*> t = Textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0]->Texte, "C");
+  EXPECT_DOUBLE_EQ(t[0]->LPoints[1].y, 100);
+  ExpectMemeJugement(d.Lit(*f), Placement::Occupation(*f), "read after starting afresh");
+}
+
 // Hundreds of texts and lines, some wider than the sheet, off it, reversed or not finite, added
 // past the point where they are filed afresh: every place is judged as by looking at each in turn.
 TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
