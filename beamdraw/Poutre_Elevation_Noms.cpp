@@ -41,6 +41,58 @@ struct Lignes {
   double hauteur = 0;  // from the first line's top to the last one's foot
 };
 
+// Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
+// highest of its glyphs to the lowest (and the baseline), so lines cut at spaces of a text
+// whose glyphs do not change with their neighbours ink, together, as the text does. Not so
+// where a line was cut inside a word or at a hyphen (a ligature or a mark may span the cut),
+// nor for a text of other letters than the Latin ones (marks, another script, another run of
+// shaping), nor for one that the shaper would take in several runs.
+bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+  constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
+  if (texte.size() >= Run_Max) return false;
+  for (std::size_t i = 0; i < texte.size();) {
+    const unsigned char c = static_cast<unsigned char>(texte[i]);
+    char32_t u = 0;
+    std::size_t n = 1;
+    if (c < 0x80) u = c;
+    else if ((c & 0xE0) == 0xC0) u = c & 0x1F, n = 2;
+    else if ((c & 0xF0) == 0xE0) u = c & 0x0F, n = 3;
+    else return false;
+    if (i + n > texte.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      const unsigned char d = static_cast<unsigned char>(texte[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      u = (u << 6) | (d & 0x3F);
+    }
+    i += n;
+    // Printable ASCII and Latin-1 but the soft hyphen, Latin Extended-A, quotes, dashes, the
+    // ellipsis and the euro sign: letters of one script and signs that take it, none a mark.
+    const bool latin = (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0x17F && u != 0xAD) ||
+                       u == 0x2013 || u == 0x2014 || (u >= 0x2018 && u <= 0x201E) || u == 0x2026 ||
+                       u == 0x20AC;
+    if (!latin) return false;
+  }
+  // Each line where the text has it, set apart from the next by spaces.
+  std::size_t p = 0;
+  for (const std::string& l : lignes) {
+    while (p < texte.size() && texte[p] == ' ') ++p;
+    if (l.empty() || texte.compare(p, l.size(), l) != 0) return false;
+    p += l.size();
+    if (p < texte.size() && texte[p] != ' ') return false;
+  }
+  return true;
+}
+
+// The ink of the whole text in the font set, asked once for each measurer, font and size: the
+// search for a name's lines breaks it at every width it tries.
+platform::TextMetrics::Ink Encre_Texte(const std::string& texte, const Placement::Style_Texte& s) {
+  constexpr std::size_t Connues_Max = 1 << 20;  // characters kept
+  thread_local Placement::Memoire_Mesures<platform::TextMetrics::Ink, 2, 2> connues(Connues_Max);
+  const decltype(connues)::Cle cle{{Placement::Bits(s.taille), s.gras}, {s.police, texte}};
+  if (const auto* e = connues.Trouve(cle)) return *e;
+  return connues.Garde(cle, platform::textMetrics().ink(texte), texte.size());
+}
+
 // The name in lines no wider than `largeur` at `taille`, aligned on their anchor as
 // `alignement` says; none where the lines would need a break inside a word above the smallest
 // size.
@@ -56,15 +108,23 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   // Lines as close as their ink allows: an accent of one clear of the descenders of the one
   // above by more than a hair.
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
+  const bool du_texte = !c.dans_un_mot && Encre_Du_Texte(texte, r.textes);
   for (const std::string& l : r.textes) {
     const Placement::Boite b = Placement::Boite_Texte(l, 0, 0, r.style);
     r.boites.push_back(b);
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);
+    if (du_texte) continue;
     const platform::TextMetrics::Ink e = platform::textMetrics().ink(l);
     encre_haut = std::max(encre_haut, -e.top);
     encre_bas = std::max(encre_bas, e.bottom);
+  }
+  if (du_texte) {
+    // The font is the lines' own, set by their boxes.
+    const platform::TextMetrics::Ink e = Encre_Texte(texte, r.style);
+    encre_haut = std::max(0.0, -e.top);
+    encre_bas = std::max(0.0, e.bottom);
   }
   r.pas = std::max(taille + 1, encre_haut + encre_bas + 1);
   r.dessus = haut;

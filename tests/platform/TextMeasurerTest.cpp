@@ -154,3 +154,51 @@ TEST_F(TextMeasurerTest, TextsMeasuredByTheirPairsAreAsWideAsShaped) {
         ASSERT_EQ(m.width(t), g.textWidth(t)) << famille << (gras ? " gras " : " ") << t;
     }
 }
+
+// The support names' lines are inked as their whole text is: a line of words set apart by
+// spaces inks as the highest and lowest of its words do, whatever its neighbours.
+TEST_F(TextMeasurerTest, LatinWordsInkAlikeAloneAndInLines) {
+  std::vector<std::string> textes = {
+      "Appui de rive Nord-Est (voile BA 20 cm)", "Poteau P12 — niveau R+1, file Ç",
+      "offre affiche effluve ﬁn? fi fl ffi ffl", "ÉTAGE Œuvre «Voile» 2,50 m … 12 €",
+      "gjpqy ÀÉÎÕÜ ÿ ç Q_@ {x} [y] |z| /w/", "‘a’ “b” – c — d"};
+  std::uint32_t graine = 7;
+  const char* mots[] = {"Appui", "poteau", "voile", "Éstacade", "gj", "Ä", "fi", "(B)", "12,5"};
+  std::string long_;
+  while (long_.size() < 400) {
+    graine = graine * 1664525u + 1013904223u;
+    long_ += std::string(long_.empty() ? "" : " ") + mots[(graine >> 8) % std::size(mots)];
+  }
+  textes.push_back(long_);
+  for (const char* famille : {"Helvetica", "Times"})
+    for (double taille : {8.0, 10.0, 12.0})
+      for (bool gras : {false, true}) {
+        TextMeasurer m;
+        m.setFont(famille, taille, gras);
+        for (const std::string& t : textes) {
+          std::vector<std::string> mots_t;
+          for (std::size_t i = 0; i < t.size();) {
+            const std::size_t j = std::min(t.find(' ', i), t.size());
+            if (j > i) mots_t.push_back(t.substr(i, j - i));
+            i = j + 1;
+          }
+          // Every run of consecutive words, as the lines of some width would be.
+          for (std::size_t a = 0; a < mots_t.size(); ++a) {
+            std::string ligne;
+            double haut = 0, bas = 0;
+            for (std::size_t b = a; b < mots_t.size() && b < a + 12; ++b) {
+              ligne += (b > a ? " " : "") + mots_t[b];
+              const TextMetrics::Ink e = m.ink(mots_t[b]);
+              haut = std::min(haut, e.top), bas = std::max(bas, e.bottom);
+              const TextMetrics::Ink l = m.ink(ligne);
+              ASSERT_EQ(l.top, haut) << famille << ' ' << taille << (gras ? " gras " : " ") << ligne;
+              ASSERT_EQ(l.bottom, bas) << famille << ' ' << taille << (gras ? " gras " : " ") << ligne;
+            }
+          }
+          double haut = 0, bas = 0;
+          for (const std::string& w : mots_t) haut = std::min(haut, m.ink(w).top), bas = std::max(bas, m.ink(w).bottom);
+          EXPECT_EQ(m.ink(t).top, haut) << t;
+          EXPECT_EQ(m.ink(t).bottom, bas) << t;
+        }
+      }
+}
