@@ -201,16 +201,26 @@ class FluxTexte {
       v = 0;
     }
     const auto bits = std::bit_cast<std::uint64_t>(v);
-    Memo& m = memo_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
+    Memo& m = memo_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - memoBits_)];
     if (m.n != 0 && m.bits == bits) {
       std::memcpy(p, m.texte, sizeof m.texte);
       return p + m.n;
     }
+    if (++manques_ > (std::size_t{1} << memoBits_) && memoBits_ < kMemoBitsMax) return Agrandit_Memo(p, v);
     char* fin = NumberFormat::ToFileChars(p, v);
     m.bits = bits;
     m.n = static_cast<unsigned char>(fin - p);
     std::memcpy(m.texte, p, m.n);
     return fin;
+  }
+  // A long file's reals outgrow the memory: it grows eightfold, emptied, once it has missed as
+  // many reals as it holds, so that a short file never pays for the memory a long one needs
+  // (768 KiB made and touched: a file of a thousand objects took half as long again).
+  [[gnu::noinline]] char* Agrandit_Memo(char* p, double v) {
+    memoBits_ += 3;
+    manques_ = 0;
+    memo_.reset(new Memo[std::size_t{1} << memoBits_]);
+    return Reel_Complet(p, v);
   }
   [[gnu::noinline]] void Ecrit_Long(std::string_view s) {
     Vide();
@@ -239,8 +249,8 @@ class FluxTexte {
   static_assert(NumberFormat::kFileCharsMax <= 32 && kMarge >= 32);
   // A sheet's reals recur far apart (an end shared by a line drawn much later, one level over
   // a whole view): with 16,384 kept (768 KiB), nine in ten are found on the sheets of a
-  // thousand beams, against seven in ten with 256.
-  static constexpr int kMemoBits = 14;
+  // thousand beams, against seven in ten with 256, where a short file starts.
+  static constexpr int kMemoBitsMin = 8, kMemoBitsMax = 14;
   struct Memo {
     std::uint64_t bits = 0;
     unsigned char n = 0;  // 0: nothing kept
@@ -248,7 +258,9 @@ class FluxTexte {
   };
 
   std::function<void(std::string_view)> sortie_;
-  std::unique_ptr<Memo[]> memo_{new Memo[std::size_t{1} << kMemoBits]};
+  int memoBits_ = kMemoBitsMin;
+  std::size_t manques_ = 0;  // reals not found since the memory last grew
+  std::unique_ptr<Memo[]> memo_{new Memo[std::size_t{1} << kMemoBitsMin]};
   std::unique_ptr<char[]> tampon_;  // a fixed buffer, filled up to p_
   char* p_ = nullptr;
   char* limite_ = nullptr;  // past it, a short value may not fit

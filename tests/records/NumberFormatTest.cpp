@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "records/Module1.h"
 #include "tests/Restaure.h"
@@ -292,6 +293,27 @@ TEST_F(NumberText, AnyRealIsWrittenAsTheStandardShortestForm) {
   for (double v : {0.1, 0.3, 2.0 / 3, 1e22, 1e23, 5e-324, 2.2250738585072014e-308, DBL_MAX,
                    9007199254740993.0, 1.2e16, 123456789012345680.0, 1e-7, 1.5e300})
     verifie(v);
+}
+
+// One stream writes a whole sheet: what it remembers of the reals written, and the memory
+// growing with the file, never changes a digit, whether a real comes back at once, much later or
+// across a growth.
+TEST_F(NumberText, AStreamOfManyRealsWritesEachAsTheStandardShortestForm) {
+  FluxTexte f;
+  std::string attendu;
+  std::uint64_t graine = 7;
+  std::vector<double> vus;
+  char b[64];
+  for (int i = 0; i < 60000; ++i) {
+    graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+    // A new real two times in three, else one written before, up to the first.
+    const double v = graine % 3 != 0 || vus.empty() ? static_cast<double>(graine >> 20) / 977
+                                                    : vus[(graine >> 8) % vus.size()];
+    vus.push_back(v);
+    f.Reel(v);
+    attendu.append(b, std::to_chars(b, b + sizeof b, v).ptr).push_back('\n');
+  }
+  EXPECT_EQ(f.Resultat(), attendu);
 }
 
 TEST_F(NumberText, FileTextRefusesWhatIsNotAWholeNumber) {
