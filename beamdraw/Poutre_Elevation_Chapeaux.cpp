@@ -1,4 +1,5 @@
 // The top bars over the left support and the 0.15 M0 bars of the free end supports.
+#include <algorithm>
 #include <cmath>
 
 #include "beamdraw/Elevation_Commun.h"
@@ -11,6 +12,20 @@
 #include "records/TPoutre.h"
 
 namespace {
+// The top and foot of the strut bars' height dimensions at the left end (none: they stay
+// infinite), as Elevation_Barres_bielles draws them.
+void Bielles_Gauche(double& haut, double& pied) {
+  using namespace SubDessin;
+  const double V = Echelle_Verticale();
+  const double zg = std::min(SubCalcul::Apg - 0.02 - SubCalcul::Enro, 0.9 * SubCalcul::D);
+  for (int i = 1; i <= 2; ++i) {
+    if (!(SubCalcul::A_bielle_gauche[i][1] > 0)) continue;
+    const double y = Yd - 4 + Hd - V * zg * i;
+    haut = std::min(haut, y);
+    pied = std::max(pied, y + V * zg);
+  }
+}
+
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.
 void Repere_015M0(WDessin& w, double xm) {
   using namespace SubDessin;
@@ -26,6 +41,19 @@ void Elevation_Chapeaux(TPoutre& /*t*/, WDessin& w) {
   const double Apg = SubCalcul::Apg;
   // Without assembly bars the first row takes their level.
   Pp = SubCalcul::Apg == 0 || SubCalcul::Apd == 0 ? 3 : 7;
+  // The length dimensions run a row 20 points apart from 40 under the top face. A row through
+  // the strut bars' height dimension at this end leaves its value no way in but across the row:
+  // that row and the ones after it go 35 points under the dimension's foot, room for the value
+  // under the foot and for its leader's first places below it.
+  double premier = INFINITY, foot = -INFINITY;
+  Bielles_Gauche(premier, foot);
+  int n0 = SubCalcul::Nlg;
+  for (int n = 0; n < SubCalcul::Nlg; ++n)
+    if (Yd + 40 + 20 * n > premier - 3 && Yd + 40 + 20 * n < foot + 3) {
+      n0 = n;
+      break;
+    }
+  auto niveau = [&](int n) { return n < n0 ? Yd + 40 + 20 * n : foot + 35 + 20 * (n - n0); };
   for (int n = SubCalcul::Nlg - 1; n >= 0; --n) {
     const double x0 = Xd - std::abs(AG(n, 2)) * E, y = Yd + Pp, h = Crochet(AG(n, 1));
     // A negative length marks a hooked end for the schedule; drawn, it is stored unsigned.
@@ -41,7 +69,7 @@ void Elevation_Chapeaux(TPoutre& /*t*/, WDessin& w) {
     }
     Numerote(w, nbb + n, Xd - 20 * n - 14, Yd - 16);
     Trait(w, Xd - 7 - 20 * n, Yd + Pp, Xd - 7 - 20 * n, Yd - 8, Plume_Cote);
-    Cote_horizontal(w, Xd - AG(n, 2) * E, Yd + 40 + 20 * n, 0, 100, AG(n, 2), true, true, true);
+    Cote_horizontal(w, Xd - AG(n, 2) * E, niveau(n), 0, 100, AG(n, 2), true, true, true);
     Pp += 4;
   }
   nbb += SubCalcul::Nlg;

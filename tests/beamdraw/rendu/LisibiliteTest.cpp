@@ -647,7 +647,7 @@ TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
 // The crowded beams still hold some such faults, each listed: 52 before the marks and values
 // were set against them, at most as many as now.
 TEST(Lisibilite, CrowdedBeamsTieFewTextsToTheWrongThing) {
-  constexpr std::size_t Restants = 21;
+  constexpr std::size_t Restants = 6;
   std::vector<std::string> defauts;
   for (const Cas& c : Poutres_Generees())
     for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet)) defauts.push_back(std::move(d));

@@ -175,7 +175,7 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 // still hold some, each listed: 159 before the marks and values were set against these, at most
 // as many as now.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 34;
+  constexpr std::size_t Restants = 27;
   std::vector<std::string> defauts;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
