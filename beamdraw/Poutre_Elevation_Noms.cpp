@@ -88,7 +88,7 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& li
 platform::TextMetrics::Ink Encre_Texte(const std::string& texte, const Placement::Style_Texte& s) {
   constexpr std::size_t Connues_Max = 1 << 20;  // characters kept
   thread_local Placement::Memoire_Mesures<platform::TextMetrics::Ink, 2, 2> connues(Connues_Max);
-  const decltype(connues)::Cle cle{{Placement::Bits(s.taille), s.gras}, {s.police, texte}};
+  const decltype(connues)::Vue cle{{Placement::Bits(s.taille), s.gras}, {s.police, texte}};
   if (const auto* e = connues.Trouve(cle)) return *e;
   return connues.Garde(cle, platform::textMetrics().ink(texte), texte.size());
 }
@@ -141,7 +141,7 @@ const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur,
   // A session meets a few names at a few widths each; the bound keeps a long one's in check.
   constexpr std::size_t Connues_Max = 4096;
   thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Connues_Max);
-  const decltype(connues)::Cle cle{
+  const decltype(connues)::Vue cle{
       {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
   if (const auto* l = connues.Trouve(cle)) return *l;
   return connues.Garde(cle, Coupe_En_Lignes(texte, largeur, taille, alignement), 1);

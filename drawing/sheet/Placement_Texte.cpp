@@ -708,7 +708,7 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
   // for each measurer, width and font. The alignment does not change the fit.
   if (texte.size() <= Texte_Court) return Ajuste_Mesure(texte, largeur, style, taille_min);
   thread_local Memoire_Mesures<Ajuste, 5, 2> connus(Caracteres_Gardes);
-  const decltype(connus)::Cle cle{{Bits(largeur), Bits(style.taille), Bits(taille_min), style.gras},
+  const decltype(connus)::Vue cle{{Bits(largeur), Bits(style.taille), Bits(taille_min), style.gras},
                                   {style.police, texte}};
   if (const Ajuste* a = connus.Trouve(cle)) return *a;
   return connus.Garde(cle, Ajuste_Mesure(texte, largeur, style, taille_min), 2 * texte.size());
@@ -919,7 +919,7 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   // Short texts are broken faster than they are looked up.
   if (texte.size() <= Texte_Court) return Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
   thread_local Memoire_Mesures<Coupure, 5, 2> connues(Caracteres_Gardes);
-  const decltype(connues)::Cle cle{{Bits(largeur), Bits(style.taille), style.gras, raccourcit, max_lignes},
+  const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras, raccourcit, max_lignes},
                                    {style.police, texte}};
   if (const Coupure* c = connues.Trouve(cle)) return *c;
   Coupure c = Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
@@ -934,8 +934,8 @@ std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
   // measurer, width and font. Short texts are broken faster than they are looked up.
   const bool long_ = texte.size() > Texte_Court;
   thread_local Memoire_Mesures<std::vector<std::string>, 3, 2> connues(Caracteres_Gardes);
-  const decltype(connues)::Cle cle{{Bits(largeur), Bits(style.taille), style.gras},
-                                   {style.police, long_ ? texte : std::string()}};
+  const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras},
+                                   {style.police, long_ ? std::string_view(texte) : std::string_view()}};
   if (long_)
     if (const auto* l = connues.Trouve(cle)) return *l;
   // Between fields first, so that a label stays with its value; a field too wide alone is
