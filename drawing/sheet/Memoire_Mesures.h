@@ -76,7 +76,7 @@ class Memoire_Mesures {
   // ends and words taken evenly across it, so that a look-up does not read thousands of
   // characters. Texts alike there share a bucket and the keys' comparison tells them apart.
   static std::size_t Empreinte(std::string_view t) {
-    constexpr std::size_t Court = 512, Bout = 128, Prises = 32;
+    constexpr std::size_t Court = 128, Bout = 32, Prises = 16;
     if (t.size() <= Court) return std::hash<std::string_view>{}(t);
     char lus[2 * Bout + Prises * 8];
     std::memcpy(lus, t.data(), Bout);
