@@ -183,14 +183,25 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const auto& l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
     return l ? l->hauteur : INFINITY;
   };
-  // Two names share the room, where the taller of the two is least tall.
+  // Two names share the room, where the taller of the two is least tall. Found once for each
+  // measurer, pair of names and room: the view's layout forecasts the names' room before the
+  // names are set, and each asks it.
   double milieu = W / 2;
   if (n.a_part[0] && n.a_part[1] && c2 - c1 > 4 * Entre_Noms) {
-    double moindre = INFINITY;
-    for (int k = 1; k < 24; ++k) {
-      const double m = c1 + (c2 - c1) * k / 24.0;
-      const double h = std::max(hauteur(true, c1, m - Entre_Noms / 2), hauteur(false, m + Entre_Noms / 2, c2));
-      if (h < moindre) moindre = h, milieu = m;
+    constexpr std::size_t Connus_Max = 1 << 16;  // characters of names kept
+    thread_local Placement::Memoire_Mesures<double, 3, 2> connus(Connus_Max);
+    const decltype(connus)::Vue cle{{Placement::Bits(c1), Placement::Bits(c2), Placement::Bits(W)},
+                                    {Texte_Nom(t, true), Texte_Nom(t, false)}};
+    if (const double* m = connus.Trouve(cle)) {
+      milieu = *m;
+    } else {
+      double moindre = INFINITY;
+      for (int k = 1; k < 24; ++k) {
+        const double m = c1 + (c2 - c1) * k / 24.0;
+        const double h = std::max(hauteur(true, c1, m - Entre_Noms / 2), hauteur(false, m + Entre_Noms / 2, c2));
+        if (h < moindre) moindre = h, milieu = m;
+      }
+      connus.Garde(cle, milieu, t.AppuiG.size() + t.AppuiD.size() + 1);
     }
   } else if (n.a_part[0] != n.a_part[1]) {
     milieu = n.a_part[0] ? W - Bord + Entre_Noms / 2 : Bord - Entre_Noms / 2;
