@@ -6,6 +6,7 @@
 // A drawing file is millions of short values, so each value's way is kept short: a fixed buffer
 // with room checked once a value, small whole numbers written by a digit table, the slow cases
 // (a full buffer, a long text, a real with many digits) out of line.
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -213,11 +214,11 @@ class FluxTexte {
     std::memcpy(m.texte, p, m.n);
     return fin;
   }
-  // A long file's reals outgrow the memory: it grows eightfold, emptied, once it has missed as
-  // many reals as it holds, so that a short file never pays for the memory a long one needs
-  // (768 KiB made and touched: a file of a thousand objects took half as long again).
+  // A long file's reals outgrow the memory: it grows, emptied, once it has missed as many reals
+  // as it holds, so that a short file never pays for the memory a long one needs (made and
+  // touched at once, it made a file of a thousand objects take half as long again).
   [[gnu::noinline]] char* Agrandit_Memo(char* p, double v) {
-    memoBits_ += 3;
+    memoBits_ = std::min(memoBits_ + 3, kMemoBitsMax);
     manques_ = 0;
     memo_.reset(new Memo[std::size_t{1} << memoBits_]);
     return Reel_Complet(p, v);
@@ -248,9 +249,10 @@ class FluxTexte {
 
   static_assert(NumberFormat::kFileCharsMax <= 32 && kMarge >= 32);
   // A sheet's reals recur far apart (an end shared by a line drawn much later, one level over
-  // a whole view): with 16,384 kept (768 KiB), nine in ten are found on the sheets of a
-  // thousand beams, against seven in ten with 256, where a short file starts.
-  static constexpr int kMemoBitsMin = 8, kMemoBitsMax = 14;
+  // a whole view): a long file keeps 8,192 (384 KiB), a short one starts with 256. Twice as many
+  // would save a third of a percent of a thousand beams' run, and add 384 KiB to the peak of
+  // the largest runs, which write their file at their peak.
+  static constexpr int kMemoBitsMin = 8, kMemoBitsMax = 13;
   struct Memo {
     std::uint64_t bits = 0;
     unsigned char n = 0;  // 0: nothing kept
