@@ -76,8 +76,9 @@ class Occupation {
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
-  // The boxes held (texts, frames, filled shapes) that meet box b, and how many they are.
+  // The boxes held (texts, frames, filled shapes) that meet box b.
   std::vector<Boite> Textes_Pres(const Boite& b) const;
+  // How many they are, without making the list: a mark's frame asks it at each of its places.
   int Touches(const Boite& b) const;
   // How badly a leader from a to b would run: a fault of 10 for every text or frame it crosses,
   // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
@@ -196,8 +197,10 @@ struct A_Poser {
   // middle first (a dimension drawn upright, which dimension lines may cross).
   Point attache_fin{NAN, NAN}, attache_dessous_fin{NAN, NAN};
   // Lifted places, given or found further round, whose text's middle lies outside
-  // [milieu_min, milieu_max] count as badly as a text over another: a dimension's value there
-  // stands nearer another interval of its chain than its own and reads as that one's.
+  // [milieu_min, milieu_max] count a fault of 3, as a leader across fine lines at most: a
+  // dimension's value there stands nearer another interval of its chain than its own and reads as
+  // that one's, but a place inside it with a line through the digits (4) or against another
+  // text (10) reads worse.
   double milieu_min = -INFINITY, milieu_max = INFINITY;
   // Where the places found further round must not stand: a text whose ink runs across a band's
   // width with its baseline inside the band's height reads as what stands there (a number

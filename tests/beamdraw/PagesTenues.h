@@ -494,7 +494,7 @@ inline void Cinq_Travees() {
   }
 }
 
-// One word of n letters, as a site name or a number may be typed.
+// One word of up to n bytes, never cut inside a letter, as a site name or a number may be typed.
 inline std::string Mot_Chantier(std::size_t n) {
   std::string m;
   while (m.size() < n) m += "RésidenceDesÉrables";

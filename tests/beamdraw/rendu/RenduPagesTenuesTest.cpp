@@ -72,6 +72,7 @@ TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
     const char* name;
     void (*projet)();
     const char* png;
+    int poutres = 1;  // the beams the run draws, every one of the project's but a failed span
   };
   const Cas cas[] = {
       // The main chain's right end ran through the sheet's label, and a lifted support value
@@ -109,7 +110,7 @@ TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
        [] {
          ASSERT_TRUE(Fichier::Lit_Fichier(std::string(CORVANE_SOURCE_DIR) + "/examples/poutre-continue-3-travees.CRVN").ok);
        },
-       "lisible-trois-travees"},
+       "lisible-trois-travees", 3},
   };
   for (const bool paysage : {true, false})
     for (const Cas& c : cas) {
@@ -119,7 +120,7 @@ TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
       Module1::FDessinP->Init_Dessin();
       const Tenue t = Dessine_Projet();
       EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-      EXPECT_GE(t.dessinees, 1) << nom;
+      EXPECT_EQ(t.dessinees, c.poutres) << nom;
       Lisible(*Module1::FDessinP, t, nom);
       rendu::Peint(*Module1::FDessinP, std::string(c.png) + (paysage ? "" : "-portrait"));
     }
@@ -163,6 +164,8 @@ TEST_F(RenduPagesTenues, LongSiteNamesTakeNoViewOffAndKeepToThePage) {
   });
 }
 
+// The same projects as with the tests' stand-in measurer, measured here by the program's own,
+// whose widths and line breaks differ.
 TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOnPortraitAndLandscapePages) {
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
