@@ -44,8 +44,7 @@ struct Cadre {
     // Inside, the answer for nearly every point, in one test (a NaN fails it).
     if ((x >= x0) & (x <= x1) & (y >= y0) & (y <= y1)) return Defaut::Aucun;
     if (!std::isfinite(x) || !std::isfinite(y)) return Defaut::NonFini;
-    if (x < x0 || x > x1 || y < y0 || y > y1) return Defaut::Hors;
-    return Defaut::Aucun;
+    return Defaut::Hors;
   }
 };
 

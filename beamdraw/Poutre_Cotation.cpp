@@ -60,8 +60,9 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     a.leve = a.candidats.size();
     a.attache = {xm, yB + (Ligne_Basse.ligne - 1)};
     // Lifted, its middle stays over the span, beside a support's interval that would read it.
-    if (Apg > 0) a.milieu_min = Xd + Apg * E + 0.5;
-    if (Apd > 0) a.milieu_max = Xd + (Apg + Porte) * E - 0.5;
+    const double dedans = Placement::Dedans(Xd + Apg * E, Xd + (Apg + Porte) * E);
+    if (Apg > 0) a.milieu_min = Xd + Apg * E + dedans;
+    if (Apd > 0) a.milieu_max = Xd + (Apg + Porte) * E - dedans;
     // As near its middle as the supports' values allow: moved further than it needs, it takes
     // the place beyond the chain's end where a support's value goes when the span's is over it.
     const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
@@ -175,9 +176,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
     a.attache = {curseur + demi, yB + 79};
-    // Its middle over its own group, which it reads as the spacing of; half a point in from its
-    // ends, or at its middle on a group narrower than a point.
-    const double dedans = std::min(0.5, demi);
+    // Its middle over its own group, which it reads as the spacing of.
+    const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
     a.milieu_min = curseur + dedans;
     a.milieu_max = curseur + 2 * demi - dedans;
     auto libre = [&](double x, std::size_t r) { return !lignes[r].Sur(x + encre.x1, x + encre.x2); };

@@ -77,9 +77,7 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
                 double x_droit);
 // How low the elevation's foot (Ligne_Basse.pied under its underside) may stand for the span's
 // names set apart to find room under the lowest dimension line's ticks at the least size they
-// are set at, points; infinity when none is. Xd and Ld must be set.
-double Place_Noms(const TPoutre& t, const WDessin& w);
-// The same for the beam running from xg to xd, before the elevation is placed.
+// are set at, points, for the beam running from xg to xd; infinity when none is.
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // Sets the names set apart, once every other text of the elevation is, clear of it all and of
 // the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under

@@ -90,7 +90,9 @@ platform::TextMetrics::Ink Encre_Texte(const std::string& texte, const Placement
   thread_local Placement::Memoire_Mesures<platform::TextMetrics::Ink, 2, 2> connues(Connues_Max);
   const decltype(connues)::Vue cle{{Placement::Bits(s.taille), s.gras}, {s.police, texte}};
   if (const auto* e = connues.Trouve(cle)) return *e;
-  return connues.Garde(cle, platform::textMetrics().ink(texte), texte.size());
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  return connues.Garde(cle, m.ink(texte), texte.size());
 }
 
 // The name in lines no wider than `largeur` at `taille`, aligned on their anchor as
@@ -121,7 +123,6 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
     encre_bas = std::max(encre_bas, e.bottom);
   }
   if (du_texte) {
-    // The font is the lines' own, set by their boxes.
     const platform::TextMetrics::Ink e = Encre_Texte(texte, r.style);
     encre_haut = std::max(0.0, -e.top);
     encre_bas = std::max(0.0, e.bottom);
@@ -217,10 +218,6 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
                 double x_droit) {
   const double dehors = gauche ? x_gauche - 3 - Bord : largeur_page - Bord - x_droit - 3;
   return Placement::Boite_Texte(texte, 0, 0, {}).Largeur() > dehors;
-}
-
-double Place_Noms(const TPoutre& t, const WDessin& w) {
-  return Place_Noms(t, w, SubDessin::Xd, SubDessin::Xd + SubDessin::Ld);
 }
 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {

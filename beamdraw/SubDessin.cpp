@@ -112,8 +112,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     std::sort(traits.begin(), traits.end());
     const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
     if (apres != traits.begin() && apres != traits.end()) {
-      // Half a point in from its ticks, or at its middle on an interval narrower than a point.
-      const double dedans = std::min(0.5, (*apres - *(apres - 1)) / 2);
+      const double dedans = Placement::Dedans(*(apres - 1), *apres);
       if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
       if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }

@@ -6,6 +6,7 @@
 // What is "already there" is what the active layer of the sheet holds, read back from its last
 // object while the objects are on that layer: a beam, a curves row or a note page draws on a
 // layer of its own, so only its own ink counts.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
@@ -176,6 +177,10 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
 inline Boite Cadre(Point p, double largeur) { return {p.x, p.y - 6, p.x + largeur, p.y + 8}; }
 // The width of the frame of mark n: one digit or two.
 inline double Largeur_Cadre(int n) { return n < 10 ? 14 : 21; }
+
+// How far in from the ends of the interval from x1 to x2 a lifted text's middle keeps (its
+// `milieu_min` and `milieu_max`): half a point, or to the middle of one narrower than a point.
+inline double Dedans(double x1, double x2) { return std::min(0.5, std::abs(x2 - x1) / 2); }
 
 struct A_Poser {
   std::string texte;
