@@ -351,9 +351,11 @@ TEST_F(Apercus, AnEmptyPagesPreviewsDrawNoZeroMarks) {
     for (auto [a, dessinee] : vues) {
       Peint(*a);
       EXPECT_EQ(Module1::FDessin->Dim_Liste > 0, dessinee) << c.name << ", " << a->windowTitle().toStdString();
-      for (std::int64_t i = 1; i <= Module1::FDessin->Dim_Liste; ++i)
-        if (auto* t = dynamic_cast<Objet_String*>(Module1::FDessin->Liste_Objet[static_cast<std::size_t>(i)].get()))
+      for (std::int64_t i = 1; i <= Module1::FDessin->Dim_Liste; ++i) {
+        if (auto* t = dynamic_cast<Objet_String*>(Module1::FDessin->Liste_Objet[static_cast<std::size_t>(i)].get())) {
           EXPECT_NE(std::string(t->Texte), "0") << c.name << ", " << a->windowTitle().toStdString();
+        }
+      }
     }
     ui::Apercus::Ferme();
   }

@@ -212,7 +212,9 @@ TEST_F(DialogCalculTest, TheErrorListLeavesTheBeamsNumberInSight) {
                          : liste.right() < numero.left()  ? "left"
                          : liste.top() > numero.bottom()  ? "below"
                                                           : "above";
-      if (c.cote) EXPECT_STREQ(cote, c.cote) << c.name;
+      if (c.cote) {
+        EXPECT_STREQ(cote, c.cote) << c.name;
+      }
       Clique(d, "PushButton1");
     };
     w.Poutre_suivante();

@@ -275,17 +275,38 @@ TEST_F(SaisieTest, ARefusalSaysItsDecimalsWithTheDesktopsSeparator) {
   }
 }
 
+// The refusal stands beside its field and leaves the window's buttons to answer it: past the
+// window's edge where the window has no free room beside the field.
+TEST_F(SaisieTest, ARefusalStandsBesideItsFieldClearOfItsButtons) {
+  const struct {
+    const char* name;
+    D dialogue;
+    const char* champ;
+    const char* texte;
+  } cas[] = {
+      {"Caquot", D::Caquot, "EditField1", "0"},
+      {"K", D::K, "EditField1", "2"},
+      {"support width", D::Appui, "EditField1", "-1"},
+      {"skin bars", D::Peau, "EditFieldPeau(2)", "0"},
+      {"steel, first row", D::Aciers, "EditFieldInf(1)", "abc"},
+      {"lifting", D::Levages, "EditField4", "0"},
+  };
+  for (const auto& c : cas) {
+    SetUp();
+    Saisit(c.dialogue, c.champ, c.texte, [&](QDialog& d) {
+      EXPECT_TRUE(Refus_A_Cote(d, c.champ)) << c.name;
+      d.reject();
+    });
+  }
+}
+
 TEST_F(SaisieTest, TheLineGoesOnceTheRefusedFieldIsEditedAndItsCorrectionIsStored) {
   const int r = Ouvre<ui::DialogK>([](QDialog& d) {
     Tape(d, "EditField1", "abc");
     Touche(d, "EditField1", Qt::Key_Return);
     QLabel* l = ui::Ligne_Refus(&d);
     ASSERT_TRUE(l && l->isVisible());
-    // Inside the window, clear of the refused field.
-    const QRect champ(Controle<QLineEdit>(d, "EditField1")->mapTo(&d, QPoint()),
-                      Controle<QLineEdit>(d, "EditField1")->size());
-    EXPECT_TRUE(d.rect().contains(l->geometry()));
-    EXPECT_FALSE(l->geometry().intersects(champ));
+    EXPECT_TRUE(Refus_A_Cote(d, "EditField1"));
     QTest::keyClicks(Controle<QLineEdit>(d, "EditField1"), "0,25");
     EXPECT_FALSE(l->isVisible());
     Touche(d, "EditField1", Qt::Key_Return);
