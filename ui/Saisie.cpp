@@ -71,10 +71,12 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
 }
 
 // Beside its field: on its right, else its left, level with it; else just below or above it,
-// slid along it into the window. Never over the field, over a push button (the one that
-// answers the refusal among them) or off the screen. Of the places left, the one that covers
-// least of the window's input controls, then of its texts, and inside the window rather than
-// past its edge: there the line is a window of its own, as a tooltip. A reason wider than the
+// slid along it into the window, or ending at its right edge. Never over the field or off the
+// screen. Of these places, the
+// one that covers least of the window's push buttons (the one that answers the refusal among
+// them: none where any place leaves them all clear), then of its other controls, then of its
+// texts, and inside the window rather than past its edge: there the line is a window of its
+// own, as a tooltip. A reason wider than the
 // room it has wraps onto more lines, rather than lose its end: below or above the field, as
 // wide as the window; beside it, as wide as the screen leaves, down to half its own width.
 void Place_Ligne(QLabel* l, QLineEdit* champ) {
@@ -121,21 +123,29 @@ void Place_Ligne(QLabel* l, QLineEdit* champ) {
     const int h = hauteur(w);
     return QRect(droite ? bord : bord - w, f.top() + (f.height() - h) / 2, w, h);
   };
-  // Below or above: as wide as the window allows.
+  // Below or above: from the field's left edge, as wide as the window allows; or ending at the
+  // field's right edge, clear of what stands right of the field (the buttons of a page).
   const int large = std::min(ligne.width(), interieur.width() - 2 * Marge_Refus);
   const int haut = hauteur(large);
   const int x_sous = std::max(Marge_Refus, std::min(f.left(), interieur.width() - Marge_Refus - large));
   const QRect sous(x_sous, f.bottom() + 2, large, haut);
-  const QRect places[] = {a_cote(true), a_cote(false), sous, {x_sous, f.top() - 1 - haut, large, haut}};
+  const int etroit = std::max(1, std::min(ligne.width(), f.right() + 1 - Marge_Refus));
+  const int haut_etroit = hauteur(etroit);
+  const int x_etroit = f.right() + 1 - etroit;
+  const QRect places[] = {a_cote(true),
+                          a_cote(false),
+                          sous,
+                          {x_sous, f.top() - 1 - haut, large, haut},
+                          {x_etroit, f.bottom() + 2, etroit, haut_etroit},
+                          {x_etroit, f.top() - 1 - haut_etroit, etroit, haut_etroit}};
 
-  std::optional<std::tuple<long long, long long, bool, std::size_t>> meilleur;
-  QRect choisie = sous;  // where no place is free
+  std::optional<std::tuple<long long, long long, long long, bool, std::size_t>> meilleur;
+  QRect choisie = sous;  // where every place is off the screen
   for (std::size_t i = 0; i < std::size(places); ++i) {
     const QRect& r = places[i];
     if (r.isEmpty() || r.intersects(f) || !ecran.contains(r)) continue;
-    if (std::any_of(boutons.begin(), boutons.end(), [&](const QRect& b) { return b.intersects(r); })) continue;
-    const std::tuple<long long, long long, bool, std::size_t> cout{couvert(saisies, r), couvert(textes, r),
-                                                                  !interieur.contains(r), i};
+    const std::tuple<long long, long long, long long, bool, std::size_t> cout{
+        couvert(boutons, r), couvert(saisies, r), couvert(textes, r), !interieur.contains(r), i};
     if (!meilleur || cout < *meilleur) {
       meilleur = cout;
       choisie = r;
