@@ -66,6 +66,8 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
   l->setFocusPolicy(Qt::NoFocus);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->setAttribute(Qt::WA_ShowWithoutActivating);
+  // Measured as a child of the window, it keeps the window's font and colours past its edge.
+  l->setAttribute(Qt::WA_WindowPropagation);
   fenetre->installEventFilter(new Suivi_Refus(l));
   return l;
 }

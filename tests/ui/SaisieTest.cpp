@@ -2,6 +2,7 @@
 // read alike whatever the display separator, a text that is no number is refused beside its
 // field, and each dialog refuses what the calculation or the drawing cannot use.
 
+#include <QApplication>
 #include <QLabel>
 
 #include "base/NumberFormat.h"
@@ -291,13 +292,22 @@ TEST_F(SaisieTest, ARefusalStandsBesideItsFieldClearOfItsButtons) {
       {"steel, first row", D::Aciers, "EditFieldInf(1)", "abc"},
       {"lifting", D::Levages, "EditField4", "0"},
   };
+  int dehors = 0;
   for (const auto& c : cas) {
     SetUp();
     Saisit(c.dialogue, c.champ, c.texte, [&](QDialog& d) {
       EXPECT_TRUE(Refus_A_Cote(d, c.champ)) << c.name;
+      // Past the window's edge it would be left behind by the window moved.
+      if (QLabel* l = ui::Ligne_Refus(&d); l && l->isWindow()) {
+        ++dehors;
+        d.move(d.pos() + QPoint(40, 0));
+        QApplication::processEvents();
+        EXPECT_FALSE(l->isVisible()) << c.name;
+      }
       d.reject();
     });
   }
+  EXPECT_GT(dehors, 0);  // Caquot's, at least: its window has no room beside the field
 }
 
 TEST_F(SaisieTest, TheLineGoesOnceTheRefusedFieldIsEditedAndItsCorrectionIsStored) {
