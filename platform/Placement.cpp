@@ -39,9 +39,9 @@ QPoint Place_A_Cote(const QRect& garde, const QSize& size, const QRect& ecran) {
   QPoint choisi = Dans_Ecran(cotes[0], size, ecran);
   for (std::size_t i = 0; i < cotes.size(); ++i) {
     const QPoint p = Dans_Ecran(cotes[i], size, ecran);
-    const std::tuple<long long, std::size_t> cout{Aire(QRect(p, size).intersected(garde)), i};
-    if (cout < meilleur) {
-      meilleur = cout;
+    const std::tuple<long long, std::size_t> prix{Aire(QRect(p, size).intersected(garde)), i};
+    if (prix < meilleur) {
+      meilleur = prix;
       choisi = p;
     }
   }

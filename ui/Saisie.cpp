@@ -33,6 +33,8 @@ constexpr const char* EditionRelie = "corvane.edition";
 // The room between a field and the refusal beside it, so that the line's frame does not read
 // as the field's border.
 constexpr int Ecart_Refus_Champ = 4;
+// Under or over the field, one pixel: the line's frame off the field's border.
+constexpr int Ecart_Refus_Rang = 1;
 // The room the line keeps from the window's edges when it stands inside the window.
 constexpr int Marge_Refus = 2;
 
@@ -74,13 +76,12 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
 
 // Beside its field: on its right, else its left, level with it; else just below or above it,
 // slid along it into the window, or ending at its right edge. Never over the field or off the
-// screen. Of these places, the
-// one that covers least of the window's push buttons (the one that answers the refusal among
-// them: none where any place leaves them all clear), then of its other controls, then of its
-// texts, and inside the window rather than past its edge: there the line is a window of its
-// own, as a tooltip. A reason wider than the
-// room it has wraps onto more lines, rather than lose its end: below or above the field, as
-// wide as the window; beside it, as wide as the screen leaves, down to half its own width.
+// screen. Of these places, the one that covers least of the window's push buttons (among them
+// the one that answers the refusal: none where any place leaves them all clear), then of its
+// other controls, then of its texts, and inside the window rather than past its edge, where the
+// line is a window of its own, as a tooltip. A reason wider than the room it has wraps onto more
+// lines rather than lose its end: below or above the field, as wide as the window; beside it,
+// as wide as the screen leaves, down to half its own width.
 void Place_Ligne(QLabel* l, QLineEdit* champ) {
   QWidget* fenetre = champ->window();
   if (l->isWindow()) l->setWindowFlags(Qt::Widget);
@@ -119,37 +120,38 @@ void Place_Ligne(QLabel* l, QLineEdit* champ) {
   // Beside: as wide as the screen leaves on that side, level with the field's middle.
   const auto a_cote = [&](bool droite) {
     const int bord = droite ? f.right() + 1 + Ecart_Refus_Champ : f.left() - Ecart_Refus_Champ;
-    const int room = droite ? ecran.right() + 1 - bord : bord - ecran.left();
-    const int w = std::min(ligne.width(), room);
+    const int libre = droite ? ecran.right() + 1 - bord : bord - ecran.left();
+    const int w = std::min(ligne.width(), libre);
     if (2 * w < ligne.width()) return QRect();
     const int h = hauteur(w);
     return QRect(droite ? bord : bord - w, f.top() + (f.height() - h) / 2, w, h);
   };
   // Below or above: from the field's left edge, as wide as the window allows; or ending at the
   // field's right edge, clear of what stands right of the field (the buttons of a page).
-  const int large = std::min(ligne.width(), interieur.width() - 2 * Marge_Refus);
+  const int large = std::max(1, std::min(ligne.width(), interieur.width() - 2 * Marge_Refus));
   const int haut = hauteur(large);
   const int x_sous = std::max(Marge_Refus, std::min(f.left(), interieur.width() - Marge_Refus - large));
-  const QRect sous(x_sous, f.bottom() + 2, large, haut);
+  const int y_sous = f.bottom() + 1 + Ecart_Refus_Rang;
+  const QRect sous(x_sous, y_sous, large, haut);
   const int etroit = std::max(1, std::min(ligne.width(), f.right() + 1 - Marge_Refus));
   const int haut_etroit = hauteur(etroit);
   const int x_etroit = f.right() + 1 - etroit;
   const QRect places[] = {a_cote(true),
                           a_cote(false),
                           sous,
-                          {x_sous, f.top() - 1 - haut, large, haut},
-                          {x_etroit, f.bottom() + 2, etroit, haut_etroit},
-                          {x_etroit, f.top() - 1 - haut_etroit, etroit, haut_etroit}};
+                          {x_sous, f.top() - Ecart_Refus_Rang - haut, large, haut},
+                          {x_etroit, y_sous, etroit, haut_etroit},
+                          {x_etroit, f.top() - Ecart_Refus_Rang - haut_etroit, etroit, haut_etroit}};
 
   std::optional<std::tuple<long long, long long, long long, bool, std::size_t>> meilleur;
   QRect choisie = sous;  // where every place is off the screen
   for (std::size_t i = 0; i < std::size(places); ++i) {
     const QRect& r = places[i];
     if (r.isEmpty() || r.intersects(f) || !ecran.contains(r)) continue;
-    const std::tuple<long long, long long, long long, bool, std::size_t> cout{
+    const std::tuple<long long, long long, long long, bool, std::size_t> prix{
         couvert(boutons, r), couvert(saisies, r), couvert(textes, r), !interieur.contains(r), i};
-    if (!meilleur || cout < *meilleur) {
-      meilleur = cout;
+    if (!meilleur || prix < *meilleur) {
+      meilleur = prix;
       choisie = r;
     }
   }

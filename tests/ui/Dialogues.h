@@ -77,7 +77,8 @@ inline testing::AssertionResult Refus_A_Cote(QDialog& d, const char* champ) {
   const bool colonne = r.left() <= f.right() && f.left() <= r.right();
   const int ecart = rang ? std::max(f.left() - r.right(), r.left() - f.right())
                          : std::max(f.top() - r.bottom(), r.top() - f.bottom());
-  if (!(rang || colonne) || ecart > 8) return testing::AssertionFailure() << "not beside its field";
+  constexpr int Ecart_Lu_Avec_Champ = 8;  // farther, a line no longer reads as its field's
+  if (!(rang || colonne) || ecart > Ecart_Lu_Avec_Champ) return testing::AssertionFailure() << "not beside its field";
   for (const QWidget* w : d.findChildren<QWidget*>()) {
     if (w == l || w->isWindow() || !w->isVisible() || w->objectName().isEmpty() || qobject_cast<const QGroupBox*>(w) ||
         qobject_cast<const QLabel*>(w) || w->objectName() == QLatin1String(champ))
