@@ -10,16 +10,19 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 #include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/Openers.h"
 #include "platform/PageSetupQt.h"
+#include "platform/Placement.h"
 #include "platform/PrinterChoice.h"
 
 namespace platform {
@@ -54,6 +57,35 @@ QString startFolder(const FileRequest& r) {
 }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// Where the last window run modally stood when it closed, e.g. the entry page whose end wrote
+// the project: the place a box that follows it is about.
+std::optional<QRect> lastModalPlace;
+
+// What a box opens over: the active window, unless it is the menu bar shown as a strip in the
+// screen's corner (or there is none); then where the last modal window stood.
+std::optional<QRect> windowUnder(const QWidget* box) {
+  const QWidget* w = QApplication::activeWindow();
+  if (w && w != box && w->isVisible() && !qobject_cast<const QMenuBar*>(w)) return w->frameGeometry();
+  return lastModalPlace;
+}
+
+// A box of the program. Qt centres a dialog over its parent window, and a box's parent is the
+// active window, which between two windows of the program is the menu bar's strip: the box
+// would open in the screen's corner. It opens over the window it is about instead, once its
+// size is known and before it is mapped.
+class Box : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    if (e->spontaneous()) return;
+    if (const std::optional<QRect> under = windowUnder(this))
+      move(Place_Au_Centre(*under, frameGeometry().size(), Aire_Ecran(this)));
+  }
+};
 
 // The text of a box, as rich text that reads like the plain text, except that whatever stands
 // between "« " and " »" (a file's name, a folder's path) is kept on one line with its marks: a
@@ -134,7 +166,7 @@ MessageAnswer messageBox(const std::string& text, MessageButtons buttons) {
 
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons) {
   const bool ok = buttons == MessageButtons::Ok;
-  auto box = std::make_unique<QMessageBox>(
+  auto box = std::make_unique<Box>(
       ok ? QMessageBox::Warning : QMessageBox::Question, QApplication::applicationName(),
       boxText(text), ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parentWindow());
   box->setTextFormat(Qt::RichText);
@@ -144,7 +176,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButt
 
 std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
                                            std::size_t defaultButton) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationName(),
+  auto box = std::make_unique<Box>(QMessageBox::Question, QApplication::applicationName(),
                                            boxText(text), QMessageBox::NoButton, parentWindow());
   box->setTextFormat(Qt::RichText);
   for (const std::string& b : buttons) {
@@ -221,17 +253,22 @@ std::optional<std::string> chooseSaveFile(const FileRequest& request) {
 }
 
 int execModal(QDialog& dialog) {
+  // A dialog never shown (a window never made) stood nowhere.
+  const auto remember = [&dialog](int r) {
+    if (dialog.windowHandle()) lastModalPlace = dialog.frameGeometry();
+    return r;
+  };
   if (current) {
     dialog.setResult(QDialog::Rejected);
     current->modalDialog(dialog);
-    return dialog.result();
+    return remember(dialog.result());
   }
   if (nobodyToAnswer()) {
     unanswered("modal dialog", dialog.windowTitle().toStdString());
     dialog.reject();
     return QDialog::Rejected;
   }
-  return dialog.exec();
+  return remember(dialog.exec());
 }
 
 bool showPageSetupDialog(PageSetup& setup) {

@@ -86,7 +86,9 @@ bool nobodyToAnswer();
 // OK button carries the warning icon: the program shows one only to refuse something or to
 // report a failure. The file dialogs are Qt's own rather than the desktop's, so that they speak
 // the program's French like every other window.
-// A name or path between "« " and " »" stays on one line.
+// A name or path between "« " and " »" stays on one line. A box opens centred over the window
+// it is about: the active window, or, where that is only the menu bar's strip (or none), the
+// place of the last window run through execModal.
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons);
 std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
                                            std::size_t defaultButton);

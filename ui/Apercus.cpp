@@ -107,6 +107,8 @@ void DialogElevation::Vue(TPoutre& p, WDessin& feuille) {
 namespace Apercus {
 
 void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille) {
+  // A section not typed yet (no width or no height) would show only its dimensions, each "0".
+  if (!(p.Don[1] > 0) || !(p.Don[2] > 0)) return;
   Dessine_Coupe(p, feuille, false);
   // The starter bars stand where the final sheet's reinforcement drawing puts them.
   SubDessin::X += Face_Ame;
@@ -114,6 +116,8 @@ void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille) {
 }
 
 void Vue_Elevation_Poutre(TPoutre& p, WDessin& feuille) {
+  // Nor an elevation without its span: its overall dimension would read "0".
+  if (!(p.Don[0] > 0)) return;
   Dessine_Elevation(p, feuille, false);
   Elevation_A_Attentes(p, feuille, false);
 }

@@ -92,7 +92,9 @@ void Repeint();
 
 // The beam's views in preview form, added to the sheet: the section (Dessine_Coupe, then the
 // starter bars from the web's left face, Face_Ame right of its origin) and the elevation (Dessine_Elevation,
-// then the starter bars). A test may put its own in their place.
+// then the starter bars). A section is drawn once it has its width and height, an elevation
+// once it has its span: an empty page's previews stay empty. A test may put its own in their
+// place.
 void Vue_Coupe_Poutre(TPoutre& p, WDessin& feuille);
 void Vue_Elevation_Poutre(TPoutre& p, WDessin& feuille);
 inline std::function<void(TPoutre&, WDessin&)> Vue_Coupe = Vue_Coupe_Poutre;

@@ -17,6 +17,7 @@
 #include "beamdraw/NoteCalcul.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "platform/Placement.h"
 #include "platform/Seam.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
@@ -115,6 +116,10 @@ void DialogCalcul::EditAcier2() { Affiche<DialogEditAcier2>(); }
 
 bool DialogCalcul::ListeErreurs() {
   DialogErreurs d;
+  // Beside the run window, not over it: the list speaks of "cette poutre", and the window's
+  // "Poutre numéro" says which one.
+  if (isVisible())
+    d.move(platform::Place_A_Cote(frameGeometry(), d.frameGeometry().size(), platform::Aire_Ecran(this)));
   Module1::FlBoolean = false;  // a list left by no button means "suivante"
   d.Montre();
   return Module1::FlBoolean;

@@ -137,7 +137,10 @@ QString Chiffres(const char* texte, char separateur) {
 }
 
 void Marque(QLineEdit* champ) {
-  champ->selectAll();
+  // Selected from its end back to its start, the cursor at 0: a text longer than the field is
+  // shown from its beginning, not scrolled to its end as selectAll leaves it.
+  const int n = static_cast<int>(champ->text().size());
+  champ->setSelection(n, -n);
   champ->setFocus();
 }
 

@@ -92,7 +92,8 @@ QString General(double x);
 // stays.
 QString Chiffres(const char* texte, char separateur);
 inline QString Chiffres(const char* texte) { return Chiffres(texte, NumberFormat::DecimalSeparator); }
-// Selects the whole text of the first field and puts the keyboard there, so typing replaces it.
+// Selects the whole text of the first field and puts the keyboard there, so typing replaces it;
+// the text is shown from its start.
 void Marque(QLineEdit* champ);
 
 // What a title bar keeps beside its title: the window's buttons and margins, both sides.

@@ -1,11 +1,22 @@
 #include "ui/Saisie.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "base/NumberFormat.h"
+#include "platform/Placement.h"
 #include "platform/Seam.h"
 
 namespace ui {
@@ -19,6 +30,32 @@ constexpr const char* RefusRelie = "corvane.refus";
 constexpr const char* EditeDepuis = "corvane.edite";  // typed in since last shown
 constexpr const char* EditionRelie = "corvane.edition";
 
+// The room between a field and the refusal beside it, so that the line's frame does not read
+// as the field's border.
+constexpr int Ecart_Refus_Champ = 4;
+// Under or over the field, one pixel: the line's frame off the field's border.
+constexpr int Ecart_Refus_Rang = 1;
+// The room the line keeps from the window's edges when it stands inside the window.
+constexpr int Marge_Refus = 2;
+
+QRect Dans_Fenetre(const QWidget* w, const QWidget* fenetre) {
+  return {w->mapTo(fenetre, QPoint(0, 0)), w->size()};
+}
+
+// A line standing outside its window is a window of its own: it goes when its window moves
+// or hides, as it would be left behind.
+class Suivi_Refus : public QObject {
+ public:
+  explicit Suivi_Refus(QLabel* ligne) : QObject(ligne), ligne_(ligne) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Hide) && ligne_->isWindow()) ligne_->hide();
+    return false;
+  }
+
+ private:
+  QLabel* ligne_;
+};
+
 QLabel* Cree_Ligne(QWidget* fenetre) {
   auto* l = new QLabel(fenetre);
   l->setObjectName(QStringLiteral("Refus"));
@@ -30,28 +67,101 @@ QLabel* Cree_Ligne(QWidget* fenetre) {
   l->setMargin(2);
   l->setFocusPolicy(Qt::NoFocus);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->setAttribute(Qt::WA_ShowWithoutActivating);
+  // Measured as a child of the window, it keeps the window's font and colours past its edge.
+  l->setAttribute(Qt::WA_WindowPropagation);
+  fenetre->installEventFilter(new Suivi_Refus(l));
   return l;
 }
 
-// Just below the field, its left edge on the field's, kept inside the window; above the field
-// when the window has no room below it. A reason wider than the window wraps onto as many lines
-// as it needs, rather than lose its end.
+// Beside its field: on its right, else its left, level with it; else just below or above it,
+// slid along it into the window, or ending at its right edge. Never over the field or off the
+// screen. Of these places, the one that covers least of the window's push buttons (among them
+// the one that answers the refusal: none where any place leaves them all clear), then of its
+// other controls, then of its texts, and inside the window rather than past its edge, where the
+// line is a window of its own, as a tooltip. A reason wider than the room it has wraps onto more
+// lines rather than lose its end: below or above the field, as wide as the window; beside it,
+// as wide as the screen leaves, down to half its own width.
 void Place_Ligne(QLabel* l, QLineEdit* champ) {
   QWidget* fenetre = champ->window();
+  if (l->isWindow()) l->setWindowFlags(Qt::Widget);
   l->setWordWrap(false);
   l->adjustSize();
-  const QPoint haut = champ->mapTo(fenetre, QPoint(0, 0));
-  const int w = std::min(l->width(), fenetre->width() - 4);
-  int h = l->height();
-  if (w < l->width()) {
+  const QSize ligne = l->size();
+  const auto hauteur = [l, ligne](int largeur) {
+    if (largeur >= ligne.width()) return ligne.height();
     l->setWordWrap(true);
-    h = l->heightForWidth(w);
+    const int h = l->heightForWidth(largeur);
+    l->setWordWrap(false);
+    return h;
+  };
+  const QRect f = Dans_Fenetre(champ, fenetre);
+  const QRect interieur = fenetre->rect();
+  const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+  const QRect ecran = platform::Aire_Ecran(fenetre).translated(-origine);
+
+  // The window's controls, those placed in it or in one of its group boxes: its push buttons,
+  // its other controls (fields, boxes to tick) and its texts.
+  std::vector<QRect> boutons, saisies, textes;
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (w == l || w == champ || w->isWindow() || !w->isVisible() || qobject_cast<const QGroupBox*>(w)) continue;
+    const QWidget* p = w->parentWidget();
+    if (p != fenetre && !qobject_cast<const QGroupBox*>(p)) continue;
+    const bool bouton = qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+    (bouton ? boutons : qobject_cast<const QLabel*>(w) ? textes : saisies).push_back(Dans_Fenetre(w, fenetre));
   }
-  int x = std::min(haut.x(), fenetre->width() - 2 - w);
-  x = std::max(x, 2);
-  int y = haut.y() + champ->height() + 1;
-  if (y + h > fenetre->height() - 1) y = haut.y() - h - 1;
-  l->setGeometry(x, std::max(y, 0), w, h);
+  const auto couvert = [](const std::vector<QRect>& v, const QRect& r) {
+    long long a = 0;
+    for (const QRect& c : v)
+      if (const QRect k = c.intersected(r); !k.isEmpty()) a += static_cast<long long>(k.width()) * k.height();
+    return a;
+  };
+
+  // Beside: as wide as the screen leaves on that side, level with the field's middle.
+  const auto a_cote = [&](bool droite) {
+    const int bord = droite ? f.right() + 1 + Ecart_Refus_Champ : f.left() - Ecart_Refus_Champ;
+    const int libre = droite ? ecran.right() + 1 - bord : bord - ecran.left();
+    const int w = std::min(ligne.width(), libre);
+    if (2 * w < ligne.width()) return QRect();
+    const int h = hauteur(w);
+    return QRect(droite ? bord : bord - w, f.top() + (f.height() - h) / 2, w, h);
+  };
+  // Below or above: from the field's left edge, as wide as the window allows; or ending at the
+  // field's right edge, clear of what stands right of the field (the buttons of a page).
+  const int large = std::max(1, std::min(ligne.width(), interieur.width() - 2 * Marge_Refus));
+  const int haut = hauteur(large);
+  const int x_sous = std::max(Marge_Refus, std::min(f.left(), interieur.width() - Marge_Refus - large));
+  const int y_sous = f.bottom() + 1 + Ecart_Refus_Rang;
+  const QRect sous(x_sous, y_sous, large, haut);
+  const int etroit = std::max(1, std::min(ligne.width(), f.right() + 1 - Marge_Refus));
+  const int haut_etroit = hauteur(etroit);
+  const int x_etroit = f.right() + 1 - etroit;
+  const QRect places[] = {a_cote(true),
+                          a_cote(false),
+                          sous,
+                          {x_sous, f.top() - Ecart_Refus_Rang - haut, large, haut},
+                          {x_etroit, y_sous, etroit, haut_etroit},
+                          {x_etroit, f.top() - Ecart_Refus_Rang - haut_etroit, etroit, haut_etroit}};
+
+  std::optional<std::tuple<long long, long long, long long, bool, std::size_t>> meilleur;
+  QRect choisie = sous;  // where every place is off the screen
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    const QRect& r = places[i];
+    if (r.isEmpty() || r.intersects(f) || !ecran.contains(r)) continue;
+    const std::tuple<long long, long long, long long, bool, std::size_t> prix{
+        couvert(boutons, r), couvert(saisies, r), couvert(textes, r), !interieur.contains(r), i};
+    if (!meilleur || prix < *meilleur) {
+      meilleur = prix;
+      choisie = r;
+    }
+  }
+  l->setWordWrap(choisie.width() < ligne.width());
+  if (interieur.contains(choisie)) {
+    l->setGeometry(choisie);
+    return;
+  }
+  l->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+  l->setGeometry(choisie.translated(origine));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The number fields of every window: what a field shows, the number it gives back, and the
-// refusal of a value, said in the window beside the field.
+// refusal of a value, said beside the field.
 //
 // A window fills a field with Montre_Nombre, reads it back with Lit_Nombre (or Nombre_Admis,
 // which also checks and refuses), and refuses a value with Refuse. A confirm handler reads:
@@ -45,9 +45,11 @@ void Separateur_Affiche(QLineEdit* champ);
 std::optional<double> Lit_Nombre(const QLineEdit* champ,
                                  std::optional<double> vide = std::nullopt);
 
-// Refuses the field's value: the beep, `pourquoi` (what is accepted, in French) shown in the
-// window beside the field, and the field's whole text selected with the keyboard in it, so
-// that typing replaces it. The line goes as soon as the field is edited.
+// Refuses the field's value: the beep, `pourquoi` (what is accepted, in French) shown beside
+// the field, over neither the field nor a button of the window (past the window's edge where
+// the window has no room for it), and the field's whole text selected with the keyboard in it,
+// so that typing replaces it. The line goes as soon as the field is edited, or its window
+// moved or hidden.
 void Refuse(QLineEdit* champ, const QString& pourquoi);
 void Refuse(QLineEdit* champ, const char* pourquoi);
 

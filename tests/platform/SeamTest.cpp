@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QAbstractProxyModel>
@@ -14,6 +15,7 @@
 #include <QtCore/qtestsupport_core.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -348,4 +350,46 @@ TEST_F(SeamTest, AChoiceBoxDefaultsToTheButtonGiven) {
     QCoreApplication::sendEvent(box.get(), &retour);
     EXPECT_EQ(box->clickedButton(), box->buttons()[static_cast<qsizetype>(d)]) << d;
   }
+}
+
+// A box opens over the window it is about, not over the menu bar's strip in the screen's
+// corner, which is the active window once a page has closed.
+TEST_F(SeamTest, ABoxOpensOverItsWindow) {
+  QMenuBar strip;
+  strip.addMenu("Fichier");
+  strip.move(0, 0);
+  strip.show();
+  const QRect page(120, 90, 520, 360);
+  const auto centre = [](const QRect& r) { return QPointF(r.x() + r.width() / 2.0, r.y() + r.height() / 2.0); };
+  const auto ouvre = [] {
+    const auto box = makeChoiceBox("Le fichier « Partage.CRVN » a été modifié par ailleurs.",
+                                   {"Remplacer", "Enregistrer ailleurs...", "Garder le fichier"}, 1);
+    box->show();
+    QCoreApplication::processEvents();
+    return box->frameGeometry();
+  };
+  // The page still open and active: over it.
+  {
+    QDialog d;
+    d.setGeometry(page);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    const QPointF c = centre(ouvre()) - centre(d.frameGeometry());
+    EXPECT_LE(std::abs(c.x()) + std::abs(c.y()), 2) << c.x() << ", " << c.y();
+  }
+  // The page closed, the strip active: over where the page stood.
+  QRect place;
+  {
+    ScriptedSeam seam;
+    seam.onDialog = [&](QDialog& d) {
+      d.setGeometry(page);
+      place = d.frameGeometry();
+      d.accept();
+    };
+    QDialog d;
+    execModal(d);
+  }
+  QApplication::setActiveWindow(&strip);
+  const QPointF c = centre(ouvre()) - centre(place);
+  EXPECT_LE(std::abs(c.x()) + std::abs(c.y()), 2) << c.x() << ", " << c.y();
 }

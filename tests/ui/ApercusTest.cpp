@@ -5,6 +5,7 @@
 
 #include "base/Error_Crash.h"
 #include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_String.h"
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "drawing/model/WDModule1.h"
@@ -317,6 +318,46 @@ TEST_F(Apercus, TheBeamsViewsDrawnInThePreviews) {
     EXPECT_GT(Noirs(im), 300) << v.fichier;
     EXPECT_GT(Module1::FDessin->Dim_Liste, 10) << v.fichier;
     EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / v.fichier).string())));
+  }
+}
+
+// A page being filled shows each view once it has what it is drawn from, and no dimension of
+// a value not typed yet ("0").
+TEST_F(Apercus, AnEmptyPagesPreviewsDrawNoZeroMarks) {
+  WDModule1::rex = 72 / 2.54;
+  const struct {
+    const char* name;
+    double l, b, h;
+    bool coupe, elevation;  // drawn at all
+  } cas[] = {
+      {"empty", 0, 0, 0, false, false},
+      {"span only", 5, 0, 0, false, true},
+      {"span and width", 5, 0.2, 0, false, true},
+      {"whole", 5, 0.2, 0.5, true, true},
+  };
+  for (const auto& c : cas) {
+    auto b = std::make_shared<TPoutre>();
+    b->Init();
+    b->Don[0] = c.l;
+    b->Don[1] = c.b;
+    b->Don[2] = c.h;
+    Run({b});
+    Module1::PoutreEditee = 0;
+    Module1::FDessin = std::make_shared<WDessin>();
+    Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+    Module1::FDessin->Init_Dessin();
+    const std::pair<ui::Apercu*, bool> vues[] = {{&ui::Apercus::Coupe(), c.coupe},
+                                                 {&ui::Apercus::Elevation(), c.elevation}};
+    for (auto [a, dessinee] : vues) {
+      Peint(*a);
+      EXPECT_EQ(Module1::FDessin->Dim_Liste > 0, dessinee) << c.name << ", " << a->windowTitle().toStdString();
+      for (std::int64_t i = 1; i <= Module1::FDessin->Dim_Liste; ++i) {
+        if (auto* t = dynamic_cast<Objet_String*>(Module1::FDessin->Liste_Objet[static_cast<std::size_t>(i)].get())) {
+          EXPECT_NE(std::string(t->Texte), "0") << c.name << ", " << a->windowTitle().toStdString();
+        }
+      }
+    }
+    ui::Apercus::Ferme();
   }
 }
 

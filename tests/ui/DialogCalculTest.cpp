@@ -13,6 +13,7 @@
 #include "drawing/model/WDModule1.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "drawing/sheet/WDessin.h"
+#include "platform/Placement.h"
 #include "platform/core/PageSetup.h"
 #include "records/Module1.h"
 #include "tests/Restaure.h"
@@ -172,6 +173,55 @@ TEST_F(DialogCalculTest, AnEmptyProjectOpensAndClosesTheWindow) {
   EXPECT_EQ(Module1::FDessinP->Dim_Liste, 0);
   ASSERT_TRUE(ui::DialogPoidsTotaux::Ouverte());
   EXPECT_EQ(ui::DialogPoidsTotaux::Ouverte()->StaticText17->text(), "0.00");
+}
+
+// The error list opens beside the run window, wherever the window stands on the screen, so
+// that the number of the beam it speaks of stays in sight while it waits for its answer.
+TEST_F(DialogCalculTest, TheErrorListLeavesTheBeamsNumberInSight) {
+  const QRect ecran = platform::Aire_Ecran(nullptr);
+  const struct {
+    const char* name;
+    QPoint coin;  // the run window's top-left corner
+    const char* cote;  // null: the side that covers least
+    bool libre;  // the whole run window left clear; else only its beam number
+  } cas[] = {
+      {"room on the right", ecran.topLeft(), "right", true},
+      {"at the screen's right edge", {ecran.right() - 300, ecran.top()}, "left", true},
+      {"in the middle of the top", {ecran.center().x() - 142, ecran.top()}, "below", true},
+      {"in the middle, no side with room", ecran.center() - QPoint(142, 110), nullptr, false},
+  };
+  for (const auto& c : cas) {
+    SetUp();
+    projets_types::Nouveau_Projet();
+    // Supports of 3 cm: the struts' stress over both is too high, and the list comes up.
+    projets_types::Ajoute_Travee(5, 0, 0, 5.0, 0.25, 0.50, 0.03, 0.03, 0.02, 0.01);
+    ui::DialogCalcul w({true, false, false});
+    w.move(c.coin);
+    w.show();
+    int listes = 0;
+    seam.onDialog = [&](QDialog& d) {
+      if (d.windowTitle() != QString::fromUtf8("Liste d'erreurs")) return;
+      ++listes;
+      const QRect liste = d.frameGeometry(), progression = w.frameGeometry();
+      const QRect numero(w.NumeroPoutre->mapToGlobal(QPoint(0, 0)), w.NumeroPoutre->size());
+      EXPECT_EQ(w.NumeroPoutre->text(), "5") << c.name;
+      EXPECT_FALSE(liste.intersects(numero)) << c.name;
+      EXPECT_EQ(liste.intersects(progression), !c.libre) << c.name;
+      EXPECT_TRUE(ecran.contains(liste)) << c.name;
+      const char* cote = liste.left() > numero.right()    ? "right"
+                         : liste.right() < numero.left()  ? "left"
+                         : liste.top() > numero.bottom()  ? "below"
+                                                          : "above";
+      if (c.cote) {
+        EXPECT_STREQ(cote, c.cote) << c.name;
+      }
+      Clique(d, "PushButton1");
+    };
+    w.Poutre_suivante();
+    EXPECT_GE(listes, 1) << c.name;
+    seam.onDialog = nullptr;
+    TearDown();
+  }
 }
 
 TEST_F(DialogCalculTest, TheWindowLaysOutItsLabelsAndIsTheCalculationsDisplay) {

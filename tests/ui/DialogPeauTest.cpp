@@ -72,13 +72,13 @@ TEST_F(DialogPeauTest, ARefusalShowsItsWholeReasonInsideTheWindow) {
       QLabel* l = ui::Ligne_Refus(&d);
       ASSERT_TRUE(l && l->isVisible()) << champ;
       EXPECT_TRUE(l->text().endsWith(QString::fromUtf8("nombre entier"))) << l->text().toStdString();
-      // Every line of it within the label, and the label within the window.
+      // Every line of it within the label, and the label beside its field, on the screen.
       const int largeur = QFontMetrics(l->font()).horizontalAdvance(l->text());
       if (l->wordWrap())
         EXPECT_LE(l->heightForWidth(l->width()), l->height()) << champ;
       else
         EXPECT_LE(largeur, l->contentsRect().width()) << champ;
-      EXPECT_TRUE(d.rect().contains(l->geometry())) << champ;
+      EXPECT_TRUE(Refus_A_Cote(d, champ)) << champ;
       d.reject();
     });
   }

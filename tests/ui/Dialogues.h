@@ -7,9 +7,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdlib>
@@ -24,6 +27,7 @@
 #include "platform/Seam.h"
 #include "tests/ui/DossierRendu.h"
 #include "ui/Fenetre.h"
+#include "ui/Saisie.h"
 
 namespace testui {
 
@@ -55,6 +59,34 @@ inline void Clique(QDialog& d, const char* bouton) {
 // Return pressed in a field, Escape too: the key goes where the keyboard is.
 inline void Touche(QDialog& d, const char* champ, Qt::Key k) {
   QTest::keyClick(Controle<QWidget>(d, champ), k);
+}
+
+// A widget's rectangle on the screen, a window's or a control's.
+inline QRect Sur_Ecran(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+// The refusal of `champ` as a user must see it: whole on the screen, beside its field (on its
+// row, or just under or over it), over neither the field nor any other control of the window
+// but its texts.
+inline testing::AssertionResult Refus_A_Cote(QDialog& d, const char* champ) {
+  const QLabel* l = ui::Ligne_Refus(&d);
+  if (!l || !l->isVisible()) return testing::AssertionFailure() << "no refusal shown";
+  const QRect r = Sur_Ecran(l), f = Sur_Ecran(Controle<QLineEdit>(d, champ));
+  if (!d.screen()->availableGeometry().contains(r)) return testing::AssertionFailure() << "off the screen";
+  if (r.intersects(f)) return testing::AssertionFailure() << "over its field";
+  const bool rang = f.top() <= r.center().y() && r.center().y() <= f.bottom();
+  const bool colonne = r.left() <= f.right() && f.left() <= r.right();
+  const int ecart = rang ? std::max(f.left() - r.right(), r.left() - f.right())
+                         : std::max(f.top() - r.bottom(), r.top() - f.bottom());
+  constexpr int Ecart_Lu_Avec_Champ = 8;  // farther, a line no longer reads as its field's
+  if (!(rang || colonne) || ecart > Ecart_Lu_Avec_Champ) return testing::AssertionFailure() << "not beside its field";
+  for (const QWidget* w : d.findChildren<QWidget*>()) {
+    if (w == l || w->isWindow() || !w->isVisible() || w->objectName().isEmpty() || qobject_cast<const QGroupBox*>(w) ||
+        qobject_cast<const QLabel*>(w) || w->objectName() == QLatin1String(champ))
+      continue;
+    if (r.intersects(Sur_Ecran(w)))
+      return testing::AssertionFailure() << "over " << w->objectName().toStdString();
+  }
+  return testing::AssertionSuccess();
 }
 
 class Dialogues : public ::testing::Test {

@@ -87,6 +87,23 @@ TEST_F(Page1Test, ShowsTheHeaderAndKeepsWhatIsLeftUntouched) {
   EXPECT_EQ(e.Fis, 0);
 }
 
+// A site name longer than its field opens selected whole and shown from its first word.
+TEST_F(Page1Test, TheSiteFieldOpensAtItsStart) {
+  Module1::Entet->Nomchan = "Groupe scolaire des Tilleuls, extension et réhabilitation du bâtiment B";
+  Ouvre<ui::Page1>([&](QDialog& d) {
+    auto* champ = Controle<QLineEdit>(d, "EditField1");
+    QApplication::processEvents();
+    ASSERT_GT(champ->fontMetrics().horizontalAdvance(champ->text()), champ->width());
+    EXPECT_EQ(champ->selectedText(), champ->text());
+    EXPECT_EQ(champ->cursorPosition(), 0);
+    // The cursor, and so the text's first letter, at the field's left edge.
+    EXPECT_LT(champ->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), champ->fontMetrics().averageCharWidth() + 6);
+    QTest::keyClicks(champ, "Halle");
+    EXPECT_EQ(champ->text(), "Halle");
+    d.reject();
+  });
+}
+
 // The strengths and covers typed take the desktop's separator once left; the site's texts stay
 // as typed, whatever they hold.
 TEST_F(Page1Test, TypedNumbersTakeTheDesktopsSeparatorAndTextsStay) {

@@ -2,6 +2,7 @@
 // pictures are written to $CORVANE_RENDU (else the temporary folder) for a person to look at.
 
 #include <QDir>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <filesystem>
@@ -192,6 +193,19 @@ TEST_F(RenduTest, LabelsShareOneFontAndSitOnTheirFieldsLine) {
   { ui::WParaLevages d; verifie(d, "Levages"); }
 }
 
+// The window as the user sees it with its refusal, which may stand past the window's edge.
+QImage Avec_Refus(QDialog& d) {
+  const QLabel* l = ui::Ligne_Refus(&d);
+  if (!l || !l->isVisible() || !l->isWindow()) return d.grab().toImage();
+  const QRect fenetre = Sur_Ecran(&d), ligne = Sur_Ecran(l), tout = fenetre.united(ligne);
+  QImage im(tout.size(), QImage::Format_RGB32);
+  im.fill(Qt::darkGray);
+  QPainter p(&im);
+  p.drawPixmap(fenetre.topLeft() - tout.topLeft(), d.grab());
+  p.drawPixmap(ligne.topLeft() - tout.topLeft(), const_cast<QLabel*>(l)->grab());
+  return im;
+}
+
 TEST_F(RenduTest, ARefusalSaysWhyBesideItsField) {
   const std::pair<const char*, const char*> refus[] = {{"EditFieldInf(1)", "DialogAciers-refus.png"},
                                                        {"EditFieldInf(3)", "DialogAciers-refus-bas.png"}};
@@ -202,20 +216,22 @@ TEST_F(RenduTest, ARefusalSaysWhyBesideItsField) {
     Clique(d, "PushButton1");
     QLabel* l = ui::Ligne_Refus(&d);
     ASSERT_TRUE(l && l->isVisible());
-    EXPECT_TRUE(d.rect().contains(l->geometry())) << fichier;
-    EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
+    EXPECT_TRUE(Refus_A_Cote(d, champ)) << fichier;
+    EXPECT_TRUE(Avec_Refus(d).save(QString::fromStdString((Dossier_Rendu() / fichier).string())));
   }
-  // A reason wider than its window wraps inside it.
+  // A reason wider than the room beside its field wraps.
   ui::DialogPeau peau;
   peau.show();
   Tape(peau, "EditFieldPeau(2)", "0");
   Clique(peau, "PushButton1");
-  EXPECT_TRUE(peau.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / "DialogPeau-refus.png").string())));
+  EXPECT_TRUE(Refus_A_Cote(peau, "EditFieldPeau(2)"));
+  EXPECT_TRUE(Avec_Refus(peau).save(QString::fromStdString((Dossier_Rendu() / "DialogPeau-refus.png").string())));
   ui::WParaLevages w;
   w.show();
   Tape(w, "EditField5", "-1");
   Clique(w, "PushButton1");
-  EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((Dossier_Rendu() / "WParaLevages-refus.png").string())));
+  EXPECT_TRUE(Refus_A_Cote(w, "EditField5"));
+  EXPECT_TRUE(Avec_Refus(w).save(QString::fromStdString((Dossier_Rendu() / "WParaLevages-refus.png").string())));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // read alike whatever the display separator, a text that is no number is refused beside its
 // field, and each dialog refuses what the calculation or the drawing cannot use.
 
+#include <QApplication>
 #include <QLabel>
 
 #include "base/NumberFormat.h"
@@ -275,17 +276,47 @@ TEST_F(SaisieTest, ARefusalSaysItsDecimalsWithTheDesktopsSeparator) {
   }
 }
 
+// The refusal stands beside its field and leaves the window's buttons to answer it: past the
+// window's edge where the window has no free room beside the field.
+TEST_F(SaisieTest, ARefusalStandsBesideItsFieldClearOfItsButtons) {
+  const struct {
+    const char* name;
+    D dialogue;
+    const char* champ;
+    const char* texte;
+  } cas[] = {
+      {"Caquot", D::Caquot, "EditField1", "0"},
+      {"K", D::K, "EditField1", "2"},
+      {"support width", D::Appui, "EditField1", "-1"},
+      {"skin bars", D::Peau, "EditFieldPeau(2)", "0"},
+      {"steel, first row", D::Aciers, "EditFieldInf(1)", "abc"},
+      {"lifting", D::Levages, "EditField4", "0"},
+  };
+  int dehors = 0;
+  for (const auto& c : cas) {
+    SetUp();
+    Saisit(c.dialogue, c.champ, c.texte, [&](QDialog& d) {
+      EXPECT_TRUE(Refus_A_Cote(d, c.champ)) << c.name;
+      // Past the window's edge it would be left behind by the window moved.
+      if (QLabel* l = ui::Ligne_Refus(&d); l && l->isWindow()) {
+        ++dehors;
+        d.move(d.pos() + QPoint(40, 0));
+        QApplication::processEvents();
+        EXPECT_FALSE(l->isVisible()) << c.name;
+      }
+      d.reject();
+    });
+  }
+  EXPECT_GT(dehors, 0);  // Caquot's, at least: its window has no room beside the field
+}
+
 TEST_F(SaisieTest, TheLineGoesOnceTheRefusedFieldIsEditedAndItsCorrectionIsStored) {
   const int r = Ouvre<ui::DialogK>([](QDialog& d) {
     Tape(d, "EditField1", "abc");
     Touche(d, "EditField1", Qt::Key_Return);
     QLabel* l = ui::Ligne_Refus(&d);
     ASSERT_TRUE(l && l->isVisible());
-    // Inside the window, clear of the refused field.
-    const QRect champ(Controle<QLineEdit>(d, "EditField1")->mapTo(&d, QPoint()),
-                      Controle<QLineEdit>(d, "EditField1")->size());
-    EXPECT_TRUE(d.rect().contains(l->geometry()));
-    EXPECT_FALSE(l->geometry().intersects(champ));
+    EXPECT_TRUE(Refus_A_Cote(d, "EditField1"));
     QTest::keyClicks(Controle<QLineEdit>(d, "EditField1"), "0,25");
     EXPECT_FALSE(l->isVisible());
     Touche(d, "EditField1", Qt::Key_Return);
