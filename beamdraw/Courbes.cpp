@@ -68,6 +68,12 @@ constexpr double Echelle_Normale = 50;
 constexpr double Reduction_Min = 1e-9;
 // A text keeps this clear of the curves and the axis, points.
 constexpr double Ecart_Courbes = 3;
+// How far past its span's curves a block may start and still read as beside them, points: two
+// ems of the texts.
+constexpr double A_Cote = 20;
+// Between a block run on past its span's curves and the next span's curves, points: two ems of
+// the texts, so that the next span's block, at the same height, reads apart from it.
+constexpr double Apres_Bloc = 20;
 
 void Cede() { platform::services().processPendingEvents(); }
 
@@ -181,8 +187,9 @@ Placement::Boite Boite_Bloc(const Bloc& b, double x, double y) {
 
 // Where the span's texts stand, as one block, clear of the curves and texts of the page (the
 // span's curves among them), from `haut` down: at the top of the span's column, moved along it,
-// then lower; a block too tall for a narrow column may run on to the sheet's right edge, over
-// the next spans' columns, whose curves must then pass clear of it. Empty when nothing is free.
+// then lower; a block too tall for a narrow column may run on towards the sheet's right edge,
+// starting over the span's own curves, and the next span then starts after it. Empty when
+// nothing is free.
 struct Place_Textes {
   Bloc b;
   double x = 0, y = 0;
@@ -190,22 +197,27 @@ struct Place_Textes {
 };
 std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const WDessin& w,
                                            const std::vector<Ligne_Texte>& textes, double f,
-                                           double colonne, double haut) {
+                                           double colonne, double courbes, double haut,
+                                           bool large_permis = true) {
   const double droite = static_cast<double>(w.Largeur_Dessin);
   // Down to the page's margin: the texts at its bottom are in the occupation.
   const double bas = static_cast<double>(w.Hauteur_Dessin) - Haut_Feuille;
   auto libre = [&](const Bloc& b, double x, double y) {
     return o.Gene(Boite_Bloc(b, x, y), Placement::Marge, Ecart_Courbes) == 0;
   };
+  // A block starts over its span's curves (`courbes` wide) or beside them, within A_Cote past
+  // them: one set further would read as another span's, or as no span's.
+  const double debut = f + courbes + A_Cote;
   auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
     for (y = haut; y + b.hauteur <= bas; y += 6)
-      for (x = f + Placement::Marge; x + b.largeur <= limite; x += 12)
+      for (x = f + Placement::Marge; x + b.largeur <= limite && x <= debut; x += 12)
         if (libre(b, x, y)) return true;
     return false;
   };
   Place_Textes p;
   p.b = Mise_En_Page(textes, colonne - 2 * Placement::Marge);
   if (cherche(p.b, f + colonne, p.x, p.y)) return p;
+  if (!large_permis) return std::nullopt;
   p.b = Mise_En_Page(textes, droite - f - 2 * Placement::Marge);
   p.large = true;
   if (cherche(p.b, droite, p.x, p.y)) return p;
@@ -347,6 +359,14 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   const double W = static_cast<double>(w->Largeur_Dessin);
   const double bas = H - Sous_Courbes;
 
+  // A span starts after the texts of its row that ran on past their spans' curves, never under
+  // them; the blocks of the row are those under its top, the earlier rows' all above it.
+  if (L > 0) {
+    double droite_textes = 0;
+    for (const Placement::Boite& b : Blocs_Page)
+      if (b.y1 >= Haut_Rangee) droite_textes = std::max(droite_textes, b.x2);
+    if (droite_textes > L * gx_normal) L = (droite_textes + Apres_Bloc) / gx_normal;
+  }
   // A span that does not fit after the previous ones starts a new row.
   if (L + Porte + Apd > W / gx_normal) L = 0;
   // One wider than the page even so is drawn alone in its row, along a smaller scale that
@@ -356,6 +376,8 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
 
   const double colonne = std::min(Porte + Apd, W / gx - L) * gx;
   const double f = L * gx;
+  // The width of the span's curves: its axis runs on over the right support to the next span.
+  const double courbes = std::min(colonne, (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx);
 
   // The span's curves traced about an axis at 0, at the scales chosen.
   std::vector<Segment> traces;
@@ -411,10 +433,10 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
 
   // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
   // axis at e at the fraction r of the scales chosen.
-  auto cherche = [&](double e, double r, double haut) {
+  auto cherche = [&](double e, double r, double haut, bool large_permis = true) {
     Placement::Occupation o(*w);
     for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-    return Cherche_Textes(o, *w, Textes(poutre, r, echelle), f, colonne, haut);
+    return Cherche_Textes(o, *w, Textes(poutre, r, echelle), f, colonne, courbes, haut, large_permis);
   };
 
   std::optional<Place_Textes> trouve;
@@ -464,7 +486,17 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
       // About the middle of the page, the texts beside or above the curves where they find room.
       Axe_Rangee = H / 2;
       r = reduction(Axe_Rangee, Haut_Rangee);
-      trouve = cherche(Axe_Rangee, r, Haut_Texte);
+      // Texts run on past the span's column would move its next span after them: where a next
+      // span follows, the texts over the span's own curves come first, the curves lowered under
+      // them when that keeps their scale.
+      if (poutre.Num[2] != 0 && !last) {
+        trouve = cherche(Axe_Rangee, r, Haut_Texte, false);
+        if (!trouve)
+          if (const auto s = Sous_Textes(poutre, echelle, colonne - 2 * Placement::Marge, dessus, dessous, bas);
+              s && s->second >= r)
+            if ((trouve = cherche(s->first, s->second, Haut_Texte, false))) Axe_Rangee = s->first, r = s->second;
+      }
+      if (!trouve) trouve = cherche(Axe_Rangee, r, Haut_Texte);
       // Else the texts at the top of the page and the curves in the band under them, as large as
       // it holds: in the span's column, or run on to the sheet's edge where the column's tall
       // block would leave the curves less than half the height.

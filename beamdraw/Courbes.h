@@ -10,8 +10,9 @@ struct TPoutre;
 // and reduced shear; smaller than the scales chosen, their scale among its texts, where they
 // would leave the page, the spans of a row all at one scale. A span wider than the page at
 // 2 cm a metre is drawn alone in its row along the largest usual scale that holds it. The span's texts stand as one
-// block beside or above its curves, where no curve crosses them: a span whose texts find no
-// such room in the row starts a row of its own, its texts at the top of a new page and its
+// block beside or above its curves, where no curve crosses them, and over no other span's: a
+// block run on past its span's curves has the next span start after it. A span whose texts
+// find no such room in the row starts a row of its own, its texts at the top of a new page and its
 // curves in the band under them. `last` closes the row after this span, as the end of a beam
 // does; the result tells whether the row was closed (SubCalcul::L back to 0). Leaves the load
 // factors at 1.35 and 1.5. A run-time failure is left to the caller, the run's loop.

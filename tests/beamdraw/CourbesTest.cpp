@@ -11,6 +11,7 @@
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
+#include "tests/beamdraw/Lisibilite_Blocs.h"
 
 using namespace sorties;
 
@@ -400,6 +401,55 @@ TEST_F(CourbesTest, TheCheckerReadsASpansTextsAsOneBlock) {
   }
 }
 
+// The checker reads which span a block of texts belongs to: each span's lines come just before
+// its texts, its curves span their lines' width, and a span starting left of the one before
+// opens a row. A block over another span's curves in its row, or set away from its own, is a
+// fault; one over a span of the row under it is not.
+TEST_F(CourbesTest, TheCheckerTellsABlockOverAnotherSpansCurves) {
+  struct Travee {
+    double x1, x2, axe;  // its curves: an axis and a support line 60 points high
+    double tx, ty;       // its number's place; a second text 150 points wide under it
+  };
+  struct Cas {
+    const char* name;
+    std::vector<Travee> travees;
+    bool apres;  // a line drawn after the last span's texts
+    const char* defaut;  // the start of the one fault expected, "" for none
+  } cases[] = {
+      {"each block over its own curves", {{0, 200, 300, 4, 20}, {200, 400, 300, 204, 20}}, false, ""},
+      {"a block run on over the next span's curves", {{0, 100, 300, 4, 20}, {100, 400, 300, 204, 20}}, false,
+       "calque 0: les textes de \"Travée n°: 1\" (4, 20) sur les courbes"},
+      {"a block beside its curves, the next span after it", {{0, 100, 300, 104, 20}, {280, 500, 300, 284, 20}}, false, ""},
+      {"a block away from its curves", {{0, 100, 300, 140, 20}}, false,
+       "calque 0: les textes de \"Travée n°: 1\" (140, 20) ni au-dessus"},
+      {"a block beside its curves but nearer the next span's", {{0, 100, 300, 120, 20}, {280, 500, 300, 284, 20}}, false,
+       "calque 0: les textes de \"Travée n°: 1\" (120, 20) ni au-dessus"},
+      {"a block over a span of the next row", {{0, 300, 200, 4, 20}, {0, 300, 450, 4, 300}}, false, ""},
+      {"a block reaching up into the row above", {{0, 300, 200, 4, 20}, {0, 300, 450, 4, 180}}, false,
+       "calque 0: les textes de \"Travée n°: 2\" (4, 180) sur les courbes"},
+      {"lines after the last texts", {{0, 200, 300, 4, 20}}, true, "des traits après"},
+  };
+  for (const Cas& c : cases) {
+    w.Init_Dessin();
+    for (const Travee& t : c.travees) {
+      w.Add_Line(t.x1, t.axe, t.x2, t.axe, 1.0, 7, false, false);
+      w.Add_Line(t.x1, t.axe, t.x1, t.axe - 60, 1.0, 7, false, false);
+      w.Add_String("Travée n°: " + std::to_string(&t - c.travees.data() + 1), t.tx, t.ty, 10, 0, false, false, false,
+                   7, 0, "Helvetica", false, 0);
+      w.Add_String("Tranchant maxi. gauche et droit", t.tx, t.ty + 17, 10, 0, false, false, false, 7, 0, "Helvetica",
+                   false, 0);
+    }
+    if (c.apres) w.Add_Line(0, 500, 100, 500, 1.0, 7, false, false);
+    const std::vector<std::string> d = lisibilite::Blocs_Sur_Courbes(w);
+    if (*c.defaut == '\0') {
+      EXPECT_EQ(lisibilite::Liste(d), "") << c.name;
+    } else {
+      ASSERT_EQ(d.size(), 1u) << c.name << "\n" << lisibilite::Liste(d);
+      EXPECT_EQ(d[0].rfind(c.defaut, 0), 0u) << c.name << ": " << d[0];
+    }
+  }
+}
+
 // Each span's texts stand as one block that no curve, axis or support line crosses, whatever
 // the spans' lengths and the number of their loads: a tall block of loads over a long span,
 // short spans whose support moments rise over their narrow columns, runs that fill pages.
@@ -413,34 +463,47 @@ TEST_F(CourbesTest, NoCurveCrossesASpansTexts) {
       run.ajoute();
       essais::Dessine_Courbes_Projet();
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(w)), "") << nom;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
     }
 }
 
-// A short span's texts outgrow its column and run on over the next span's: the next span keeps
-// the row, its curves passing under them, rather than starting a page of its own.
-TEST_F(CourbesTest, ASpanKeepsTheRowUnderTheTextsOfTheSpanBefore) {
-  exemples::Ajoute_Travee(1, 0, 2, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
-  exemples::Ajoute_Travee(2, 1, 3, 5.5, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
-  exemples::Ajoute_Travee(3, 2, 0, 1.2, 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
-  SubCalcul::FlDessinCourbes = true;
-  Dessine_Courbe(Analyse(0), false);
-  const Texte* numero = Cherche(Textes(w), "Travée n°: 1");
-  ASSERT_NE(numero, nullptr);
-  double droite = 0;  // the right end of span 1's texts
-  for (const Texte& x : Textes(w))
-    if (x.calque == 0 && x.y < w.Hauteur_Dessin - 45)
-      droite = std::max(droite, Placement::Boite_Texte(x.t, x.x, x.y, {10}).x2);
-  ASSERT_GT(droite, 1.4 * gx) << "span 1's texts keep to its column";
-  const std::size_t avant = Traits(w).size();
-  Dessine_Courbe(Analyse(1), false);
-  Dessine_Courbe(Analyse(2), true);
-  const auto l = Traits(w);
-  ASSERT_GT(l.size(), avant);
-  EXPECT_NEAR(l[avant].x1, 1.4 * gx, 1e-9);  // span 2's axis, after span 1's right support
-  EXPECT_EQ(l[avant].y1, l[0].y1);
-  EXPECT_EQ(l[avant].calque, 0);
-  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "");
+// A short span's texts outgrow its column and run on past its curves: the next span keeps the
+// row, its axis at the same ordinate, but starts after them rather than under them, which would
+// give the short span's figures to its curves. Where it no longer fits after them, it starts
+// the next row.
+TEST_F(CourbesTest, ASpanStartsAfterTheTextsOfTheSpanBefore) {
+  struct Cas {
+    const char* name;
+    std::vector<double> l;
+    bool meme_rangee;  // the third span after the second's texts, else on the next row
+  } cases[] = {{"room after the texts", {4.0, 1.1, 4.0}, true}, {"no room after them", {5.5, 1.2, 5.5}, false}};
+  for (const Cas& c : cases) {
+    projets_types::Nouveau_Projet();
+    w.Init_Dessin();
+    for (int i = 1; i <= 3; ++i) exemples::Ajoute_Travee(i, i - 1, i == 3 ? 0 : i + 1, c.l[std::size_t(i - 1)], 0.25, 0.50, 0.20, 0.20, 0.030, 0.020);
+    SubCalcul::FlDessinCourbes = true;
+    Dessine_Courbe(Analyse(0), false);
+    const std::size_t avant = Traits(w).size();
+    Dessine_Courbe(Analyse(1), false);
+    const std::vector<lisibilite::Travee_Courbes> deux = lisibilite::Travees_Courbes(w);
+    ASSERT_EQ(deux.size(), 2u) << c.name;
+    ASSERT_GT(deux[1].bloc.x2, deux[1].courbes.x2) << c.name << ": span 2's texts keep to its column";
+    const auto l = Traits(w);
+    ASSERT_GT(l.size(), avant);
+    EXPECT_NEAR(l[avant].x1, (c.l[0] + 0.20) * gx, 1e-9) << c.name;  // span 2's axis, after span 1's support
+    EXPECT_EQ(l[avant].y1, l[0].y1) << c.name;
+    Dessine_Courbe(Analyse(2), true);
+    const std::vector<lisibilite::Travee_Courbes> t = lisibilite::Travees_Courbes(w);
+    ASSERT_EQ(t.size(), 3u) << c.name;
+    EXPECT_EQ(t[2].calque, 0) << c.name;
+    EXPECT_EQ(t[2].rangee == 0, c.meme_rangee) << c.name;
+    if (c.meme_rangee) {
+      EXPECT_GT(t[2].courbes.x1, t[1].bloc.x2) << c.name;
+    }
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(w)), "") << c.name;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << c.name;
+  }
 }
 
 namespace {

@@ -30,6 +30,7 @@
 #include "records/TPoutre.h"
 #include "project/Fichier.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
@@ -371,7 +372,7 @@ inline void Essai_Noms_Longs(std::size_t n) { Essai_Noms_Longs(Mot(n)); }
 // Generated project `i`, named `nom` in failures: its beam sheets (on a portrait page one time in
 // three) and its curves (on a landscape page and a portrait one in turn) drawn, none taken off
 // and every object on its page; on both sheets no text crossed or touched by a line or by
-// another text.
+// another text, and no span's texts over another span's curves.
 inline Tenue Essai_Genere(int i, const std::string& nom) {
   Module1::FDessinP->MyPSetup->setLandscape(i % 3 != 0);
   Module1::FDessinP->Init_Dessin();
@@ -384,6 +385,7 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   Sain(*Module1::FDessinCourbe, "curves of " + nom);
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinCourbe)), "") << "curves of " << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   return t;
 }
 

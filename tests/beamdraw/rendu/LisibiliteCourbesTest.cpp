@@ -14,6 +14,7 @@
 #include "records/SubDessin.h"
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
+#include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 #include "tests/calc/ProjetsTypes.h"
 
@@ -52,6 +53,7 @@ TEST(LisibiliteCourbes, NoCurveCrossesASpansTexts) {
       WDessin& w = *Module1::FDessinCourbe;
       // The texts keep 2 points from the curves and the axis, as they do from the lines near them.
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(w, 2)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(w)), "") << nom;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << nom;
       EXPECT_TRUE(rendu::Peint_Pages(w, "courbes-" + nom + "-")) << nom;
     }

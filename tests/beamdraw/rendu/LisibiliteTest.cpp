@@ -27,6 +27,8 @@
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
+#include "tests/beamdraw/Lisibilite_Blocs.h"
+#include "tests/beamdraw/Poutres_Courantes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 #include "tests/DossierEssai.h"
@@ -86,6 +88,7 @@ struct Pages : FeuillePoutre {
             << nom << ": " << s.quoi;
         if (sur_courbes) {
           EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Courbes(*s.w, 2)), "") << nom;
+          EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(*s.w)), "") << nom;
         }
       }
       Peint_Pages(*s.w, std::string("lisible-") + s.quoi + nom + "-");
@@ -175,6 +178,50 @@ TEST(Lisibilite, GeneratedBeamCurves) {
     Pages::Dessine_Tout();
     s.Verifie(c.name);
   }
+}
+
+// The scales "Choix des échelles" takes, moment and shear apart, on either page: each span's
+// texts over or beside its own curves and over no other span's (at 20 mm the three-span
+// sample's first span set its figures over the second span's curves), clear of every curve.
+TEST(Lisibilite, EachSpansTextsStandOverItsOwnCurvesAtEveryScale) {
+  std::vector<Cas> cas;
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
+    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
+  cas.push_back({"travee-14m", [] {
+                   projets_types::Nouveau_Projet();
+                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+                 }});
+  for (const Cas& c : Poutres_Generees()) cas.push_back(c);
+  std::vector<poutres_courantes::Cas> courantes = poutres_courantes::Trente_Poutres();
+  courantes.push_back(poutres_courantes::Douze_Travees());
+  for (const poutres_courantes::Cas& c : courantes) cas.push_back({c.name.c_str(), c.projet});
+  for (const essais::Run_Courbes& run : essais::Runs_Courbes())
+    cas.push_back({run.name, [run] {
+                     projets_types::Nouveau_Projet();
+                     run.ajoute();
+                   }});
+  const double echelles[] = {10, 15, 20, 25, 30};
+  std::vector<std::string> defauts;
+  for (const bool paysage : {true, false})
+    for (const Cas& c : cas)
+      for (const double m : echelles)
+        for (const double v : echelles) {
+          Pages s;
+          Module1::FDessinCourbe = WDessin::Nouvelle_Feuille(paysage);
+          c.projet();
+          SubDessin::EchM = m, SubDessin::EchT = v;
+          essais::Dessine_Courbes_Projet();
+          WDessin& w = *Module1::FDessinCourbe;
+          // The samples at the scale the fault was met at, to be looked at.
+          if (&c - cas.data() < 3 && m == 20 && v == 10)
+            Peint_Pages(w, std::string("lisible-courbes-20mm-") + c.name + (paysage ? "" : "-portrait") + "-");
+          const std::string ici = std::string(c.name) + (paysage ? "" : ", portrait") + ", moment " +
+                                  Module1::rtoa(m, 0) + " mm, tranchant " + Module1::rtoa(v, 0) + " mm: ";
+          for (const auto& liste : {lisibilite::Blocs_Sur_Courbes(w), lisibilite::Defauts_Courbes(w, 2),
+                                    lisibilite::Defauts(w), lisibilite::Textes_Sur_Traits(w, 2)})
+            for (const std::string& d : liste) defauts.push_back(ici + d);
+        }
+  EXPECT_EQ(lisibilite::Liste(defauts), "");
 }
 
 namespace {
