@@ -64,15 +64,20 @@ Defaut Examine_Texte(const Objet_String& s, const Cadre& c) {
   return Defaut::Aucun;
 }
 
-// The first fault of one object.
-Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
-  Defaut d = Defaut::Aucun;
+// The first fault of one object's points and box.
+Defaut Examine_Boite(const Objet_Dessin& o, const Cadre& c) {
   for (const Point& p : o.LPoints)
-    if ((d = c.Teste(p.x, p.y)) != Defaut::Aucun) break;
-  if (d == Defaut::Aucun && (d = c.Teste(o.Min_x, o.Min_y)) == Defaut::Aucun) d = c.Teste(o.Max_x, o.Max_y);
-  // Only a text whose box leaves the page is measured: nearly every one stands well inside it.
-  if (d == Defaut::Hors && o.LPoints.size() >= 2)
-    if (auto* s = dynamic_cast<const Objet_String*>(&o)) return Examine_Texte(*s, c);
+    if (const Defaut d = c.Teste(p.x, p.y); d != Defaut::Aucun) return d;
+  if (const Defaut d = c.Teste(o.Min_x, o.Min_y); d != Defaut::Aucun) return d;
+  return c.Teste(o.Max_x, o.Max_y);
+}
+
+// The first fault of one object. Only a text whose box leaves the page is measured: nearly
+// every one stands well inside it.
+Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
+  const Defaut d = Examine_Boite(o, c);
+  if (d != Defaut::Hors || o.LPoints.size() < 2) return d;
+  if (auto* s = dynamic_cast<const Objet_String*>(&o)) return Examine_Texte(*s, c);
   return d;
 }
 
