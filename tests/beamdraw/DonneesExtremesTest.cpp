@@ -16,6 +16,8 @@
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
+#include "beamdraw/NoteCalcul_Lignes.h"
+#include "beamdraw/Textes_Charges.h"
 #include "calc/CalculProjet.h"
 #include "tests/Restaure.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -297,6 +299,36 @@ TEST_F(DonneesExtremes, TheCheckJudgesATextByItsInk) {
     w.Add_String(c.texte, 100, c.y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     EXPECT_EQ(Controle::Verifie(w, r, "Poutre 7", "note de calcul").empty(), c.garde) << c.name;
     EXPECT_EQ(w.Dim_Liste, c.garde ? 1 : 0) << c.name;
+  }
+}
+
+// Trapezoidal loads of 10 MN/m over a 100 m span, at the domain's bounds (the bench's edge): the
+// note's line that lists one is wider than the page from its margin, and is broken between its
+// fields rather than run past the edge, where the check would take the note off. A line of
+// ordinary loads stays whole, where it always stood.
+TEST_F(DonneesExtremes, ANoteLineOfLoadsAtTheDomainsBoundsIsBrokenOnThePage) {
+  const struct {
+    const char* name;
+    TTrapeze z;
+    std::size_t morceaux;
+  } cas[] = {{"10 MN/m over 100 m", {-100, 100, 10, -10, 10, -10}, 2},
+             {"10 kN/m over 2 m", {0.5, 2, 0.01, 0.02, 0.005, 0.005}, 1}};
+  for (const auto& c : cas) {
+    WDessin& w = *Module1::FDessinNC;
+    w.Init_Dessin();
+    NoteCalcul::Lignes l(w);
+    const std::string ligne = NoteCalcul::Texte_Charge_Trapeze(c.z);
+    l.Ligne_Sur_La_Page(ligne, 16);
+    const std::vector<Texte> textes = Textes(w);
+    ASSERT_EQ(textes.size(), c.morceaux) << c.name;
+    std::string lu;
+    for (const Texte& t : textes) {
+      lu += (lu.empty() ? "" : "   ") + t.t;
+      EXPECT_EQ(t.x, 20) << c.name;
+    }
+    EXPECT_EQ(lu, ligne) << c.name;
+    EXPECT_EQ(l.y, 20 + 15 * int(c.morceaux - 1) + 16) << c.name;
+    Sain(w, c.name);
   }
 }
 
