@@ -237,10 +237,11 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // a girder carrying eight or ten of them, with a boat bars' row each in the schedule, runs
   // past a landscape page's foot even drawn at its least height. There the places are
   // dimensioned as one chain of intervals, which keeps every place on the sheet (the sum of
-  // the intervals up to it), every value read against its own ticks, and the schedule's rows
-  // and weights as they are; merging the alike boat bars' rows would save less room and change
-  // the schedule and the marks the drawing file carries. Where the stacked lines keep to the
-  // page, the sheet stays as it was drawn.
+  // the intervals up to it), every value read against its own ticks, and the schedule's rows,
+  // marks and weights as they are. Merging the alike boat bars' rows instead would change the
+  // schedule and the marks the drawing file hands the CAD program, and do nothing for secondary
+  // beams hung up by stirrups, which have no rows. Where the stacked lines keep to the page, the
+  // sheet stays as it was drawn.
   if (!(r.depasse > 0)) return r;
   if (!(Cotes_Poutres_Secondaires(t, true) < Cotes_Poutres_Secondaires(t, false))) return r;
   return Dispose(t, w, vues, avec_coupe, true);
