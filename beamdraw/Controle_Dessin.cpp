@@ -7,7 +7,9 @@
 
 #include "drawing/model/Layer.h"
 #include "drawing/model/Objet_Dessin.h"
+#include "drawing/model/Objet_String.h"
 #include "drawing/sheet/WDessin.h"
+#include "platform/core/TextMetrics.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "calc/SubCalcul.h"
 #include "records/Domaine_Poutre.h"
@@ -48,12 +50,35 @@ struct Cadre {
   }
 };
 
-// The first fault of one object.
-Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
+// A text by its ink: the box it was set by runs from its font's ascent down past its baseline
+// by the descent, which digits and capitals leave blank, and the printer prints only the
+// letters. Along its line, from its left end to its right end as it was set.
+Defaut Examine_Texte(const Objet_String& s, const Cadre& c) {
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.Font, s.Ep_Trait, s.Option1 == 2);
+  const platform::TextMetrics::Ink e = m.ink(s.Texte);
+  const double y = s.LPoints.at(1).y;
+  for (const double x : {s.LPoints[0].x, s.LPoints[1].x})
+    for (const double v : {y + e.top, y + e.bottom})
+      if (const Defaut d = c.Teste(x, v); d != Defaut::Aucun) return d;
+  return Defaut::Aucun;
+}
+
+// The first fault of one object's points and box.
+Defaut Examine_Boite(const Objet_Dessin& o, const Cadre& c) {
   for (const Point& p : o.LPoints)
     if (const Defaut d = c.Teste(p.x, p.y); d != Defaut::Aucun) return d;
   if (const Defaut d = c.Teste(o.Min_x, o.Min_y); d != Defaut::Aucun) return d;
   return c.Teste(o.Max_x, o.Max_y);
+}
+
+// The first fault of one object. Only a text whose box leaves the page is measured: nearly
+// every one stands well inside it.
+Defaut Examine(const Objet_Dessin& o, const Cadre& c) {
+  const Defaut d = Examine_Boite(o, c);
+  if (d != Defaut::Hors || o.LPoints.size() < 2) return d;
+  if (auto* s = dynamic_cast<const Objet_String*>(&o)) return Examine_Texte(*s, c);
+  return d;
 }
 
 Cadre Cadre_De(const WDessin& w) {

@@ -24,15 +24,15 @@ struct Repere {
 };
 Repere Marque(const WDessin& w);
 
-// How far off the page a point may lie, in points: a pen's width and a text's overhang. What
-// lies further would be cut off by the printer or drawn where no sheet is.
-inline constexpr double kMargeHors = 20;
+// How far off the page a point may lie, in points: none. Whatever lies past the page's
+// printable edge is cut off by the printer or drawn where no sheet is, however little of it.
+inline constexpr double kMargeHors = 0;
 
 // The beam as the run names it: "Poutre 3", "Longrine 3"...
 std::string Element(const TPoutre& t);
 
-// True when (x, y) is finite and within kMargeHors of w's page. A fill over an area beyond
-// that is not made: it could cost hours, and Verifie then takes the beam off.
+// True when (x, y) is finite and on w's page. A fill over an area beyond it is not made: it
+// could cost hours, and Verifie then takes the beam off.
 bool Dans_Cadre(const WDessin& w, double x, double y);
 // The same for every point of the objects selected on w, the outline a hatching is to fill.
 bool Selection_Dans_Cadre(const WDessin& w);
@@ -41,8 +41,9 @@ bool Selection_Dans_Cadre(const WDessin& w);
 // gives: "de l'élévation", "de la coupe". Marque forgets the views of the last beam.
 void Vue(const WDessin& w, const std::string& de_la_vue);
 
-// Checks every object added since the mark: its defining points and its box finite and
-// within kMargeHors of the page. When all are, answers "". Otherwise takes them
+// Checks every object added since the mark: its defining points and its box finite and on
+// the page, a text's by its ink (its line's ascent and descent left blank by its letters may
+// pass the edge). When all are, answers "". Otherwise takes them
 // off, with the layers added since the mark (the active layer and its name as they were), and
 // answers the reason in French: `element` names the beam ("Poutre 3"), `quoi` what was drawn
 // ("dessin", "note de calcul", "courbes"). For data outside the domain the reason blames

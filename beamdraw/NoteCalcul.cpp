@@ -90,6 +90,13 @@ void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lign
   y += dy;
 }
 
+void Lignes::Ligne_Sur_La_Page(const std::string& texte, int dy) {
+  if (Placement::Boite_Texte(texte, 20, y, Placement::Style_Texte{12}).x2 > double(w.Largeur_Dessin))
+    Ligne_Coupee(texte, dy);
+  else
+    Ligne(texte, dy);
+}
+
 }  // namespace NoteCalcul
 
 void Dessine_Note_Calcul(TPoutre& poutre) {

@@ -60,7 +60,7 @@ void Bloc_Donnees(Lignes& l, const TPoutre& poutre) {
   }
   for (int i = 1; i <= 2; ++i)
     if (poutre.ChTrapeze[static_cast<std::size_t>(i)].x2 != 0)
-      l.Ligne(Texte_Charge_Trapeze(poutre.ChTrapeze[static_cast<std::size_t>(i)]), 16);
+      l.Ligne_Sur_La_Page(Texte_Charge_Trapeze(poutre.ChTrapeze[static_cast<std::size_t>(i)]), 16);
 }
 
 }  // namespace NoteCalcul

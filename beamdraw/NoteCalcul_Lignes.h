@@ -37,6 +37,9 @@ struct Lignes {
   // further line 15 points below the one before; beyond `max_lignes` lines (0: no bound) the
   // last one is shortened with "…".
   void Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lignes = 0);
+  // A line at x = 20 as Ligne writes it where it ends on the page; one that would run past the
+  // page's edge (a load at the domain's bounds) wrapped as Ligne_Coupee wraps it.
+  void Ligne_Sur_La_Page(const std::string& texte, int dy);
   // The lines that follow stand on one page: `hauteur` points from the first one's position to
   // the last one's. A page that cannot hold them all ends before them, so that a caption is not
   // left at the foot of a page without what it introduces.

@@ -39,6 +39,8 @@ struct Disposition_Elevation {
   // corners or over the long support names' room (`manque`); as it is drawn, past the page's
   // foot or over those names (`depasse`).
   double manque = 0, depasse = 0;
+  // The secondary beams' places dimensioned as one chain of intervals (Cotes_Poutres_Secondaires).
+  bool secondaires_en_chaine = false;
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
@@ -63,9 +65,18 @@ struct Niveaux_Ligne_Basse {
   double valeur_dessous = bout_traits + 2;  // the top of its ink under the ticks
 };
 inline constexpr Niveaux_Ligne_Basse Ligne_Basse{};
-// How far over the top face the lines dimensioning the secondary beams' places reach, points,
-// each on a line of its own 15 points above the last; 0 without secondary beams.
-double Cotes_Poutres_Secondaires(const TPoutre& t);
+// How far over the top face the lines dimensioning the secondary beams' places reach, points;
+// 0 without secondary beams. Each place is measured from the left support's inner face on a
+// line of its own, 15 points above the last (load i at Niveau_Cote_Secondaire(i)); or, with
+// `en_chaine`, all of them on one chain of intervals from that face, place to place, its
+// values lifted over it where an interval is too short for its value.
+double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine = false);
+// The level of the line dimensioning the place of load i over the top face, points.
+inline constexpr double Niveau_Cote_Secondaire(int i) { return 15.0 + 15 * i; }
+// The chain's level: the first line's, just over the marks' row (from 22 to 8 points over the
+// top face). Higher, the room its lifted values take would put the elevation of a girder with
+// ten secondary beams past a landscape page's foot again.
+inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(1);
 
 // The outline, the support strokes and names, and for a precast span its hatched part. On the
 // beam sheet a name set apart (Nom_A_Part) is left to Pose_Noms.

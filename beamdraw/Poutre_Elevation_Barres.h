@@ -24,8 +24,9 @@ void Elevation_ATrans(TPoutre& t, WDessin& w);
 void Elevation_Acier_Peau(TPoutre& t, WDessin& w);
 // The strut bars at each support and their layer spacing.
 void Elevation_Barres_bielles(TPoutre& t, WDessin& w);
-// The secondary beams bringing point loads, dashed, and the boat bars hanging them.
-void Elevation_Barres_bateau(TPoutre& t, WDessin& w);
+// The secondary beams bringing point loads, dashed, and the boat bars hanging them; their places
+// dimensioned on stacked lines, or as one chain (`en_chaine`, Cotes_Poutres_Secondaires).
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine = false);
 // One bar of each starter group, its extent and spacing; marked on the beam sheet only.
 void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final);
 // The lifting hooks of a precast span, as Calcul_Aciers_Levage left them; one mark on the

@@ -7,6 +7,7 @@
 
 #include "beamdraw/Elevation_Commun.h"
 #include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/Trace.h"
@@ -181,9 +182,24 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   }
 }
 
-void Elevation_Barres_bateau(TPoutre& t, WDessin& w) {
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
   using namespace SubDessin;
   const double V = Echelle_Verticale(), Apg = SubCalcul::Apg;
+  // As one chain, place to place in their order along the span from the left support's inner
+  // face, loads at one place sharing its tick; drawn first, so that its values find their room
+  // before the boat bars' marks take theirs, as each stacked line's value does.
+  if (en_chaine) {
+    std::vector<double> places{0};
+    for (int i = 1; i <= 10; ++i)
+      if (t.Ch[i][4] > 0 && std::isfinite(t.Ch[i][3])) places.push_back(t.Ch[i][3]);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
+                 places.end());
+    const double x0 = Xd + (Apg + places.front()) * E;
+    for (std::size_t k = 0; k + 1 < places.size(); ++k)
+      Cote_horizontal(w, x0 + (places[k] - places.front()) * E, Yd - Niveau_Chaine_Secondaires, 0, 100,
+                      places[k + 1] - places[k], k == 0, true, true);
+  }
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
   for (int i = 1; i <= 10; ++i) {
     const double X = t.Ch[i][3], L = t.Ch[i][4], hv = t.Ch[i][5] * V;
@@ -194,7 +210,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w) {
         Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
         w.Pointille_Object(2, 2, 0, 0);
       }
-      Cote_horizontal(w, Xd + Apg * E, Yd - 15 - 15 * i, 0, 100, X, true, true, true);
+      if (!en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i), 0, 100, X, true, true, true);
     }
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (B[1] > 0) {

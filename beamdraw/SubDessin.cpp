@@ -117,9 +117,9 @@ Placement::A_Poser Place_Cote(std::size_t i) {
       if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }
   }
-  for (double h : {14., 26., 38.})
+  for (double h : {14., 26., Levee_Max_Cote})
     for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
-  for (double h : {14., 26., 38.})
+  for (double h : {14., 26., Levee_Max_Cote})
     for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + 1};

@@ -167,6 +167,9 @@ inline constexpr double Demi_Trait_Cote = 5;
 // alone (the side taken first alternating from one such value to the next).
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur);
+// The highest a value lifted over its dimension line stands: its baseline this many points over
+// where it would stand on the line.
+inline constexpr double Levee_Max_Cote = 38;
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with
 // lines at 45 degrees, `pas` points apart, made of plain lines. Nothing for a step that is not
 // positive or corners in the other order. The lines stop at the boxes of `degages` (the texts

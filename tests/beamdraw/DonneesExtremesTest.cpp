@@ -16,6 +16,8 @@
 #include "beamdraw/Courbes.h"
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/NoteCalcul.h"
+#include "beamdraw/NoteCalcul_Lignes.h"
+#include "beamdraw/Textes_Charges.h"
 #include "calc/CalculProjet.h"
 #include "tests/Restaure.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -242,10 +244,11 @@ TEST_F(DonneesExtremes, TheCheckTakesOffOnlyWhatTheBeamAddedAndSaysWhy) {
   };
   const double nan = std::nan("");
   const Cas cas[] = {
-      // The note's page is portrait A4: 559 x 806 points, a 20-point margin round it.
+      // The note's page is portrait A4: 559 x 806 points, no margin round it.
       {"on the page", 100, 100, ""},
-      {"within the margin", -19, 825, ""},
-      {"just past the margin", 100, 827, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
+      {"on the page's corner", 0, 806, ""},
+      {"a point past the left edge", -1, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
+      {"a point past the foot", 100, 807, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"a page off", -500, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent le tracé hors de la feuille."},
       {"not a number", nan, 100, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
       {"infinite", 100, HUGE_VAL, "Poutre 7, note de calcul : rien n'est dessiné, ses données mènent à un nombre non fini."},
@@ -269,6 +272,63 @@ TEST_F(DonneesExtremes, TheCheckTakesOffOnlyWhatTheBeamAddedAndSaysWhy) {
     ASSERT_EQ(w.Tab_Layers.size(), garde ? 2u : 1u) << c.name;
     EXPECT_EQ(w.Actif_Layer, garde ? 1 : 0) << c.name;
     EXPECT_EQ(w.Tab_Layers[0]->Name, "Poutre 6") << c.name;
+  }
+}
+
+// A text is judged by its ink: its line's descent under the baseline may pass the page's foot
+// where its letters leave it blank, as a dimension value set just over the foot does; its
+// descenders may not.
+TEST_F(DonneesExtremes, TheCheckJudgesATextByItsInk) {
+  const struct {
+    const char* name;
+    const char* texte;
+    double y;  // baseline
+    bool garde;
+  } cas[] = {
+      {"digits on the foot", "30", 806, true},
+      {"digits a point under it", "30", 807, false},
+      {"descenders over it", "gjp", 806 - 3, true},
+      {"descenders past it", "gjp", 806, false},
+      {"capitals under the top edge", "P1", 12, true},
+      {"capitals past the top edge", "P1", 6, false},
+  };
+  for (const auto& c : cas) {
+    WDessin& w = *Module1::FDessinNC;
+    w.Init_Dessin();
+    const Controle::Repere r = Controle::Marque(w);
+    w.Add_String(c.texte, 100, c.y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    EXPECT_EQ(Controle::Verifie(w, r, "Poutre 7", "note de calcul").empty(), c.garde) << c.name;
+    EXPECT_EQ(w.Dim_Liste, c.garde ? 1 : 0) << c.name;
+  }
+}
+
+// Trapezoidal loads of 10 MN/m over a 100 m span, at the domain's bounds (the bench's edge): the
+// note's line that lists one is wider than the page from its margin, and is broken between its
+// fields rather than run past the edge, where the check would take the note off. A line of
+// ordinary loads stays whole, where it always stood.
+TEST_F(DonneesExtremes, ANoteLineOfLoadsAtTheDomainsBoundsIsBrokenOnThePage) {
+  const struct {
+    const char* name;
+    TTrapeze z;
+    std::size_t morceaux;
+  } cas[] = {{"10 MN/m over 100 m", {-100, 100, 10, -10, 10, -10}, 2},
+             {"10 kN/m over 2 m", {0.5, 2, 0.01, 0.02, 0.005, 0.005}, 1}};
+  for (const auto& c : cas) {
+    WDessin& w = *Module1::FDessinNC;
+    w.Init_Dessin();
+    NoteCalcul::Lignes l(w);
+    const std::string ligne = NoteCalcul::Texte_Charge_Trapeze(c.z);
+    l.Ligne_Sur_La_Page(ligne, 16);
+    const std::vector<Texte> textes = Textes(w);
+    ASSERT_EQ(textes.size(), c.morceaux) << c.name;
+    std::string lu;
+    for (const Texte& t : textes) {
+      lu += (lu.empty() ? "" : "   ") + t.t;
+      EXPECT_EQ(t.x, 20) << c.name;
+    }
+    EXPECT_EQ(lu, ligne) << c.name;
+    EXPECT_EQ(l.y, 20 + 15 * int(c.morceaux - 1) + 16) << c.name;
+    Sain(w, c.name);
   }
 }
 

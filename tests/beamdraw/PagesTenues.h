@@ -31,6 +31,7 @@
 #include "project/Fichier.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
+#include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
@@ -327,7 +328,9 @@ inline std::vector<std::string> Noms_Appuis() {
 
 // Every fault the legibility checks find on w, its support names those of the open project.
 inline std::vector<std::string> Defauts_Lisibilite(const WDessin& w, const Tenue& t) {
-  return lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
+  std::vector<std::string> r = lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
+  for (std::string& d : lisibilite::Hors_Page(w)) r.push_back(std::move(d));
+  return r;
 }
 
 inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {
@@ -386,6 +389,8 @@ inline Tenue Essai_Genere(int i, const std::string& nom) {
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   EXPECT_EQ(lisibilite::Liste(lisibilite::Blocs_Sur_Courbes(*Module1::FDessinCourbe)), "") << "curves of " << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinCourbe)), "") << "curves of " << nom;
   return t;
 }
 
@@ -588,6 +593,7 @@ inline void Essai_Genere_Textes_Longs(int i, const std::string& nom, bool lisibl
   if (lisible) {
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << cas;
   }
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << cas;
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 

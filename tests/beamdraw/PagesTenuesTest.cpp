@@ -13,8 +13,10 @@
 
 #include "beamdraw/Controle_Dessin.h"
 #include "tests/beamdraw/FeuillesSorties.h"
+#include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
+#include "tests/beamdraw/Poutres_Maitresses.h"
 
 using namespace sorties;
 using namespace pages_tenues;
@@ -192,20 +194,46 @@ TEST_F(PagesTenues, WallsPassingTheTopFacesEdgesAreDrawnOnThePage) {
   }
 }
 
-// Ten secondary beams 10 m wide and high framing into a beam 10 m high, at the domain's edge:
-// the ten lines dimensioning their places over the elevation leave it room under the section,
-// and the beam is drawn on its page.
+// Ten secondary beams 10 m wide and high framing into a beam 10 m high, at the domain's edge,
+// hung up by stirrups or by boat bars (a schedule row each): their places dimensioned over the
+// elevation leave it room under the section, and the beam is drawn on either page, nothing past
+// its edge.
 TEST_F(PagesTenues, TenSecondaryBeamsAtTheDomainsEdgeAreDrawnOnThePage) {
-  projets_types::Nouveau_Projet();
-  TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
-  p.FlCoupe = true;
-  for (int r = 1; r <= 10; ++r) {
-    p.Ch[r][1] = 0.005;
-    p.Ch[r][3] = 0.5 * r;
-    p.Ch[r][4] = p.Ch[r][5] = 10;
-  }
-  ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet));
-  Tout_Sur_La_Page("ten secondary beams");
+  for (const bool bateaux : {false, true})
+    for (const bool paysage : {true, false}) {
+      const std::string nom = std::string(bateaux ? "boat bars" : "stirrups") + (paysage ? ", landscape" : ", portrait");
+      projets_types::Nouveau_Projet();
+      TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
+      p.FlCoupe = true;
+      p.Fl_BarresBateaux = bateaux;
+      for (int r = 1; r <= 10; ++r) {
+        p.Ch[r][1] = 0.005;
+        p.Ch[r][3] = 0.5 * r;
+        p.Ch[r][4] = p.Ch[r][5] = 10;
+      }
+      ASSERT_FALSE(Domaine::Hors_Domaine(p, *Module1::Entet)) << nom;
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Tout_Sur_La_Page(nom);
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+    }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// Floor girders of 6 to 12 m, 0.60 to 1.20 m deep, carrying 8 to 10 secondary beams 0.20 x 0.40
+// m on boat bars about a metre apart: each drawn on a landscape and a portrait page, nothing past
+// its edge. Stacked a line each over the elevation, their places ran a landscape sheet past the
+// page's foot, and the check took most of them off.
+TEST_F(PagesTenues, GirdersCarryingEightToTenSecondaryBeamsAreDrawnOnBothPages) {
+  for (const bool paysage : {true, false})
+    for (const poutres_maitresses::Maitresse& m : poutres_maitresses::Maitresses()) {
+      const std::string nom = std::string(m.name) + (paysage ? ", landscape" : ", portrait");
+      poutres_maitresses::Projet(m);
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      const Tenue t = Tout_Sur_La_Page(nom);
+      EXPECT_EQ(t.dessinees, 1) << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+    }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
 // A site name, job number or title longer than the header's room gives way to the views: the

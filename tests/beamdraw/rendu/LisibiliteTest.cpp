@@ -28,6 +28,7 @@
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
+#include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
@@ -81,6 +82,7 @@ struct Pages : FeuillePoutre {
       ASSERT_GT(s.w->Dim_Liste, 0) << nom << ": " << s.quoi;
       if (courbes || s.w != Module1::FDessinCourbe.get()) {
         EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.w)), "") << nom << ": " << s.quoi;
+        EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*s.w)), "") << nom << ": " << s.quoi;
         // Every text keeps clear of the lines near it; the curves' texts keep a wider margin
         // from the curves and the axis.
         const bool sur_courbes = s.w == Module1::FDessinCourbe.get();
@@ -673,6 +675,7 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
         if (x.find_first_not_of(' ') != std::string::npos) noms.push_back(x);
     for (const std::string& d : lisibilite::Tous_Les_Defauts(*s.f, e, noms))
       r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    for (const std::string& d : lisibilite::Hors_Page(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
 }
