@@ -103,17 +103,20 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   if (!(largeur > 0)) return std::nullopt;
   Lignes r;
   r.style.taille = taille;
-  const Placement::Coupure c = Placement::Coupe_Mots(texte, largeur, r.style);
+  // En_Lignes keeps what it asks: the lines are not kept twice.
+  Placement::Coupure c = Placement::Coupe_Mots_Neuve(texte, largeur, r.style);
   if (c.lignes.empty() || (c.dans_un_mot && taille > Taille_Min)) return std::nullopt;
   r.style.alignement = alignement;
-  r.textes = c.lignes;
+  r.textes = std::move(c.lignes);
   // Lines as close as their ink allows: an accent of one clear of the descenders of the one
   // above by more than a hair.
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
   const bool du_texte = !c.dans_un_mot && Encre_Du_Texte(texte, r.textes);
-  for (const std::string& l : r.textes) {
-    const Placement::Boite b = Placement::Boite_Texte(l, 0, 0, r.style);
-    r.boites.push_back(b);
+  r.boites = Placement::Boites_Lignes(texte, r.textes, r.style);
+  platform::textMetrics().setFont(r.style.police, r.style.taille, r.style.gras);
+  for (std::size_t i = 0; i < r.textes.size(); ++i) {
+    const std::string& l = r.textes[i];
+    const Placement::Boite& b = r.boites[i];
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);

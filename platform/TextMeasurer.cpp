@@ -58,7 +58,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}});
+    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
@@ -207,20 +207,141 @@ double TextMeasurer::width(const std::string& text) {
   double w = 0;
   if (!parCaracteres(p, text, w)) w = p.metrics.horizontalAdvance(QString::fromStdString(text));
   if (largeurs_ >= Largeurs_Max) {
-    clearCache();
-    return w;
+    // Only the widths kept go: the fonts, their characters' measures and what was kept
+    // elsewhere of this measurer's answers all still hold.
+    for (auto& f : polices_) f.second->largeurs = {};
+    largeurs_ = 0;
   }
   p.largeurs.ajoute(text, h, w);
   ++largeurs_;
   return w;
 }
 
+namespace {
+
+// A text's characters from parCaracteres's side: each one's advance and its pair with the one
+// before, summed from the text's start. The font's advances are in 64ths of a point, and so are
+// their sums while they stay far under 2^46 points: every partial sum is then exact, whatever
+// the order, and a stretch's sum is the difference of two, bit for bit what parCaracteres adds
+// up for the stretch alone. Otherwise the stretch is summed over again, in parCaracteres's order.
+class Etendues : public TextMetrics::Stretches {
+ public:
+  Etendues(const QFontMetricsF& metrics, std::string texte) : metrics_(metrics), texte_(std::move(texte)) {}
+  Etendues(const Etendues&) = delete;
+  Etendues& operator=(const Etendues&) = delete;
+
+  double width(std::size_t from, std::size_t to) override {
+    if (from >= to) return 0;
+    // A character that does not shape pair by pair, or an 'f' before a letter, in the stretch.
+    if (hors_[to] != hors_[from] || f_[to] != f_[from + 1])
+      return metrics_.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
+    if (exactes_) return somme_[to] - somme_[from] - paire_[from];
+    double w = 0;
+    for (std::size_t o = from; o < to; ++o)
+      if (debut_[o]) {
+        w += avance_[o];
+        if (o > from) w += paire_[o];
+      }
+    return w;
+  }
+
+  QFontMetricsF metrics_;
+  std::string texte_;
+  // By byte offset: at a character's start, its advance, its pair with the character before
+  // and the sum of both over the characters before it; the characters that do not shape pair
+  // by pair before it, and the letters after an 'f'.
+  std::vector<double> avance_, paire_, somme_;
+  std::vector<std::uint32_t> hors_, f_;
+  std::vector<bool> debut_;
+  bool exactes_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::string& text) {
+  Police& p = police();
+  auto e = std::make_unique<Etendues>(p.metrics, text);
+  const std::size_t n = text.size();
+  e->avance_.assign(n + 1, 0);
+  e->paire_.assign(n + 1, 0);
+  e->somme_.assign(n + 1, 0);
+  e->hors_.assign(n + 1, 0);
+  e->f_.assign(n + 2, 0);
+  e->debut_.assign(n + 1, false);
+  const auto en_64e = [](double x) {
+    const double y = x * 64;
+    return std::fabs(x) < 0x1p40 && y == static_cast<double>(static_cast<std::int64_t>(y));
+  };
+  double somme = 0;
+  std::uint32_t hors = 0, f = 0;
+  long precedent = -1;
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t o = i;
+    const long c = Suivant(text, i);
+    if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
+    e->debut_[o] = true;
+    e->somme_[o] = somme;
+    e->hors_[o] = hors;
+    e->f_[o] = f;
+    for (std::size_t k = o + 1; k < i; ++k) e->somme_[k] = somme, e->hors_[k] = hors, e->f_[k] = f;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) {
+      ++hors;
+      precedent = -1;
+      continue;
+    }
+    if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
+    const double a = avance(p, static_cast<char32_t>(c));
+    const double d = precedent >= 0 ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
+    e->avance_[o] = a;
+    e->paire_[o] = d;
+    e->exactes_ = e->exactes_ && en_64e(a) && en_64e(d);
+    somme += a + d;
+    precedent = c;
+  }
+  e->somme_[n] = somme;
+  e->hors_[n] = hors;
+  e->f_[n] = e->f_[n + 1] = f;
+  e->exactes_ = e->exactes_ && std::fabs(somme) < 0x1p40;
+  return e;
+}
+
 double TextMeasurer::ascent() { return police().ascent; }
 double TextMeasurer::lineHeight() { return police().lineHeight; }
 
+const TextMetrics::Ink& TextMeasurer::encre(Police& p, char32_t c) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  if (p.encres.empty()) p.encres.assign(kLatin, Ink{nan, nan});
+  Ink& e = p.encres[c];
+  if (std::isnan(e.top)) {
+    const QRectF r = p.metrics.tightBoundingRect(QString(QChar(static_cast<char16_t>(c))));
+    e = {r.top(), r.bottom()};
+  }
+  return e;
+}
+
+bool TextMeasurer::encreParCaracteres(Police& p, std::string_view texte, Ink& e) {
+  constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
+  if (texte.size() >= Run_Max) return false;
+  double haut = INFINITY, bas = -INFINITY;
+  long precedent = -1;
+  for (std::size_t i = 0; i < texte.size();) {
+    const long c = Suivant(texte, i);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
+    if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    const Ink& g = encre(p, static_cast<char32_t>(c));
+    haut = std::min(haut, g.top);
+    bas = std::max(bas, g.bottom);
+    precedent = c;
+  }
+  e = {haut, bas};
+  return true;
+}
+
 TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   if (text.empty()) return {};
-  const QRectF r = police().metrics.tightBoundingRect(QString::fromStdString(text));
+  Police& p = police();
+  if (Ink e; encreParCaracteres(p, text, e)) return e;
+  const QRectF r = p.metrics.tightBoundingRect(QString::fromStdString(text));
   return {r.top(), r.bottom()};
 }
 
