@@ -158,10 +158,22 @@ long Suivant(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+namespace {
+// Whether x is a whole number of 64ths of a point, far from where a sum of such stops being
+// exact in a double.
+bool En_64e(double x) {
+  const double y = x * 64;
+  return std::fabs(x) < 0x1p30 && y == static_cast<double>(static_cast<std::int64_t>(y));
+}
+}  // namespace
+
 double TextMeasurer::avance(Police& p, char32_t c) {
   if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
   double& a = p.avances[c];
-  if (std::isnan(a)) a = p.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c))));
+  if (std::isnan(a)) {
+    a = p.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c))));
+    p.en_64e = p.en_64e && En_64e(a);
+  }
   return a;
 }
 
@@ -181,7 +193,9 @@ double TextMeasurer::paire(Police& p, char32_t a, char32_t b) {
 
 double TextMeasurer::ecartPaire(Police& p, char32_t a, char32_t b) {
   const QChar deux[2] = {QChar(static_cast<char16_t>(a)), QChar(static_cast<char16_t>(b))};
-  return p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  const double d = p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  p.en_64e = p.en_64e && En_64e(d);
+  return d;
 }
 
 bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {
@@ -221,7 +235,7 @@ namespace {
 
 // A text's characters from parCaracteres's side: each one's advance and its pair with the one
 // before, summed from the text's start. The font's advances are in 64ths of a point, and so are
-// their sums while they stay far under 2^46 points: every partial sum is then exact, whatever
+// their sums while they stay far under 2^47 points: every partial sum is then exact, whatever
 // the order, and a stretch's sum is the difference of two, bit for bit what parCaracteres adds
 // up for the stretch alone. Otherwise the stretch is summed over again, in parCaracteres's order.
 class Etendues : public TextMetrics::Stretches {
@@ -268,16 +282,12 @@ std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::strin
   e->hors_.assign(n + 1, 0);
   e->f_.assign(n + 2, 0);
   e->debut_.assign(n + 1, false);
-  const auto en_64e = [](double x) {
-    const double y = x * 64;
-    return std::fabs(x) < 0x1p40 && y == static_cast<double>(static_cast<std::int64_t>(y));
-  };
   double somme = 0;
   std::uint32_t hors = 0, f = 0;
   long precedent = -1;
   for (std::size_t i = 0; i < n;) {
     const std::size_t o = i;
-    const long c = Suivant(text, i);
+    const long c = static_cast<unsigned char>(text[i]) < 0x80 ? text[i++] : Suivant(text, i);
     if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
     e->debut_[o] = true;
     e->somme_[o] = somme;
@@ -294,14 +304,15 @@ std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::strin
     const double d = precedent >= 0 ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
     e->avance_[o] = a;
     e->paire_[o] = d;
-    e->exactes_ = e->exactes_ && en_64e(a) && en_64e(d);
     somme += a + d;
     precedent = c;
   }
   e->somme_[n] = somme;
   e->hors_[n] = hors;
   e->f_[n] = e->f_[n + 1] = f;
-  e->exactes_ = e->exactes_ && std::fabs(somme) < 0x1p40;
+  // Each advance and pair a whole number of 64ths under 2^30 points, and fewer than 2^16 of
+  // them: every partial sum is a whole number of 64ths under 2^47 points, exact in a double.
+  e->exactes_ = p.en_64e && n < (std::size_t{1} << 16);
   return e;
 }
 

@@ -92,6 +92,9 @@ class TextMeasurer : public TextMetrics {
     // A text of such letters inks as the highest and lowest of its glyphs, each inked alone:
     // the shaper sets them side by side, none above another. By code point, NaN until asked.
     std::vector<Ink> encres;
+    // Whether every advance and pair asked so far is a whole number of 64ths of a point, as
+    // the font engine gives them: then sums of them are exact (see stretches).
+    bool en_64e = true;
   };
   double avance(Police& p, char32_t c);
   double paire(Police& p, char32_t a, char32_t b);

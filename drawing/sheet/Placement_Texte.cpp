@@ -921,7 +921,7 @@ std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std
 namespace {
 
 Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
-                           std::size_t max_lignes, bool raccourcit) {
+                           std::size_t max_lignes, bool raccourcit, bool mots_entiers = false) {
   // A long text is read once for all the widths its lines are searched at.
   const auto longue = texte.size() > Texte_Court ? Mesure_Longue(texte, style) : nullptr;
   const std::optional<Caracteres> court = longue ? std::nullopt : std::optional<Caracteres>(std::in_place, texte);
@@ -989,6 +989,7 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
         j = k;
       } else {
         c.dans_un_mot = true;
+        if (mots_entiers) break;
         if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
       }
     }
@@ -1023,8 +1024,8 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   return connues.Garde(cle, std::move(c), taille);
 }
 
-Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style) {
-  return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false);
+Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
+  return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false, mots_entiers);
 }
 
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
