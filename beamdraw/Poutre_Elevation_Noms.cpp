@@ -47,7 +47,7 @@ struct Lignes {
 // cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
 // other letters than the Latin ones (marks, another script, another run of shaping), nor for
 // one that the shaper would take in several runs.
-bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+bool Latin_Seul(const std::string& texte) {
   constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
   if (texte.size() >= Run_Max) return false;
   for (std::size_t i = 0; i < texte.size();) {
@@ -72,6 +72,15 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& li
                        u == 0x20AC;
     if (!latin) return false;
   }
+  return true;
+}
+bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+  // Asked once for each text: its lines are asked at every width and size the search tries.
+  constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
+  thread_local Placement::Memoire_Mesures<bool, 0, 1> connus(Connus_Max);
+  const decltype(connus)::Vue cle{{}, {texte}};
+  const bool* latin = connus.Trouve(cle);
+  if (!(latin ? *latin : connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
   // Each line where the text has it, after the spaces that end the one before.
   const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t p = 0;

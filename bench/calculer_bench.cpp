@@ -110,10 +110,17 @@ BENCHMARK(BM_Calculer)
 
 // ---- Long names ---------------------------------------------------------------------------------
 
-// A name of n characters of its own, drawn from `graine`: words of 7 letters and a space, or
-// with `un_mot` one word. Every beam of a project names its supports, each its own: a benchmark
-// whose every beam repeated one name would measure only the measures' memory.
-std::string Nom_Long(std::size_t n, bool un_mot, std::uint64_t graine) {
+// A name of n characters: words of 7 letters and a space, or with `un_mot` one word.
+std::string Nom_Long(std::size_t n, bool un_mot) {
+  std::string r;
+  for (std::size_t i = 0; i < n; ++i) r += !un_mot && i % 8 == 7 ? ' ' : char('A' + i % 26);
+  return r;
+}
+
+// The same with letters of its own, drawn from `graine`. Every beam of a project names its
+// supports, each its own: a benchmark whose every beam repeated one name would measure only
+// the measures' memory.
+std::string Nom_Propre(std::size_t n, bool un_mot, std::uint64_t graine) {
   std::string r;
   std::uint64_t x = graine * 0x9e3779b97f4a7c15ULL + 1;
   for (std::size_t i = 0; i < n; ++i) {
@@ -127,8 +134,8 @@ std::string Nom_Long(std::size_t n, bool un_mot, std::uint64_t graine) {
 void Noms_Propres(std::size_t n, bool un_mot) {
   std::uint64_t graine = 0;
   for (const auto& t : Module1::Poutre) {
-    t->AppuiG = Nom_Long(n, un_mot, ++graine);
-    t->AppuiD = Nom_Long(n, un_mot, ++graine);
+    t->AppuiG = Nom_Propre(n, un_mot, ++graine);
+    t->AppuiD = Nom_Propre(n, un_mot, ++graine);
   }
 }
 
@@ -156,7 +163,7 @@ BENCHMARK(BM_Noms_Appuis)
 void BM_Nom_Chantier(benchmark::State& state) {
   bench::Bureau bureau;
   Prepare(50, bureau);
-  Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(state.range(0)), false, 0);
+  Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(state.range(0)), false);
   Mesure_Runs(state, bureau);
 }
 BENCHMARK(BM_Nom_Chantier)->Arg(100)->Arg(10000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
@@ -332,7 +339,7 @@ int main(int argc, char** argv) {
     }
     return Premier_Run(std::atoi(argv[1] + 10), runs - 1, [&] {
       if (noms > 0) Noms_Propres(static_cast<std::size_t>(noms), un_mot);
-      if (chantier > 0) Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(chantier), false, 0);
+      if (chantier > 0) Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(chantier), false);
     });
   }
   benchmark::Initialize(&argc, argv);

@@ -231,24 +231,34 @@ double TextMeasurer::width(const std::string& text) {
   return w;
 }
 
-namespace {
-
 // A text's characters from parCaracteres's side: each one's advance and its pair with the one
-// before, summed from the text's start. The font's advances are in 64ths of a point, and so are
-// their sums while they stay far under 2^47 points: every partial sum is then exact, whatever
-// the order, and a stretch's sum is the difference of two, bit for bit what parCaracteres adds
-// up for the stretch alone. Otherwise the stretch is summed over again, in parCaracteres's order.
-class Etendues : public TextMetrics::Stretches {
+// before, summed from the text's start, as far as its stretches have been asked (a title
+// block's cell breaks the first lines of a site of thousands of characters at each size it
+// tries). The font's advances are in 64ths of a point, and so are their sums while they stay
+// far under 2^47 points: every partial sum is then exact, whatever the order, and a stretch's
+// sum is the difference of two, bit for bit what parCaracteres adds up for the stretch alone.
+// Otherwise the stretch is summed over again, in parCaracteres's order. Its font is the
+// measurer's, which lasts as long as the measurer's serial (as does any memory of its answers).
+class TextMeasurer::Etendues : public TextMetrics::Stretches {
  public:
-  Etendues(const QFontMetricsF& metrics, std::string texte) : metrics_(metrics), texte_(std::move(texte)) {}
+  Etendues(TextMeasurer& m, Police& p, std::string texte)
+      : m_(m), p_(p), texte_(std::move(texte)), n_(texte_.size()) {
+    avance_.assign(n_ + 1, 0);
+    paire_.assign(n_ + 1, 0);
+    somme_.assign(n_ + 1, 0);
+    hors_.assign(n_ + 1, 0);
+    f_.assign(n_ + 2, 0);
+    debut_.assign(n_ + 1, false);
+  }
   Etendues(const Etendues&) = delete;
   Etendues& operator=(const Etendues&) = delete;
 
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
+    if (to >= i_ && i_ < n_) lit(std::min(to + 1, n_));
     // A character that does not shape pair by pair, or an 'f' before a letter, in the stretch.
     if (hors_[to] != hors_[from] || f_[to] != f_[from + 1])
-      return metrics_.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
+      return p_.metrics.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
     if (exactes_) return somme_[to] - somme_[from] - paire_[from];
     double w = 0;
     for (std::size_t o = from; o < to; ++o)
@@ -259,61 +269,66 @@ class Etendues : public TextMetrics::Stretches {
     return w;
   }
 
-  QFontMetricsF metrics_;
+ private:
+  // Reads the characters that start before `fin`, and sums them: every offset up to `fin` is
+  // then known (at the text's end, its end too).
+  void lit(std::size_t fin) {
+    // On locals, which the stores into the arrays leave in registers.
+    std::size_t i = i_;
+    double total = total_;
+    std::uint32_t hors = hors_n_, f = f_n_;
+    long precedent = precedent_;
+    const std::string& t = texte_;
+    while (i < fin) {
+      const std::size_t o = i;
+      const long c = static_cast<unsigned char>(t[i]) < 0x80 ? t[i++] : Suivant(t, i);
+      if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
+      debut_[o] = true;
+      for (std::size_t k = o; k < i; ++k) somme_[k] = total, hors_[k] = hors, f_[k] = f;
+      if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) {
+        ++hors;
+        precedent = -1;
+        continue;
+      }
+      if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
+      const double a = m_.avance(p_, static_cast<char32_t>(c));
+      const double d = precedent >= 0 ? m_.paire(p_, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
+      avance_[o] = a;
+      paire_[o] = d;
+      total += a + d;
+      precedent = c;
+    }
+    if (i >= n_) {
+      somme_[n_] = total;
+      hors_[n_] = hors;
+      f_[n_] = f_[n_ + 1] = f;
+    }
+    i_ = i, total_ = total, hors_n_ = hors, f_n_ = f, precedent_ = precedent;
+    // Each advance and pair a whole number of 64ths under 2^30 points, and fewer than 2^16 of
+    // them: every partial sum is a whole number of 64ths under 2^47 points, exact in a double.
+    exactes_ = exactes_ && p_.en_64e && n_ < (std::size_t{1} << 16);
+  }
+
+  TextMeasurer& m_;
+  Police& p_;
   std::string texte_;
+  std::size_t n_;
   // By byte offset: at a character's start, its advance, its pair with the character before
   // and the sum of both over the characters before it; the characters that do not shape pair
   // by pair before it, and the letters after an 'f'.
   std::vector<double> avance_, paire_, somme_;
   std::vector<std::uint32_t> hors_, f_;
   std::vector<bool> debut_;
+  // How far it is read, and what was summed and counted up to there.
+  std::size_t i_ = 0;
+  double total_ = 0;
+  std::uint32_t hors_n_ = 0, f_n_ = 0;
+  long precedent_ = -1;
   bool exactes_ = true;
 };
 
-}  // namespace
-
 std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::string& text) {
-  Police& p = police();
-  auto e = std::make_unique<Etendues>(p.metrics, text);
-  const std::size_t n = text.size();
-  e->avance_.assign(n + 1, 0);
-  e->paire_.assign(n + 1, 0);
-  e->somme_.assign(n + 1, 0);
-  e->hors_.assign(n + 1, 0);
-  e->f_.assign(n + 2, 0);
-  e->debut_.assign(n + 1, false);
-  double somme = 0;
-  std::uint32_t hors = 0, f = 0;
-  long precedent = -1;
-  for (std::size_t i = 0; i < n;) {
-    const std::size_t o = i;
-    const long c = static_cast<unsigned char>(text[i]) < 0x80 ? text[i++] : Suivant(text, i);
-    if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
-    e->debut_[o] = true;
-    e->somme_[o] = somme;
-    e->hors_[o] = hors;
-    e->f_[o] = f;
-    for (std::size_t k = o + 1; k < i; ++k) e->somme_[k] = somme, e->hors_[k] = hors, e->f_[k] = f;
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) {
-      ++hors;
-      precedent = -1;
-      continue;
-    }
-    if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
-    const double a = avance(p, static_cast<char32_t>(c));
-    const double d = precedent >= 0 ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
-    e->avance_[o] = a;
-    e->paire_[o] = d;
-    somme += a + d;
-    precedent = c;
-  }
-  e->somme_[n] = somme;
-  e->hors_[n] = hors;
-  e->f_[n] = e->f_[n + 1] = f;
-  // Each advance and pair a whole number of 64ths under 2^30 points, and fewer than 2^16 of
-  // them: every partial sum is a whole number of 64ths under 2^47 points, exact in a double.
-  e->exactes_ = p.en_64e && n < (std::size_t{1} << 16);
-  return e;
+  return std::make_unique<Etendues>(*this, police(), text);
 }
 
 double TextMeasurer::ascent() { return police().ascent; }

@@ -96,6 +96,7 @@ class TextMeasurer : public TextMetrics {
     // the font engine gives them: then sums of them are exact (see stretches).
     bool en_64e = true;
   };
+  class Etendues;  // a text's stretches (stretches)
   double avance(Police& p, char32_t c);
   double paire(Police& p, char32_t a, char32_t b);
   double ecartPaire(Police& p, char32_t a, char32_t b);  // asked of the font
