@@ -1028,23 +1028,28 @@ Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_T
   return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false, mots_entiers);
 }
 
-std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
-                                      const Style_Texte& style) {
+std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std::string& texte, double largeur,
+                                                                       const Style_Texte& style) {
   // A note's site line heads each of its pages, the same on every beam's: broken once for each
   // measurer, width and font. Short texts are broken faster than they are looked up.
   const bool long_ = texte.size() > Texte_Court;
-  thread_local Memoire_Mesures<std::vector<std::string>, 3, 2> connues(Caracteres_Gardes);
+  thread_local Memoire_Mesures<std::shared_ptr<const std::vector<std::string>>, 3, 2> connues(Caracteres_Gardes);
   const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras},
                                    {style.police, long_ ? std::string_view(texte) : std::string_view()}};
   if (long_)
     if (const auto* l = connues.Trouve(cle)) return *l;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
-  std::vector<std::string> lignes;
+  auto lignes = std::make_shared<std::vector<std::string>>();
   for (const std::string& l : Remplit(Champs(texte), largeur, style))
-    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
+    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes->push_back(std::move(p));
   if (long_) connues.Garde(cle, lignes, 2 * texte.size());
   return lignes;
+}
+
+std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
+                                      const Style_Texte& style) {
+  return *Coupe_Lignes_Partagees(texte, largeur, style);
 }
 
 }  // namespace Placement

@@ -269,6 +269,10 @@ std::vector<std::size_t> Coupures_Permises(const std::string& texte);
 // is lost.
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style);
+// The same, shared with the memory that keeps a long text's lines rather than copied out of it:
+// a note's site line heads each of its pages.
+std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std::string& texte, double largeur,
+                                                                       const Style_Texte& style);
 
 // A text broken into lines; `entier` false when some of it did not fit the lines allowed.
 struct Coupure {
