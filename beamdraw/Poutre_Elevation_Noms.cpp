@@ -41,12 +41,7 @@ struct Lignes {
   double hauteur = 0;  // from the first line's top to the last one's foot
 };
 
-// Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
-// highest of its glyphs to the lowest (and the baseline), so lines cut from a text whose
-// glyphs do not change with their neighbours ink, together, as the text does. Not so where a
-// cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
-// other letters than the Latin ones (marks, another script, another run of shaping), nor for
-// one that the shaper would take in several runs.
+// Whether `texte` is of Latin letters and signs only, short enough for one run of the shaper.
 bool Latin_Seul(const std::string& texte) {
   constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
   if (texte.size() >= Run_Max) return false;
@@ -74,6 +69,13 @@ bool Latin_Seul(const std::string& texte) {
   }
   return true;
 }
+
+// Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
+// highest of its glyphs to the lowest (and the baseline), so lines cut from a text whose
+// glyphs do not change with their neighbours ink, together, as the text does. Not so where a
+// cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
+// other letters than the Latin ones (marks, another script, another run of shaping), nor for
+// one that the shaper would take in several runs.
 bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
   // Asked once for each text: its lines are asked at every width and size the search tries.
   constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
