@@ -86,10 +86,11 @@ void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lign
     derniere = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;
   }
   // An empty line keeps its place in the note.
+  const std::string vide;
   const std::size_t n = lignes.empty() ? 1 : coupee ? max_lignes : lignes.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) y += 15;
-    Texte(20, lignes.empty() ? std::string() : coupee && i + 1 == n ? derniere : lignes[i]);
+    Texte(20, lignes.empty() ? vide : coupee && i + 1 == n ? derniere : lignes[i]);
   }
   y += dy;
 }

@@ -336,7 +336,8 @@ double TextMeasurer::lineHeight() { return police().lineHeight; }
 
 const TextMetrics::Ink& TextMeasurer::encre(Police& p, char32_t c) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  if (p.encres.empty()) p.encres.assign(kLatin, Ink{nan, nan});
+  // Grown to the characters asked: most fonts are asked the ink of a digit alone.
+  if (c >= p.encres.size()) p.encres.resize(c + 1, Ink{nan, nan});
   Ink& e = p.encres[c];
   if (std::isnan(e.top)) {
     const QRectF r = p.metrics.tightBoundingRect(QString(QChar(static_cast<char16_t>(c))));

@@ -90,7 +90,8 @@ class TextMeasurer : public TextMetrics {
     std::vector<float> paires_ascii;  // printable ASCII pairs, NaN until asked (exact: 1/64ths)
     std::unordered_map<std::uint32_t, double> paires;  // the others, (first << 16) | second
     // A text of such letters inks as the highest and lowest of its glyphs, each inked alone:
-    // the shaper sets them side by side, none above another. By code point, NaN until asked.
+    // the shaper sets them side by side, none above another. By code point up to the highest
+    // asked, NaN until asked.
     std::vector<Ink> encres;
     // Whether every advance and pair asked so far is a whole number of 64ths of a point, as
     // the font engine gives them: then sums of them are exact (see stretches).
