@@ -7,6 +7,7 @@
 // views' places; the elevation is complete before the section starts, whose layout overwrites
 // E, Xd and Yd. The previews call
 // the two views alone with final False: fixed scales and places, loads shown, no bar marks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,25 @@ std::string Mot_Element(int n);
 // What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
 // its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
 // section's place and scale.
+// What of the elevation's layout the title block's trials leave as it is, laid out once a beam
+// its scale is chosen (Assoit_Elevation, beamdraw/Poutre_Elevation.h) and read by each of the
+// title block's forecasts of the elevation's room and by its drawing: where it stands across
+// the sheet at its scale, what its bars leave to the corners and the section, and how low the
+// support names set apart leave its foot (which asks their lines at every width they try).
+struct Assise_Elevation {
+  double E = 0;                      // its scale, points a metre
+  double ld = 0, xd = 0;             // its length and left end, points
+  double reste_gauche = 0, reste_droite = 0;  // how far its bars and their lines run past its ends
+  double sous_noms = 0;              // how low its foot may stand for the names (Place_Noms)
+};
 struct Place_Vues {
   static constexpr double Sous_Tableau = 15;  // from the footer's last line down to its foot
   static constexpr double Encre_Texte = 3;    // a footer text's ink under its baseline
   double bas_entete = 0;
   Cadre_Coupe coupe;
   double ecc = 5;  // the section's scale, cm per metre
+  // Laid out by the title block once it has set the scale; without it each layout finds it.
+  std::optional<Assise_Elevation> elevation;
   // Where the footer's ink ends, which the elevation's texts keep under.
   double Encre_Tableau() const { return bas_entete - (Sous_Tableau - Encre_Texte); }
   // The same views under a schedule whose foot is `bas`: a section held under the schedule

@@ -67,9 +67,12 @@ void Lignes::Ensemble(int hauteur) {
 
 void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lignes) {
   const double largeur = double(w.Largeur_Dessin) - 40;
-  auto lignes = Placement::Coupe_Lignes(texte, largeur, Placement::Style_Texte{12});
-  if (lignes.empty()) lignes.emplace_back();  // an empty line keeps its place in the note
-  if (max_lignes > 0 && lignes.size() > max_lignes) {
+  // The lines as kept for every page, not copied.
+  const auto gardees = Placement::Coupe_Lignes_Partagees(texte, largeur, Placement::Style_Texte{12});
+  const std::vector<std::string>& lignes = *gardees;
+  const bool coupee = max_lignes > 0 && lignes.size() > max_lignes;
+  std::string derniere;
+  if (coupee) {
     // The last line allowed takes what is left of the text from where it starts (the lines are
     // the text's, in order), shortened with "…".
     std::size_t debut = 0;
@@ -79,13 +82,15 @@ void Lignes::Ligne_Coupee(const std::string& texte, int dy, std::size_t max_lign
       debut = i + 1 < max_lignes ? p + lignes[i].size() : p;
     }
     const std::string reste = texte.substr(std::min(debut, texte.size()));
-    lignes.resize(max_lignes);
     const Placement::Style_Texte style{12};
-    lignes.back() = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;
+    derniere = Placement::Ajuste_Largeur(reste, largeur, style, style.taille).texte;
   }
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
+  // An empty line keeps its place in the note.
+  const std::string vide;
+  const std::size_t n = lignes.empty() ? 1 : coupee ? max_lignes : lignes.size();
+  for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) y += 15;
-    Texte(20, lignes[i]);
+    Texte(20, lignes.empty() ? vide : coupee && i + 1 == n ? derniere : lignes[i]);
   }
   y += dy;
 }

@@ -135,16 +135,11 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   return ece;
 }
 
-namespace {
-
-// Dispose_Elevation with the secondary beams' places dimensioned as `en_chaine` says.
-Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vues& vues, bool avec_coupe,
-                              bool en_chaine) {
-  const double secondaires = Cotes_Poutres_Secondaires(t, en_chaine);
-  const double tableau = vues.bas_entete;
-  const double E = SubDessin::Ece * WDModule1::rex;
-  const double Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w) {
+  Assise_Elevation a;
+  const double E = a.E = SubDessin::Ece * WDModule1::rex;
+  const double Ld = a.ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
+  const double W = double(w.Largeur_Dessin);
   double Xd = (W - Ld) / 2;
   // Top bars over the left support run on over the previous span, left of the beam, with
   // their dimension line 5 points further; a bar or a starter group may run past the right
@@ -154,11 +149,29 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   const double debord = d.gauche, debord_d = d.droite;
   // What the bars and their dimension lines leave to the foot's corners and to the section.
   const Debords b = Debords_Elevation(t, E, false);
+  a.reste_gauche = b.gauche;
+  a.reste_droite = b.droite;
   constexpr double bord = 4;
   if (Xd - debord < bord) Xd = std::max(Xd, std::min(bord + debord, W - bord - Ld - debord_d));
   if (Xd + Ld + debord_d > W - bord) Xd = std::min(Xd, std::max(W - bord - Ld - debord_d, bord + debord));
+  a.xd = Xd;
+  // Over the support names too long for a line beside their supports, which stand under the
+  // lowest dimension line's ticks.
+  a.sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
+  return a;
+}
 
-  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - b.gauche - 10, Xd + Ld + b.droite + 40) + 4 : -INFINITY;
+namespace {
+
+// Dispose_Elevation with the secondary beams' places dimensioned as `en_chaine` says.
+Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vues& vues, bool avec_coupe,
+                              bool en_chaine) {
+  const double secondaires = Cotes_Poutres_Secondaires(t, en_chaine);
+  const double tableau = vues.bas_entete;
+  const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
+  const double E = a.E, Ld = a.ld, Xd = a.xd;
+  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - 10, Xd + Ld + a.reste_droite + 40) + 4 : -INFINITY;
   const double ht = SubCalcul::Ht;
   const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
   double attentes_max = INFINITY;
@@ -177,11 +190,10 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // foot is the band of the beam's name and the program's, at the bottom corners, unless the
   // elevation stands clear of both.
   const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-  const bool coins = Xd - b.gauche - 10 < O + 60 || Xd + Ld + b.droite + 40 > W - O - 130;
+  const bool coins = Xd - a.reste_gauche - 10 < O + 60 || Xd + Ld + a.reste_droite + 40 > W - O - 130;
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
-  // And over the support names too long for a line beside their supports, which stand under
-  // the lowest dimension line's ticks.
-  const double sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
+  // And over the long support names.
+  const double sous_noms = a.sous_noms;
   const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
   const double feuille = std::min(H - 10, sous_noms);
 

@@ -44,6 +44,9 @@ struct Disposition_Elevation {
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
+// The part of it that stays the same whatever room the title block leaves: laid out once a
+// beam, at SubDessin::Ece, and handed to the layouts in Place_Vues::elevation.
+Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w);
 // The least room the elevation keeps over its top face, points, for the top bars' dimension
 // lines and marks.
 inline constexpr double Dessus_Elevation_Min = 72;

@@ -41,13 +41,8 @@ struct Lignes {
   double hauteur = 0;  // from the first line's top to the last one's foot
 };
 
-// Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
-// highest of its glyphs to the lowest (and the baseline), so lines cut at spaces of a text
-// whose glyphs do not change with their neighbours ink, together, as the text does. Not so
-// where a line was cut inside a word or at a hyphen (a ligature or a mark may span the cut),
-// nor for a text of other letters than the Latin ones (marks, another script, another run of
-// shaping), nor for one that the shaper would take in several runs.
-bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+// Whether `texte` is of Latin letters and signs only, short enough for one run of the shaper.
+bool Latin_Seul(const std::string& texte) {
   constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
   if (texte.size() >= Run_Max) return false;
   for (std::size_t i = 0; i < texte.size();) {
@@ -72,13 +67,30 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& li
                        u == 0x20AC;
     if (!latin) return false;
   }
-  // Each line where the text has it, set apart from the next by spaces.
+  return true;
+}
+
+// Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
+// highest of its glyphs to the lowest (and the baseline), so lines cut from a text whose
+// glyphs do not change with their neighbours ink, together, as the text does. Not so where a
+// cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
+// other letters than the Latin ones (marks, another script, another run of shaping), nor for
+// one that the shaper would take in several runs.
+bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+  // Asked once for each text: its lines are asked at every width and size the search tries.
+  constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
+  thread_local Placement::Memoire_Mesures<bool, 0, 1> connus(Connus_Max);
+  const decltype(connus)::Vue cle{{}, {texte}};
+  const bool* latin = connus.Trouve(cle);
+  if (!(latin ? *latin : connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
+  // Each line where the text has it, after the spaces that end the one before.
+  const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t p = 0;
   for (const std::string& l : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
     if (l.empty() || texte.compare(p, l.size(), l) != 0) return false;
     p += l.size();
-    if (p < texte.size() && texte[p] != ' ') return false;
+    if (p < texte.size() && l.back() == 'f' && lettre(texte[p])) return false;
   }
   return true;
 }
@@ -103,17 +115,21 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   if (!(largeur > 0)) return std::nullopt;
   Lignes r;
   r.style.taille = taille;
-  const Placement::Coupure c = Placement::Coupe_Mots(texte, largeur, r.style);
+  // En_Lignes keeps what it asks: the lines are not kept twice. Above the smallest size, no
+  // further than a word that would have to break.
+  Placement::Coupure c = Placement::Coupe_Mots_Neuve(texte, largeur, r.style, taille > Taille_Min);
   if (c.lignes.empty() || (c.dans_un_mot && taille > Taille_Min)) return std::nullopt;
   r.style.alignement = alignement;
-  r.textes = c.lignes;
+  r.textes = std::move(c.lignes);
   // Lines as close as their ink allows: an accent of one clear of the descenders of the one
   // above by more than a hair.
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
-  const bool du_texte = !c.dans_un_mot && Encre_Du_Texte(texte, r.textes);
-  for (const std::string& l : r.textes) {
-    const Placement::Boite b = Placement::Boite_Texte(l, 0, 0, r.style);
-    r.boites.push_back(b);
+  const bool du_texte = Encre_Du_Texte(texte, r.textes);
+  r.boites = Placement::Boites_Lignes(texte, r.textes, r.style);
+  platform::textMetrics().setFont(r.style.police, r.style.taille, r.style.gras);
+  for (std::size_t i = 0; i < r.textes.size(); ++i) {
+    const std::string& l = r.textes[i];
+    const Placement::Boite& b = r.boites[i];
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);

@@ -142,6 +142,9 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   const Place_Coupe coupe = Place_Coupe_Poutre(t, largeur, WDModule1::rex, vues.coupe);
   vues.ecc = coupe.ecc;
   vues.coupe.x = coupe.x;
+  // Where the elevation stands across the sheet at its scale, and the room its long support
+  // names leave its foot: the same for every forecast below and for its drawing.
+  vues.elevation = Assoit_Elevation(t, w);
 
   const Nomenclature::Quantites q = Nomenclature::Quantites_Beton(t);
   Volume_beton_poutre += q.V * t.Nb_identique;

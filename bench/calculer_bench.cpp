@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,28 +117,49 @@ std::string Nom_Long(std::size_t n, bool un_mot) {
   return r;
 }
 
+// The same with letters of its own, drawn from `graine`. Every beam of a project names its
+// supports, each its own: a benchmark whose every beam repeated one name would measure only
+// the measures' memory.
+std::string Nom_Propre(std::size_t n, bool un_mot, std::uint64_t graine) {
+  std::string r;
+  std::uint64_t x = graine * 0x9e3779b97f4a7c15ULL + 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    r += !un_mot && i % 8 == 7 ? ' ' : char('A' + (x >> 33) % 26);
+  }
+  return r;
+}
+
+// Every beam's support names of n characters, left and right each its own.
+void Noms_Propres(std::size_t n, bool un_mot) {
+  std::uint64_t graine = 0;
+  for (const auto& t : Module1::Poutre) {
+    t->AppuiG = Nom_Propre(n, un_mot, ++graine);
+    t->AppuiD = Nom_Propre(n, un_mot, ++graine);
+  }
+}
+
 // "Calculer..." of 200 beams whose support names have range(0) characters, a space every 8
-// (range(1) 0) or in one word (1): the names set apart and broken across the room under the
-// elevation. Against the names of 10 characters, which stand beside their supports.
+// (range(1) 0) or in one word (1), each beam's own, left and right different: the long names
+// set apart and broken across the room under the elevation. Against the names of 10
+// characters, which stand beside their supports.
 void BM_Noms_Appuis(benchmark::State& state) {
-  const std::size_t n = static_cast<std::size_t>(state.range(0));
   bench::Bureau bureau;
   Prepare(200, bureau);
-  for (const auto& t : Module1::Poutre) {
-    t->AppuiG = Nom_Long(n, state.range(1) == 1);
-    t->AppuiD = Nom_Long(n, state.range(1) == 1);
-  }
+  Noms_Propres(static_cast<std::size_t>(state.range(0)), state.range(1) == 1);
   Mesure_Runs(state, bureau);
 }
 BENCHMARK(BM_Noms_Appuis)
     ->Args({10, 0})
     ->Args({400, 0})
+    ->Args({100, 1})
     ->Args({500, 1})
     ->MinTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
 // "Calculer..." of 50 beams under a site name of range(0) characters, a space every 8: the
-// title block of every sheet holds it on as many lines as it takes, the same on every one.
+// title block of every sheet holds it on as many lines as it takes, the same on every one, as
+// a project has one site.
 void BM_Nom_Chantier(benchmark::State& state) {
   bench::Bureau bureau;
   Prepare(50, bureau);
@@ -176,20 +198,21 @@ long Memoire_kB() {
 // keeps for later.
 long Tas_kB() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
-// The child's side: a session made ready, its first run timed, then `chauds` warmed runs
-// (at least one). Prints a line a run, "run <i> <processor s> <wall s> <heap kB> <resident
+// The child's side: a session made ready (`projet` may change the generated project), its
+// first run timed, then `chauds` warmed runs. Prints a line a run, "run <i> <processor s> <wall s> <heap kB> <resident
 // kB>" (the memory after the run, its sheets emptied), then the summary: the processor times
 // of the thread (s), the wall times (s) of the first run and of the best warmed one, the peak
-// memory before the run, after the first run and at the end (kB). Processor time takes in the
-// kernel's work on fresh pages.
-int Premier_Run(int nb, int chauds) {
+// memory before the run, after the first run and at the end (kB); with no warmed run, the first
+// stands for the best. Processor time takes in the kernel's work on fresh pages.
+int Premier_Run(int nb, int chauds, const std::function<void()>& projet) {
   bench::Bureau bureau;
   Prepare(nb, bureau);
+  projet();
   const long avant = Pic_Memoire_kB();
   using Horloge = std::chrono::steady_clock;
   std::vector<double> cpu, mur;
   long pic = 0;
-  for (int i = 0; i <= std::max(chauds, 1); ++i) {
+  for (int i = 0; i <= std::max(chauds, 0); ++i) {
     const double c0 = Temps_Thread();
     const auto t0 = Horloge::now();
     Calculer();
@@ -198,8 +221,10 @@ int Premier_Run(int nb, int chauds) {
     if (i == 0) pic = Pic_Memoire_kB();
     std::printf("run %d %.6f %.6f %ld %ld\n", i, cpu.back(), mur.back(), Tas_kB(), Memoire_kB());
   }
-  std::printf("premier %.6f %.6f chaud %.6f %.6f memoire %ld %ld %ld\n", cpu[0], mur[0],
-              *std::min_element(cpu.begin() + 1, cpu.end()), *std::min_element(mur.begin() + 1, mur.end()),
+  const auto chaud = [](const std::vector<double>& v) {
+    return v.size() > 1 ? *std::min_element(v.begin() + 1, v.end()) : v.front();
+  };
+  std::printf("premier %.6f %.6f chaud %.6f %.6f memoire %ld %ld %ld\n", cpu[0], mur[0], chaud(cpu), chaud(mur),
               avant, pic, Pic_Memoire_kB());
   platform::setServices(nullptr);
   platform::setTextMetrics(nullptr);
@@ -296,10 +321,27 @@ BENCHMARK(BM_Texte_Fichier_Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // benchmark library's.
 int main(int argc, char** argv) {
   Programme = std::filesystem::canonical("/proc/self/exe").string();
-  if (argc == 2 && std::strncmp(argv[1], "--premier=", 10) == 0)
-    return Premier_Run(std::atoi(argv[1] + 10), Runs_Chauds);
-  if (argc == 3 && std::strncmp(argv[1], "--premier=", 10) == 0 && std::strncmp(argv[2], "--runs=", 7) == 0)
-    return Premier_Run(std::atoi(argv[1] + 10), std::atoi(argv[2] + 7) - 1);
+  if (argc >= 2 && std::strncmp(argv[1], "--premier=", 10) == 0) {
+    // --premier=<beams> [--runs=<n>] [--noms=<characters>[,1]] [--chantier=<characters>]: the
+    // runs of one session, on the generated project or on one whose support names or site name
+    // are long, as the benchmarks of long names make them.
+    int runs = 1 + Runs_Chauds;
+    long noms = 0, chantier = 0;
+    bool un_mot = false;
+    for (int i = 2; i < argc; ++i) {
+      if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::atoi(argv[i] + 7);
+      else if (std::strncmp(argv[i], "--noms=", 7) == 0) {
+        char* fin = nullptr;
+        noms = std::strtol(argv[i] + 7, &fin, 10);
+        un_mot = std::strcmp(fin, ",1") == 0;
+      } else if (std::strncmp(argv[i], "--chantier=", 11) == 0) chantier = std::atol(argv[i] + 11);
+      else return std::fprintf(stderr, "unknown argument %s\n", argv[i]), 1;
+    }
+    return Premier_Run(std::atoi(argv[1] + 10), runs - 1, [&] {
+      if (noms > 0) Noms_Propres(static_cast<std::size_t>(noms), un_mot);
+      if (chantier > 0) Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(chantier), false);
+    });
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -58,7 +58,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}});
+    p = std::make_unique<Police>(Police{QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
@@ -158,10 +158,22 @@ long Suivant(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+namespace {
+// Whether x is a whole number of 64ths of a point, far from where a sum of such stops being
+// exact in a double.
+bool En_64e(double x) {
+  const double y = x * 64;
+  return std::fabs(x) < 0x1p30 && y == static_cast<double>(static_cast<std::int64_t>(y));
+}
+}  // namespace
+
 double TextMeasurer::avance(Police& p, char32_t c) {
   if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
   double& a = p.avances[c];
-  if (std::isnan(a)) a = p.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c))));
+  if (std::isnan(a)) {
+    a = p.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c))));
+    p.en_64e = p.en_64e && En_64e(a);
+  }
   return a;
 }
 
@@ -181,7 +193,9 @@ double TextMeasurer::paire(Police& p, char32_t a, char32_t b) {
 
 double TextMeasurer::ecartPaire(Police& p, char32_t a, char32_t b) {
   const QChar deux[2] = {QChar(static_cast<char16_t>(a)), QChar(static_cast<char16_t>(b))};
-  return p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  const double d = p.metrics.horizontalAdvance(QString(deux, 2)) - avance(p, a) - avance(p, b);
+  p.en_64e = p.en_64e && En_64e(d);
+  return d;
 }
 
 bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {
@@ -207,20 +221,154 @@ double TextMeasurer::width(const std::string& text) {
   double w = 0;
   if (!parCaracteres(p, text, w)) w = p.metrics.horizontalAdvance(QString::fromStdString(text));
   if (largeurs_ >= Largeurs_Max) {
-    clearCache();
-    return w;
+    // Only the widths kept go: the fonts, their characters' measures and what was kept
+    // elsewhere of this measurer's answers all still hold.
+    for (auto& f : polices_) f.second->largeurs = {};
+    largeurs_ = 0;
   }
   p.largeurs.ajoute(text, h, w);
   ++largeurs_;
   return w;
 }
 
+// A text's characters from parCaracteres's side: each one's advance and its pair with the one
+// before, summed from the text's start, as far as its stretches have been asked (a title
+// block's cell breaks the first lines of a site of thousands of characters at each size it
+// tries). The font's advances are in 64ths of a point, and so are their sums while they stay
+// far under 2^47 points: every partial sum is then exact, whatever the order, and a stretch's
+// sum is the difference of two, bit for bit what parCaracteres adds up for the stretch alone.
+// Otherwise the stretch is summed over again, in parCaracteres's order. Its font is the
+// measurer's, which lasts as long as the measurer's serial (as does any memory of its answers).
+class TextMeasurer::Etendues : public TextMetrics::Stretches {
+ public:
+  Etendues(TextMeasurer& m, Police& p, std::string texte)
+      : m_(m), p_(p), texte_(std::move(texte)), n_(texte_.size()) {
+    avance_.assign(n_ + 1, 0);
+    paire_.assign(n_ + 1, 0);
+    somme_.assign(n_ + 1, 0);
+    hors_.assign(n_ + 1, 0);
+    f_.assign(n_ + 2, 0);
+    debut_.assign(n_ + 1, false);
+  }
+  Etendues(const Etendues&) = delete;
+  Etendues& operator=(const Etendues&) = delete;
+
+  double width(std::size_t from, std::size_t to) override {
+    if (from >= to) return 0;
+    if (to >= i_ && i_ < n_) lit(std::min(to + 1, n_));
+    // A character that does not shape pair by pair, or an 'f' before a letter, in the stretch.
+    if (hors_[to] != hors_[from] || f_[to] != f_[from + 1])
+      return p_.metrics.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
+    if (exactes_) return somme_[to] - somme_[from] - paire_[from];
+    double w = 0;
+    for (std::size_t o = from; o < to; ++o)
+      if (debut_[o]) {
+        w += avance_[o];
+        if (o > from) w += paire_[o];
+      }
+    return w;
+  }
+
+ private:
+  // Reads the characters that start before `fin`, and sums them: every offset up to `fin` is
+  // then known (at the text's end, its end too).
+  void lit(std::size_t fin) {
+    // On locals, which the stores into the arrays leave in registers.
+    std::size_t i = i_;
+    double total = total_;
+    std::uint32_t hors = hors_n_, f = f_n_;
+    long precedent = precedent_;
+    const std::string& t = texte_;
+    while (i < fin) {
+      const std::size_t o = i;
+      const long c = static_cast<unsigned char>(t[i]) < 0x80 ? t[i++] : Suivant(t, i);
+      if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
+      debut_[o] = true;
+      for (std::size_t k = o; k < i; ++k) somme_[k] = total, hors_[k] = hors, f_[k] = f;
+      if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) {
+        ++hors;
+        precedent = -1;
+        continue;
+      }
+      if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
+      const double a = m_.avance(p_, static_cast<char32_t>(c));
+      const double d = precedent >= 0 ? m_.paire(p_, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
+      avance_[o] = a;
+      paire_[o] = d;
+      total += a + d;
+      precedent = c;
+    }
+    if (i >= n_) {
+      somme_[n_] = total;
+      hors_[n_] = hors;
+      f_[n_] = f_[n_ + 1] = f;
+    }
+    i_ = i, total_ = total, hors_n_ = hors, f_n_ = f, precedent_ = precedent;
+    // Each advance and pair a whole number of 64ths under 2^30 points, and fewer than 2^16 of
+    // them: every partial sum is a whole number of 64ths under 2^47 points, exact in a double.
+    exactes_ = exactes_ && p_.en_64e && n_ < (std::size_t{1} << 16);
+  }
+
+  TextMeasurer& m_;
+  Police& p_;
+  std::string texte_;
+  std::size_t n_;
+  // By byte offset: at a character's start, its advance, its pair with the character before
+  // and the sum of both over the characters before it; the characters that do not shape pair
+  // by pair before it, and the letters after an 'f'.
+  std::vector<double> avance_, paire_, somme_;
+  std::vector<std::uint32_t> hors_, f_;
+  std::vector<bool> debut_;
+  // How far it is read, and what was summed and counted up to there.
+  std::size_t i_ = 0;
+  double total_ = 0;
+  std::uint32_t hors_n_ = 0, f_n_ = 0;
+  long precedent_ = -1;
+  bool exactes_ = true;
+};
+
+std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::string& text) {
+  return std::make_unique<Etendues>(*this, police(), text);
+}
+
 double TextMeasurer::ascent() { return police().ascent; }
 double TextMeasurer::lineHeight() { return police().lineHeight; }
 
+const TextMetrics::Ink& TextMeasurer::encre(Police& p, char32_t c) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  // Grown to the characters asked: most fonts are asked the ink of a digit alone.
+  if (c >= p.encres.size()) p.encres.resize(c + 1, Ink{nan, nan});
+  Ink& e = p.encres[c];
+  if (std::isnan(e.top)) {
+    const QRectF r = p.metrics.tightBoundingRect(QString(QChar(static_cast<char16_t>(c))));
+    e = {r.top(), r.bottom()};
+  }
+  return e;
+}
+
+bool TextMeasurer::encreParCaracteres(Police& p, std::string_view texte, Ink& e) {
+  constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
+  if (texte.size() >= Run_Max) return false;
+  double haut = INFINITY, bas = -INFINITY;
+  long precedent = -1;
+  for (std::size_t i = 0; i < texte.size();) {
+    const long c = Suivant(texte, i);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
+    if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    const Ink& g = encre(p, static_cast<char32_t>(c));
+    haut = std::min(haut, g.top);
+    bas = std::max(bas, g.bottom);
+    precedent = c;
+  }
+  e = {haut, bas};
+  return true;
+}
+
 TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   if (text.empty()) return {};
-  const QRectF r = police().metrics.tightBoundingRect(QString::fromStdString(text));
+  Police& p = police();
+  if (Ink e; encreParCaracteres(p, text, e)) return e;
+  const QRectF r = p.metrics.tightBoundingRect(QString::fromStdString(text));
   return {r.top(), r.bottom()};
 }
 

@@ -31,6 +31,9 @@ class TextMeasurer : public TextMetrics {
   void setFont(const std::string& name, double size, bool bold = false, bool italic = false,
                bool underline = false) override;
   double width(const std::string& text) override;
+  // From the text's characters and pairs, summed once, as parCaracteres sums each stretch;
+  // a stretch that does not shape pair by pair is shaped whole, as width() shapes it.
+  std::unique_ptr<Stretches> stretches(const std::string& text) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
   // The glyphs' own bounds, as the picture's painter inks them.
@@ -43,7 +46,7 @@ class TextMeasurer : public TextMetrics {
   // The measures kept, all fonts together.
   std::size_t cachedWidths() const { return largeurs_; }
 
-  // Past this many texts kept the cache starts afresh, so that a long session with ever new
+  // Past this many texts kept the widths start afresh, so that a long session with ever new
   // texts does not grow without end.
   static constexpr std::size_t Largeurs_Max = 200000;
 
@@ -86,10 +89,22 @@ class TextMeasurer : public TextMetrics {
     std::vector<double> avances;                        // by code point, NaN until asked
     std::vector<float> paires_ascii;  // printable ASCII pairs, NaN until asked (exact: 1/64ths)
     std::unordered_map<std::uint32_t, double> paires;  // the others, (first << 16) | second
+    // A text of such letters inks as the highest and lowest of its glyphs, each inked alone:
+    // the shaper sets them side by side, none above another. By code point up to the highest
+    // asked, NaN until asked.
+    std::vector<Ink> encres;
+    // Whether every advance and pair asked so far is a whole number of 64ths of a point, as
+    // the font engine gives them: then sums of them are exact (see stretches).
+    bool en_64e = true;
   };
+  class Etendues;  // a text's stretches (stretches)
   double avance(Police& p, char32_t c);
   double paire(Police& p, char32_t a, char32_t b);
   double ecartPaire(Police& p, char32_t a, char32_t b);  // asked of the font
+  const Ink& encre(Police& p, char32_t c);
+  // The text's ink from its characters' own; false when it is not a text that shapes glyph by
+  // glyph (as parCaracteres), or one long enough for the shaper to take in several runs.
+  bool encreParCaracteres(Police& p, std::string_view texte, Ink& e);
   // The text's width from its characters and pairs; false when it is not a text that shapes
   // pair by pair (another script, a control character, a letter after an 'f' that could make a
   // ligature of three).

@@ -54,9 +54,10 @@ class Memoire_Mesures {
   // until the measurer changes.
   const Valeur& Garde(Cle cle, Valeur v, std::size_t poids) {
     Suit_Mesureur();
-    if (poids_ + poids > poids_max_) connues_.clear(), poids_ = 0;
+    if (poids_ + poids > poids_max_) Oublie();
     poids_ += poids;
-    return connues_.insert_or_assign(std::move(cle), std::move(v)).first->second;
+    dernier_ = &*connues_.insert_or_assign(std::move(cle), std::move(v)).first;
+    return dernier_->second;
   }
   template <std::same_as<Vue> V>
   const Valeur& Garde(const V& cle, Valeur v, std::size_t poids) {
@@ -66,11 +67,21 @@ class Memoire_Mesures {
   }
 
  private:
+  // The entry found or kept last answers first, without hashing the key: a text's measures
+  // are most often asked again right after (a name's lines, then their boxes and ink).
   template <class K>
   const Valeur* Cherche(const K& cle) {
     Suit_Mesureur();
+    if (dernier_ && Egal{}(dernier_->first, cle)) return &dernier_->second;
     const auto i = connues_.find(cle);
-    return i == connues_.end() ? nullptr : &i->second;
+    if (i == connues_.end()) return nullptr;
+    dernier_ = &*i;
+    return &i->second;
+  }
+  void Oublie() {
+    connues_.clear();
+    poids_ = 0;
+    dernier_ = nullptr;
   }
   // A text's part of the hash: the whole of a short one; of a long one its length, its two
   // ends and words taken evenly across it, so that a look-up does not read thousands of
@@ -109,11 +120,11 @@ class Memoire_Mesures {
   };
   // Another measurer, or the fonts changed: what was kept will not be asked again.
   void Suit_Mesureur() {
-    if (const std::uint64_t m = platform::textMetrics().serial(); m != mesure_)
-      connues_.clear(), poids_ = 0, mesure_ = m;
+    if (const std::uint64_t m = platform::textMetrics().serial(); m != mesure_) Oublie(), mesure_ = m;
   }
 
   std::unordered_map<Cle, Valeur, Hache, Egal> connues_;
+  const std::pair<const Cle, Valeur>* dernier_ = nullptr;  // an entry of connues_, whose nodes stay put
   std::size_t poids_max_, poids_ = 0;
   std::uint64_t mesure_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -105,11 +107,15 @@ double Pied(platform::TextMetrics& m, const std::string& police, double taille, 
 
 // How far the ink of a text goes below its baseline, the font set on m and its ascent a;
 // `ligne` gives the font's line height, `pied` how far its round letters go.
+// With `descend`, whether the text has a descender.
 template <class Ligne>
-double Descente(std::string_view texte, double a, double taille, Ligne&& ligne, double pied) {
-  const bool descend = texte.find_first_of(Descendantes) != std::string_view::npos;
+double Descente(bool descend, double a, double taille, Ligne&& ligne, double pied) {
   const double d = descend ? std::min(ligne() - a, 0.22 * taille) : 0;
   return std::max({d, pied, 0.0});
+}
+template <class Ligne>
+double Descente(std::string_view texte, double a, double taille, Ligne&& ligne, double pied) {
+  return Descente(texte.find_first_of(Descendantes) != std::string_view::npos, a, taille, ligne, pied);
 }
 
 // The box of a text `largeur` wide whose ink starts at x1.
@@ -832,12 +838,99 @@ std::vector<std::size_t> Coupures_Permises(const std::string& texte) {
 
 namespace {
 
+// A long text as its lines' search reads it, made once for each text: its lines are searched
+// at every width and size a layout tries. Its characters, where a line may start, and how many
+// descenders stand before each byte.
+struct Lecture_Longue {
+  explicit Lecture_Longue(const std::string& t) : texte(t), car(texte) {}
+  Lecture_Longue(const Lecture_Longue&) = delete;
+  Lecture_Longue& operator=(const Lecture_Longue&) = delete;
+  std::string texte;
+  Caracteres car;
+  std::vector<bool> permise;                // by character
+  std::vector<std::uint32_t> descendantes;  // by byte offset
+};
+// The same with its stretches' widths, once for each measurer, font and size.
+struct Texte_Long {
+  std::shared_ptr<const Lecture_Longue> lu;
+  std::unique_ptr<platform::TextMetrics::Stretches> etendues;
+};
+
+// Long texts kept, in characters: each holds some twenty bytes a character, and its stretches
+// forty more at each size.
+constexpr std::size_t Longs_Gardes = 1 << 18;
+
+std::shared_ptr<const Lecture_Longue> Lit_Long(const std::string& texte) {
+  thread_local Memoire_Mesures<std::shared_ptr<const Lecture_Longue>, 0, 1> connus(Longs_Gardes);
+  const decltype(connus)::Vue cle{{}, {texte}};
+  if (const auto* e = connus.Trouve(cle)) return *e;
+  auto l = std::make_shared<Lecture_Longue>(texte);
+  const std::size_t K = l->car.K();
+  l->permise.resize(K + 1);
+  for (std::size_t k = 0; k <= K; ++k) l->permise[k] = k == K || Coupure_Permise(l->car, k);
+  l->descendantes.assign(texte.size() + 1, 0);
+  const std::string_view d(Descendantes);
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    l->descendantes[i + 1] = l->descendantes[i] + (d.find(texte[i]) != std::string_view::npos ? 1 : 0);
+  return connus.Garde(cle, std::move(l), texte.size());
+}
+
+// The text read and measured in the style's font, which is left set on the measurer.
+std::shared_ptr<const Texte_Long> Mesure_Longue(const std::string& texte, const Style_Texte& s) {
+  thread_local Memoire_Mesures<std::shared_ptr<const Texte_Long>, 2, 2> connus(Longs_Gardes);
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  const decltype(connus)::Vue cle{{Bits(s.taille), s.gras}, {s.police, texte}};
+  if (const auto* e = connus.Trouve(cle)) return *e;
+  auto l = std::make_shared<Texte_Long>(Texte_Long{Lit_Long(texte), m.stretches(texte)});
+  return connus.Garde(cle, std::move(l), texte.size());
+}
+
+}  // namespace
+
+std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std::string>& lignes,
+                                 const Style_Texte& s) {
+  std::vector<Boite> r;
+  r.reserve(lignes.size());
+  const auto l = texte.size() > Texte_Court ? Mesure_Longue(texte, s) : nullptr;
+  if (!l) {
+    for (const std::string& ligne : lignes) r.push_back(Boite_Texte(ligne, 0, 0, s));
+    return r;
+  }
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  const double a = m.ascent(), pied = Pied(m, s.police, s.taille, s.gras);
+  std::size_t p = 0;  // where the line stands in the text, once its spaces are passed
+  for (const std::string& ligne : lignes) {
+    while (p < texte.size() && texte[p] == ' ') ++p;
+    if (texte.compare(p, ligne.size(), ligne) != 0) {
+      r.push_back(Boite_Texte(ligne, 0, 0, s));
+      continue;
+    }
+    // Its stretch of the text: its width summed from the text's characters, its descent from
+    // whether a descender stands in it, as Boite_Texte finds them.
+    const double largeur = l->etendues->width(p, p + ligne.size());
+    const double y = 0, x = 0, x1 = s.alignement == 1 ? x - largeur / 2 : s.alignement == 2 ? x - largeur : x;
+    const bool descend = l->lu->descendantes[p + ligne.size()] != l->lu->descendantes[p];
+    r.push_back({x1, y - a, x1 + largeur, y + Descente(descend, a, s.taille, [&] { return m.lineHeight(); }, pied)});
+    p += ligne.size();
+  }
+  return r;
+}
+
+namespace {
+
 Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
-                           std::size_t max_lignes, bool raccourcit) {
-  const Caracteres car(texte);
+                           std::size_t max_lignes, bool raccourcit, bool mots_entiers = false) {
+  // A long text is read once for all the widths its lines are searched at.
+  const auto longue = texte.size() > Texte_Court ? Mesure_Longue(texte, style) : nullptr;
+  const std::optional<Caracteres> court = longue ? std::nullopt : std::optional<Caracteres>(std::in_place, texte);
+  const Caracteres& car = longue ? longue->lu->car : *court;
   const std::vector<std::size_t>& b = car.b;
   const std::size_t K = car.K();
+  // (Mesure_Longue left the style's font set, as Largeur_Texte does.)
   auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
+    if (longue && suite.empty()) return longue->etendues->width(b[i], b[j]) <= largeur;
     return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
   };
   // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
@@ -868,7 +961,7 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
   if (!texte.empty() && d == K) return {{texte}, true};
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
   // Whether a line may start at character k (see Coupures_Permises); at the text's end too.
-  auto permise = [&](std::size_t k) { return k == K || Coupure_Permise(car, k); };
+  auto permise = [&](std::size_t k) { return longue ? bool(longue->lu->permise[k]) : k == K || Coupure_Permise(car, k); };
   auto sans_fin = [](std::string l) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
     return l;
@@ -896,6 +989,7 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
         j = k;
       } else {
         c.dans_un_mot = true;
+        if (mots_entiers) break;
         if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
       }
     }
@@ -930,23 +1024,32 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   return connues.Garde(cle, std::move(c), taille);
 }
 
-std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
-                                      const Style_Texte& style) {
+Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
+  return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false, mots_entiers);
+}
+
+std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std::string& texte, double largeur,
+                                                                       const Style_Texte& style) {
   // A note's site line heads each of its pages, the same on every beam's: broken once for each
   // measurer, width and font. Short texts are broken faster than they are looked up.
   const bool long_ = texte.size() > Texte_Court;
-  thread_local Memoire_Mesures<std::vector<std::string>, 3, 2> connues(Caracteres_Gardes);
+  thread_local Memoire_Mesures<std::shared_ptr<const std::vector<std::string>>, 3, 2> connues(Caracteres_Gardes);
   const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras},
                                    {style.police, long_ ? std::string_view(texte) : std::string_view()}};
   if (long_)
     if (const auto* l = connues.Trouve(cle)) return *l;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
-  std::vector<std::string> lignes;
+  auto lignes = std::make_shared<std::vector<std::string>>();
   for (const std::string& l : Remplit(Champs(texte), largeur, style))
-    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes.push_back(std::move(p));
+    for (std::string& p : Coupe_Mots(l, largeur, style).lignes) lignes->push_back(std::move(p));
   if (long_) connues.Garde(cle, lignes, 2 * texte.size());
   return lignes;
+}
+
+std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
+                                      const Style_Texte& style) {
+  return *Coupe_Lignes_Partagees(texte, largeur, style);
 }
 
 }  // namespace Placement

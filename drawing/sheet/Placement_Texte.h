@@ -269,6 +269,10 @@ std::vector<std::size_t> Coupures_Permises(const std::string& texte);
 // is lost.
 std::vector<std::string> Coupe_Lignes(const std::string& texte, double largeur,
                                       const Style_Texte& style);
+// The same, shared with the memory that keeps a long text's lines rather than copied out of it:
+// a note's site line heads each of its pages.
+std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std::string& texte, double largeur,
+                                                                       const Style_Texte& style);
 
 // A text broken into lines; `entier` false when some of it did not fit the lines allowed.
 struct Coupure {
@@ -283,5 +287,15 @@ struct Coupure {
 // a text that goes on past the last line has that line end with "…".
 Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
                    std::size_t max_lignes = SIZE_MAX, bool raccourcit = false);
+// The same, broken at each call, for a caller that keeps the lines it asks for itself; with
+// `mots_entiers`, no further than the first word wider than a line, for a caller that takes no
+// word broken (`dans_un_mot` then says so, the lines are incomplete).
+Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style,
+                         bool mots_entiers = false);
+// The boxes of the lines Coupe_Mots broke `texte` into, as Boite_Texte gives them at (0, 0):
+// a long text's from its characters, measured once for each measurer, font and size, its
+// lines' widths as stretches of it.
+std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std::string>& lignes,
+                                 const Style_Texte& style);
 
 }  // namespace Placement

@@ -1,6 +1,7 @@
 #include "platform/core/TextMetrics.h"
 
 #include <atomic>
+#include <utility>
 
 namespace platform {
 
@@ -26,6 +27,23 @@ std::uint64_t TextMetrics::nextSerial() {
 }
 
 TextMetrics::Ink TextMetrics::ink(const std::string&) { return {-ascent(), 0}; }
+
+namespace {
+// Each stretch measured alone, as the measurer measures any text.
+class Par_Texte : public TextMetrics::Stretches {
+ public:
+  Par_Texte(TextMetrics& m, std::string text) : m_(m), text_(std::move(text)) {}
+  double width(std::size_t from, std::size_t to) override { return m_.width(text_.substr(from, to - from)); }
+
+ private:
+  TextMetrics& m_;
+  std::string text_;
+};
+}  // namespace
+
+std::unique_ptr<TextMetrics::Stretches> TextMetrics::stretches(const std::string& text) {
+  return std::make_unique<Par_Texte>(*this, text);
+}
 
 TextMetrics::Ink ApproximateTextMetrics::ink(const std::string& text) {
   const bool descend = text.find_first_of("gjpqyQ,;()[]{}|/_@") != std::string::npos;

@@ -3,7 +3,9 @@
 // The drawing code measures through this interface and so knows no font engine; the program
 // installs the real measurer (platform/TextMeasurer.h) at start. Without one, an approximate
 // measurer answers, the same on every machine, so that Qt-free tests are repeatable.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -24,6 +26,17 @@ class TextMetrics {
   virtual void setFont(const std::string& name, double size, bool bold = false,
                        bool italic = false, bool underline = false) = 0;
   virtual double width(const std::string& text) = 0;
+  // One text measured for the widths of its stretches, each as width() answers that stretch
+  // alone in the font set when it was made, which the caller keeps set while it asks: a search
+  // for a long text's lines measures stretch after stretch of it, which a measurer that sums a
+  // text's characters sums once.
+  class Stretches {
+   public:
+    virtual ~Stretches() = default;
+    // The text's bytes from `from` to `to`, both at characters' starts (or its end).
+    virtual double width(std::size_t from, std::size_t to) = 0;
+  };
+  virtual std::unique_ptr<Stretches> stretches(const std::string& text);
   virtual double ascent() = 0;
   virtual double lineHeight() = 0;  // ascent, descent and leading
   // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest

@@ -202,3 +202,56 @@ TEST_F(TextMeasurerTest, LatinWordsInkAlikeAloneAndInLines) {
         }
       }
 }
+
+// A text of Latin letters is inked from its glyphs, each inked alone: to the last bit, that is
+// the tight box of the shaped text, for pieces cut anywhere (inside words too, as a name too
+// long for its room is), accents, descenders and signs, in each family, size and weight; and a
+// text's stretches, summed from its characters measured once, are as wide as each measured
+// alone, an 'f' before a letter, another script or a control character in them or not.
+TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlone) {
+  const std::u32string signes =
+      U"abcdeghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>_@{}[]|"
+      U"éèêëàâçùûôîïÉÈÀÇÕÜÿŒœ²µ«»";
+  const auto utf8 = [](std::u32string_view s) {
+    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())).toStdString();
+  };
+  std::vector<std::string> textes = {"Appui de rive Nord-Est (voile BA 20 cm)", "gjpqy", " ", "  a  ", "Q_",
+                                     "offre affiche", "f", "fj", "ÉTAGE Œuvre «Voile» 2,50 m",
+                                     "Appui Ω 20 – fin", "voile\tbéton", "xfa fa f af", "文字 mur"};
+  std::uint32_t graine = 2024;
+  for (int i = 0; i < 2000; ++i) {
+    std::u32string t;
+    const int n = 1 + i % 40;
+    for (int k = 0; k < n; ++k) {
+      graine = graine * 1664525u + 1013904223u;
+      t += signes[(graine >> 8) % signes.size()];
+    }
+    textes.push_back(utf8(t));
+  }
+  for (const char* famille : {"Helvetica", "Times", "Courier"})
+    for (double taille : {8.0, 10.0, 12.0})
+      for (bool gras : {false, true}) {
+        TextMeasurer m;
+        m.setFont(famille, taille, gras);
+        Picture pic(100, 100);
+        const QFontMetricsF f(makeFont(famille, taille, gras, false, false, &pic.image()), &pic.image());
+        for (const std::string& t : textes) {
+          const QRectF r = f.tightBoundingRect(QString::fromStdString(t));
+          const TextMetrics::Ink e = m.ink(t);
+          ASSERT_EQ(e.top, r.top()) << famille << ' ' << taille << (gras ? " gras " : " ") << t;
+          ASSERT_EQ(e.bottom, r.bottom()) << famille << ' ' << taille << (gras ? " gras " : " ") << t;
+          // Every stretch of a short text, from each character to the end and from the start
+          // to each character of a longer one.
+          std::vector<std::size_t> debuts;
+          for (std::size_t i = 0; i <= t.size(); ++i)
+            if (i == t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);
+          const auto etendues = m.stretches(t);
+          for (std::size_t a = 0; a < debuts.size(); ++a)
+            for (std::size_t b = a; b < debuts.size(); ++b) {
+              if (debuts.size() > 16 && a > 0 && b + 1 < debuts.size()) continue;
+              ASSERT_EQ(etendues->width(debuts[a], debuts[b]), m.width(t.substr(debuts[a], debuts[b] - debuts[a])))
+                  << famille << ' ' << t << ' ' << debuts[a] << ' ' << debuts[b];
+            }
+        }
+      }
+}

@@ -297,6 +297,46 @@ TEST(Coupe_Mots, LinesKeptFollowTheMeasurer) {
   large->~Large();
 }
 
+// A long text's lines, broken anew or kept, and their boxes read as stretches of the text, are
+// what the text broken and each line measured alone give, at every width a name's search tries
+// (inside words too); asked to keep words whole, the break stops at the first word that would
+// break, the lines before it as they were.
+TEST(Coupe_Mots, ALongTextsLinesAndBoxesAsEachMeasuredAlone) {
+  Proportionnel m;
+  platform::setTextMetrics(&m);
+  const std::string textes[] = {
+      "Appui de rive Nord-Est (voile BA 20 cm) sur semelle filante, file 12, existant à conserver",
+      "POTEAUMETALLIQUEHEB200EXISTANTSURPLATINEETTIGESDANCRAGEAREPRENDREENSOUSOEUVRE",
+      "Poteau P12 — niveau R+1 « Les Tilleuls » : appui néoprène sur corbeau béton, 25 × 25 cm",
+  };
+  for (const std::string& t : textes)
+    for (double largeur : {9.0, 30.0, 47.5, 80.0, 131.0, 200.0, 1000.0})
+      for (double taille : {8.0, 12.0}) {
+        const Placement::Style_Texte s{taille, 2};
+        const Placement::Coupure c = Placement::Coupe_Mots(t, largeur, s);
+        const Placement::Coupure n = Placement::Coupe_Mots_Neuve(t, largeur, s);
+        EXPECT_EQ(n.lignes, c.lignes) << t << " in " << largeur;
+        EXPECT_EQ(n.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
+        const Placement::Coupure e = Placement::Coupe_Mots_Neuve(t, largeur, s, true);
+        EXPECT_EQ(e.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
+        ASSERT_LE(e.lignes.size(), c.lignes.size()) << t << " in " << largeur;
+        EXPECT_TRUE(std::equal(e.lignes.begin(), e.lignes.end(), c.lignes.begin())) << t << " in " << largeur;
+        if (!c.dans_un_mot) {
+          EXPECT_EQ(e.lignes, c.lignes) << t << " in " << largeur;
+        }
+        const std::vector<Placement::Boite> boites = Placement::Boites_Lignes(t, c.lignes, s);
+        ASSERT_EQ(boites.size(), c.lignes.size());
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+          const Placement::Boite b = Placement::Boite_Texte(c.lignes[i], 0, 0, s);
+          EXPECT_EQ(boites[i].x1, b.x1) << c.lignes[i];
+          EXPECT_EQ(boites[i].x2, b.x2) << c.lignes[i];
+          EXPECT_EQ(boites[i].y1, b.y1) << c.lignes[i];
+          EXPECT_EQ(boites[i].y2, b.y2) << c.lignes[i];
+        }
+      }
+  platform::setTextMetrics(nullptr);
+}
+
 TEST_F(PlacementTexte, HeldBackTextsGoWhereTheyAreClear) {
   // A line runs through the first places of "A" and "CC"; the next place of "CC" is where "BB",
   // given after it, stands free: "BB" keeps it and "CC" goes on to its third place.
