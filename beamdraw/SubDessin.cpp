@@ -42,6 +42,9 @@ struct Texte_Vue {
   Placement::A_Poser a;
   bool hors_cotes = false;
   bool marque = false;
+  // A dimension value: the level of the chain it is a value of (a stirrup spacing's, though that
+  // line is none of Cotes), NaN for another text.
+  double chaine = NAN;
 };
 // The view's texts in the order drawn, a dimension's value holding its place until its chain
 // is known: the order in which they are set decides which finds room first. Module state with
@@ -206,12 +209,47 @@ void Ote_Places_Sur_Renvois() {
   }
 }
 
+// Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
+// ticks of another of the view's dimensions, within a text's height over or under its line and
+// no farther from it than from its own chain's, it would read as that one's value. Its lifted
+// places there are dropped, and the places found further round kept off them.
+void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau) {
+  if (a.leve >= a.candidats.size()) return;
+  const Placement::Boite e = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+  const double h = a.style.taille;
+  const std::size_t debut = a.bandes.size();
+  for (const Cote& c : Cotes) {
+    if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
+    // The baselines that bring its ink within h of the line, less those that leave its ink
+    // nearer its own chain's line, on the other side of it.
+    double haut = c.y - h - e.y2, bas = c.y + h - e.y1;
+    const double egal = (c.y + niveau - e.y1 - e.y2) / 2;
+    if (niveau > c.y) bas = std::min(bas, egal);
+    if (niveau < c.y) haut = std::max(haut, egal);
+    if (haut < bas) a.bandes.push_back({c.m, haut, c.M, bas});
+  }
+  if (a.bandes.size() == debut) return;
+  std::size_t k = 0;
+  Garde_Places(a, [&](Point p) {
+    if (k++ < a.leve) return true;
+    return std::none_of(a.bandes.begin() + std::ptrdiff_t(debut), a.bandes.end(), [&](const Placement::Boite& b) {
+      return p.x + e.x2 > b.x1 && p.x + e.x1 < b.x2 && p.y > b.y1 && p.y < b.y2;
+    });
+  });
+}
+
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
-    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang).a = Place_Cote(i);
-  for (Texte_Vue& t : Textes_Vue)
+    if (!Cotes[i].texte.empty()) {
+      Texte_Vue& t = Textes_Vue.at(Cotes[i].rang);
+      t.a = Place_Cote(i);
+      t.chaine = Cotes[i].y;
+    }
+  for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
+    if (!std::isnan(t.chaine)) Ote_Places_Sur_Autres_Chaines(t.a, t.chaine);
+  }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
@@ -243,6 +281,8 @@ double Echelle_Coupe(double hauteur, double rex) {
 void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
+
+void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine) { Tient(w, {std::move(a), false, false, chaine}); }
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
 
@@ -327,7 +367,7 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   constexpr double t = Demi_Trait_Cote;
   if (trait_gauche) w.Add_Line(x, y - t, x, y + t, Trait_Fin, Noir, false, false);
   if (trait_droit) w.Add_Line(x + L, y - t, x + L, y + t, Trait_Fin, Noir, false, false);
-  w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
+  w.Add_Line(x - Depasse_Ligne_Cote, y, x + L + Depasse_Ligne_Cote, y, Trait_Fin, Noir, false, false);
   // The value is set once the chain it belongs to is known: with the view's texts, or at once
   // outside a view, the dimension then standing alone. A dimension without a value still
   // takes its place in its view's chain.
