@@ -42,10 +42,12 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
   // Under the strut dimension's foot: its line's overrun, its value as Cote_Bielle sets it
   // there (a hair under the overrun), then the row's value, a hair under it, on its line; the
   // rows stay on whole points from the foot, as they stood.
-  const Placement::Boite valeur = Placement::Boite_Texte("0", 0, 0, Placement::Style_Texte{});
-  const double blanc = Placement::Ecart_Trait + 0.5;
-  const double sous_pied =
-      std::ceil(Depasse_Ligne_Cote + blanc + (valeur.y2 - valeur.y1) + blanc + Valeur_Sur_Ligne - valeur.y1);
+  // Measured only where a row meets the strut dimension.
+  auto sous_pied = [] {
+    const Placement::Boite valeur = Placement::Boite_Texte("0", 0, 0, Placement::Style_Texte{});
+    const double blanc = Placement::Ecart_Trait + 0.5;
+    return std::ceil(Depasse_Ligne_Cote + blanc + (valeur.y2 - valeur.y1) + blanc + Valeur_Sur_Ligne - valeur.y1);
+  };
   // The chains the rows might meet: those under the beam, which are laid out before they are
   // drawn. A row runs left from the outer face of the left support.
   std::vector<Ligne_Cote> chaines = Lignes_Sous_Elevation();
@@ -61,7 +63,7 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
     for (int n = 0; n < SubCalcul::Nlg; ++n) {
       double y = r.empty() ? Yd + Premier_Rang : r.back() + Pas_Rangs;
       if (!sous_bielles && y > premier - 3 && y < foot + 3) {
-        y = std::max(y, foot + sous_pied);
+        y = std::max(y, foot + sous_pied());
         sous_bielles = true;
       }
       const double x1 = Xd - std::abs(SubCalcul::AG(n, 2)) * E - Depasse_Ligne_Cote, x2 = Xd + Depasse_Ligne_Cote;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
+#include "drawing/sheet/Placement_Cout.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextMetrics.h"
@@ -213,29 +215,32 @@ void Ote_Places_Sur_Renvois() {
 // ticks of another of the view's dimensions, within a text's height over or under its line and
 // no farther from it than from its own chain's, it would read as that one's value. Its lifted
 // places there are dropped, and the places found further round kept off them.
-void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau) {
+void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const Placement::Boite& chiffres) {
   if (a.leve >= a.candidats.size()) return;
-  const Placement::Boite e = Placement::Boite_Texte(a.texte, 0, 0, a.style);
   const double h = a.style.taille;
-  const std::size_t debut = a.bandes.size();
+  // Where its ink may go: round the points its leader ends at, as far as its lifted places and
+  // the rings searched there reach, a glyph no wider than its size. Only the dimensions there
+  // are weighed.
+  const double largeur = h * double(a.texte.size());
+  const double r = Placement::Anneau_Dernier + h + largeur;
+  Placement::Boite loin = Geometrie::Boite_Vide;
+  for (const Point q : {a.attache, a.attache_dessous})
+    if (std::isfinite(q.x) && std::isfinite(q.y)) loin = Geometrie::Union(loin, {q.x - r, q.y - r, q.x + r, q.y + r});
+  thread_local std::vector<Placement::Boite> bandes;
+  bandes.clear();
   for (const Cote& c : Cotes) {
     if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
-    // The baselines that bring its ink within h of the line, less those that leave its ink
-    // nearer its own chain's line, on the other side of it.
-    double haut = c.y - h - e.y2, bas = c.y + h - e.y1;
-    const double egal = (c.y + niveau - e.y1 - e.y2) / 2;
+    if (c.M < loin.x1 || c.m > loin.x2 || c.y + 2 * h < loin.y1 || c.y - 2 * h > loin.y2) continue;
+    // The baselines that bring its ink (a number's, from `chiffres` over and under its baseline)
+    // within h of the line, less those that leave its ink nearer its own chain's line, on the
+    // other side of it.
+    double haut = c.y - h - chiffres.y2, bas = c.y + h - chiffres.y1;
+    const double egal = (c.y + niveau - chiffres.y1 - chiffres.y2) / 2;
     if (niveau > c.y) bas = std::min(bas, egal);
     if (niveau < c.y) haut = std::max(haut, egal);
-    if (haut < bas) a.bandes.push_back({c.m, haut, c.M, bas});
+    if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
   }
-  if (a.bandes.size() == debut) return;
-  std::size_t k = 0;
-  Garde_Places(a, [&](Point p) {
-    if (k++ < a.leve) return true;
-    return std::none_of(a.bandes.begin() + std::ptrdiff_t(debut), a.bandes.end(), [&](const Placement::Boite& b) {
-      return p.x + e.x2 > b.x1 && p.x + e.x1 < b.x2 && p.y > b.y1 && p.y < b.y2;
-    });
-  });
+  a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
 }
 
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
@@ -246,9 +251,17 @@ void Transmet() {
       t.a = Place_Cote(i);
       t.chaine = Cotes[i].y;
     }
+  // A number's ink over and under its baseline, asked once for each size the view's values take.
+  std::vector<std::pair<double, Placement::Boite>> chiffres;
+  auto chiffres_de = [&](const Placement::Style_Texte& s) {
+    for (const auto& [taille, b] : chiffres)
+      if (taille == s.taille) return b;
+    return chiffres.emplace_back(s.taille, Placement::Boite_Texte("0", 0, 0, s)).second;
+  };
   for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
-    if (!std::isnan(t.chaine)) Ote_Places_Sur_Autres_Chaines(t.a, t.chaine);
+    if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
+      Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style));
   }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));

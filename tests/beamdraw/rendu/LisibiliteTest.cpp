@@ -151,6 +151,45 @@ TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) 
   }
 }
 
+// A value reads as the value of the line it stands on: lifted off its own chain with a leader
+// and set 4 points over another chain, between its ticks, it is that chain's; the same text
+// without the leader is that chain's own value. Two chains a point apart along a stretch read as
+// one; two points apart, or a point apart end to end beyond each other's overruns, as two.
+TEST(Lisibilite, AValueOnAnotherChainAndTwoChainsOnOneLine) {
+  auto chaine = [](WDessin& w, double y, double x1, double x2) {
+    w.Add_Line(x1 - 5, y, x2 + 5, y, 0.25, 7, false, false);
+    for (double x : {x1, x2}) w.Add_Line(x, y - 5, x, y + 5, 0.25, 7, false, false);
+  };
+  for (const bool leve : {true, false}) {
+    Pages s;
+    chaine(*s.f, 300, 100, 200);
+    chaine(*s.f, 400, 100, 200);
+    s.f->Add_String("16", 140, 296, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const Objet_String& t = *s.Objets<Objet_String>().back();
+    if (leve) s.f->Add_Line(150, Placement::Boite_Texte(t).y2 + 1, 150, 399, 0.25, 7, false, false);
+    const lisibilite::Defauts_De_Chaines d = lisibilite::Lit_Chaines(*s.f);
+    EXPECT_EQ(d.sur_une_autre.size(), leve ? 1u : 0u) << lisibilite::Liste(d.sur_une_autre);
+    EXPECT_EQ(d.confondues.size(), 0u);
+  }
+  struct Paire {
+    const char* name;
+    double y, x1, x2;  // the second chain's; the first runs at 300 from 100 to 200
+    std::size_t confondues;
+  } paires[] = {
+      {"a point apart along a stretch", 301, 150, 250, 1},
+      {"a point and a half apart", 301.5, 150, 250, 1},
+      {"two points apart", 302, 150, 250, 0},
+      {"a point apart, their overruns meeting", 301, 205, 300, 1},
+      {"a point apart, end to end beyond the overruns", 301, 215, 300, 0},
+  };
+  for (const Paire& p : paires) {
+    Pages s;
+    chaine(*s.f, 300, 100, 200);
+    chaine(*s.f, p.y, p.x1, p.x2);
+    EXPECT_EQ(lisibilite::Lit_Chaines(*s.f).confondues.size(), p.confondues) << p.name;
+  }
+}
+
 namespace {
 struct Cas {
   const char* name;
