@@ -182,7 +182,7 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 // chains read as one; a lifted stirrup spacing now stands under the overall line rather than
 // on it, its leader across it, and the rows kept off the chains leave other leaders less room).
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 41;
+  constexpr std::size_t Restants = 40;
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
