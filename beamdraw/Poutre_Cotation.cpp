@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Error_Crash.h"
@@ -25,7 +26,67 @@ double Valeur(const std::string& s) {
   const double v = std::strtod(debut, &fin);
   return fin != debut && std::isfinite(v) ? v : 0;
 }
+
+// Where the bottom layers start, as dimensioned: layer 0 and the layers starting in the span
+// chained on one line from the left support's inner face, the others starting in the support on
+// the line above. Layer 0 starting in the span is the chain's first link, from the inner face:
+// so the face has its tick and every value reads as the distance between its own ticks. The
+// other starts, those in the support and those in the span short of where the chain has
+// reached, dimensioned each from the inner face, would nest, the longer one's value standing
+// over the shorter one's ticks and reading as an interval it is not: they form a chain of their
+// own through the face, each value between its own ticks.
+struct Departs {
+  std::vector<std::pair<double, double>> chaine;  // its links, from and to, m from the inner face
+  std::vector<double> appui;  // the ticks of the chain through the face, increasing, 0 among them; or none
+};
+
+Departs Departs_Inferieurs() {
+  const TabAcier& AI = SubCalcul::AI;
+  Departs r;
+  const double s0 = AI(0, 2);
+  r.chaine.push_back({std::min(s0, 0.0), std::max(s0, 0.0)});
+  double atteint = std::max(s0, 0.0);
+  for (int i = 1; i < SubCalcul::Nli; ++i) {
+    const double s = AI(i, 2);
+    if (s > atteint) {
+      r.chaine.push_back({atteint, s});
+      atteint = s;
+    } else if (s != s0 && s < atteint) {
+      r.appui.push_back(s);
+    }
+  }
+  if (!r.appui.empty()) {
+    r.appui.push_back(0);
+    std::sort(r.appui.begin(), r.appui.end());
+    r.appui.erase(std::unique(r.appui.begin(), r.appui.end()), r.appui.end());
+  }
+  return r;
+}
+
+// The left end of the chain through the face: the farthest start in the support at a whole
+// point, as a lone one always was; the other ticks at their lengths from it.
+double Debut_Departs_Appui(const std::vector<double>& t) {
+  using namespace SubDessin;
+  return t[0] < 0 ? std::round(Xd + (SubCalcul::Apg + t[0]) * E) : Xd + SubCalcul::Apg * E;
+}
 }  // namespace
+
+std::vector<Ligne_Cote> Lignes_Sous_Elevation() {
+  using namespace SubDessin;
+  const double Apg = SubCalcul::Apg, Porte = SubCalcul::Porte, yB = Yd + Hd;
+  constexpr double d = Depasse_Ligne_Cote;
+  std::vector<Ligne_Cote> r;
+  r.push_back({yB + Ligne_Basse.ligne, Xd - d, Xd + Ld + d});
+  r.push_back({yB + Sous_Poutre.cadres, Xd + Apg * E - d, Xd + (Apg + Porte) * E + d});
+  const Departs p = Departs_Inferieurs();
+  r.push_back({yB + Sous_Poutre.departs, Xd + (Apg + p.chaine.front().first) * E - d,
+               Xd + (Apg + p.chaine.back().second) * E + d});
+  if (!p.appui.empty()) {
+    const double x0 = Debut_Departs_Appui(p.appui);
+    r.push_back({yB + Sous_Poutre.departs_appui, x0 - d, x0 + (p.appui.back() - p.appui.front()) * E + d});
+  }
+  return r;
+}
 
 void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
@@ -72,7 +133,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     a.dessous = a.candidats.size();
     a.attache_dessous = {xm, yB + (Ligne_Basse.ligne + 1)};
     for (double d : decalages) a.candidats.push_back({xm + d, yB + Ligne_Basse.valeur_dessous - encre.y1});
-    Pose(w, std::move(a));
+    Pose_Valeur(w, std::move(a), yB + Ligne_Basse.ligne);
   }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + Ligne_Basse.ligne, 0, 100, Apd, false, true, true);
   auto fin = [&] {
@@ -82,48 +143,24 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   };
   if (!final) return fin();
 
-  // Where the bottom layers start: layer 0 and the layers starting in the span chained on one
-  // line from the left support's inner face, the others starting in the support on the line
-  // above. Layer 0 starting in the span is the chain's first link, from the inner face: so the
-  // face has its tick and every value reads as the distance between its own ticks.
-  const TabAcier& AI = SubCalcul::AI;
-  const double s0 = AI(0, 2);
-  Cote_horizontal(w, Xd + (Apg + std::min(s0, 0.0)) * E, yB + 50, 0, 100, std::abs(s0), true, true,
-                  true);
-  double atteint = std::max(s0, 0.0);
-  // The other starts, on the line above: those in the support and those in the span short of
-  // where the chain has reached. Dimensioned each from the inner face they would nest, the
-  // longer one's value standing over the shorter one's ticks and reading as an interval it is
-  // not: they form a chain of their own through the face, each value between its own ticks.
-  std::vector<double> dessus;
-  for (int i = 1; i < SubCalcul::Nli; ++i) {
-    const double s = AI(i, 2);
-    if (s > atteint) {
-      Cote_horizontal(w, Xd + (Apg + atteint) * E, yB + 50, 0, 100, s - atteint, false, true,
-                      true);
-      atteint = s;
-    } else if (s != s0 && s < atteint) {
-      dessus.push_back(s);
-    }
+  const Departs departs = Departs_Inferieurs();
+  for (std::size_t k = 0; k < departs.chaine.size(); ++k) {
+    const auto [de, a] = departs.chaine[k];
+    Cote_horizontal(w, Xd + (Apg + de) * E, yB + Sous_Poutre.departs, 0, 100, a - de, k == 0, true, true);
     platform::services().processPendingEvents();
   }
-  if (!dessus.empty()) {
-    std::vector<double> t = dessus;
-    t.push_back(0);
-    std::sort(t.begin(), t.end());
-    t.erase(std::unique(t.begin(), t.end()), t.end());
-    // The farthest start in the support at a whole point, as a lone one always was; the other
-    // ticks at their lengths from it.
-    const double x0 = t[0] < 0 ? std::round(Xd + (Apg + t[0]) * E) : Xd + Apg * E;
+  if (const std::vector<double>& t = departs.appui; !t.empty()) {
+    const double x0 = Debut_Departs_Appui(t);
     for (std::size_t k = 0; k + 1 < t.size(); ++k)
-      Cote_horizontal(w, x0 + (t[k] - t[0]) * E, yB + 30, 0, 100, t[k + 1] - t[k], k == 0, true, true);
+      Cote_horizontal(w, x0 + (t[k] - t[0]) * E, yB + Sous_Poutre.departs_appui, 0, 100, t[k + 1] - t[k], k == 0,
+                      true, true);
   }
 
   // The stirrup spacings, group by group from the left support; labels above and below the
   // line in turn.
-  const double x0 = Xd + Apg * E;
-  w.Add_Line(x0 - 5, yB + 80, Xd + (Apg + Porte) * E + 5, yB + 80, 0.25, Noir, false, false);
-  w.Add_Line(x0, yB + 75, x0, yB + 85, 0.25, Noir, false, false);
+  const double x0 = Xd + Apg * E, yc = yB + Sous_Poutre.cadres;
+  w.Add_Line(x0 - Depasse_Ligne_Cote, yc, Xd + (Apg + Porte) * E + Depasse_Ligne_Cote, yc, 0.25, Noir, false, false);
+  w.Add_Line(x0, yc - Demi_Trait_Cote, x0, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
   dx = 0;
   double curseur = x0;
   // The rows a label lifted off the line may take. Never where a dimension chain's values
@@ -156,13 +193,13 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     if (!(espacement > 0)) continue;
     for (int j = 1; j <= dy; ++j) {
       const double x = curseur + j * espacement * E;
-      w.Add_Line(x, yB + 75, x, yB + 85, 0.25, Noir, false, false);
+      w.Add_Line(x, yc - Demi_Trait_Cote, x, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
     }
     // Centred on its group, so that it reads against its own ticks, its own side first, then
     // the other; then further along the chain: two labels of the chain never touch.
     Placement::A_Poser a;
     a.texte = dy == 1 ? pas : groupe;
-    const double cote[2] = {yB + 70 + 30 * dx, yB + 70 + 30 * (1 - dx)};
+    const double cote[2] = {yc - 10 + 30 * dx, yc - 10 + 30 * (1 - dx)};
     // Shifted a little where a neighbour is near, as long as its middle stays over its group.
     const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
     const double demi = dy * espacement * E / 2;
@@ -175,7 +212,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // beside its group, it would stand over the next group's ticks and read as their spacing.
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
-    a.attache = {curseur + demi, yB + 79};
+    a.attache = {curseur + demi, yc - 1};
     // Its middle over its own group, which it reads as the spacing of.
     const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
     a.milieu_min = curseur + dedans;
@@ -190,8 +227,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Set under the line by the wider search, its leader rises to a point under it, not across
     // it to the point above.
     a.dessous = a.candidats.size();
-    a.attache_dessous = {curseur + demi, yB + 81};
-    Pose(w, std::move(a));
+    a.attache_dessous = {curseur + demi, yc + 1};
+    Pose_Valeur(w, std::move(a), yc);
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
   }

@@ -68,6 +68,23 @@ struct Niveaux_Ligne_Basse {
   double valeur_dessous = bout_traits + 2;  // the top of its ink under the ticks
 };
 inline constexpr Niveaux_Ligne_Basse Ligne_Basse{};
+// The levels of the bar-start chains and the stirrup spacing line under the underside, points:
+// the starts in the support ticked on a chain of their own over the chain of those from the
+// inner face, and the stirrups' line under them, with their labels over and under it.
+struct Niveaux_Sous_Poutre {
+  double departs_appui = 30;
+  double departs = 50;
+  double cadres = 80;
+};
+inline constexpr Niveaux_Sous_Poutre Sous_Poutre{};
+// A dimension line as laid out: its level and the ends of its line, overruns included, points.
+struct Ligne_Cote {
+  double y = 0, x1 = 0, x2 = 0;
+};
+// The dimension lines CotationElevation draws under the underside of the beam sheet's
+// elevation, from the bar starts SubCalcul holds and the elevation's placement: those the top
+// bars' length rows keep clear of where the strut dimension sends them under the beam.
+std::vector<Ligne_Cote> Lignes_Sous_Elevation();
 // How far over the top face the lines dimensioning the secondary beams' places reach, points;
 // 0 without secondary beams. Each place is measured from the left support's inner face on a
 // line of its own, 15 points above the last (load i at Niveau_Cote_Secondaire(i)); or, with

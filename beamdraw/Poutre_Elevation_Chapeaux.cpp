@@ -1,9 +1,11 @@
 // The top bars over the left support and the 0.15 M0 bars of the free end supports.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beamdraw/Elevation_Commun.h"
 #include "beamdraw/Nomenclature_Barres.h"
+#include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/Trace.h"
@@ -26,6 +28,74 @@ void Bielles_Gauche(double& haut, double& pied) {
   }
 }
 
+// The top bars' length rows: the first this far under the top face, each the next this far
+// under the last, room for a value over each line.
+constexpr double Premier_Rang = 40, Pas_Rangs = 20;
+
+// The levels of the top bars' length rows, as Elevation_Chapeaux draws them on a page
+// `hauteur_page` points high, the left support's name set apart under the overall line or not
+// (`nom_dessous`).
+std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous) {
+  using namespace SubDessin;
+  double premier = INFINITY, foot = -INFINITY;
+  Bielles_Gauche(premier, foot);
+  // Under the strut dimension's foot: its line's overrun, its value as Cote_Bielle sets it
+  // there (a hair under the overrun), then the row's value, a hair under it, on its line; the
+  // rows stay on whole points from the foot, as they stood.
+  // Measured only where a row meets the strut dimension.
+  auto sous_pied = [] {
+    const Placement::Boite valeur = Placement::Boite_Texte("0", 0, 0, Placement::Style_Texte{});
+    const double blanc = Placement::Ecart_Trait + 0.5;
+    return std::ceil(Depasse_Ligne_Cote + blanc + (valeur.y2 - valeur.y1) + blanc + Valeur_Sur_Ligne - valeur.y1);
+  };
+  // The chains the rows might meet: those under the beam, which are laid out before they are
+  // drawn. A row runs left from the outer face of the left support.
+  std::vector<Ligne_Cote> chaines = Lignes_Sous_Elevation();
+  std::sort(chaines.begin(), chaines.end(), [](const Ligne_Cote& a, const Ligne_Cote& b) { return a.y < b.y; });
+  // A chain whose line meets a row's, from its start Depasse_Ligne_Cote left of its ticks to as
+  // far right of the outer face, within `ecart` over or under it, reads with it as one chain, or
+  // stands with its values over the row's line: the row goes `ecart` under it, and under the
+  // overall line `nom` further, room for the line of a support's name standing there.
+  const double ligne_basse = Yd + Hd + Ligne_Basse.ligne;
+  auto niveaux = [&](double ecart, double nom, bool bielles) {
+    std::vector<double> r;
+    bool sous_bielles = !bielles;
+    for (int n = 0; n < SubCalcul::Nlg; ++n) {
+      double y = r.empty() ? Yd + Premier_Rang : r.back() + Pas_Rangs;
+      if (!sous_bielles && y > premier - 3 && y < foot + 3) {
+        y = std::max(y, foot + sous_pied());
+        sous_bielles = true;
+      }
+      const double x1 = Xd - std::abs(SubCalcul::AG(n, 2)) * E - Depasse_Ligne_Cote, x2 = Xd + Depasse_Ligne_Cote;
+      for (const Ligne_Cote& c : chaines)
+        if (c.x2 > x1 && c.x1 < x2 && c.y > y - ecart && c.y < y + ecart) y = c.y + ecart + (c.y == ligne_basse ? nom : 0);
+      r.push_back(y);
+    }
+    return r;
+  };
+  // As far from a chain as from the next row, so that its values stand between them, leaving
+  // room for a name under the overall line; without that room where the page is too short. Not
+  // under that line where the left support's name, set apart, takes the room under it: there,
+  // or where the page is too short still, a text's height apart, the least that keeps two lines
+  // from reading as one. Where the rows under the strut dimension find no such room, they run
+  // through it, its value crossing one of them; and rather than run into the name or off the
+  // page, at their places.
+  const double hauteur = Placement::Style_Texte{}.taille, ligne_nom = hauteur + Placement::Ecart_Trait;
+  const double page = hauteur_page - Demi_Trait_Cote, au_dessus = std::min(page, ligne_basse);
+  const double sous_nom = nom_dessous ? au_dessus : page;
+  struct Essai {
+    double ecart, nom, bas;
+    bool bielles;
+  };
+  for (const Essai& e : {Essai{Pas_Rangs, ligne_nom, sous_nom, true}, Essai{Pas_Rangs, 0, sous_nom, true},
+                         Essai{hauteur, 0, au_dessus, true}, Essai{Pas_Rangs, 0, au_dessus, false},
+                         Essai{hauteur, 0, au_dessus, false}}) {
+    std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles);
+    if (r.empty() || r.back() < e.bas) return r;
+  }
+  return niveaux(0, 0, true);
+}
+
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.
 void Repere_015M0(WDessin& w, double xm) {
   using namespace SubDessin;
@@ -35,25 +105,23 @@ void Repere_015M0(WDessin& w, double xm) {
 }
 }  // namespace
 
-void Elevation_Chapeaux(TPoutre& /*t*/, WDessin& w) {
+void Elevation_Chapeaux(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   TabAcier& AG = SubCalcul::AG;
   const double Apg = SubCalcul::Apg;
   // Without assembly bars the first row takes their level.
   Pp = SubCalcul::Apg == 0 || SubCalcul::Apd == 0 ? 3 : 7;
-  // The length dimensions run a row 20 points apart from 40 under the top face. A row through
-  // the strut bars' height dimension at this end leaves its value no way in but across the row:
-  // that row and the ones after it go 35 points under the dimension's foot, room for the value
-  // under the foot and for its leader's first places below it.
-  double premier = INFINITY, foot = -INFINITY;
-  Bielles_Gauche(premier, foot);
-  int n0 = SubCalcul::Nlg;
-  for (int n = 0; n < SubCalcul::Nlg; ++n)
-    if (Yd + 40 + 20 * n > premier - 3 && Yd + 40 + 20 * n < foot + 3) {
-      n0 = n;
-      break;
-    }
-  auto niveau = [&](int n) { return n < n0 ? Yd + 40 + 20 * n : foot + 35 + 20 * (n - n0); };
+  // The length dimensions run a row Pas_Rangs apart from Premier_Rang under the top face. A row
+  // through the strut bars' height dimension at this end leaves its value no way in but across
+  // the row: that row and the ones after it go under the dimension's foot, past the value set
+  // there and its leader's first places. A row keeps as far from a chain of the view as from
+  // the next row, so that the chain's values stand between them: one that would come nearer
+  // goes the same distance under it, the rows after it following in order.
+  // The rows run left from the left support: under the overall line they would stand where that
+  // support's name, too long for the room beside it, is set apart.
+  const bool nom_dessous = Nom_A_Part(t.AppuiG, true, double(w.Largeur_Dessin), Xd, Xd + Ld);
+  const std::vector<double> niveaux = Niveaux_Rangs_Chapeaux(double(w.Hauteur_Dessin), nom_dessous);
+  auto niveau = [&](int n) { return niveaux[std::size_t(n)]; };
   for (int n = SubCalcul::Nlg - 1; n >= 0; --n) {
     const double x0 = Xd - std::abs(AG(n, 2)) * E, y = Yd + Pp, h = Crochet(AG(n, 1));
     // A negative length marks a hooked end for the schedule; drawn, it is stored unsigned.

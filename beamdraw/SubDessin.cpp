@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beamdraw/Controle_Dessin.h"
+#include "drawing/sheet/Placement_Cout.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextMetrics.h"
@@ -42,6 +44,9 @@ struct Texte_Vue {
   Placement::A_Poser a;
   bool hors_cotes = false;
   bool marque = false;
+  // A dimension value: the level of the chain it is a value of (a stirrup spacing's, though that
+  // line is none of Cotes), NaN for another text.
+  double chaine = NAN;
 };
 // The view's texts in the order drawn, a dimension's value holding its place until its chain
 // is known: the order in which they are set decides which finds room first. Module state with
@@ -206,12 +211,58 @@ void Ote_Places_Sur_Renvois() {
   }
 }
 
+// Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
+// ticks of another of the view's dimensions, within a text's height over or under its line and
+// no farther from it than from its own chain's, it would read as that one's value. Its lifted
+// places there are dropped, and the places found further round kept off them.
+void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const Placement::Boite& chiffres) {
+  if (a.leve >= a.candidats.size()) return;
+  const double h = a.style.taille;
+  // Where its ink may go: round the points its leader ends at, as far as its lifted places and
+  // the rings searched there reach, a glyph no wider than its size. Only the dimensions there
+  // are weighed.
+  const double largeur = h * double(a.texte.size());
+  const double r = Placement::Anneau_Dernier + h + largeur;
+  Placement::Boite loin = Geometrie::Boite_Vide;
+  for (const Point q : {a.attache, a.attache_dessous})
+    if (std::isfinite(q.x) && std::isfinite(q.y)) loin = Geometrie::Union(loin, {q.x - r, q.y - r, q.x + r, q.y + r});
+  thread_local std::vector<Placement::Boite> bandes;
+  bandes.clear();
+  for (const Cote& c : Cotes) {
+    if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
+    if (c.M < loin.x1 || c.m > loin.x2 || c.y + 2 * h < loin.y1 || c.y - 2 * h > loin.y2) continue;
+    // The baselines that bring its ink (a number's, from `chiffres` over and under its baseline)
+    // within h of the line, less those that leave its ink nearer its own chain's line, on the
+    // other side of it.
+    double haut = c.y - h - chiffres.y2, bas = c.y + h - chiffres.y1;
+    const double egal = (c.y + niveau - chiffres.y1 - chiffres.y2) / 2;
+    if (niveau > c.y) bas = std::min(bas, egal);
+    if (niveau < c.y) haut = std::max(haut, egal);
+    if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
+  }
+  a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
+}
+
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
 void Transmet() {
   for (std::size_t i = 0; i < Cotes.size(); ++i)
-    if (!Cotes[i].texte.empty()) Textes_Vue.at(Cotes[i].rang).a = Place_Cote(i);
-  for (Texte_Vue& t : Textes_Vue)
+    if (!Cotes[i].texte.empty()) {
+      Texte_Vue& t = Textes_Vue.at(Cotes[i].rang);
+      t.a = Place_Cote(i);
+      t.chaine = Cotes[i].y;
+    }
+  // A number's ink over and under its baseline, asked once for each size the view's values take.
+  std::vector<std::pair<double, Placement::Boite>> chiffres;
+  auto chiffres_de = [&](const Placement::Style_Texte& s) {
+    for (const auto& [taille, b] : chiffres)
+      if (taille == s.taille) return b;
+    return chiffres.emplace_back(s.taille, Placement::Boite_Texte("0", 0, 0, s)).second;
+  };
+  for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
+    if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
+      Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style));
+  }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
@@ -243,6 +294,8 @@ double Echelle_Coupe(double hauteur, double rex) {
 void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
+
+void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine) { Tient(w, {std::move(a), false, false, chaine}); }
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
 
@@ -327,7 +380,7 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   constexpr double t = Demi_Trait_Cote;
   if (trait_gauche) w.Add_Line(x, y - t, x, y + t, Trait_Fin, Noir, false, false);
   if (trait_droit) w.Add_Line(x + L, y - t, x + L, y + t, Trait_Fin, Noir, false, false);
-  w.Add_Line(x - 5, y, x + L + 5, y, Trait_Fin, Noir, false, false);
+  w.Add_Line(x - Depasse_Ligne_Cote, y, x + L + Depasse_Ligne_Cote, y, Trait_Fin, Noir, false, false);
   // The value is set once the chain it belongs to is known: with the view's texts, or at once
   // outside a view, the dimension then standing alone. A dimension without a value still
   // takes its place in its view's chain.

@@ -71,6 +71,9 @@ void Pose(WDessin& w, Placement::A_Poser a);
 // The same for a number that is no dimension value (a strut bar's height): it keeps off the
 // places where the view's dimension lines have their values read.
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
+// The same for a dimension value whose chain stands at level `chaine` and whose places are its
+// own (a span's, a stirrup group's spacing): lifted off its chain, it keeps off the others.
+void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine);
 // The same for a mark whose leader ends at its attache (a starter group's, on its spacing line):
 // no other mark's frame stands on that end, as none stands on a bar mark's (Numerote).
 void Pose_Marque(WDessin& w, Placement::A_Poser a);
@@ -156,6 +159,10 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse = true,
               Point attache = {NAN, NAN});
 // How far a horizontal dimension's ticks reach either side of its line, points.
 inline constexpr double Demi_Trait_Cote = 5;
+// How far a horizontal dimension's line runs past its end ticks, points.
+inline constexpr double Depasse_Ligne_Cote = 5;
+// How far over its line a horizontal dimension's value has its baseline, points.
+inline constexpr double Valeur_Sur_Ligne = 3;
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
 // decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view

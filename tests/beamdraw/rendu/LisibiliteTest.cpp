@@ -26,6 +26,7 @@
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Chaines.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
@@ -151,6 +152,45 @@ TEST(Lisibilite, ALineThroughTheDigitsIsAFaultWhateverItsDistanceToTheBaseline) 
     s.f->Add_String("15", x, 300, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     EXPECT_EQ(lisibilite::Defauts(*s.f).size(), 0u) << x;
     EXPECT_EQ(lisibilite::Defauts_Renvois(*s.f).size(), defauts) << x;
+  }
+}
+
+// A value reads as the value of the line it stands on: lifted off its own chain with a leader
+// and set 4 points over another chain, between its ticks, it is that chain's; the same text
+// without the leader is that chain's own value. Two chains a point apart along a stretch read as
+// one; two points apart, or a point apart end to end beyond each other's overruns, as two.
+TEST(Lisibilite, AValueOnAnotherChainAndTwoChainsOnOneLine) {
+  auto chaine = [](WDessin& w, double y, double x1, double x2) {
+    w.Add_Line(x1 - 5, y, x2 + 5, y, 0.25, 7, false, false);
+    for (double x : {x1, x2}) w.Add_Line(x, y - 5, x, y + 5, 0.25, 7, false, false);
+  };
+  for (const bool leve : {true, false}) {
+    Pages s;
+    chaine(*s.f, 300, 100, 200);
+    chaine(*s.f, 400, 100, 200);
+    s.f->Add_String("16", 140, 296, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const Objet_String& t = *s.Objets<Objet_String>().back();
+    if (leve) s.f->Add_Line(150, Placement::Boite_Texte(t).y2 + 1, 150, 399, 0.25, 7, false, false);
+    const lisibilite::Defauts_De_Chaines d = lisibilite::Lit_Chaines(*s.f);
+    EXPECT_EQ(d.sur_une_autre.size(), leve ? 1u : 0u) << lisibilite::Liste(d.sur_une_autre);
+    EXPECT_EQ(d.confondues.size(), 0u);
+  }
+  struct Paire {
+    const char* name;
+    double y, x1, x2;  // the second chain's; the first runs at 300 from 100 to 200
+    std::size_t confondues;
+  } paires[] = {
+      {"a point apart along a stretch", 301, 150, 250, 1},
+      {"a point and a half apart", 301.5, 150, 250, 1},
+      {"two points apart", 302, 150, 250, 0},
+      {"a point apart, their overruns meeting", 301, 205, 300, 1},
+      {"a point apart, end to end beyond the overruns", 301, 215, 300, 0},
+  };
+  for (const Paire& p : paires) {
+    Pages s;
+    chaine(*s.f, 300, 100, 200);
+    chaine(*s.f, p.y, p.x1, p.x2);
+    EXPECT_EQ(lisibilite::Lit_Chaines(*s.f).confondues.size(), p.confondues) << p.name;
   }
 }
 
@@ -506,6 +546,14 @@ void Verifie_Echelles(WDessin& w, const std::string& nom) {
     const double rex = WDModule1::rex;
     std::vector<lisibilite::Chaine> chaines = lisibilite::Chaines(w, calque);
     ASSERT_FALSE(chaines.empty()) << ici;
+    // The overall line: the lowest of the elevation's chains reaching its right end (the top
+    // bars' rows stop at its left end, over the previous span, and may stand lower).
+    const double bas = std::max_element(chaines.begin(), chaines.end(),
+                                        [](const auto& a, const auto& b) { return a.y < b.y; })->y;
+    double droite = -INFINITY;
+    for (const auto& c : chaines)
+      if (c.y > bas - 80) droite = std::max(droite, c.traits.back());
+    std::erase_if(chaines, [&](const auto& c) { return c.y <= bas - 80 || c.traits.back() < droite - 0.5; });
     const auto& totale = *std::max_element(chaines.begin(), chaines.end(),
                                            [](const auto& a, const auto& b) { return a.y < b.y; });
     const double longueur = SubCalcul::Apg + SubCalcul::Porte + SubCalcul::Apd;
@@ -655,13 +703,16 @@ TEST(Lisibilite, ALiftedSpanTextLeavesTheSupportsValuesTheirPlaces) {
 
 namespace {
 // The faults of the open project's beams drawn on a page of either orientation, each named;
-// with `toutes`, a beam left out of the sheet is one too (it would have no other to show).
+// with `toutes`, a beam left out of the sheet is one too (it would have no other to show); with
+// `chaines`, a value on another chain and two chains read as one too; with `marges`, on pages
+// with the program's margins, as it prints them.
 std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std::function<void()>& projet,
-                                               bool toutes = false) {
+                                               bool toutes = false, bool chaines = false, bool marges = false) {
   std::vector<std::string> r;
   for (const bool paysage : {true, false}) {
     Pages s;
     s.f->MyPSetup->setLandscape(paysage);
+    if (marges) s.f->MyPSetup->setMargins(platform::PageSetup{}.margins());
     s.f->Init_Dessin();
     projet();
     int dessinees = 0;
@@ -676,6 +727,8 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
     for (const std::string& d : lisibilite::Tous_Les_Defauts(*s.f, e, noms))
       r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
     for (const std::string& d : lisibilite::Hors_Page(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    if (chaines)
+      for (const std::string& d : lisibilite::Defauts_Chaines(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
 }
@@ -694,14 +747,59 @@ TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
   for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet, true)), "");
 }
 
+// Thirty everyday beams, the twelve-span run, the samples and the plain 14 m span, on either
+// page as the program prints it: every value on its own chain, no two chains on one line, and
+// none of the faults above. An everyday beam may have a span whose design fails, which is not
+// drawn; the samples and the plain span draw all theirs.
+TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
+  struct Courante {
+    poutres_courantes::Cas c;
+    bool toutes;
+  };
+  std::vector<Courante> cas;
+  for (poutres_courantes::Cas& c : poutres_courantes::Trente_Poutres()) cas.push_back({std::move(c), false});
+  cas.push_back({poutres_courantes::Douze_Travees(), false});
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
+    cas.push_back({{nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }}, true});
+  cas.push_back({{"travee-14m",
+                  [] {
+                    projets_types::Nouveau_Projet();
+                    exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+                  }},
+                 true});
+  std::vector<std::string> defauts;
+  for (const Courante& k : cas)
+    for (std::string& d : Defauts_Sur_Les_Pages(k.c.name, k.c.projet, k.toutes, true, true)) defauts.push_back(std::move(d));
+  EXPECT_EQ(lisibilite::Liste(defauts), "");
+}
+
 // The crowded beams still hold some such faults, each listed: 52 before the marks and values
-// were set against them, at most as many as now.
+// were set against them, at most as many as now. Values on another chain and chains read as one
+// count with them (6 and 22 before the lifted values and the top bars' rows kept off the chains).
 TEST(Lisibilite, CrowdedBeamsTieFewTextsToTheWrongThing) {
   constexpr std::size_t Restants = 6;
   std::vector<std::string> defauts;
   for (const Cas& c : Poutres_Generees())
-    for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet)) defauts.push_back(std::move(d));
+    for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet, false, true)) defauts.push_back(std::move(d));
   std::string tous;
   for (const std::string& d : defauts) tous += d + "\n";
   EXPECT_LE(defauts.size(), Restants) << tous;
+}
+
+// The crowded beams on either page: no text over another or crossed, at most one pair of chains
+// read as one.
+TEST(Lisibilite, CrowdedBeamsKeepTheirTextsClearAndTheirChainsApart) {
+  lisibilite::Textes_Et_Chaines r;
+  for (const Cas& c : Poutres_Generees())
+    for (const bool paysage : {true, false}) {
+      Pages s;
+      s.f->MyPSetup->setLandscape(paysage);
+      s.f->Init_Dessin();
+      c.projet();
+      Dessine_Poutres();
+      lisibilite::Lit_Textes_Et_Chaines(*s.f, std::string(c.name) + (paysage ? "" : ", portrait") + ": ", r);
+    }
+  EXPECT_EQ(lisibilite::Liste(r.textes), "");
+  EXPECT_LE(r.confondues.size(), 1u) << lisibilite::Liste(r.confondues);
+  lisibilite::Montre(r, "crowded beams");
 }

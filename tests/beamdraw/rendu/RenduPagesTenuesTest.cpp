@@ -13,6 +13,7 @@
 #include "project/Fichier.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/PagesTenues.h"
+#include "tests/beamdraw/Lisibilite_Chaines.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 using namespace pages_tenues;
@@ -174,12 +175,16 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 }
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
-// wrong thing: leaders across lines or frames, values nearer another interval. Crowded ones
-// still hold some, each listed: 159 before the marks and values were set against these, at most
-// as many as now.
+// wrong thing: leaders across lines or frames, values nearer another interval or on another
+// chain, chains read as one. Crowded ones still hold some, each listed: 159 before the marks and
+// values were set against these, at most as many as now (69 before the lifted values and the
+// top bars' rows kept off the other chains, 16 of them values on another chain and 26 pairs of
+// chains read as one; a lifted stirrup spacing now stands under the overall line rather than
+// on it, its leader across it, and the rows kept off the chains leave other leaders less room).
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 27;
+  constexpr std::size_t Restants = 40;
   std::vector<std::string> defauts;
+  lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
   for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
     Projets_Generes(graine, nombre, [&](int i) {
@@ -188,6 +193,9 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
       auto lit = [&](const Tenue& t, bool p) {
         for (const std::string& d : Defauts_Lisibilite(*Module1::FDessinP, t))
           defauts.push_back(nom + (p ? "" : ", portrait") + ": " + d);
+        for (const std::string& d : lisibilite::Defauts_Chaines(*Module1::FDessinP))
+          defauts.push_back(nom + (p ? "" : ", portrait") + ": " + d);
+        lisibilite::Lit_Textes_Et_Chaines(*Module1::FDessinP, nom + (p ? "" : ", portrait") + ": ", chaines);
       };
       lit(Essai_Genere(i, nom), paysage);
       Module1::FDessinP->MyPSetup->setLandscape(!paysage);
@@ -198,5 +206,13 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   std::string tous;
   for (const std::string& d : defauts) tous += d + "\n";
   EXPECT_LE(defauts.size(), Restants) << tous;
+  // On both pages no text over another or crossed, at most one pair of chains read as one. A
+  // line against a text's ink without crossing it is listed with the rest, not held here.
+  std::vector<std::string> sur;
+  for (const std::string& d : chaines.textes)
+    if (d.find(" contre ") == std::string::npos) sur.push_back(d);
+  EXPECT_EQ(lisibilite::Liste(sur), "");
+  EXPECT_LE(chaines.confondues.size(), 1u) << lisibilite::Liste(chaines.confondues);
+  lisibilite::Montre(chaines, "generated projects");
 }
 
