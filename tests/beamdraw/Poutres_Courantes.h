@@ -3,6 +3,8 @@
 // all, where the crowded sets are held to a few. The same list serves every check, so that a
 // layout move that mends one class of fault on them is seen against the others.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,7 +31,8 @@ struct Tirage {
   int Parmi(int n) { return int(Entre(0, n)) % n; }
 };
 
-// Thirty beams of one to four spans of 3 to 9 m, 20 to 40 cm wide, 40 to 80 cm deep, on columns
+// Thirty beams of one to four spans of 3 to 9 m, 20 to 40 cm wide, 40 to 80 cm deep (a twelfth of
+// the longest span at least), on columns
 // and walls 20 to 30 cm wide, with a few point loads and, on some, a slab cast with them.
 inline std::vector<Cas> Trente_Poutres() {
   static const char* noms[] = {"P1", "P2", "Voile V1", "P3", "Poteau P4", "", "Mur M2", "P5"};
@@ -39,10 +42,16 @@ inline std::vector<Cas> Trente_Poutres() {
                    projets_types::Nouveau_Projet();
                    Tirage t{std::uint32_t(2654435761u * std::uint32_t(k + 1))};
                    const int travees = 1 + t.Parmi(4);
-                   const double b0 = 0.20 + 0.05 * t.Parmi(5), h = 0.40 + 0.05 * t.Parmi(9);
+                   const double b0 = 0.20 + 0.05 * t.Parmi(5);
+                   double h = 0.40 + 0.05 * t.Parmi(9);
                    const bool dalle = t.Parmi(3) == 0;
+                   std::vector<double> portees;
+                   for (int i = 1; i <= travees; ++i) portees.push_back(3.0 + 0.1 * t.Parmi(61));
+                   // As deep as an engineer sizes it: a twelfth of its longest span at least.
+                   const double lmax = *std::max_element(portees.begin(), portees.end());
+                   h = std::max(h, 0.05 * std::ceil(lmax / 12 / 0.05 - 1e-9));
                    for (int i = 1; i <= travees; ++i) {
-                     const double l = 3.0 + 0.1 * t.Parmi(61);
+                     const double l = portees[std::size_t(i - 1)];
                      TPoutre& p = exemples::Ajoute_Travee(
                          i, i - 1, i == travees ? 0 : i + 1, l, b0, h, 0.20 + 0.05 * t.Parmi(3),
                          0.20 + 0.05 * t.Parmi(3), 0.008 + 0.001 * t.Parmi(12), 0.004 + 0.001 * t.Parmi(8),

@@ -749,15 +749,15 @@ TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
 
 // Thirty everyday beams, the twelve-span run, the samples and the plain 14 m span, on either
 // page as the program prints it: every value on its own chain, no two chains on one line, and
-// none of the faults above. An everyday beam may have a span whose design fails, which is not
-// drawn; the samples and the plain span draw all theirs.
+// none of the faults above. Every beam of them is drawn but in the twelve-span run, whose
+// shallow long spans (0.40 m under 9 m) fail their design, as an engineer's would.
 TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
   struct Courante {
     poutres_courantes::Cas c;
     bool toutes;
   };
   std::vector<Courante> cas;
-  for (poutres_courantes::Cas& c : poutres_courantes::Trente_Poutres()) cas.push_back({std::move(c), false});
+  for (poutres_courantes::Cas& c : poutres_courantes::Trente_Poutres()) cas.push_back({std::move(c), true});
   cas.push_back({poutres_courantes::Douze_Travees(), false});
   for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
     cas.push_back({{nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }}, true});
