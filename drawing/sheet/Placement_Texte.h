@@ -186,6 +186,10 @@ struct A_Poser {
   std::string texte;
   Style_Texte style;
   std::vector<Point> candidats;
+  // The clearance kept along the text's line between it and the other texts, where more than
+  // Marge: a text that another beside it would read as part of (a support's name, an em). A
+  // place within it costs 1, as a line near the text does, where one clear of it is none.
+  double marge = Marge;
   // A mark: the text framed, the anchor being the frame's left end at mid-height (frame from
   // 6 above to 8 below it, `cadre` wide, text 3 in and 6 down); 0 for a plain text.
   double cadre = 0;

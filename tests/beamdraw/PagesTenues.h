@@ -30,6 +30,7 @@
 #include "records/TPoutre.h"
 #include "project/Fichier.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
@@ -326,7 +327,9 @@ inline std::vector<std::string> Noms_Appuis() {
 
 // Every fault the legibility checks find on w, its support names those of the open project.
 inline std::vector<std::string> Defauts_Lisibilite(const WDessin& w, const Tenue& t) {
-  return lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
+  std::vector<std::string> r = lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
+  for (std::string& d : lisibilite::Defauts_Lus_Avec_Noms(w, Noms_Appuis())) r.push_back(std::move(d));
+  return r;
 }
 
 inline void Lisible(const WDessin& w, const Tenue& t, const std::string& nom) {

@@ -26,6 +26,7 @@
 #include "tests/beamdraw/CourbesProjet.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
 #include "tests/beamdraw/rendu/Rendu.h"
@@ -625,6 +626,8 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
       for (const std::string& x : {p->AppuiG, p->AppuiD})
         if (x.find_first_not_of(' ') != std::string::npos) noms.push_back(x);
     for (const std::string& d : lisibilite::Tous_Les_Defauts(*s.f, e, noms))
+      r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms))
       r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
