@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,7 +290,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   // long and deep elevation's chains fill the whole foot, higher up, at the first level and the
   // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
   // not as a label of the view it stands beside.
-  const std::vector<Placement::Boite> noms = Lignes_Des_Noms(t, w);
+  std::optional<std::vector<Placement::Boite>> noms;  // the support names' lines, read when asked
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one), not read whole again for each block.
@@ -301,8 +302,11 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) return false;
       if (lus)
         for (const Ligne_Coin& l : c.lignes) {
+          // Most stretches hold no text at all: the names are read only where one does.
           const Placement::Boite k = Ligne_Lue(c, l, dx, dy);
-          if (std::any_of(noms.begin(), noms.end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
+          if (o.Touches(k) == 0) continue;
+          if (!noms) noms = Lignes_Des_Noms(t, w);
+          if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
         }
       return !(marge > 0) || o.Gene({std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
                                      std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)}) == 0;
@@ -310,7 +314,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     double dx = 0, dy = 0;
     bool trouve = false;
     // Where no name is read with it, else where it merely stands clear.
-    for (const bool lus : {!noms.empty(), false}) {
+    for (const bool lus : {t.AppuiG != " " || t.AppuiD != " ", false}) {
       trouve = libre(0, 0, lus);
       for (double d = 2; !trouve && Boite_Coin(c, 0, d).y2 <= H - 2; d += 2)
         if (libre(0, d, lus)) dy = d, trouve = true;

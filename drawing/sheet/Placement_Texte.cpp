@@ -566,18 +566,16 @@ void Differes::Pose(WDessin& w) {
     const Boite& e = (k >= t.autrement ? encres_autrement : encres)[i];
     return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
   };
-  // The stretches along their lines that the texts set with a wider clearance keep.
-  std::vector<Boite> gardes;
-  auto pres_d_une_garde = [&](const A_Poser& t, const Boite& b) {
-    if (t.marge > Marge && o.Touches({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2}) > 0) return 1;
-    return std::any_of(gardes.begin(), gardes.end(), [&](const Boite& k) { return k.Touche(b); }) ? 1 : 0;
+  // A text keeping a wider clearance, set after the others, keeps it from all of them.
+  auto trop_pres = [&](const A_Poser& t, const Boite& b) {
+    return t.marge > Marge && o.Touches({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2}) > 0 ? 1 : 0;
   };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
   // ends on it: a line across the frame is less bad than one through the mark's digits or
   // against them, but still reads as tied to the mark, worse than a leader across a fine line.
   auto gene = [&](std::size_t i, const Boite& b) {
     const A_Poser& t = a[i];
-    const int g = gardes.empty() && !(t.marge > Marge) ? 0 : pres_d_une_garde(t, b);
+    const int g = trop_pres(t, b);
     if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait) + g;
     // Its digits' box, as Boite_Texte gives it at their place.
     const Chiffres& h = chiffres[i];
@@ -694,7 +692,6 @@ void Differes::Pose(WDessin& w) {
       }
     }
     o.Ajoute(b);
-    if (t.marge > Marge) gardes.push_back({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2});
     if (avec_renvoi) {
       const auto [debut, a] = renvoi;
       w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);

@@ -15,6 +15,7 @@
 #include "tests/DossierEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
+#include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
 #include "tests/beamdraw/rendu/Rendu.h"
@@ -82,12 +83,11 @@ Compte Compte_Pages(const std::string& nom, const std::function<void()>& projet,
   return r;
 }
 
-
 }  // namespace
 
 // The checker on texts set by hand: "15" beside "P1" reads as one label nearer than an em, not
 // an em away nor a line lower; a name's line on the program's name's line reads with it across
-// six of its ems, not further.
+// five of its ems, not further.
 TEST(LisibiliteNoms, WhatReadsWithASupportNameIsAFault) {
   const struct {
     const char* name;
@@ -124,7 +124,7 @@ namespace {
 std::vector<poutres_courantes::Cas> Poutres_Citees() {
   const std::string voile = "Voile V14 ép. 25 cm en attente", poteau = "Poteau métallique HEB 200 existant",
                     appui = "Appui néoprène sur corbeau béton";
-  const std::string long_g = "Mur de refend existant en maçonnerie de moellons, à conserver et à reprendre en sous-œuvre";
+  const std::string long_g = "Mur de refend existant en maçonnerie de moellons, à conserver";
   return {
       {"wall-beside-a-1-10m-span",
        [=] {
@@ -133,15 +133,17 @@ std::vector<poutres_courantes::Cas> Poutres_Citees() {
          exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.020, voile, "P2");
          exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.020, "P2", voile);
        }},
-      {"steel-column-beside-a-long-left-name",
+      // A long left name beside it: a value 7 points from the name's last line ("30"), the
+      // name's line on the program's name's line.
+      {"steel-column-beside-a-long-left-name-6m",
        [=] {
          projets_types::Nouveau_Projet();
-         exemples::Ajoute_Travee(1, 0, 0, 10.0, 0.30, 0.80, 0.30, 0.25, 0.020, 0.015, long_g, poteau);
+         exemples::Ajoute_Travee(1, 0, 0, 6.0, 0.30, 0.80, 0.30, 0.25, 0.020, 0.015, long_g, poteau);
        }},
-      {"steel-column-beside-a-long-left-name-5m",
+      {"steel-column-beside-a-300-letter-name-9m",
        [=] {
          projets_types::Nouveau_Projet();
-         exemples::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010, long_g, poteau);
+         exemples::Ajoute_Travee(1, 0, 0, 9.0, 0.30, 0.80, 0.30, 0.25, 0.020, 0.015, noms_appuis::Mots_300(), poteau);
        }},
       {"bearing-on-a-corbel-short-span",
        [=] {
