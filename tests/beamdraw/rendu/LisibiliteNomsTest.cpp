@@ -159,6 +159,15 @@ std::vector<poutres_courantes::Cas> Poutres_Citees() {
          exemples::Ajoute_Travee(2, 1, 3, 0.7, 0.25, 1.20, 0.30, 0.50, 0.030, 0.015, appui, voile);
          exemples::Ajoute_Travee(3, 2, 0, 5.0, 0.25, 1.20, 0.50, 0.15, 0.030, 0.015, voile, "P1");
        }},
+      // An ordinary 8.71 m span before the 1.10 m one: its strut height "15" stood 7 points
+      // right of "P2" ("P2 15"), on both pages.
+      {"strut-height-beside-P2-before-a-1-10m-span",
+       [=] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Travee(1, 0, 2, 8.71, 0.30, 0.70, 0.20, 0.20, 0.030, 0.018, voile, "P2");
+         exemples::Ajoute_Travee(2, 1, 3, 1.10, 0.30, 0.70, 0.20, 0.20, 0.030, 0.018, "P2", "P3");
+         exemples::Ajoute_Travee(3, 2, 0, 7.80, 0.30, 0.70, 0.20, 0.25, 0.030, 0.018, "P3", "P4");
+       }},
       // Strut bars over heavy loads: their height value "15" stood 7 points from "P1".
       {"strut-height-beside-its-support-name",
        [] {
