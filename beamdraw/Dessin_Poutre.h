@@ -71,6 +71,12 @@ inline constexpr double Echelle_Feuille = 50;
 void Dessine_Coins(const TPoutre& t, WDessin& w);
 // Their places at the corners, which the views' texts keep clear.
 std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w);
+// A corner's text is read on along its line across a gap of five of its ems, a word or two: a
+// support name's line keeps that far from it.
+inline constexpr double Lu_Avec_Coin = 5;  // ems
+// The stretches over which the corners' lines, at their places, are read on: each line's box
+// widened along it by Lu_Avec_Coin of its ems.
+std::vector<Placement::Boite> Lignes_Lues_Coins(const TPoutre& t, const WDessin& w);
 // The elevation: outline, bars, starter bars, lifting hooks, dimensions, neighbour numbers; on
 // the beam sheet under the title block and beside the section where `vues` puts them.
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues = {});

@@ -457,6 +457,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
         if (!remonte)
           for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
             a.candidats.push_back({x, y + dy});
+        a.marge = Ecart_Nom(s);
         Pose(w, std::move(a));
         return true;
       }
@@ -489,6 +490,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       const double x = l <= m2 - m1 ? std::clamp(x_dessous, m1, m2 - l) : std::clamp(x_dessous, bord, W - bord - l);
       a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
     }
+    a.marge = Ecart_Nom(a.style);
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

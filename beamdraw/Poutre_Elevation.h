@@ -2,6 +2,7 @@
 // The parts of a span's elevation that Dessine_Elevation (beamdraw/Dessin_Poutre.h) calls in
 // turn. Each reads the elevation's placement from SubDessin (Xd, Yd, Ld, Hd, E), which
 // Dessine_Elevation sets first.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w);
 // once the view's other texts are, broken in lines across the room it finds clear.
 bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
                 double x_droit);
+// What a support name set in style s keeps clear along its line: an em of the larger of it and
+// the view's texts, so that a value or a mark beside it is not read as part of it ("15 P1").
+inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.taille, Placement::Style_Texte{}.taille); }
 // How low the elevation's foot (Ligne_Basse.pied under its underside) may stand for the span's
 // names set apart to find room under the lowest dimension line's ticks at the least size they
 // are set at, points, for the beam running from xg to xd; infinity when none is.

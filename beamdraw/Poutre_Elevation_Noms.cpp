@@ -2,6 +2,7 @@
 // broken in lines across the room they have, set once every other text of the view is, clear
 // of all of it.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <cmath>
@@ -23,7 +24,9 @@ namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
-constexpr double Entre_Noms = 8;      // between the two names' rooms under the lowest line
+// Between the two names' rooms under the lowest line: an em of the largest size a name is set
+// at, so that two names' lines side by side do not read as one.
+constexpr double Entre_Noms = 12;
 // Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;
@@ -164,11 +167,20 @@ const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur,
   return connues.Garde(cle, Coupe_En_Lignes(texte, largeur, taille, alignement), 1);
 }
 
+// Whether a line after the first begins with a digit: among the dimension lines it reads as a
+// value ("13 du noyau"), where the name's first line is read as the name's start.
+bool Suite_Chiffree(const Lignes& l) {
+  return std::any_of(l.textes.begin() + (l.textes.empty() ? 0 : 1), l.textes.end(), [](const std::string& t) {
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+  });
+}
+
 // The room under the lowest dimension line where a name may stand: its x range, the whole of
 // it and that left clear of the corners' texts however low they reach.
 struct Place {
   double x1 = 0, x2 = 0;  // the whole range
   double c1 = 0, c2 = 0;  // clear of the corners' columns
+  double l1 = 0, l2 = 0;  // clear of the stretches over which the corners' lines are read on
 };
 
 // The names of the span: which are set apart and where each has room under the lowest line.
@@ -189,12 +201,18 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
   }
   // The rooms are read only for a name set apart: most spans have none.
   if (!n.a_part[0] && !n.a_part[1]) return n;
-  // Clear of the program's name at the bottom left and the beam's at the bottom right.
+  // Clear of the program's name at the bottom left and the beam's at the bottom right; and
+  // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
   const std::vector<Placement::Boite> coins = Places_Coins(t, w);
   for (const Placement::Boite& b : coins) {
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Placement::Marge + 1);
     else c2 = std::min(c2, b.x1 - Placement::Marge - 1);
+  }
+  double l1 = c1, l2 = c2;
+  for (const Placement::Boite& b : Lignes_Lues_Coins(t, w)) {
+    if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + 1);
+    else l2 = std::min(l2, b.x1 - 1);
   }
   const auto hauteur = [&](bool gauche, double x1, double x2) {
     const auto& l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
@@ -223,8 +241,10 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
   } else if (n.a_part[0] != n.a_part[1]) {
     milieu = n.a_part[0] ? W - Bord + Entre_Noms / 2 : Bord - Entre_Noms / 2;
   }
-  n.place[0] = {Bord, milieu - Entre_Noms / 2, c1, std::min(c2, milieu - Entre_Noms / 2)};
-  n.place[1] = {milieu + Entre_Noms / 2, W - Bord, std::max(c1, milieu + Entre_Noms / 2), c2};
+  n.place[0] = {Bord, milieu - Entre_Noms / 2, c1, std::min(c2, milieu - Entre_Noms / 2),
+                l1, std::min(l2, milieu - Entre_Noms / 2)};
+  n.place[1] = {milieu + Entre_Noms / 2, W - Bord, std::max(c1, milieu + Entre_Noms / 2), c2,
+                std::max(l1, milieu + Entre_Noms / 2), l2};
   return n;
 }
 
@@ -260,9 +280,22 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
   Placement::Occupation o(w);
   // A corner's texts that the view runs over move down to the page's foot, under what runs
   // there: the names leave them that column.
-  for (const Placement::Boite& b : Places_Coins(t, w))
-    if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) o.Ajoute({b.x1, b.y1, b.x2, H});
+  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  std::vector<bool> a_sa_place;
+  for (const Placement::Boite& b : coins) {
+    a_sa_place.push_back(o.Gene(b, Placement::Marge, Placement::Ecart_Trait) == 0);
+    if (!a_sa_place.back()) o.Ajoute({b.x1, b.y1, b.x2, H});
+  }
   for (const Placement::Boite& b : reserves) o.Ajoute(b);
+  // A name is first sought where nothing reads with it: an em clear along its lines, and clear
+  // of the stretch along a corner's lines over which the corner's text is read on. Where the
+  // page has no such place, where it merely stands clear.
+  Placement::Occupation au_large = o;
+  for (const Placement::Boite& l : Lignes_Lues_Coins(t, w))
+    if (std::none_of(coins.begin(), coins.end(), [&](const Placement::Boite& b) {
+          return !a_sa_place[std::size_t(&b - coins.data())] && b.Touche(l);
+        }))
+      au_large.Ajoute(l);
 
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
@@ -273,11 +306,14 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     // Whether they stand clear is asked first of the line that stood in the way at the last
     // place tried, which most often stands in the way at the next one too.
     std::size_t genante = 0;
+    bool au_clair = true;  // the first search: nothing reading with the name
     auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
+      const Placement::Occupation& oc = au_clair ? au_large : o;
+      const double marge = au_clair ? Ecart_Nom(l.style) : Placement::Marge;
       auto ligne = [&](std::size_t i) {
         const Placement::Boite& b = l.boites[i];
         const double dy = y + l.pas * double(i);
-        return o.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, Placement::Marge, Placement::Ecart_Trait);
+        return oc.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, marge, Placement::Ecart_Trait);
       };
       const std::size_t n = l.textes.size();
       if (!au_pire) {
@@ -292,68 +328,78 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     std::optional<Lignes> choisi;
     double cx = 0, cy = 0;
     auto essaie = [&](const std::optional<Lignes>& l, double x, double y) {
-      if (choisi || !l || gene(*l, x, y, false) != 0) return;
+      if (choisi || !l || (au_clair && Suite_Chiffree(*l)) || gene(*l, x, y, false) != 0) return;
       choisi = l, cx = x, cy = y;
     };
-    // On one line where it fits: within its support, beside it, inside the span.
     const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
-    if (ligne) {
-      const double l = ligne->largeur;
-      const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                            gauche ? xAg + 3 : xAd - 3 - l};
-      for (double dy : {0., 8.})
-        for (double x : xs) essaie(ligne, x, yB + 15 + dy);
-    }
-    // In lines, the largest size first: beside its support, outside the beam, then under the
-    // lowest dimension line, under its support as far as its room allows, lower down, aside.
     const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     const Place& p = n.place[k];
     const std::int64_t a = gauche ? 0 : 2;
     std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
-    for (double taille = 12; taille >= Taille_Min && !choisi; taille -= 1) {
-      // Beside it the lines end next to the support, or move out along the chains' values
-      // standing beyond their ends, narrower.
-      for (double largeur = dehors; largeur >= 40 && !choisi; largeur -= 16) {
-        // As many lines at the least as the line's length asks: too many for the page's foot,
-        // no narrower lines are worth breaking.
-        if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
-          break;
-        const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
-        if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
-        for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
-          for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
-            essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+    for (const bool clair : {true, false}) {
+      if (choisi) break;
+      au_clair = clair;
+      sous.clear();
+      // On one line where it fits: within its support, beside it, inside the span.
+      if (ligne) {
+        const double l = ligne->largeur;
+        const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
+                              gauche ? xAg + 3 : xAd - 3 - l};
+        for (double dy : {0., 8.})
+          for (double x : xs) essaie(ligne, x, yB + 15 + dy);
       }
-      // Under the lowest line, the nearest row first, in lines across its whole room or across
-      // what the corners' texts leave of it.
-      struct Forme {
-        Lignes l;
-        double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
-      };
-      std::vector<Forme> formes;
-      for (const auto& [x1, x2] : {std::pair{p.x1, p.x2}, std::pair{p.c1, p.c2}}) {
-        const auto& l = En_Lignes(texte, x2 - x1, taille, a);
-        if (!l) continue;
-        if (taille == Taille_Min) sous.push_back(*l);
-        // The lines' anchor: their left end for the left name, their right end for the right one.
-        const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-        if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
-      }
-      for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
-        bool sur_la_page = false;
-        for (const Forme& f : formes) {
-          const double yl = y + f.l.dessus;
-          if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
-          sur_la_page = true;
-          Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-            if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
-            return choisi.has_value();
-          });
+      // In lines, the largest size first: beside its support, outside the beam, then under the
+      // lowest dimension line, under its support as far as its room allows, lower down, aside.
+      for (double taille = 12; taille >= Taille_Min && !choisi; taille -= 1) {
+        // Beside it the lines end next to the support, or move out along the chains' values
+        // standing beyond their ends, narrower.
+        for (double largeur = dehors; largeur >= 40 && !choisi; largeur -= 16) {
+          // As many lines at the least as the line's length asks: too many for the page's foot,
+          // no narrower lines are worth breaking.
+          if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
+            break;
+          const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
+          if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
+          for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
+            for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
+              essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
         }
-        if (!sur_la_page) break;
+        // Under the lowest line, the nearest row first, in lines across its whole room or across
+        // what the corners' texts leave of it.
+        struct Forme {
+          Lignes l;
+          double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+        };
+        std::vector<Forme> formes;
+        // Where nothing may read with the name, also across what the corners' lines leave.
+        const bool lus = clair && (p.l1 != p.c1 || p.l2 != p.c2);
+        const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
+        for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
+          const auto [x1, x2] = rangs[r];
+          const auto& l = En_Lignes(texte, x2 - x1, taille, a);
+          if (!l) continue;
+          if (taille == Taille_Min) sous.push_back(*l);
+          // The lines' anchor: their left end for the left name, their right end for the right one.
+          const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
+          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
+        }
+        for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
+          bool sur_la_page = false;
+          for (const Forme& f : formes) {
+            const double yl = y + f.l.dessus;
+            if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
+            sur_la_page = true;
+            Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+              if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
+              return choisi.has_value();
+            });
+          }
+          if (!sur_la_page) break;
+        }
       }
     }
+    au_clair = false;
     if (!choisi) {
       // Nowhere clear: where the smallest lines stand least badly under the lowest line, on
       // the page, written whole rather than lost; across the page's width as well, the lines
@@ -388,6 +434,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
                    7, 0, l.style.police, false, 0);
       const Placement::Boite& b = l.boites[i];
       o.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});
+      au_large.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});
     }
   }
 }

@@ -1,8 +1,10 @@
 // The title block and the bar schedules of a drawn span.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "calc/Erreurs_Calcul.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_Dessin.h"
+#include "drawing/model/Objet_String.h"
 #include "drawing/model/WDModule1.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "drawing/sheet/WDessin.h"
@@ -238,11 +241,42 @@ Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
   return b;
 }
 
+// Line l of block c moved by (dx, dy), widened along it by the stretch over which it is read on.
+Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
+  const Placement::Boite b =
+      Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
+  return {b.x1 - Lu_Avec_Coin * l.taille, b.y1, b.x2 + Lu_Avec_Coin * l.taille, b.y2};
+}
+
+// The support names' lines the view wrote: texts of the beam's layer, its last objects, that are
+// pieces of them (two characters at least, not a number as a mark or a value is).
+std::vector<Placement::Boite> Lignes_Des_Noms(const TPoutre& t, const WDessin& w) {
+  std::vector<Placement::Boite> r;
+  auto piece = [&](const std::string& x) {
+    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) return false;
+    return (t.AppuiG != " " && t.AppuiG.find(x) != std::string::npos) ||
+           (t.AppuiD != " " && t.AppuiD.find(x) != std::string::npos);
+  };
+  for (std::int64_t i = w.Dim_Liste; i >= 1; --i) {
+    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
+    if (o->Num_Layer != w.Actif_Layer) break;
+    if (auto* s = dynamic_cast<const Objet_String*>(o); s && piece(s->Texte.str())) r.push_back(Placement::Boite_Texte(*s));
+  }
+  return r;
+}
+
 }  // namespace
 
 std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w) {
   std::vector<Placement::Boite> r;
   for (const Coin& c : Coins(t, w)) r.push_back(Boite_Coin(c, 0, 0));
+  return r;
+}
+
+std::vector<Placement::Boite> Lignes_Lues_Coins(const TPoutre& t, const WDessin& w) {
+  std::vector<Placement::Boite> r;
+  for (const Coin& c : Coins(t, w))
+    for (const Ligne_Coin& l : c.lignes) r.push_back(Ligne_Lue(c, l, 0, 0));
   return r;
 }
 
@@ -259,30 +293,46 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   // long and deep elevation's chains fill the whole foot, higher up, at the first level and the
   // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
   // not as a label of the view it stands beside.
+  std::optional<std::vector<Placement::Boite>> noms;  // the support names' lines, read when asked
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one), not read whole again for each block.
     const Placement::Occupation& o = SubDessin::Attente.Lit(w);
-    // The margin is kept within the printable area, which the block itself stays in.
-    auto libre = [&](double dx, double dy, double marge = 0) {
+    // The margin is kept within the printable area, which the block itself stays in. With
+    // `lus`, its lines keep clear of the support names' lines over the stretch they are read on.
+    auto libre = [&](double dx, double dy, bool lus, double marge = 0) {
       const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();
       if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) return false;
+      if (lus)
+        for (const Ligne_Coin& l : c.lignes) {
+          // Most stretches hold no text at all: the names are read only where one does.
+          const Placement::Boite k = Ligne_Lue(c, l, dx, dy);
+          if (o.Touches(k) == 0) continue;
+          if (!noms) noms = Lignes_Des_Noms(t, w);
+          if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
+        }
       return !(marge > 0) || o.Gene({std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
                                      std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)}) == 0;
     };
     double dx = 0, dy = 0;
-    bool trouve = libre(0, 0);
-    for (double d = 2; !trouve && Boite_Coin(c, 0, d).y2 <= H - 2; d += 2)
-      if (libre(0, d)) dy = d, trouve = true;
-    for (double d = 8; !trouve && d <= W / 2; d += 8) {
-      const double v = c.alignement == 2 ? -d : d;
-      if (libre(v, 0)) dx = v, trouve = true;
-    }
-    for (double h = 2; !trouve && h <= H / 2; h += 2)
-      for (double d = 0; !trouve && d <= W / 2; d += 8) {
+    bool trouve = false;
+    // Where no name is read with it, else where it merely stands clear.
+    for (const bool lus : {t.AppuiG != " " || t.AppuiD != " ", false}) {
+      trouve = libre(0, 0, lus);
+      for (double d = 2; !trouve && Boite_Coin(c, 0, d).y2 <= H - 2; d += 2)
+        if (libre(0, d, lus)) dy = d, trouve = true;
+      for (double d = 8; !trouve && d <= W / 2; d += 8) {
         const double v = c.alignement == 2 ? -d : d;
-        if (libre(v, -h, 12)) dx = v, dy = -h, trouve = true;
+        if (libre(v, 0, lus)) dx = v, trouve = true;
       }
+      for (double h = 2; !trouve && h <= H / 2; h += 2)
+        for (double d = 0; !trouve && d <= W / 2; d += 8) {
+          const double v = c.alignement == 2 ? -d : d;
+          if (libre(v, -h, lus, 12)) dx = v, dy = -h, trouve = true;
+        }
+      if (trouve || !lus) break;
+      dx = dy = 0;
+    }
     for (const Ligne_Coin& l : c.lignes)
       Texte(w, l.texte, c.x + dx, c.y + dy + l.dy, int(l.taille), int(c.alignement));
   }

@@ -572,12 +572,17 @@ void Differes::Pose(WDessin& w) {
     const Boite& e = (k >= t.autrement ? encres_autrement : encres)[i];
     return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
   };
+  // A text keeping a wider clearance, set after the others, keeps it from all of them.
+  auto trop_pres = [&](const A_Poser& t, const Boite& b) {
+    return t.marge > Marge && o.Touches({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2}) > 0 ? 1 : 0;
+  };
   // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
   // ends on it: a line across the frame is less bad than one through the mark's digits or
   // against them, but still reads as tied to the mark, worse than a leader across a fine line.
   auto gene = [&](std::size_t i, const Boite& b) {
     const A_Poser& t = a[i];
-    if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait);
+    const int g = trop_pres(t, b);
+    if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait) + g;
     // Its digits' box, as Boite_Texte gives it at their place.
     const Chiffres& h = chiffres[i];
     const double x = b.x1 + 3, y = b.y1 + 12;
@@ -586,20 +591,23 @@ void Differes::Pose(WDessin& w) {
     // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
     // worse than a leader across one.
     return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
-           10 * o.Touches(b);
+           10 * o.Touches(b) + g;
   };
   // The texts free at their own place are set first, so that one that has to move finds them
   // there and moves elsewhere, not onto the place of a text still to come.
-  std::vector<std::size_t> ordre;
+  // A text keeping a wider clearance (a support's name) comes after all the others: it has rows
+  // to move to, where a value beside it would have none but at the end of a leader.
+  std::vector<std::size_t> ordre, au_large;
   std::vector<std::size_t> ensuite;
   for (std::size_t i = 0; i < a.size(); ++i)
-    (!a[i].candidats.empty() && gene(i, boite(i, 0)) == 0 ? ordre : ensuite)
+    (a[i].marge > Marge ? au_large : !a[i].candidats.empty() && gene(i, boite(i, 0)) == 0 ? ordre : ensuite)
         .push_back(i);
   // Of the others, those with fewer places to go choose first.
   std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
     return a[i].candidats.size() < a[j].candidats.size();
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
+  ordre.insert(ordre.end(), au_large.begin(), au_large.end());
   // A lifted text's leader, from its side nearer the point it stands for; where that point may
   // slide along a segment, at the place of the few tried (its eighths, middle first) where it
   // runs least badly.

@@ -186,6 +186,10 @@ struct A_Poser {
   std::string texte;
   Style_Texte style;
   std::vector<Point> candidats;
+  // The clearance kept along the text's line from the other texts, where more than Marge: a
+  // text that another beside it would read as part of (a support's name, an em). Such a text is
+  // set after the others, and a place within it costs 1, as a line near the text does.
+  double marge = Marge;
   // A mark: the text framed, the anchor being the frame's left end at mid-height (frame from
   // 6 above to 8 below it, `cadre` wide, text 3 in and 6 down); 0 for a plain text.
   double cadre = 0;
@@ -226,7 +230,8 @@ struct A_Poser {
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
 // ones set before it (where none of its anchors is, at the one where it sits least badly):
-// first those free at their first anchor, then the others in the order given.
+// first those free at their first anchor, then the others in the order given, then those
+// keeping a wider clearance (`marge`).
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }

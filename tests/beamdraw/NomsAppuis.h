@@ -16,6 +16,7 @@
 #include "drawing/model/Layer.h"
 #include "drawing/model/Objet_String.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/PagesTenues.h"
 
 namespace noms_appuis {
@@ -32,7 +33,7 @@ inline std::string Mots_300() {
 inline std::vector<std::string> Defauts_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   const std::regex texte("\"([^\"]+)\" \\(");
-  for (const std::string& d : lisibilite::Defauts(w))
+  for (const std::string& d : lisibilite::Defauts_Sur_Noms(w, noms))
     for (auto it = std::sregex_iterator(d.begin(), d.end(), texte); it != std::sregex_iterator(); ++it) {
       const std::string t = (*it)[1];
       bool piece = false;
@@ -42,6 +43,7 @@ inline std::vector<std::string> Defauts_Noms(const WDessin& w, const std::vector
         break;
       }
     }
+  for (std::string& d : lisibilite::Defauts_Lus_Avec_Noms(w, noms)) r.push_back(std::move(d));
   return r;
 }
 

@@ -33,6 +33,7 @@
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/calc/ProjetsTypes.h"
 
 namespace pages_tenues {
@@ -331,6 +332,7 @@ inline std::vector<std::string> Noms_Appuis() {
 inline std::vector<std::string> Defauts_Lisibilite(const WDessin& w, const Tenue& t) {
   std::vector<std::string> r = lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
   for (std::string& d : lisibilite::Hors_Page(w)) r.push_back(std::move(d));
+  for (std::string& d : lisibilite::Defauts_Lus_Avec_Noms(w, Noms_Appuis())) r.push_back(std::move(d));
   return r;
 }
 

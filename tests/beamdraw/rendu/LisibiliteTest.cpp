@@ -27,6 +27,7 @@
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Chaines.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
@@ -729,6 +730,8 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
     for (const std::string& d : lisibilite::Hors_Page(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
     if (chaines)
       for (const std::string& d : lisibilite::Defauts_Chaines(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms))
+      r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
 }
