@@ -366,6 +366,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const Place& p = n.place[k];
     const std::int64_t a = gauche ? 0 : 2;
     std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
+    const bool par_lignes = Hauteur_Par_Lignes(texte);
     for (double taille = 12; taille >= Taille_Min && !choisi; taille -= 1) {
       // Beside it the lines end next to the support, or move out along the chains' values
       // standing beyond their ends, narrower.
@@ -375,10 +376,15 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
           break;
         const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
+        // Narrower, its lines are as many or more, and as tall or taller.
+        if (cote && par_lignes && yB + 7 + cote->hauteur - cote->dessus > H - Bord) break;
         if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
         for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
           for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
             essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+        // As narrow as its widest line, it breaks in the same lines, tried at the same places.
+        if (par_lignes)
+          while (largeur - 16 >= cote->largeur) largeur -= 16;
       }
       // Under the lowest line, the nearest row first, in lines across its whole room or across
       // what the corners' texts leave of it.
