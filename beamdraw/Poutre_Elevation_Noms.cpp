@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -255,21 +256,45 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
     // from one place to the next, the right one's never shrinks. The first place where the
     // left is no taller than the right is found by halves; before it the left one is the
     // taller, and the least of it is first reached at the start of its last plateau.
+    // A height known at one place bounds the other name's answer at the next: the left one no
+    // taller at k than the right one at a place before it is no taller than the right one at
+    // k; the right one less tall at k than the left one at a place after it is less tall than
+    // the left one at k.
+    double connue_g[Parts], connue_d[Parts];
+    std::fill(std::begin(connue_g), std::end(connue_g), NAN);
+    std::fill(std::begin(connue_d), std::end(connue_d), NAN);
+    const auto lue = [&](double (&connues)[Parts], auto&& hauteur, int k) {
+      if (std::isnan(connues[k])) connues[k] = hauteur(k);
+      return connues[k];
+    };
+    const auto gauche_au_plus = [&](int k) {
+      for (int j = k - 1; j >= 1; --j)
+        if (!std::isnan(connue_d[j])) {
+          if (lue(connue_g, haut_g, k) <= connue_d[j]) return true;
+          break;
+        }
+      for (int j = k + 1; j < Parts; ++j)
+        if (!std::isnan(connue_g[j])) {
+          if (lue(connue_d, haut_d, k) < connue_g[j]) return false;
+          break;
+        }
+      return lue(connue_g, haut_g, k) <= lue(connue_d, haut_d, k);
+    };
     int bas = 1, haut = Parts;  // Parts: none
     while (bas < haut) {
       const int k = (bas + haut) / 2;
-      if (haut_g(k) <= haut_d(k)) haut = k;
+      if (gauche_au_plus(k)) haut = k;
       else bas = k + 1;
     }
     int choix = bas;
-    double h = bas < Parts ? haut_d(bas) : INFINITY;
+    double h = bas < Parts ? lue(connue_d, haut_d, bas) : INFINITY;
     if (bas > 1) {
-      const double g = haut_g(bas - 1);
+      const double g = lue(connue_g, haut_g, bas - 1);
       if (g <= h) {  // as low as the right one at its best, and before it
         int debut = 1, fin = bas - 1;
         while (debut < fin) {
           const int k = (debut + fin) / 2;
-          if (haut_g(k) <= g) fin = k;
+          if (lue(connue_g, haut_g, k) <= g) fin = k;
           else debut = k + 1;
         }
         choix = debut, h = g;

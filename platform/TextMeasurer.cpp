@@ -373,7 +373,9 @@ bool TextMeasurer::encreParCaracteres(Police& p, std::string_view texte, Ink& e)
     const long c = Suivant(texte, i);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    const Ink& g = encre(p, static_cast<char32_t>(c));
+    // A glyph's ink already known read from the table here, as its advance is.
+    const bool connue = std::size_t(c) < p.encres.size() && !std::isnan(p.encres[std::size_t(c)].top);
+    const Ink& g = connue ? p.encres[std::size_t(c)] : encre(p, static_cast<char32_t>(c));
     haut = std::min(haut, g.top);
     bas = std::max(bas, g.bottom);
     precedent = c;
