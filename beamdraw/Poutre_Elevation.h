@@ -4,6 +4,7 @@
 // Dessine_Elevation sets first.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,13 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
 // What a support name set in style s keeps clear along its line: an em of the larger of it and
 // the view's texts, so that a value or a mark beside it is not read as part of it ("15 P1").
 inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.taille, Placement::Style_Texte{}.taille); }
+// The height of a support name set apart, in lines no wider than `largeur` at the least size
+// names are set at; infinite where it has none.
+double Hauteur_Nom(const std::string& texte, double largeur);
+// Where two names set apart share the room from c1 to c2 under the lowest dimension line: of
+// the 23 places parting it evenly, the first where the taller of the two names is least tall
+// (each across its side of it, the two rooms 8 points apart); none where neither fits.
+std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& droit, double c1, double c2);
 // How low the elevation's foot (Ligne_Basse.pied under its underside) may stand for the span's
 // names set apart to find room under the lowest dimension line's ticks at the least size they
 // are set at, points, for the beam running from xg to xd; infinity when none is.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -175,6 +176,17 @@ bool Suite_Chiffree(const Lignes& l) {
   });
 }
 
+// Whether a name's height at the smallest size grows with its count of lines alone: its
+// lines share the font's ascent and its descent (they hold all its letters), and their pitch
+// is the ink of the whole text whatever the breaks, as Encre_Du_Texte says of Latin letters
+// with no 'f' before a letter.
+bool Hauteur_Par_Lignes(const std::string& texte) {
+  const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t i = 0; i + 1 < texte.size(); ++i)
+    if (texte[i] == 'f' && lettre(texte[i + 1])) return false;
+  return Latin_Seul(texte);
+}
+
 // The room under the lowest dimension line where a name may stand: its x range, the whole of
 // it and that left clear of the corners' texts however low they reach.
 struct Place {
@@ -214,10 +226,6 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + 1);
     else l2 = std::min(l2, b.x1 - 1);
   }
-  const auto hauteur = [&](bool gauche, double x1, double x2) {
-    const auto& l = En_Lignes(Texte_Nom(t, gauche), x2 - x1, Taille_Min, 0);
-    return l ? l->hauteur : INFINITY;
-  };
   // Two names share the room, where the taller of the two is least tall. Found once for each
   // measurer, pair of names and room: the view's layout forecasts the names' room before the
   // names are set, and each asks it.
@@ -230,12 +238,7 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     if (const double* m = connus.Trouve(cle)) {
       milieu = *m;
     } else {
-      double moindre = INFINITY;
-      for (int k = 1; k < 24; ++k) {
-        const double m = c1 + (c2 - c1) * k / 24.0;
-        const double h = std::max(hauteur(true, c1, m - Entre_Noms / 2), hauteur(false, m + Entre_Noms / 2, c2));
-        if (h < moindre) moindre = h, milieu = m;
-      }
+      milieu = Milieu_Noms(t.AppuiG, t.AppuiD, c1, c2).value_or(W / 2);
       connus.Garde(cle, milieu, t.AppuiG.size() + t.AppuiD.size() + 1);
     }
   } else if (n.a_part[0] != n.a_part[1]) {
@@ -254,6 +257,83 @@ bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, doub
                 double x_droit) {
   const double dehors = gauche ? x_gauche - 3 - Bord : largeur_page - Bord - x_droit - 3;
   return Placement::Boite_Texte(texte, 0, 0, {}).Largeur() > dehors;
+}
+
+double Hauteur_Nom(const std::string& texte, double largeur) {
+  const auto& l = En_Lignes(texte, largeur, Taille_Min, 0);
+  return l ? l->hauteur : INFINITY;
+}
+
+std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& droit, double c1, double c2) {
+  // The room is parted at 23 places; each name has the room on its side of the place.
+  constexpr int Parts = 24;
+  const auto milieu = [&](int k) { return c1 + (c2 - c1) * k / double(Parts); };
+  const auto haut_g = [&](int k) { return Hauteur_Nom(gauche, (milieu(k) - Entre_Noms / 2) - c1); };
+  const auto haut_d = [&](int k) { return Hauteur_Nom(droit, c2 - (milieu(k) + Entre_Noms / 2)); };
+  if (Hauteur_Par_Lignes(gauche) && Hauteur_Par_Lignes(droit)) {
+    // Each line breaks at the furthest place that fits, so a wider room never takes more lines,
+    // and these names' heights grow with their lines alone: the left one's height never grows
+    // from one place to the next, the right one's never shrinks. The first place where the
+    // left is no taller than the right is found by halves; before it the left one is the
+    // taller, and the least of it is first reached at the start of its last plateau.
+    // A height known at one place bounds the other name's answer at the next: the left one no
+    // taller at k than the right one at a place before it is no taller than the right one at
+    // k; the right one less tall at k than the left one at a place after it is less tall than
+    // the left one at k.
+    double connue_g[Parts], connue_d[Parts];
+    std::fill(std::begin(connue_g), std::end(connue_g), NAN);
+    std::fill(std::begin(connue_d), std::end(connue_d), NAN);
+    const auto lue = [&](double (&connues)[Parts], auto&& hauteur, int k) {
+      if (std::isnan(connues[k])) connues[k] = hauteur(k);
+      return connues[k];
+    };
+    const auto gauche_au_plus = [&](int k) {
+      for (int j = k - 1; j >= 1; --j)
+        if (!std::isnan(connue_d[j])) {
+          if (lue(connue_g, haut_g, k) <= connue_d[j]) return true;
+          break;
+        }
+      for (int j = k + 1; j < Parts; ++j)
+        if (!std::isnan(connue_g[j])) {
+          if (lue(connue_d, haut_d, k) < connue_g[j]) return false;
+          break;
+        }
+      return lue(connue_g, haut_g, k) <= lue(connue_d, haut_d, k);
+    };
+    int bas = 1, haut = Parts;  // Parts: none
+    while (bas < haut) {
+      const int k = (bas + haut) / 2;
+      if (gauche_au_plus(k)) haut = k;
+      else bas = k + 1;
+    }
+    int choix = bas;
+    double h = bas < Parts ? lue(connue_d, haut_d, bas) : INFINITY;
+    if (bas > 1) {
+      const double g = lue(connue_g, haut_g, bas - 1);
+      if (g <= h) {  // as low as the right one at its best, and before it
+        int debut = 1, fin = bas - 1;
+        while (debut < fin) {
+          const int k = (debut + fin) / 2;
+          if (lue(connue_g, haut_g, k) <= g) fin = k;
+          else debut = k + 1;
+        }
+        choix = debut, h = g;
+      }
+    }
+    if (!(h < INFINITY)) return std::nullopt;
+    return milieu(choix);
+  }
+  // Otherwise every place, the first of the least tall: a place where the left name alone is
+  // no less tall than the best cannot be better, its right name is not broken.
+  double moindre = INFINITY;
+  std::optional<double> r;
+  for (int k = 1; k < Parts; ++k) {
+    const double g = haut_g(k);
+    if (!(g < moindre)) continue;
+    const double h = std::max(g, haut_d(k));
+    if (h < moindre) moindre = h, r = milieu(k);
+  }
+  return r;
 }
 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
@@ -337,6 +417,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const Place& p = n.place[k];
     const std::int64_t a = gauche ? 0 : 2;
     std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
+    const bool par_lignes = Hauteur_Par_Lignes(texte);
     for (const bool clair : {true, false}) {
       if (choisi) break;
       au_clair = clair;
@@ -360,10 +441,15 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
             break;
           const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
+          // Narrower, its lines are as many or more, and as tall or taller.
+          if (cote && par_lignes && yB + 7 + cote->hauteur - cote->dessus > H - Bord) break;
           if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
             for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
               essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+          // As narrow as its widest line, it breaks in the same lines, tried at the same places.
+          if (par_lignes)
+            while (largeur - 16 >= cote->largeur) largeur -= 16;
         }
         // Under the lowest line, the nearest row first, in lines across its whole room or across
         // what the corners' texts leave of it.

@@ -143,6 +143,17 @@ std::uint64_t Empreinte_Texte(std::string_view s) {
 
 constexpr char32_t kLatin = 0x250;  // Latin letters and signs up to here shape pair by pair
 
+// The advance of c, or the pair of printable ASCII a, b, if the font's tables already hold it;
+// NaN if not. Read inline where a long text asks them for each of its characters.
+double Avance_Connue(const std::vector<double>& avances, long c) {
+  return c >= 0 && std::size_t(c) < avances.size() ? avances[std::size_t(c)] : std::numeric_limits<double>::quiet_NaN();
+}
+double Paire_Connue(const std::vector<float>& paires_ascii, long a, long b) {
+  if (!(a >= 0x20 && a < 0x80 && b >= 0x20 && b < 0x80) || paires_ascii.empty())
+    return std::numeric_limits<double>::quiet_NaN();
+  return paires_ascii[std::size_t(a - 0x20) * 96 + std::size_t(b - 0x20)];
+}
+
 // The next code point of valid UTF-8 at s[i], i moved past it; -1 when the bytes are not.
 long Suivant(std::string_view s, std::size_t& i) {
   const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -206,8 +217,12 @@ bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& larg
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     // fi, fl, ff and their like may join into one sign, and ffi into one with the next.
     if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    w += avance(p, static_cast<char32_t>(c));
-    if (precedent >= 0) w += paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c));
+    const double a = Avance_Connue(p.avances, c);
+    w += std::isnan(a) ? avance(p, static_cast<char32_t>(c)) : a;
+    if (precedent >= 0) {
+      const double d = Paire_Connue(p.paires_ascii, precedent, c);
+      w += std::isnan(d) ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : d;
+    }
     precedent = c;
   }
   largeur = w;
@@ -291,8 +306,11 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
         continue;
       }
       if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
-      const double a = m_.avance(p_, static_cast<char32_t>(c));
-      const double d = precedent >= 0 ? m_.paire(p_, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : 0;
+      const double a_connue = Avance_Connue(p_.avances, c);
+      const double a = std::isnan(a_connue) ? m_.avance(p_, static_cast<char32_t>(c)) : a_connue;
+      const double d_connue = precedent >= 0 ? Paire_Connue(p_.paires_ascii, precedent, c) : 0;
+      const double d = std::isnan(d_connue) ? m_.paire(p_, static_cast<char32_t>(precedent), static_cast<char32_t>(c))
+                                            : d_connue;
       avance_[o] = a;
       paire_[o] = d;
       total += a + d;
@@ -355,7 +373,9 @@ bool TextMeasurer::encreParCaracteres(Police& p, std::string_view texte, Ink& e)
     const long c = Suivant(texte, i);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    const Ink& g = encre(p, static_cast<char32_t>(c));
+    // A glyph's ink already known read from the table here, as its advance is.
+    const bool connue = std::size_t(c) < p.encres.size() && !std::isnan(p.encres[std::size_t(c)].top);
+    const Ink& g = connue ? p.encres[std::size_t(c)] : encre(p, static_cast<char32_t>(c));
     haut = std::min(haut, g.top);
     bas = std::max(bas, g.bottom);
     precedent = c;
