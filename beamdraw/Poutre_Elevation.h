@@ -114,9 +114,12 @@ inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.tai
 // The height of a support name set apart, in lines no wider than `largeur` at the least size
 // names are set at; infinite where it has none.
 double Hauteur_Nom(const std::string& texte, double largeur);
+// Between the two names' rooms under the lowest line: an em of the largest size a name is set
+// at, so that two names' lines side by side do not read as one.
+inline constexpr double Entre_Noms = 12;
 // Where two names set apart share the room from c1 to c2 under the lowest dimension line: of
 // the 23 places parting it evenly, the first where the taller of the two names is least tall
-// (each across its side of it, the two rooms 8 points apart); none where neither fits.
+// (each across its side of it, the two rooms Entre_Noms apart); none where neither fits.
 std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& droit, double c1, double c2);
 // How low the elevation's foot (Ligne_Basse.pied under its underside) may stand for the span's
 // names set apart to find room under the lowest dimension line's ticks at the least size they

@@ -25,9 +25,6 @@ namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
-// Between the two names' rooms under the lowest line: an em of the largest size a name is set
-// at, so that two names' lines side by side do not read as one.
-constexpr double Entre_Noms = 12;
 // Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;

@@ -21,7 +21,7 @@ std::optional<double> Milieu_Par_Essais(const std::string& g, const std::string&
   std::optional<double> r;
   for (int k = 1; k < 24; ++k) {
     const double m = c1 + (c2 - c1) * k / 24.0;
-    const double h = std::max(Hauteur_Nom(g, (m - 4) - c1), Hauteur_Nom(d, c2 - (m + 4)));
+    const double h = std::max(Hauteur_Nom(g, (m - Entre_Noms / 2) - c1), Hauteur_Nom(d, c2 - (m + Entre_Noms / 2)));
     if (h < moindre) moindre = h, r = m;
   }
   return r;
