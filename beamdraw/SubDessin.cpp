@@ -245,15 +245,23 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
   }
   a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
-  // Its places beyond its chain's end, on its line, where another chain's band holds them.
+  // Its places beyond its chain's end, on its line, where another chain's band holds them: most
+  // are in none, and the places are left as they are.
   if (bouts >= a.leve || bandes.empty()) return;
-  const std::vector<Point> au_bout(a.candidats.begin() + std::ptrdiff_t(bouts), a.candidats.begin() + std::ptrdiff_t(a.leve));
-  Garde_Places(a, [&](Point p) {
-    if (std::none_of(au_bout.begin(), au_bout.end(), [&](Point q) { return q.x == p.x && q.y == p.y; })) return true;
+  auto sur_bande = [&](Point p) {
     const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
-    return std::none_of(bandes.begin(), bandes.end(), [&](const Placement::Boite& k) {
+    return std::any_of(bandes.begin(), bandes.end(), [&](const Placement::Boite& k) {
       return b.x2 > k.x1 && b.x1 < k.x2 && p.y > k.y1 && p.y < k.y2;
     });
+  };
+  if (std::none_of(a.candidats.begin() + std::ptrdiff_t(bouts), a.candidats.begin() + std::ptrdiff_t(a.leve), sur_bande))
+    return;
+  // Garde_Places asks of each place once, in order: the count tells an end place from the others.
+  const std::size_t leve = a.leve;
+  std::size_t k = 0;
+  Garde_Places(a, [&](Point p) {
+    const std::size_t i = k++;
+    return i < bouts || i >= leve || !sur_bande(p);
   });
 }
 
