@@ -208,6 +208,13 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     for (double y : cote)
       for (double d : decalages)
         if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+    // The first and the last group may have their value beyond the chain's end tick on its
+    // line, as a short end interval of any chain has, clear of the line's overrun: read there
+    // as that interval's, where no other chain's value is read.
+    const std::size_t bouts = a.candidats.size();
+    const double au_dela = Depasse_Ligne_Cote + 2;
+    if (curseur == x0) a.candidats.push_back({x0 - au_dela - encre.x2, yc - Valeur_Sur_Ligne});
+    if (espact.empty()) a.candidats.push_back({curseur + 2 * demi + au_dela - encre.x1, yc - Valeur_Sur_Ligne});
     // Where those are taken, lifted off the line with a leader to its group's middle: set
     // beside its group, it would stand over the next group's ticks and read as their spacing.
     // Over its group first, then to one side, the leader slanting back to it.
@@ -228,7 +235,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // it to the point above.
     a.dessous = a.candidats.size();
     a.attache_dessous = {curseur + demi, yc + 1};
-    Pose_Valeur(w, std::move(a), yc);
+    Pose_Valeur(w, std::move(a), yc, bouts);
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;
   }

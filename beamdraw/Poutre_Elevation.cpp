@@ -15,6 +15,7 @@
 #include "beamdraw/SubDessin.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Cout.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "records/Module1.h"
@@ -30,6 +31,9 @@ constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 // lines (72 points, in Dessus).
 constexpr double Hd_Min_Attentes = 60;
 constexpr double Attentes_Min = 90;
+// How many ems a support name set under the lowest line moves along its rows from under its
+// support at the most: farther it no longer reads as that support's.
+constexpr int Ems_Nom_Le_Long = 8;
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
@@ -486,11 +490,19 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
       return;
     }
     const double x_dessous = gauche ? Xd : xR - l;
-    for (double dy : {0., 8., 16.}) {
-      const double x = l <= m2 - m1 ? std::clamp(x_dessous, m1, m2 - l) : std::clamp(x_dessous, bord, W - bord - l);
-      a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
-    }
+    const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
+    const double x = std::clamp(x_dessous, x1, x2);
+    const double dys[] = {0., 8., 16.};
+    for (double dy : dys) a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
+    // Set after the view's other texts, the name may find those rows taken under its support
+    // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
+    // its support first, rather than stand over that value; no farther than it is still read
+    // as that support's.
     a.marge = Ecart_Nom(a.style);
+    a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
+    for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
+      if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
+        for (double dy : dys) a.candidats.push_back({xk, std::min(yB + 138 + dy, H - bord)});
     Pose(w, std::move(a));
   };
   if (t.AppuiG != " ") nom(t.AppuiG, true);

@@ -47,6 +47,9 @@ struct Texte_Vue {
   // A dimension value: the level of the chain it is a value of (a stirrup spacing's, though that
   // line is none of Cotes), NaN for another text.
   double chaine = NAN;
+  // Its own places from this one to its lifted ones stand beyond its chain's end, on its line:
+  // kept only where no other chain would read them as its value. SIZE_MAX when none does.
+  std::size_t bouts = SIZE_MAX;
 };
 // The view's texts in the order drawn, a dimension's value holding its place until its chain
 // is known: the order in which they are set decides which finds room first. Module state with
@@ -215,7 +218,8 @@ void Ote_Places_Sur_Renvois() {
 // ticks of another of the view's dimensions, within a text's height over or under its line and
 // no farther from it than from its own chain's, it would read as that one's value. Its lifted
 // places there are dropped, and the places found further round kept off them.
-void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const Placement::Boite& chiffres) {
+void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const Placement::Boite& chiffres,
+                                   std::size_t bouts) {
   if (a.leve >= a.candidats.size()) return;
   const double h = a.style.taille;
   // Where its ink may go: round the points its leader ends at, as far as its lifted places and
@@ -241,6 +245,24 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
   }
   a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
+  // Its places beyond its chain's end, on its line, where another chain's band holds them: most
+  // are in none, and the places are left as they are.
+  if (bouts >= a.leve || bandes.empty()) return;
+  auto sur_bande = [&](Point p) {
+    const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
+    return std::any_of(bandes.begin(), bandes.end(), [&](const Placement::Boite& k) {
+      return b.x2 > k.x1 && b.x1 < k.x2 && p.y > k.y1 && p.y < k.y2;
+    });
+  };
+  if (std::none_of(a.candidats.begin() + std::ptrdiff_t(bouts), a.candidats.begin() + std::ptrdiff_t(a.leve), sur_bande))
+    return;
+  // Garde_Places asks of each place once, in order: the count tells an end place from the others.
+  const std::size_t leve = a.leve;
+  std::size_t k = 0;
+  Garde_Places(a, [&](Point p) {
+    const std::size_t i = k++;
+    return i < bouts || i >= leve || !sur_bande(p);
+  });
 }
 
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.
@@ -261,7 +283,7 @@ void Transmet() {
   for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
-      Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style));
+      Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
   }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
@@ -295,7 +317,9 @@ void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
-void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine) { Tient(w, {std::move(a), false, false, chaine}); }
+void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bouts) {
+  Tient(w, {std::move(a), false, false, chaine, bouts});
+}
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
 

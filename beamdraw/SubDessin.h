@@ -72,8 +72,9 @@ void Pose(WDessin& w, Placement::A_Poser a);
 // places where the view's dimension lines have their values read.
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
 // The same for a dimension value whose chain stands at level `chaine` and whose places are its
-// own (a span's, a stirrup group's spacing): lifted off its chain, it keeps off the others.
-void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine);
+// own (a span's, a stirrup group's spacing): lifted off its chain, it keeps off the others. Its
+// places from `bouts` to its lifted ones, beyond its chain's end on its line, keep off them too.
+void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bouts = SIZE_MAX);
 // The same for a mark whose leader ends at its attache (a starter group's, on its spacing line):
 // no other mark's frame stands on that end, as none stands on a bar mark's (Numerote).
 void Pose_Marque(WDessin& w, Placement::A_Poser a);

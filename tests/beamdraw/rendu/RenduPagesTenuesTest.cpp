@@ -179,10 +179,11 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 // chain, chains read as one. Crowded ones still hold some, each listed: 159 before the marks and
 // values were set against these, at most as many as now (69 before the lifted values and the
 // top bars' rows kept off the other chains, 16 of them values on another chain and 26 pairs of
-// chains read as one; a lifted stirrup spacing now stands under the overall line rather than
-// on it, its leader across it, and the rows kept off the chains leave other leaders less room).
+// chains read as one; a lifted stirrup spacing stands under the overall line rather than on it,
+// its leader across it, unless it is a chain end's and stands beyond the end on its line, and the
+// rows kept off the chains leave other leaders less room).
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 40;
+  constexpr std::size_t Restants = 35;
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
