@@ -14,6 +14,7 @@
 #include "project/Fichier.h"
 #include "tests/DossierEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
@@ -34,20 +35,7 @@ struct Feuille_Reelle : FeuillePoutre {
 // The open project's beams drawn as a run draws them: how many were.
 int Dessine_Poutres() {
   int n = 0;
-  SubCalcul::SetDisplay(nullptr);
-  SubCalcul::FL_Edit_Aciers = false;
-  SubCalcul::FlDessinCourbes = false;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = true;
-  SubCalcul::CalculProjet run(o, [&](TPoutre& t) {
-    Dessine_Poutre(t);
-    ++n;
-  });
-  run.Demarre();
-  while (!run.Termine()) run.Poutre_suivante();
-  run.Ferme();
+  essais::Dessine_Poutres([&](TPoutre&) { ++n; });
   return n;
 }
 

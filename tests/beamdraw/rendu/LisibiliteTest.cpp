@@ -201,6 +201,18 @@ struct Cas {
   std::function<void()> projet;
 };
 std::vector<Cas> Poutres_Generees();
+
+// The three samples and the plain 14 m span, 0.40 x 1.20.
+std::vector<Cas> Exemples_Et_Travee_14m() {
+  std::vector<Cas> cas;
+  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
+    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
+  cas.push_back({"travee-14m", [] {
+                   projets_types::Nouveau_Projet();
+                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
+                 }});
+  return cas;
+}
 }  // namespace
 
 TEST(Lisibilite, GeneratedBeamSheetsAndNotes) {
@@ -227,13 +239,7 @@ TEST(Lisibilite, GeneratedBeamCurves) {
 // texts over or beside its own curves and over no other span's (at 20 mm the three-span
 // sample's first span set its figures over the second span's curves), clear of every curve.
 TEST(Lisibilite, EachSpansTextsStandOverItsOwnCurvesAtEveryScale) {
-  std::vector<Cas> cas;
-  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
-    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
-  cas.push_back({"travee-14m", [] {
-                   projets_types::Nouveau_Projet();
-                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
-                 }});
+  std::vector<Cas> cas = Exemples_Et_Travee_14m();
   for (const Cas& c : Poutres_Generees()) cas.push_back(c);
   std::vector<poutres_courantes::Cas> courantes = poutres_courantes::Trente_Poutres();
   courantes.push_back(poutres_courantes::Douze_Travees());
@@ -453,22 +459,11 @@ namespace {
 // `apres` is told of each beam once it is drawn.
 lisibilite::Echelles Dessine_Poutres(const std::function<void(TPoutre&)>& apres = {}) {
   lisibilite::Echelles echelles;
-  SubCalcul::SetDisplay(nullptr);
-  SubCalcul::FL_Edit_Aciers = false;
-  SubCalcul::FlDessinCourbes = false;
-  SubCalcul::Preum = -1;
-  SubCalcul::Der = 32767;
-  SubCalcul::Options_Calcul o;
-  o.DessinPoutres = true;
-  SubCalcul::CalculProjet run(o, [&](TPoutre& t) {
-    Dessine_Poutre(t);
+  essais::Dessine_Poutres([&](TPoutre& t) {
     echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
                                                SubDessin::Ecc * WDModule1::rex / 100};
     if (apres) apres(t);
   });
-  run.Demarre();
-  while (!run.Termine()) run.Poutre_suivante();
-  run.Ferme();
   return echelles;
 }
 
@@ -740,13 +735,7 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
 // The samples and a plain 14 m span, 0.40 x 1.20, on either page: no leader across another, a
 // dimension line or a mark's frame, no value nearer another interval than its own.
 TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
-  std::vector<Cas> cas;
-  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
-    cas.push_back({nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }});
-  cas.push_back({"travee-14m", [] {
-                   projets_types::Nouveau_Projet();
-                   exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
-                 }});
+  std::vector<Cas> cas = Exemples_Et_Travee_14m();
   for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet, true)), "");
 }
 
@@ -762,14 +751,7 @@ TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
   std::vector<Courante> cas;
   for (poutres_courantes::Cas& c : poutres_courantes::Trente_Poutres()) cas.push_back({std::move(c), true});
   cas.push_back({poutres_courantes::Douze_Travees(), false});
-  for (const char* nom : {"poutre-prefa", "poutre-simple", "poutre-continue-3-travees"})
-    cas.push_back({{nom, [nom] { Pages::Lit(std::string(nom) + ".CRVN"); }}, true});
-  cas.push_back({{"travee-14m",
-                  [] {
-                    projets_types::Nouveau_Projet();
-                    exemples::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010);
-                  }},
-                 true});
+  for (const Cas& c : Exemples_Et_Travee_14m()) cas.push_back({{c.name, c.projet}, true});
   std::vector<std::string> defauts;
   for (const Courante& k : cas)
     for (std::string& d : Defauts_Sur_Les_Pages(k.c.name, k.c.projet, k.toutes, true, true)) defauts.push_back(std::move(d));
