@@ -306,6 +306,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     // Whether they stand clear is asked first of the line that stood in the way at the last
     // place tried, which most often stands in the way at the next one too.
     std::size_t genante = 0;
+    // The texts that stood in the way of that line, for each of the two searches: asked before
+    // the layer, as they most often stand in the way of the next place too.
+    std::vector<Placement::Boite> genants_au_large, genants_o;
     bool au_clair = true;  // the first search: nothing reading with the name
     auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
       const Placement::Occupation& oc = au_clair ? au_large : o;
@@ -317,8 +320,25 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       };
       const std::size_t n = l.textes.size();
       if (!au_pire) {
+        // The box that Gene, with this margin, finds the layer's texts touching.
+        auto large = [&](std::size_t i) {
+          const Placement::Boite& b = l.boites[i];
+          const double dy = y + l.pas * double(i);
+          return Placement::Boite{x + b.x1 - marge, dy + b.y1 - Placement::Marge_Verticale, x + b.x2 + marge,
+                                  dy + b.y2 + Placement::Marge_Verticale};
+        };
+        std::vector<Placement::Boite>& genants = au_clair ? genants_au_large : genants_o;
+        for (std::size_t k = 0; k < n; ++k) {
+          const std::size_t i = (genante + k) % n;
+          const Placement::Boite g = large(i);
+          if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& t) { return g.Touche(t); }))
+            return genante = i, 1;
+        }
         for (std::size_t k = 0; k < n; ++k)
-          if (const std::size_t i = (genante + k) % n; ligne(i) != 0) return genante = i, 1;
+          if (const std::size_t i = (genante + k) % n; ligne(i) != 0) {
+            genants = oc.Textes_Pres(large(i));
+            return genante = i, 1;
+          }
         return 0;
       }
       int g = 0;

@@ -323,7 +323,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     // printable area, which the block itself stays in.
     // The texts that stood in the way at the last place refused most often stand in the way of
     // the next one too, a few points on: they are asked first, before the layer is.
-    std::vector<Placement::Boite> genants;
+    std::vector<Placement::Boite> genants, genants_marge;
     auto essaie = [&](double x, double y, const Placement::Boite& b, double marge = 0) {
       // The box that Gene, with this margin, finds the layer's texts touching.
       const Placement::Boite large{b.x1 - Placement::Marge, b.y1 - Placement::Marge_Verticale,
@@ -336,9 +336,19 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       }
       const bool seul = lu_seul(x, y);
       if (!seul && au_clair) return false;
-      if (marge > 0 && o.Gene({std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
-                               std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)}) != 0)
-        return false;
+      if (marge > 0) {
+        const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
+                                 std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
+        const Placement::Boite m_large{m.x1 - Placement::Marge, m.y1 - Placement::Marge_Verticale,
+                                       m.x2 + Placement::Marge, m.y2 + Placement::Marge_Verticale};
+        if (std::any_of(genants_marge.begin(), genants_marge.end(),
+                        [&](const Placement::Boite& g) { return m_large.Touche(g); }))
+          return false;
+        if (o.Gene(m) != 0) {
+          genants_marge = o.Textes_Pres(m_large);
+          return false;
+        }
+      }
       if (!au_clair) au_clair.emplace(x, y);
       if (seul) dx = x, dy = y, trouve = true;
       return trouve;
