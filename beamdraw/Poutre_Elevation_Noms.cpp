@@ -335,8 +335,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             return genante = i, 1;
         }
         for (std::size_t k = 0; k < n; ++k)
-          if (const std::size_t i = (genante + k) % n; ligne(i) != 0) {
-            genants = oc.Textes_Pres(large(i));
+          if (const std::size_t i = (genante + k) % n; const int g = ligne(i)) {
+            // Under 10, lines alone stood in the way; a name of a line or two is soon tried.
+            if (g >= 10 && n > 2) genants = oc.Textes_Pres(large(i));
             return genante = i, 1;
           }
         return 0;
@@ -347,11 +348,13 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     };
     std::optional<Lignes> choisi;
     double cx = 0, cy = 0;
-    auto essaie = [&](const std::optional<Lignes>& l, double x, double y) {
-      if (choisi || !l || (au_clair && Suite_Chiffree(*l)) || gene(*l, x, y, false) != 0) return;
+    // `chiffree`: whether a line after the first of l begins with a digit, asked once for each l.
+    auto essaie = [&](const std::optional<Lignes>& l, bool chiffree, double x, double y) {
+      if (choisi || !l || (au_clair && chiffree) || gene(*l, x, y, false) != 0) return;
       choisi = l, cx = x, cy = y;
     };
     const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
+    const bool ligne_chiffree = ligne && Suite_Chiffree(*ligne);
     const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     const Place& p = n.place[k];
@@ -367,7 +370,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                               gauche ? xAg + 3 : xAd - 3 - l};
         for (double dy : {0., 8.})
-          for (double x : xs) essaie(ligne, x, yB + 15 + dy);
+          for (double x : xs) essaie(ligne, ligne_chiffree, x, yB + 15 + dy);
       }
       // In lines, the largest size first: beside its support, outside the beam, then under the
       // lowest dimension line, under its support as far as its room allows, lower down, aside.
@@ -381,15 +384,17 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             break;
           const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
           if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
+          const bool chiffree = Suite_Chiffree(*cote);
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
             for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
-              essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+              essaie(cote, chiffree, gauche ? x_dehors - d : x_dehors + d, y);
         }
         // Under the lowest line, the nearest row first, in lines across its whole room or across
         // what the corners' texts leave of it.
         struct Forme {
           Lignes l;
           double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+          bool chiffree;
         };
         std::vector<Forme> formes;
         // Where nothing may read with the name, also across what the corners' lines leave.
@@ -402,7 +407,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           if (taille == Taille_Min) sous.push_back(*l);
           // The lines' anchor: their left end for the left name, their right end for the right one.
           const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
+          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(*l)});
         }
         for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
           bool sur_la_page = false;
@@ -411,7 +416,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
             sur_la_page = true;
             Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-              if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
+              if (x >= f.m && x <= f.M) essaie(f.l, f.chiffree, x, yl);
               return choisi.has_value();
             });
           }

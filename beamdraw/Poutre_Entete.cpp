@@ -330,8 +330,9 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
                                    b.x2 + Placement::Marge, b.y2 + Placement::Marge_Verticale};
       if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& g) { return large.Touche(g); }))
         return false;
-      if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) {
-        genants = o.Textes_Pres(large);
+      // Under 10, lines alone stood in the way.
+      if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
+        if (g >= 10) genants = o.Textes_Pres(large);
         return false;
       }
       const bool seul = lu_seul(x, y);
@@ -344,8 +345,8 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
         if (std::any_of(genants_marge.begin(), genants_marge.end(),
                         [&](const Placement::Boite& g) { return m_large.Touche(g); }))
           return false;
-        if (o.Gene(m) != 0) {
-          genants_marge = o.Textes_Pres(m_large);
+        if (const int g = o.Gene(m)) {
+          if (g >= 10) genants_marge = o.Textes_Pres(m_large);
           return false;
         }
       }
