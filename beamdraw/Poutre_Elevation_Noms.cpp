@@ -383,6 +383,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     // Whether they stand clear is asked first of the line that stood in the way at the last
     // place tried, which most often stands in the way at the next one too.
     std::size_t genante = 0;
+    // The texts that stood in the way of that line, for each of the two searches: asked before
+    // the layer, as they most often stand in the way of the next place too.
+    std::vector<Placement::Boite> genants_au_large, genants_o;
     bool au_clair = true;  // the first search: nothing reading with the name
     auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
       const Placement::Occupation& oc = au_clair ? au_large : o;
@@ -394,8 +397,26 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       };
       const std::size_t n = l.textes.size();
       if (!au_pire) {
+        // The box that Gene, with this margin, finds the layer's texts touching.
+        auto large = [&](std::size_t i) {
+          const Placement::Boite& b = l.boites[i];
+          const double dy = y + l.pas * double(i);
+          return Placement::Boite{x + b.x1 - marge, dy + b.y1 - Placement::Marge_Verticale, x + b.x2 + marge,
+                                  dy + b.y2 + Placement::Marge_Verticale};
+        };
+        std::vector<Placement::Boite>& genants = au_clair ? genants_au_large : genants_o;
+        for (std::size_t k = 0; k < n; ++k) {
+          const std::size_t i = (genante + k) % n;
+          const Placement::Boite g = large(i);
+          if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& t) { return g.Touche(t); }))
+            return genante = i, 1;
+        }
         for (std::size_t k = 0; k < n; ++k)
-          if (const std::size_t i = (genante + k) % n; ligne(i) != 0) return genante = i, 1;
+          if (const std::size_t i = (genante + k) % n; const int g = ligne(i)) {
+            // Under 10, lines alone stood in the way; a name of a line or two is soon tried.
+            if (g >= 10 && n > 2) genants = oc.Textes_Pres(large(i));
+            return genante = i, 1;
+          }
         return 0;
       }
       int g = 0;
@@ -404,11 +425,13 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     };
     std::optional<Lignes> choisi;
     double cx = 0, cy = 0;
-    auto essaie = [&](const std::optional<Lignes>& l, double x, double y) {
-      if (choisi || !l || (au_clair && Suite_Chiffree(*l)) || gene(*l, x, y, false) != 0) return;
+    // `chiffree`: whether a line after the first of l begins with a digit, asked once for each l.
+    auto essaie = [&](const std::optional<Lignes>& l, bool chiffree, double x, double y) {
+      if (choisi || !l || (au_clair && chiffree) || gene(*l, x, y, false) != 0) return;
       choisi = l, cx = x, cy = y;
     };
     const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
+    const bool ligne_chiffree = ligne && Suite_Chiffree(*ligne);
     const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     const Place& p = n.place[k];
@@ -425,7 +448,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                               gauche ? xAg + 3 : xAd - 3 - l};
         for (double dy : {0., 8.})
-          for (double x : xs) essaie(ligne, x, yB + 15 + dy);
+          for (double x : xs) essaie(ligne, ligne_chiffree, x, yB + 15 + dy);
       }
       // In lines, the largest size first: beside its support, outside the beam, then under the
       // lowest dimension line, under its support as far as its room allows, lower down, aside.
@@ -441,9 +464,10 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           // Narrower, its lines are as many or more, and as tall or taller.
           if (cote && par_lignes && yB + 7 + cote->hauteur - cote->dessus > H - Bord) break;
           if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
+          const bool chiffree = Suite_Chiffree(*cote);
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
             for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
-              essaie(cote, gauche ? x_dehors - d : x_dehors + d, y);
+              essaie(cote, chiffree, gauche ? x_dehors - d : x_dehors + d, y);
           // As narrow as its widest line, it breaks in the same lines, tried at the same places.
           if (par_lignes)
             while (largeur - 16 >= cote->largeur) largeur -= 16;
@@ -453,6 +477,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         struct Forme {
           Lignes l;
           double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+          bool chiffree;
         };
         std::vector<Forme> formes;
         // Where nothing may read with the name, also across what the corners' lines leave.
@@ -465,7 +490,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           if (taille == Taille_Min) sous.push_back(*l);
           // The lines' anchor: their left end for the left name, their right end for the right one.
           const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M)});
+          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(*l)});
         }
         for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
           bool sur_la_page = false;
@@ -474,7 +499,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
             sur_la_page = true;
             Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-              if (x >= f.m && x <= f.M) essaie(f.l, x, yl);
+              if (x >= f.m && x <= f.M) essaie(f.l, f.chiffree, x, yl);
               return choisi.has_value();
             });
           }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -298,41 +299,87 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one), not read whole again for each block.
     const Placement::Occupation& o = SubDessin::Attente.Lit(w);
-    // The margin is kept within the printable area, which the block itself stays in. With
-    // `lus`, its lines keep clear of the support names' lines over the stretch they are read on.
-    auto libre = [&](double dx, double dy, bool lus, double marge = 0) {
-      const Placement::Boite b = Boite_Coin(c, dx, dy), z = o.Zone();
-      if (o.Gene(b, Placement::Marge, Placement::Ecart_Trait) != 0) return false;
-      if (lus)
-        for (const Ligne_Coin& l : c.lignes) {
-          // Most stretches hold no text at all: the names are read only where one does.
-          const Placement::Boite k = Ligne_Lue(c, l, dx, dy);
-          if (o.Touches(k) == 0) continue;
-          if (!noms) noms = Lignes_Des_Noms(t, w);
-          if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
-        }
-      return !(marge > 0) || o.Gene({std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
-                                     std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)}) == 0;
+    // With names on the sheet, the first place where no name is read with the block, else the
+    // first where it merely stands clear: both sought in one walk over the places, since the
+    // places are tried in the same order for both and the first must stand clear as well.
+    const bool lus = t.AppuiG != " " || t.AppuiD != " ";
+    // Its lines keep clear of the support names' lines over the stretch they are read on.
+    auto lu_seul = [&](double dx, double dy) {
+      if (!lus) return true;
+      for (const Ligne_Coin& l : c.lignes) {
+        // Most stretches hold no text at all: the names are read only where one does.
+        const Placement::Boite k = Ligne_Lue(c, l, dx, dy);
+        if (o.Touches(k) == 0) continue;
+        if (!noms) noms = Lignes_Des_Noms(t, w);
+        if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
+      }
+      return true;
     };
+    const Placement::Boite z = o.Zone();
+    std::optional<std::pair<double, double>> au_clair;  // the first place merely clear
     double dx = 0, dy = 0;
     bool trouve = false;
-    // Where no name is read with it, else where it merely stands clear.
-    for (const bool lus : {t.AppuiG != " " || t.AppuiD != " ", false}) {
-      trouve = libre(0, 0, lus);
-      for (double d = 2; !trouve && Boite_Coin(c, 0, d).y2 <= H - 2; d += 2)
-        if (libre(0, d, lus)) dy = d, trouve = true;
-      for (double d = 8; !trouve && d <= W / 2; d += 8) {
-        const double v = c.alignement == 2 ? -d : d;
-        if (libre(v, 0, lus)) dx = v, trouve = true;
+    // Whether the block at (x, y), of box b, ends the search. The margin is kept within the
+    // printable area, which the block itself stays in.
+    // The texts that stood in the way at the last place refused most often stand in the way of
+    // the next one too, a few points on: they are asked first, before the layer is.
+    std::vector<Placement::Boite> genants, genants_marge;
+    auto essaie = [&](double x, double y, const Placement::Boite& b, double marge = 0) {
+      // The box that Gene, with this margin, finds the layer's texts touching.
+      const Placement::Boite large{b.x1 - Placement::Marge, b.y1 - Placement::Marge_Verticale,
+                                   b.x2 + Placement::Marge, b.y2 + Placement::Marge_Verticale};
+      if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& g) { return large.Touche(g); }))
+        return false;
+      // Under 10, lines alone stood in the way.
+      if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
+        if (g >= 10) genants = o.Textes_Pres(large);
+        return false;
       }
-      for (double h = 2; !trouve && h <= H / 2; h += 2)
-        for (double d = 0; !trouve && d <= W / 2; d += 8) {
-          const double v = c.alignement == 2 ? -d : d;
-          if (libre(v, -h, lus, 12)) dx = v, dy = -h, trouve = true;
+      const bool seul = lu_seul(x, y);
+      if (!seul && au_clair) return false;
+      if (marge > 0) {
+        const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
+                                 std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
+        const Placement::Boite m_large{m.x1 - Placement::Marge, m.y1 - Placement::Marge_Verticale,
+                                       m.x2 + Placement::Marge, m.y2 + Placement::Marge_Verticale};
+        if (std::any_of(genants_marge.begin(), genants_marge.end(),
+                        [&](const Placement::Boite& g) { return m_large.Touche(g); }))
+          return false;
+        if (const int g = o.Gene(m)) {
+          if (g >= 10) genants_marge = o.Textes_Pres(m_large);
+          return false;
         }
-      if (trouve || !lus) break;
-      dx = dy = 0;
+      }
+      if (!au_clair) au_clair.emplace(x, y);
+      if (seul) dx = x, dy = y, trouve = true;
+      return trouve;
+    };
+    if (!essaie(0, 0, Boite_Coin(c, 0, 0))) {
+      bool fin = false;
+      for (double d = 2; !fin; d += 2) {
+        const Placement::Boite b = Boite_Coin(c, 0, d);
+        if (!(b.y2 <= H - 2)) break;
+        fin = essaie(0, d, b);
+      }
+      for (double d = 8; !fin && d <= W / 2; d += 8) {
+        const double v = c.alignement == 2 ? -d : d;
+        fin = essaie(v, 0, Boite_Coin(c, v, 0));
+      }
+      // A block's box spans across as its texts' ends, which its x alone sets, and down as their
+      // ascents and descents, which its y alone sets: measured once for each column and row.
+      std::vector<Placement::Boite> colonnes;
+      for (double h = 2; !fin && h <= H / 2; h += 2) {
+        const Placement::Boite rang = Boite_Coin(c, 0, -h);
+        std::size_t k = 0;
+        for (double d = 0; !fin && d <= W / 2; d += 8, ++k) {
+          const double v = c.alignement == 2 ? -d : d;
+          if (k == colonnes.size()) colonnes.push_back(Boite_Coin(c, v, 0));
+          const Placement::Boite& col = colonnes[k];
+          fin = essaie(v, -h, {col.x1, rang.y1, col.x2, rang.y2}, 12);
+        }
+      }
     }
+    if (!trouve && au_clair) dx = au_clair->first, dy = au_clair->second;
     for (const Ligne_Coin& l : c.lignes)
       Texte(w, l.texte, c.x + dx, c.y + dy + l.dy, int(l.taille), int(c.alignement));
   }
