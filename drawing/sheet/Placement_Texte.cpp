@@ -798,6 +798,10 @@ bool Un_De(std::string_view x, std::initializer_list<std::string_view> l) {
 // the characters around k, so that a long text is not read whole for each line.
 bool Coupure_Permise(const Caracteres& c, std::size_t k) {
   const std::size_t K = c.K();
+  // A line starts only after a space, a hyphen or a slash: after any other character, as after
+  // most of a text's, that is known from its first byte, without the signs sought around it.
+  if (k == 0 || k >= K) return false;
+  if (const char avant = c.texte[c.b[k - 1]]; avant != ' ' && avant != '-' && avant != '/') return false;
   auto espace = [&](std::size_t i) { return i < K && c[i] == " "; };
   // Signs that read with the word before them and never start a line: "»", "›"...
   auto fermant = [&](std::size_t i) {
