@@ -830,6 +830,12 @@ bool Coupure_Permise(const Caracteres& c, std::size_t k) {
     std::size_t a = k - 1;  // the last character before the spaces
     while (a > 0 && espace(a)) --a;
     if (espace(a)) return false;  // only spaces before: no line to end
+    // Between two words of letters or digits, as most breaks are: none of the signs below.
+    const auto alnum = [&](std::size_t i) {
+      const unsigned char x = static_cast<unsigned char>(c.texte[c.b[i]]);
+      return c.b[i + 1] - c.b[i] == 1 && ((x >= '0' && x <= '9') || ((x | 0x20) >= 'a' && (x | 0x20) <= 'z'));
+    };
+    if (alnum(k) && alnum(a)) return true;
     if (fermant(k) || ouvrant(a)) return false;
     return !(separateur(k) && (k + 1 == K || espace(k + 1)));
   }
