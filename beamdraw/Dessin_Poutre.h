@@ -26,9 +26,6 @@ void Dessine_Poutre(TPoutre& t);
 // value.
 std::string Mot_Element(int n);
 
-// What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
-// its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
-// section's place and scale.
 // What of the elevation's layout the title block's trials leave as it is, laid out once a beam
 // its scale is chosen (Assoit_Elevation, beamdraw/Poutre_Elevation.h) and read by each of the
 // title block's forecasts of the elevation's room and by its drawing: where it stands across
@@ -40,6 +37,9 @@ struct Assise_Elevation {
   double reste_gauche = 0, reste_droite = 0;  // how far its bars and their lines run past its ends
   double sous_noms = 0;              // how low its foot may stand for the names (Place_Noms)
 };
+// What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
+// its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the
+// section's place and scale.
 struct Place_Vues {
   static constexpr double Sous_Tableau = 15;  // from the footer's last line down to its foot
   static constexpr double Encre_Texte = 3;    // a footer text's ink under its baseline

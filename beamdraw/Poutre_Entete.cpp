@@ -246,7 +246,7 @@ Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
 Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
   const Placement::Boite b =
       Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-  return {b.x1 - Lu_Avec_Coin * l.taille, b.y1, b.x2 + Lu_Avec_Coin * l.taille, b.y2};
+  return Geometrie::Elargie(b, Lu_Avec_Coin * l.taille, 0);
 }
 
 // The support names' lines the view wrote: texts of the beam's layer, its last objects, that are
@@ -326,8 +326,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     std::vector<Placement::Boite> genants, genants_marge;
     auto essaie = [&](double x, double y, const Placement::Boite& b, double marge = 0) {
       // The box that Gene, with this margin, finds the layer's texts touching.
-      const Placement::Boite large{b.x1 - Placement::Marge, b.y1 - Placement::Marge_Verticale,
-                                   b.x2 + Placement::Marge, b.y2 + Placement::Marge_Verticale};
+      const Placement::Boite large = Geometrie::Elargie(b, Placement::Marge, Placement::Marge_Verticale);
       if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& g) { return large.Touche(g); }))
         return false;
       // Under 10, lines alone stood in the way.
@@ -340,8 +339,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       if (marge > 0) {
         const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
                                  std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
-        const Placement::Boite m_large{m.x1 - Placement::Marge, m.y1 - Placement::Marge_Verticale,
-                                       m.x2 + Placement::Marge, m.y2 + Placement::Marge_Verticale};
+        const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
         if (std::any_of(genants_marge.begin(), genants_marge.end(),
                         [&](const Placement::Boite& g) { return m_large.Touche(g); }))
           return false;

@@ -165,8 +165,8 @@ inline constexpr double Depasse_Ligne_Cote = 5;
 // How far over its line a horizontal dimension's value has its baseline, points.
 inline constexpr double Valeur_Sur_Ligne = 3;
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
-// overruns each end by 5 points; the ticks and the value (longueur x facteur with `decimales`
-// decimals, 5 points left of the middle, 3 above the line) on request. The dimensions of a view
+// overruns each end by Depasse_Ligne_Cote; the ticks and the value (longueur x facteur with
+// `decimales` decimals, 5 points left of the middle, Valeur_Sur_Ligne above the line) on request. The dimensions of a view
 // that meet at one level form a chain, and a value is read against the ticks it stands
 // between: one that does not fit between its own ticks, or would lie on other ink, is set
 // there smaller (down to 8 points), else beyond the chain's end tick next to it, else lifted

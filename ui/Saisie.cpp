@@ -1,5 +1,7 @@
 #include "ui/Saisie.h"
 
+#include "ui/Fenetre.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -220,8 +222,7 @@ void Refuse(QLineEdit* champ, const QString& pourquoi) {
       if (QLabel* ligne = Ligne_Refus(champ->window())) ligne->hide();
     });
   }
-  champ->selectAll();
-  champ->setFocus(Qt::OtherFocusReason);
+  Marque(champ);
 }
 
 void Refuse(QLineEdit* champ, const char* pourquoi) { Refuse(champ, QString::fromUtf8(pourquoi)); }

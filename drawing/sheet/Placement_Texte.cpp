@@ -825,7 +825,7 @@ bool Coupure_Permise(const Caracteres& c, std::size_t k) {
     }
     return n >= 2;
   };
-  if (k == 0 || k >= K || espace(k)) return false;
+  if (espace(k)) return false;
   if (espace(k - 1)) {
     std::size_t a = k - 1;  // the last character before the spaces
     while (a > 0 && espace(a)) --a;

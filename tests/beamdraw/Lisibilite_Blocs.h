@@ -23,10 +23,6 @@ struct Travee_Courbes {
   bool a_courbes = false;
 };
 
-inline Placement::Boite Union_Boites(const Placement::Boite& a, const Placement::Boite& b) {
-  return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
-}
-
 // The spans of a curves sheet, in drawing order. Each span's lines are drawn just before its
 // texts, so the lines since the last span's texts are the next span's; lines left after the
 // last span are reported by Blocs_Sur_Courbes, so that another order cannot pass unread. A span
@@ -57,7 +53,7 @@ inline std::vector<Travee_Courbes> Travees_Courbes(const WDessin& w, int* traits
       } else if (t.rfind("Caquot : ", 0) == 0) {
         ferme();
       } else if (dans_travee && s->Num_Layer == r.back().calque) {
-        r.back().bloc = Union_Boites(r.back().bloc, Encre(*s));
+        r.back().bloc = Geometrie::Union(r.back().bloc, Encre(*s));
       }
       continue;
     }
@@ -65,10 +61,9 @@ inline std::vector<Travee_Courbes> Travees_Courbes(const WDessin& w, int* traits
     std::vector<Segment> traits;
     Traits_Objet(*o, traits);
     for (const Segment& g : traits) {
-      if (!std::isfinite(g.a.x) || !std::isfinite(g.a.y) || !std::isfinite(g.b.x) || !std::isfinite(g.b.y)) continue;
-      const Placement::Boite b{std::min(g.a.x, g.b.x), std::min(g.a.y, g.b.y), std::max(g.a.x, g.b.x),
-                               std::max(g.a.y, g.b.y)};
-      en_cours.courbes = en_cours.a_courbes ? Union_Boites(en_cours.courbes, b) : b;
+      const Placement::Boite b = Geometrie::Boite_Segment(g.a, g.b);
+      if (!b.Finie()) continue;
+      en_cours.courbes = en_cours.a_courbes ? Geometrie::Union(en_cours.courbes, b) : b;
       en_cours.a_courbes = true;
     }
   }
@@ -101,8 +96,8 @@ inline std::vector<std::string> Blocs_Sur_Courbes(const WDessin& w) {
     Placement::Boite b = k.bloc;
     for (const Travee_Courbes& j : t)
       if (j.calque == k.calque && j.rangee == k.rangee) {
-        b = Union_Boites(b, j.bloc);
-        if (j.a_courbes) b = Union_Boites(b, j.courbes);
+        b = Geometrie::Union(b, j.bloc);
+        if (j.a_courbes) b = Geometrie::Union(b, j.courbes);
       }
     return b;
   };

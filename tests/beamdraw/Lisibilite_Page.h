@@ -49,8 +49,7 @@ inline std::vector<std::string> Hors_Page(const WDessin& w) {
       continue;
     }
     for (const Segment& t : traits) {
-      const Placement::Boite b{std::min(t.a.x, t.b.x), std::min(t.a.y, t.b.y), std::max(t.a.x, t.b.x),
-                               std::max(t.a.y, t.b.y)};
+      const Placement::Boite b = Geometrie::Boite_Segment(t.a, t.b);
       if (const double d = depasse(b); d > 0) {
         std::ostringstream q;
         q << "trait (" << std::lround(t.a.x) << ", " << std::lround(t.a.y) << ") - (" << std::lround(t.b.x) << ", "

@@ -203,7 +203,7 @@ TEST_F(DialogCalculTest, TheErrorListLeavesTheBeamsNumberInSight) {
       if (d.windowTitle() != QString::fromUtf8("Liste d'erreurs")) return;
       ++listes;
       const QRect liste = d.frameGeometry(), progression = w.frameGeometry();
-      const QRect numero(w.NumeroPoutre->mapToGlobal(QPoint(0, 0)), w.NumeroPoutre->size());
+      const QRect numero = Sur_Ecran(w.NumeroPoutre);
       EXPECT_EQ(w.NumeroPoutre->text(), "5") << c.name;
       EXPECT_FALSE(liste.intersects(numero)) << c.name;
       EXPECT_EQ(liste.intersects(progression), !c.libre) << c.name;
