@@ -149,12 +149,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     Cote_horizontal(w, Xd + (Apg + de) * E, yB + Sous_Poutre.departs, 0, 100, a - de, k == 0, true, true);
     platform::services().processPendingEvents();
   }
-  if (const std::vector<double>& t = departs.appui; !t.empty()) {
-    const double x0 = Debut_Departs_Appui(t);
-    for (std::size_t k = 0; k + 1 < t.size(); ++k)
-      Cote_horizontal(w, x0 + (t[k] - t[0]) * E, yB + Sous_Poutre.departs_appui, 0, 100, t[k + 1] - t[k], k == 0,
-                      true, true);
-  }
+  if (const std::vector<double>& t = departs.appui; !t.empty())
+    Chaine_Cotes(w, Debut_Departs_Appui(t), yB + Sous_Poutre.departs_appui, t);
 
   // The stirrup spacings, group by group from the left support; labels above and below the
   // line in turn.

@@ -71,6 +71,9 @@ bool Latin_Seul(const std::string& texte) {
   return true;
 }
 
+// An ASCII letter: one an 'f' before it may join in a ligature.
+bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
 // highest of its glyphs to the lowest (and the baseline), so lines cut from a text whose
 // glyphs do not change with their neighbours ink, together, as the text does. Not so where a
@@ -85,13 +88,12 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& li
   const bool* latin = connus.Trouve(cle);
   if (!(latin ? *latin : connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
   // Each line where the text has it, after the spaces that end the one before.
-  const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t p = 0;
   for (const std::string& l : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
     if (l.empty() || texte.compare(p, l.size(), l) != 0) return false;
     p += l.size();
-    if (p < texte.size() && l.back() == 'f' && lettre(texte[p])) return false;
+    if (p < texte.size() && l.back() == 'f' && Lettre(texte[p])) return false;
   }
   return true;
 }
@@ -178,9 +180,8 @@ bool Suite_Chiffree(const Lignes& l) {
 // is the ink of the whole text whatever the breaks, as Encre_Du_Texte says of Latin letters
 // with no 'f' before a letter.
 bool Hauteur_Par_Lignes(const std::string& texte) {
-  const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   for (std::size_t i = 0; i + 1 < texte.size(); ++i)
-    if (texte[i] == 'f' && lettre(texte[i + 1])) return false;
+    if (texte[i] == 'f' && Lettre(texte[i + 1])) return false;
   return Latin_Seul(texte);
 }
 

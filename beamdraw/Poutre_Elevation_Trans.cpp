@@ -195,10 +195,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
                  places.end());
-    const double x0 = Xd + (Apg + places.front()) * E;
-    for (std::size_t k = 0; k + 1 < places.size(); ++k)
-      Cote_horizontal(w, x0 + (places[k] - places.front()) * E, Yd - Niveau_Chaine_Secondaires, 0, 100,
-                      places[k + 1] - places[k], k == 0, true, true);
+    Chaine_Cotes(w, Xd + (Apg + places.front()) * E, Yd - Niveau_Chaine_Secondaires, places);
   }
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
   for (int i = 1; i <= 10; ++i) {

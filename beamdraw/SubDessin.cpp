@@ -398,6 +398,11 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   Tient(w, {std::move(a), false, marque});
 }
 
+void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t) {
+  for (std::size_t k = 0; k + 1 < t.size(); ++k)
+    Cote_horizontal(w, x + (t[k] - t[0]) * E, y, 0, 100, t[k + 1] - t[k], k == 0, true, true);
+}
+
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur) {
   const double L = longueur * E;
