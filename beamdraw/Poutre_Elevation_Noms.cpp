@@ -39,6 +39,7 @@ struct Lignes {
   double pas = 0;
   double largeur = 0;
   double dessus = 0;   // the first line's box above its baseline
+  double dessous = 0;  // the lowest box under its baseline
   double hauteur = 0;  // from the first line's top to the last one's foot
 };
 
@@ -148,6 +149,7 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   }
   r.pas = std::max(taille + 1, encre_haut + encre_bas + 1);
   r.dessus = haut;
+  r.dessous = bas;
   r.hauteur = haut + r.pas * double(r.textes.size() - 1) + bas;
   return r;
 }
@@ -158,13 +160,32 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
 // answered stay until the next call.
 const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur, double taille,
                                        std::int64_t alignement) {
-  // A session meets a few names at a few widths each; the bound keeps a long one's in check.
-  constexpr std::size_t Connues_Max = 4096;
-  thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Connues_Max);
+  // Weighed by the characters kept, the name's and its lines', so that every beam of a
+  // project may have names of its own and still find them at the next "Calculer...": a bound
+  // on entries emptied the memory in each run of 200 beams whose names are set apart.
+  constexpr std::size_t Caracteres_Max = 1 << 22;
+  thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Caracteres_Max);
   const decltype(connues)::Vue cle{
       {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
   if (const auto* l = connues.Trouve(cle)) return *l;
-  return connues.Garde(cle, Coupe_En_Lignes(texte, largeur, taille, alignement), 1);
+  std::optional<Lignes> l = Coupe_En_Lignes(texte, largeur, taille, alignement);
+  std::size_t poids = texte.size();
+  if (l)
+    for (const std::string& ligne : l->textes) poids += ligne.size();
+  return connues.Garde(cle, std::move(l), poids);
+}
+
+// How many lines En_Lignes breaks the name in at `largeur` and `taille`, and whether one breaks
+// inside a word, without making them: the searches ask first whether the lines could stand in
+// their room at all. Asked once for each measurer, width, size and name.
+Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeur, double taille) {
+  constexpr std::size_t Caracteres_Max = 1 << 22;
+  thread_local Placement::Memoire_Mesures<Placement::Lignes_Comptees, 2, 1> connues(Caracteres_Max);
+  const decltype(connues)::Vue cle{{Placement::Bits(largeur), Placement::Bits(taille)}, {texte}};
+  if (const auto* n = connues.Trouve(cle)) return *n;
+  Placement::Style_Texte s;
+  s.taille = taille;
+  return connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min), texte.size());
 }
 
 // Whether a line after the first begins with a digit: among the dimension lines it reads as a
@@ -266,9 +287,19 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
   // The room is parted at 23 places; each name has the room on its side of the place.
   constexpr int Parts = 24;
   const auto milieu = [&](int k) { return c1 + (c2 - c1) * k / double(Parts); };
-  const auto haut_g = [&](int k) { return Hauteur_Nom(gauche, (milieu(k) - Entre_Noms / 2) - c1); };
-  const auto haut_d = [&](int k) { return Hauteur_Nom(droit, c2 - (milieu(k) + Entre_Noms / 2)); };
-  if (Hauteur_Par_Lignes(gauche) && Hauteur_Par_Lignes(droit)) {
+  const bool par_lignes = Hauteur_Par_Lignes(gauche) && Hauteur_Par_Lignes(droit);
+  // Such names' heights follow from their count of lines, their one line's ascent, pitch and
+  // descent being every line's: the lines are counted, not made.
+  const auto hauteur = [&](const std::string& texte, double largeur) -> double {
+    if (!par_lignes || !(largeur > 0)) return Hauteur_Nom(texte, largeur);
+    const std::size_t n = Lignes_Du_Nom(texte, largeur, Taille_Min).lignes;
+    const auto& un = En_Lignes(texte, INFINITY, Taille_Min, 0);
+    if (n == 0 || !un) return INFINITY;
+    return un->dessus + un->pas * double(n - 1) + un->dessous;
+  };
+  const auto haut_g = [&](int k) { return hauteur(gauche, (milieu(k) - Entre_Noms / 2) - c1); };
+  const auto haut_d = [&](int k) { return hauteur(droit, c2 - (milieu(k) + Entre_Noms / 2)); };
+  if (par_lignes) {
     // Each line breaks at the furthest place that fits, so a wider room never takes more lines,
     // and these names' heights grow with their lines alone: the left one's height never grows
     // from one place to the next, the right one's never shrinks. The first place where the
@@ -437,6 +468,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     const Place& p = n.place[k];
     const std::int64_t a = gauche ? 0 : 2;
+    const double premier_rang = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5;  // the first row
     std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
     const bool par_lignes = Hauteur_Par_Lignes(texte);
     for (const bool clair : {true, false}) {
@@ -486,6 +518,15 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
         for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
           const auto [x1, x2] = rangs[r];
+          // Lines too many for the page's foot from the first row down are not made: each
+          // stands at least a point more than the size under the one before, and the first
+          // one's ascent more than covers any rounding. The smallest are made all the same,
+          // for want of a clear place.
+          if (taille > Taille_Min) {
+            const Placement::Lignes_Comptees c = Lignes_Du_Nom(texte, x2 - x1, taille);
+            if (c.lignes == 0 || c.dans_un_mot || premier_rang + (taille + 1) * double(c.lignes - 1) > H - Bord)
+              continue;
+          }
           const auto& l = En_Lignes(texte, x2 - x1, taille, a);
           if (!l) continue;
           if (taille == Taille_Min) sous.push_back(*l);
@@ -493,7 +534,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
           if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(*l)});
         }
-        for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5; !choisi && !formes.empty(); y += 2) {
+        for (double y = premier_rang; !choisi && !formes.empty(); y += 2) {
           bool sur_la_page = false;
           for (const Forme& f : formes) {
             const double yl = y + f.l.dessus;

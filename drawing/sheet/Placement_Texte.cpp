@@ -938,62 +938,66 @@ std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std
 
 namespace {
 
-Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
-                           std::size_t max_lignes, bool raccourcit, bool mots_entiers = false) {
-  // A long text is read once for all the widths its lines are searched at.
-  const auto longue = texte.size() > Texte_Court ? Mesure_Longue(texte, style) : nullptr;
-  const std::optional<Caracteres> court = longue ? std::nullopt : std::optional<Caracteres>(std::in_place, texte);
-  const Caracteres& car = longue ? longue->lu->car : *court;
+// The lines' walk that Coupe_Mots and Lignes_Comptees share: each line handed to `ligne` as the
+// characters from i to j of `car` (spaces at its end included), in order. What the walk says
+// of the whole, and where its last line starts.
+struct Parcours {
+  bool entier = true;
+  bool dans_un_mot = false;
+  std::size_t debut_derniere = 0;
+};
+
+// The most characters from i (of K) that fit on a line, as `tient` says of the characters from i
+// to j. A line cannot hold hundreds of letters: the search doubles its reach from i until a line
+// no longer fits, then halves back, so that each line measures about twice its own length, not a
+// text of thousands whole at every step.
+template <class Tient>
+std::size_t Plus_Long(std::size_t i, std::size_t K, Tient&& tient) {
+  std::size_t bas = i, haut = K;
+  for (std::size_t pas = Pas_Premier;; pas *= 2) {
+    if (i + pas >= K) {
+      if (tient(i, K)) return K;
+      break;
+    }
+    if (!tient(i, i + pas)) {
+      haut = i + pas;
+      break;
+    }
+    bas = i + pas;
+  }
+  while (haut - bas > 1) {
+    const std::size_t m = bas + (haut - bas) / 2;
+    (tient(i, m) ? bas : haut) = m;
+  }
+  return bas;
+}
+
+template <class Ligne, class Tient>
+Parcours Parcourt_Lignes(const std::string& texte, const Caracteres& car, const std::vector<bool>* permises,
+                         std::size_t max_lignes, bool mots_entiers, Tient&& tient, Ligne&& ligne) {
   const std::vector<std::size_t>& b = car.b;
   const std::size_t K = car.K();
-  // (Mesure_Longue left the style's font set, as Largeur_Texte does.)
-  auto tient = [&](std::size_t i, std::size_t j, const std::string& suite) {
-    if (longue && suite.empty()) return longue->etendues->width(b[i], b[j]) <= largeur;
-    return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + suite, style) <= largeur;
-  };
-  // The most characters from i that fit on a line. A line cannot hold hundreds of letters: the
-  // search doubles its reach from i until a line no longer fits, then halves back, so that each
-  // line measures about twice its own length, not a text of thousands whole at every step.
-  auto plus_long = [&](std::size_t i, const std::string& suite) {
-    std::size_t bas = i, haut = K;
-    for (std::size_t pas = Pas_Premier;; pas *= 2) {
-      if (i + pas >= K) {
-        if (tient(i, K, suite)) return K;
-        break;
-      }
-      if (!tient(i, i + pas, suite)) {
-        haut = i + pas;
-        break;
-      }
-      bas = i + pas;
-    }
-    while (haut - bas > 1) {
-      const std::size_t m = bas + (haut - bas) / 2;
-      (tient(i, m, suite) ? bas : haut) = m;
-    }
-    return bas;
-  };
+  auto plus_long = [&](std::size_t i) { return Plus_Long(i, K, tient); };
+  Parcours r;
   // A text that fits stays as it is, spaces and all. Its longest beginning that fits says so
   // without a long text measured whole: only the whole of one that fits is.
-  const std::size_t d = texte.empty() ? 0 : plus_long(0, "");
-  if (!texte.empty() && d == K) return {{texte}, true};
+  const std::size_t d = texte.empty() ? 0 : plus_long(0);
+  if (!texte.empty() && d == K) {
+    ligne(0, K, true);
+    return r;
+  }
   auto espace = [&](std::size_t k) { return texte[b[k]] == ' '; };
   // Whether a line may start at character k (see Coupures_Permises); at the text's end too.
-  auto permise = [&](std::size_t k) { return longue ? bool(longue->lu->permise[k]) : k == K || Coupure_Permise(car, k); };
-  auto sans_fin = [](std::string l) {
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    return l;
-  };
-  Coupure c;
-  std::size_t i = 0, debut_derniere = 0;
+  auto permise = [&](std::size_t k) { return permises ? bool((*permises)[k]) : k == K || Coupure_Permise(car, k); };
+  std::size_t i = 0, n = 0;
   for (;;) {
     while (i < K && espace(i)) ++i;
     if (i >= K) break;
-    if (c.lignes.size() == max_lignes) {
-      c.entier = false;
+    if (n == max_lignes) {
+      r.entier = false;
       break;
     }
-    std::size_t j = i == 0 && !texte.empty() ? d : plus_long(i, "");
+    std::size_t j = i == 0 && !texte.empty() ? d : plus_long(i);
     if (j < K) {
       // The line ends at the last place that lets it fit: in the spaces right after it, else
       // before; with none, the word from i is wider than a line alone and breaks inside itself.
@@ -1006,19 +1010,66 @@ Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style
       if (k > i) {
         j = k;
       } else {
-        c.dans_un_mot = true;
+        r.dans_un_mot = true;
         if (mots_entiers) break;
         if (j == i) j = i + 1;  // not even a letter fits: one a line, and on
       }
     }
-    debut_derniere = i;
-    c.lignes.push_back(sans_fin(texte.substr(b[i], b[j] - b[i])));
+    r.debut_derniere = i;
+    ligne(i, j, false);
+    ++n;
     i = j;
   }
+  return r;
+}
+
+// A long text read once for all the widths its lines are searched at; a short one read here.
+struct Lu {
+  std::shared_ptr<const Texte_Long> longue;
+  std::optional<Caracteres> court;
+  Lu(const std::string& texte, const Style_Texte& style)
+      : longue(texte.size() > Texte_Court ? Mesure_Longue(texte, style) : nullptr) {
+    if (!longue) court.emplace(texte);
+  }
+  const Caracteres& car() const { return longue ? longue->lu->car : *court; }
+  const std::vector<bool>* permises() const { return longue ? &longue->lu->permise : nullptr; }
+  // Whether the characters from i to j, and `suite` after them, fit in `largeur`; a long text's
+  // stretch from its widths summed once. (Mesure_Longue left the style's font set, as
+  // Largeur_Texte does.)
+  bool tient(const std::string& texte, std::size_t i, std::size_t j, double largeur, const Style_Texte& style,
+             const std::string* suite = nullptr) const {
+    const std::vector<std::size_t>& b = car().b;
+    if (longue && !suite) return longue->etendues->width(b[i], b[j]) <= largeur;
+    if (!suite) return Largeur_Texte(texte.substr(b[i], b[j] - b[i]), style) <= largeur;
+    return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + *suite, style) <= largeur;
+  }
+};
+
+Coupure Coupe_Mots_Mesures(const std::string& texte, double largeur, const Style_Texte& style,
+                           std::size_t max_lignes, bool raccourcit, bool mots_entiers = false) {
+  const Lu lu(texte, style);
+  const Caracteres& car = lu.car();
+  const std::vector<std::size_t>& b = car.b;
+  auto sans_fin = [](std::string l) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    return l;
+  };
+  Coupure c;
+  const Parcours p = Parcourt_Lignes(
+      texte, car, lu.permises(), max_lignes, mots_entiers,
+      [&](std::size_t i, std::size_t j) { return lu.tient(texte, i, j, largeur, style); },
+      [&](std::size_t i, std::size_t j, bool entier) {
+        c.lignes.push_back(entier ? texte : sans_fin(texte.substr(b[i], b[j] - b[i])));
+      });
+  c.entier = p.entier;
+  c.dans_un_mot = p.dans_un_mot;
   if (!c.entier && raccourcit && !c.lignes.empty()) {
-    const std::size_t j = std::max(plus_long(debut_derniere, Points_Suspension), debut_derniere + 1);
-    c.lignes.back() = sans_fin(texte.substr(b[debut_derniere], b[j] - b[debut_derniere])) +
-                      Points_Suspension;
+    // The last line's longest beginning that fits with "…" after it.
+    const std::size_t i = p.debut_derniere;
+    const std::size_t j = std::max(
+        Plus_Long(i, car.K(), [&](std::size_t a, std::size_t z) { return lu.tient(texte, a, z, largeur, style, &Points_Suspension); }),
+        i + 1);
+    c.lignes.back() = sans_fin(texte.substr(b[i], b[j] - b[i])) + Points_Suspension;
   }
   return c;
 }
@@ -1044,6 +1095,17 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 
 Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
   return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false, mots_entiers);
+}
+
+Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
+  const Lu lu(texte, style);
+  Lignes_Comptees r;
+  const Parcours p = Parcourt_Lignes(
+      texte, lu.car(), lu.permises(), SIZE_MAX, mots_entiers,
+      [&](std::size_t i, std::size_t j) { return lu.tient(texte, i, j, largeur, style); },
+      [&](std::size_t, std::size_t, bool) { ++r.lignes; });
+  r.dans_un_mot = p.dans_un_mot;
+  return r;
 }
 
 std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std::string& texte, double largeur,

@@ -297,6 +297,15 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
 // word broken (`dans_un_mot` then says so, the lines are incomplete).
 Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style,
                          bool mots_entiers = false);
+// How many lines Coupe_Mots_Neuve breaks `texte` in, and whether one is broken inside a word,
+// without making them: a search that asks only whether the lines can stand in a room asks this
+// first, at a fraction of the cost.
+struct Lignes_Comptees {
+  std::size_t lignes = 0;
+  bool dans_un_mot = false;
+};
+Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style,
+                              bool mots_entiers = false);
 // The boxes of the lines Coupe_Mots broke `texte` into, as Boite_Texte gives them at (0, 0):
 // a long text's from its characters, measured once for each measurer, font and size, its
 // lines' widths as stretches of it.

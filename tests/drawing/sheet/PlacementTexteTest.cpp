@@ -300,7 +300,7 @@ TEST(Coupe_Mots, LinesKeptFollowTheMeasurer) {
 // A long text's lines, broken anew or kept, and their boxes read as stretches of the text, are
 // what the text broken and each line measured alone give, at every width a name's search tries
 // (inside words too); asked to keep words whole, the break stops at the first word that would
-// break, the lines before it as they were.
+// break, the lines before it as they were. Counted without being made, they are as many.
 TEST(Coupe_Mots, ALongTextsLinesAndBoxesAsEachMeasuredAlone) {
   Proportionnel m;
   platform::setTextMetrics(&m);
@@ -323,6 +323,11 @@ TEST(Coupe_Mots, ALongTextsLinesAndBoxesAsEachMeasuredAlone) {
         EXPECT_TRUE(std::equal(e.lignes.begin(), e.lignes.end(), c.lignes.begin())) << t << " in " << largeur;
         if (!c.dans_un_mot) {
           EXPECT_EQ(e.lignes, c.lignes) << t << " in " << largeur;
+        }
+        for (const bool entiers : {false, true}) {
+          const Placement::Lignes_Comptees k = Placement::Compte_Lignes(t, largeur, s, entiers);
+          EXPECT_EQ(k.lignes, (entiers ? e : n).lignes.size()) << t << " in " << largeur;
+          EXPECT_EQ(k.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
         }
         const std::vector<Placement::Boite> boites = Placement::Boites_Lignes(t, c.lignes, s);
         ASSERT_EQ(boites.size(), c.lignes.size());
