@@ -31,9 +31,10 @@ constexpr double Pas_Sous_Cotes = 12;
 constexpr int Pas_Sous_Cotes_Max = 40;
 
 // A name broken in lines of one size, each line's box about its own anchor (the lines share
-// it, one under the other, `pas` apart).
+// it, one under the other, `pas` apart). Its lines by their places in the name: the searches
+// try many breaks and set one.
 struct Lignes {
-  std::vector<std::string> textes;
+  std::vector<Placement::Place_Ligne> places;
   std::vector<Placement::Boite> boites;
   Placement::Style_Texte style;
   double pas = 0;
@@ -81,7 +82,7 @@ bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
 // other letters than the Latin ones (marks, another script, another run of shaping), nor for
 // one that the shaper would take in several runs.
-bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& lignes) {
+bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place_Ligne>& lignes) {
   // Asked once for each text: its lines are asked at every width and size the search tries.
   constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
   thread_local Placement::Memoire_Mesures<bool, 0, 1> connus(Connus_Max);
@@ -90,11 +91,12 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<std::string>& li
   if (!(latin ? *latin : connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
   // Each line where the text has it, after the spaces that end the one before.
   std::size_t p = 0;
-  for (const std::string& l : lignes) {
+  for (const Placement::Place_Ligne& l : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
-    if (l.empty() || texte.compare(p, l.size(), l) != 0) return false;
-    p += l.size();
-    if (p < texte.size() && l.back() == 'f' && Lettre(texte[p])) return false;
+    const std::size_t n = l.fin - l.debut;
+    if (n == 0 || (l.debut != p && texte.compare(p, n, texte, l.debut, n) != 0)) return false;
+    p += n;
+    if (p < texte.size() && texte[l.fin - 1] == 'f' && Lettre(texte[p])) return false;
   }
   return true;
 }
@@ -121,24 +123,23 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   r.style.taille = taille;
   // En_Lignes keeps what it asks: the lines are not kept twice. Above the smallest size, no
   // further than a word that would have to break.
-  Placement::Coupure c = Placement::Coupe_Mots_Neuve(texte, largeur, r.style, taille > Taille_Min);
+  Placement::Coupure_Places c = Placement::Coupe_Mots_Places(texte, largeur, r.style, taille > Taille_Min);
   if (c.lignes.empty() || (c.dans_un_mot && taille > Taille_Min)) return std::nullopt;
   r.style.alignement = alignement;
-  r.textes = std::move(c.lignes);
+  r.places = std::move(c.lignes);
   // Lines as close as their ink allows: an accent of one clear of the descenders of the one
   // above by more than a hair.
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
-  const bool du_texte = Encre_Du_Texte(texte, r.textes);
-  r.boites = Placement::Boites_Lignes(texte, r.textes, r.style);
+  const bool du_texte = Encre_Du_Texte(texte, r.places);
+  r.boites = Placement::Boites_Lignes(texte, r.places, r.style);
   platform::textMetrics().setFont(r.style.police, r.style.taille, r.style.gras);
-  for (std::size_t i = 0; i < r.textes.size(); ++i) {
-    const std::string& l = r.textes[i];
+  for (std::size_t i = 0; i < r.places.size(); ++i) {
     const Placement::Boite& b = r.boites[i];
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);
     if (du_texte) continue;
-    const platform::TextMetrics::Ink e = platform::textMetrics().ink(l);
+    const platform::TextMetrics::Ink e = platform::textMetrics().ink(Placement::Texte_Ligne(texte, r.places[i]));
     encre_haut = std::max(encre_haut, -e.top);
     encre_bas = std::max(encre_bas, e.bottom);
   }
@@ -150,7 +151,7 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   r.pas = std::max(taille + 1, encre_haut + encre_bas + 1);
   r.dessus = haut;
   r.dessous = bas;
-  r.hauteur = haut + r.pas * double(r.textes.size() - 1) + bas;
+  r.hauteur = haut + r.pas * double(r.places.size() - 1) + bas;
   return r;
 }
 
@@ -169,9 +170,8 @@ const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur,
       {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
   if (const auto* l = connues.Trouve(cle)) return *l;
   std::optional<Lignes> l = Coupe_En_Lignes(texte, largeur, taille, alignement);
-  std::size_t poids = texte.size();
-  if (l)
-    for (const std::string& ligne : l->textes) poids += ligne.size();
+  // (A line's place and box weigh as some forty characters.)
+  const std::size_t poids = texte.size() + (l ? 40 * l->places.size() : 0);
   return connues.Garde(cle, std::move(l), poids);
 }
 
@@ -190,9 +190,9 @@ Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeu
 
 // Whether a line after the first begins with a digit: among the dimension lines it reads as a
 // value ("13 du noyau"), where the name's first line is read as the name's start.
-bool Suite_Chiffree(const Lignes& l) {
-  return std::any_of(l.textes.begin() + (l.textes.empty() ? 0 : 1), l.textes.end(), [](const std::string& t) {
-    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+bool Suite_Chiffree(const std::string& texte, const Lignes& l) {
+  return std::any_of(l.places.begin() + (l.places.empty() ? 0 : 1), l.places.end(), [&](Placement::Place_Ligne p) {
+    return p.fin > p.debut && std::isdigit(static_cast<unsigned char>(texte[p.debut]));
   });
 }
 
@@ -427,7 +427,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double dy = y + l.pas * double(i);
         return oc.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, marge, Placement::Ecart_Trait);
       };
-      const std::size_t n = l.textes.size();
+      const std::size_t n = l.places.size();
       if (!au_pire) {
         // The box that Gene, with this margin, finds the layer's texts touching.
         auto large = [&](std::size_t i) {
@@ -463,7 +463,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       choisi = l, cx = x, cy = y;
     };
     const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
-    const bool ligne_chiffree = ligne && Suite_Chiffree(*ligne);
+    const bool ligne_chiffree = ligne && Suite_Chiffree(texte, *ligne);
     const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
     const double x_dehors = gauche ? Xd - 3 : xR + 3;
     const Place& p = n.place[k];
@@ -497,7 +497,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           // Narrower, its lines are as many or more, and as tall or taller.
           if (cote && par_lignes && yB + 7 + cote->hauteur - cote->dessus > H - Bord) break;
           if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
-          const bool chiffree = Suite_Chiffree(*cote);
+          const bool chiffree = Suite_Chiffree(texte, *cote);
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
             for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
               essaie(cote, chiffree, gauche ? x_dehors - d : x_dehors + d, y);
@@ -532,7 +532,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           if (taille == Taille_Min) sous.push_back(*l);
           // The lines' anchor: their left end for the left name, their right end for the right one.
           const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(*l)});
+          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(texte, *l)});
         }
         for (double y = premier_rang; !choisi && !formes.empty(); y += 2) {
           bool sur_la_page = false;
@@ -578,9 +578,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       choisi = *moindre.Lieu().l, cx = moindre.Lieu().x, cy = moindre.Lieu().y;
     }
     const Lignes& l = *choisi;
-    for (std::size_t i = 0; i < l.textes.size(); ++i) {
+    for (std::size_t i = 0; i < l.places.size(); ++i) {
       const double y = cy + l.pas * double(i);
-      w.Add_String(l.textes[i], cx, y, std::lround(l.style.taille), l.style.alignement, false, false, false,
+      w.Add_String(Placement::Texte_Ligne(texte, l.places[i]), cx, y, std::lround(l.style.taille), l.style.alignement, false, false, false,
                    7, 0, l.style.police, false, 0);
       const Placement::Boite& b = l.boites[i];
       o.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});

@@ -906,32 +906,34 @@ std::shared_ptr<const Texte_Long> Mesure_Longue(const std::string& texte, const 
 
 }  // namespace
 
-std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std::string>& lignes,
+std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<Place_Ligne>& lignes,
                                  const Style_Texte& s) {
   std::vector<Boite> r;
   r.reserve(lignes.size());
   const auto l = texte.size() > Texte_Court ? Mesure_Longue(texte, s) : nullptr;
   if (!l) {
-    for (const std::string& ligne : lignes) r.push_back(Boite_Texte(ligne, 0, 0, s));
+    for (const Place_Ligne& ligne : lignes) r.push_back(Boite_Texte(Texte_Ligne(texte, ligne), 0, 0, s));
     return r;
   }
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
   const double a = m.ascent(), pied = Pied(m, s.police, s.taille, s.gras);
   std::size_t p = 0;  // where the line stands in the text, once its spaces are passed
-  for (const std::string& ligne : lignes) {
+  for (const Place_Ligne& ligne : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
-    if (texte.compare(p, ligne.size(), ligne) != 0) {
-      r.push_back(Boite_Texte(ligne, 0, 0, s));
+    // A line is where the spaces before it end, but a whole text that starts with spaces.
+    const std::size_t n = ligne.fin - ligne.debut;
+    if (ligne.debut != p && texte.compare(p, n, texte, ligne.debut, n) != 0) {
+      r.push_back(Boite_Texte(Texte_Ligne(texte, ligne), 0, 0, s));
       continue;
     }
     // Its stretch of the text: its width summed from the text's characters, its descent from
     // whether a descender stands in it, as Boite_Texte finds them.
-    const double largeur = l->etendues->width(p, p + ligne.size());
+    const double largeur = l->etendues->width(p, p + n);
     const double y = 0, x = 0, x1 = s.alignement == 1 ? x - largeur / 2 : s.alignement == 2 ? x - largeur : x;
-    const bool descend = l->lu->descendantes[p + ligne.size()] != l->lu->descendantes[p];
+    const bool descend = l->lu->descendantes[p + n] != l->lu->descendantes[p];
     r.push_back({x1, y - a, x1 + largeur, y + Descente(descend, a, s.taille, [&] { return m.lineHeight(); }, pied)});
-    p += ligne.size();
+    p += n;
   }
   return r;
 }
@@ -1093,8 +1095,23 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   return connues.Garde(cle, std::move(c), taille);
 }
 
-Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
-  return Coupe_Mots_Mesures(texte, largeur, style, SIZE_MAX, false, mots_entiers);
+Coupure_Places Coupe_Mots_Places(const std::string& texte, double largeur, const Style_Texte& style,
+                                 bool mots_entiers) {
+  const Lu lu(texte, style);
+  const std::vector<std::size_t>& b = lu.car().b;
+  Coupure_Places c;
+  c.dans_un_mot =
+      Parcourt_Lignes(
+          texte, lu.car(), lu.permises(), SIZE_MAX, mots_entiers,
+          [&](std::size_t i, std::size_t j) { return lu.tient(texte, i, j, largeur, style); },
+          [&](std::size_t i, std::size_t j, bool entier) {
+            if (entier) return c.lignes.push_back({0, texte.size()});
+            std::size_t fin = b[j];
+            while (fin > b[i] && texte[fin - 1] == ' ') --fin;
+            c.lignes.push_back({b[i], fin});
+          })
+          .dans_un_mot;
+  return c;
 }
 
 Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {

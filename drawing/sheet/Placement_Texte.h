@@ -292,24 +292,38 @@ struct Coupure {
 // a text that goes on past the last line has that line end with "…".
 Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& style,
                    std::size_t max_lignes = SIZE_MAX, bool raccourcit = false);
-// The same, broken at each call, for a caller that keeps the lines it asks for itself; with
+// A line of a text by where it stands in it: from its first byte to past its last.
+struct Place_Ligne {
+  std::size_t debut = 0, fin = 0;
+  bool operator==(const Place_Ligne&) const = default;
+};
+// The line's text.
+inline std::string Texte_Ligne(const std::string& texte, Place_Ligne l) {
+  return texte.substr(l.debut, l.fin - l.debut);
+}
+// Coupe_Mots's lines by their places in the text, none of them copied out, broken at each
+// call, for a caller that tries a text at many widths and keeps what it asks itself; with
 // `mots_entiers`, no further than the first word wider than a line, for a caller that takes no
 // word broken (`dans_un_mot` then says so, the lines are incomplete).
-Coupure Coupe_Mots_Neuve(const std::string& texte, double largeur, const Style_Texte& style,
-                         bool mots_entiers = false);
-// How many lines Coupe_Mots_Neuve breaks `texte` in, and whether one is broken inside a word,
-// without making them: a search that asks only whether the lines can stand in a room asks this
-// first, at a fraction of the cost.
+struct Coupure_Places {
+  std::vector<Place_Ligne> lignes;
+  bool dans_un_mot = false;
+};
+Coupure_Places Coupe_Mots_Places(const std::string& texte, double largeur, const Style_Texte& style,
+                                 bool mots_entiers = false);
+// How many lines Coupe_Mots_Places breaks `texte` in, and whether one is broken inside a word,
+// without their places: a search that asks only whether the lines can stand in a room asks this
+// first.
 struct Lignes_Comptees {
   std::size_t lignes = 0;
   bool dans_un_mot = false;
 };
 Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style,
                               bool mots_entiers = false);
-// The boxes of the lines Coupe_Mots broke `texte` into, as Boite_Texte gives them at (0, 0):
-// a long text's from its characters, measured once for each measurer, font and size, its
-// lines' widths as stretches of it.
-std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<std::string>& lignes,
+// The boxes of the lines Coupe_Mots_Places broke `texte` into, as Boite_Texte gives them at
+// (0, 0): a long text's from its characters, measured once for each measurer, font and size,
+// its lines' widths as stretches of it.
+std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<Place_Ligne>& lignes,
                                  const Style_Texte& style);
 
 }  // namespace Placement

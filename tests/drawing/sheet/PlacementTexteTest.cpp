@@ -308,28 +308,35 @@ TEST(Coupe_Mots, ALongTextsLinesAndBoxesAsEachMeasuredAlone) {
       "Appui de rive Nord-Est (voile BA 20 cm) sur semelle filante, file 12, existant à conserver",
       "POTEAUMETALLIQUEHEB200EXISTANTSURPLATINEETTIGESDANCRAGEAREPRENDREENSOUSOEUVRE",
       "Poteau P12 — niveau R+1 « Les Tilleuls » : appui néoprène sur corbeau béton, 25 × 25 cm",
+      "   Appui gauche   ",
+      "   Voile V14 ép. 25 cm en attente, sur longrine, repris en sous-oeuvre par micropieux   ",
   };
   for (const std::string& t : textes)
     for (double largeur : {9.0, 30.0, 47.5, 80.0, 131.0, 200.0, 1000.0})
       for (double taille : {8.0, 12.0}) {
         const Placement::Style_Texte s{taille, 2};
         const Placement::Coupure c = Placement::Coupe_Mots(t, largeur, s);
-        const Placement::Coupure n = Placement::Coupe_Mots_Neuve(t, largeur, s);
-        EXPECT_EQ(n.lignes, c.lignes) << t << " in " << largeur;
+        const auto textes = [&](const Placement::Coupure_Places& p) {
+          std::vector<std::string> r;
+          for (const Placement::Place_Ligne& l : p.lignes) r.push_back(Placement::Texte_Ligne(t, l));
+          return r;
+        };
+        const Placement::Coupure_Places n = Placement::Coupe_Mots_Places(t, largeur, s);
+        EXPECT_EQ(textes(n), c.lignes) << t << " in " << largeur;
         EXPECT_EQ(n.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
-        const Placement::Coupure e = Placement::Coupe_Mots_Neuve(t, largeur, s, true);
+        const Placement::Coupure_Places e = Placement::Coupe_Mots_Places(t, largeur, s, true);
         EXPECT_EQ(e.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
         ASSERT_LE(e.lignes.size(), c.lignes.size()) << t << " in " << largeur;
-        EXPECT_TRUE(std::equal(e.lignes.begin(), e.lignes.end(), c.lignes.begin())) << t << " in " << largeur;
+        EXPECT_TRUE(std::equal(e.lignes.begin(), e.lignes.end(), n.lignes.begin())) << t << " in " << largeur;
         if (!c.dans_un_mot) {
-          EXPECT_EQ(e.lignes, c.lignes) << t << " in " << largeur;
+          EXPECT_EQ(e.lignes, n.lignes) << t << " in " << largeur;
         }
         for (const bool entiers : {false, true}) {
           const Placement::Lignes_Comptees k = Placement::Compte_Lignes(t, largeur, s, entiers);
           EXPECT_EQ(k.lignes, (entiers ? e : n).lignes.size()) << t << " in " << largeur;
           EXPECT_EQ(k.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
         }
-        const std::vector<Placement::Boite> boites = Placement::Boites_Lignes(t, c.lignes, s);
+        const std::vector<Placement::Boite> boites = Placement::Boites_Lignes(t, n.lignes, s);
         ASSERT_EQ(boites.size(), c.lignes.size());
         for (std::size_t i = 0; i < boites.size(); ++i) {
           const Placement::Boite b = Placement::Boite_Texte(c.lignes[i], 0, 0, s);
