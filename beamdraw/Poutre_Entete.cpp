@@ -357,39 +357,68 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     std::optional<std::pair<double, double>> au_clair;  // the first place merely clear
     double dx = 0, dy = 0;
     bool trouve = false;
-    // Whether the block at (x, y), its lines measured in its column `col` and its row `rang`,
-    // ends the search. The margin is kept within the printable area, which the block itself
-    // stays in.
     // The texts that stood in the way at the last place refused most often stand in the way of
-    // the next one too, a few points on: they are asked first, before the layer is.
-    std::vector<Placement::Boite> genants, genants_marge;
-    auto essaie = [&](double x, double y, const Encre_Coin& col, const Encre_Coin& rang, double marge = 0) {
+    // the next one too, a few points on, and those that stood in the way of a column's place in
+    // the row below, 2 points lower, in the way of its place in this row: they are asked first,
+    // before the layer is. The same for the block's margin.
+    struct Genants {
+      std::vector<Placement::Boite> bloc, marge;
+    };
+    Genants genants;
+    std::vector<Genants> genants_colonnes;
+    auto touche = [](const std::vector<Placement::Boite>& v, const Placement::Boite& b) {
+      return std::any_of(v.begin(), v.end(), [&](const Placement::Boite& g) { return b.Touche(g); });
+    };
+    // Whether the layer's texts stand in the way of box b, kept clear of them by Gene's margin
+    // (`large` is b so grown): where any does, Gene counts it, and the place is refused without
+    // asking Gene the lines. The texts found are kept, in `ici` and in the column's `colonne`.
+    auto textes_genent = [&](const Placement::Boite& large, std::vector<Placement::Boite>& ici,
+                             std::vector<Placement::Boite>* colonne) {
+      if (touche(ici, large) || (colonne && touche(*colonne, large))) return true;
+      std::vector<Placement::Boite> pres = o.Textes_Pres(large);
+      if (pres.empty()) return false;
+      if (colonne) *colonne = pres;
+      ici = std::move(pres);
+      return true;
+    };
+    // Whether the block at (x, y), its lines measured in its column `col` and its row `rang`,
+    // ends the search; `colonne` is its column's index from the corner, in the walks over the
+    // columns. The margin is kept within the printable area, which the block itself stays in.
+    // A place refused for its margin is refused whatever else holds there, and one refused
+    // once a place merely clear is found, for whichever reason: the cheaper questions first.
+    auto essaie = [&](double x, double y, const Encre_Coin& col, const Encre_Coin& rang, double marge = 0,
+                      std::optional<std::size_t> colonne = std::nullopt) {
+      Genants* en_colonne = nullptr;
+      if (colonne) {
+        if (*colonne >= genants_colonnes.size()) genants_colonnes.resize(*colonne + 1);
+        en_colonne = &genants_colonnes[*colonne];
+      }
       const Placement::Boite b{col.bloc.x1, rang.bloc.y1, col.bloc.x2, rang.bloc.y2};
       // The box that Gene, with this margin, finds the layer's texts touching.
       const Placement::Boite large = Geometrie::Elargie(b, Placement::Marge, Placement::Marge_Verticale);
-      if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& g) { return large.Touche(g); }))
+      if (touche(genants.bloc, large) || (en_colonne && touche(en_colonne->bloc, large))) return false;
+      const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
+                               std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
+      const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
+      if (marge > 0 && (touche(genants.marge, m_large) || (en_colonne && touche(en_colonne->marge, m_large))))
         return false;
-      // Once a place merely clear is found, a later one must be clear and read alone as well:
-      // whichever refuses it first, it is refused, and the names are asked before the layer.
       if (au_clair && lu_deja(col, rang)) return false;
-      // Under 10, lines alone stood in the way.
-      if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
-        if (g >= 10) genants = o.Textes_Pres(large);
+      if (x == 0 && y == 0) {
+        // At the corner itself, most often clear: the layer asked once.
+        if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
+          if (g >= 10) genants.bloc = o.Textes_Pres(large);
+          return false;
+        }
+      } else if (textes_genent(large, genants.bloc, en_colonne ? &en_colonne->bloc : nullptr) ||
+                 // Off the area, or lines in the way.
+                 o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
         return false;
       }
       const bool seul = lu_seul(col, rang);
       if (!seul && au_clair) return false;
       if (marge > 0) {
-        const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
-                                 std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
-        const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
-        if (std::any_of(genants_marge.begin(), genants_marge.end(),
-                        [&](const Placement::Boite& g) { return m_large.Touche(g); }))
-          return false;
-        if (const int g = o.Gene(m)) {
-          if (g >= 10) genants_marge = o.Textes_Pres(m_large);
-          return false;
-        }
+        if (textes_genent(m_large, genants.marge, en_colonne ? &en_colonne->marge : nullptr)) return false;
+        if (o.Gene(m)) return false;
       }
       if (!au_clair) au_clair.emplace(x, y);
       if (seul) dx = x, dy = y, trouve = true;
@@ -414,14 +443,14 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       for (double d = 8; !fin && d <= W / 2; d += 8, ++k) {
         const double v = c.alignement == 2 ? -d : d;
         const Encre_Coin& e = colonne(k, v);
-        fin = essaie(v, 0, e, e);
+        fin = essaie(v, 0, e, e, 0, k);
       }
       for (double h = 2; !fin && h <= H / 2; h += 2) {
         const Encre_Coin rang = Mesure_Coin(c, 0, -h);
         k = 0;
         for (double d = 0; !fin && d <= W / 2; d += 8, ++k) {
           const double v = c.alignement == 2 ? -d : d;
-          fin = essaie(v, -h, colonne(k, v), rang, 12);
+          fin = essaie(v, -h, colonne(k, v), rang, 12, k);
         }
       }
     }
