@@ -231,22 +231,33 @@ std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
            2}};
 }
 
-// The box of block c moved by (dx, dy).
-Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) {
-  Placement::Boite b = Geometrie::Boite_Vide;
+// The boxes of block c's lines moved by (dx, dy), and the block's, their union.
+struct Encre_Coin {
+  std::vector<Placement::Boite> lignes;
+  Placement::Boite bloc = Geometrie::Boite_Vide;
+};
+Encre_Coin Mesure_Coin(const Coin& c, double dx, double dy) {
+  Encre_Coin r;
   for (const Ligne_Coin& l : c.lignes) {
     const Placement::Boite k =
         Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-    b = Geometrie::Union(b, k);
+    r.lignes.push_back(k);
+    r.bloc = Geometrie::Union(r.bloc, k);
   }
-  return b;
+  return r;
+}
+
+// The box of block c moved by (dx, dy).
+Placement::Boite Boite_Coin(const Coin& c, double dx, double dy) { return Mesure_Coin(c, dx, dy).bloc; }
+
+// Line l of box k widened along it by the stretch over which it is read on.
+Placement::Boite Lue(const Ligne_Coin& l, const Placement::Boite& k) {
+  return Geometrie::Elargie(k, Lu_Avec_Coin * l.taille, 0);
 }
 
 // Line l of block c moved by (dx, dy), widened along it by the stretch over which it is read on.
 Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
-  const Placement::Boite b =
-      Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"});
-  return Geometrie::Elargie(b, Lu_Avec_Coin * l.taille, 0);
+  return Lue(l, Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"}));
 }
 
 // The support names' lines the view wrote: texts of the beam's layer, its last objects, that are
@@ -303,77 +314,143 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     // first where it merely stands clear: both sought in one walk over the places, since the
     // places are tried in the same order for both and the first must stand clear as well.
     const bool lus = t.AppuiG != " " || t.AppuiD != " ";
+    // A text's box spans across as its ends, which its x alone sets, and down as its ascent and
+    // descent, which its y alone sets: a place's boxes are taken across from the block measured
+    // in its column, `col`, and down from the block measured in its row, `rang`.
+    auto ligne = [&](const Encre_Coin& col, const Encre_Coin& rang, std::size_t i) {
+      const Placement::Boite &x = col.lignes[i], &y = rang.lignes[i];
+      return Lue(c.lignes[i], {x.x1, y.y1, x.x2, y.y2});
+    };
+    // The names' lines read with a line at the last place refused for them: a few points on,
+    // they most often are at the next one too, and are asked first.
+    std::vector<Placement::Boite> noms_lus;
     // Its lines keep clear of the support names' lines over the stretch they are read on.
-    auto lu_seul = [&](double dx, double dy) {
+    auto lu_seul = [&](const Encre_Coin& col, const Encre_Coin& rang) {
       if (!lus) return true;
-      for (const Ligne_Coin& l : c.lignes) {
+      for (std::size_t i = 0; i < c.lignes.size(); ++i) {
         // Most stretches hold no text at all: the names are read only where one does.
-        const Placement::Boite k = Ligne_Lue(c, l, dx, dy);
+        const Placement::Boite k = ligne(col, rang, i);
         if (o.Touches(k) == 0) continue;
         if (!noms) noms = Lignes_Des_Noms(t, w);
-        if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) return false;
+        if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) {
+          noms_lus.clear();
+          for (const Placement::Boite& n : *noms)
+            if (k.Touche(n)) noms_lus.push_back(n);
+          return false;
+        }
       }
       return true;
+    };
+    // Whether a name's line, of those read with the block at the last place refused for them, is
+    // read with it here: the support names' lines are texts of the layer, so that such a line
+    // refuses the place as lu_seul would.
+    auto lu_deja = [&](const Encre_Coin& col, const Encre_Coin& rang) {
+      if (noms_lus.empty()) return false;
+      for (std::size_t i = 0; i < c.lignes.size(); ++i) {
+        const Placement::Boite k = ligne(col, rang, i);
+        if (std::any_of(noms_lus.begin(), noms_lus.end(), [&](const Placement::Boite& n) { return k.Touche(n); }))
+          return true;
+      }
+      return false;
     };
     const Placement::Boite z = o.Zone();
     std::optional<std::pair<double, double>> au_clair;  // the first place merely clear
     double dx = 0, dy = 0;
     bool trouve = false;
-    // Whether the block at (x, y), of box b, ends the search. The margin is kept within the
-    // printable area, which the block itself stays in.
     // The texts that stood in the way at the last place refused most often stand in the way of
-    // the next one too, a few points on: they are asked first, before the layer is.
-    std::vector<Placement::Boite> genants, genants_marge;
-    auto essaie = [&](double x, double y, const Placement::Boite& b, double marge = 0) {
+    // the next one too, a few points on, and those that stood in the way of a column's place in
+    // the row below, 2 points lower, in the way of its place in this row: they are asked first,
+    // before the layer is. The same for the block's margin.
+    struct Genants {
+      std::vector<Placement::Boite> bloc, marge;
+    };
+    Genants genants;
+    std::vector<Genants> genants_colonnes;
+    auto touche = [](const std::vector<Placement::Boite>& v, const Placement::Boite& b) {
+      return std::any_of(v.begin(), v.end(), [&](const Placement::Boite& g) { return b.Touche(g); });
+    };
+    // Whether the layer's texts stand in the way of box b, kept clear of them by Gene's margin
+    // (`large` is b so grown): where any does, Gene counts it, and the place is refused without
+    // asking Gene the lines. The texts found are kept, in `ici` and in the column's `colonne`.
+    auto textes_genent = [&](const Placement::Boite& large, std::vector<Placement::Boite>& ici,
+                             std::vector<Placement::Boite>* colonne) {
+      if (touche(ici, large) || (colonne && touche(*colonne, large))) return true;
+      std::vector<Placement::Boite> pres = o.Textes_Pres(large);
+      if (pres.empty()) return false;
+      if (colonne) *colonne = pres;
+      ici = std::move(pres);
+      return true;
+    };
+    // Whether the block at (x, y), its lines measured in its column `col` and its row `rang`,
+    // ends the search; `colonne` is its column's index from the corner, in the walks over the
+    // columns. The margin is kept within the printable area, which the block itself stays in.
+    // A place refused for its margin is refused whatever else holds there, and one refused
+    // once a place merely clear is found, for whichever reason: the cheaper questions first.
+    auto essaie = [&](double x, double y, const Encre_Coin& col, const Encre_Coin& rang, double marge = 0,
+                      std::optional<std::size_t> colonne = std::nullopt) {
+      Genants* en_colonne = nullptr;
+      if (colonne) {
+        if (*colonne >= genants_colonnes.size()) genants_colonnes.resize(*colonne + 1);
+        en_colonne = &genants_colonnes[*colonne];
+      }
+      const Placement::Boite b{col.bloc.x1, rang.bloc.y1, col.bloc.x2, rang.bloc.y2};
       // The box that Gene, with this margin, finds the layer's texts touching.
       const Placement::Boite large = Geometrie::Elargie(b, Placement::Marge, Placement::Marge_Verticale);
-      if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& g) { return large.Touche(g); }))
+      if (touche(genants.bloc, large) || (en_colonne && touche(en_colonne->bloc, large))) return false;
+      const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
+                               std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
+      const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
+      if (marge > 0 && (touche(genants.marge, m_large) || (en_colonne && touche(en_colonne->marge, m_large))))
         return false;
-      // Under 10, lines alone stood in the way.
-      if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
-        if (g >= 10) genants = o.Textes_Pres(large);
-        return false;
-      }
-      const bool seul = lu_seul(x, y);
-      if (!seul && au_clair) return false;
-      if (marge > 0) {
-        const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
-                                 std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
-        const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
-        if (std::any_of(genants_marge.begin(), genants_marge.end(),
-                        [&](const Placement::Boite& g) { return m_large.Touche(g); }))
-          return false;
-        if (const int g = o.Gene(m)) {
-          if (g >= 10) genants_marge = o.Textes_Pres(m_large);
+      if (au_clair && lu_deja(col, rang)) return false;
+      if (x == 0 && y == 0) {
+        // At the corner itself, most often clear: the layer asked once.
+        if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
+          if (g >= 10) genants.bloc = o.Textes_Pres(large);
           return false;
         }
+      } else if (textes_genent(large, genants.bloc, en_colonne ? &en_colonne->bloc : nullptr) ||
+                 // Off the area, or lines in the way.
+                 o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
+        return false;
+      }
+      const bool seul = lu_seul(col, rang);
+      if (!seul && au_clair) return false;
+      if (marge > 0) {
+        if (textes_genent(m_large, genants.marge, en_colonne ? &en_colonne->marge : nullptr)) return false;
+        if (o.Gene(m)) return false;
       }
       if (!au_clair) au_clair.emplace(x, y);
       if (seul) dx = x, dy = y, trouve = true;
       return trouve;
     };
-    if (!essaie(0, 0, Boite_Coin(c, 0, 0))) {
+    const Encre_Coin au_coin = Mesure_Coin(c, 0, 0);
+    if (!essaie(0, 0, au_coin, au_coin)) {
       bool fin = false;
       for (double d = 2; !fin; d += 2) {
-        const Placement::Boite b = Boite_Coin(c, 0, d);
-        if (!(b.y2 <= H - 2)) break;
-        fin = essaie(0, d, b);
+        const Encre_Coin e = Mesure_Coin(c, 0, d);
+        if (!(e.bloc.y2 <= H - 2)) break;
+        fin = essaie(0, d, e, e);
       }
-      for (double d = 8; !fin && d <= W / 2; d += 8) {
+      // The block measured in each column, 8 points apart from the corner's, along the foot and
+      // again in every row above it.
+      std::vector<Encre_Coin> colonnes{au_coin};
+      auto colonne = [&](std::size_t k, double v) -> const Encre_Coin& {
+        if (k == colonnes.size()) colonnes.push_back(Mesure_Coin(c, v, 0));
+        return colonnes[k];
+      };
+      std::size_t k = 1;
+      for (double d = 8; !fin && d <= W / 2; d += 8, ++k) {
         const double v = c.alignement == 2 ? -d : d;
-        fin = essaie(v, 0, Boite_Coin(c, v, 0));
+        const Encre_Coin& e = colonne(k, v);
+        fin = essaie(v, 0, e, e, 0, k);
       }
-      // A block's box spans across as its texts' ends, which its x alone sets, and down as their
-      // ascents and descents, which its y alone sets: measured once for each column and row.
-      std::vector<Placement::Boite> colonnes;
       for (double h = 2; !fin && h <= H / 2; h += 2) {
-        const Placement::Boite rang = Boite_Coin(c, 0, -h);
-        std::size_t k = 0;
+        const Encre_Coin rang = Mesure_Coin(c, 0, -h);
+        k = 0;
         for (double d = 0; !fin && d <= W / 2; d += 8, ++k) {
           const double v = c.alignement == 2 ? -d : d;
-          if (k == colonnes.size()) colonnes.push_back(Boite_Coin(c, v, 0));
-          const Placement::Boite& col = colonnes[k];
-          fin = essaie(v, -h, {col.x1, rang.y1, col.x2, rang.y2}, 12);
+          fin = essaie(v, -h, colonne(k, v), rang, 12, k);
         }
       }
     }
