@@ -71,6 +71,9 @@ class App1Calculer : public ::testing::Test {
     App1::Construit_Menus();
   }
   static void TearDownTestSuite() {
+    // The menu bar goes with the application, as the program lets it go at its end: left to
+    // the process's exit it would outlive the windowing it belongs to.
+    App1::Detruit_Menus();
     std::error_code ec;
     fs::remove_all(Dossier(), ec);
   }
