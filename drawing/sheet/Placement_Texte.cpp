@@ -1037,13 +1037,17 @@ struct Lu {
   const std::vector<bool>* permises() const { return longue ? &longue->lu->permise : nullptr; }
   // Whether the characters from i to j, and `suite` after them, fit in `largeur`; a long text's
   // stretch from its widths summed once. (Mesure_Longue left the style's font set, as
-  // Largeur_Texte does.)
+  // Largeur_Texte does.) The long text's test stays small, for the searches to take it in line.
   bool tient(const std::string& texte, std::size_t i, std::size_t j, double largeur, const Style_Texte& style,
              const std::string* suite = nullptr) const {
-    const std::vector<std::size_t>& b = car().b;
-    if (longue && !suite) return longue->etendues->width(b[i], b[j]) <= largeur;
-    if (!suite) return Largeur_Texte(texte.substr(b[i], b[j] - b[i]), style) <= largeur;
-    return Largeur_Texte(texte.substr(b[i], b[j] - b[i]) + *suite, style) <= largeur;
+    if (longue && !suite) [[likely]]
+      return longue->etendues->width(longue->lu->car.b[i], longue->lu->car.b[j]) <= largeur;
+    return Tient_Mesure(texte, car().b[i], car().b[j], largeur, style, suite);
+  }
+  [[gnu::noinline]] static bool Tient_Mesure(const std::string& texte, std::size_t de, std::size_t a, double largeur,
+                                             const Style_Texte& style, const std::string* suite) {
+    if (!suite) return Largeur_Texte(texte.substr(de, a - de), style) <= largeur;
+    return Largeur_Texte(texte.substr(de, a - de) + *suite, style) <= largeur;
   }
 };
 
