@@ -154,6 +154,15 @@ double Paire_Connue(const std::vector<float>& paires_ascii, long a, long b) {
   return paires_ascii[std::size_t(a - 0x20) * 96 + std::size_t(b - 0x20)];
 }
 
+// The pairs of printable ASCII after c, in the ASCII pairs' table: c's row of it; a row of
+// none after no character that pairs (-1); none (null) after another letter, whose pairs are
+// in the map.
+const float* Ligne_Apres(const float* paires, long c) {
+  static constexpr float Aucune[96] = {};
+  if (c < 0) return Aucune;
+  return c >= 0x20 && c < 0x7F ? paires + std::size_t(c - 0x20) * 96 : nullptr;
+}
+
 // The next code point of valid UTF-8 at s[i], i moved past it; -1 when the bytes are not.
 long Suivant(std::string_view s, std::size_t& i) {
   const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -177,6 +186,11 @@ bool En_64e(double x) {
   return std::fabs(x) < 0x1p30 && y == static_cast<double>(static_cast<std::int64_t>(y));
 }
 }  // namespace
+
+void TextMeasurer::faitTables(Police& p) {
+  if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
+  if (p.paires_ascii.empty()) p.paires_ascii.assign(96 * 96, std::numeric_limits<float>::quiet_NaN());
+}
 
 double TextMeasurer::avance(Police& p, char32_t c) {
   if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
@@ -210,9 +224,28 @@ double TextMeasurer::ecartPaire(Police& p, char32_t a, char32_t b) {
 }
 
 bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {
+  faitTables(p);
+  const double* const avances = p.avances.data();
+  const float* const paires = p.paires_ascii.data();
   double w = 0;
   long precedent = -1;
+  const float* ligne = Ligne_Apres(paires, precedent);
   for (std::size_t i = 0; i < texte.size();) {
+    const unsigned b = static_cast<unsigned char>(texte[i]);
+    // Printable ASCII after printable ASCII or after none, both measures known: the usual case.
+    if (const unsigned k = b - 0x20u; k < 0x5Fu && ligne) {
+      const double a = avances[b];
+      const double d = ligne[k];
+      if (!std::isnan(a) && !std::isnan(d)) {
+        if (precedent == 'f' && (b | 0x20u) - 'a' < 26u) return false;
+        w += a;
+        if (precedent >= 0) w += d;
+        precedent = static_cast<long>(b);
+        ligne = paires + std::size_t(k) * 96;
+        ++i;
+        continue;
+      }
+    }
     const long c = Suivant(texte, i);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     // fi, fl, ff and their like may join into one sign, and ffi into one with the next.
@@ -224,6 +257,7 @@ bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& larg
       w += std::isnan(d) ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : d;
     }
     precedent = c;
+    ligne = Ligne_Apres(paires, c);
   }
   largeur = w;
   return true;
@@ -347,18 +381,9 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // Reads the characters that start before `fin`, and sums them: every offset up to `fin` is
   // then known (at the text's end, its end too).
   void lit(std::size_t fin) {
-    // Both tables made before the loop reads them: neither moves once made.
-    if (p_.avances.empty()) p_.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
-    if (p_.paires_ascii.empty()) p_.paires_ascii.assign(96 * 96, std::numeric_limits<float>::quiet_NaN());
+    faitTables(p_);
     const double* const avances = p_.avances.data();
     const float* const paires = p_.paires_ascii.data();
-    // The pairs of printable ASCII after the character before: its row of the table, none
-    // after a character that does not shape pair by pair, the map's after another letter.
-    static constexpr float Aucune[96] = {};
-    const auto ligne_apres = [&](long c) -> const float* {
-      if (c < 0) return Aucune;
-      return c >= 0x20 && c < 0x7F ? paires + std::size_t(c - 0x20) * 96 : nullptr;
-    };
     // On locals, which the stores into the array leave in registers.
     Pas* const pas = pas_.get();
     const char* const t = texte_.data();
@@ -366,7 +391,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     double total = total_;
     std::uint32_t compte = compte_;  // twice the count
     long precedent = precedent_;
-    const float* ligne = ligne_apres(precedent);
+    const float* ligne = Ligne_Apres(paires, precedent);
     while (i < fin) {
       const unsigned b = static_cast<unsigned char>(t[i]);
       // Printable ASCII after printable ASCII or after none, both measures known: the usual case.
@@ -392,7 +417,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
         pas[o] = {total, 0.0f, compte};
         compte += 2;
         precedent = -1;
-        ligne = Aucune;
+        ligne = Ligne_Apres(paires, -1);
         continue;
       }
       const std::uint32_t apres_f = precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
@@ -406,7 +431,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       compte += 2 * apres_f;
       total += a + d;
       precedent = c;
-      ligne = ligne_apres(c);
+      ligne = Ligne_Apres(paires, c);
     }
     if (i >= n_) pas[n_] = {total, 0.0f, compte};
     i_ = i, total_ = total, compte_ = compte, precedent_ = precedent;
