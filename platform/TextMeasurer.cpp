@@ -154,6 +154,15 @@ double Paire_Connue(const std::vector<float>& paires_ascii, long a, long b) {
   return paires_ascii[std::size_t(a - 0x20) * 96 + std::size_t(b - 0x20)];
 }
 
+// The pairs of printable ASCII after c, in the ASCII pairs' table: c's row of it; a row of
+// none after no character that pairs (-1); none (null) after another letter, whose pairs are
+// in the map.
+const float* Ligne_Apres(const float* paires, long c) {
+  static constexpr float Aucune[96] = {};
+  if (c < 0) return Aucune;
+  return c >= 0x20 && c < 0x7F ? paires + std::size_t(c - 0x20) * 96 : nullptr;
+}
+
 // The next code point of valid UTF-8 at s[i], i moved past it; -1 when the bytes are not.
 long Suivant(std::string_view s, std::size_t& i) {
   const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -177,6 +186,11 @@ bool En_64e(double x) {
   return std::fabs(x) < 0x1p30 && y == static_cast<double>(static_cast<std::int64_t>(y));
 }
 }  // namespace
+
+void TextMeasurer::faitTables(Police& p) {
+  if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
+  if (p.paires_ascii.empty()) p.paires_ascii.assign(96 * 96, std::numeric_limits<float>::quiet_NaN());
+}
 
 double TextMeasurer::avance(Police& p, char32_t c) {
   if (p.avances.empty()) p.avances.assign(kLatin, std::numeric_limits<double>::quiet_NaN());
@@ -210,9 +224,28 @@ double TextMeasurer::ecartPaire(Police& p, char32_t a, char32_t b) {
 }
 
 bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& largeur) {
+  faitTables(p);
+  const double* const avances = p.avances.data();
+  const float* const paires = p.paires_ascii.data();
   double w = 0;
   long precedent = -1;
+  const float* ligne = Ligne_Apres(paires, precedent);
   for (std::size_t i = 0; i < texte.size();) {
+    const unsigned b = static_cast<unsigned char>(texte[i]);
+    // Printable ASCII after printable ASCII or after none, both measures known: the usual case.
+    if (const unsigned k = b - 0x20u; k < 0x5Fu && ligne) {
+      const double a = avances[b];
+      const double d = ligne[k];
+      if (!std::isnan(a) && !std::isnan(d)) {
+        if (precedent == 'f' && (b | 0x20u) - 'a' < 26u) return false;
+        w += a;
+        if (precedent >= 0) w += d;
+        precedent = static_cast<long>(b);
+        ligne = paires + std::size_t(k) * 96;
+        ++i;
+        continue;
+      }
+    }
     const long c = Suivant(texte, i);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     // fi, fl, ff and their like may join into one sign, and ffi into one with the next.
@@ -224,6 +257,7 @@ bool TextMeasurer::parCaracteres(Police& p, std::string_view texte, double& larg
       w += std::isnan(d) ? paire(p, static_cast<char32_t>(precedent), static_cast<char32_t>(c)) : d;
     }
     precedent = c;
+    ligne = Ligne_Apres(paires, c);
   }
   largeur = w;
   return true;
@@ -252,76 +286,155 @@ double TextMeasurer::width(const std::string& text) {
 // tries). The font's advances are in 64ths of a point, and so are their sums while they stay
 // far under 2^47 points: every partial sum is then exact, whatever the order, and a stretch's
 // sum is the difference of two, bit for bit what parCaracteres adds up for the stretch alone.
-// Otherwise the stretch is summed over again, in parCaracteres's order. Its font is the
-// measurer's, which lasts as long as the measurer's serial (as does any memory of its answers).
+// Otherwise the stretch is summed over again, in parCaracteres's order, from the font's own
+// tables. Its font is the measurer's, which lasts as long as the measurer's serial (as does
+// any memory of its answers).
 class TextMeasurer::Etendues : public TextMetrics::Stretches {
  public:
   Etendues(TextMeasurer& m, Police& p, std::string texte)
-      : m_(m), p_(p), texte_(std::move(texte)), n_(texte_.size()) {
-    avance_.assign(n_ + 1, 0);
-    paire_.assign(n_ + 1, 0);
-    somme_.assign(n_ + 1, 0);
-    hors_.assign(n_ + 1, 0);
-    f_.assign(n_ + 2, 0);
-    debut_.assign(n_ + 1, false);
-  }
+      : m_(m),
+        p_(p),
+        texte_(std::move(texte)),
+        n_(texte_.size()),
+        // Left unset: the text is read only as far as asked, and every offset read is written.
+        pas_(std::make_unique_for_overwrite<Pas[]>(n_ + 1)) {}
   Etendues(const Etendues&) = delete;
   Etendues& operator=(const Etendues&) = delete;
 
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
-    if (to >= i_ && i_ < n_) lit(std::min(to + 1, n_));
-    // A character that does not shape pair by pair, or an 'f' before a letter, in the stretch.
-    if (hors_[to] != hors_[from] || f_[to] != f_[from + 1])
-      return p_.metrics.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
-    if (exactes_) return somme_[to] - somme_[from] - paire_[from];
+    if (to >= i_ && i_ < n_) return litPuisMesure(from, to);
+    return mesure(from, to);
+  }
+
+ private:
+  // Out of line, so that a stretch already read costs no call and no saved register.
+  [[gnu::noinline]] double litPuisMesure(std::size_t from, std::size_t to) {
+    lit(std::min(to + 1, n_));
+    return mesure(from, to);
+  }
+  double mesure(std::size_t from, std::size_t to) const {
+    const Pas& a = pas_[from];
+    const Pas& b = pas_[to];
+    // A character that does not shape pair by pair, or an 'f' before a letter, in the stretch
+    // (a letter at `from` after an 'f' is the stretch's first and joins nothing before it).
+    if (b.compte >> 1 != (a.compte + 1) >> 1) return entiere(from, to);
+    if (!exactes_) return resommee(from, to);
+    return b.somme - a.somme - (std::isnan(a.paire) ? paireA(from) : double{a.paire});
+  }
+
+  // By byte offset: the sum of the advances and pairs of the characters before the one there;
+  // that character's pair with the one before it (0 past its first byte; NaN where a float
+  // does not hold it, asked again of the font's tables); and twice the count of characters
+  // before it that do not shape pair by pair or are letters after an 'f', plus 1 if it is
+  // such a letter itself (a text under 2^31 bytes).
+  struct Pas {
+    double somme;
+    float paire;
+    std::uint32_t compte;
+  };
+
+  [[gnu::noinline]] double entiere(std::size_t from, std::size_t to) const {
+    return p_.metrics.horizontalAdvance(QString::fromStdString(texte_.substr(from, to - from)));
+  }
+  // In parCaracteres's order, from the font's tables, which hold every measure lit used.
+  [[gnu::noinline]] double resommee(std::size_t from, std::size_t to) const {
     double w = 0;
     for (std::size_t o = from; o < to; ++o)
-      if (debut_[o]) {
-        w += avance_[o];
-        if (o > from) w += paire_[o];
+      if (debut(o)) {
+        w += avanceA(o);
+        if (o > from) w += paireA(o);
       }
     return w;
   }
 
- private:
+  // The character starting at o as lit reads it: its code point (-1 for a byte of no
+  // character, which stands alone), and whether it shapes pair by pair.
+  struct Caractere {
+    long c;
+    bool hors;
+  };
+  Caractere lu(std::size_t o) const {
+    std::size_t i = o;
+    const long c = static_cast<unsigned char>(texte_[i]) < 0x80 ? texte_[i] : Suivant(texte_, i);
+    return {c, c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)};
+  }
+  // Whether a character starts at o: all do but the second byte of two, the only length read.
+  bool debut(std::size_t o) const {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(texte_[k]); };
+    return !(o > 0 && (b(o) & 0xC0) == 0x80 && b(o - 1) >= 0xC2 && b(o - 1) < 0xE0);
+  }
+  // What lit added at o: the advance of the character starting there, and its pair with the
+  // one before; 0 for a character that does not shape pair by pair or past a first byte.
+  double avanceA(std::size_t o) const {
+    const Caractere k = lu(o);
+    return k.hors ? 0 : m_.avance(p_, static_cast<char32_t>(k.c));
+  }
+  [[gnu::noinline]] double paireA(std::size_t o) const {
+    if (o == 0 || !debut(o)) return 0;
+    const Caractere k = lu(o);
+    if (k.hors) return 0;
+    const Caractere j = lu(debut(o - 1) ? o - 1 : o - 2);
+    return j.hors ? 0 : m_.paire(p_, static_cast<char32_t>(j.c), static_cast<char32_t>(k.c));
+  }
+
   // Reads the characters that start before `fin`, and sums them: every offset up to `fin` is
   // then known (at the text's end, its end too).
   void lit(std::size_t fin) {
-    // On locals, which the stores into the arrays leave in registers.
+    faitTables(p_);
+    const double* const avances = p_.avances.data();
+    const float* const paires = p_.paires_ascii.data();
+    // On locals, which the stores into the array leave in registers.
+    Pas* const pas = pas_.get();
+    const char* const t = texte_.data();
     std::size_t i = i_;
     double total = total_;
-    std::uint32_t hors = hors_n_, f = f_n_;
+    std::uint32_t compte = compte_;  // twice the count
     long precedent = precedent_;
-    const std::string& t = texte_;
+    const float* ligne = Ligne_Apres(paires, precedent);
     while (i < fin) {
+      const unsigned b = static_cast<unsigned char>(t[i]);
+      // Printable ASCII after printable ASCII or after none, both measures known: the usual case.
+      if (const unsigned k = b - 0x20u; k < 0x5Fu && ligne) {
+        const float d = ligne[k];
+        const double ad = avances[b] + double{d};
+        if (!std::isnan(ad)) {
+          const std::uint32_t apres_f = precedent == 'f' && (b | 0x20u) - 'a' < 26u;
+          pas[i] = {total, d, compte + apres_f};
+          compte += 2 * apres_f;
+          total += ad;
+          precedent = static_cast<long>(b);
+          ligne = paires + std::size_t(k) * 96;
+          ++i;
+          continue;
+        }
+      }
       const std::size_t o = i;
-      const long c = static_cast<unsigned char>(t[i]) < 0x80 ? t[i++] : Suivant(t, i);
+      const long c = b < 0x80 ? static_cast<long>(t[i++]) : Suivant(texte_, i);
       if (c < 0) i = o + 1;  // a byte of no character: the stretches across it are shaped whole
-      debut_[o] = true;
-      for (std::size_t k = o; k < i; ++k) somme_[k] = total, hors_[k] = hors, f_[k] = f;
+      for (std::size_t k = o + 1; k < i; ++k) pas[k] = {total, 0.0f, compte};
       if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) {
-        ++hors;
+        pas[o] = {total, 0.0f, compte};
+        compte += 2;
         precedent = -1;
+        ligne = Ligne_Apres(paires, -1);
         continue;
       }
-      if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) ++f;
+      const std::uint32_t apres_f = precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
       const double a_connue = Avance_Connue(p_.avances, c);
       const double a = std::isnan(a_connue) ? m_.avance(p_, static_cast<char32_t>(c)) : a_connue;
       const double d_connue = precedent >= 0 ? Paire_Connue(p_.paires_ascii, precedent, c) : 0;
       const double d = std::isnan(d_connue) ? m_.paire(p_, static_cast<char32_t>(precedent), static_cast<char32_t>(c))
                                             : d_connue;
-      avance_[o] = a;
-      paire_[o] = d;
+      const float d_f = static_cast<float>(d);
+      pas[o] = {total, double{d_f} == d ? d_f : std::numeric_limits<float>::quiet_NaN(), compte + apres_f};
+      compte += 2 * apres_f;
       total += a + d;
       precedent = c;
+      ligne = Ligne_Apres(paires, c);
     }
-    if (i >= n_) {
-      somme_[n_] = total;
-      hors_[n_] = hors;
-      f_[n_] = f_[n_ + 1] = f;
-    }
-    i_ = i, total_ = total, hors_n_ = hors, f_n_ = f, precedent_ = precedent;
+    if (i >= n_) pas[n_] = {total, 0.0f, compte};
+    i_ = i, total_ = total, compte_ = compte, precedent_ = precedent;
     // Each advance and pair a whole number of 64ths under 2^30 points, and fewer than 2^16 of
     // them: every partial sum is a whole number of 64ths under 2^47 points, exact in a double.
     exactes_ = exactes_ && p_.en_64e && n_ < (std::size_t{1} << 16);
@@ -331,16 +444,11 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   Police& p_;
   std::string texte_;
   std::size_t n_;
-  // By byte offset: at a character's start, its advance, its pair with the character before
-  // and the sum of both over the characters before it; the characters that do not shape pair
-  // by pair before it, and the letters after an 'f'.
-  std::vector<double> avance_, paire_, somme_;
-  std::vector<std::uint32_t> hors_, f_;
-  std::vector<bool> debut_;
+  std::unique_ptr<Pas[]> pas_;
   // How far it is read, and what was summed and counted up to there.
   std::size_t i_ = 0;
   double total_ = 0;
-  std::uint32_t hors_n_ = 0, f_n_ = 0;
+  std::uint32_t compte_ = 0;
   long precedent_ = -1;
   bool exactes_ = true;
 };

@@ -98,6 +98,9 @@ class TextMeasurer : public TextMetrics {
     bool en_64e = true;
   };
   class Etendues;  // a text's stretches (stretches)
+  // Makes the advances' and the ASCII pairs' tables, which never move once made, before a loop
+  // reads them.
+  static void faitTables(Police& p);
   double avance(Police& p, char32_t c);
   double paire(Police& p, char32_t a, char32_t b);
   double ecartPaire(Police& p, char32_t a, char32_t b);  // asked of the font

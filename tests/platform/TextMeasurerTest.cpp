@@ -255,3 +255,77 @@ TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlon
         }
       }
 }
+
+// Every stretch of a text, between any two of its characters' starts, read in any order, is as
+// wide as the stretch measured alone: the sums kept agree with the text's own measure to the
+// last bit, through another script, control and stray bytes (which are shaped whole), an 'f'
+// before a letter, and past the length where the sums stop being exact.
+TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
+  struct Cas {
+    const char* nom;
+    std::string texte;
+  };
+  std::string latin, long_;
+  const char* mots[] = {"Appui", "poteau", "Éstacade", "«voile»", "2,50", "m²", "ÿ", "Œuvre", "gj", "(B)"};
+  for (std::uint32_t graine = 3; latin.size() < 300;) {
+    graine = graine * 1664525u + 1013904223u;
+    latin += std::string(latin.empty() ? "" : " ") + mots[(graine >> 8) % std::size(mots)];
+  }
+  while (long_.size() < 70000) long_ += latin + ' ';
+  const Cas cas[] = {
+      {"ASCII", "Appui de rive Nord-Est (voile BA 20 cm) ~ {x} [y] |z|"},
+      {"accents", "ÉTAGE Œuvre «Voile» àâçéèêëîïôùûüÿ ² µ ¼ Ç"},
+      {"f avant une lettre", "offre affiche fi fl ff f. f f é fÉ xfa f"},
+      {"f en fin", "ff"},
+      {"lettre seule", "W"},
+      {"autre écriture", "Appui Ω 20 – fin 文字 mur € ɐ"},
+      {"contrôle", std::string("a\tb\nc\0d\x7F" "e\xC2\x80" "f\xC2\x9F" "g\x01", 18)},
+      {"octets isolés", "a\x80" "b\xC0\xC1" "c\xFF" "d\xC3" "e\xE2\x82" "f\xF0\x9F\x98\x80" "g\xC3"},
+      {"latin, 300 octets", latin},
+      {"long", long_},
+  };
+  // The starts of well-formed UTF-8 characters, and every byte of the ill-formed ones.
+  const auto debuts = [](const std::string& t) {
+    std::vector<std::size_t> d;
+    for (std::size_t i = 0; i < t.size();) {
+      d.push_back(i);
+      const auto o = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+      const std::size_t n = o(i) < 0x80 ? 1 : o(i) >= 0xC2 && o(i) < 0xE0 ? 2 : o(i) >= 0xE0 && o(i) < 0xF0 ? 3
+                            : o(i) >= 0xF0 && o(i) < 0xF5                   ? 4 : 0;
+      bool bien = n > 0 && i + n <= t.size();
+      for (std::size_t k = 1; bien && k < n; ++k) bien = (o(i + k) & 0xC0) == 0x80;
+      i += bien ? n : 1;
+    }
+    d.push_back(t.size());
+    return d;
+  };
+  for (const char* famille : {"Helvetica", "Times", "Courier"})
+    for (bool gras : {false, true}) {
+      TextMeasurer reference;
+      reference.setFont(famille, 9, gras);
+      for (const Cas& c : cas) {
+        const std::vector<std::size_t> d = debuts(c.texte);
+        // All pairs of a short text; of a long one, from its first characters to its every
+        // thousandth, and every sixteenth to the next few.
+        std::vector<std::pair<std::size_t, std::size_t>> etendues;
+        const bool court = d.size() <= 400;
+        for (std::size_t a = 0; a < d.size(); a += court ? 1 : 16)
+          for (std::size_t b = a; b < d.size() && (court || b < a + 4); ++b) etendues.emplace_back(d[a], d[b]);
+        for (std::size_t a = 0; !court && a < 4; ++a)
+          for (std::size_t b = 1000; b < d.size() + 1000; b += 1000) etendues.emplace_back(d[a], d[std::min(b, d.size() - 1)]);
+        // Asked from the start on, and from the whole text back: the text read a little at a
+        // time, or at once before the font has measured any of its characters.
+        for (bool a_rebours : {false, true}) {
+          TextMeasurer m;
+          m.setFont(famille, 9, gras);
+          const auto s = m.stretches(c.texte);
+          for (std::size_t k = 0; k < etendues.size(); ++k) {
+            const auto [de, a] = etendues[a_rebours ? etendues.size() - 1 - k : k];
+            ASSERT_EQ(s->width(de, a), reference.width(c.texte.substr(de, a - de)))
+                << famille << (gras ? " gras, " : ", ") << c.nom << (a_rebours ? ", à rebours" : "") << " [" << de
+                << ", " << a << ")";
+          }
+        }
+      }
+    }
+}
