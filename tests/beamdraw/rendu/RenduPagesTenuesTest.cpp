@@ -176,10 +176,12 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
-// chain, chains read as one. Crowded ones still hold some, each listed, at most as many as now:
-// stirrup spacings lifted off a chain whose labels leave no gap above or below for a leader
-// to their group (it then crosses the overall line, or the value stands beside its group), and
-// values by a support crowded by the neighbouring span's chains.
+// chain, chains read as one. Crowded ones still hold some, each listed, at most as many as now
+// (29): stirrup spacings lifted off a chain whose labels leave no gap over any interval of their
+// group on either side for a leader (it then crosses the overall line, or the value stands
+// beside its group); bar-start values of an interval a few points wide beside a support's face,
+// which stand beside it or against the face; and marks and values by a support crowded by the
+// neighbouring span's chains and bars.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   constexpr std::size_t Restants = 29;
   std::vector<std::string> defauts;
