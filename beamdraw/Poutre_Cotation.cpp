@@ -18,6 +18,9 @@
 
 namespace {
 constexpr std::int64_t Noir = 7;
+// How far in from its group's end ticks a stirrup label's leader ends at the least: beside a
+// tick it would read as ending at the neighbouring group's interval as much as at its own.
+constexpr double Bout_Renvoi_Groupe = 1.5;
 
 // The leading number of a text; 0 when it has none, so a malformed group draws nothing.
 double Valeur(const std::string& s) {
@@ -215,7 +218,12 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // beside its group, it would stand over the next group's ticks and read as their spacing.
     // Over its group first, then to one side, the leader slanting back to it.
     a.leve = a.candidats.size();
-    a.attache = {curseur + demi, yc - 1};
+    // Read as the spacing of any interval of its group, all equal, its leader may end over
+    // any of them where it crosses least, the group's middle first; off its end ticks, so that
+    // it ends in no neighbour's interval.
+    const double bout = std::min(demi, Bout_Renvoi_Groupe);
+    a.attache = {curseur + bout, yc - 1};
+    a.attache_fin = {curseur + 2 * demi - bout, yc - 1};
     // Its middle over its own group, which it reads as the spacing of.
     const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
     a.milieu_min = curseur + dedans;
@@ -230,7 +238,8 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Set under the line by the wider search, its leader rises to a point under it, not across
     // it to the point above.
     a.dessous = a.candidats.size();
-    a.attache_dessous = {curseur + demi, yc + 1};
+    a.attache_dessous = {curseur + bout, yc + 1};
+    a.attache_dessous_fin = {curseur + 2 * demi - bout, yc + 1};
     Pose_Valeur(w, std::move(a), yc, bouts);
     curseur += dy * espacement * E;
     dx = dx == 0 ? 1 : 0;

@@ -228,7 +228,7 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   const double largeur = h * double(a.texte.size());
   const double r = Placement::Anneau_Dernier + h + largeur;
   Placement::Boite loin = Geometrie::Boite_Vide;
-  for (const Point q : {a.attache, a.attache_dessous})
+  for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
     if (std::isfinite(q.x) && std::isfinite(q.y)) loin = Geometrie::Union(loin, {q.x - r, q.y - r, q.x + r, q.y + r});
   thread_local std::vector<Placement::Boite> bandes;
   bandes.clear();

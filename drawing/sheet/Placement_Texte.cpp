@@ -660,9 +660,14 @@ void Differes::Pose(WDessin& w) {
     // reads better than a text run through or standing on another.
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
       const Boite& e = encres[i];
+      // Round the middle of what it stands for where its leader may end anywhere along it, the
+      // leader ending where it crosses least, as at the places given.
+      auto milieu = [](Point a, Point fin) {
+        return std::isfinite(fin.x) && std::isfinite(fin.y) ? Point{(a.x + fin.x) / 2, (a.y + fin.y) / 2} : a;
+      };
       Parcourt_Anneaux([&](double dx, double dy) {
         const bool sous = dy > 0 && t.dessous != SIZE_MAX;
-        const Point a = sous ? t.attache_dessous : t.attache;
+        const Point a = sous ? milieu(t.attache_dessous, t.attache_dessous_fin) : milieu(t.attache, t.attache_fin);
         const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
         const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
         if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
@@ -670,7 +675,7 @@ void Differes::Pose(WDessin& w) {
               return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
             }))
           return false;
-        const auto l = renvoi_vers(c, a);
+        const auto l = attache(t, c, sous ? t.dessous : t.leve);
         return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
                             Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
       });

@@ -203,7 +203,8 @@ struct A_Poser {
   Point attache_dessous;
   // When finite, a leader may end anywhere from `attache` to `attache_fin` (from
   // `attache_dessous` to `attache_dessous_fin` for those under): where it crosses least, the
-  // middle first (a dimension drawn upright, which dimension lines may cross).
+  // middle first (a dimension drawn upright, which dimension lines may cross; a run of equal
+  // intervals, read as any of them). The search further round walks round the middle.
   Point attache_fin{NAN, NAN}, attache_dessous_fin{NAN, NAN};
   // Lifted places, given or found further round, whose text's middle lies outside
   // [milieu_min, milieu_max] count a fault of 3, as a leader across fine lines at most: a

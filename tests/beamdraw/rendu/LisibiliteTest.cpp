@@ -762,7 +762,7 @@ TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
 // were set against them, at most as many as now. Values on another chain and chains read as one
 // count with them (6 and 22 before the lifted values and the top bars' rows kept off the chains).
 TEST(Lisibilite, CrowdedBeamsTieFewTextsToTheWrongThing) {
-  constexpr std::size_t Restants = 6;
+  constexpr std::size_t Restants = 4;
   std::vector<std::string> defauts;
   for (const Cas& c : Poutres_Generees())
     for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet, false, true)) defauts.push_back(std::move(d));

@@ -176,14 +176,14 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
-// chain, chains read as one. Crowded ones still hold some, each listed: 159 before the marks and
-// values were set against these, at most as many as now (69 before the lifted values and the
-// top bars' rows kept off the other chains, 16 of them values on another chain and 26 pairs of
-// chains read as one; a lifted stirrup spacing stands under the overall line rather than on it,
-// its leader across it, unless it is a chain end's and stands beyond the end on its line, and the
-// rows kept off the chains leave other leaders less room).
+// chain, chains read as one. Crowded ones still hold some, each listed, at most as many as now
+// (29): stirrup spacings lifted off a chain whose labels leave no gap over any interval of their
+// group on either side for a leader (it then crosses the overall line, or the value stands
+// beside its group); bar-start values of an interval a few points wide beside a support's face,
+// which stand beside it or against the face; and marks and values by a support crowded by the
+// neighbouring span's chains and bars.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 35;
+  constexpr std::size_t Restants = 29;
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.

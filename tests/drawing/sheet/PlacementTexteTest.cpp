@@ -470,6 +470,34 @@ TEST_F(PlacementTexte, ALiftedTextWithEveryPlaceCrossedLooksFurtherRound) {
   for (const double y : {80.0, 100.0}) EXPECT_FALSE(b.Coupe({0, y}, {300, y})) << y;
 }
 
+// A lifted text whose leader may end anywhere along a stretch (a run of equal intervals) looks
+// further round the stretch's middle and ends its leader where it crosses nothing: over the
+// stretch's start and middle stands another text, which a leader to either would run through
+// or, from under the line, cross the line to reach.
+TEST_F(PlacementTexte, ALeaderThatMayEndAlongAStretchEndsWhereItCrossesNothing) {
+  f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+  f->Add_String("888", 94, 96, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  const Boite autre = Placement::Boite_Texte(*Textes().back());
+  Placement::Differes d;
+  Placement::A_Poser a = A_Poser("25", {{104, 103}});  // on the line: the search goes further round
+  a.leve = 0;
+  a.attache = {100, 99};
+  a.attache_fin = {120, 99};
+  d.Ajoute(a);
+  const auto avant = f->Dim_Liste;
+  d.Pose(*f);
+  const Objet_Line* renvoi = nullptr;
+  for (std::int64_t i = avant + 1; i <= f->Dim_Liste; ++i)
+    if (auto* l = dynamic_cast<const Objet_Line*>(f->Liste_Objet[std::size_t(i)].get())) renvoi = l;
+  ASSERT_TRUE(renvoi);
+  const Point debut{renvoi->LPoints[0].x, renvoi->LPoints[0].y}, fin{renvoi->LPoints[1].x, renvoi->LPoints[1].y};
+  EXPECT_DOUBLE_EQ(fin.y, 99);
+  EXPECT_GE(fin.x, 100);
+  EXPECT_LE(fin.x, 120);
+  EXPECT_FALSE(Geometrie::Elargie(autre, 1, 1).Coupe(debut, fin)) << fin.x;
+  EXPECT_FALSE(Croisent(debut, fin, {0, 100}, {300, 100}));
+}
+
 // A leader that grazes a text's box by a fraction of a point runs through the ink of round
 // digits, which go a hair below their baseline: it counts as crossing the text.
 TEST_F(PlacementTexte, ALeaderKeepsAPointFromTheTexts) {
