@@ -494,8 +494,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
             break;
           const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
-          // Narrower, its lines are as many or more, and as tall or taller.
-          if (cote && par_lignes && yB + 7 + cote->hauteur - cote->dessus > H - Bord) break;
+          // Narrower, its lines are as many or more, and as tall or taller; and a word wider
+          // than the line (no lines above the smallest size) is wider than a narrower one.
+          if (par_lignes && (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord)) break;
           if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
           const bool chiffree = Suite_Chiffree(texte, *cote);
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)

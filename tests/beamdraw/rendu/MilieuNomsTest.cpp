@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beamdraw/Poutre_Elevation.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 
@@ -87,6 +88,32 @@ TEST(MilieuNoms, FindsThePlaceTryingEveryPlaceFinds) {
       ASSERT_EQ(attendu.has_value(), trouve.has_value()) << quoi;
       if (attendu) {
         ASSERT_EQ(*attendu, *trouve) << quoi;
+      }
+    }
+  }
+  platform::setTextMetrics(nullptr);
+}
+
+// Beside its support a name above the smallest size keeps its words whole: once a word is wider
+// than the line, the search tries no narrower line, a word being wider than any of them too.
+TEST(MilieuNoms, AWordWiderThanALineIsWiderThanEveryNarrowerOne) {
+  platform::ensureApplication();
+  platform::TextMeasurer mesure;
+  for (platform::TextMetrics* m : {static_cast<platform::TextMetrics*>(nullptr),
+                                   static_cast<platform::TextMetrics*>(&mesure)}) {
+    platform::setTextMetrics(m);
+    Hasard h{m ? 4u : 3u};
+    for (int cas = 0; cas < 300; ++cas) {
+      // Names whose lines ink as the whole of them: no 'f' before a letter.
+      const std::size_t longueurs[] = {12, 40, 100, 250, 500};
+      const std::string nom = Nom(h, longueurs[h.Tire(5)], int(h.Tire(3)));
+      for (double taille = 9; taille <= 12; taille += 1) {
+        bool coupe = false;
+        for (double largeur = 40 + double(h.Tire(4000)) / 16; largeur >= 40; largeur -= 16) {
+          const bool dans_un_mot = Placement::Coupe_Mots_Places(nom, largeur, {taille}, true).dans_un_mot;
+          ASSERT_TRUE(dans_un_mot || !coupe) << nom << " at " << taille << " in " << largeur;
+          coupe = dans_un_mot;
+        }
       }
     }
   }
