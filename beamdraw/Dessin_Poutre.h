@@ -71,6 +71,15 @@ inline constexpr double Echelle_Feuille = 50;
 void Dessine_Coins(const TPoutre& t, WDessin& w);
 // Their places at the corners, which the views' texts keep clear.
 std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w);
+// Any text nearer than an em along a corner's line, on it, reads as part of that line ("30
+// Béton : 25MPa"): the views' texts keep that far from it.
+inline constexpr double Seul_Sur_Sa_Ligne = 1;  // ems
+// The stretches the views' texts keep clear of along the lines of the beam's block at the
+// bottom right, where what `o` holds leaves its place clear, to be reserved with the placer:
+// each line's box widened along it by Seul_Sur_Sa_Ligne of its ems, less the clearance the
+// placer keeps from a reserved box. A block the view runs over, and the program's name, move
+// instead, and keep their lines clear where they go (Dessine_Coins).
+std::vector<Placement::Boite> Lignes_Seules_Coins(const TPoutre& t, const WDessin& w, const Placement::Occupation& o);
 // A corner's text is read on along its line across a gap of five of its ems, a word or two: a
 // support name's line keeps that far from it.
 inline constexpr double Lu_Avec_Coin = 5;  // ems

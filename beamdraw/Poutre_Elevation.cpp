@@ -398,6 +398,9 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
            Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
   if (final) {
+    // Its lines all drawn, the view's texts keep an em clear along the lines of the corners
+    // it leaves at their places.
+    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b);
     Pose_Textes(w);
     Pose_Noms(t, w, reserves);
   }

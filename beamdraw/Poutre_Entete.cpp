@@ -255,6 +255,11 @@ Placement::Boite Lue(const Ligne_Coin& l, const Placement::Boite& k) {
   return Geometrie::Elargie(k, Lu_Avec_Coin * l.taille, 0);
 }
 
+// Line l of box k widened along it by the stretch it keeps clear of every text.
+Placement::Boite Seule(const Ligne_Coin& l, const Placement::Boite& k) {
+  return Geometrie::Elargie(k, Seul_Sur_Sa_Ligne * l.taille, 0);
+}
+
 // Line l of block c moved by (dx, dy), widened along it by the stretch over which it is read on.
 Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
   return Lue(l, Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"}));
@@ -285,6 +290,23 @@ std::vector<Placement::Boite> Places_Coins(const TPoutre& t, const WDessin& w) {
   return r;
 }
 
+std::vector<Placement::Boite> Lignes_Seules_Coins(const TPoutre& t, const WDessin& w, const Placement::Occupation& o) {
+  std::vector<Placement::Boite> r;
+  for (const Coin& c : Coins(t, w)) {
+    // The program's name, one short word, finds a place a few points along the foot where a
+    // text stands near it; the beam's block, three lines, would have to rise over the views.
+    if (c.alignement != 2 || o.Gene(Boite_Coin(c, 0, 0), Placement::Marge, Placement::Ecart_Trait)) continue;
+    for (const Ligne_Coin& l : c.lignes) {
+      const Placement::Boite k =
+          Placement::Boite_Texte(l.texte, c.x, c.y + l.dy, {l.taille, c.alignement, false, "Helvetica"});
+      // The placer keeps its clearance along the line from the box reserved: the box reaches
+      // that much less far.
+      r.push_back(Geometrie::Elargie(k, std::max(0.0, Seul_Sur_Sa_Ligne * l.taille - Placement::Marge), 0));
+    }
+  }
+  return r;
+}
+
 std::vector<Placement::Boite> Lignes_Lues_Coins(const TPoutre& t, const WDessin& w) {
   std::vector<Placement::Boite> r;
   for (const Coin& c : Coins(t, w))
@@ -310,9 +332,10 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one), not read whole again for each block.
     const Placement::Occupation& o = SubDessin::Attente.Lit(w);
-    // With names on the sheet, the first place where no name is read with the block, else the
-    // first where it merely stands clear: both sought in one walk over the places, since the
-    // places are tried in the same order for both and the first must stand clear as well.
+    // The first place where nothing is read with the block (no text within an em along its
+    // lines, no support name over the stretch they are read on), else the first where it merely
+    // stands clear: both sought in one walk over the places, since the places are tried in the
+    // same order for both and the first must stand clear as well.
     const bool lus = t.AppuiG != " " || t.AppuiD != " ";
     // A text's box spans across as its ends, which its x alone sets, and down as its ascent and
     // descent, which its y alone sets: a place's boxes are taken across from the block measured
@@ -324,13 +347,26 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
     // The names' lines read with a line at the last place refused for them: a few points on,
     // they most often are at the next one too, and are asked first.
     std::vector<Placement::Boite> noms_lus;
-    // Its lines keep clear of the support names' lines over the stretch they are read on.
+    // The texts found within an em of a line at the last place refused for them: as the names'
+    // lines, most often in the way of the next place too, and asked first.
+    std::vector<Placement::Boite> proches;
+    auto ligne_seule = [&](const Encre_Coin& col, const Encre_Coin& rang, std::size_t i) {
+      const Placement::Boite &x = col.lignes[i], &y = rang.lignes[i];
+      return Seule(c.lignes[i], {x.x1, y.y1, x.x2, y.y2});
+    };
+    // Its lines keep an em clear of every text along them, and clear of the support names'
+    // lines over the whole stretch they are read on.
     auto lu_seul = [&](const Encre_Coin& col, const Encre_Coin& rang) {
-      if (!lus) return true;
       for (std::size_t i = 0; i < c.lignes.size(); ++i) {
-        // Most stretches hold no text at all: the names are read only where one does.
+        // Most stretches hold no text at all: what stands near is asked only where one does.
         const Placement::Boite k = ligne(col, rang, i);
-        if (o.Touches(k) == 0) continue;
+        if (lus && o.Touches(k) == 0) continue;
+        const Placement::Boite s = ligne_seule(col, rang, i);
+        if (std::vector<Placement::Boite> pres = o.Textes_Pres(s); !pres.empty()) {
+          proches = std::move(pres);
+          return false;
+        }
+        if (!lus) continue;
         if (!noms) noms = Lignes_Des_Noms(t, w);
         if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) {
           noms_lus.clear();
@@ -341,14 +377,18 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
       }
       return true;
     };
-    // Whether a name's line, of those read with the block at the last place refused for them, is
-    // read with it here: the support names' lines are texts of the layer, so that such a line
-    // refuses the place as lu_seul would.
+    // Whether a name's line, or a text within an em of a line, of those read with the block at
+    // the last place refused for them, is read with it here: they are texts of the layer, so
+    // that such a text refuses the place as lu_seul would.
     auto lu_deja = [&](const Encre_Coin& col, const Encre_Coin& rang) {
-      if (noms_lus.empty()) return false;
+      if (noms_lus.empty() && proches.empty()) return false;
       for (std::size_t i = 0; i < c.lignes.size(); ++i) {
         const Placement::Boite k = ligne(col, rang, i);
         if (std::any_of(noms_lus.begin(), noms_lus.end(), [&](const Placement::Boite& n) { return k.Touche(n); }))
+          return true;
+        if (proches.empty()) continue;
+        const Placement::Boite s = ligne_seule(col, rang, i);
+        if (std::any_of(proches.begin(), proches.end(), [&](const Placement::Boite& n) { return s.Touche(n); }))
           return true;
       }
       return false;

@@ -32,6 +32,7 @@
 #include "project/Fichier.h"
 #include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
+#include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/calc/ProjetsTypes.h"
@@ -333,6 +334,7 @@ inline std::vector<std::string> Defauts_Lisibilite(const WDessin& w, const Tenue
   std::vector<std::string> r = lisibilite::Tous_Les_Defauts(w, t.echelles, Noms_Appuis());
   for (std::string& d : lisibilite::Hors_Page(w)) r.push_back(std::move(d));
   for (std::string& d : lisibilite::Defauts_Lus_Avec_Noms(w, Noms_Appuis())) r.push_back(std::move(d));
+  for (std::string& d : lisibilite::Defauts_Lus_Avec_Coins(w)) r.push_back(std::move(d));
   return r;
 }
 

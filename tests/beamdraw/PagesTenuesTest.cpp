@@ -232,6 +232,7 @@ TEST_F(PagesTenues, GirdersCarryingEightToTenSecondaryBeamsAreDrawnOnBothPages) 
       const Tenue t = Tout_Sur_La_Page(nom);
       EXPECT_EQ(t.dessinees, 1) << nom;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Coins(*Module1::FDessinP)), "") << nom;
     }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }

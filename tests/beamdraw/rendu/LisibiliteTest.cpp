@@ -30,6 +30,7 @@
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
+#include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
 #include "tests/beamdraw/ToutesFamilles.h"
@@ -727,6 +728,7 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
       for (const std::string& d : lisibilite::Defauts_Chaines(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms))
       r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
 }

@@ -45,6 +45,7 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
       EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
       EXPECT_EQ(t.dessinees, 1) << nom;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Coins(*Module1::FDessinP)), "") << nom;
       if (k == 0) rendu::Peint(*Module1::FDessinP, std::string("poutre-maitresse-9-secondaires-") + (paysage ? "paysage" : "portrait"));
     }
   Module1::FDessinP->MyPSetup->setLandscape(true);
