@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -475,19 +476,27 @@ const TextMetrics::Ink& TextMeasurer::encre(Police& p, char32_t c) {
 bool TextMeasurer::encreParCaracteres(Police& p, std::string_view texte, Ink& e) {
   constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
   if (texte.size() >= Run_Max) return false;
-  double haut = INFINITY, bas = -INFINITY;
+  // The characters it holds first, then their glyphs' inks: a long name repeats a few dozen
+  // letters, and the highest and lowest ink do not depend on the order they are met in.
+  std::array<std::uint64_t, (kLatin + 63) / 64> tenus{};
   long precedent = -1;
   for (std::size_t i = 0; i < texte.size();) {
-    const long c = Suivant(texte, i);
+    const long c = static_cast<unsigned char>(texte[i]) < 0x80 ? texte[i++] : Suivant(texte, i);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= static_cast<long>(kLatin)) return false;
     if (precedent == 'f' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    // A glyph's ink already known read from the table here, as its advance is.
-    const bool connue = std::size_t(c) < p.encres.size() && !std::isnan(p.encres[std::size_t(c)].top);
-    const Ink& g = connue ? p.encres[std::size_t(c)] : encre(p, static_cast<char32_t>(c));
-    haut = std::min(haut, g.top);
-    bas = std::max(bas, g.bottom);
+    tenus[std::size_t(c) / 64] |= std::uint64_t{1} << (std::size_t(c) % 64);
     precedent = c;
   }
+  double haut = INFINITY, bas = -INFINITY;
+  for (std::size_t k = 0; k < tenus.size(); ++k)
+    for (std::uint64_t bits = tenus[k]; bits != 0; bits &= bits - 1) {
+      const std::size_t c = 64 * k + std::size_t(std::countr_zero(bits));
+      // A glyph's ink already known read from the table here, as its advance is.
+      const bool connue = c < p.encres.size() && !std::isnan(p.encres[c].top);
+      const Ink& g = connue ? p.encres[c] : encre(p, static_cast<char32_t>(c));
+      haut = std::min(haut, g.top);
+      bas = std::max(bas, g.bottom);
+    }
   e = {haut, bas};
   return true;
 }

@@ -1,6 +1,7 @@
 #include "drawing/sheet/Placement_Texte.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -890,11 +891,20 @@ std::shared_ptr<const Lecture_Longue> Lit_Long(const std::string& texte) {
   auto l = std::make_shared<Lecture_Longue>(texte);
   const std::size_t K = l->car.K();
   l->permise.resize(K + 1);
-  for (std::size_t k = 0; k <= K; ++k) l->permise[k] = k == K || Coupure_Permise(l->car, k);
+  // A line starts only after a space, a hyphen or a slash (Coupure_Permise asks that first):
+  // most characters are known at once, without a call.
+  for (std::size_t k = 0; k <= K; ++k) {
+    const char avant = k > 0 && k < K ? texte[l->car.b[k - 1]] : ' ';
+    l->permise[k] = k == K || ((avant == ' ' || avant == '-' || avant == '/') && Coupure_Permise(l->car, k));
+  }
   l->descendantes.assign(texte.size() + 1, 0);
-  const std::string_view d(Descendantes);
+  static const std::array<bool, 256> descend = [] {
+    std::array<bool, 256> r{};
+    for (const char* c = Descendantes; *c; ++c) r[static_cast<unsigned char>(*c)] = true;
+    return r;
+  }();
   for (std::size_t i = 0; i < texte.size(); ++i)
-    l->descendantes[i + 1] = l->descendantes[i] + (d.find(texte[i]) != std::string_view::npos ? 1 : 0);
+    l->descendantes[i + 1] = l->descendantes[i] + (descend[static_cast<unsigned char>(texte[i])] ? 1 : 0);
   return connus.Garde(cle, std::move(l), texte.size());
 }
 
