@@ -64,15 +64,25 @@ std::string Nom(Hasard& h, std::size_t n, int genre) {
   return r;
 }
 
-}  // namespace
-
-TEST(MilieuNoms, FindsThePlaceTryingEveryPlaceFinds) {
+// Runs `essai` under the approximate measurer (false), then under the program's own (true),
+// each with draws of its own from `graine`.
+template <class Essai>
+void Sous_Les_Mesureurs(std::uint64_t graine, Essai&& essai) {
   platform::ensureApplication();
   platform::TextMeasurer mesure;
   for (platform::TextMetrics* m : {static_cast<platform::TextMetrics*>(nullptr),
                                    static_cast<platform::TextMetrics*>(&mesure)}) {
     platform::setTextMetrics(m);
-    Hasard h{m ? 2u : 1u};
+    Hasard h{graine + (m ? 1 : 0)};
+    essai(h, m != nullptr);
+  }
+  platform::setTextMetrics(nullptr);
+}
+
+}  // namespace
+
+TEST(MilieuNoms, FindsThePlaceTryingEveryPlaceFinds) {
+  Sous_Les_Mesureurs(1, [](Hasard& h, bool m) {
     for (int cas = 0; cas < 2500; ++cas) {
       // Short and long names, the two of one kind or not; rooms from barely more than the two
       // names' gap to the page's width.
@@ -90,19 +100,13 @@ TEST(MilieuNoms, FindsThePlaceTryingEveryPlaceFinds) {
         ASSERT_EQ(*attendu, *trouve) << quoi;
       }
     }
-  }
-  platform::setTextMetrics(nullptr);
+  });
 }
 
 // Beside its support a name above the smallest size keeps its words whole: once a word is wider
 // than the line, the search tries no narrower line, a word being wider than any of them too.
 TEST(MilieuNoms, AWordWiderThanALineIsWiderThanEveryNarrowerOne) {
-  platform::ensureApplication();
-  platform::TextMeasurer mesure;
-  for (platform::TextMetrics* m : {static_cast<platform::TextMetrics*>(nullptr),
-                                   static_cast<platform::TextMetrics*>(&mesure)}) {
-    platform::setTextMetrics(m);
-    Hasard h{m ? 4u : 3u};
+  Sous_Les_Mesureurs(3, [](Hasard& h, bool) {
     for (int cas = 0; cas < 300; ++cas) {
       // Names whose lines ink as the whole of them: no 'f' before a letter.
       const std::size_t longueurs[] = {12, 40, 100, 250, 500};
@@ -116,6 +120,5 @@ TEST(MilieuNoms, AWordWiderThanALineIsWiderThanEveryNarrowerOne) {
         }
       }
     }
-  }
-  platform::setTextMetrics(nullptr);
+  });
 }
