@@ -20,7 +20,7 @@ namespace {
 constexpr std::int64_t Noir = 7;
 // How far in from its group's end ticks a stirrup label's leader ends at the least: beside a
 // tick it would read as ending at the neighbouring group's interval as much as at its own.
-constexpr double Bout_Renvoi_Groupe = 1.5;
+constexpr double Ecart_Renvoi_Bouts = 1.5;
 
 // The leading number of a text; 0 when it has none, so a malformed group draws nothing.
 double Valeur(const std::string& s) {
@@ -221,7 +221,7 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     // Read as the spacing of any interval of its group, all equal, its leader may end over
     // any of them where it crosses least, the group's middle first; off its end ticks, so that
     // it ends in no neighbour's interval.
-    const double bout = std::min(demi, Bout_Renvoi_Groupe);
+    const double bout = std::min(demi, Ecart_Renvoi_Bouts);
     a.attache = {curseur + bout, yc - 1};
     a.attache_fin = {curseur + 2 * demi - bout, yc - 1};
     // Its middle over its own group, which it reads as the spacing of.

@@ -25,6 +25,9 @@ namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
+// What an entry of the names' memories weighs besides its characters: its node and key, as
+// many bytes as some hundred characters.
+constexpr std::size_t Poids_Entree = 100;
 // Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;
@@ -161,17 +164,17 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
 // answered stay until the next call.
 const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur, double taille,
                                        std::int64_t alignement) {
-  // Weighed by the characters kept, the name's and its lines', so that every beam of a
-  // project may have names of its own and still find them at the next "Calculer...": a bound
-  // on entries emptied the memory in each run of 200 beams whose names are set apart.
+  // Weighed by what it keeps: a name of its own on every beam of a project fills it by its
+  // characters, with a share for each entry, not by a count of entries that names of every
+  // length would weigh alike.
   constexpr std::size_t Caracteres_Max = 1 << 22;
   thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Caracteres_Max);
   const decltype(connues)::Vue cle{
       {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
   if (const auto* l = connues.Trouve(cle)) return *l;
   std::optional<Lignes> l = Coupe_En_Lignes(texte, largeur, taille, alignement);
-  // (A line's place and box weigh as some forty characters.)
-  const std::size_t poids = texte.size() + (l ? 40 * l->places.size() : 0);
+  // (A line's place and box weigh as some forty characters, the entry itself as a hundred.)
+  const std::size_t poids = Poids_Entree + texte.size() + (l ? 40 * l->places.size() : 0);
   return connues.Garde(cle, std::move(l), poids);
 }
 
@@ -185,7 +188,8 @@ Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeu
   if (const auto* n = connues.Trouve(cle)) return *n;
   Placement::Style_Texte s;
   s.taille = taille;
-  return connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min), texte.size());
+  return connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min),
+                       Poids_Entree + texte.size());
 }
 
 // Whether a line after the first begins with a digit: among the dimension lines it reads as a
@@ -566,7 +570,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;
         const double x0 = std::clamp(gauche ? Xd : xR, m, M);
         const double y_bas = std::max(yB + Ligne_Basse.bout_traits + l.dessus, H - Bord - (l.hauteur - l.dessus));
-        for (double y = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5 + l.dessus;; y += 2) {
+        for (double y = premier_rang + l.dessus;; y += 2) {
           const double yy = std::min(y, y_bas);
           Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
             if (!(x < m || x > M)) moindre.Essaie({&l, x, yy}, {gene(l, x, yy, true), 0});

@@ -881,7 +881,7 @@ struct Texte_Long {
 };
 
 // Long texts kept, in characters: each holds some twenty bytes a character, and its stretches
-// forty more at each size.
+// sixteen more at each size.
 constexpr std::size_t Longs_Gardes = 1 << 18;
 
 std::shared_ptr<const Lecture_Longue> Lit_Long(const std::string& texte) {
