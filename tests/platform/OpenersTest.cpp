@@ -39,12 +39,13 @@ class Ouvreurs : public ::testing::Test {
     dessin = (racine / "Temp_Dessin.DRNF").string();
     Ecrit(dessin, "DRNF\n");
   }
+  void Associations();
   essais::DossierEssai scratch;
   fs::path racine;
   std::string dessin;
 };
 
-TEST_F(Ouvreurs, AProgramOpensTheTypeOnlyWhereTheAssociationsGiveOne) {
+void Ouvreurs::Associations() {
   EXPECT_FALSE(platform::hasOpenerFor(dessin)) << "no program at all";
   EXPECT_FALSE(platform::hasOpenerFor((racine / "inconnu.xyzzy").string())) << "a name no type claims";
 
@@ -70,6 +71,22 @@ TEST_F(Ouvreurs, AProgramOpensTheTypeOnlyWhereTheAssociationsGiveOne) {
   EXPECT_FALSE(platform::hasOpenerFor(dessin)) << "a removed association";
   Ecrit(racine / "config/mimeapps.list", "[Added Associations]\napplication/x-essai-dessin=cao.desktop;\n");
   EXPECT_TRUE(platform::hasOpenerFor(dessin)) << "an association the user added";
+}
+
+// The process keeps the first MIME database it reads: the associations are asked in a process
+// of their own, so that the test's database is the one read whatever the tests run before.
+TEST_F(Ouvreurs, AProgramOpensTheTypeOnlyWhereTheAssociationsGiveOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Associations();
+        // Leaving this way runs no destructor: the child's folder goes first.
+        const bool echec = ::testing::Test::HasFailure();
+        std::error_code ec;
+        fs::remove_all(racine, ec);
+        std::exit(echec ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
