@@ -17,6 +17,41 @@
 
 using namespace platform;
 
+namespace {
+
+std::string Utf8(std::u32string_view s) {
+  return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())).toStdString();
+}
+
+// The draws of the texts below, one after the other from `graine`.
+std::size_t Tire(std::uint32_t& graine, std::size_t n) {
+  graine = graine * 1664525u + 1013904223u;
+  return (graine >> 8) % n;
+}
+
+// `nombre` runs of `signes` drawn at random, the i-th of `longueur(i)` signs.
+template <class Longueur>
+std::vector<std::string> Signes_Au_Hasard(std::u32string_view signes, std::uint32_t graine, int nombre,
+                                          Longueur&& longueur) {
+  std::vector<std::string> r;
+  for (int i = 0; i < nombre; ++i) {
+    std::u32string t;
+    for (int k = 0; k < longueur(i); ++k) t += signes[Tire(graine, signes.size())];
+    r.push_back(Utf8(t));
+  }
+  return r;
+}
+
+// Words drawn at random, a space between, until the text holds `taille` bytes.
+template <std::size_t N>
+std::string Mots_Au_Hasard(const char* (&mots)[N], std::uint32_t graine, std::size_t taille) {
+  std::string r;
+  while (r.size() < taille) r += std::string(r.empty() ? "" : " ") + mots[Tire(graine, N)];
+  return r;
+}
+
+}  // namespace
+
 class TextMeasurerTest : public ::testing::Test {
  protected:
   void SetUp() override { ensureApplication(); }
@@ -122,25 +157,14 @@ TEST_F(TextMeasurerTest, TextsMeasuredByTheirPairsAreAsWideAsShaped) {
   const std::u32string signes =
       U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>"
       U"éèêëàâçùûôîïÉÈÀÇ²µ";
-  const auto utf8 = [](std::u32string_view s) {
-    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())).toStdString();
-  };
   std::vector<std::string> textes = {
       "Poutre 12", "Travée 3", "Coefficient de Caquot : 8,5", "Effort tranchant", "Flèche",
       "2HA12 L=4,35", "e=20", "Aciers inférieurs", "TAVERNE", "AVAL", "Wy", "Type", "1/4 ff",
       "Offre", "affiche", "Moment (kN.m)", "Étrier Ø8", "x = 0,25 m", "Fissuration préjudiciable"};
   for (char32_t a : signes)
-    for (char32_t b : signes) textes.push_back(utf8(std::u32string{a, b}));
-  std::uint32_t graine = 12345;
-  for (int i = 0; i < 3000; ++i) {
-    std::u32string t;
-    const int n = 3 + i % 9;
-    for (int k = 0; k < n; ++k) {
-      graine = graine * 1664525u + 1013904223u;
-      t += signes[(graine >> 8) % signes.size()];
-    }
-    textes.push_back(utf8(t));
-  }
+    for (char32_t b : signes) textes.push_back(Utf8(std::u32string{a, b}));
+  for (std::string& t : Signes_Au_Hasard(signes, 12345, 3000, [](int i) { return 3 + i % 9; }))
+    textes.push_back(std::move(t));
   for (const char* famille : {"Helvetica", "Times", "Courier"})
     for (bool gras : {false, true}) {
       TextMeasurer m;
@@ -162,14 +186,8 @@ TEST_F(TextMeasurerTest, LatinWordsInkAlikeAloneAndInLines) {
       "Appui de rive Nord-Est (voile BA 20 cm)", "Poteau P12 — niveau R+1, file Ç",
       "offre affiche effluve ﬁn? fi fl ffi ffl", "ÉTAGE Œuvre «Voile» 2,50 m … 12 €",
       "gjpqy ÀÉÎÕÜ ÿ ç Q_@ {x} [y] |z| /w/", "‘a’ “b” – c — d"};
-  std::uint32_t graine = 7;
   const char* mots[] = {"Appui", "poteau", "voile", "Éstacade", "gj", "Ä", "fi", "(B)", "12,5"};
-  std::string long_;
-  while (long_.size() < 400) {
-    graine = graine * 1664525u + 1013904223u;
-    long_ += std::string(long_.empty() ? "" : " ") + mots[(graine >> 8) % std::size(mots)];
-  }
-  textes.push_back(long_);
+  textes.push_back(Mots_Au_Hasard(mots, 7, 400));
   for (const char* famille : {"Helvetica", "Times"})
     for (double taille : {8.0, 10.0, 12.0})
       for (bool gras : {false, true}) {
@@ -212,22 +230,11 @@ TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlon
   const std::u32string signes =
       U"abcdeghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>_@{}[]|"
       U"éèêëàâçùûôîïÉÈÀÇÕÜÿŒœ²µ«»";
-  const auto utf8 = [](std::u32string_view s) {
-    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())).toStdString();
-  };
   std::vector<std::string> textes = {"Appui de rive Nord-Est (voile BA 20 cm)", "gjpqy", " ", "  a  ", "Q_",
                                      "offre affiche", "f", "fj", "ÉTAGE Œuvre «Voile» 2,50 m",
                                      "Appui Ω 20 – fin", "voile\tbéton", "xfa fa f af", "文字 mur"};
-  std::uint32_t graine = 2024;
-  for (int i = 0; i < 2000; ++i) {
-    std::u32string t;
-    const int n = 1 + i % 40;
-    for (int k = 0; k < n; ++k) {
-      graine = graine * 1664525u + 1013904223u;
-      t += signes[(graine >> 8) % signes.size()];
-    }
-    textes.push_back(utf8(t));
-  }
+  for (std::string& t : Signes_Au_Hasard(signes, 2024, 2000, [](int i) { return 1 + i % 40; }))
+    textes.push_back(std::move(t));
   for (const char* famille : {"Helvetica", "Times", "Courier"})
     for (double taille : {8.0, 10.0, 12.0})
       for (bool gras : {false, true}) {
@@ -265,12 +272,9 @@ TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
     const char* nom;
     std::string texte;
   };
-  std::string latin, long_;
   const char* mots[] = {"Appui", "poteau", "Éstacade", "«voile»", "2,50", "m²", "ÿ", "Œuvre", "gj", "(B)"};
-  for (std::uint32_t graine = 3; latin.size() < 300;) {
-    graine = graine * 1664525u + 1013904223u;
-    latin += std::string(latin.empty() ? "" : " ") + mots[(graine >> 8) % std::size(mots)];
-  }
+  const std::string latin = Mots_Au_Hasard(mots, 3, 300);
+  std::string long_;
   while (long_.size() < 70000) long_ += latin + ' ';
   const Cas cas[] = {
       {"ASCII", "Appui de rive Nord-Est (voile BA 20 cm) ~ {x} [y] |z|"},
