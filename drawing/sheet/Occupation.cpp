@@ -1,0 +1,407 @@
+// What stands on a sheet being laid out, read from its layer and added to as texts are set.
+#include "drawing/sheet/Placement_Texte.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "drawing/model/Objet_BasePolygon.h"
+#include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Oval.h"
+#include "drawing/model/Objet_Rect.h"
+#include "drawing/model/Objet_String.h"
+#include "drawing/sheet/Memoire_Mesures.h"
+#include "drawing/sheet/Placement_Mesure.h"
+#include "drawing/sheet/WDessin.h"
+#include "platform/core/TextMetrics.h"
+
+namespace Placement {
+
+using namespace Mesure;
+
+namespace {
+
+// What an object is to the placement of texts. A sheet's layer is read back at every setting of
+// texts and most of its objects are lines and texts: the class of each is asked once of the
+// type system, not by a chain of casts for every object.
+enum class Genre : unsigned char { Autre, Texte, Trait, Cadre, Polygone, Rond };
+
+Genre Genre_De(const Objet_Dessin& o) {
+  struct Connu {
+    const std::type_info* type;
+    Genre genre;
+  };
+  thread_local std::vector<Connu> connus;
+  const std::type_info& t = typeid(o);
+  for (const Connu& c : connus)
+    if (c.type == &t) return c.genre;
+  // The classes in the order they are told apart, so that a derived class is what it always was.
+  const Genre g = dynamic_cast<const Objet_String*>(&o)        ? Genre::Texte
+                  : dynamic_cast<const Objet_Line*>(&o)        ? Genre::Trait
+                  : dynamic_cast<const Objet_Rect*>(&o)        ? Genre::Cadre
+                  : dynamic_cast<const Objet_BasePolygon*>(&o) ? Genre::Polygone
+                  : dynamic_cast<const Objet_Oval*>(&o)        ? Genre::Rond
+                                                               : Genre::Autre;
+  connus.push_back({&t, g});
+  return g;
+}
+
+// The boxes of the texts of a layer, as Boite_Texte(Objet_String) gives them, the font set on
+// the measurer only when it changes from one text to the next (most of a layer's texts share
+// one) and its heights asked once for each.
+class Encres {
+ public:
+  Boite operator()(const Objet_String& s) {
+    const bool gras = s.Option1 == 2;
+    if (!connue_ || police_ != s.Font || std::bit_cast<std::uint64_t>(taille_) !=
+                                             std::bit_cast<std::uint64_t>(double{s.Ep_Trait}) ||
+        gras_ != gras) {
+      m_.setFont(s.Font, s.Ep_Trait, gras);
+      police_ = s.Font;
+      taille_ = s.Ep_Trait;
+      gras_ = gras;
+      ascent_ = m_.ascent();
+      pied_ = Pied(m_, police_, taille_, gras_);
+      ligne_connue_ = false;
+      connue_ = true;
+    }
+    const double x1 = s.LPoints.at(0).x, largeur = s.LPoints.at(1).x - x1, y = s.LPoints[1].y;
+    const double d = Descente(s.Texte, ascent_, s.Ep_Trait, [&] {
+      if (!ligne_connue_) ligne_ = m_.lineHeight(), ligne_connue_ = true;
+      return ligne_;
+    }, pied_);
+    return {x1, y - ascent_, x1 + largeur, y + d};
+  }
+
+ private:
+  platform::TextMetrics& m_ = platform::textMetrics();
+  bool connue_ = false, gras_ = false, ligne_connue_ = false;
+  std::string police_;
+  double taille_ = 0, ascent_ = 0, ligne_ = 0, pied_ = 0;
+};
+
+}  // namespace
+
+void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier) {
+  Encres encre;
+  textes_lus_ = textes_.size();
+  traits_lus_ = traits_.size();
+  for (std::int64_t i = premier; i <= dernier; ++i) {
+    const std::shared_ptr<Objet_Dessin>& objet = w.Liste_Objet.at(std::size_t(i));
+    if (i == dernier) {
+      textes_lus_ = textes_.size();
+      traits_lus_ = traits_.size();
+    } else {
+      lus_.push_back(objet);
+    }
+    if (!objet) continue;
+    const Objet_Dessin& o = *objet;
+    const auto& p = o.LPoints;
+    switch (Genre_De(o)) {
+      case Genre::Texte:
+        textes_.push_back(encre(static_cast<const Objet_String&>(o)));
+        break;
+      case Genre::Trait:
+        traits_.push_back({p.at(0), p.at(1), static_cast<const Objet_Line&>(o).Ep_Trait});
+        break;
+      case Genre::Cadre: {
+        const Point a = p.at(0), c = p.at(1), b{c.x, a.y}, d{a.x, c.y};
+        const double e = static_cast<const Objet_Rect&>(o).Ep_Trait;
+        traits_.insert(traits_.end(), {{a, b, e}, {b, c, e}, {c, d, e}, {d, a, e}});
+        // A frame (a bar's mark) keeps its distance as a text does.
+        textes_.push_back(
+            {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+        break;
+      }
+      case Genre::Polygone: {
+        const double e = static_cast<const Objet_BasePolygon&>(o).Ep_Trait;
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) traits_.push_back({p[k], p[k + 1], e});
+        if (p.size() > 2) traits_.push_back({p.back(), p.front(), e});
+        break;
+      }
+      case Genre::Rond:
+        // A bar's dot: ink a text must not cover.
+        textes_.push_back({std::min(p.at(0).x, p.at(1).x), std::min(p[0].y, p[1].y),
+                           std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y)});
+        break;
+      case Genre::Autre:
+        break;
+    }
+  }
+}
+
+void Occupation::Relit(const WDessin& w) {
+  zone_ = {0, 0, double(w.Largeur_Dessin), double(w.Hauteur_Dessin)};
+  const std::int64_t n = w.Dim_Liste;
+  const std::uint64_t mesure = platform::textMetrics().serial();
+  auto sur_calque = [&](std::int64_t i) {
+    const Objet_Dessin* o = w.Liste_Objet.at(std::size_t(i)).get();
+    return !o || o->Num_Layer == w.Actif_Layer;
+  };
+  // The layer's objects run back from the last one to the first of another layer. Walking back
+  // over the objects added since the last reading: when all are on the layer and the objects
+  // read then are still there, the same and on it, and so is the one that ended the layer,
+  // the walk would go on through them to the same end.
+  std::int64_t i = n;
+  bool reprise = feuille_ == &w && calque_ == w.Actif_Layer && mesure_ == mesure &&
+                 premier_ <= dernier_ && n >= dernier_;
+  if (reprise) {
+    while (i >= dernier_ && sur_calque(i)) --i;
+    reprise = i < dernier_;
+  }
+  if (reprise) {
+    const std::int64_t avant = premier_ - 1;
+    for (std::int64_t j = avant; j < dernier_ && reprise; ++j) {
+      const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet.at(std::size_t(j));
+      reprise = o == lus_[std::size_t(j - avant)] &&
+                (j == 0 || (o && o->Num_Layer != w.Actif_Layer) == (j == avant));
+    }
+  }
+  feuille_ = nullptr;  // until the reading is complete
+  // The boxes of the objects read before are still filed in the grids; the others are not.
+  std::size_t textes_gardes = 0, traits_gardes = 0;
+  if (reprise) {
+    textes_gardes = textes_lus_;
+    traits_gardes = traits_lus_;
+    textes_.resize(textes_lus_);
+    traits_.resize(traits_lus_);
+    lus_.resize(std::size_t(dernier_ - premier_ + 1));
+    Lit(w, dernier_, n);
+  } else {
+    while (i >= 1 && sur_calque(i)) --i;
+    textes_.clear();
+    traits_.clear();
+    lus_.clear();
+    lus_.reserve(std::size_t(n - i + 1));
+    lus_.push_back(w.Liste_Objet.at(std::size_t(i)));
+    premier_ = i + 1;
+    Lit(w, premier_, n);
+  }
+  dernier_ = n;
+  calque_ = w.Actif_Layer;
+  mesure_ = mesure;
+  feuille_ = &w;
+  // The objects read before are filed in the grids as they were; the last one, which may change
+  // before the next reading, and the new ones are added beside, so that they can be dropped.
+  auto texte = [](const Boite& b) { return b; };
+  auto trait = [](const Segment& s) { return Geometrie::Boite_Segment(s.a, s.b); };
+  if (!reprise || !grille_textes_.Tronque(textes_gardes))
+    grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
+                           zone_);
+  for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k)
+    grille_textes_.Ajoute(textes_[k]);
+  if (!reprise || !grille_traits_.Tronque(traits_gardes))
+    grille_traits_.Reprend(traits_.begin(), traits_.begin() + std::ptrdiff_t(traits_lus_), trait,
+                           zone_);
+  for (std::size_t k = grille_traits_.Nombre(); k < traits_.size(); ++k)
+    grille_traits_.Ajoute(trait(traits_[k]));
+}
+
+void Occupation::Ajoute(const Boite& b) {
+  textes_.push_back(b);
+  grille_textes_.Ajoute(b);
+}
+
+void Occupation::Ajoute_Trait(Point a, Point b, double epaisseur) {
+  traits_.push_back({a, b, epaisseur});
+  grille_traits_.Ajoute(Geometrie::Boite_Segment(a, b));
+}
+
+template <class It, class F>
+void Occupation::Grille::Reprend(It debut, It fin, F&& boite, const Boite& zone) {
+  boites_.clear();
+  for (It i = debut; i != fin; ++i) boites_.push_back(boite(*i));
+  Construit(zone);
+}
+
+bool Occupation::Grille::Tronque(std::size_t n) {
+  if (!construite_ || n < filees_ || n > boites_.size()) return false;
+  boites_.resize(n);
+  // Its entries are in increasing order: those filed, then those added since.
+  while (!ailleurs_.empty() && ailleurs_.back() >= n) ailleurs_.pop_back();
+  nouvelles_ = n - filees_;
+  return true;
+}
+
+void Occupation::Grille::Construit(const Boite& zone) {
+  zone_ = zone;
+  construite_ = true;
+  nouvelles_ = 0;
+  filees_ = boites_.size();
+  Boite etendue = zone;
+  for (const Boite& b : boites_)
+    if (b.Finie()) etendue = Geometrie::Union(etendue, b);
+  x0_ = etendue.x1;
+  y0_ = etendue.y1;
+  const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
+  // Cells of a few text heights at least, about one box a cell, and never too many.
+  const double cote = std::max(
+      40.0, std::sqrt(largeur * hauteur / (static_cast<double>(boites_.size()) + 1.0)));
+  auto combien = [&](double l) {
+    return std::isfinite(l) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 64.0))
+                                     : 1;
+  };
+  lx_ = ly_ = 1;
+  places_.resize(boites_.size());
+  nx_ = combien(largeur);
+  ny_ = combien(hauteur);
+  if (nx_ > 1) lx_ = largeur / nx_;
+  if (ny_ > 1) ly_ = hauteur / ny_;
+  par_lx_ = 1 / lx_;
+  par_ly_ = 1 / ly_;
+  derniere_x_ = double(nx_ - 1);
+  derniere_y_ = double(ny_ - 1);
+  debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
+  ailleurs_.clear();
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    Place& p = places_[i];
+    if (!Cellules(boites_[i], p.x1, p.y1, p.x2, p.y2)) {
+      p.x1 = -1;
+      ailleurs_.push_back(i);
+      continue;
+    }
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x) ++debuts_[std::size_t(y) * std::size_t(nx_) + std::size_t(x) + 1];
+  }
+  for (std::size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
+  entrees_.resize(debuts_.back());
+  suivant_.assign(debuts_.begin(), debuts_.end() - 1);
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    const Place& p = places_[i];
+    if (p.x1 < 0) continue;
+    for (int y = p.y1; y <= p.y2; ++y)
+      for (int x = p.x1; x <= p.x2; ++x)
+        entrees_[suivant_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
+  }
+}
+
+bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
+  if (!b.Finie()) return false;
+  // Any mapping that never decreases does: boxes that meet fall in cells that meet.
+  // Clamped to the first and last cells; a NaN (a box beyond the reach of doubles) to the first.
+  auto cellule = [](double v, double origine, double par_cellule, double derniere) {
+    const double t = (v - origine) * par_cellule;
+    return static_cast<int>(std::min(std::max(0.0, t), derniere));
+  };
+  const bool x_dans_l_ordre = b.x1 <= b.x2, y_dans_l_ordre = b.y1 <= b.y2;
+  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, derniere_x_);
+  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, derniere_x_);
+  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, derniere_y_);
+  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, derniere_y_);
+  return true;
+}
+
+void Occupation::Grille::Ajoute(const Boite& b) {
+  boites_.push_back(b);
+  ailleurs_.push_back(boites_.size() - 1);
+  // Refiled once the boxes looked at one by one would cost more than filing them all.
+  if (construite_ && ++nouvelles_ > 32 && 2 * nouvelles_ > boites_.size()) Construit(zone_);
+}
+
+template <class F>
+void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
+  int x1, y1, x2, y2;
+  if (!Cellules(b, x1, y1, x2, y2)) {
+    for (std::size_t i = 0; i < boites_.size(); ++i) f(i);
+    return;
+  }
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t c = std::size_t(y) * std::size_t(nx_) + std::size_t(x);
+      for (std::size_t k = debuts_[c]; k < debuts_[c + 1]; ++k) {
+        const Entree& e = entrees_[k];
+        if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1)) f(e.indice);
+      }
+    }
+  for (const std::size_t i : ailleurs_) f(i);
+}
+
+namespace {
+// A line running along a text's box, or within this of it, touches its letters' ink as surely as
+// one through it: the ink's edge may stand on the box's.
+constexpr double Cheveu_Encre = 0.05;
+
+// What Boite::Coupe settles first, asked once a search's box rather than for each of the many
+// lines near it: no line passes through a box shrunk to nothing, and none that runs wholly to
+// one side of it. Boite::Coupe asks the second too, but after growing its box by its margin and
+// finding its steps: asked here first, with no margin, it saves some 17 million instructions on
+// a run of a thousand beams.
+bool Vide(const Boite& b) { return !(b.x1 < b.x2) || !(b.y1 < b.y2); }
+bool A_Cote(const Boite& b, Point p, Point q) {
+  return (((p.x <= b.x1 && q.x <= b.x1) || (p.x >= b.x2 && q.x >= b.x2)) && std::isfinite(q.x - p.x)) ||
+         (((p.y <= b.y1 && q.y <= b.y1) || (p.y >= b.y2 && q.y >= b.y2)) && std::isfinite(q.y - p.y));
+}
+}  // namespace
+
+int Occupation::Gene(const Boite& b, double marge, double ecart) const {
+  int g = 0;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
+  const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
+  grille_textes_.Parcourt(large, [&](std::size_t i) {
+    if (large.Touche(textes_[i])) g += 10;
+  });
+  // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
+  const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
+  if (Vide(pres)) return g;
+  // Through the ink is worse than beside it, and worse than a leader across a fine line.
+  grille_traits_.Parcourt(pres, [&](std::size_t i) {
+    const Segment& t = traits_[i];
+    if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) g += ecart > 0 && b.Coupe(t.a, t.b, -Cheveu_Encre) ? 4 : 1;
+  });
+  return g;
+}
+
+int Occupation::Traverses(const Boite& b) const {
+  int n = 0;
+  if (Vide(b)) return n;
+  grille_traits_.Parcourt(b, [&](std::size_t i) {
+    const Segment& t = traits_[i];
+    n += !A_Cote(b, t.a, t.b) && b.Coupe(t.a, t.b) ? 1 : 0;
+  });
+  return n;
+}
+
+int Occupation::Touches(const Boite& b) const {
+  int n = 0;
+  grille_textes_.Parcourt(b, [&](std::size_t i) { n += b.Touche(textes_[i]) ? 1 : 0; });
+  return n;
+}
+
+std::vector<Boite> Occupation::Textes_Pres(const Boite& b) const {
+  std::vector<Boite> r;
+  grille_textes_.Parcourt(b, [&](std::size_t i) {
+    if (b.Touche(textes_[i])) r.push_back(textes_[i]);
+  });
+  return r;
+}
+
+Cout Occupation::Cout_Trait(Point a, Point b) const {
+  // A leader keeps its distance from a text as a line does: round digits ink a hair below
+  // their baseline, and a leader grazing a box's corner runs through them. Across another
+  // leader or a dimension line it ties its text to the wrong thing; across a bar, drawn
+  // thicker, it still reads as a leader.
+  // However many fine lines it crosses, it is no worse than a line through a text.
+  int croises = 0;
+  const Boite autour = Geometrie::Boite_Segment(a, b);
+  grille_traits_.Parcourt(autour, [&](std::size_t i) {
+    if (traits_[i].epaisseur <= 0.3 && Geometrie::Se_Croisent(a, b, traits_[i].a, traits_[i].b)) ++croises;
+  });
+  Cout c{0, std::min(croises, 3)};
+  grille_textes_.Parcourt(Geometrie::Elargie(autour, Marge_Verticale, Marge_Verticale), [&](std::size_t i) {
+    if (Geometrie::Elargie(textes_[i], Marge_Verticale, Marge_Verticale).Coupe(a, b)) c.faute += 10;
+  });
+  return c;
+}
+
+}  // namespace Placement
