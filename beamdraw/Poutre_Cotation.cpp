@@ -133,11 +133,9 @@ std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g) {
   std::vector<Rangs::Etiquette> e;
   for (std::size_t k = 0; k < g.size(); ++k) {
     Rangs::Etiquette x{g[k].debut + g[k].demi, std::max(0.0, g[k].demi - 0.5), int(k % 2), {}};
-    for (const double t : Tailles_Cadres) {
-      Placement::Style_Texte s;
-      s.taille = t;
-      x.largeurs.push_back(Placement::Boite_Texte(g[k].texte, 0, 0, s).Largeur());
-    }
+    // Measured at 12 points, smaller in proportion: the placer holds each to its real ink.
+    const double l = Placement::Boite_Texte(g[k].texte, 0, 0, {}).Largeur();
+    for (const double t : Tailles_Cadres) x.largeurs.push_back(l * t / Tailles_Cadres[0]);
     e.push_back(std::move(x));
   }
   return Rangs::Dispose(e, Placement::Marge + 0.5);

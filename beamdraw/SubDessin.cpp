@@ -234,7 +234,8 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   bandes.clear();
   au_dela.clear();
   // The text's width, and how far along the lines its leader's ends may go.
-  const double large = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
+  const Placement::Boite texte = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+  const double large = texte.Largeur();
   std::pair<double, double> ends{INFINITY, -INFINITY};
   for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
     if (std::isfinite(q.x)) ends = {std::min(ends.first, q.x), std::max(ends.second, q.x)};
@@ -266,9 +267,8 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     std::size_t k = 0;
     Garde_Places(a, [&](Point p) {
       if (k++ < leve) return true;
-      const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
       return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
-        return b.x2 > z.x1 && b.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
+        return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
       });
     });
   }
