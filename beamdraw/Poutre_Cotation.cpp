@@ -11,6 +11,7 @@
 #include "beamdraw/SubDessin.h"
 #include "beamdraw/Trace.h"
 #include "calc/SubCalcul.h"
+#include "drawing/geometry/Rangs_Etiquettes.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
 #include "records/Module1.h"
@@ -71,6 +72,147 @@ Departs Departs_Inferieurs() {
 double Debut_Departs_Appui(const std::vector<double>& t) {
   using namespace SubDessin;
   return t[0] < 0 ? std::round(Xd + (SubCalcul::Apg + t[0]) * E) : Xd + SubCalcul::Apg * E;
+}
+
+// A stirrup group as its label reads it: its label, where its run starts and half its length,
+// points.
+struct Groupe_Cadres {
+  std::string texte;
+  double debut = 0, demi = 0;
+  bool dernier = false;  // no group read after it
+};
+
+// The sizes a stirrup label may take where its neighbours leave no room at 12 points, as a
+// dimension's value is set down to 8 points between its ticks.
+constexpr double Tailles_Cadres[] = {12, 11, 10, 9, 8};
+
+// The stirrup spacings' groups from SubCalcul::Espact, read group by group from the left
+// support at x0, their ticks drawn on the line at yc; the groups of no spacing draw nothing.
+std::vector<Groupe_Cadres> Groupes_Cadres(WDessin& w, double x0, double yc) {
+  using namespace SubDessin;
+  std::vector<Groupe_Cadres> r;
+  double curseur = x0;
+  std::string& espact = SubCalcul::Espact;
+  while (!espact.empty()) {
+    std::string groupe;
+    if (const auto tiret = espact.find('-'); tiret != std::string::npos) {
+      groupe = espact.substr(0, tiret);
+      espact.erase(0, tiret + 1);
+    } else {
+      groupe.swap(espact);
+    }
+    std::string nombre = groupe, pas;
+    if (const auto x = groupe.find('x'); x != std::string::npos) {
+      nombre = groupe.substr(0, x);
+      pas = groupe.substr(x + 1);
+    }
+    if (pas.empty()) {
+      pas = nombre;
+      nombre = "1";
+    }
+    // The schedule's cursor holds the group's count as the loop always left it there.
+    dy = Valeur(nombre);
+    const double n = dy, espacement = Valeur(pas) / 100;
+    platform::services().processPendingEvents();
+    if (!(espacement > 0)) continue;
+    for (int j = 1; j <= n; ++j) {
+      const double x = curseur + j * espacement * E;
+      w.Add_Line(x, yc - Demi_Trait_Cote, x, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
+    }
+    r.push_back({n == 1 ? pas : groupe, curseur, n * espacement * E / 2, espact.empty()});
+    curseur += n * espacement * E;
+  }
+  return r;
+}
+
+// The rows over and under the stirrups' line where the groups' labels stand, laid out together:
+// each label over its own run, on its row (above and below in turn) as far as its neighbours
+// there leave room once they have moved aside within their own runs, else on the other row,
+// else smaller. Only a label that has room nowhere at 8 points is lifted off the line.
+std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g) {
+  std::vector<Rangs::Etiquette> e;
+  for (std::size_t k = 0; k < g.size(); ++k) {
+    Rangs::Etiquette x{g[k].debut + g[k].demi, std::max(0.0, g[k].demi - 0.5), int(k % 2), {}};
+    // Measured at 12 points, smaller in proportion: the placer holds each to its real ink.
+    const double l = Placement::Boite_Texte(g[k].texte, 0, 0, {}).Largeur();
+    for (const double t : Tailles_Cadres) x.largeurs.push_back(l * t / Tailles_Cadres[0]);
+    e.push_back(std::move(x));
+  }
+  return Rangs::Dispose(e, Placement::Marge + 0.5);
+}
+
+// The stirrup spacings' line under the beam, its ticks and its groups' labels, held back as
+// values of the line at yB + Sous_Poutre.cadres: where Dispose_Cadres has them, else centred on
+// their groups on either row, else beyond the chain's end (its first and last group), else
+// lifted with a leader ending over their group.
+void Cote_Cadres(WDessin& w, double yB) {
+  using namespace SubDessin;
+  const double Apg = SubCalcul::Apg, Porte = SubCalcul::Porte;
+  const double x0 = Xd + Apg * E, yc = yB + Sous_Poutre.cadres;
+  w.Add_Line(x0 - Depasse_Ligne_Cote, yc, Xd + (Apg + Porte) * E + Depasse_Ligne_Cote, yc, 0.25, Noir, false, false);
+  w.Add_Line(x0, yc - Demi_Trait_Cote, x0, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
+  const std::vector<Groupe_Cadres> groupes = Groupes_Cadres(w, x0, yc);
+  const std::vector<Rangs::Pose> poses = Dispose_Cadres(groupes);
+  // The rows a label lifted off the line may take. Never where a dimension chain's values
+  // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
+  // are only held back.
+  const double rangs[] = {yB + 58, yB + 46, yB + 34};
+  const SubDessin::Rang_De_Cote lignes[] = {SubDessin::Rang_De_Cote(rangs[0]), SubDessin::Rang_De_Cote(rangs[1]),
+                                            SubDessin::Rang_De_Cote(rangs[2])};
+  for (std::size_t k = 0; k < groupes.size(); ++k) {
+    const Groupe_Cadres& g = groupes[k];
+    const Rangs::Pose& q = poses[k];
+    const double curseur = g.debut, demi = g.demi;
+    Placement::A_Poser a;
+    a.texte = g.texte;
+    if (q.rang >= 0) a.style.taille = Tailles_Cadres[q.taille];
+    const double sens = double(k % 2);
+    const double cote[2] = {yc - 10 + 30 * sens, yc - 10 + 30 * (1 - sens)};
+    const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+    const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
+    // Where the labels laid out together have it first; then shifted a little where a
+    // neighbour is near, as long as its middle stays over its group.
+    if (q.rang >= 0) a.candidats.push_back({centre + q.milieu - (curseur + demi), yc - 10 + 30 * double(q.rang)});
+    const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
+    for (double y : cote)
+      for (double d : decalages)
+        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+    // The first and the last group may have their value beyond the chain's end tick on its
+    // line, as a short end interval of any chain has, clear of the line's overrun: read there
+    // as that interval's, where no other chain's value is read.
+    const std::size_t bouts = a.candidats.size();
+    const double au_dela = Depasse_Ligne_Cote + 2;
+    if (curseur == x0) a.candidats.push_back({x0 - au_dela - encre.x2, yc - Valeur_Sur_Ligne});
+    if (g.dernier) a.candidats.push_back({curseur + 2 * demi + au_dela - encre.x1, yc - Valeur_Sur_Ligne});
+    // Where those are taken, lifted off the line with a leader to its group's middle: set
+    // beside its group, it would stand over the next group's ticks and read as their spacing.
+    // Over its group first, then to one side, the leader slanting back to it.
+    a.leve = a.candidats.size();
+    // Read as the spacing of any interval of its group, all equal, its leader may end over
+    // any of them where it crosses least, the group's middle first; off its end ticks, so that
+    // it ends in no neighbour's interval.
+    const double bout = std::min(demi, Ecart_Renvoi_Bouts);
+    a.attache = {curseur + bout, yc - 1};
+    a.attache_fin = {curseur + 2 * demi - bout, yc - 1};
+    // Its middle over its own group, which it reads as the spacing of.
+    const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
+    a.milieu_min = curseur + dedans;
+    a.milieu_max = curseur + 2 * demi - dedans;
+    auto libre = [&](double x, std::size_t r) { return !lignes[r].Sur(x + encre.x1, x + encre.x2); };
+    for (std::size_t r = 0; r < 3; ++r)
+      for (double d : decalages)
+        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
+    for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
+      for (std::size_t r = 0; r < 3; ++r)
+        if (libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
+    // Set under the line by the wider search, its leader rises to a point under it, not across
+    // it to the point above.
+    a.dessous = a.candidats.size();
+    a.attache_dessous = {curseur + bout, yc + 1};
+    a.attache_dessous_fin = {curseur + 2 * demi - bout, yc + 1};
+    Pose_Valeur(w, std::move(a), yc, bouts);
+  }
+  dx = double(groupes.size() % 2);
 }
 }  // namespace
 
@@ -155,94 +297,6 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
   if (const std::vector<double>& t = departs.appui; !t.empty())
     Chaine_Cotes(w, Debut_Departs_Appui(t), yB + Sous_Poutre.departs_appui, t);
 
-  // The stirrup spacings, group by group from the left support; labels above and below the
-  // line in turn.
-  const double x0 = Xd + Apg * E, yc = yB + Sous_Poutre.cadres;
-  w.Add_Line(x0 - Depasse_Ligne_Cote, yc, Xd + (Apg + Porte) * E + Depasse_Ligne_Cote, yc, 0.25, Noir, false, false);
-  w.Add_Line(x0, yc - Demi_Trait_Cote, x0, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
-  dx = 0;
-  double curseur = x0;
-  // The rows a label lifted off the line may take. Never where a dimension chain's values
-  // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
-  // are only held back.
-  const double rangs[] = {yB + 58, yB + 46, yB + 34};
-  const SubDessin::Rang_De_Cote lignes[] = {SubDessin::Rang_De_Cote(rangs[0]), SubDessin::Rang_De_Cote(rangs[1]),
-                                            SubDessin::Rang_De_Cote(rangs[2])};
-  std::string& espact = SubCalcul::Espact;
-  while (!espact.empty()) {
-    std::string groupe;
-    if (const auto tiret = espact.find('-'); tiret != std::string::npos) {
-      groupe = espact.substr(0, tiret);
-      espact.erase(0, tiret + 1);
-    } else {
-      groupe.swap(espact);
-    }
-    std::string nombre = groupe, pas;
-    if (const auto x = groupe.find('x'); x != std::string::npos) {
-      nombre = groupe.substr(0, x);
-      pas = groupe.substr(x + 1);
-    }
-    if (pas.empty()) {
-      pas = nombre;
-      nombre = "1";
-    }
-    dy = Valeur(nombre);
-    const double espacement = Valeur(pas) / 100;
-    platform::services().processPendingEvents();
-    if (!(espacement > 0)) continue;
-    for (int j = 1; j <= dy; ++j) {
-      const double x = curseur + j * espacement * E;
-      w.Add_Line(x, yc - Demi_Trait_Cote, x, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
-    }
-    // Centred on its group, so that it reads against its own ticks, its own side first, then
-    // the other; then further along the chain: two labels of the chain never touch.
-    Placement::A_Poser a;
-    a.texte = dy == 1 ? pas : groupe;
-    const double cote[2] = {yc - 10 + 30 * dx, yc - 10 + 30 * (1 - dx)};
-    // Shifted a little where a neighbour is near, as long as its middle stays over its group.
-    const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
-    const double demi = dy * espacement * E / 2;
-    const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
-    const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
-    for (double y : cote)
-      for (double d : decalages)
-        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
-    // The first and the last group may have their value beyond the chain's end tick on its
-    // line, as a short end interval of any chain has, clear of the line's overrun: read there
-    // as that interval's, where no other chain's value is read.
-    const std::size_t bouts = a.candidats.size();
-    const double au_dela = Depasse_Ligne_Cote + 2;
-    if (curseur == x0) a.candidats.push_back({x0 - au_dela - encre.x2, yc - Valeur_Sur_Ligne});
-    if (espact.empty()) a.candidats.push_back({curseur + 2 * demi + au_dela - encre.x1, yc - Valeur_Sur_Ligne});
-    // Where those are taken, lifted off the line with a leader to its group's middle: set
-    // beside its group, it would stand over the next group's ticks and read as their spacing.
-    // Over its group first, then to one side, the leader slanting back to it.
-    a.leve = a.candidats.size();
-    // Read as the spacing of any interval of its group, all equal, its leader may end over
-    // any of them where it crosses least, the group's middle first; off its end ticks, so that
-    // it ends in no neighbour's interval.
-    const double bout = std::min(demi, Ecart_Renvoi_Bouts);
-    a.attache = {curseur + bout, yc - 1};
-    a.attache_fin = {curseur + 2 * demi - bout, yc - 1};
-    // Its middle over its own group, which it reads as the spacing of.
-    const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
-    a.milieu_min = curseur + dedans;
-    a.milieu_max = curseur + 2 * demi - dedans;
-    auto libre = [&](double x, std::size_t r) { return !lignes[r].Sur(x + encre.x1, x + encre.x2); };
-    for (std::size_t r = 0; r < 3; ++r)
-      for (double d : decalages)
-        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
-    for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
-      for (std::size_t r = 0; r < 3; ++r)
-        if (libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
-    // Set under the line by the wider search, its leader rises to a point under it, not across
-    // it to the point above.
-    a.dessous = a.candidats.size();
-    a.attache_dessous = {curseur + bout, yc + 1};
-    a.attache_dessous_fin = {curseur + 2 * demi - bout, yc + 1};
-    Pose_Valeur(w, std::move(a), yc, bouts);
-    curseur += dy * espacement * E;
-    dx = dx == 0 ? 1 : 0;
-  }
+  Cote_Cadres(w, yB);
   fin();
 }

@@ -230,8 +230,15 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   Placement::Boite loin = Geometrie::Boite_Vide;
   for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
     if (std::isfinite(q.x) && std::isfinite(q.y)) loin = Geometrie::Union(loin, {q.x - r, q.y - r, q.x + r, q.y + r});
-  thread_local std::vector<Placement::Boite> bandes;
+  thread_local std::vector<Placement::Boite> bandes, au_dela;
   bandes.clear();
+  au_dela.clear();
+  // The text's width, and how far along the lines its leader's ends may go.
+  const Placement::Boite texte = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+  const double large = texte.Largeur();
+  std::pair<double, double> ends{INFINITY, -INFINITY};
+  for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
+    if (std::isfinite(q.x)) ends = {std::min(ends.first, q.x), std::max(ends.second, q.x)};
   for (const Cote& c : Cotes) {
     if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
     if (c.M < loin.x1 || c.m > loin.x2 || c.y + 2 * h < loin.y1 || c.y - 2 * h > loin.y2) continue;
@@ -243,8 +250,28 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     if (niveau > c.y) bas = std::min(bas, egal);
     if (niveau < c.y) haut = std::max(haut, egal);
     if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
+    // Beyond that line, seen from its own chain, with its ink and the ends its leader may take
+    // all along the line, every leader it may have runs across the line to its ticks: it reads
+    // as hanging from that chain. The band is the line less the text's width at each end, so
+    // that ink over it lies along the line whole.
+    const double g = c.m - Depasse_Ligne_Cote, d = c.M + Depasse_Ligne_Cote;
+    if (!(ends.first >= g && ends.second <= d && d - g > 2 * large)) continue;
+    if (niveau < c.y) au_dela.push_back({g + large, c.y + h - chiffres.y1, d - large, INFINITY});
+    if (niveau > c.y) au_dela.push_back({g + large, -INFINITY, d - large, c.y - h - chiffres.y2});
   }
   a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
+  a.bandes.insert(a.bandes.end(), au_dela.begin(), au_dela.end());
+  // Its lifted places given there are dropped: the places on its own line and round it remain.
+  if (!au_dela.empty()) {
+    const std::size_t leve = a.leve;
+    std::size_t k = 0;
+    Garde_Places(a, [&](Point p) {
+      if (k++ < leve) return true;
+      return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
+        return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
+      });
+    });
+  }
   // Its places beyond its chain's end, on its line, where another chain's band holds them: most
   // are in none, and the places are left as they are.
   if (bouts >= a.leve || bandes.empty()) return;

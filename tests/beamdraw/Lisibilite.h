@@ -319,6 +319,28 @@ inline bool Cadre_De_Repere(const Placement::Boite& k) {
   return k.Largeur() <= 21 + Tolerance && k.y2 - k.y1 <= 14 + Tolerance;
 }
 
+// A leader stops a point off its text; the eye still takes one stopping up to this much
+// further short, pointing at the text, as ending there.
+inline constexpr double Renvoi_Court = 4;  // points
+
+// An arrow's head or a hook's stroke, shorter than this, points at nothing.
+inline constexpr double Renvoi_Mini = 6;  // points
+
+// Whether the fine line from o to d reads as a leader from text box b at its end d: d a point
+// off the box, or the line pointing at the box's face (d over, under or beside the box, not
+// off a corner), longer than an arrow's stroke, reaching that point within Renvoi_Court more.
+// A line ending on the text or in it is a line through it, Defauts' fault.
+inline bool Renvoi_De(const Placement::Boite& b, Point d, Point o) {
+  const double e = Distance(b, d);
+  if (e > 0.9 && e < 1.1) return true;
+  if (!(e >= 1.1 && e <= 1 + Renvoi_Court + 0.1)) return false;
+  if (!Dedans(d.x, b.x1, b.x2, 0) && !Dedans(d.y, b.y1, b.y2, 0)) return false;
+  const double ux = d.x - o.x, uy = d.y - o.y, n = std::hypot(ux, uy);
+  if (!(n > Renvoi_Mini)) return false;
+  const Point p{d.x + ux / n * Renvoi_Court, d.y + uy / n * Renvoi_Court};
+  return Traverse(b, d, p, 1.1);
+}
+
 inline std::vector<Segment> Renvois(const Calque_Lu& l, const std::vector<Chaine>& chaines,
                                     const std::vector<Cote_Verticale>& verticales) {
   std::vector<Placement::Boite> boites;
@@ -326,11 +348,9 @@ inline std::vector<Segment> Renvois(const Calque_Lu& l, const std::vector<Chaine
   std::vector<const Segment*> possibles;
   for (const Segment& s : l.traits)
     if (s.ligne && Fin(s) && !Ligne_De_Cote(s, chaines, verticales)) possibles.push_back(&s);
-  auto depuis_un_texte = [&](Point d) {
-    for (const Placement::Boite& b : boites) {
-      const double e = Distance(b, d);
-      if (e > 0.9 && e < 1.1) return true;
-    }
+  auto depuis_un_texte = [&](Point d, Point o) {
+    for (const Placement::Boite& b : boites)
+      if (Renvoi_De(b, d, o)) return true;
     for (const Placement::Boite& k : l.cadres)
       if (Cadre_De_Repere(k) && Distance(k, d) < 0.05 &&
           !(d.x > k.x1 + 0.05 && d.x < k.x2 - 0.05 && d.y > k.y1 + 0.05 && d.y < k.y2 - 0.05))
@@ -339,7 +359,7 @@ inline std::vector<Segment> Renvois(const Calque_Lu& l, const std::vector<Chaine
   };
   std::vector<bool> renvoi(possibles.size(), false);
   for (std::size_t i = 0; i < possibles.size(); ++i)
-    renvoi[i] = depuis_un_texte(possibles[i]->a) || depuis_un_texte(possibles[i]->b);
+    renvoi[i] = depuis_un_texte(possibles[i]->a, possibles[i]->b) || depuis_un_texte(possibles[i]->b, possibles[i]->a);
   // The pieces joined end to end with a leader.
   auto meme = [](Point p, Point q) { return std::abs(p.x - q.x) < 0.05 && std::abs(p.y - q.y) < 0.05; };
   for (bool encore = true; encore;) {

@@ -7,6 +7,7 @@
 
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Coins.h"
 
 TEST(LisibiliteGeometrie, SegmentsCrossOnlyInsideBoth) {
   const struct {
@@ -61,6 +62,7 @@ TEST(LisibiliteRenvois, EveryLeaderIsHeldAgainstLinesAndFrames) {
     const char* name;
     std::vector<Trait> lignes;  // from x = 150: from the text beside it, a point off its side
     std::vector<const char*> defauts;
+    double court = 0;  // how much further short of the text's side those lines stop, points
   } cases[] = {
       {"a text's leader across the vertical dimension", {{150, 126, 240, 126}}, {"croise la cote verticale"}},
       {"a leader serving as the dimension's tick", {{150, 60, 240, 60}}, {}},
@@ -70,6 +72,12 @@ TEST(LisibiliteRenvois, EveryLeaderIsHeldAgainstLinesAndFrames) {
       {"a leader across a mark's frame", {{259, 105, 215, 85}}, {"croise le cadre"}},
       {"a leader bent round, its second piece across the dimension", {{150, 126, 170, 126}, {170, 126, 230, 135}},
        {"croise la cote verticale"}},
+      {"a leader stopping 3.6 points short of its text, across the dimension", {{150, 126, 240, 126}},
+       {"croise la cote verticale"}, 3.6},
+      {"a leader stopping 4 points short, across the frame's", {{150, 126, 240, 126}, {228, 94, 228, 130}},
+       {"croise renvoi", "croise la cote verticale"}, 4},
+      {"a line stopping 5 points short of the text is no leader of it", {{150, 126, 240, 126}}, {}, 5},
+      {"a line pointing past the text's corner is no leader of it", {{150, 135, 240, 135}}, {}, 2},
   };
   for (const auto& c : cases) {
     FeuillePoutre s;
@@ -87,7 +95,7 @@ TEST(LisibiliteRenvois, EveryLeaderIsHeldAgainstLinesAndFrames) {
     for (Trait l : c.lignes) {
       if (l.x1 == 150)
         for (const Placement::Boite& b : boites)
-          if (l.y1 > b.y1 && l.y1 < b.y2) l.x1 = b.x2 + 1;
+          if (l.y1 > b.y1 - 3 && l.y1 < b.y2 + 3) l.x1 = b.x2 + 1 + c.court;
       w.Add_Line(l.x1, l.y1, l.x2, l.y2, 0.25, 7, false, false);
     }
     const std::vector<std::string> d = lisibilite::Defauts_Renvois(w);
@@ -132,5 +140,36 @@ TEST(LisibiliteRenvois, ASupportNameAcrossASupportsFaceIsAFault) {
     const std::vector<std::string> d = lisibilite::Defauts_Renvois(w, {"Voile V1"});
     EXPECT_EQ(d.size(), c.defauts) << c.name << ": " << lisibilite::Liste(d);
     EXPECT_EQ(lisibilite::Defauts_Renvois(w).size(), 0u) << c.name << ": not a support's name";
+  }
+}
+
+// A text on a corner text's line within an em of it, the larger of their two, reads on with it:
+// "30 Béton : 25MPa". The corner's concrete at 12 points, "30" at 9 to 14 beside it, its ink's
+// right end `blanc` points short of the corner's ink, its baseline `dy` under the corner's.
+TEST(LisibiliteCoins, ATextWithinAnEmOfACornerTextOnItsLineReadsWithIt) {
+  const struct {
+    const char* name;
+    double blanc, dy, taille;
+    bool lu;
+  } cases[] = {
+      {"a word's space off, on its baseline", 3, 0, 12, true},
+      {"11 points off", 11, 0, 12, true},
+      {"13 points off", 13, 0, 12, false},
+      {"11 points off, smaller: the corner's em still counts", 11, 0, 9, true},
+      {"13 points off, larger: its own em counts", 13, 0, 14, true},
+      {"its baseline 5 points under, its ink still beside the corner's", 8, 5, 12, true},
+      {"a line under, its ink clear of the corner's height", 8, 14, 12, false},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    w.Add_String("Béton : 25MPa", 700, 530, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    w.Add_String("30", 600, 530 + c.dy, c.taille, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    auto texte = [&](std::int64_t i) { return static_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()); };
+    const double dx = lisibilite::Encre(*texte(w.Dim_Liste - 1)).x1 - c.blanc - lisibilite::Encre(*texte(w.Dim_Liste)).x2;
+    w.Delete_Objet(w.Dim_Liste);
+    w.Add_String("30", 600 + dx, 530 + c.dy, c.taille, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const std::vector<std::string> d = lisibilite::Defauts_Lus_Avec_Coins(w);
+    EXPECT_EQ(d.size(), c.lu ? 1u : 0u) << c.name << "\n" << lisibilite::Liste(d);
   }
 }

@@ -272,3 +272,31 @@ TEST(CotationElevation, ASpanTextTooWideForItsTicksIsLifted) {
   EXPECT_EQ(lisibilite::Liste(l.defauts), "");
   EXPECT_EQ(l.valeurs, 3);
 }
+
+// Single spacings a few points wide under a bar-start chain, at 30 points a metre (a 23 cm
+// interval is 6.9 points, its label 12): the labels have room on their two rows only once their
+// neighbours move aside within their own groups. Lifted instead over the bar starts' line, with
+// their leaders across it, they would read as that chain's values.
+TEST(CotationElevation, CrowdedStirrupLabelsMakeRoomOnTheirRowsRatherThanHangOverAnotherChain) {
+  for (const char* espact : {"3x21-21-23-26-29-21-23-26-3x29-", "4-22-19-23-21-25-3x30-", "2x19-21-23-26-29-34-35-4x40-"}) {
+    FeuillePoutre s;
+    TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 4, 0.2, 0.5, 0.2, 0.2, 0, 0);
+    const double E = 30;
+    Place(E, 4, 0.2, 0.2);
+    SubCalcul::Nli = 2;
+    SubCalcul::AI.Clear();
+    SubCalcul::AI(0, 2) = -0.2;
+    SubCalcul::AI(1, 2) = 2.5;
+    SubCalcul::Espact = espact;
+    const auto debut = s.f->Dim_Liste;
+    CotationElevation(p, *s.f, true);
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << espact;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}}).defauts), "") << espact;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << espact;
+    // Every spacing stands on a row of its line, 10 points over it or 20 under.
+    for (const auto& t : s.Textes(debut)) {
+      if (t.texte.find('x') == std::string::npos && !(t.y > 250 + 60 && t.y < 250 + 110)) continue;
+      EXPECT_TRUE(t.y == 250 + 70 || t.y == 250 + 100) << espact << ": \"" << t.texte << "\" at " << t.y;
+    }
+  }
+}

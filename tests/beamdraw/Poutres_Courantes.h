@@ -31,16 +31,17 @@ struct Tirage {
   int Parmi(int n) { return int(Entre(0, n)) % n; }
 };
 
-// Thirty beams of one to four spans of 3 to 9 m, 20 to 40 cm wide, 40 to 80 cm deep (a twelfth of
-// the longest span at least), on columns
-// and walls 20 to 30 cm wide, with a few point loads and, on some, a slab cast with them.
-inline std::vector<Cas> Trente_Poutres() {
-  static const char* noms[] = {"P1", "P2", "Voile V1", "P3", "Poteau P4", "", "Mur M2", "P5"};
+// `nombre` beams of one to four spans of 3 to 9 m, 20 to 40 cm wide, 40 to 80 cm deep (a twelfth
+// of the longest span at least), on columns and walls 20 to 30 cm wide named from `noms` (eight
+// of them), with a few point loads and, on some, a slab cast with them; beam k drawn from
+// `graine` and k alone, so that one beam's case reads the same whatever the count.
+inline std::vector<Cas> Poutres(const std::string& prefixe, int nombre, std::uint32_t graine,
+                                const std::vector<std::string>& noms) {
   std::vector<Cas> r;
-  for (int k = 0; k < 30; ++k) {
-    r.push_back({"ordinary-" + std::to_string(k + 1), [k] {
+  for (int k = 0; k < nombre; ++k) {
+    r.push_back({prefixe + std::to_string(k + 1), [k, graine, noms] {
                    projets_types::Nouveau_Projet();
-                   Tirage t{std::uint32_t(2654435761u * std::uint32_t(k + 1))};
+                   Tirage t{std::uint32_t(2654435761u * std::uint32_t(k + 1)) ^ graine};
                    const int travees = 1 + t.Parmi(4);
                    const double b0 = 0.20 + 0.05 * t.Parmi(5);
                    double h = 0.40 + 0.05 * t.Parmi(9);
@@ -55,7 +56,7 @@ inline std::vector<Cas> Trente_Poutres() {
                      TPoutre& p = exemples::Ajoute_Travee(
                          i, i - 1, i == travees ? 0 : i + 1, l, b0, h, 0.20 + 0.05 * t.Parmi(3),
                          0.20 + 0.05 * t.Parmi(3), 0.008 + 0.001 * t.Parmi(12), 0.004 + 0.001 * t.Parmi(8),
-                         noms[(k + i - 1) % 8], noms[(k + i) % 8]);
+                         noms[std::size_t((k + i - 1) % 8)], noms[std::size_t((k + i) % 8)]);
                      if (dalle) p.Don[5] = p.Don[6] = 0.16 + 0.04 * t.Parmi(2);
                      const int charges = t.Parmi(3);
                      for (int c = 1; c <= charges; ++c) {
@@ -67,6 +68,17 @@ inline std::vector<Cas> Trente_Poutres() {
                  }});
   }
   return r;
+}
+
+// Thirty such beams.
+inline std::vector<Cas> Trente_Poutres() {
+  return Poutres("ordinary-", 30, 0, {"P1", "P2", "Voile V1", "P3", "Poteau P4", "", "Mur M2", "P5"});
+}
+
+// Forty more, drawn apart from the thirty and named as short as a floor plan names them: the
+// beams a layout move is held to after it was made on the others.
+inline std::vector<Cas> Quarante_Poutres() {
+  return Poutres("everyday-", 40, 0x5bd1e995u, {"P7", "V3", "P8", "M1", "P9", "", "V4", "P10"});
 }
 
 // The trial beam of twelve spans a new user types to see a long run: the generated run's spans.

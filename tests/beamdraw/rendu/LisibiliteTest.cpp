@@ -741,10 +741,11 @@ TEST(Lisibilite, SamplesAndAPlainSpanReadClearlyOnEitherPage) {
   for (const Cas& c : cas) EXPECT_EQ(lisibilite::Liste(Defauts_Sur_Les_Pages(c.name, c.projet, true)), "");
 }
 
-// Thirty everyday beams, the twelve-span run, the samples and the plain 14 m span, on either
-// page as the program prints it: every value on its own chain, no two chains on one line, and
-// none of the faults above. Every beam of them is drawn but in the twelve-span run, whose
-// shallow long spans (0.40 m under 9 m) fail their design, as an engineer's would.
+// Seventy everyday beams (thirty, then forty drawn apart from them), the twelve-span run, the
+// samples and the plain 14 m span, on either page as the program prints it: every value on its
+// own chain, no two chains on one line, and none of the faults above. Every beam of them is drawn
+// but in the twelve-span run, whose shallow long spans (0.40 m under 9 m) fail their design, as
+// an engineer's would.
 TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
   struct Courante {
     poutres_courantes::Cas c;
@@ -752,6 +753,7 @@ TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
   };
   std::vector<Courante> cas;
   for (poutres_courantes::Cas& c : poutres_courantes::Trente_Poutres()) cas.push_back({std::move(c), true});
+  for (poutres_courantes::Cas& c : poutres_courantes::Quarante_Poutres()) cas.push_back({std::move(c), true});
   cas.push_back({poutres_courantes::Douze_Travees(), false});
   for (const Cas& c : Exemples_Et_Travee_14m()) cas.push_back({{c.name, c.projet}, true});
   std::vector<std::string> defauts;

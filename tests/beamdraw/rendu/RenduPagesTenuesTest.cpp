@@ -177,13 +177,14 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
 // chain, chains read as one. Crowded ones still hold some, each listed, at most as many as now
-// (29): stirrup spacings lifted off a chain whose labels leave no gap over any interval of their
-// group on either side for a leader (it then crosses the overall line, or the value stands
-// beside its group); bar-start values of an interval a few points wide beside a support's face,
-// which stand beside it or against the face; and marks and values by a support crowded by the
-// neighbouring span's chains and bars.
+// (30, leaders stopping short of their texts counted with the others: 40 before the stirrup
+// labels were laid out together): stirrup spacings lifted off a chain whose labels leave no gap
+// over any interval of their group on either side at 8 points (the value then stands beside its
+// group); bar-start values of an interval a few points wide beside a support's face, which stand
+// beside it or against the face; marks' leaders across the top bars' chains; and marks and values
+// by a support crowded by the neighbouring span's chains and bars.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 29;
+  constexpr std::size_t Restants = 30;
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
