@@ -100,10 +100,17 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   if (!(manque > 0)) return;
   const SubDessin::Mesure_Entete m = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan);
   // The most rows that leave the elevation its room, else those that leave it the least short.
+  // Fewer than the site and its number need whole only where the elevation would otherwise run
+  // off the sheet: short of its room above the foot's band, it is drawn into it.
   std::size_t rangs = m.rangs;
   double dy = 0;
+  bool raccourcis = !m.entiers;
   for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
-    const double h = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n).hauteur;
+    const SubDessin::Mesure_Entete r = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n);
+    if (!r.entiers && !raccourcis &&
+        !((raccourcis = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + dy), vues.coupe.sous).depasse > 0)))
+      break;
+    const double h = r.hauteur;
     const double reste = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + h - m.hauteur), vues.coupe.sous).manque;
     if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;
   }

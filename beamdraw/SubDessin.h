@@ -197,10 +197,11 @@ void Hachure(WDessin& w, double x1, double y1, double x2, double y2, double pas,
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,
                          const std::string& titre, std::size_t rangs = SIZE_MAX);
 // What Nomenclature_Entete would draw with the same texts, measured, drawing nothing: its height
-// in points and the rows of its left cell.
+// in points, the rows of its left cell and whether the site and its number stand whole there.
 struct Mesure_Entete {
   double hauteur = 0;
   std::size_t rangs = 0;
+  bool entiers = true;
 };
 Mesure_Entete Mesure_Nomenclature_Entete(const WDessin& w, const std::string& chantier,
                                          const std::string& numero, const std::string& titre,

@@ -96,6 +96,7 @@ struct Ligne_Case {
 struct Case_Entete {
   std::vector<Ligne_Case> lignes;
   double taille = 12;
+  bool raccourcie = false;  // a text of it ends with "…"
   std::size_t Rangs() const {
     std::size_t n = 1;
     for (const Ligne_Case& l : lignes) n = std::max(n, l.rang + 1);
@@ -145,7 +146,9 @@ Case_Entete Case_Chantier(const std::string& site, const std::string& numero, st
   // More than the page holds: the number keeps up to half the rows, the site the others.
   const std::size_t rangs = std::max<std::size_t>(2, rangs_page);
   const std::size_t n = std::min(Coupe(numero, Largeur_Case, Taille_Min, SIZE_MAX, false).lignes.size(), rangs / 2);
-  return *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
+  Case_Entete c = *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
+  c.raccourcie = true;
+  return c;
 }
 
 // The right cell: the title on one line, else on up to `rangs` lines, smaller down to
@@ -212,7 +215,7 @@ Mesure_Entete Mesure_Nomenclature_Entete(const WDessin& w, const std::string& ch
                                          const std::string& numero, const std::string& titre,
                                          std::size_t rangs) {
   const auto [gauche, droite] = Cases_Entete(w, chantier, numero, titre, rangs);
-  return {std::max(Hauteur_Case(gauche), Hauteur_Case(droite)), gauche.Rangs()};
+  return {std::max(Hauteur_Case(gauche), Hauteur_Case(droite)), gauche.Rangs(), !gauche.raccourcie};
 }
 
 void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::string& numero,

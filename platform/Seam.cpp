@@ -70,22 +70,33 @@ std::optional<QRect> windowUnder(const QWidget* box) {
   return lastModalPlace;
 }
 
-// A box of the program. Qt centres a dialog over its parent window, and a box's parent is the
-// active window, which between two windows of the program is the menu bar's strip: the box
-// would open in the screen's corner. It opens over the window it is about instead, once its
-// size is known and before it is mapped.
-class Box : public QMessageBox {
+// A dialog of the program's. Qt centres a dialog over its parent window, and its parent is the
+// active window, which between two windows of the program is the menu bar's strip: the dialog
+// would open in the screen's corner. It opens over the window it is about instead, or in the
+// middle of the screen, as a window of the program's, where there is none; once its size is
+// known and before it is mapped. Message boxes, the file dialogs and the page setup alike.
+template <class Dialogue>
+class Centre : public Dialogue {
  public:
-  using QMessageBox::QMessageBox;
+  using Dialogue::Dialogue;
 
  protected:
   void showEvent(QShowEvent* e) override {
-    QMessageBox::showEvent(e);
+    Dialogue::showEvent(e);
     if (e->spontaneous()) return;
-    if (const std::optional<QRect> under = windowUnder(this))
-      move(Place_Au_Centre(*under, frameGeometry().size(), Aire_Ecran(this)));
+    const QRect ecran = Aire_Ecran(this);
+    this->move(Place_Au_Centre(windowUnder(this).value_or(ecran), this->frameGeometry().size(), ecran));
   }
 };
+using Box = Centre<QMessageBox>;
+
+// Runs one of Qt's own dialogs, remembered as a window run modally is: a box that follows it,
+// as the refusal of the file chosen, is about it.
+int execRemembered(QDialog& d) {
+  const int r = d.exec();
+  lastModalPlace = d.frameGeometry();
+  return r;
+}
 
 // The text of a box, as rich text that reads like the plain text, except that whatever stands
 // between "« " and " »" (a file's name, a folder's path) is kept on one line with its marks: a
@@ -187,8 +198,8 @@ std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::v
 }
 
 std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save) {
-  auto d = std::make_unique<QFileDialog>(parentWindow(), QString::fromStdString(request.title),
-                                         startFolder(request), filterFor(request.fileType));
+  auto d = std::make_unique<Centre<QFileDialog>>(parentWindow(), QString::fromStdString(request.title),
+                                                 startFolder(request), filterFor(request.fileType));
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setProxyModel(new ListeFrancaise(d.get()));
   d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -200,6 +211,10 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool sav
     if (!request.suggestedName.empty()) d->selectFile(QString::fromStdString(request.suggestedName));
   }
   return d;
+}
+
+std::unique_ptr<QPageSetupDialog> makePageSetupDialog(QPrinter& printer) {
+  return std::make_unique<Centre<QPageSetupDialog>>(&printer, parentWindow());
 }
 
 void showMessage(const std::string& text) { messageBox(text, MessageButtons::Ok); }
@@ -237,7 +252,7 @@ std::optional<std::string> chooseOpenFile(const FileRequest& request) {
     return std::nullopt;
   }
   const auto d = makeFileDialog(request, false);
-  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  if (execRemembered(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
   return d->selectedFiles().front().toStdString();
 }
 
@@ -248,7 +263,7 @@ std::optional<std::string> chooseSaveFile(const FileRequest& request) {
     return std::nullopt;
   }
   const auto d = makeFileDialog(request, true);
-  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  if (execRemembered(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
   return d->selectedFiles().front().toStdString();
 }
 
@@ -279,8 +294,8 @@ bool showPageSetupDialog(PageSetup& setup) {
   }
   QPrinter printer(QPrinter::HighResolution);
   applyPageSetup(setup, printer);
-  QPageSetupDialog dialog(&printer, parentWindow());
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const auto dialog = makePageSetupDialog(printer);
+  if (execRemembered(*dialog) != QDialog::Accepted) return false;
   setPageLayout(setup, printer.pageLayout());
   return true;
 }
@@ -320,8 +335,9 @@ ScriptedSeam::ScriptedSeam()
                     .string()),
       previous_(current) {
   current = this;
-  // Each test's seam is a session of its own: no printer chosen yet.
+  // Each test's seam is a session of its own: no printer chosen yet, no window stood anywhere.
   forgetPrinterChoice();
+  lastModalPlace.reset();
 }
 ScriptedSeam::~ScriptedSeam() { current = previous_; }
 

@@ -20,6 +20,7 @@
 class QDialog;
 class QFileDialog;
 class QMessageBox;
+class QPageSetupDialog;
 class QPrinter;
 
 namespace platform {
@@ -86,13 +87,15 @@ bool nobodyToAnswer();
 // OK button carries the warning icon: the program shows one only to refuse something or to
 // report a failure. The file dialogs are Qt's own rather than the desktop's, so that they speak
 // the program's French like every other window.
-// A name or path between "« " and " »" stays on one line. A box opens centred over the window
-// it is about: the active window, or, where that is only the menu bar's strip (or none), the
-// place of the last window run through execModal.
+// A name or path between "« " and " »" stays on one line. A box, a file dialog and the page
+// setup open centred over the window they are about: the active window, or, where that is only
+// the menu bar's strip (or none), the place of the last window run through execModal or of the
+// last of these dialogs; in the middle of the screen where no window has stood yet.
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons);
 std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
                                            std::size_t defaultButton);
 std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save);
+std::unique_ptr<QPageSetupDialog> makePageSetupDialog(QPrinter& printer);
 
 // ---- What a test installs ---------------------------------------------------------------
 

@@ -577,9 +577,11 @@ Resultat LitProjet(const std::string& path) {
   if (texte.damagedLine > 0)
     return refus("est endommagé : ligne " + std::to_string(texte.damagedLine) +
                  ", des octets ne forment aucune lettre.");
+  // Blanks and line ends alone hold no project, with or without a byte-order mark before them
+  // (Decode has dropped it): such a file is empty, not some other program's.
+  if (texte.text.find_first_not_of(" \t\r\n") == std::string::npos) return refus("est vide.");
   TextEncoding::Lines lignes(texte.text);
   const auto ligne1 = lignes.Next();
-  if (!ligne1) return refus("est vide.");
 
   const std::string_view premiere = SansBlancs(*ligne1);
   if (Ligne_DRNF(premiere)) return {false, Message_DRNF};

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_String.h"
 
 #include "beamdraw/Controle_Dessin.h"
+#include "beamdraw/Trace.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/NomsAppuis.h"
@@ -381,4 +383,54 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
     EXPECT_GT(dessinees, c.nombre / 3) << "seed " << c.graine;
     EXPECT_GT(avec_courbes, c.nombre / 3) << "seed " << c.graine;
   }
+}
+
+// A precast element set back from both supports (a negative bearing, which a file may hold)
+// keeps some length, or its beam is refused before its design: set back 49 cm on a 1 m span it
+// is drawn on either page, its bars and lifting hooks within the beam; set back 50 cm it would
+// have none, its hooks drawn past the beam's ends, and nothing is drawn. At -100 cm such a span
+// had its hooks 35 points past its ends, and past a portrait page's edge.
+TEST_F(PagesTenues, APrecastElementKeepsALengthWithinItsBeamOrItsBeamIsRefused) {
+  const struct {
+    const char* name;
+    double apprefa;
+    int dessinees;
+  } cases[] = {{"bearing 2 cm", 2, 1}, {"set back 49 cm", -49, 1}, {"set back 50 cm", -50, 0}, {"set back 100 cm", -100, 0}};
+  for (const auto& c : cases)
+    for (const bool paysage : {false, true}) {
+      const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
+      projets_types::Nouveau_Projet();
+      projets_types::Ajoute_Travee(1, 0, 0, 1.0, 0.25, 0.60, 0.20, 0.20, 0.020, 0.010, "P1", "P2").Fl_Prefa = true;
+      Module1::Entet->Apprefa = c.apprefa;
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      const Tenue t = Tout_Sur_La_Page(nom, c.dessinees);
+      EXPECT_EQ(t.dessinees, c.dessinees) << nom;
+      if (t.dessinees == 0 || paysage) continue;
+      // On the portrait page the section stands over the elevation: every bar at the beam's
+      // height is the elevation's.
+      const WDessin& w = *Module1::FDessinP;
+      const double x1 = SubDessin::Xd, x2 = SubDessin::Xd + SubDessin::Ld;
+      // The beam's top face, its outline's line from one end to the other, and its underside,
+      // where the outline's left end stops.
+      double dessus = INFINITY, dessous = -INFINITY;
+      const auto ligne = [&](std::int64_t i) { return dynamic_cast<const Objet_Line*>(w.Liste_Objet[std::size_t(i)].get()); };
+      for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (const Objet_Line* l = ligne(i); l && l->LPoints[0].y == l->LPoints[1].y && l->LPoints[0].x == x1 &&
+                                            std::abs(l->LPoints[1].x - x2) < 0.01)
+          dessus = l->LPoints[0].y;
+      for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (const Objet_Line* l = ligne(i); l && l->LPoints[0].x == x1 && l->LPoints[1].x == x1 && l->LPoints[0].y == dessus)
+          dessous = l->LPoints[1].y;
+      ASSERT_LT(dessus, dessous) << nom;
+      for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Line* l = ligne(i);
+        if (!l || l->Ep_Trait != SubDessin::Plume_Barre) continue;
+        const auto [a, b] = std::minmax(l->LPoints[0].x, l->LPoints[1].x);
+        const double haut = std::min(l->LPoints[0].y, l->LPoints[1].y), bas = std::max(l->LPoints[0].y, l->LPoints[1].y);
+        if (bas < dessus - 5 || haut > dessous + 5) continue;
+        EXPECT_TRUE(a >= x1 - 0.5 && b <= x2 + 0.5)
+            << nom << ": a bar from " << a << " to " << b << ", the beam from " << x1 << " to " << x2;
+      }
+    }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
 }

@@ -17,12 +17,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/Desktop.h"
@@ -392,4 +396,87 @@ TEST_F(SeamTest, ABoxOpensOverItsWindow) {
   QApplication::setActiveWindow(&strip);
   const QPointF c = centre(ouvre()) - centre(place);
   EXPECT_LE(std::abs(c.x()) + std::abs(c.y()), 2) << c.x() << ", " << c.y();
+}
+
+// Qt's own dialogs, "Ouvrir...", the save dialog and "Mise en page", open where the program's
+// boxes do: over the window they are about, else in the middle of the screen as a window of
+// the program's, never in the corner where the menu bar's strip stands.
+TEST_F(SeamTest, QtDialogsOpenWhereTheBoxesDo) {
+  { ScriptedSeam session; }  // a session of its own: no window has stood anywhere yet
+  QMenuBar strip;
+  strip.addMenu("Fichier");
+  strip.move(0, 0);
+  strip.show();
+  const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto centre = [](const QRect& r) { return QPointF(r.x() + r.width() / 2.0, r.y() + r.height() / 2.0); };
+  const auto ecart = [&](const QRect& a, const QPointF& b) {
+    const QPointF c = centre(a) - b;
+    return std::abs(c.x()) + std::abs(c.y());
+  };
+  const auto ouvre = [](QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    const QRect r = d.frameGeometry();
+    d.hide();
+    return r;
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  const essais::DossierEssai dossier;
+  FileRequest r;
+  r.folder = dossier.chemin().string();
+  struct Cas {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> fait;
+  };
+  const Cas cases[] = {
+      {"Ouvrir...", [&] { return std::unique_ptr<QDialog>(makeFileDialog(r, false)); }},
+      {"Enregistrer sous...", [&] { return std::unique_ptr<QDialog>(makeFileDialog(r, true)); }},
+      {"Mise en page", [&] { return std::unique_ptr<QDialog>(makePageSetupDialog(printer)); }},
+      {"message", [] { return std::unique_ptr<QDialog>(makeMessageBox("Le fichier « a.CRVN » est vide.",
+                                                                       MessageButtons::Ok)); }},
+  };
+  // No window yet, the strip active: where Qt opens a window of the program's, which has no
+  // parent, for the same size.
+  for (const Cas& c : cases) {
+    QApplication::setActiveWindow(&strip);
+    const auto d = c.fait();
+    const QRect place = ouvre(*d);
+    QDialog fenetre;
+    fenetre.resize(place.size());
+    const QRect attendu = ouvre(fenetre);
+    EXPECT_LE(ecart(place, centre(attendu)), 2) << c.name << " at " << place.x() << ", " << place.y();
+    EXPECT_GT((place.topLeft() - ecran.topLeft()).manhattanLength(), 100) << c.name;
+  }
+  // A page open and active: over it.
+  const QRect page(120, 90, 560, 440);
+  {
+    QDialog d;
+    d.setGeometry(page);
+    d.show();
+    for (const Cas& c : cases) {
+      QApplication::setActiveWindow(&d);
+      const auto boite = c.fait();
+      const QRect place = ouvre(*boite);
+      EXPECT_TRUE(ecran.contains(place)) << c.name;
+      EXPECT_LE(ecart(place, centre(d.frameGeometry())), 2) << c.name << " at " << place.x() << ", " << place.y();
+    }
+  }
+  // The page closed, the strip active: over where the page stood.
+  QRect stood;
+  {
+    ScriptedSeam seam;
+    seam.onDialog = [&](QDialog& d) {
+      d.setGeometry(page);
+      stood = d.frameGeometry();
+      d.accept();
+    };
+    QDialog d;
+    execModal(d);
+  }
+  for (const Cas& c : cases) {
+    QApplication::setActiveWindow(&strip);
+    const auto boite = c.fait();
+    const QRect place = ouvre(*boite);
+    EXPECT_LE(ecart(place, centre(stood)), 2) << c.name << " at " << place.x() << ", " << place.y();
+  }
 }

@@ -264,8 +264,14 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     std::string nom, octets, motif;
   };
   std::vector<Cas> cas = {
-      {"vide", "", "vide"},
-      {"blancs", "\n\n\n", "pas un projet"},
+      // Only blanks, with or without a byte-order mark: one message, the file is empty.
+      {"vide", "", "est vide."},
+      {"marque d'ordre seule", "\xEF\xBB\xBF", "est vide."},
+      {"marque d'ordre et saut de ligne", "\xEF\xBB\xBF\n", "est vide."},
+      {"marque d'ordre et blancs", "\xEF\xBB\xBF \t\r\n\r", "est vide."},
+      {"blancs", "\n\n\n", "est vide."},
+      {"espaces", "  \t ", "est vide."},
+      {"marque d'ordre et texte", "\xEF\xBB\xBF\nBonjour\n", "pas un projet"},
       {"texte quelconque", "Bonjour,\nceci est une lettre.\n", "pas un projet"},
       {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "pas un projet"},
       {"autre version", avec(0, "5.10"), "version « 5.10 »"},

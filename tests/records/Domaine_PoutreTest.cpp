@@ -186,6 +186,28 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
       {"slab deeper than the beam", [](Projet& x) { x.p.Don[5] = 0.6; }, false,
        "Épaisseur de dalle (gauche) = 0,6 m : attendu 0 (aucune), ou entre 0,01 et 0,5 m en valeur absolue, la hauteur h"},
       {"skin bars of 9 mm", [](Projet& x) { x.e.Armapo[2] = 9; }, false, ""},
+      // A precast element set back from each support: it keeps a length, or the beam is refused.
+      {"precast 1.5 m set back 1 m", [](Projet& x) {
+         x.p.Fl_Prefa = true;
+         x.p.Don[0] = 1.5;
+         x.e.Apprefa = -100;
+       }, false,
+       "Appui des poutres préfabriquées = -100 cm : attendu supérieur à -75 cm, moins la moitié de la portée (un "
+       "élément préfabriqué reculé de chaque appui de la moitié de la portée n'aurait plus de longueur)."},
+      {"precast 2 m set back 1 m, no length left", [](Projet& x) {
+         x.p.Fl_Prefa = true;
+         x.p.Don[0] = 2;
+         x.e.Apprefa = -100;
+       }, false, "Appui des poutres préfabriquées = -100 cm : attendu supérieur à -100 cm"},
+      {"precast 2.01 m set back 1 m", [](Projet& x) {
+         x.p.Fl_Prefa = true;
+         x.p.Don[0] = 2.01;
+         x.e.Apprefa = -100;
+       }, false, ""},
+      {"cast in place 1.5 m, the bearing not read", [](Projet& x) {
+         x.p.Don[0] = 1.5;
+         x.e.Apprefa = -100;
+       }, false, ""},
   };
   for (const Ligne& l : lignes) {
     Projet x;

@@ -3,7 +3,13 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
 #include "base/Error_Crash.h"
+#include "drawing/geometry/Boite.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/WDessin.h"
@@ -391,6 +397,72 @@ TEST_F(Apercus, SectionStarterBarsAndElevationHeight) {
     ui::DialogElevation e;
     Peint(e);
     EXPECT_FALSE(verticales(50).empty()) << h;
+  }
+}
+
+// Each support's name stands beside its support, as on the sheet, in the room the window
+// shows: on a portrait page's width the right one of a long span was set under mid-span.
+TEST_F(Apercus, EachSupportsNameStandsAtItsSupport) {
+  WDModule1::rex = 72 / 2.54;
+  const struct {
+    const char* name;
+    double l, b, h;
+    const char *gauche, *droit;
+    int largeur;  // the window's, 0 as it opens
+  } cas[] = {
+      {"14 m, window at its widest", 14, 0.4, 1.2, "P1", "P2", 1000},
+      {"6 m, as the window opens", 6, 0.2, 0.5, "P5", "P6", 0},
+      {"9 m, long names", 9, 0.25, 0.6, "Voile V3", "Poteau P27 (angle sud-ouest)", 0},
+  };
+  for (const auto& c : cas) {
+    auto b = Poutre(1, 0, 0, c.l, 0.2, 0.2);
+    b->Don[1] = c.b;
+    b->Don[2] = c.h;
+    b->AppuiG = c.gauche;
+    b->AppuiD = c.droit;
+    Run({b});
+    Module1::FDessin = std::make_shared<WDessin>();
+    Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+    Module1::FDessin->Init_Dessin();
+    const auto page = std::pair(Module1::FDessin->Largeur_Dessin, Module1::FDessin->Hauteur_Dessin);
+    ui::Apercus::Montre();
+    ui::DialogElevation& e = ui::Apercus::Elevation();
+    if (c.largeur > 0) e.resize(c.largeur, e.height());
+    QCoreApplication::processEvents();
+    const QImage im = Peint(e);
+    EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / ("Apercu-Noms-" + std::string(c.droit) + ".png")).string())));
+    // The page's size again once the preview is painted: the beam sheet is laid out on it.
+    EXPECT_EQ(std::pair(Module1::FDessin->Largeur_Dessin, Module1::FDessin->Hauteur_Dessin), page) << c.name;
+    // The supports' strokes under the beam, 31 points long: each support from its outer face
+    // to its inner one.
+    std::vector<double> faces;
+    double haut = 0;
+    std::map<std::string, Geometrie::Boite> noms;
+    for (std::int64_t i = 1; i <= Module1::FDessin->Dim_Liste; ++i) {
+      const auto& o = Module1::FDessin->Liste_Objet[static_cast<std::size_t>(i)];
+      if (auto* l = dynamic_cast<Objet_Line*>(o.get());
+          l && l->LPoints[0].x == l->LPoints[1].x && std::abs(l->LPoints[1].y - l->LPoints[0].y - 31) < 0.01) {
+        faces.push_back(l->LPoints[0].x);
+        haut = l->LPoints[0].y;
+      }
+      if (auto* t = dynamic_cast<Objet_String*>(o.get()))
+        noms[std::string(t->Texte)] = {t->LPoints[0].x, t->LPoints[0].y, t->LPoints[1].x, t->LPoints[1].y};
+    }
+    std::sort(faces.begin(), faces.end());
+    ASSERT_EQ(faces.size(), 4u) << c.name;
+    // Beside its support, within an em of it, inside or outside the beam, and on its height.
+    const std::pair<const char*, std::pair<double, double>> appuis[] = {
+        {c.gauche, {faces[0], faces[1]}}, {c.droit, {faces[2], faces[3]}}};
+    for (const auto& [n, appui] : appuis) {
+      ASSERT_TRUE(noms.count(n)) << c.name << ": " << n;
+      const Geometrie::Boite& t = noms[n];
+      const double loin = std::max({0.0, appui.first - t.x2, t.x1 - appui.second});
+      EXPECT_LE(loin, 12) << c.name << ": " << n << " from " << t.x1 << " to " << t.x2 << ", support from "
+                          << appui.first << " to " << appui.second;
+      EXPECT_TRUE(t.y2 > haut && t.y2 < haut + 31) << c.name << ": " << n << " at " << t.y2;
+      EXPECT_LE(t.x2, e.Canvas1->width()) << c.name << ": " << n;
+    }
+    ui::Apercus::Ferme();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "beamdraw/Controle_Dessin.h"
 #include "drawing/model/Layer.h"
+#include "drawing/model/Objet_String.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "project/Fichier.h"
@@ -218,3 +219,44 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   lisibilite::Montre(chaines, "generated projects");
 }
 
+// The 117-letter site of a project and its job number, on generated projects whose long
+// schedules leave the elevation short of its room above the foot's band: the title block gave
+// back rows and cut both short ("… avec parkings e…") where the elevation could be drawn into
+// that band. Whole now, on both pages, every beam on its page. Only where the elevation would
+// run off the sheet do they give way (seed 79's project 19 under the long number, whose beam
+// would be taken off the landscape sheet): cut short there, the beam drawn. No beam whose
+// design passes is taken off.
+TEST_F(RenduPagesTenues, ALongSiteAndItsNumberStandWholeWhereTheElevationCanTakeTheFootsBand) {
+  const std::string site =
+      "Construction d'un ensemble immobilier de 48 logements collectifs « Le Clos des Tilleuls » avec parkings en "
+      "sous-sol";
+  const std::string court = "2026-022",
+                    long_ = "Marché 2026-0147-B/rév.3 – lot 2 gros œuvre, bâtiment A, plancher haut du R+1, cage "
+                            "d'escaliers";
+  const struct {
+    std::uint32_t graine;
+    int projet;
+    const std::string& numero;
+    bool entiers;  // on both pages
+  } cas[] = {{20261218, 12, court, true}, {20261218, 110, court, true}, {20261218, 101, long_, true},
+             {20261218, 118, long_, true}, {79, 19, long_, false}};
+  for (const auto& c : cas)
+    Projets_Generes(c.graine, c.projet + 1, [&](int i) {
+      if (i != c.projet) return;
+      Module1::Entet->Nomchan = site;
+      Module1::Entet->Numchan = c.numero;
+      Module1::Entet->Intchan = "Poutres du plancher haut du R+1, façade sud";
+      for (const bool paysage : {true, false}) {
+        const std::string nom = "seed " + std::to_string(c.graine) + ", project " + std::to_string(i) +
+                                (paysage ? "" : ", portrait") + ", number of " + std::to_string(c.numero.size()) + " bytes";
+        Module1::FDessinP->MyPSetup->setLandscape(paysage);
+        Tout_Sur_La_Page(nom);
+        if (!c.entiers) continue;
+        const WDessin& w = *Module1::FDessinP;
+        for (std::int64_t k = 1; k <= w.Dim_Liste; ++k)
+          if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(k)].get()))
+            EXPECT_EQ(s->Texte.str().find("…"), std::string::npos) << nom << ": " << s->Texte.str();
+      }
+      Module1::FDessinP->MyPSetup->setLandscape(true);
+    });
+}
