@@ -65,14 +65,22 @@ class Memoire_Mesures {
   // than the bound alone is answered but not kept.
   Reponse Garde(Cle cle, Valeur v, std::size_t poids) {
     Suit_Mesureur();
-    if (const auto i = connues_.find(cle); i != connues_.end()) Retire(i);
-    auto n = std::make_shared<Noeud>(Noeud{std::move(cle), std::move(v), poids});
+    const std::size_t h = Hache{}(cle);
+    auto n = std::make_shared<Noeud>(Noeud{std::move(cle), std::move(v), poids, h});
     Reponse r(n, &n->valeur);
-    if (poids > poids_max_) return r;
-    while (ancien_ && poids_ + poids > poids_max_) Retire(connues_.find(ancien_->cle));
+    // The key hashed once: the set asks each node for the hash it holds.
+    auto [i, neuve] = connues_.insert(n);
+    if (!neuve) {
+      Retire(i);
+      i = connues_.insert(n).first;
+    }
+    if (poids > poids_max_) {
+      connues_.erase(i);
+      return r;
+    }
+    while (ancien_ && poids_ + poids > poids_max_) Retire(connues_.find(static_cast<const Noeud*>(ancien_)));
     En_Tete(n);
     poids_ += poids;
-    connues_.insert(std::move(n));
     return r;
   }
   template <std::same_as<Vue> V>
@@ -92,6 +100,7 @@ class Memoire_Mesures {
     Cle cle;
     Valeur valeur;
     std::size_t poids = 0;
+    std::size_t hache = 0;   // the key's
     Noeud* avant = nullptr;  // used more recently
     Noeud* apres = nullptr;  // used less recently
   };
@@ -149,15 +158,18 @@ class Memoire_Mesures {
   }
   // The key of a node of the set, or a key itself.
   static const Cle& De(const std::shared_ptr<Noeud>& n) { return n->cle; }
+  static const Cle& De(const Noeud* n) { return n->cle; }
   template <class K>
   static const K& De(const K& k) {
     return k;
   }
   struct Hache {
     using is_transparent = void;
+    // A node's hash is the one its key was given when it was stored.
+    std::size_t operator()(const std::shared_ptr<Noeud>& n) const { return n->hache; }
+    std::size_t operator()(const Noeud* n) const { return n->hache; }
     template <class K>
-    std::size_t operator()(const K& k) const {
-      const auto& c = De(k);
+    std::size_t operator()(const K& c) const {
       // Each part folded in after the others, so that two texts swapped or alike do not cancel.
       std::size_t h = 0;
       auto mele = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
@@ -168,6 +180,9 @@ class Memoire_Mesures {
   };
   struct Egal {
     using is_transparent = void;
+    // A node sought by its address (the least recent, dropped) is that node.
+    bool operator()(const Noeud* a, const std::shared_ptr<Noeud>& b) const { return a == b.get(); }
+    bool operator()(const std::shared_ptr<Noeud>& a, const Noeud* b) const { return a.get() == b; }
     template <class A, class B>
     bool operator()(const A& x, const B& y) const {
       const auto& a = De(x);

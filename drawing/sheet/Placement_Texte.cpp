@@ -73,12 +73,27 @@ std::string Raccourci(const std::string& t, double largeur, const Style_Texte& s
 // "0"s and "8"s. Asked once for each measurer, font, size and weight: a layer's texts alternate
 // sizes from one to the next, so a memory of the last font alone would ask nearly every time.
 double Pied(platform::TextMetrics& m, const std::string& police, double taille, bool gras) {
-  // A run meets a few fonts; the bound is only a net. The measurer asked is part of the key, the
-  // memory following the program's own.
-  thread_local Memoire_Mesures<double, 3, 1> connus(64);
-  const decltype(connus)::Vue cle{{m.serial(), Bits(taille), gras}, {police}};
-  if (const auto p = connus.Trouve(cle)) return *p;
-  return *connus.Garde(cle, std::max(0.0, m.ink("0").bottom), 1);
+  struct Connu {
+    std::uint64_t mesure = 0;
+    std::uint64_t taille = 0;  // the size's bits: a NaN finds its own entry too
+    bool gras = false;
+    std::string police;
+    double pied = 0;
+  };
+  // A run meets a few fonts, each asked at every change of font in a layer (half a million
+  // times in a run of 5000 beams): a scan of a few entries answers in a third of the
+  // instructions of the measures' memory, which hashes its key. The bound is only a net; past
+  // it the font known longest goes.
+  constexpr std::size_t Connus_Max = 64;
+  thread_local std::vector<Connu> connus;
+  const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
+  // Another measurer, or the fonts changed: what was kept will not be asked again.
+  if (!connus.empty() && connus.back().mesure != mesure) connus.clear();
+  for (const Connu& c : connus)
+    if (c.taille == t && c.gras == gras && c.police == police) return c.pied;
+  if (connus.size() >= Connus_Max) connus.erase(connus.begin());
+  connus.push_back({mesure, t, gras, police, std::max(0.0, m.ink("0").bottom)});
+  return connus.back().pied;
 }
 
 
