@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,8 +91,8 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place
   constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
   thread_local Placement::Memoire_Mesures<bool, 0, 1> connus(Connus_Max);
   const decltype(connus)::Vue cle{{}, {texte}};
-  const bool* latin = connus.Trouve(cle);
-  if (!(latin ? *latin : connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
+  const auto latin = connus.Trouve(cle);
+  if (!(latin ? *latin : *connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
   // Each line where the text has it, after the spaces that end the one before.
   std::size_t p = 0;
   for (const Placement::Place_Ligne& l : lignes) {
@@ -110,10 +111,10 @@ platform::TextMetrics::Ink Encre_Texte(const std::string& texte, const Placement
   constexpr std::size_t Connues_Max = 1 << 20;  // characters kept
   thread_local Placement::Memoire_Mesures<platform::TextMetrics::Ink, 2, 2> connues(Connues_Max);
   const decltype(connues)::Vue cle{{Placement::Bits(s.taille), s.gras}, {s.police, texte}};
-  if (const auto* e = connues.Trouve(cle)) return *e;
+  if (const auto e = connues.Trouve(cle)) return *e;
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
-  return connues.Garde(cle, m.ink(texte), texte.size());
+  return *connues.Garde(cle, m.ink(texte), texte.size());
 }
 
 // The name in lines no wider than `largeur` at `taille`, aligned on their anchor as
@@ -160,10 +161,11 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
 
 // The same, each name broken and measured once for each measurer, width, size and alignment:
 // the search for a name's place asks for the same lines again at every place it tries, and the
-// rooms of a span's names again for each of its forecasts and for the next span. The lines
-// answered stay until the next call.
-const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur, double taille,
-                                       std::int64_t alignement) {
+// rooms of a span's names again for each of its forecasts and for the next span. Null where
+// there are no such lines; the lines answered stay whole for as long as they are held, whatever
+// the memory drops meanwhile.
+std::shared_ptr<const Lignes> En_Lignes(const std::string& texte, double largeur, double taille,
+                                        std::int64_t alignement) {
   // Weighed by what it keeps: a name of its own on every beam of a project fills it by its
   // characters, with a share for each entry, not by a count of entries that names of every
   // length would weigh alike.
@@ -171,11 +173,14 @@ const std::optional<Lignes>& En_Lignes(const std::string& texte, double largeur,
   thread_local Placement::Memoire_Mesures<std::optional<Lignes>, 3, 1> connues(Caracteres_Max);
   const decltype(connues)::Vue cle{
       {Placement::Bits(largeur), Placement::Bits(taille), static_cast<std::uint64_t>(alignement)}, {texte}};
-  if (const auto* l = connues.Trouve(cle)) return *l;
-  std::optional<Lignes> l = Coupe_En_Lignes(texte, largeur, taille, alignement);
-  // (A line's place and box weigh as some forty characters, the entry itself as a hundred.)
-  const std::size_t poids = Poids_Entree + texte.size() + (l ? 40 * l->places.size() : 0);
-  return connues.Garde(cle, std::move(l), poids);
+  auto l = connues.Trouve(cle);
+  if (!l) {
+    std::optional<Lignes> c = Coupe_En_Lignes(texte, largeur, taille, alignement);
+    // (A line's place and box weigh as some forty characters, the entry itself as a hundred.)
+    const std::size_t poids = Poids_Entree + texte.size() + (c ? 40 * c->places.size() : 0);
+    l = connues.Garde(cle, std::move(c), poids);
+  }
+  return *l ? std::shared_ptr<const Lignes>(l, &**l) : nullptr;
 }
 
 // How many lines En_Lignes breaks the name in at `largeur` and `taille`, and whether one breaks
@@ -185,10 +190,10 @@ Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeu
   constexpr std::size_t Caracteres_Max = 1 << 22;
   thread_local Placement::Memoire_Mesures<Placement::Lignes_Comptees, 2, 1> connues(Caracteres_Max);
   const decltype(connues)::Vue cle{{Placement::Bits(largeur), Placement::Bits(taille)}, {texte}};
-  if (const auto* n = connues.Trouve(cle)) return *n;
+  if (const auto n = connues.Trouve(cle)) return *n;
   Placement::Style_Texte s;
   s.taille = taille;
-  return connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min),
+  return *connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min),
                        Poids_Entree + texte.size());
 }
 
@@ -258,7 +263,7 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
     thread_local Placement::Memoire_Mesures<double, 3, 2> connus(Connus_Max);
     const decltype(connus)::Vue cle{{Placement::Bits(c1), Placement::Bits(c2), Placement::Bits(W)},
                                     {Texte_Nom(t, true), Texte_Nom(t, false)}};
-    if (const double* m = connus.Trouve(cle)) {
+    if (const auto m = connus.Trouve(cle)) {
       milieu = *m;
     } else {
       milieu = Milieu_Noms(t.AppuiG, t.AppuiD, c1, c2).value_or(W / 2);
@@ -462,9 +467,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     std::optional<Lignes> choisi;
     double cx = 0, cy = 0;
     // `chiffree`: whether a line after the first of l begins with a digit, asked once for each l.
-    auto essaie = [&](const std::optional<Lignes>& l, bool chiffree, double x, double y) {
+    auto essaie = [&](const Lignes* l, bool chiffree, double x, double y) {
       if (choisi || !l || (au_clair && chiffree) || gene(*l, x, y, false) != 0) return;
-      choisi = l, cx = x, cy = y;
+      choisi = *l, cx = x, cy = y;
     };
     const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
     const bool ligne_chiffree = ligne && Suite_Chiffree(texte, *ligne);
@@ -485,7 +490,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                               gauche ? xAg + 3 : xAd - 3 - l};
         for (double dy : {0., 8.})
-          for (double x : xs) essaie(ligne, ligne_chiffree, x, yB + 15 + dy);
+          for (double x : xs) essaie(ligne.get(), ligne_chiffree, x, yB + 15 + dy);
       }
       // In lines, the largest size first: beside its support, outside the beam, then under the
       // lowest dimension line, under its support as far as its room allows, lower down, aside.
@@ -505,7 +510,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
           const bool chiffree = Suite_Chiffree(texte, *cote);
           for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
             for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
-              essaie(cote, chiffree, gauche ? x_dehors - d : x_dehors + d, y);
+              essaie(cote.get(), chiffree, gauche ? x_dehors - d : x_dehors + d, y);
           // As narrow as its widest line, it breaks in the same lines, tried at the same places.
           if (par_lignes)
             while (largeur - 16 >= cote->largeur) largeur -= 16;
@@ -546,7 +551,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
             sur_la_page = true;
             Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-              if (x >= f.m && x <= f.M) essaie(f.l, f.chiffree, x, yl);
+              if (x >= f.m && x <= f.M) essaie(&f.l, f.chiffree, x, yl);
               return choisi.has_value();
             });
           }

@@ -204,10 +204,10 @@ std::pair<Case_Entete, Case_Entete> Cases_Entete(const WDessin& w, const std::st
   constexpr std::size_t Connues_Max = 16;
   thread_local Placement::Memoire_Mesures<std::pair<Case_Entete, Case_Entete>, 1, 3> connues(Connues_Max);
   const decltype(connues)::Vue cle{{max}, {chantier, numero, titre}};
-  if (const auto* c = connues.Trouve(cle)) return *c;
+  if (const auto c = connues.Trouve(cle)) return *c;
   Case_Entete gauche = Case_Chantier("Chantier : " + chantier, "N° : " + numero, max);
   Case_Entete droite = Case_Titre(titre, std::max<std::size_t>(2, gauche.Rangs()));
-  return connues.Garde(cle, {std::move(gauche), std::move(droite)}, 1);
+  return *connues.Garde(cle, {std::move(gauche), std::move(droite)}, 1);
 }
 }  // namespace
 

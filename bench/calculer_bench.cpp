@@ -42,6 +42,7 @@
 #include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 
+#include "Noms_Bench.h"
 #include "Projet_Bench.h"
 
 namespace {
@@ -110,63 +111,69 @@ BENCHMARK(BM_Calculer)
 
 // ---- Long names ---------------------------------------------------------------------------------
 
-// A name of n characters: words of 7 letters and a space, or with `un_mot` one word.
-std::string Nom_Long(std::size_t n, bool un_mot) {
-  std::string r;
-  for (std::size_t i = 0; i < n; ++i) r += !un_mot && i % 8 == 7 ? ' ' : char('A' + i % 26);
-  return r;
-}
-
-// The same with letters of its own, drawn from `graine`. Every beam of a project names its
-// supports, each its own: a benchmark whose every beam repeated one name would measure only
-// the measures' memory.
-std::string Nom_Propre(std::size_t n, bool un_mot, std::uint64_t graine) {
-  std::string r;
-  std::uint64_t x = graine * 0x9e3779b97f4a7c15ULL + 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-    r += !un_mot && i % 8 == 7 ? ' ' : char('A' + (x >> 33) % 26);
-  }
-  return r;
-}
-
-// Every beam's support names of n characters, left and right each its own.
-void Noms_Propres(std::size_t n, bool un_mot) {
+// Every beam's support names of n characters in the script `e`, left and right each its own.
+void Noms_Propres(std::size_t n, bool un_mot, bench::Ecriture e) {
   std::uint64_t graine = 0;
   for (const auto& t : Module1::Poutre) {
-    t->AppuiG = Nom_Propre(n, un_mot, ++graine);
-    t->AppuiD = Nom_Propre(n, un_mot, ++graine);
+    t->AppuiG = bench::Nom_Propre(n, un_mot, ++graine, e);
+    t->AppuiD = bench::Nom_Propre(n, un_mot, ++graine, e);
   }
 }
 
-// "Calculer..." of 200 beams whose support names have range(0) characters, a space every 8
-// (range(1) 0) or in one word (1), each beam's own, left and right different: the long names
-// set apart and broken across the room under the elevation. Against the names of 10
-// characters, which stand beside their supports.
+// "Calculer..." of 200 beams whose support names have range(0) characters, a space every 8 or
+// so (range(1) 0) or in one word (1), in the script range(2) (bench::Ecriture: lowercase
+// French words, words that each hold an accent, random capitals, Greek, Chinese), each beam's
+// own, left and right different: the long names set apart and broken across the room under the
+// elevation. Against the names of 10 characters, which stand beside their supports.
 void BM_Noms_Appuis(benchmark::State& state) {
   bench::Bureau bureau;
   Prepare(200, bureau);
-  Noms_Propres(static_cast<std::size_t>(state.range(0)), state.range(1) == 1);
+  const auto e = static_cast<bench::Ecriture>(state.range(2));
+  Noms_Propres(static_cast<std::size_t>(state.range(0)), state.range(1) == 1, e);
+  state.SetLabel(std::string(bench::Nom_Ecriture(e)));
   Mesure_Runs(state, bureau);
 }
+constexpr auto Francais = static_cast<std::int64_t>(bench::Ecriture::Francais);
+constexpr auto Accents = static_cast<std::int64_t>(bench::Ecriture::Accents);
+constexpr auto Capitales = static_cast<std::int64_t>(bench::Ecriture::Capitales);
+constexpr auto Grec = static_cast<std::int64_t>(bench::Ecriture::Grec);
+constexpr auto Cjk = static_cast<std::int64_t>(bench::Ecriture::Cjk);
 BENCHMARK(BM_Noms_Appuis)
-    ->Args({10, 0})
-    ->Args({400, 0})
-    ->Args({100, 1})
-    ->Args({500, 1})
+    ->Args({10, 0, Francais})
+    ->Args({400, 0, Francais})
+    ->Args({100, 1, Francais})
+    ->Args({500, 1, Francais})
+    ->Args({10, 0, Accents})
+    ->Args({400, 0, Accents})
+    ->Args({10, 0, Grec})
+    ->Args({400, 0, Grec})
+    ->Args({10, 0, Cjk})
+    ->Args({400, 0, Cjk})
+    ->Args({500, 1, Cjk})
+    ->Args({10, 0, Capitales})
+    ->Args({400, 0, Capitales})
+    ->Args({100, 1, Capitales})
+    ->Args({500, 1, Capitales})
     ->MinTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
-// "Calculer..." of 50 beams under a site name of range(0) characters, a space every 8: the
-// title block of every sheet holds it on as many lines as it takes, the same on every one, as
-// a project has one site.
+// "Calculer..." of 50 beams under a site name of range(0) characters, a French sentence (or
+// with range(1) 1 capitals, a space every 8): the title block of every sheet holds it on as
+// many lines as it takes, the same on every one, as a project has one site.
 void BM_Nom_Chantier(benchmark::State& state) {
   bench::Bureau bureau;
   Prepare(50, bureau);
-  Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(state.range(0)), false);
+  Module1::Entet->Nomchan = bench::Nom_Chantier(static_cast<std::size_t>(state.range(0)), state.range(1) == 1);
+  state.SetLabel(state.range(1) == 1 ? "capitales" : "francais");
   Mesure_Runs(state, bureau);
 }
-BENCHMARK(BM_Nom_Chantier)->Arg(100)->Arg(10000)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nom_Chantier)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- The first run of a process ---------------------------------------------------------------
 
@@ -322,12 +329,15 @@ BENCHMARK(BM_Texte_Fichier_Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   Programme = std::filesystem::canonical("/proc/self/exe").string();
   if (argc >= 2 && std::strncmp(argv[1], "--premier=", 10) == 0) {
-    // --premier=<beams> [--runs=<n>] [--noms=<characters>[,1]] [--chantier=<characters>]: the
-    // runs of one session, on the generated project or on one whose support names or site name
-    // are long, as the benchmarks of long names make them.
+    // --premier=<beams> [--runs=<n>] [--noms=<characters>[,1]] [--chantier=<characters>]
+    // [--ecriture=<francais|accents|capitales|grec|cjk>]: the runs of one session, on the
+    // generated project or on one whose support names or site name are long, as the benchmarks
+    // of long names make them: the names in the script given (lowercase French by default), the
+    // site a French sentence, or capitals with --ecriture=capitales.
     int runs = 1 + Runs_Chauds;
     long noms = 0, chantier = 0;
     bool un_mot = false;
+    bench::Ecriture ecriture = bench::Ecriture::Francais;
     for (int i = 2; i < argc; ++i) {
       if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::atoi(argv[i] + 7);
       else if (std::strncmp(argv[i], "--noms=", 7) == 0) {
@@ -335,11 +345,17 @@ int main(int argc, char** argv) {
         noms = std::strtol(argv[i] + 7, &fin, 10);
         un_mot = std::strcmp(fin, ",1") == 0;
       } else if (std::strncmp(argv[i], "--chantier=", 11) == 0) chantier = std::atol(argv[i] + 11);
-      else return std::fprintf(stderr, "unknown argument %s\n", argv[i]), 1;
+      else if (std::strncmp(argv[i], "--ecriture=", 11) == 0) {
+        const auto e = bench::Ecriture_De(argv[i] + 11);
+        if (!e) return std::fprintf(stderr, "unknown script %s\n", argv[i] + 11), 1;
+        ecriture = *e;
+      } else return std::fprintf(stderr, "unknown argument %s\n", argv[i]), 1;
     }
     return Premier_Run(std::atoi(argv[1] + 10), runs - 1, [&] {
-      if (noms > 0) Noms_Propres(static_cast<std::size_t>(noms), un_mot);
-      if (chantier > 0) Module1::Entet->Nomchan = Nom_Long(static_cast<std::size_t>(chantier), false);
+      if (noms > 0) Noms_Propres(static_cast<std::size_t>(noms), un_mot, ecriture);
+      if (chantier > 0)
+        Module1::Entet->Nomchan =
+            bench::Nom_Chantier(static_cast<std::size_t>(chantier), ecriture == bench::Ecriture::Capitales);
     });
   }
   benchmark::Initialize(&argc, argv);

@@ -51,8 +51,8 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
   thread_local Memoire_Mesures<Ajuste, 5, 2> connus(Caracteres_Gardes);
   const decltype(connus)::Vue cle{{Bits(largeur), Bits(style.taille), Bits(taille_min), style.gras},
                                   {style.police, texte}};
-  if (const Ajuste* a = connus.Trouve(cle)) return *a;
-  return connus.Garde(cle, Ajuste_Mesure(texte, largeur, style, taille_min), 2 * texte.size());
+  if (const auto a = connus.Trouve(cle)) return *a;
+  return *connus.Garde(cle, Ajuste_Mesure(texte, largeur, style, taille_min), 2 * texte.size());
 }
 
 namespace {
@@ -206,7 +206,7 @@ constexpr std::size_t Longs_Gardes = 1 << 18;
 std::shared_ptr<const Lecture_Longue> Lit_Long(const std::string& texte) {
   thread_local Memoire_Mesures<std::shared_ptr<const Lecture_Longue>, 0, 1> connus(Longs_Gardes);
   const decltype(connus)::Vue cle{{}, {texte}};
-  if (const auto* e = connus.Trouve(cle)) return *e;
+  if (const auto e = connus.Trouve(cle)) return *e;
   auto l = std::make_shared<Lecture_Longue>(texte);
   const std::size_t K = l->car.K();
   l->permise.resize(K + 1);
@@ -224,7 +224,7 @@ std::shared_ptr<const Lecture_Longue> Lit_Long(const std::string& texte) {
   }();
   for (std::size_t i = 0; i < texte.size(); ++i)
     l->descendantes[i + 1] = l->descendantes[i] + (descend[static_cast<unsigned char>(texte[i])] ? 1 : 0);
-  return connus.Garde(cle, std::move(l), texte.size());
+  return *connus.Garde(cle, std::move(l), texte.size());
 }
 
 // The text read and measured in the style's font, which is left set on the measurer.
@@ -233,9 +233,9 @@ std::shared_ptr<const Texte_Long> Mesure_Longue(const std::string& texte, const 
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
   const decltype(connus)::Vue cle{{Bits(s.taille), s.gras}, {s.police, texte}};
-  if (const auto* e = connus.Trouve(cle)) return *e;
+  if (const auto e = connus.Trouve(cle)) return *e;
   auto l = std::make_shared<Texte_Long>(Texte_Long{Lit_Long(texte), m.stretches(texte)});
-  return connus.Garde(cle, std::move(l), texte.size());
+  return *connus.Garde(cle, std::move(l), texte.size());
 }
 
 }  // namespace
@@ -426,11 +426,11 @@ Coupure Coupe_Mots(const std::string& texte, double largeur, const Style_Texte& 
   thread_local Memoire_Mesures<Coupure, 5, 2> connues(Caracteres_Gardes);
   const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras, raccourcit, max_lignes},
                                    {style.police, texte}};
-  if (const Coupure* c = connues.Trouve(cle)) return *c;
+  if (const auto c = connues.Trouve(cle)) return *c;
   Coupure c = Coupe_Mots_Mesures(texte, largeur, style, max_lignes, raccourcit);
   std::size_t taille = texte.size();
   for (const std::string& l : c.lignes) taille += l.size();
-  return connues.Garde(cle, std::move(c), taille);
+  return *connues.Garde(cle, std::move(c), taille);
 }
 
 Coupure_Places Coupe_Mots_Places(const std::string& texte, double largeur, const Style_Texte& style,
@@ -472,7 +472,7 @@ std::shared_ptr<const std::vector<std::string>> Coupe_Lignes_Partagees(const std
   const decltype(connues)::Vue cle{{Bits(largeur), Bits(style.taille), style.gras},
                                    {style.police, long_ ? std::string_view(texte) : std::string_view()}};
   if (long_)
-    if (const auto* l = connues.Trouve(cle)) return *l;
+    if (const auto l = connues.Trouve(cle)) return *l;
   // Between fields first, so that a label stays with its value; a field too wide alone is
   // broken as any text is.
   auto lignes = std::make_shared<std::vector<std::string>>();

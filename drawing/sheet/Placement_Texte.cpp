@@ -80,7 +80,10 @@ double Pied(platform::TextMetrics& m, const std::string& police, double taille, 
     std::string police;
     double pied = 0;
   };
-  // A run meets a few fonts; the bound is only a net.
+  // A run meets a few fonts, each asked at every change of font in a layer (half a million
+  // times in a run of 5000 beams): a scan of a few entries answers in a third of the
+  // instructions of the measures' memory, which hashes its key. The bound is only a net; past
+  // it the font known longest goes.
   constexpr std::size_t Connus_Max = 64;
   thread_local std::vector<Connu> connus;
   const std::uint64_t mesure = m.serial(), t = std::bit_cast<std::uint64_t>(taille);
@@ -88,7 +91,7 @@ double Pied(platform::TextMetrics& m, const std::string& police, double taille, 
   if (!connus.empty() && connus.back().mesure != mesure) connus.clear();
   for (const Connu& c : connus)
     if (c.taille == t && c.gras == gras && c.police == police) return c.pied;
-  if (connus.size() >= Connus_Max) connus.clear();
+  if (connus.size() >= Connus_Max) connus.erase(connus.begin());
   connus.push_back({mesure, t, gras, police, std::max(0.0, m.ink("0").bottom)});
   return connus.back().pied;
 }
