@@ -41,8 +41,10 @@ class Coupes {
   // part it stands in (a tab, whose advance depends on where it stands; a control character; a
   // byte of no character).
   bool seul_dedans(std::size_t de, std::size_t a) const;
-  // Whether every character's start is a safe cut, and the text holds no character measured
-  // only with its part.
+  // Whether the text is shaped in one run of one face: its ink is then the union of its parts'
+  // between safe cuts.
+  bool une_passe() const { return une_passe_; }
+  // Whether it is, and every character's start is a safe cut.
   bool partout() const { return partout_; }
 
  private:
@@ -50,6 +52,7 @@ class Coupes {
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
+  bool une_passe_ = true;
   bool partout_ = true;
 };
 

@@ -217,20 +217,14 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
     const Coupes& c = *coupes_;
-    if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
+    // A stretch that starts or ends where the shaper marks a cut unsafe is shaped anew, whole:
+    // the glyphs near its ends are not the text's.
+    if (!c.sure(from) || !c.sure(to) || to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
-    // The first safe cut at or after `from` and the last at or before `to`.
-    const std::uint32_t a = c.suivante(from);
-    std::uint32_t b = c.suivante(to);
-    const std::vector<std::uint32_t>& s = c.sures();
-    if (s[b] != to) --b;
-    if (a > b) return alone(from, to);
+    const std::uint32_t a = c.suivante(from), b = c.suivante(to);
     if (b >= sommes_.size()) [[unlikely]]
       lit(b);
-    double w = sommes_[b] - sommes_[a];
-    if (s[a] != from) w += alone(from, s[a]);
-    if (s[b] != to) w += alone(s[b], to);
-    return w;
+    return sommes_[b] - sommes_[a];
   }
 
  private:
@@ -263,7 +257,7 @@ bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::s
   if (text.size() > Run_Max) return false;
   const auto c = coupes(police(), text, true);
   if (c->partout()) return true;
-  if (c->seul_dedans(0, text.size())) return false;
+  if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
     if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !c->sure(o)) return false;
   return true;
@@ -276,7 +270,7 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   if (text.empty()) return {};
   Police& p = police();
   const auto c = text.size() <= Run_Max ? coupes(p, text, false) : nullptr;
-  if (!c || c->seul_dedans(0, text.size())) return encre(p, text);
+  if (!c || !c->une_passe()) return encre(p, text);
   // Each part's glyphs are the whole's, and so are their heights: the box of a run of glyphs
   // spans its baseline and the highest and lowest of them.
   Ink e;

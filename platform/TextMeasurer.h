@@ -37,7 +37,7 @@ class TextMeasurer : public TextMetrics {
   double width(const std::string& text) override;
   // From the text's cuts (Coupes_Texte.h), found once for each font whatever its size: a
   // stretch between safe cuts is the sum of the parts between them, each measured once for
-  // each font and size; a stretch's end at an unsafe cut is measured with its part alone.
+  // each font and size; a stretch that starts or ends at an unsafe cut is measured alone.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
   bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
