@@ -157,7 +157,6 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
 
   std::vector<std::uint8_t> sur(n + 1, 0);
   bool droite = false, gauche = false;  // letters written from right to left, and others
-  std::size_t passes = 0;
   // Each run of one face and script shaped, as Qt shapes it: the start of each of its
   // clusters is safe unless the shaper marks it unsafe.
   std::vector<std::uint8_t> etat;
@@ -175,7 +174,6 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     const hb_direction_t sens = hb_script_get_horizontal_direction(cars[k].suivie);
     hb_buffer_set_direction(tampon_, sens == HB_DIRECTION_INVALID ? HB_DIRECTION_LTR : sens);
     (sens == HB_DIRECTION_RTL ? droite : gauche) |= !Sans_Ecriture(cars[k].suivie);
-    ++passes;
     hb_buffer_guess_segment_properties(tampon_);
     hb_shape(faces_[std::size_t(cars[k].face)].font, tampon_, nullptr, 0);
     unsigned glyphes = 0;
@@ -237,11 +235,12 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   std::reverse(r->sures_.begin(), r->sures_.end());
   const std::uint32_t m = static_cast<std::uint32_t>(r->sures_.size() - 1);
   for (std::uint32_t& s : r->suivante_) s = m - s;
-  // Several runs, each inked alone (and a text from right to left holds runs of each direction):
-  // Qt's box of the whole spans the highest of them and the tallest, which is not their union
-  // where they differ.
-  r->une_passe_ = passes == 1 && !droite && r->seuls_.empty() &&
-                  std::none_of(cars.begin(), cars.end(), [](const Car& c) { return c.face < 0; });
+  // Qt inks a text run by run, one for each script (a text from right to left holds runs of
+  // each direction), and its box of the whole spans the highest of them and the tallest, which
+  // is not their union where they differ. One run, of whatever faces, inks as their union.
+  r->une_passe_ = !droite && r->seuls_.empty() && std::all_of(cars.begin(), cars.end(), [&](const Car& c) {
+                    return c.suivie == cars.front().suivie;
+                  });
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
   return r;
 }

@@ -41,8 +41,8 @@ class Coupes {
   // part it stands in (a tab, whose advance depends on where it stands; a control character; a
   // byte of no character).
   bool seul_dedans(std::size_t de, std::size_t a) const;
-  // Whether the text is shaped in one run of one face: its ink is then the union of its parts'
-  // between safe cuts.
+  // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
+  // ink is then the union of its parts' between safe cuts.
   bool une_passe() const { return une_passe_; }
   // Whether it is, and every character's start is a safe cut.
   bool partout() const { return partout_; }
