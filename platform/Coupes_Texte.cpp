@@ -155,7 +155,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     c.suivie = courante = c.ecriture;
   }
 
-  std::vector<std::uint8_t> sur(n + 1, 0);
+  auto r = std::make_shared<Coupes>();
+  std::vector<std::uint8_t> sur(n + 1, 0), lie(n + 1, 0);
   bool droite = false, gauche = false;  // letters written from right to left, and others
   // Each run of one face and script shaped, as Qt shapes it: the start of each of its
   // clusters is safe unless the shaper marks it unsafe.
@@ -175,6 +176,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     hb_buffer_set_direction(tampon_, sens == HB_DIRECTION_INVALID ? HB_DIRECTION_LTR : sens);
     (sens == HB_DIRECTION_RTL ? droite : gauche) |= !Sans_Ecriture(cars[k].suivie);
     hb_buffer_guess_segment_properties(tampon_);
+    hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
     hb_shape(faces_[std::size_t(cars[k].face)].font, tampon_, nullptr, 0);
     unsigned glyphes = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon_, &glyphes);
@@ -183,14 +185,19 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
       const unsigned c = infos[g].cluster;
       if (c >= etat.size()) continue;
       etat[c] |= 1;
-      if (hb_glyph_info_get_glyph_flags(&infos[g]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
+      const hb_glyph_flags_t drapeaux = hb_glyph_info_get_glyph_flags(&infos[g]);
+      if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
+      if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) etat[c] |= 4;
     }
-    for (std::size_t o = 0; o < etat.size(); ++o) sur[de + o] = etat[o] == 1;
+    for (std::size_t o = 0; o < etat.size(); ++o) {
+      sur[de + o] = (etat[o] & 3) == 1;
+      lie[de + o] = etat[o] == 1;
+    }
+    if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
     sur[de] = 1;  // a run's start: Qt shapes no further back
     k = j;
   }
 
-  auto r = std::make_shared<Coupes>();
   // No cut is safe beside a character set in no face of its own, nor before a mark, whose
   // letter may be in another run.
   for (std::size_t k = 0; k < cars.size(); ++k) {
@@ -227,6 +234,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
   sur[0] = sur[n] = 1;
 
+  for (std::size_t o = 0; o <= n; ++o) lie[o] = lie[o] && sur[o];
+  r->liees_ = std::move(lie);
   r->suivante_.resize(n + 1);
   for (std::size_t o = n + 1; o-- > 0;) {
     if (sur[o]) r->sures_.push_back(static_cast<std::uint32_t>(o));

@@ -33,6 +33,12 @@ class Coupes {
   std::size_t taille() const { return suivante_.size() - 1; }
   // Whether a part may begin or end at o and keep the glyphs the whole has.
   bool sure(std::size_t o) const { return sures_[suivante_[o]] == o; }
+  // Whether, besides, a change of the text on one side of o leaves the glyphs on the other
+  // side as they are: a part that ends after o may keep the whole's glyphs up to o and be
+  // shaped anew only from there, if its own shaping says the same of its start.
+  bool liee(std::size_t o) const { return liees_[o] != 0; }
+  // Whether this text's own shaping says so of its start (the test just named).
+  bool debut_lie() const { return debut_lie_; }
   // The safe cuts in order (the text's start and end among them), and the index among them of
   // the first at or after o.
   const std::vector<std::uint32_t>& sures() const { return sures_; }
@@ -52,6 +58,8 @@ class Coupes {
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
+  std::vector<std::uint8_t> liees_;      // by byte offset
+  bool debut_lie_ = false;
   bool une_passe_ = true;
   bool partout_ = true;
 };

@@ -60,7 +60,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}});
+    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
   }
@@ -155,7 +155,7 @@ void TextMeasurer::garde() {
   if (++largeurs_ <= Largeurs_Max) return;
   // Only the measures kept go: the fonts, the texts' cuts and what was kept elsewhere of this
   // measurer's answers all still hold.
-  for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {};
+  for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {}, f.second->debuts = {};
   largeurs_ = 1;
 }
 
@@ -179,6 +179,15 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
 }
 
 double TextMeasurer::width(const std::string& text) { return largeur(police(), text); }
+
+bool TextMeasurer::debutLie(Police& p, std::string_view texte) {
+  const std::uint64_t h = Empreinte_Texte(texte);
+  if (const std::uint8_t* l = p.debuts.cherche(texte, h)) return *l != 0;
+  const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->debut_lie();
+  garde();
+  p.debuts.ajoute(texte, h, l ? 1 : 0);
+  return l;
+}
 
 std::shared_ptr<const Coupes> TextMeasurer::coupes(Police& p, std::string_view texte, bool trouve) {
   const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
@@ -217,17 +226,39 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
     const Coupes& c = *coupes_;
-    // A stretch that starts or ends where the shaper marks a cut unsafe is shaped anew, whole:
-    // the glyphs near its ends are not the text's.
-    if (!c.sure(from) || !c.sure(to) || to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
+    // A stretch that starts where the shaper marks a cut unsafe is shaped anew, whole: the
+    // glyphs near its start are not the text's.
+    if (!c.sure(from) || to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
-    const std::uint32_t a = c.suivante(from), b = c.suivante(to);
+    if (!c.sure(to)) [[unlikely]]
+      return finAnew(from, to);
+    return somme(from, to);
+  }
+
+ private:
+  double somme(std::size_t from, std::size_t to) {
+    const std::uint32_t a = coupes_->suivante(from), b = coupes_->suivante(to);
     if (b >= sommes_.size()) [[unlikely]]
       lit(b);
     return sommes_[b] - sommes_[a];
   }
+  // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
+  // where neither side changes the other, and is shaped anew from there, as the shaper's own
+  // flags let a line's end be: if the part shaped anew says as much of its start, the two
+  // join as the stretch shaped whole does. Else a cut further back, and at worst the whole.
+  [[gnu::noinline]] double finAnew(std::size_t from, std::size_t to) {
+    const Coupes& c = *coupes_;
+    std::size_t o = to;
+    for (int essai = 0; essai < 3; ++essai) {
+      do --o;
+      while (o > from && !c.liee(o));
+      if (o <= from) break;
+      const std::string_view fin = std::string_view(texte_).substr(o, to - o);
+      if (m_.debutLie(p_, fin)) return somme(from, o) + m_.largeur(p_, fin);
+    }
+    return alone(from, to);
+  }
 
- private:
   [[gnu::noinline]] double alone(std::size_t from, std::size_t to) {
     return m_.largeur(p_, std::string_view(texte_).substr(from, to - from));
   }
