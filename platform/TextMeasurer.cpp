@@ -180,6 +180,18 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
 
 double TextMeasurer::width(const std::string& text) { return largeur(police(), text); }
 
+bool TextMeasurer::finLiee(Police& p, std::string_view texte, std::size_t o) {
+  std::string cle(texte);
+  cle += '\0';
+  cle += std::to_string(o);
+  const std::uint64_t h = Empreinte_Texte(cle);
+  if (const std::uint8_t* l = p.debuts.cherche(cle, h)) return *l != 0;
+  const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->liee(o);
+  garde();
+  p.debuts.ajoute(cle, h, l ? 1 : 0);
+  return l;
+}
+
 bool TextMeasurer::debutLie(Police& p, std::string_view texte) {
   const std::uint64_t h = Empreinte_Texte(texte);
   if (const std::uint8_t* l = p.debuts.cherche(texte, h)) return *l != 0;
@@ -226,13 +238,11 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
     const Coupes& c = *coupes_;
-    // A stretch that starts where the shaper marks a cut unsafe is shaped anew, whole: the
-    // glyphs near its start are not the text's.
-    if (!c.sure(from) || to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
+    if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
-    if (!c.sure(to)) [[unlikely]]
-      return finAnew(from, to);
-    return somme(from, to);
+    if (!c.sure(from)) [[unlikely]]
+      return debutAnew(from, to);
+    return suite(from, to);
   }
 
  private:
@@ -241,6 +251,28 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     if (b >= sommes_.size()) [[unlikely]]
       lit(b);
     return sommes_[b] - sommes_[a];
+  }
+  // From a safe cut on.
+  double suite(std::size_t from, std::size_t to) {
+    return coupes_->sure(to) ? somme(from, to) : finAnew(from, to);
+  }
+  // A stretch that starts where a cut is unsafe is shaped anew up to the first cut on where
+  // neither side changes the other, if its shaping with what follows that cut says as much of
+  // it; the rest as the text has it. Else a cut further on, and at worst the whole.
+  [[gnu::noinline]] double debutAnew(std::size_t from, std::size_t to) {
+    const Coupes& c = *coupes_;
+    std::size_t o = from;
+    for (int essai = 0; essai < 3; ++essai) {
+      do ++o;
+      while (o < to && !c.liee(o));
+      if (o >= to) break;
+      // Shaped with the text up to the next safe cut, to read the shaper's flag at o.
+      const std::size_t q = c.sures()[c.suivante(o + 1)];
+      const std::string_view debut = std::string_view(texte_).substr(from, o - from);
+      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from))
+        return m_.largeur(p_, debut) + suite(o, to);
+    }
+    return alone(from, to);
   }
   // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
   // where neither side changes the other, and is shaped anew from there, as the shaper's own

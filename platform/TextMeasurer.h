@@ -37,8 +37,8 @@ class TextMeasurer : public TextMetrics {
   double width(const std::string& text) override;
   // From the text's cuts (Coupes_Texte.h), found once for each font whatever its size: a
   // stretch between safe cuts is the sum of the parts between them, each measured once for
-  // each font and size; a stretch that starts at an unsafe cut is measured alone, one that
-  // ends at one from its last cut that the shaper says joins as it is.
+  // each font and size; a stretch that starts or ends at an unsafe cut is shaped anew only up
+  // to (or from) the nearest cut that the shaper says joins as it is.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
   bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
@@ -96,7 +96,7 @@ class TextMeasurer : public TextMetrics {
     double lineHeight = 0;
     Table<double> largeurs;  // the texts' widths, and their parts' between safe cuts
     Table<Ink> encres;       // the same for their inks
-    Table<std::uint8_t> debuts;  // whether a part's start is clear of what comes before (debutLie)
+    Table<std::uint8_t> debuts;  // what debutLie and finLiee answered
   };
   class Etendues;  // a text's stretches (stretches)
   // The width and ink of a text (or part of one) as the font engine gives them, kept.
@@ -105,6 +105,8 @@ class TextMeasurer : public TextMetrics {
   // Whether the shaper says nothing put before the text would change its glyphs: asked of a
   // stretch's end shaped anew (see Etendues).
   bool debutLie(Police& p, std::string_view texte);
+  // Whether it says that of the cut at o in `texte` (asked of a stretch's start shaped anew).
+  bool finLiee(Police& p, std::string_view texte, std::size_t o);
   void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   std::shared_ptr<const Coupes> coupes(Police& p, std::string_view texte, bool trouve);
