@@ -98,17 +98,17 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
   const bool du_texte = Encre_Du_Texte(texte, r.places, r.style);
   r.boites = Placement::Boites_Lignes(texte, r.places, r.style);
-  platform::textMetrics().setFont(r.style.police, r.style.taille, r.style.gras);
   for (std::size_t i = 0; i < r.places.size(); ++i) {
     const Placement::Boite& b = r.boites[i];
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);
-    if (du_texte) continue;
-    const platform::TextMetrics::Ink e = platform::textMetrics().ink(Placement::Texte_Ligne(texte, r.places[i]));
-    encre_haut = std::max(encre_haut, -e.top);
-    encre_bas = std::max(encre_bas, e.bottom);
   }
+  if (!du_texte)
+    for (const platform::TextMetrics::Ink& e : Placement::Encres_Lignes(texte, r.places, r.style)) {
+      encre_haut = std::max(encre_haut, -e.top);
+      encre_bas = std::max(encre_bas, e.bottom);
+    }
   if (du_texte) {
     const platform::TextMetrics::Ink e = Encre_Texte(texte, r.style);
     encre_haut = std::max(0.0, -e.top);

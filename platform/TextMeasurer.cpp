@@ -245,6 +245,27 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     return suite(from, to);
   }
 
+  // The glyphs of a stretch between safe cuts are the text's: its ink spans theirs, where Qt
+  // inks the text in one run.
+  Ink ink(std::size_t from, std::size_t to) override {
+    const Coupes& c = *coupes_;
+    const auto seule = [&](std::size_t de, std::size_t a) { return m_.encre(p_, std::string_view(texte_).substr(de, a - de)); };
+    if (from >= to) return {};
+    if (!c.une_passe() || to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    Ink e;
+    const auto ajoute = [&e](const Ink& g) {
+      e.top = std::min(e.top, g.top);
+      e.bottom = std::max(e.bottom, g.bottom);
+    };
+    // A stretch shaped anew at an end is inked whole: Qt's box of a part such as a mark alone
+    // is no part of the box of the part it stands in.
+    if (!c.sure(from) || !c.sure(to)) return seule(from, to);
+    const std::size_t a = from, b = to;
+    const std::vector<std::uint32_t>& s = c.sures();
+    for (std::uint32_t k = c.suivante(a); s[k] < b; ++k) ajoute(seule(s[k], s[k + 1]));
+    return e;
+  }
+
  private:
   double somme(std::size_t from, std::size_t to) {
     const std::uint32_t a = coupes_->suivante(from), b = coupes_->suivante(to);
@@ -260,6 +281,21 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // neither side changes the other, if its shaping with what follows that cut says as much of
   // it; the rest as the text has it. Else a cut further on, and at worst the whole.
   [[gnu::noinline]] double debutAnew(std::size_t from, std::size_t to) {
+    const std::size_t o = jointDebut(from, to);
+    if (o == 0) return alone(from, to);
+    return m_.largeur(p_, std::string_view(texte_).substr(from, o - from)) + suite(o, to);
+  }
+  // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
+  // where neither side changes the other, and is shaped anew from there, as the shaper's own
+  // flags let a line's end be: if the part shaped anew says as much of its start, the two
+  // join as the stretch shaped whole does. Else a cut further back, and at worst the whole.
+  [[gnu::noinline]] double finAnew(std::size_t from, std::size_t to) {
+    const std::size_t o = jointFin(from, to);
+    if (o == 0) return alone(from, to);
+    return somme(from, o) + m_.largeur(p_, std::string_view(texte_).substr(o, to - o));
+  }
+  // Those cuts, or 0 for none.
+  std::size_t jointDebut(std::size_t from, std::size_t to) {
     const Coupes& c = *coupes_;
     std::size_t o = from;
     for (int essai = 0; essai < 3; ++essai) {
@@ -268,27 +304,20 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       if (o >= to) break;
       // Shaped with the text up to the next safe cut, to read the shaper's flag at o.
       const std::size_t q = c.sures()[c.suivante(o + 1)];
-      const std::string_view debut = std::string_view(texte_).substr(from, o - from);
-      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from))
-        return m_.largeur(p_, debut) + suite(o, to);
+      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from)) return o;
     }
-    return alone(from, to);
+    return 0;
   }
-  // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
-  // where neither side changes the other, and is shaped anew from there, as the shaper's own
-  // flags let a line's end be: if the part shaped anew says as much of its start, the two
-  // join as the stretch shaped whole does. Else a cut further back, and at worst the whole.
-  [[gnu::noinline]] double finAnew(std::size_t from, std::size_t to) {
+  std::size_t jointFin(std::size_t from, std::size_t to) {
     const Coupes& c = *coupes_;
     std::size_t o = to;
     for (int essai = 0; essai < 3; ++essai) {
       do --o;
       while (o > from && !c.liee(o));
       if (o <= from) break;
-      const std::string_view fin = std::string_view(texte_).substr(o, to - o);
-      if (m_.debutLie(p_, fin)) return somme(from, o) + m_.largeur(p_, fin);
+      if (m_.debutLie(p_, std::string_view(texte_).substr(o, to - o))) return o;
     }
-    return alone(from, to);
+    return 0;
   }
 
   [[gnu::noinline]] double alone(std::size_t from, std::size_t to) {

@@ -35,6 +35,7 @@ class Par_Texte : public TextMetrics::Stretches {
  public:
   Par_Texte(TextMetrics& m, std::string text) : m_(m), text_(std::move(text)) {}
   double width(std::size_t from, std::size_t to) override { return m_.width(text_.substr(from, to - from)); }
+  TextMetrics::Ink ink(std::size_t from, std::size_t to) override { return m_.ink(text_.substr(from, to - from)); }
 
  private:
   TextMetrics& m_;

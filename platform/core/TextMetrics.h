@@ -26,6 +26,12 @@ class TextMetrics {
   virtual void setFont(const std::string& name, double size, bool bold = false,
                        bool italic = false, bool underline = false) = 0;
   virtual double width(const std::string& text) = 0;
+  // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest
+  // ink, `bottom` for the lowest (0 without descenders). Narrower than the font's ascent, which
+  // keeps room for accents: a line between the two is clear of the letters, one within is not.
+  struct Ink {
+    double top = 0, bottom = 0;
+  };
   // One text measured for the widths of its stretches, each as width() answers that stretch
   // alone in the font set when it was made, which the caller keeps set while it asks: a search
   // for a long text's lines measures stretch after stretch of it, which a measurer that sums a
@@ -35,6 +41,8 @@ class TextMetrics {
     virtual ~Stretches() = default;
     // The text's bytes from `from` to `to`, both at characters' starts (or its end).
     virtual double width(std::size_t from, std::size_t to) = 0;
+    // Their ink, as ink() answers that stretch alone.
+    virtual Ink ink(std::size_t from, std::size_t to) = 0;
   };
   virtual std::unique_ptr<Stretches> stretches(const std::string& text);
   // Whether `text`, cut at every character's start from byte `from` to byte `to`, is shaped in
@@ -45,12 +53,6 @@ class TextMetrics {
   virtual bool cutsExactly(const std::string& text, std::size_t from, std::size_t to);
   virtual double ascent() = 0;
   virtual double lineHeight() = 0;  // ascent, descent and leading
-  // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest
-  // ink, `bottom` for the lowest (0 without descenders). Narrower than the font's ascent, which
-  // keeps room for accents: a line between the two is clear of the letters, one within is not.
-  struct Ink {
-    double top = 0, bottom = 0;
-  };
   virtual Ink ink(const std::string& text);
 
  protected:

@@ -90,7 +90,8 @@ class CoupesTexteTest : public ::testing::Test {
 };
 
 // Every stretch between two characters' starts, asked of stretches made at three sizes, in turn,
-// against the engine's width of the stretch alone at its own size.
+// against the engine's width of the stretch alone at its own size; and its ink against the
+// stretch inked alone.
 TEST_F(CoupesTexteTest, EveryStretchIsAsWideAsTheEngineMeasuresItAloneInEveryFamily) {
   const std::vector<Cas> cas = Textes();
   const double tailles[] = {8, 10, 12.5};
@@ -100,6 +101,9 @@ TEST_F(CoupesTexteTest, EveryStretchIsAsWideAsTheEngineMeasuresItAloneInEveryFam
     ++familles;
     for (const bool gras : {false, true}) {
       TextMeasurer m;
+      // Inks the parts alone, never asked for a text's cuts.
+      TextMeasurer reference;
+      reference.setFont(famille, tailles[1], gras);
       for (const Cas& c : cas) {
         std::unique_ptr<TextMetrics::Stretches> s[3];
         for (int k = 0; k < 3; ++k) {
@@ -115,6 +119,10 @@ TEST_F(CoupesTexteTest, EveryStretchIsAsWideAsTheEngineMeasuresItAloneInEveryFam
               const std::string part = c.texte.substr(d[a], d[b] - d[a]);
               ASSERT_NEAR(s[k]->width(d[a], d[b]), Seul(famille, tailles[k], gras, part), 1e-6)
                   << famille << (gras ? " gras " : " ") << tailles[k] << ", " << c.nom << ": \"" << part << '"';
+              if (k != 1) continue;
+              const TextMetrics::Ink e = s[k]->ink(d[a], d[b]), attendue = reference.ink(part);
+              ASSERT_EQ(e.top, attendue.top) << famille << (gras ? " gras, " : ", ") << c.nom << ": \"" << part << '"';
+              ASSERT_EQ(e.bottom, attendue.bottom) << famille << (gras ? " gras, " : ", ") << c.nom << ": \"" << part << '"';
             }
       }
     }
