@@ -48,59 +48,22 @@ struct Lignes {
   double hauteur = 0;  // from the first line's top to the last one's foot
 };
 
-// Whether `texte` is of Latin letters and signs only, short enough for one run of the shaper.
-bool Latin_Seul(const std::string& texte) {
-  constexpr std::size_t Run_Max = 4096;  // UTF-16 units the shaper takes in one run at most
-  if (texte.size() >= Run_Max) return false;
-  for (std::size_t i = 0; i < texte.size();) {
-    const unsigned char c = static_cast<unsigned char>(texte[i]);
-    char32_t u = 0;
-    std::size_t n = 1;
-    if (c < 0x80) u = c;
-    else if ((c & 0xE0) == 0xC0) u = c & 0x1F, n = 2;
-    else if ((c & 0xF0) == 0xE0) u = c & 0x0F, n = 3;
-    else return false;
-    if (i + n > texte.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      const unsigned char d = static_cast<unsigned char>(texte[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      u = (u << 6) | (d & 0x3F);
-    }
-    i += n;
-    // Printable ASCII and Latin-1 but the soft hyphen, Latin Extended-A, quotes, dashes, the
-    // ellipsis and the euro sign: letters of one script and signs that take it, none a mark.
-    const bool latin = (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0x17F && u != 0xAD) ||
-                       u == 0x2013 || u == 0x2014 || (u >= 0x2018 && u <= 0x201E) || u == 0x2026 ||
-                       u == 0x20AC;
-    if (!latin) return false;
-  }
-  return true;
-}
-
-// An ASCII letter: one an 'f' before it may join in a ligature.
-bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
-// highest of its glyphs to the lowest (and the baseline), so lines cut from a text whose
-// glyphs do not change with their neighbours ink, together, as the text does. Not so where a
-// cut parts an 'f' from the letter after it (the two may make one ligature), nor for a text of
-// other letters than the Latin ones (marks, another script, another run of shaping), nor for
-// one that the shaper would take in several runs.
-bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place_Ligne>& lignes) {
-  // Asked once for each text: its lines are asked at every width and size the search tries.
-  constexpr std::size_t Connus_Max = 1 << 18;  // characters kept
-  thread_local Placement::Memoire_Mesures<bool, 0, 1> connus(Connus_Max);
-  const decltype(connus)::Vue cle{{}, {texte}};
-  const auto latin = connus.Trouve(cle);
-  if (!(latin ? *latin : *connus.Garde(cle, Latin_Seul(texte), texte.size()))) return false;
+// highest of its glyphs to the lowest (and the baseline), so lines that keep the glyphs the
+// whole text has ink, together, as it does. So they do when the measurer says each cut of
+// them exact, in the lines' font.
+bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place_Ligne>& lignes,
+                    const Placement::Style_Texte& s) {
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
   // Each line where the text has it, after the spaces that end the one before.
   std::size_t p = 0;
   for (const Placement::Place_Ligne& l : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
     const std::size_t n = l.fin - l.debut;
     if (n == 0 || (l.debut != p && texte.compare(p, n, texte, l.debut, n) != 0)) return false;
+    if (!m.cutsExactly(texte, p, p) || !m.cutsExactly(texte, p + n, p + n)) return false;
     p += n;
-    if (p < texte.size() && texte[l.fin - 1] == 'f' && Lettre(texte[p])) return false;
   }
   return true;
 }
@@ -134,19 +97,19 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
   // Lines as close as their ink allows: an accent of one clear of the descenders of the one
   // above by more than a hair.
   double haut = 0, bas = 0, encre_haut = 0, encre_bas = 0;
-  const bool du_texte = Encre_Du_Texte(texte, r.places);
+  const bool du_texte = Encre_Du_Texte(texte, r.places, r.style);
   r.boites = Placement::Boites_Lignes(texte, r.places, r.style);
-  platform::textMetrics().setFont(r.style.police, r.style.taille, r.style.gras);
   for (std::size_t i = 0; i < r.places.size(); ++i) {
     const Placement::Boite& b = r.boites[i];
     r.largeur = std::max(r.largeur, b.Largeur());
     haut = std::max(haut, -b.y1);
     bas = std::max(bas, b.y2);
-    if (du_texte) continue;
-    const platform::TextMetrics::Ink e = platform::textMetrics().ink(Placement::Texte_Ligne(texte, r.places[i]));
-    encre_haut = std::max(encre_haut, -e.top);
-    encre_bas = std::max(encre_bas, e.bottom);
   }
+  if (!du_texte)
+    for (const platform::TextMetrics::Ink& e : Placement::Encres_Lignes(texte, r.places, r.style)) {
+      encre_haut = std::max(encre_haut, -e.top);
+      encre_bas = std::max(encre_bas, e.bottom);
+    }
   if (du_texte) {
     const platform::TextMetrics::Ink e = Encre_Texte(texte, r.style);
     encre_haut = std::max(0.0, -e.top);
@@ -207,12 +170,14 @@ bool Suite_Chiffree(const std::string& texte, const Lignes& l) {
 
 // Whether a name's height at the smallest size grows with its count of lines alone: its
 // lines share the font's ascent and its descent (they hold all its letters), and their pitch
-// is the ink of the whole text whatever the breaks, as Encre_Du_Texte says of Latin letters
-// with no 'f' before a letter.
+// is the ink of the whole text whatever the breaks, as Encre_Du_Texte says where every cut of
+// the text is exact.
 bool Hauteur_Par_Lignes(const std::string& texte) {
-  for (std::size_t i = 0; i + 1 < texte.size(); ++i)
-    if (texte[i] == 'f' && Lettre(texte[i + 1])) return false;
-  return Latin_Seul(texte);
+  Placement::Style_Texte s;
+  s.taille = Taille_Min;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  return m.cutsExactly(texte, 0, texte.size());
 }
 
 // The room under the lowest dimension line where a name may stand: its x range, the whole of

@@ -5,6 +5,9 @@
 // A run measures the same few hundred texts over and over (titles, bar marks, dimensions), and
 // asking the font engine costs microseconds each time: the measures are kept by font, size,
 // style and text, and forgotten whenever the desktop's fonts change.
+#include <QByteArray>
+#include <QCache>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QMetaObject>
 #include <array>
@@ -16,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Coupes_Texte.h"
 #include "platform/Picture.h"
 #include "platform/core/TextMetrics.h"
 
@@ -31,12 +35,16 @@ class TextMeasurer : public TextMetrics {
   void setFont(const std::string& name, double size, bool bold = false, bool italic = false,
                bool underline = false) override;
   double width(const std::string& text) override;
-  // From the text's characters and pairs, summed once, as parCaracteres sums each stretch;
-  // a stretch that does not shape pair by pair is shaped whole, as width() shapes it.
+  // From the text's cuts (Coupes_Texte.h), found once for each font whatever its size: a
+  // stretch between safe cuts is the sum of the parts between them, each measured once for
+  // each font and size; a stretch that starts or ends at an unsafe cut is shaped anew only up
+  // to (or from) the nearest cut that the shaper says joins as it is.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
+  bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
-  // The glyphs' own bounds, as the picture's painter inks them.
+  // The glyphs' own bounds, as the picture's painter inks them: a text whose cuts are kept,
+  // as the highest and lowest of its parts between safe cuts, whose glyphs are the whole's.
   Ink ink(const std::string& text) override;
 
   // Forgets every measure kept. Called when the application's fonts change (a font installed
@@ -49,6 +57,8 @@ class TextMeasurer : public TextMetrics {
   // Past this many texts kept the widths start afresh, so that a long session with ever new
   // texts does not grow without end.
   static constexpr std::size_t Largeurs_Max = 200000;
+  // The texts whose cuts are kept, in bytes: the least used go first.
+  static constexpr std::size_t Coupes_Max = 1 << 22;
 
  private:
   struct Cle {
@@ -60,18 +70,19 @@ class TextMeasurer : public TextMetrics {
   struct HashCle {
     std::size_t operator()(const Cle& c) const;
   };
-  // The widths of the texts measured, by text: open addressing over one block of texts, so
-  // that a look-up costs a hash and, most often, one comparison.
-  class Largeurs {
+  // What the texts measured gave, by text: open addressing over one block of texts, so that a
+  // look-up costs a hash and, most often, one comparison.
+  template <class V>
+  class Table {
    public:
-    const double* cherche(std::string_view texte, std::uint64_t h) const;
-    void ajoute(std::string_view texte, std::uint64_t h, double largeur);
+    const V* cherche(std::string_view texte, std::uint64_t h) const;
+    void ajoute(std::string_view texte, std::uint64_t h, const V& v);
 
    private:
     struct Case {
       std::uint64_t h = 0;  // 0: empty
       std::uint32_t debut = 0, longueur = 0;
-      double largeur = 0;
+      V v{};
     };
     void agrandit();
     std::vector<Case> cases_;  // a power of two of them, at most half used
@@ -79,39 +90,26 @@ class TextMeasurer : public TextMetrics {
     std::size_t n_ = 0;
   };
   struct Police {
+    QFont font;
     QFontMetricsF metrics;
     double ascent = 0;
     double lineHeight = 0;
-    Largeurs largeurs;
-    // A new text of Latin letters is the sum of its characters' advances and of what each
-    // pair of neighbours changes (kerning, a ligature), each asked of the font once: shaping
-    // the whole text costs microseconds, and a run meets tens of thousands of new texts.
-    std::vector<double> avances;                        // by code point, NaN until asked
-    std::vector<float> paires_ascii;  // printable ASCII pairs, NaN until asked (exact: 1/64ths)
-    std::unordered_map<std::uint32_t, double> paires;  // the others, (first << 16) | second
-    // A text of such letters inks as the highest and lowest of its glyphs, each inked alone:
-    // the shaper sets them side by side, none above another. By code point up to the highest
-    // asked, NaN until asked.
-    std::vector<Ink> encres;
-    // Whether every advance and pair asked so far is a whole number of 64ths of a point, as
-    // the font engine gives them: then sums of them are exact (see stretches).
-    bool en_64e = true;
+    Table<double> largeurs;  // the texts' widths, and their parts' between safe cuts
+    Table<Ink> encres;       // the same for their inks
+    Table<std::uint8_t> debuts;  // what debutLie and finLiee answered
   };
   class Etendues;  // a text's stretches (stretches)
-  // Makes the advances' and the ASCII pairs' tables, which never move once made, before a loop
-  // reads them.
-  static void faitTables(Police& p);
-  double avance(Police& p, char32_t c);
-  double paire(Police& p, char32_t a, char32_t b);
-  double ecartPaire(Police& p, char32_t a, char32_t b);  // asked of the font
-  const Ink& encre(Police& p, char32_t c);
-  // The text's ink from its characters' own; false when it is not a text that shapes glyph by
-  // glyph (as parCaracteres), or one long enough for the shaper to take in several runs.
-  bool encreParCaracteres(Police& p, std::string_view texte, Ink& e);
-  // The text's width from its characters and pairs; false when it is not a text that shapes
-  // pair by pair (another script, a control character, a letter after an 'f' that could make a
-  // ligature of three).
-  bool parCaracteres(Police& p, std::string_view texte, double& largeur);
+  // The width and ink of a text (or part of one) as the font engine gives them, kept.
+  double largeur(Police& p, std::string_view texte);
+  Ink encre(Police& p, std::string_view texte);
+  // Whether the shaper says nothing put before the text would change its glyphs: asked of a
+  // stretch's end shaped anew (see Etendues).
+  bool debutLie(Police& p, std::string_view texte);
+  // Whether it says that of the cut at o in `texte` (asked of a stretch's start shaped anew).
+  bool finLiee(Police& p, std::string_view texte, std::size_t o);
+  void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
+  // The cuts of a text in the font set, found if `trouve` (else null when not kept).
+  std::shared_ptr<const Coupes> coupes(Police& p, std::string_view texte, bool trouve);
   // The font set last: found once after each change, then at the cost of a test.
   Police& police() { return courante_ ? *courante_ : trouvePolice(); }
   Police& trouvePolice();
@@ -132,6 +130,14 @@ class TextMeasurer : public TextMetrics {
   std::array<Recente, 4> recentes_;  // the fonts found last, in turn
   std::size_t prochaine_ = 0;
   std::size_t largeurs_ = 0;
+  std::unique_ptr<Faconneur> faconneur_;
+  // By font name, style and text.
+  QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_{Coupes_Max};
+  struct Derniere {
+    std::string texte, nom;
+    unsigned style = 0;
+    std::shared_ptr<const Coupes> coupes;
+  } derniere_;  // the cuts asked last
   QMetaObject::Connection suivi_;
 };
 

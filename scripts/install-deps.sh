@@ -5,8 +5,12 @@ set -euo pipefail
 # poppler-utils: pdftoppm, with which the printing tests render their PDF pages to measure them.
 # desktop-file-utils, xdg-utils, shared-mime-info, libfile-mimeinfo-perl: the installation test
 # validates the desktop entry and asks the desktop's MIME database about a project file.
-pkgs=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
+# libharfbuzz-dev, pkg-config: the measurer asks the shaper Qt shapes with where a text may be cut.
+# fonts-dejavu-core, fonts-urw-base35, fonts-wqy-microhei: families that join letters otherwise
+# than Liberation does (and a CJK one), over which the measurer's tests check its widths.
+pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
+  libharfbuzz-dev fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-wqy-microhei
+  poppler-utils desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -272,6 +272,27 @@ std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<Pla
   return r;
 }
 
+std::vector<platform::TextMetrics::Ink> Encres_Lignes(const std::string& texte, const std::vector<Place_Ligne>& lignes,
+                                                      const Style_Texte& s) {
+  std::vector<platform::TextMetrics::Ink> r;
+  r.reserve(lignes.size());
+  const auto l = texte.size() > Texte_Court ? Mesure_Longue(texte, s) : nullptr;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  std::size_t p = 0;  // as in Boites_Lignes
+  for (const Place_Ligne& ligne : lignes) {
+    while (p < texte.size() && texte[p] == ' ') ++p;
+    const std::size_t n = ligne.fin - ligne.debut;
+    if (!l || (ligne.debut != p && texte.compare(p, n, texte, ligne.debut, n) != 0)) {
+      r.push_back(m.ink(Texte_Ligne(texte, ligne)));
+      continue;
+    }
+    r.push_back(l->etendues->ink(p, p + n));
+    p += n;
+  }
+  return r;
+}
+
 namespace {
 
 // The lines' walk that Coupe_Mots and Lignes_Comptees share: each line handed to `ligne` as the

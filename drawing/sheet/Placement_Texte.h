@@ -17,6 +17,7 @@
 #include "drawing/geometry/Boite.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/sheet/Placement_Cout.h"
+#include "platform/core/TextMetrics.h"
 
 class WDessin;
 class Objet_String;
@@ -326,5 +327,9 @@ Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const St
 // its lines' widths as stretches of it.
 std::vector<Boite> Boites_Lignes(const std::string& texte, const std::vector<Place_Ligne>& lignes,
                                  const Style_Texte& style);
+// The inks of the same lines, as the measurer's ink() gives each line alone: a long text's
+// from its one shaping, as its lines' widths are.
+std::vector<platform::TextMetrics::Ink> Encres_Lignes(const std::string& texte, const std::vector<Place_Ligne>& lignes,
+                                                      const Style_Texte& style);
 
 }  // namespace Placement

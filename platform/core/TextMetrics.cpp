@@ -1,5 +1,6 @@
 #include "platform/core/TextMetrics.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -34,6 +35,7 @@ class Par_Texte : public TextMetrics::Stretches {
  public:
   Par_Texte(TextMetrics& m, std::string text) : m_(m), text_(std::move(text)) {}
   double width(std::size_t from, std::size_t to) override { return m_.width(text_.substr(from, to - from)); }
+  TextMetrics::Ink ink(std::size_t from, std::size_t to) override { return m_.ink(text_.substr(from, to - from)); }
 
  private:
   TextMetrics& m_;
@@ -43,6 +45,10 @@ class Par_Texte : public TextMetrics::Stretches {
 
 std::unique_ptr<TextMetrics::Stretches> TextMetrics::stretches(const std::string& text) {
   return std::make_unique<Par_Texte>(*this, text);
+}
+
+bool TextMetrics::cutsExactly(const std::string& text, std::size_t from, std::size_t to) {
+  return !(std::max<std::size_t>(from, 1) < text.size() && std::max<std::size_t>(from, 1) <= to);
 }
 
 TextMetrics::Ink ApproximateTextMetrics::ink(const std::string& text) {

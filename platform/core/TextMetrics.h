@@ -26,6 +26,12 @@ class TextMetrics {
   virtual void setFont(const std::string& name, double size, bool bold = false,
                        bool italic = false, bool underline = false) = 0;
   virtual double width(const std::string& text) = 0;
+  // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest
+  // ink, `bottom` for the lowest (0 without descenders). Narrower than the font's ascent, which
+  // keeps room for accents: a line between the two is clear of the letters, one within is not.
+  struct Ink {
+    double top = 0, bottom = 0;
+  };
   // One text measured for the widths of its stretches, each as width() answers that stretch
   // alone in the font set when it was made, which the caller keeps set while it asks: a search
   // for a long text's lines measures stretch after stretch of it, which a measurer that sums a
@@ -35,16 +41,18 @@ class TextMetrics {
     virtual ~Stretches() = default;
     // The text's bytes from `from` to `to`, both at characters' starts (or its end).
     virtual double width(std::size_t from, std::size_t to) = 0;
+    // Their ink, as ink() answers that stretch alone.
+    virtual Ink ink(std::size_t from, std::size_t to) = 0;
   };
   virtual std::unique_ptr<Stretches> stretches(const std::string& text);
+  // Whether `text`, cut at every character's start from byte `from` to byte `to`, is shaped in
+  // its parts as in the whole, in the font set: each part keeps the glyphs the whole has there,
+  // so that their widths add up to the whole's and their inks together are its ink. A cut at
+  // the text's start or end changes nothing. A measurer that cannot tell answers false for any
+  // cut inside the text.
+  virtual bool cutsExactly(const std::string& text, std::size_t from, std::size_t to);
   virtual double ascent() = 0;
   virtual double lineHeight() = 0;  // ascent, descent and leading
-  // Where a text's glyphs ink, from its baseline, y downward: `top` (negative) for the highest
-  // ink, `bottom` for the lowest (0 without descenders). Narrower than the font's ascent, which
-  // keeps room for accents: a line between the two is clear of the letters, one within is not.
-  struct Ink {
-    double top = 0, bottom = 0;
-  };
   virtual Ink ink(const std::string& text);
 
  protected:
@@ -67,6 +75,8 @@ class ApproximateTextMetrics : public TextMetrics {
   double lineHeight() override { return 1.15 * size_; }
   // As tall as the ascent; 0.2 of the size below it for a text with descenders.
   Ink ink(const std::string& text) override;
+  // Its characters are measured one by one: every cut is exact.
+  bool cutsExactly(const std::string&, std::size_t, std::size_t) override { return true; }
 
  private:
   double size_ = 12;

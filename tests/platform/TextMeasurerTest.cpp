@@ -150,10 +150,10 @@ TEST_F(TextMeasurerTest, KeptWidthsAreForgottenWhenTheFontsChange) {
   EXPECT_EQ(m.cachedWidths(), 0u);
 }
 
-// A new text is measured from its characters and their pairs: to the last bit, that is the
-// width the shaped text has on the picture, for the sheets' own words, every pair of the
-// signs they use and runs of them drawn at random, regular and bold, in each family.
-TEST_F(TextMeasurerTest, TextsMeasuredByTheirPairsAreAsWideAsShaped) {
+// A new text is as wide, to the last bit, as the shaped text is on the picture, for the sheets'
+// own words, every pair of the signs they use and runs of them drawn at random, regular and
+// bold, in each family.
+TEST_F(TextMeasurerTest, TextsAreAsWideAsShaped) {
   const std::u32string signes =
       U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>"
       U"éèêëàâçùûôîïÉÈÀÇ²µ";
@@ -221,11 +221,10 @@ TEST_F(TextMeasurerTest, LatinWordsInkAlikeAloneAndInLines) {
       }
 }
 
-// A text of Latin letters is inked from its glyphs, each inked alone: to the last bit, that is
-// the tight box of the shaped text, for pieces cut anywhere (inside words too, as a name too
-// long for its room is), accents, descenders and signs, in each family, size and weight; and a
-// text's stretches, summed from its characters measured once, are as wide as each measured
-// alone, an 'f' before a letter, another script or a control character in them or not.
+// A text is inked as the tight box of the shaped text, to the last bit, for pieces cut anywhere
+// (inside words too, as a name too long for its room is), accents, descenders and signs, in
+// each family, size and weight; and a text's stretches, summed from its one shaping, are as
+// wide as each measured alone, ligatures, another script or a control character in them or not.
 TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlone) {
   const std::u32string signes =
       U"abcdeghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-+=()/%°'\"*<>_@{}[]|"
@@ -265,8 +264,8 @@ TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlon
 
 // Every stretch of a text, between any two of its characters' starts, read in any order, is as
 // wide as the stretch measured alone: the sums kept agree with the text's own measure to the
-// last bit, through another script, control and stray bytes (which are shaped whole), an 'f'
-// before a letter, and past the length where the sums stop being exact.
+// last bit, through another script, control and stray bytes (which are shaped whole), ligatures,
+// and past the length the shaper takes in one run.
 TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
   struct Cas {
     const char* nom;

@@ -1,0 +1,191 @@
+// A text's stretches read from its one shaping are as wide as the font engine makes each stretch
+// measured alone, in families that join letters differently (ligatures, kerning pairs, marks,
+// scripts that join, right to left), at several sizes asked in turn; and a cut the measurer
+// calls exact is one where the parts' widths add up to the whole's.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/Picture.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/TextMeasurer.h"
+
+using namespace platform;
+
+namespace {
+
+// The families, each from a package of its own: skipped only where it is not installed.
+const char* const Familles[] = {"Liberation Sans", "Liberation Serif", "DejaVu Sans", "DejaVu Serif",
+                                "C059",            "Nimbus Sans",      "WenQuanYi Micro Hei"};
+
+bool Installee(const char* famille) {
+  return QFontInfo(makeFont(famille, 10, false, false, false)).family() == QString::fromUtf8(famille);
+}
+
+// The engine's own width of a text alone, on the measurer's device, from a font made here.
+double Seul(const char* famille, double taille, bool gras, const std::string& t) {
+  Picture pic(100, 100);
+  const QFontMetricsF f(makeFont(famille, taille, gras, false, false, &pic.image()), &pic.image());
+  return f.horizontalAdvance(QString::fromStdString(t));
+}
+
+// The starts of a text's characters, and its end.
+std::vector<std::size_t> Debuts(const std::string& t) {
+  std::vector<std::size_t> d;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) d.push_back(i);
+  d.push_back(t.size());
+  return d;
+}
+
+struct Cas {
+  const char* nom;
+  std::string texte;
+};
+
+// Texts that join across a cut, then texts drawn at random from all their signs.
+std::vector<Cas> Textes() {
+  std::vector<Cas> cas = {
+      {"ligatures", "office affiche fi fl ffi ffl ff efficace"},
+      {"paires", "AVATAR To Wa Ty Yo P. Nr. V. LT r, y. AW"},
+      {"marques", "e\xCC\x81te\xCC\x81 a\xCC\x8A n\xCC\x83 A\xCC\x81\xCC\x82"},
+      {"grec", "Ἀθῆναι ΑΥΤΟ δοκός"},
+      {"CJK", "鋼筋混凝土梁，跨度 6 米。文字"},
+      {"hébreu", "קורה ראשית 12"},
+      {"arabe", "عارضة خرسانية مسلحة"},
+      {"deux sens", "Appui קורה (nord) 12 عارضة"},
+      {"emoji", "a😀b 🏗️ ok ❤"},
+      {"espaces", "  Poteau   P12  "},
+  };
+  std::u32string signes;
+  for (const Cas& c : cas)
+    for (char32_t u : QString::fromStdString(c.texte).toStdU32String())
+      if (signes.find(u) == std::u32string::npos) signes += u;
+  std::uint32_t graine = 78;
+  for (int i = 0; i < 12; ++i) {
+    std::u32string t;
+    for (int k = 0; k < 20 + 7 * i; ++k) {
+      graine = graine * 1664525u + 1013904223u;
+      t += signes[(graine >> 8) % signes.size()];
+    }
+    cas.push_back({"au hasard", QString::fromStdU32String(t).toStdString()});
+  }
+  return cas;
+}
+
+}  // namespace
+
+class CoupesTexteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ensureApplication(); }
+};
+
+// Every stretch between two characters' starts, asked of stretches made at three sizes, in turn,
+// against the engine's width of the stretch alone at its own size; and its ink against the
+// stretch inked alone.
+TEST_F(CoupesTexteTest, EveryStretchIsAsWideAsTheEngineMeasuresItAloneInEveryFamily) {
+  const std::vector<Cas> cas = Textes();
+  const double tailles[] = {8, 10, 12.5};
+  int familles = 0;
+  for (const char* famille : Familles) {
+    if (!Installee(famille)) continue;
+    ++familles;
+    for (const bool gras : {false, true}) {
+      TextMeasurer m;
+      // Inks the parts alone, never asked for a text's cuts.
+      TextMeasurer reference;
+      reference.setFont(famille, tailles[1], gras);
+      for (const Cas& c : cas) {
+        std::unique_ptr<TextMetrics::Stretches> s[3];
+        for (int k = 0; k < 3; ++k) {
+          m.setFont(famille, tailles[k], gras);
+          s[k] = m.stretches(c.texte);
+        }
+        const std::vector<std::size_t> d = Debuts(c.texte);
+        for (std::size_t a = 0; a < d.size(); ++a)
+          for (std::size_t b = a; b < d.size(); ++b)
+            for (int k = 0; k < 3; ++k) {
+              // Of a long text, every part from its start or to its end, and the short ones.
+              if (d.size() > 30 && a > 0 && b + 1 < d.size() && b > a + 6) continue;
+              const std::string part = c.texte.substr(d[a], d[b] - d[a]);
+              ASSERT_NEAR(s[k]->width(d[a], d[b]), Seul(famille, tailles[k], gras, part), 1e-6)
+                  << famille << (gras ? " gras " : " ") << tailles[k] << ", " << c.nom << ": \"" << part << '"';
+              if (k != 1) continue;
+              const TextMetrics::Ink e = s[k]->ink(d[a], d[b]), attendue = reference.ink(part);
+              ASSERT_EQ(e.top, attendue.top) << famille << (gras ? " gras, " : ", ") << c.nom << ": \"" << part << '"';
+              ASSERT_EQ(e.bottom, attendue.bottom) << famille << (gras ? " gras, " : ", ") << c.nom << ": \"" << part << '"';
+            }
+      }
+    }
+  }
+  if (familles < 3) GTEST_SKIP() << "fewer than three of the families are installed";
+}
+
+// Worked examples: the shaper, not a rule of ours, says where a cut is exact, and it differs from
+// one font to the next. In C059 at 10 points "Nr." is 10.453125 points wide, "N" and "r" kerned.
+TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
+  struct Coupe {
+    const char* famille;
+    std::string texte;
+    std::size_t a;
+    bool exacte;
+  };
+  const Coupe coupes[] = {
+      {"C059", "Nr.", 1, false},          {"C059", "Nr.", 2, false},
+      {"Liberation Sans", "Nr.", 1, true}, {"Liberation Sans", "Nr.", 2, false},
+      {"Liberation Sans", "AV", 1, false}, {"Liberation Sans", "ab", 1, true},
+      {"Liberation Sans", "file", 1, true}, {"DejaVu Sans", "file", 1, false},
+      {"DejaVu Sans", "e\xCC\x81", 1, false}, {"DejaVu Sans", "بب", 2, false},
+  };
+  for (const Coupe& c : coupes) {
+    if (!Installee(c.famille)) continue;
+    TextMeasurer m;
+    m.setFont(c.famille, 10);
+    EXPECT_EQ(m.cutsExactly(c.texte, c.a, c.a), c.exacte) << c.famille << " \"" << c.texte << "\" at " << c.a;
+    EXPECT_TRUE(m.cutsExactly(c.texte, 0, 0) && m.cutsExactly(c.texte, c.texte.size(), c.texte.size()));
+  }
+  if (Installee("C059")) {
+    TextMeasurer m;
+    m.setFont("C059", 10);
+    EXPECT_NEAR(m.stretches("Nr. 12")->width(0, 3), 10.453125, 1e-6);
+    EXPECT_NEAR(m.width("Nr."), 10.453125, 1e-6);
+  }
+}
+
+// Where the measurer calls a cut exact, the two sides measured alone add up to the whole and ink
+// together as the whole does; a text whose every cut is exact says so for all of them at once.
+TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
+  const std::vector<Cas> cas = Textes();
+  for (const char* famille : Familles) {
+    if (!Installee(famille)) continue;
+    TextMeasurer m;
+    m.setFont(famille, 10);
+    for (const Cas& c : cas) {
+      const std::vector<std::size_t> d = Debuts(c.texte);
+      bool toutes = true;
+      for (std::size_t k = 1; k + 1 < d.size(); ++k) {
+        const std::size_t o = d[k];
+        if (!m.cutsExactly(c.texte, o, o)) {
+          toutes = false;
+          continue;
+        }
+        const std::string g = c.texte.substr(0, o), dr = c.texte.substr(o);
+        EXPECT_NEAR(Seul(famille, 10, false, g) + Seul(famille, 10, false, dr), Seul(famille, 10, false, c.texte), 1e-6)
+            << famille << ", " << c.nom << ": \"" << g << "\" | \"" << dr << '"';
+        const TextMetrics::Ink eg = m.ink(g), ed = m.ink(dr), e = m.ink(c.texte);
+        EXPECT_EQ(std::min(eg.top, ed.top), e.top) << famille << ", " << c.nom << " at " << o;
+        EXPECT_EQ(std::max(eg.bottom, ed.bottom), e.bottom) << famille << ", " << c.nom << " at " << o;
+      }
+      EXPECT_EQ(m.cutsExactly(c.texte, 0, c.texte.size()), toutes) << famille << ", " << c.nom;
+    }
+  }
+}
