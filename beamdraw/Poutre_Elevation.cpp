@@ -317,6 +317,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     for (const Placement::Boite& b : reserves) Attente.Reserve(b);
   }
   Differe = final;
+  Noms_Rendus = {false, false};
   DesPoutreElevation(t, w);
   if (!final) {
     DessineCharges(t, w);
@@ -465,6 +466,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
           for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
             a.candidats.push_back({x, y + dy});
         a.marge = Ecart_Nom(s);
+        if (Differe) a.sinon = [gauche] { Noms_Rendus[gauche ? 0 : 1] = true; };
         Pose(w, std::move(a));
         return true;
       }
@@ -502,6 +504,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     // its support first, rather than stand over that value; no farther than it is still read
     // as that support's.
     a.marge = Ecart_Nom(a.style);
+    if (Differe) a.sinon = [gauche] { Noms_Rendus[gauche ? 0 : 1] = true; };
     a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
     for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
       if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)

@@ -227,12 +227,13 @@ struct Noms {
 const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
 
 // The names of the span whose beam runs from xg to xd.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
+// With `rendus`, also the names the placer of the view's texts handed back.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {}) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
   for (const bool gauche : {true, false}) {
     const std::string& texte = Texte_Nom(t, gauche);
-    n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, xg, xd);
+    n.a_part[gauche ? 0 : 1] = texte != " " && (rendus[gauche ? 0 : 1] || Nom_A_Part(texte, gauche, W, xg, xd));
   }
   // The rooms are read only for a name set apart: most spans have none.
   if (!n.a_part[0] && !n.a_part[1]) return n;
@@ -384,7 +385,7 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, Noms_Rendus);
   if (!n.a_part[0] && !n.a_part[1]) return;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd;

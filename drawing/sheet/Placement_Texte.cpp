@@ -289,6 +289,10 @@ void Differes::Pose(WDessin& w) {
                             Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
       });
     }
+    if (!mieux.Libre() && t.sinon) {
+      t.sinon();
+      continue;
+    }
     const Lieu& choix = mieux.Lieu();
     const std::size_t choisi = choix.k;
     const Point p = choix.p;

@@ -10,11 +10,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/geometry/Boite.h"
+#include "drawing/geometry/Index_Boites.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/sheet/Placement_Cout.h"
 
@@ -98,48 +100,9 @@ class Occupation {
     double epaisseur = 0;  // the pen's width, points
   };
   // A sheet's layer holds hundreds of texts and lines and every candidate place is checked
-  // against them: each is filed in the cells of a grid its box covers, so that a check looks
-  // only at what stands near. Whatever has no finite box is checked every time.
-  class Grille {
-   public:
-    // Holds these boxes alone, filed in cells over the area and all the finite boxes.
-    template <class It, class F>
-    void Reprend(It debut, It fin, F&& boite, const Boite& zone);
-    void Ajoute(const Boite& b);
-    // Keeps the first n boxes only; false, changing nothing, when some of the others are
-    // filed in the cells.
-    bool Tronque(std::size_t n);
-    std::size_t Nombre() const { return boites_.size(); }
-    // Calls f once for every box whose cells meet those of b (every box when b is not finite).
-    template <class F>
-    void Parcourt(const Boite& b, F&& f) const;
-
-   private:
-    struct Entree {
-      std::size_t indice;
-      int cx, cy;  // the box's first cell, so that it is seen once only
-    };
-    struct Place {
-      int x1, y1, x2, y2;
-    };
-    // Files every box held anew.
-    void Construit(const Boite& zone);
-    inline bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
-    Boite zone_;
-    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1, par_lx_ = 1, par_ly_ = 1;
-    int nx_ = 1, ny_ = 1;
-    double derniere_x_ = 0, derniere_y_ = 0;  // the last cells' indexes, nx_ - 1 and ny_ - 1
-    std::vector<Boite> boites_;
-    std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
-    std::vector<Entree> entrees_;
-    std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
-    std::size_t nouvelles_ = 0;          // boxes added since
-    std::size_t filees_ = 0;             // the boxes filed then, the first ones
-    bool construite_ = false;
-    // Kept between filings rather than allocated anew at each.
-    std::vector<Place> places_;
-    std::vector<std::size_t> suivant_;
-  };
+  // against them: each is filed in the one spatial index of the sheet, the texts' and the lines'
+  // in one each, so that a check looks only at what stands near.
+  using Grille = Geometrie::Index_Boites;
   // Reads objects first to last of w (all on the active layer, or empty) into the lists.
   void Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier);
 
@@ -227,6 +190,10 @@ struct A_Poser {
   // each (the arrow beside the number where there is no room for it under).
   std::size_t autrement = SIZE_MAX;
   std::vector<Point> decalages_autrement;
+  // Where none of its places, nor of those found further round, is free: the text is handed to
+  // this, which sets it with more places than one style and one wrap can offer (a support's
+  // name, tried smaller and narrower), rather than set over what stands at the least bad one.
+  std::function<void()> sinon;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the

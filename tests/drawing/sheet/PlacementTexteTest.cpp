@@ -746,7 +746,9 @@ TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
       const Boite large{q.x1 - Placement::Marge, q.y1 - Placement::Marge_Verticale,
                         q.x2 + Placement::Marge, q.y2 + Placement::Marge_Verticale};
       int attendu = q.x1 < 0 || q.y1 < 0 || q.x2 > z || q.y2 > h ? 100 : 0;
-      for (const Boite& t : textes) attendu += large.Touche(t) ? 10 : 0;
+      // A box with a NaN covers nothing: the index refuses it, where Touche's min and max would
+      // pass its NaN over and find it touching.
+      for (const Boite& t : textes) attendu += large.Touche(t) && !std::isnan(t.x1) ? 10 : 0;
       for (const Trait& t : traits) attendu += q.Coupe(t.a, t.b) ? 1 : 0;
       ASSERT_EQ(o.Gene(q), attendu) << i << " " << k;
       const Point a{qx, qy}, c{qx + hasard(300) - 150, qy + hasard(300) - 150};
