@@ -176,6 +176,8 @@ void Occupation::Relit(const WDessin& w) {
     }
   }
   feuille_ = nullptr;  // until the reading is complete
+  lues_.clear();
+  grille_lues_.Reprend({}, zone_);
   // The boxes of the objects read before are still filed in the grids; the others are not.
   std::size_t textes_gardes = 0, traits_gardes = 0;
   if (reprise) {
@@ -257,6 +259,28 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
     if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) g += ecart > 0 && b.Coupe(t.a, t.b, -Cheveu_Encre) ? 4 : 1;
   });
   return g;
+}
+
+Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) const {
+  Cout_Place c;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
+  if (!Satisfait(c, e)) return c;
+  const double em = std::max(r.marge, r.em);
+  const Boite proche = Geometrie::Elargie(b, r.marge, Marge_Verticale), large = Geometrie::Elargie(b, em, Marge_Verticale);
+  grille_textes_.Parcourt(large, [&](std::size_t i) {
+    if (proche.Touche(textes_[i])) ++c.textes;
+    else if (large.Touche(textes_[i])) ++c.lus;
+  });
+  if (!Satisfait(c, e)) return c;
+  const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
+  if (!Vide(pres))
+    grille_traits_.Parcourt(pres, [&](std::size_t i) {
+      const Segment& t = traits_[i];
+      if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) ++c.traits;
+    });
+  if (e == Exigence::Sur_Rien || !Satisfait(c, e) || !(r.em > 0)) return c;
+  grille_lues_.Parcourt(large, [&](std::size_t i) { c.lus += large.Touche(lues_[i]) ? 1 : 0; });
+  return c;
 }
 
 int Occupation::Traverses(const Boite& b) const {

@@ -77,6 +77,25 @@ class Occupation {
   // or, given an `ecart`, 1 a line within `ecart` of it and 4 one through it. `marge` is the
   // clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
+  // How a text's box is weighed: the texts and frames within `marge` along its line (and
+  // Marge_Verticale across it) stand in its way; those further but within `em`, and the
+  // stretches entered with Ajoute_Lu within `em`, read with it; a line within `ecart` of it
+  // stands in its way.
+  struct Regle {
+    double marge = Marge;
+    double em = 0;
+    double ecart = Ecart_Trait;
+  };
+  // What box b costs, as Regle r weighs it; for any Exigence but Tout, counted only until the
+  // place is refused.
+  Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout) const;
+  // Takes into account a stretch along a text's line over which that text is read on (a
+  // corner's line): a text set there costs Cout_Place::lus, as one within an em of it does.
+  // Dropped with the boxes added by hand at the next reading.
+  void Ajoute_Lu(const Boite& b) {
+    lues_.push_back(b);
+    grille_lues_.Ajoute(b);
+  }
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
   // The boxes held (texts, frames, filled shapes) that meet box b.
@@ -109,6 +128,8 @@ class Occupation {
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
   Grille grille_textes_, grille_traits_;
+  std::vector<Boite> lues_;  // stretches over which a text is read on
+  Grille grille_lues_;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
