@@ -255,10 +255,15 @@ Placement::Boite Lue(const Ligne_Coin& l, const Placement::Boite& k) {
   return Geometrie::Elargie(k, Lu_Avec_Coin * l.taille, 0);
 }
 
-// Line l of box k widened along it by the stretch it keeps clear of every text.
-Placement::Boite Seule(const Ligne_Coin& l, const Placement::Boite& k) {
-  return Geometrie::Elargie(k, Seul_Sur_Sa_Ligne * l.taille, 0);
+// The stretch along line l kept clear of every text: Seul_Sur_Sa_Ligne ems of the larger of
+// the line and the views' texts, so that a value beside the program's name, set smaller, is not
+// read as part of it ("Corvane 30").
+double Em_Seule(const Ligne_Coin& l) {
+  return Seul_Sur_Sa_Ligne * std::max(l.taille, Placement::Style_Texte{}.taille);
 }
+
+// Line l of box k widened along it by the stretch it keeps clear of every text.
+Placement::Boite Seule(const Ligne_Coin& l, const Placement::Boite& k) { return Geometrie::Elargie(k, Em_Seule(l), 0); }
 
 // Line l of block c moved by (dx, dy), widened along it by the stretch over which it is read on.
 Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
@@ -301,7 +306,7 @@ std::vector<Placement::Boite> Lignes_Seules_Coins(const TPoutre& t, const WDessi
           Placement::Boite_Texte(l.texte, c.x, c.y + l.dy, {l.taille, c.alignement, false, "Helvetica"});
       // The placer keeps its clearance along the line from the box reserved: the box reaches
       // that much less far.
-      r.push_back(Geometrie::Elargie(k, std::max(0.0, Seul_Sur_Sa_Ligne * l.taille - Placement::Marge), 0));
+      r.push_back(Geometrie::Elargie(k, std::max(0.0, Em_Seule(l) - Placement::Marge), 0));
     }
   }
   return r;
