@@ -575,9 +575,10 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
 
 }  // namespace
 
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
+void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
+               std::array<bool, 2> rendus) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, Noms_Rendus);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus);
   if (!n.a_part[0] && !n.a_part[1]) return;
   Placement::Occupation o = Occupation_Noms(t, w, reserves);
   const double xR = Xd + Ld, yB = Yd + Hd;

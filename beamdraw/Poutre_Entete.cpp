@@ -365,8 +365,8 @@ Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, c
   for (std::size_t i = 0; i < c.lignes.size() && Placement::Satisfait(k, e); ++i) {
     const Placement::Boite ligne = ici(au_coin.lignes[i]), lue = Lue(c.lignes[i], ligne);
     // Most stretches hold no text at all: what stands near is asked only where one does.
-    if (o.Touches(lue) == 0) continue;
-    if (o.Touches(Seule(c.lignes[i], ligne)) > 0) ++k.lus;
+    if (!o.Touche_Texte(lue)) continue;
+    if (o.Touche_Texte(Seule(c.lignes[i], ligne))) ++k.lus;
     for (const Placement::Boite& n : noms) k.lus += lue.Touche(n) ? 1 : 0;
   }
   return k;

@@ -28,6 +28,9 @@ class Index_Boites {
   // finite.
   template <class F>
   void Parcourt(const Boite& b, F&& f) const;
+  // The same walk, until f(i) returns true; whether it did.
+  template <class F>
+  bool Cherche(const Boite& b, F&& f) const;
   // The boxes met by b (sharing more than `marge` on both axes, as Boite::Touche), in order.
   std::vector<std::size_t> Touchees(const Boite& b, double marge = 0) const;
 
@@ -94,6 +97,27 @@ void Index_Boites::Parcourt(const Boite& b, F&& f) const {
       }
     }
   for (const std::size_t i : ailleurs_) f(i);
+}
+
+template <class F>
+bool Index_Boites::Cherche(const Boite& b, F&& f) const {
+  int x1, y1, x2, y2;
+  if (!Cellules(b, x1, y1, x2, y2)) {
+    for (std::size_t i = 0; i < boites_.size(); ++i)
+      if (!Refusee(boites_[i]) && f(i)) return true;
+    return false;
+  }
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t c = std::size_t(y) * std::size_t(nx_) + std::size_t(x);
+      for (std::size_t k = debuts_[c]; k < debuts_[c + 1]; ++k) {
+        const Entree& e = entrees_[k];
+        if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1) && f(e.indice)) return true;
+      }
+    }
+  for (const std::size_t i : ailleurs_)
+    if (f(i)) return true;
+  return false;
 }
 
 }  // namespace Geometrie

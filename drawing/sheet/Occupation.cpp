@@ -176,8 +176,10 @@ void Occupation::Relit(const WDessin& w) {
     }
   }
   feuille_ = nullptr;  // until the reading is complete
-  lues_.clear();
-  grille_lues_.Reprend({}, zone_);
+  if (!lues_.empty()) {
+    lues_.clear();
+    grille_lues_.Reprend({}, zone_);
+  }
   // The boxes of the objects read before are still filed in the grids; the others are not.
   std::size_t textes_gardes = 0, traits_gardes = 0;
   if (reprise) {
@@ -266,20 +268,40 @@ Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) co
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
   if (!Satisfait(c, e)) return c;
   const double em = std::max(r.marge, r.em);
+  const bool libre = e == Exigence::Libre, lues = libre && r.em > 0;
   const Boite proche = Geometrie::Elargie(b, r.marge, Marge_Verticale), large = Geometrie::Elargie(b, em, Marge_Verticale);
-  grille_textes_.Parcourt(large, [&](std::size_t i) {
-    if (proche.Touche(textes_[i])) ++c.textes;
-    else if (large.Touche(textes_[i])) ++c.lus;
-  });
-  if (!Satisfait(c, e)) return c;
   const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
-  if (!Vide(pres))
-    grille_traits_.Parcourt(pres, [&](std::size_t i) {
-      const Segment& t = traits_[i];
-      if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) ++c.traits;
-    });
-  if (e == Exigence::Sur_Rien || !Satisfait(c, e) || !(r.em > 0)) return c;
-  grille_lues_.Parcourt(large, [&](std::size_t i) { c.lus += large.Touche(lues_[i]) ? 1 : 0; });
+  const bool vide = Vide(pres);
+  // The questions, each of one thing held: whether it refuses the place, and how.
+  auto texte = [&](std::size_t i) {
+    if (proche.Touche(textes_[i])) return ++c.textes, true;
+    if (large.Touche(textes_[i])) return ++c.lus, libre;
+    return false;
+  };
+  auto trait = [&](std::size_t i) {
+    const Segment& t = traits_[i];
+    return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b) ? (++c.traits, true) : false;
+  };
+  auto lue = [&](std::size_t i) { return large.Touche(lues_[i]) ? (++c.lus, true) : false; };
+  if (e != Exigence::Tout) {
+    const std::size_t g = indice_genant_;
+    if ((genant_ == Genant::Texte && g < textes_.size() && texte(g) && !Satisfait(c, e)) ||
+        (genant_ == Genant::Trait && g < traits_.size() && !vide && trait(g)) ||
+        (genant_ == Genant::Lu && lues && g < lues_.size() && lue(g)))
+      return c;
+    c = {};
+    // The first thing that refuses the place ends the walk, and is asked first next time.
+    auto retient = [&](Genant quoi, auto&& question) {
+      return [&, quoi](std::size_t i) { return question(i) && !Satisfait(c, e) ? (genant_ = quoi, indice_genant_ = i, true) : false; };
+    };
+    if (grille_textes_.Cherche(libre ? large : proche, retient(Genant::Texte, texte))) return c;
+    if (!vide && grille_traits_.Cherche(pres, retient(Genant::Trait, trait))) return c;
+    if (lues) grille_lues_.Cherche(large, retient(Genant::Lu, lue));
+    return c;
+  }
+  grille_textes_.Parcourt(large, texte);
+  if (!vide) grille_traits_.Parcourt(pres, trait);
+  if (r.em > 0) grille_lues_.Parcourt(large, lue);
   return c;
 }
 

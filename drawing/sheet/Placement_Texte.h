@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +101,10 @@ class Occupation {
   std::vector<Boite> Textes_Pres(const Boite& b) const;
   // How many they are, without making the list: a mark's frame asks it at each of its places.
   int Touches(const Boite& b) const;
+  // Whether any does.
+  bool Touche_Texte(const Boite& b) const {
+    return grille_textes_.Cherche(b, [&](std::size_t i) { return b.Touche(textes_[i]); });
+  }
   // How badly a leader from a to b would run: a fault of 10 for every text or frame it crosses,
   // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
   // at most), 3 at most for all of them.
@@ -130,6 +133,12 @@ class Occupation {
   Grille grille_textes_, grille_traits_;
   std::vector<Boite> lues_;  // stretches over which a text is read on
   Grille grille_lues_;
+  // What refused the last place a search weighed short of its whole cost: most often it stands
+  // in the way of the next place tried too, a few points on, and is asked first. Only a hint:
+  // what it names is asked the same question as the others.
+  enum class Genant : unsigned char { Aucun, Texte, Trait, Lu };
+  mutable Genant genant_ = Genant::Aucun;
+  mutable std::size_t indice_genant_ = 0;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
@@ -211,10 +220,11 @@ struct A_Poser {
   // each (the arrow beside the number where there is no room for it under).
   std::size_t autrement = SIZE_MAX;
   std::vector<Point> decalages_autrement;
-  // Where none of its places, nor of those found further round, is free: the text is handed to
-  // this, which sets it with more places than one style and one wrap can offer (a support's
-  // name, tried smaller and narrower), rather than set over what stands at the least bad one.
-  std::function<void()> sinon;
+  // Where none of its places, nor of those found further round, is free, a text with a `rendu`
+  // of 0 or more is not set but handed back (Differes::Rendus), to a placer with more places
+  // than one style and one wrap can offer (a support's name, tried smaller and narrower),
+  // rather than set over what stands at the least bad one.
+  int rendu = -1;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
@@ -227,10 +237,13 @@ class Differes {
   // Starts afresh as a new Differes would, keeping the room its lists took.
   void Recommence() {
     attente_.clear();
+    rendus_.clear();
     reserves_.clear();
     occupation_.Oublie();
   }
   bool Vide() const { return attente_.empty(); }
+  // The `rendu` of the texts the last Pose handed back, in the order they were given.
+  const std::vector<int>& Rendus() const { return rendus_; }
   // Keeps box b clear as if a text stood there: the place of a text set once the texts held
   // back are.
   void Reserve(const Boite& b) { reserves_.push_back(b); }
@@ -246,6 +259,7 @@ class Differes {
  private:
   std::vector<A_Poser> attente_;
   std::vector<Boite> reserves_;
+  std::vector<int> rendus_;
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 

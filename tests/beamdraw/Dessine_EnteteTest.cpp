@@ -111,8 +111,12 @@ TEST_F(Entete, TheProgramsNameKeepsAnEmOfTheViewsTextsFromAValueOnItsLine) {
     const Placement::Boite a = Placement::Boite_Texte("Corvane", nom->x, nom->y, {9, 0, false, "Helvetica"}),
                            b = Placement::Boite_Texte("30", valeur->x, valeur->y, {});
     const bool sur_la_ligne = std::min(a.y2, b.y2) > std::max(a.y1, b.y1);
-    if (sur_la_ligne) EXPECT_GE(std::max(a.x1, b.x1) - std::min(a.x2, b.x2), 12 - 1e-9) << r.name;
-    if (r.blanc >= 12) EXPECT_NEAR(nom->x, O, 1e-9) << r.name << ": it had no need to move";
+    if (sur_la_ligne) {
+      EXPECT_GE(std::max(a.x1, b.x1) - std::min(a.x2, b.x2), 12 - 1e-9) << r.name;
+    }
+    if (r.blanc >= 12) {
+      EXPECT_NEAR(nom->x, O, 1e-9) << r.name << ": it had no need to move";
+    }
   }
 }
 
