@@ -543,13 +543,9 @@ Placement::Cout_Place Cout_Nom(const Placement::Occupation& o, const Lieu_Nom& p
   const Lignes& l = *p.l;
   Placement::Cout_Place c;
   c.lus = p.chiffree ? 1 : 0;
-  const Placement::Occupation::Regle r{Placement::Marge, Ecart_Nom(l.style), Placement::Ecart_Trait};
-  for (std::size_t i = 0; i < l.boites.size() && Placement::Satisfait(c, e); ++i) {
-    const Placement::Boite& b = l.boites[i];
-    const double dy = p.y + l.pas * double(i);
-    c += o.Cout_Boite({p.x + b.x1, dy + b.y1, p.x + b.x2, dy + b.y2}, r, e);
-  }
-  return c;
+  if (!Placement::Satisfait(c, e)) return c;
+  return c += o.Cout_Lignes(l.boites, {p.x, p.y}, l.pas,
+                            {Placement::Marge, Ecart_Nom(l.style), Placement::Ecart_Trait}, e);
 }
 
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the

@@ -346,12 +346,24 @@ void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H,
       if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
 }
 
+// The support names' lines of the layer, read the first time a corner's line is asked about
+// them: most lines have no text at all near them.
+struct Noms_Du_Calque {
+  const TPoutre& t;
+  const WDessin& w;
+  std::optional<std::vector<Placement::Boite>> lus;
+  const std::vector<Placement::Boite>& operator()() {
+    if (!lus) lus = t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(t, w) : std::vector<Placement::Boite>{};
+    return *lus;
+  }
+};
+
 // What block c costs at place p, its lines' boxes at the corner `au_coin`: the block and its
 // margin as the record weighs them (the margin within the printable area, which the block itself
 // keeps to); and what reads with it: a text within an em along one of its lines, or a line of
 // the support names `noms` over the stretch along it over which it is read on.
 Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
-                                const std::vector<Placement::Boite>& noms, const Lieu_Coin& p, Placement::Exigence e) {
+                                Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
   auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
   const Placement::Boite b = ici(au_coin.bloc);
   Placement::Cout_Place k = o.Cout_Boite(b, {Placement::Marge, 0, Placement::Ecart_Trait}, e);
@@ -367,7 +379,7 @@ Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, c
     // Most stretches hold no text at all: what stands near is asked only where one does.
     if (!o.Touche_Texte(lue)) continue;
     if (o.Touche_Texte(Seule(c.lignes[i], ligne))) ++k.lus;
-    for (const Placement::Boite& n : noms) k.lus += lue.Touche(n) ? 1 : 0;
+    for (const Placement::Boite& n : noms()) k.lus += lue.Touche(n) ? 1 : 0;
   }
   return k;
 }
@@ -382,8 +394,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   } remise{w};
   w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const std::vector<Placement::Boite> noms =
-      t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(t, w) : std::vector<Placement::Boite>{};
+  Noms_Du_Calque noms{t, w, std::nullopt};
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one).

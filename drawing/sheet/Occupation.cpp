@@ -263,6 +263,43 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
   return g;
 }
 
+bool Occupation::Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const {
+  const std::size_t g = indice_genant_;
+  const bool libre = e == Exigence::Libre;
+  const double em = std::max(r.marge, r.em);
+  switch (genant_) {
+    case Genant::Texte:
+      return g < textes_.size() && (Geometrie::Elargie(b, r.marge, Marge_Verticale).Touche(textes_[g]) ||
+                                    (libre && Geometrie::Elargie(b, em, Marge_Verticale).Touche(textes_[g])));
+    case Genant::Trait: {
+      const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
+      if (g >= traits_.size() || Vide(pres)) return false;
+      const Segment& t = traits_[g];
+      return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b);
+    }
+    case Genant::Lu:
+      return libre && r.em > 0 && g < lues_.size() && Geometrie::Elargie(b, em, Marge_Verticale).Touche(lues_[g]);
+    case Genant::Aucun:
+      break;
+  }
+  return false;
+}
+
+Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
+                                   Exigence e) const {
+  auto ligne = [&](std::size_t i) {
+    const Boite& b = boites[i];
+    const double dy = p.y + pas * double(i);
+    return Boite{p.x + b.x1, dy + b.y1, p.x + b.x2, dy + b.y2};
+  };
+  Cout_Place c;
+  if (e != Exigence::Tout && genant_ != Genant::Aucun)
+    for (std::size_t i = 0; i < boites.size(); ++i)
+      if (Refuse_Genant(ligne(i), r, e)) return Cout_Boite(ligne(i), r, e);
+  for (std::size_t i = 0; i < boites.size() && Satisfait(c, e); ++i) c += Cout_Boite(ligne(i), r, e);
+  return c;
+}
+
 Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) const {
   Cout_Place c;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;

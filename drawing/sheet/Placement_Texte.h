@@ -88,6 +88,11 @@ class Occupation {
   // What box b costs, as Regle r weighs it; for any Exigence but Tout, counted only until the
   // place is refused.
   Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout) const;
+  // What a text set in lines costs: the box of line i, boites[i], moved to (x, y + pas i), each
+  // weighed as Cout_Boite does; short of the whole cost, what refused the last place is asked of
+  // every line before any line is weighed.
+  Cout_Place Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
+                         Exigence e = Exigence::Tout) const;
   // Takes into account a stretch along a text's line over which that text is read on (a
   // corner's line): a text set there costs Cout_Place::lus, as one within an em of it does.
   // Dropped with the boxes added by hand at the next reading.
@@ -139,6 +144,8 @@ class Occupation {
   enum class Genant : unsigned char { Aucun, Texte, Trait, Lu };
   mutable Genant genant_ = Genant::Aucun;
   mutable std::size_t indice_genant_ = 0;
+  // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
+  bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
