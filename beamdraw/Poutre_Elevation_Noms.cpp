@@ -492,8 +492,8 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   return false;
 }
 
-// Nowhere set over nothing: the smallest lines under the lowest line, across the part's room
-// and across the page's width (the part's lines being maybe too many for the page's foot), every
+// Nowhere set over nothing: the smallest lines under the lowest line, across its side's room
+// and across the page's width (its side's lines being maybe too many for the page's foot), every
 // row down to the page's foot, every place along it.
 template <class F>
 void Offre_Partout(const Cadre_Nom& c, F&& essaie) {

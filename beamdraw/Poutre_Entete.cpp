@@ -257,7 +257,7 @@ Placement::Boite Lue(const Ligne_Coin& l, const Placement::Boite& k) {
 
 // The stretch along line l kept clear of every text: Seul_Sur_Sa_Ligne ems of the larger of
 // the line and the views' texts, so that a value beside the program's name, set smaller, is not
-// read as part of it ("Corvane 30").
+// read with it ("Corvane 30").
 double Em_Seule(const Ligne_Coin& l) {
   return Seul_Sur_Sa_Ligne * std::max(l.taille, Placement::Style_Texte{}.taille);
 }
