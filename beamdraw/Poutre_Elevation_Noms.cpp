@@ -405,6 +405,7 @@ struct Cadre_Nom {
   double premier_rang;  // the first row under the lowest line
   bool par_lignes;      // its height at a size follows from its count of lines alone
   std::optional<Lignes> ligne;  // on one line at 12 points
+  bool seul;  // no name set apart to come after it: the page's width may be its own
 };
 
 // The lines l, asked of En_Lignes at `largeur`, `taille` and `alignement`, at (x, y).
@@ -508,12 +509,12 @@ void Offre_Partout(const Cadre_Nom& c, F&& essaie) {
     for (double y = c.premier_rang + l.dessus;; y += 2) {
       const double yy = std::min(y, y_bas);
       const Lieu_Nom ici0 = Lieu(l, largeur, Taille_Min, a, c.texte, 0, yy);
-      Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-        Lieu_Nom ici = ici0;
-        ici.x = x;
-        if (!(x < m || x > M)) essaie(ici);
-        return false;
-      });
+      if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+            Lieu_Nom ici = ici0;
+            ici.x = x;
+            return !(x < m || x > M) && essaie(ici);
+          }))
+        return;
       if (yy >= y_bas) break;
     }
   }
@@ -535,6 +536,9 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
   }
   for (double taille = 12; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
+  // A place where nothing reads with it, anywhere under the lowest line, before one merely set
+  // over nothing near its support; not before the other name set apart has taken its room.
+  if (e == Placement::Exigence::Libre && c.seul) Offre_Partout(c, essaie);
 }
 
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
@@ -585,7 +589,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
                       yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5, Hauteur_Par_Lignes(texte),
-                      En_Lignes(texte, INFINITY, 12, 0)};
+                      En_Lignes(texte, INFINITY, 12, 0), !gauche || !n.a_part[1]};
     const std::optional<Lieu_Nom> p = Placement::Cherche<Lieu_Nom>(
         [&](Placement::Exigence e, auto&& essaie) { Offre_Nom(c, e, essaie); },
         [&](const Lieu_Nom& l, Placement::Exigence e) { return Cout_Nom(o, l, e); });

@@ -119,7 +119,8 @@ TEST(NomsEncombres, NoNameStandsOverAnythingAndNothingReadsWithACorner) {
               k.sur_noms.size(), k.lus_avec_noms.size(), k.lus_avec_coins.size());
   EXPECT_EQ(Tous(k.sur_noms), "");
   EXPECT_EQ(Tous(k.lus_avec_coins), "");
-  // Still one: on crowded-20 (landscape) the 500-letter right name, set apart, finds no place an
-  // em clear of the left name's lines beside its support, and stands 11 points from them.
-  EXPECT_LE(k.lus_avec_noms.size(), 1u) << Tous(k.lus_avec_noms);
+  // On crowded-20 the 500-letter right name, set apart, had no place an em clear of the left
+  // name's lines near its support, and stood 11 points from them: it now goes lower, across the
+  // page's width.
+  EXPECT_EQ(Tous(k.lus_avec_noms), "");
 }
