@@ -402,7 +402,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     // it leaves at their places.
     for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b);
     Pose_Textes(w);
-    Pose_Noms(t, w, reserves);
+    // The support names the placer handed back, for want of a free place beside their support.
+    std::array<bool, 2> rendus{};
+    for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
+    Pose_Noms(t, w, reserves, rendus);
   }
   Differe = false;
 }
@@ -465,6 +468,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
           for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
             a.candidats.push_back({x, y + dy});
         a.marge = Ecart_Nom(s);
+        if (Differe) a.rendu = gauche ? 0 : 1;
         Pose(w, std::move(a));
         return true;
       }
@@ -502,6 +506,7 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     // its support first, rather than stand over that value; no farther than it is still read
     // as that support's.
     a.marge = Ecart_Nom(a.style);
+    if (Differe) a.rendu = gauche ? 0 : 1;
     a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
     for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
       if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)

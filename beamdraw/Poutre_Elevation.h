@@ -2,6 +2,7 @@
 // The parts of a span's elevation that Dessine_Elevation (beamdraw/Dessin_Poutre.h) calls in
 // turn. Each reads the elevation's placement from SubDessin (Xd, Yd, Ld, Hd, E), which
 // Dessine_Elevation sets first.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -128,7 +129,10 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // Sets the names set apart, once every other text of the elevation is, clear of it all and of
 // the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
 // the lowest dimension line, under their supports, each in its part of the page.
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves);
+// Also the names, left and right, that `rendus` says the placer of the view's texts handed back
+// for want of a free place beside their supports.
+void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
+               std::array<bool, 2> rendus = {});
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an
 // outline per trapezoidal load; symbols of fixed size, no values.
 void DessineCharges(TPoutre& t, WDessin& w);

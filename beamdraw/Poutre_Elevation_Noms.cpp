@@ -197,12 +197,13 @@ struct Noms {
 const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
 
 // The names of the span whose beam runs from xg to xd.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd) {
+// With `rendus`, also the names the placer of the view's texts handed back.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {}) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
   for (const bool gauche : {true, false}) {
     const std::string& texte = Texte_Nom(t, gauche);
-    n.a_part[gauche ? 0 : 1] = texte != " " && Nom_A_Part(texte, gauche, W, xg, xd);
+    n.a_part[gauche ? 0 : 1] = texte != " " && (rendus[gauche ? 0 : 1] || Nom_A_Part(texte, gauche, W, xg, xd));
   }
   // The rooms are read only for a name set apart: most spans have none.
   if (!n.a_part[0] && !n.a_part[1]) return n;
@@ -352,17 +353,181 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
   return h > 0 ? double(w.Hauteur_Dessin) - (h + Placement::Ecart_Trait + 1 + Bord) + sous_traits : INFINITY;
 }
 
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves) {
-  using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld);
-  if (!n.a_part[0] && !n.a_part[1]) return;
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const double Apg = SubCalcul::Apg, Apd = SubCalcul::Apd;
-  const double xR = Xd + Ld, yB = Yd + Hd;
-  const double xAg = Xd + Apg * E, xAd = Xd - E * Apd + Ld;
+namespace {
+
+// A place offered for a name: its lines (`l`, valid while the place is offered), how they were
+// asked of En_Lignes (to be asked again once the place is chosen), whether a line after the
+// first begins with a digit, and the first line's baseline's anchor.
+struct Lieu_Nom {
+  const Lignes* l = nullptr;
+  double largeur = 0, taille = 0;
+  std::int64_t alignement = 0;
+  bool chiffree = false;
+  double x = 0, y = 0;
+};
+
+// What a name's search knows of its span and page.
+struct Cadre_Nom {
+  const std::string& texte;
+  bool gauche;
+  double W, H, Xd, xR, xAg, xAd, yB;
+  Place p;
+  double premier_rang;  // the first row under the lowest line
+  bool par_lignes;      // its height at a size follows from its count of lines alone
+  std::optional<Lignes> ligne;  // on one line at 12 points
+  bool seul;  // no name set apart to come after it: the page's width may be its own
+};
+
+// The lines l, asked of En_Lignes at `largeur`, `taille` and `alignement`, at (x, y).
+Lieu_Nom Lieu(const Lignes& l, double largeur, double taille, std::int64_t alignement, const std::string& texte,
+              double x, double y) {
+  return {&l, largeur, taille, alignement, Suite_Chiffree(texte, l), x, y};
+}
+
+// Beside its support outside the beam, at `taille`: the lines end next to the support, or move
+// out along the chains' values standing beyond their ends, narrower. Whether `essaie` took one.
+template <class F>
+bool Offre_A_Cote(const Cadre_Nom& c, double taille, F&& essaie) {
+  const double dehors = c.gauche ? c.Xd - 3 - Bord : c.W - Bord - c.xR - 3;
+  const double x_dehors = c.gauche ? c.Xd - 3 : c.xR + 3;
+  const std::int64_t a = c.gauche ? 2 : 0;
+  for (double largeur = dehors; largeur >= 40; largeur -= 16) {
+    // As many lines at the least as the line's length asks: too many for the page's foot, no
+    // narrower lines are worth breaking.
+    if (c.ligne && c.yB + 7 + (std::ceil(0.95 * c.ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > c.H - Bord)
+      break;
+    const auto& cote = En_Lignes(c.texte, largeur, taille, a);
+    const bool trop_haut = !cote || c.yB + 7 + cote->hauteur - cote->dessus > c.H - Bord;
+    // Narrower, its lines are as many or more, and as tall or taller; and a word wider than the
+    // line (no lines above the smallest size) is wider than a narrower one.
+    if (trop_haut && c.par_lignes) break;
+    if (trop_haut) continue;
+    const Lieu_Nom l = Lieu(*cote, largeur, taille, a, c.texte, 0, 0);
+    for (double d = 0; d <= dehors - cote->largeur; d += 8)
+      for (double y = c.yB + 7; y + cote->hauteur - cote->dessus <= c.H - Bord; y += 4) {
+        Lieu_Nom ici = l;
+        ici.x = c.gauche ? x_dehors - d : x_dehors + d, ici.y = y;
+        if (essaie(ici)) return true;
+      }
+    // As narrow as its widest line, it breaks in the same lines, tried at the same places.
+    if (c.par_lignes)
+      while (largeur - 16 >= cote->largeur) largeur -= 16;
+  }
+  return false;
+}
+
+// Under the lowest line at `taille`, the nearest row first, in lines across its whole room or
+// across what the corners' texts leave of it; where nothing may read with the name (`libre`),
+// also across what the corners' lines leave. Whether `essaie` took one.
+template <class F>
+bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
+  struct Forme {
+    Lignes l;
+    double largeur, m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
+  };
+  std::vector<Forme> formes;
+  const Place& p = c.p;
+  const std::int64_t a = c.gauche ? 0 : 2;
+  const bool lus = libre && (p.l1 != p.c1 || p.l2 != p.c2);
+  const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
+  for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
+    const auto [x1, x2] = rangs[r];
+    // Lines too many for the page's foot from the first row down are not made: each stands at
+    // least a point more than the size under the one before.
+    if (taille > Taille_Min) {
+      const Placement::Lignes_Comptees n = Lignes_Du_Nom(c.texte, x2 - x1, taille);
+      if (n.lignes == 0 || n.dans_un_mot || c.premier_rang + (taille + 1) * double(n.lignes - 1) > c.H - Bord) continue;
+    }
+    const auto& l = En_Lignes(c.texte, x2 - x1, taille, a);
+    if (!l) continue;
+    // The lines' anchor: their left end for the left name, their right end for the right one.
+    const double m = c.gauche ? x1 : x1 + l->largeur, M = c.gauche ? x2 - l->largeur : x2;
+    if (M >= m) formes.push_back({*l, x2 - x1, m, M, std::clamp(c.gauche ? c.Xd : c.xR, m, M)});
+  }
+  for (double y = c.premier_rang; !formes.empty(); y += 2) {
+    bool sur_la_page = false;
+    for (const Forme& f : formes) {
+      const double yl = y + f.l.dessus;
+      if (yl + f.l.hauteur - f.l.dessus > c.H - Bord) continue;
+      sur_la_page = true;
+      const Lieu_Nom l = Lieu(f.l, f.largeur, taille, a, c.texte, 0, yl);
+      if (Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+            Lieu_Nom ici = l;
+            ici.x = x;
+            return x >= f.m && x <= f.M && essaie(ici);
+          }))
+        return true;
+    }
+    if (!sur_la_page) break;
+  }
+  return false;
+}
+
+// Nowhere set over nothing: the smallest lines under the lowest line, across its side's room
+// and across the page's width (its side's lines being maybe too many for the page's foot), every
+// row down to the page's foot, every place along it.
+template <class F>
+void Offre_Partout(const Cadre_Nom& c, F&& essaie) {
+  const std::int64_t a = c.gauche ? 0 : 2;
+  std::vector<std::pair<Lignes, double>> sous;
+  for (const double largeur : {c.p.x2 - c.p.x1, c.p.c2 - c.p.c1, c.W - 2 * Bord})
+    if (const auto& l = En_Lignes(c.texte, largeur, Taille_Min, a)) sous.emplace_back(*l, largeur);
+  for (const auto& [l, largeur] : sous) {
+    const double m = c.gauche ? Bord : Bord + l.largeur, M = c.gauche ? c.W - Bord - l.largeur : c.W - Bord;
+    const double x0 = std::clamp(c.gauche ? c.Xd : c.xR, m, M);
+    const double y_bas = std::max(c.yB + Ligne_Basse.bout_traits + l.dessus, c.H - Bord - (l.hauteur - l.dessus));
+    for (double y = c.premier_rang + l.dessus;; y += 2) {
+      const double yy = std::min(y, y_bas);
+      const Lieu_Nom ici0 = Lieu(l, largeur, Taille_Min, a, c.texte, 0, yy);
+      if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+            Lieu_Nom ici = ici0;
+            ici.x = x;
+            return !(x < m || x > M) && essaie(ici);
+          }))
+        return;
+      if (yy >= y_bas) break;
+    }
+  }
+}
+
+// The places a name is offered, in order: on one line beside its support, within it or inside
+// the span; then from the largest size to the smallest, in lines beside its support outside the
+// beam, then under the lowest line; for want of any set over nothing, the last resorts.
+template <class F>
+void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
+  if (e == Placement::Exigence::Tout) return Offre_Partout(c, essaie);
+  if (const auto& l = c.ligne) {
+    const double L = l->largeur;
+    const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
+                          c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
+    for (double dy : {0., 8.})
+      for (double x : xs)
+        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
+  }
+  for (double taille = 12; taille >= Taille_Min; taille -= 1)
+    if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
+  // A place where nothing reads with it, anywhere under the lowest line, before one merely set
+  // over nothing near its support; not before the other name set apart has taken its room.
+  if (e == Placement::Exigence::Libre && c.seul) Offre_Partout(c, essaie);
+}
+
+// What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
+// its line, and a line after the first beginning with a digit read with the values round it.
+Placement::Cout_Place Cout_Nom(const Placement::Occupation& o, const Lieu_Nom& p, Placement::Exigence e) {
+  const Lignes& l = *p.l;
+  Placement::Cout_Place c;
+  c.lus = p.chiffree ? 1 : 0;
+  if (!Placement::Satisfait(c, e)) return c;
+  return c += o.Cout_Lignes(l.boites, {p.x, p.y}, l.pas,
+                            {Placement::Marge, Ecart_Nom(l.style), Placement::Ecart_Trait}, e);
+}
+
+// What stands on the sheet for the names: the layer; the columns of the corners' texts that the
+// view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
+// stretches along the corners' lines at their places over which their texts are read on.
+Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves) {
   Placement::Occupation o(w);
-  // A corner's texts that the view runs over move down to the page's foot, under what runs
-  // there: the names leave them that column.
+  const double H = double(w.Hauteur_Dessin);
   const std::vector<Placement::Boite> coins = Places_Coins(t, w);
   std::vector<bool> a_sa_place;
   for (const Placement::Boite& b : coins) {
@@ -370,196 +535,43 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     if (!a_sa_place.back()) o.Ajoute({b.x1, b.y1, b.x2, H});
   }
   for (const Placement::Boite& b : reserves) o.Ajoute(b);
-  // A name is first sought where nothing reads with it: an em clear along its lines, and clear
-  // of the stretch along a corner's lines over which the corner's text is read on. Where the
-  // page has no such place, where it merely stands clear.
-  Placement::Occupation au_large = o;
   for (const Placement::Boite& l : Lignes_Lues_Coins(t, w))
     if (std::none_of(coins.begin(), coins.end(), [&](const Placement::Boite& b) {
           return !a_sa_place[std::size_t(&b - coins.data())] && b.Touche(l);
         }))
-      au_large.Ajoute(l);
+      o.Ajoute_Lu(l);
+  return o;
+}
 
+}  // namespace
+
+void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
+               std::array<bool, 2> rendus) {
+  using namespace SubDessin;
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus);
+  if (!n.a_part[0] && !n.a_part[1]) return;
+  Placement::Occupation o = Occupation_Noms(t, w, reserves);
+  const double xR = Xd + Ld, yB = Yd + Hd;
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
     if (!n.a_part[k]) continue;
     const std::string& texte = Texte_Nom(t, gauche);
-    // How badly the lines would stand with their first baseline at (x, y); with `au_pire`
-    // false, only whether they stand clear (0) or not (1).
-    // Whether they stand clear is asked first of the line that stood in the way at the last
-    // place tried, which most often stands in the way at the next one too.
-    std::size_t genante = 0;
-    // The texts that stood in the way of that line, for each of the two searches: asked before
-    // the layer, as they most often stand in the way of the next place too.
-    std::vector<Placement::Boite> genants_au_large, genants_o;
-    bool au_clair = true;  // the first search: nothing reading with the name
-    auto gene = [&](const Lignes& l, double x, double y, bool au_pire) {
-      const Placement::Occupation& oc = au_clair ? au_large : o;
-      const double marge = au_clair ? Ecart_Nom(l.style) : Placement::Marge;
-      auto ligne = [&](std::size_t i) {
-        const Placement::Boite& b = l.boites[i];
-        const double dy = y + l.pas * double(i);
-        return oc.Gene({x + b.x1, dy + b.y1, x + b.x2, dy + b.y2}, marge, Placement::Ecart_Trait);
-      };
-      const std::size_t n = l.places.size();
-      if (!au_pire) {
-        // The box that Gene, with this margin, finds the layer's texts touching.
-        auto large = [&](std::size_t i) {
-          const Placement::Boite& b = l.boites[i];
-          const double dy = y + l.pas * double(i);
-          return Placement::Boite{x + b.x1 - marge, dy + b.y1 - Placement::Marge_Verticale, x + b.x2 + marge,
-                                  dy + b.y2 + Placement::Marge_Verticale};
-        };
-        std::vector<Placement::Boite>& genants = au_clair ? genants_au_large : genants_o;
-        for (std::size_t k = 0; k < n; ++k) {
-          const std::size_t i = (genante + k) % n;
-          const Placement::Boite g = large(i);
-          if (std::any_of(genants.begin(), genants.end(), [&](const Placement::Boite& t) { return g.Touche(t); }))
-            return genante = i, 1;
-        }
-        for (std::size_t k = 0; k < n; ++k)
-          if (const std::size_t i = (genante + k) % n; const int g = ligne(i)) {
-            // Under 10, lines alone stood in the way; a name of a line or two is soon tried.
-            if (g >= 10 && n > 2) genants = oc.Textes_Pres(large(i));
-            return genante = i, 1;
-          }
-        return 0;
-      }
-      int g = 0;
-      for (std::size_t i = 0; i < n; ++i) g += ligne(i);
-      return g;
-    };
-    std::optional<Lignes> choisi;
-    double cx = 0, cy = 0;
-    // `chiffree`: whether a line after the first of l begins with a digit, asked once for each l.
-    auto essaie = [&](const Lignes* l, bool chiffree, double x, double y) {
-      if (choisi || !l || (au_clair && chiffree) || gene(*l, x, y, false) != 0) return;
-      choisi = *l, cx = x, cy = y;
-    };
-    const auto ligne = En_Lignes(texte, INFINITY, 12, 0);
-    const bool ligne_chiffree = ligne && Suite_Chiffree(texte, *ligne);
-    const double dehors = gauche ? Xd - 3 - Bord : W - Bord - xR - 3;
-    const double x_dehors = gauche ? Xd - 3 : xR + 3;
-    const Place& p = n.place[k];
-    const std::int64_t a = gauche ? 0 : 2;
-    const double premier_rang = yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5;  // the first row
-    std::vector<Lignes> sous;  // the smallest ones, for want of a clear place
-    const bool par_lignes = Hauteur_Par_Lignes(texte);
-    for (const bool clair : {true, false}) {
-      if (choisi) break;
-      au_clair = clair;
-      sous.clear();
-      // On one line where it fits: within its support, beside it, inside the span.
-      if (ligne) {
-        const double l = ligne->largeur;
-        const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                              gauche ? xAg + 3 : xAd - 3 - l};
-        for (double dy : {0., 8.})
-          for (double x : xs) essaie(ligne.get(), ligne_chiffree, x, yB + 15 + dy);
-      }
-      // In lines, the largest size first: beside its support, outside the beam, then under the
-      // lowest dimension line, under its support as far as its room allows, lower down, aside.
-      for (double taille = 12; taille >= Taille_Min && !choisi; taille -= 1) {
-        // Beside it the lines end next to the support, or move out along the chains' values
-        // standing beyond their ends, narrower.
-        for (double largeur = dehors; largeur >= 40 && !choisi; largeur -= 16) {
-          // As many lines at the least as the line's length asks: too many for the page's foot,
-          // no narrower lines are worth breaking.
-          if (ligne && yB + 7 + (std::ceil(0.95 * ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > H - Bord)
-            break;
-          const auto& cote = En_Lignes(texte, largeur, taille, gauche ? 2 : 0);
-          // Narrower, its lines are as many or more, and as tall or taller; and a word wider
-          // than the line (no lines above the smallest size) is wider than a narrower one.
-          if (par_lignes && (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord)) break;
-          if (!cote || yB + 7 + cote->hauteur - cote->dessus > H - Bord) continue;
-          const bool chiffree = Suite_Chiffree(texte, *cote);
-          for (double d = 0; d <= dehors - cote->largeur && !choisi; d += 8)
-            for (double y = yB + 7; y + cote->hauteur - cote->dessus <= H - Bord && !choisi; y += 4)
-              essaie(cote.get(), chiffree, gauche ? x_dehors - d : x_dehors + d, y);
-          // As narrow as its widest line, it breaks in the same lines, tried at the same places.
-          if (par_lignes)
-            while (largeur - 16 >= cote->largeur) largeur -= 16;
-        }
-        // Under the lowest line, the nearest row first, in lines across its whole room or across
-        // what the corners' texts leave of it.
-        struct Forme {
-          Lignes l;
-          double m, M, x0;  // the lines' anchor from m to M, nearest its support at x0
-          bool chiffree;
-        };
-        std::vector<Forme> formes;
-        // Where nothing may read with the name, also across what the corners' lines leave.
-        const bool lus = clair && (p.l1 != p.c1 || p.l2 != p.c2);
-        const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
-        for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
-          const auto [x1, x2] = rangs[r];
-          // Lines too many for the page's foot from the first row down are not made: each
-          // stands at least a point more than the size under the one before, and the first
-          // one's ascent more than covers any rounding. The smallest are made all the same,
-          // for want of a clear place.
-          if (taille > Taille_Min) {
-            const Placement::Lignes_Comptees c = Lignes_Du_Nom(texte, x2 - x1, taille);
-            if (c.lignes == 0 || c.dans_un_mot || premier_rang + (taille + 1) * double(c.lignes - 1) > H - Bord)
-              continue;
-          }
-          const auto& l = En_Lignes(texte, x2 - x1, taille, a);
-          if (!l) continue;
-          if (taille == Taille_Min) sous.push_back(*l);
-          // The lines' anchor: their left end for the left name, their right end for the right one.
-          const double m = gauche ? x1 : x1 + l->largeur, M = gauche ? x2 - l->largeur : x2;
-          if (M >= m) formes.push_back({*l, m, M, std::clamp(gauche ? Xd : xR, m, M), Suite_Chiffree(texte, *l)});
-        }
-        for (double y = premier_rang; !choisi && !formes.empty(); y += 2) {
-          bool sur_la_page = false;
-          for (const Forme& f : formes) {
-            const double yl = y + f.l.dessus;
-            if (yl + f.l.hauteur - f.l.dessus > H - Bord) continue;
-            sur_la_page = true;
-            Placement::Parcourt_Zigzag(f.x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-              if (x >= f.m && x <= f.M) essaie(&f.l, f.chiffree, x, yl);
-              return choisi.has_value();
-            });
-          }
-          if (!sur_la_page) break;
-        }
-      }
-    }
-    au_clair = false;
-    if (!choisi) {
-      // Nowhere clear: where the smallest lines stand least badly under the lowest line, on
-      // the page, written whole rather than lost; across the page's width as well, the lines
-      // of its part's room being maybe too many for the page's foot.
-      if (const auto l = En_Lignes(texte, W - 2 * Bord, Taille_Min, a)) sous.push_back(*l);
-      struct Lieu {
-        const Lignes* l = nullptr;
-        double x = 0, y = 0;
-      };
-      // The first of the least bad places, all tried.
-      Placement::Meilleure<Lieu, Placement::Par_Somme> moindre;
-      for (const Lignes& l : sous) {
-        const double m = gauche ? Bord : Bord + l.largeur, M = gauche ? W - Bord - l.largeur : W - Bord;
-        const double x0 = std::clamp(gauche ? Xd : xR, m, M);
-        const double y_bas = std::max(yB + Ligne_Basse.bout_traits + l.dessus, H - Bord - (l.hauteur - l.dessus));
-        for (double y = premier_rang + l.dessus;; y += 2) {
-          const double yy = std::min(y, y_bas);
-          Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-            if (!(x < m || x > M)) moindre.Essaie({&l, x, yy}, {gene(l, x, yy, true), 0});
-            return false;
-          });
-          if (yy >= y_bas) break;
-        }
-      }
-      if (!moindre.Trouvee()) continue;
-      choisi = *moindre.Lieu().l, cx = moindre.Lieu().x, cy = moindre.Lieu().y;
-    }
-    const Lignes& l = *choisi;
-    for (std::size_t i = 0; i < l.places.size(); ++i) {
-      const double y = cy + l.pas * double(i);
-      w.Add_String(Placement::Texte_Ligne(texte, l.places[i]), cx, y, std::lround(l.style.taille), l.style.alignement, false, false, false,
-                   7, 0, l.style.police, false, 0);
-      const Placement::Boite& b = l.boites[i];
-      o.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});
-      au_large.Ajoute({cx + b.x1, y + b.y1, cx + b.x2, y + b.y2});
+    const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
+                      Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
+                      yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5, Hauteur_Par_Lignes(texte),
+                      En_Lignes(texte, INFINITY, 12, 0), !gauche || !n.a_part[1]};
+    const std::optional<Lieu_Nom> p = Placement::Cherche<Lieu_Nom>(
+        [&](Placement::Exigence e, auto&& essaie) { Offre_Nom(c, e, essaie); },
+        [&](const Lieu_Nom& l, Placement::Exigence e) { return Cout_Nom(o, l, e); });
+    if (!p) continue;
+    const auto& l = En_Lignes(texte, p->largeur, p->taille, p->alignement);
+    if (!l) continue;
+    for (std::size_t i = 0; i < l->places.size(); ++i) {
+      const double y = p->y + l->pas * double(i);
+      w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p->x, y, std::lround(l->style.taille),
+                   l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
+      const Placement::Boite& b = l->boites[i];
+      o.Ajoute({p->x + b.x1, y + b.y1, p->x + b.x2, y + b.y2});
     }
   }
 }

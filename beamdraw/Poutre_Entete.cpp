@@ -262,10 +262,15 @@ Placement::Boite Lue(const Ligne_Coin& l, const Placement::Boite& k) {
   return Geometrie::Elargie(k, Lu_Avec_Coin * l.taille, 0);
 }
 
-// Line l of box k widened along it by the stretch it keeps clear of every text.
-Placement::Boite Seule(const Ligne_Coin& l, const Placement::Boite& k) {
-  return Geometrie::Elargie(k, Seul_Sur_Sa_Ligne * l.taille, 0);
+// The stretch along line l kept clear of every text: Seul_Sur_Sa_Ligne ems of the larger of
+// the line and the views' texts, so that a value beside the program's name, set smaller, is not
+// read with it ("Corvane 30").
+double Em_Seule(const Ligne_Coin& l) {
+  return Seul_Sur_Sa_Ligne * std::max(l.taille, Placement::Style_Texte{}.taille);
 }
+
+// Line l of box k widened along it by the stretch it keeps clear of every text.
+Placement::Boite Seule(const Ligne_Coin& l, const Placement::Boite& k) { return Geometrie::Elargie(k, Em_Seule(l), 0); }
 
 // Line l of block c moved by (dx, dy), widened along it by the stretch over which it is read on.
 Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double dy) {
@@ -308,7 +313,7 @@ std::vector<Placement::Boite> Lignes_Seules_Coins(const TPoutre& t, const WDessi
           Placement::Boite_Texte(l.texte, c.x, c.y + l.dy, {l.taille, c.alignement, false, "Helvetica"});
       // The placer keeps its clearance along the line from the box reserved: the box reaches
       // that much less far.
-      r.push_back(Geometrie::Elargie(k, std::max(0.0, Seul_Sur_Sa_Ligne * l.taille - Placement::Marge), 0));
+      r.push_back(Geometrie::Elargie(k, std::max(0.0, Em_Seule(l) - Placement::Marge), 0));
     }
   }
   return r;
@@ -321,6 +326,73 @@ std::vector<Placement::Boite> Lignes_Lues_Coins(const TPoutre& t, const WDessin&
   return r;
 }
 
+namespace {
+
+// A place offered for a corner's block: its offset from the corner, and the margin it keeps
+// clear round it.
+struct Lieu_Coin {
+  double dx = 0, dy = 0, marge = 0;
+};
+
+// The places of block c, in order: at its corner; lower down to the page's foot, where the
+// views run over its place (a deep beam under a long schedule); further in from the corner along
+// the foot, 8 points at a time; where a long and deep elevation's chains fill the whole foot,
+// higher up, 2 points at a time, at each level from the corner in, with a wide margin clear, so
+// that it reads as the sheet's and not as a label of the view it stands beside.
+template <class F>
+void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H, F&& essaie) {
+  constexpr double Marge_Levee = 12;
+  if (essaie(Lieu_Coin{})) return;
+  for (double d = 2; bloc.y2 + d <= H - 2; d += 2)
+    if (essaie(Lieu_Coin{0, d, 0})) return;
+  const double sens = c.alignement == 2 ? -1 : 1;
+  for (double d = 8; d <= W / 2; d += 8)
+    if (essaie(Lieu_Coin{sens * d, 0, 0})) return;
+  for (double h = 2; h <= H / 2; h += 2)
+    for (double d = 0; d <= W / 2; d += 8)
+      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
+}
+
+// The support names' lines of the layer, read the first time a corner's line is asked about
+// them: most lines have no text at all near them.
+struct Noms_Du_Calque {
+  const TPoutre& t;
+  const WDessin& w;
+  std::optional<std::vector<Placement::Boite>> lus;
+  const std::vector<Placement::Boite>& operator()() {
+    if (!lus) lus = t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(t, w) : std::vector<Placement::Boite>{};
+    return *lus;
+  }
+};
+
+// What block c costs at place p, its lines' boxes at the corner `au_coin`: the block and its
+// margin as the record weighs them (the margin within the printable area, which the block itself
+// keeps to); and what reads with it: a text within an em along one of its lines, or a line of
+// the support names `noms` over the stretch along it over which it is read on.
+Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
+                                Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
+  auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
+  const Placement::Boite b = ici(au_coin.bloc);
+  Placement::Cout_Place k = o.Cout_Boite(b, {Placement::Marge, 0, Placement::Ecart_Trait}, e);
+  if (p.marge > 0 && Placement::Satisfait(k, e)) {
+    const Placement::Boite z = o.Zone();
+    const Placement::Boite m{std::max(b.x1 - p.marge, z.x1), std::max(b.y1 - p.marge, z.y1),
+                             std::min(b.x2 + p.marge, z.x2), std::min(b.y2 + p.marge, z.y2)};
+    k += o.Cout_Boite(m, {Placement::Marge, 0, 0}, e);
+  }
+  if (e == Placement::Exigence::Sur_Rien) return k;
+  for (std::size_t i = 0; i < c.lignes.size() && Placement::Satisfait(k, e); ++i) {
+    const Placement::Boite ligne = ici(au_coin.lignes[i]), lue = Lue(c.lignes[i], ligne);
+    // Most stretches hold no text at all: what stands near is asked only where one does.
+    if (!o.Touche_Texte(lue)) continue;
+    if (o.Touche_Texte(Seule(c.lignes[i], ligne))) ++k.lus;
+    for (const Placement::Boite& n : noms()) k.lus += lue.Touche(n) ? 1 : 0;
+  }
+  return k;
+}
+
+}  // namespace
+
 void Dessine_Coins(const TPoutre& t, WDessin& w) {
   struct Echelle_Remise {
     WDessin& w;
@@ -329,180 +401,20 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   } remise{w};
   w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  // Each block at its corner, or lower down to the page's foot where the views run over its
-  // place (a deep beam under a long schedule), or else further in from the corner; where a
-  // long and deep elevation's chains fill the whole foot, higher up, at the first level and the
-  // place nearest the corner with a wide margin clear, so that it reads as the sheet's and
-  // not as a label of the view it stands beside.
-  std::optional<std::vector<Placement::Boite>> noms;  // the support names' lines, read when asked
+  Noms_Du_Calque noms{t, w, std::nullopt};
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
-    // section, the block before this one), not read whole again for each block.
+    // section, the block before this one).
     const Placement::Occupation& o = SubDessin::Attente.Lit(w);
-    // The first place where nothing is read with the block (no text within an em along its
-    // lines, no support name over the stretch they are read on), else the first where it merely
-    // stands clear: both sought in one walk over the places, since the places are tried in the
-    // same order for both and the first must stand clear as well.
-    const bool lus = t.AppuiG != " " || t.AppuiD != " ";
-    // A text's box spans across as its ends, which its x alone sets, and down as its ascent and
-    // descent, which its y alone sets: a place's boxes are taken across from the block measured
-    // in its column, `col`, and down from the block measured in its row, `rang`.
-    auto ligne = [&](const Encre_Coin& col, const Encre_Coin& rang, std::size_t i) {
-      const Placement::Boite &x = col.lignes[i], &y = rang.lignes[i];
-      return Lue(c.lignes[i], {x.x1, y.y1, x.x2, y.y2});
-    };
-    // The names' lines read with a line at the last place refused for them: a few points on,
-    // they most often are at the next one too, and are asked first.
-    std::vector<Placement::Boite> noms_lus;
-    // The texts found within an em of a line at the last place refused for them: as the names'
-    // lines, most often in the way of the next place too, and asked first.
-    std::vector<Placement::Boite> proches;
-    auto ligne_seule = [&](const Encre_Coin& col, const Encre_Coin& rang, std::size_t i) {
-      const Placement::Boite &x = col.lignes[i], &y = rang.lignes[i];
-      return Seule(c.lignes[i], {x.x1, y.y1, x.x2, y.y2});
-    };
-    // Its lines keep an em clear of every text along them, and clear of the support names'
-    // lines over the whole stretch they are read on.
-    auto lu_seul = [&](const Encre_Coin& col, const Encre_Coin& rang) {
-      for (std::size_t i = 0; i < c.lignes.size(); ++i) {
-        // Most stretches hold no text at all: what stands near is asked only where one does.
-        const Placement::Boite k = ligne(col, rang, i);
-        if (lus && o.Touches(k) == 0) continue;
-        const Placement::Boite s = ligne_seule(col, rang, i);
-        if (std::vector<Placement::Boite> pres = o.Textes_Pres(s); !pres.empty()) {
-          proches = std::move(pres);
-          return false;
-        }
-        if (!lus) continue;
-        if (!noms) noms = Lignes_Des_Noms(t, w);
-        if (std::any_of(noms->begin(), noms->end(), [&](const Placement::Boite& n) { return k.Touche(n); })) {
-          noms_lus.clear();
-          for (const Placement::Boite& n : *noms)
-            if (k.Touche(n)) noms_lus.push_back(n);
-          return false;
-        }
-      }
-      return true;
-    };
-    // Whether a name's line, or a text within an em of a line, of those read with the block at
-    // the last place refused for them, is read with it here: they are texts of the layer, so
-    // that such a text refuses the place as lu_seul would.
-    auto lu_deja = [&](const Encre_Coin& col, const Encre_Coin& rang) {
-      if (noms_lus.empty() && proches.empty()) return false;
-      for (std::size_t i = 0; i < c.lignes.size(); ++i) {
-        const Placement::Boite k = ligne(col, rang, i);
-        if (std::any_of(noms_lus.begin(), noms_lus.end(), [&](const Placement::Boite& n) { return k.Touche(n); }))
-          return true;
-        if (proches.empty()) continue;
-        const Placement::Boite s = ligne_seule(col, rang, i);
-        if (std::any_of(proches.begin(), proches.end(), [&](const Placement::Boite& n) { return s.Touche(n); }))
-          return true;
-      }
-      return false;
-    };
-    const Placement::Boite z = o.Zone();
-    std::optional<std::pair<double, double>> au_clair;  // the first place merely clear
-    double dx = 0, dy = 0;
-    bool trouve = false;
-    // The texts that stood in the way at the last place refused most often stand in the way of
-    // the next one too, a few points on, and those that stood in the way of a column's place in
-    // the row below, 2 points lower, in the way of its place in this row: they are asked first,
-    // before the layer is. The same for the block's margin.
-    struct Genants {
-      std::vector<Placement::Boite> bloc, marge;
-    };
-    Genants genants;
-    std::vector<Genants> genants_colonnes;
-    auto touche = [](const std::vector<Placement::Boite>& v, const Placement::Boite& b) {
-      return std::any_of(v.begin(), v.end(), [&](const Placement::Boite& g) { return b.Touche(g); });
-    };
-    // Whether the layer's texts stand in the way of box b, kept clear of them by Gene's margin
-    // (`large` is b so grown): where any does, Gene counts it, and the place is refused without
-    // asking Gene the lines. The texts found are kept, in `ici` and in the column's `colonne`.
-    auto textes_genent = [&](const Placement::Boite& large, std::vector<Placement::Boite>& ici,
-                             std::vector<Placement::Boite>* colonne) {
-      if (touche(ici, large) || (colonne && touche(*colonne, large))) return true;
-      std::vector<Placement::Boite> pres = o.Textes_Pres(large);
-      if (pres.empty()) return false;
-      if (colonne) *colonne = pres;
-      ici = std::move(pres);
-      return true;
-    };
-    // Whether the block at (x, y), its lines measured in its column `col` and its row `rang`,
-    // ends the search; `colonne` is its column's index from the corner, in the walks over the
-    // columns. The margin is kept within the printable area, which the block itself stays in.
-    // A place refused for its margin is refused whatever else holds there, and one refused
-    // once a place merely clear is found, for whichever reason: the cheaper questions first.
-    auto essaie = [&](double x, double y, const Encre_Coin& col, const Encre_Coin& rang, double marge = 0,
-                      std::optional<std::size_t> colonne = std::nullopt) {
-      Genants* en_colonne = nullptr;
-      if (colonne) {
-        if (*colonne >= genants_colonnes.size()) genants_colonnes.resize(*colonne + 1);
-        en_colonne = &genants_colonnes[*colonne];
-      }
-      const Placement::Boite b{col.bloc.x1, rang.bloc.y1, col.bloc.x2, rang.bloc.y2};
-      // The box that Gene, with this margin, finds the layer's texts touching.
-      const Placement::Boite large = Geometrie::Elargie(b, Placement::Marge, Placement::Marge_Verticale);
-      if (touche(genants.bloc, large) || (en_colonne && touche(en_colonne->bloc, large))) return false;
-      const Placement::Boite m{std::max(b.x1 - marge, z.x1), std::max(b.y1 - marge, z.y1),
-                               std::min(b.x2 + marge, z.x2), std::min(b.y2 + marge, z.y2)};
-      const Placement::Boite m_large = Geometrie::Elargie(m, Placement::Marge, Placement::Marge_Verticale);
-      if (marge > 0 && (touche(genants.marge, m_large) || (en_colonne && touche(en_colonne->marge, m_large))))
-        return false;
-      if (au_clair && lu_deja(col, rang)) return false;
-      if (x == 0 && y == 0) {
-        // At the corner itself, most often clear: the layer asked once.
-        if (const int g = o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
-          if (g >= 10) genants.bloc = o.Textes_Pres(large);
-          return false;
-        }
-      } else if (textes_genent(large, genants.bloc, en_colonne ? &en_colonne->bloc : nullptr) ||
-                 // Off the area, or lines in the way.
-                 o.Gene(b, Placement::Marge, Placement::Ecart_Trait)) {
-        return false;
-      }
-      const bool seul = lu_seul(col, rang);
-      if (!seul && au_clair) return false;
-      if (marge > 0) {
-        if (textes_genent(m_large, genants.marge, en_colonne ? &en_colonne->marge : nullptr)) return false;
-        if (o.Gene(m)) return false;
-      }
-      if (!au_clair) au_clair.emplace(x, y);
-      if (seul) dx = x, dy = y, trouve = true;
-      return trouve;
-    };
     const Encre_Coin au_coin = Mesure_Coin(c, 0, 0);
-    if (!essaie(0, 0, au_coin, au_coin)) {
-      bool fin = false;
-      for (double d = 2; !fin; d += 2) {
-        const Encre_Coin e = Mesure_Coin(c, 0, d);
-        if (!(e.bloc.y2 <= H - 2)) break;
-        fin = essaie(0, d, e, e);
-      }
-      // The block measured in each column, 8 points apart from the corner's, along the foot and
-      // again in every row above it.
-      std::vector<Encre_Coin> colonnes{au_coin};
-      auto colonne = [&](std::size_t k, double v) -> const Encre_Coin& {
-        if (k == colonnes.size()) colonnes.push_back(Mesure_Coin(c, v, 0));
-        return colonnes[k];
-      };
-      std::size_t k = 1;
-      for (double d = 8; !fin && d <= W / 2; d += 8, ++k) {
-        const double v = c.alignement == 2 ? -d : d;
-        const Encre_Coin& e = colonne(k, v);
-        fin = essaie(v, 0, e, e, 0, k);
-      }
-      for (double h = 2; !fin && h <= H / 2; h += 2) {
-        const Encre_Coin rang = Mesure_Coin(c, 0, -h);
-        k = 0;
-        for (double d = 0; !fin && d <= W / 2; d += 8, ++k) {
-          const double v = c.alignement == 2 ? -d : d;
-          fin = essaie(v, -h, colonne(k, v), rang, 12, k);
-        }
-      }
-    }
-    if (!trouve && au_clair) dx = au_clair->first, dy = au_clair->second;
+    // Where no place is set over nothing, the block stays at its corner.
+    const Lieu_Coin p = Placement::Cherche<Lieu_Coin>(
+                            [&](Placement::Exigence e, auto&& essaie) {
+                              if (e != Placement::Exigence::Tout) Offre_Coin(c, au_coin.bloc, W, H, essaie);
+                            },
+                            [&](const Lieu_Coin& l, Placement::Exigence e) { return Cout_Coin(o, c, au_coin, noms, l, e); })
+                            .value_or(Lieu_Coin{});
     for (const Ligne_Coin& l : c.lignes)
-      Texte(w, l.texte, c.x + dx, c.y + dy + l.dy, int(l.taille), int(c.alignement));
+      Texte(w, l.texte, c.x + p.dx, c.y + p.dy + l.dy, int(l.taille), int(c.alignement));
   }
 }

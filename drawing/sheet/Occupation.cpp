@@ -91,6 +91,13 @@ class Encres {
   double taille_ = 0, ascent_ = 0, ligne_ = 0, pied_ = 0;
 };
 
+// The box a line is filed under: a line with an end beyond the reach of doubles may pass
+// anywhere, and is met by every question.
+Boite Boite_Trait(Point a, Point b) {
+  const Boite k = Geometrie::Boite_Segment(a, b);
+  return k.Finie() ? k : Boite{-INFINITY, -INFINITY, INFINITY, INFINITY};
+}
+
 }  // namespace
 
 void Occupation::Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier) {
@@ -169,6 +176,10 @@ void Occupation::Relit(const WDessin& w) {
     }
   }
   feuille_ = nullptr;  // until the reading is complete
+  if (!lues_.empty()) {
+    lues_.clear();
+    grille_lues_.Reprend({}, zone_);
+  }
   // The boxes of the objects read before are still filed in the grids; the others are not.
   std::size_t textes_gardes = 0, traits_gardes = 0;
   if (reprise) {
@@ -194,18 +205,17 @@ void Occupation::Relit(const WDessin& w) {
   feuille_ = &w;
   // The objects read before are filed in the grids as they were; the last one, which may change
   // before the next reading, and the new ones are added beside, so that they can be dropped.
-  auto texte = [](const Boite& b) { return b; };
-  auto trait = [](const Segment& s) { return Geometrie::Boite_Segment(s.a, s.b); };
   if (!reprise || !grille_textes_.Tronque(textes_gardes))
-    grille_textes_.Reprend(textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_), texte,
-                           zone_);
-  for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k)
-    grille_textes_.Ajoute(textes_[k]);
-  if (!reprise || !grille_traits_.Tronque(traits_gardes))
-    grille_traits_.Reprend(traits_.begin(), traits_.begin() + std::ptrdiff_t(traits_lus_), trait,
-                           zone_);
+    grille_textes_.Reprend({textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_)}, zone_);
+  for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k) grille_textes_.Ajoute(textes_[k]);
+  if (!reprise || !grille_traits_.Tronque(traits_gardes)) {
+    std::vector<Boite> b;
+    b.reserve(traits_lus_);
+    for (std::size_t k = 0; k < traits_lus_; ++k) b.push_back(Boite_Trait(traits_[k].a, traits_[k].b));
+    grille_traits_.Reprend(std::move(b), zone_);
+  }
   for (std::size_t k = grille_traits_.Nombre(); k < traits_.size(); ++k)
-    grille_traits_.Ajoute(trait(traits_[k]));
+    grille_traits_.Ajoute(Boite_Trait(traits_[k].a, traits_[k].b));
 }
 
 void Occupation::Ajoute(const Boite& b) {
@@ -215,116 +225,7 @@ void Occupation::Ajoute(const Boite& b) {
 
 void Occupation::Ajoute_Trait(Point a, Point b, double epaisseur) {
   traits_.push_back({a, b, epaisseur});
-  grille_traits_.Ajoute(Geometrie::Boite_Segment(a, b));
-}
-
-template <class It, class F>
-void Occupation::Grille::Reprend(It debut, It fin, F&& boite, const Boite& zone) {
-  boites_.clear();
-  for (It i = debut; i != fin; ++i) boites_.push_back(boite(*i));
-  Construit(zone);
-}
-
-bool Occupation::Grille::Tronque(std::size_t n) {
-  if (!construite_ || n < filees_ || n > boites_.size()) return false;
-  boites_.resize(n);
-  // Its entries are in increasing order: those filed, then those added since.
-  while (!ailleurs_.empty() && ailleurs_.back() >= n) ailleurs_.pop_back();
-  nouvelles_ = n - filees_;
-  return true;
-}
-
-void Occupation::Grille::Construit(const Boite& zone) {
-  zone_ = zone;
-  construite_ = true;
-  nouvelles_ = 0;
-  filees_ = boites_.size();
-  Boite etendue = zone;
-  for (const Boite& b : boites_)
-    if (b.Finie()) etendue = Geometrie::Union(etendue, b);
-  x0_ = etendue.x1;
-  y0_ = etendue.y1;
-  const double largeur = etendue.x2 - etendue.x1, hauteur = etendue.y2 - etendue.y1;
-  // Cells of a few text heights at least, about one box a cell, and never too many.
-  const double cote = std::max(
-      40.0, std::sqrt(largeur * hauteur / (static_cast<double>(boites_.size()) + 1.0)));
-  auto combien = [&](double l) {
-    return std::isfinite(l) && l > 0 ? static_cast<int>(std::clamp(std::ceil(l / cote), 1.0, 64.0))
-                                     : 1;
-  };
-  lx_ = ly_ = 1;
-  places_.resize(boites_.size());
-  nx_ = combien(largeur);
-  ny_ = combien(hauteur);
-  if (nx_ > 1) lx_ = largeur / nx_;
-  if (ny_ > 1) ly_ = hauteur / ny_;
-  par_lx_ = 1 / lx_;
-  par_ly_ = 1 / ly_;
-  derniere_x_ = double(nx_ - 1);
-  derniere_y_ = double(ny_ - 1);
-  debuts_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
-  ailleurs_.clear();
-  for (std::size_t i = 0; i < boites_.size(); ++i) {
-    Place& p = places_[i];
-    if (!Cellules(boites_[i], p.x1, p.y1, p.x2, p.y2)) {
-      p.x1 = -1;
-      ailleurs_.push_back(i);
-      continue;
-    }
-    for (int y = p.y1; y <= p.y2; ++y)
-      for (int x = p.x1; x <= p.x2; ++x) ++debuts_[std::size_t(y) * std::size_t(nx_) + std::size_t(x) + 1];
-  }
-  for (std::size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
-  entrees_.resize(debuts_.back());
-  suivant_.assign(debuts_.begin(), debuts_.end() - 1);
-  for (std::size_t i = 0; i < boites_.size(); ++i) {
-    const Place& p = places_[i];
-    if (p.x1 < 0) continue;
-    for (int y = p.y1; y <= p.y2; ++y)
-      for (int x = p.x1; x <= p.x2; ++x)
-        entrees_[suivant_[std::size_t(y) * std::size_t(nx_) + std::size_t(x)]++] = {i, p.x1, p.y1};
-  }
-}
-
-bool Occupation::Grille::Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const {
-  if (!b.Finie()) return false;
-  // Any mapping that never decreases does: boxes that meet fall in cells that meet.
-  // Clamped to the first and last cells; a NaN (a box beyond the reach of doubles) to the first.
-  auto cellule = [](double v, double origine, double par_cellule, double derniere) {
-    const double t = (v - origine) * par_cellule;
-    return static_cast<int>(std::min(std::max(0.0, t), derniere));
-  };
-  const bool x_dans_l_ordre = b.x1 <= b.x2, y_dans_l_ordre = b.y1 <= b.y2;
-  x1 = cellule(x_dans_l_ordre ? b.x1 : b.x2, x0_, par_lx_, derniere_x_);
-  x2 = cellule(x_dans_l_ordre ? b.x2 : b.x1, x0_, par_lx_, derniere_x_);
-  y1 = cellule(y_dans_l_ordre ? b.y1 : b.y2, y0_, par_ly_, derniere_y_);
-  y2 = cellule(y_dans_l_ordre ? b.y2 : b.y1, y0_, par_ly_, derniere_y_);
-  return true;
-}
-
-void Occupation::Grille::Ajoute(const Boite& b) {
-  boites_.push_back(b);
-  ailleurs_.push_back(boites_.size() - 1);
-  // Refiled once the boxes looked at one by one would cost more than filing them all.
-  if (construite_ && ++nouvelles_ > 32 && 2 * nouvelles_ > boites_.size()) Construit(zone_);
-}
-
-template <class F>
-void Occupation::Grille::Parcourt(const Boite& b, F&& f) const {
-  int x1, y1, x2, y2;
-  if (!Cellules(b, x1, y1, x2, y2)) {
-    for (std::size_t i = 0; i < boites_.size(); ++i) f(i);
-    return;
-  }
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const std::size_t c = std::size_t(y) * std::size_t(nx_) + std::size_t(x);
-      for (std::size_t k = debuts_[c]; k < debuts_[c + 1]; ++k) {
-        const Entree& e = entrees_[k];
-        if (x == std::max(e.cx, x1) && y == std::max(e.cy, y1)) f(e.indice);
-      }
-    }
-  for (const std::size_t i : ailleurs_) f(i);
+  grille_traits_.Ajoute(Boite_Trait(a, b));
 }
 
 namespace {
@@ -360,6 +261,85 @@ int Occupation::Gene(const Boite& b, double marge, double ecart) const {
     if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) g += ecart > 0 && b.Coupe(t.a, t.b, -Cheveu_Encre) ? 4 : 1;
   });
   return g;
+}
+
+bool Occupation::Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const {
+  const std::size_t g = indice_genant_;
+  const bool libre = e == Exigence::Libre;
+  const double em = std::max(r.marge, r.em);
+  switch (genant_) {
+    case Genant::Texte:
+      return g < textes_.size() && (Geometrie::Elargie(b, r.marge, Marge_Verticale).Touche(textes_[g]) ||
+                                    (libre && Geometrie::Elargie(b, em, Marge_Verticale).Touche(textes_[g])));
+    case Genant::Trait: {
+      const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
+      if (g >= traits_.size() || Vide(pres)) return false;
+      const Segment& t = traits_[g];
+      return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b);
+    }
+    case Genant::Lu:
+      return libre && r.em > 0 && g < lues_.size() && Geometrie::Elargie(b, em, Marge_Verticale).Touche(lues_[g]);
+    case Genant::Aucun:
+      break;
+  }
+  return false;
+}
+
+Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
+                                   Exigence e) const {
+  auto ligne = [&](std::size_t i) {
+    const Boite& b = boites[i];
+    const double dy = p.y + pas * double(i);
+    return Boite{p.x + b.x1, dy + b.y1, p.x + b.x2, dy + b.y2};
+  };
+  Cout_Place c;
+  if (e != Exigence::Tout && genant_ != Genant::Aucun)
+    for (std::size_t i = 0; i < boites.size(); ++i)
+      if (Refuse_Genant(ligne(i), r, e)) return Cout_Boite(ligne(i), r, e);
+  for (std::size_t i = 0; i < boites.size() && Satisfait(c, e); ++i) c += Cout_Boite(ligne(i), r, e);
+  return c;
+}
+
+Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) const {
+  Cout_Place c;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
+  if (!Satisfait(c, e)) return c;
+  const double em = std::max(r.marge, r.em);
+  const bool libre = e == Exigence::Libre, lues = libre && r.em > 0;
+  const Boite proche = Geometrie::Elargie(b, r.marge, Marge_Verticale), large = Geometrie::Elargie(b, em, Marge_Verticale);
+  const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
+  const bool vide = Vide(pres);
+  // The questions, each of one thing held: whether it refuses the place, and how.
+  auto texte = [&](std::size_t i) {
+    if (proche.Touche(textes_[i])) return ++c.textes, true;
+    if (large.Touche(textes_[i])) return ++c.lus, libre;
+    return false;
+  };
+  auto trait = [&](std::size_t i) {
+    const Segment& t = traits_[i];
+    return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b) ? (++c.traits, true) : false;
+  };
+  auto lue = [&](std::size_t i) { return large.Touche(lues_[i]) ? (++c.lus, true) : false; };
+  if (e != Exigence::Tout) {
+    const std::size_t g = indice_genant_;
+    if ((genant_ == Genant::Texte && g < textes_.size() && texte(g) && !Satisfait(c, e)) ||
+        (genant_ == Genant::Trait && g < traits_.size() && !vide && trait(g)) ||
+        (genant_ == Genant::Lu && lues && g < lues_.size() && lue(g)))
+      return c;
+    c = {};
+    // The first thing that refuses the place ends the walk, and is asked first next time.
+    auto retient = [&](Genant quoi, auto&& question) {
+      return [&, quoi](std::size_t i) { return question(i) && !Satisfait(c, e) ? (genant_ = quoi, indice_genant_ = i, true) : false; };
+    };
+    if (grille_textes_.Cherche(libre ? large : proche, retient(Genant::Texte, texte))) return c;
+    if (!vide && grille_traits_.Cherche(pres, retient(Genant::Trait, trait))) return c;
+    if (lues) grille_lues_.Cherche(large, retient(Genant::Lu, lue));
+    return c;
+  }
+  grille_textes_.Parcourt(large, texte);
+  if (!vide) grille_traits_.Parcourt(pres, trait);
+  if (r.em > 0) grille_lues_.Parcourt(large, lue);
+  return c;
 }
 
 int Occupation::Traverses(const Boite& b) const {

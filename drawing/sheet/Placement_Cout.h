@@ -4,6 +4,8 @@
 // placer of the texts held back, the skin bars' marks and the support names each offer their
 // own places in their own order; they weigh and walk them with these.
 #include <compare>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace Placement {
@@ -23,6 +25,63 @@ struct Cout {
   // Faults first; the fine lines crossed only between places of equal faults.
   friend auto operator<=>(const Cout&, const Cout&) = default;
 };
+
+// How badly a text would stand at a place, in the order a reader minds it: its ink off the
+// printable area, over another text or a mark's frame, a line through it or against it, and
+// last what reads with it along its line (a text within an em, a stretch over which another
+// text is read on, a line of a name beginning with a digit). Counts, compared in that order.
+struct Cout_Place {
+  int hors = 0;
+  int textes = 0;
+  int traits = 0;
+  int lus = 0;
+  // Set over nothing: the text is read whole, though maybe with another.
+  bool Sur_Rien() const { return hors == 0 && textes == 0 && traits == 0; }
+  bool Nul() const { return Sur_Rien() && lus == 0; }
+  Cout_Place& operator+=(const Cout_Place& c) {
+    hors += c.hors, textes += c.textes, traits += c.traits, lus += c.lus;
+    return *this;
+  }
+  friend bool operator<(const Cout_Place& a, const Cout_Place& b) {
+    return std::tie(a.hors, a.textes, a.traits, a.lus) < std::tie(b.hors, b.textes, b.traits, b.lus);
+  }
+  friend bool operator==(const Cout_Place&, const Cout_Place&) = default;
+};
+
+// What a search asks of a place: that nothing spoils it nor reads with it; that it is set over
+// nothing; or its whole cost, to compare it with the others. Weighing a place for the first two
+// may stop at the first fault that refuses it.
+enum class Exigence { Libre, Sur_Rien, Tout };
+inline bool Satisfait(const Cout_Place& c, Exigence e) {
+  return e == Exigence::Libre ? c.Nul() : e == Exigence::Sur_Rien ? c.Sur_Rien() : true;
+}
+
+// The one search for a text's place. `offre(e, essaie)` offers the places in its order of
+// preference, calling essaie(lieu) for each until it returns true; `juge(lieu, e)` weighs one.
+// The first free place; else the first set over nothing; else, of the places offered for
+// Exigence::Tout, the least costly (the first of equal costs). None when nothing is offered.
+// The offers may differ with e: a place only worth taking where nothing reads with the text is
+// offered for Exigence::Libre alone, the last resorts for Exigence::Tout alone.
+template <class Lieu, class Offre, class Juge>
+std::optional<Lieu> Cherche(Offre&& offre, Juge&& juge) {
+  for (const Exigence e : {Exigence::Libre, Exigence::Sur_Rien}) {
+    std::optional<Lieu> r;
+    offre(e, [&](const Lieu& l) {
+      if (!Satisfait(juge(l, e), e)) return false;
+      r = l;
+      return true;
+    });
+    if (r) return r;
+  }
+  std::optional<Lieu> r;
+  Cout_Place moindre;
+  offre(Exigence::Tout, [&](const Lieu& l) {
+    const Cout_Place c = juge(l, Exigence::Tout);
+    if (!r || c < moindre) r = l, moindre = c;
+    return false;
+  });
+  return r;
+}
 
 // The two orders the searches keep. The placer of the texts held back weighs faults and fine
 // lines alike: a leader across three dimension lines is as bad as a text against a line. The

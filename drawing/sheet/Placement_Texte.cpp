@@ -136,6 +136,7 @@ void Differes::Pose(WDessin& w) {
   for (const Boite& b : reserves_) o.Ajoute(b);
   std::vector<A_Poser> a;
   a.swap(attente_);
+  rendus_.clear();
   // Each text measured once, with the texts that move with it: its box at a place is that box,
   // taken about the anchor, moved there.
   std::vector<Boite> encres(a.size()), encres_autrement(a.size());
@@ -291,6 +292,10 @@ void Differes::Pose(WDessin& w) {
         return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
                             Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
       });
+    }
+    if (!mieux.Libre() && t.rendu >= 0) {
+      rendus_.push_back(t.rendu);
+      continue;
     }
     const Lieu& choix = mieux.Lieu();
     const std::size_t choisi = choix.k;

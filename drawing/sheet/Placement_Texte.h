@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/geometry/Boite.h"
+#include "drawing/geometry/Index_Boites.h"
 #include "drawing/geometry/Point.h"
 #include "drawing/sheet/Placement_Cout.h"
 #include "platform/core/TextMetrics.h"
@@ -76,12 +77,40 @@ class Occupation {
   // or, given an `ecart`, 1 a line within `ecart` of it and 4 one through it. `marge` is the
   // clearance kept along the line from the texts and frames held.
   int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
+  // How a text's box is weighed: the texts and frames within `marge` along its line (and
+  // Marge_Verticale across it) stand in its way; those further but within `em`, and the
+  // stretches entered with Ajoute_Lu within `em`, read with it; a line within `ecart` of it
+  // stands in its way.
+  struct Regle {
+    double marge = Marge;
+    double em = 0;
+    double ecart = Ecart_Trait;
+  };
+  // What box b costs, as Regle r weighs it; for any Exigence but Tout, counted only until the
+  // place is refused.
+  Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout) const;
+  // What a text set in lines costs: the box of line i, boites[i], moved to (x, y + pas i), each
+  // weighed as Cout_Boite does; short of the whole cost, what refused the last place is asked of
+  // every line before any line is weighed.
+  Cout_Place Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
+                         Exigence e = Exigence::Tout) const;
+  // Takes into account a stretch along a text's line over which that text is read on (a
+  // corner's line): a text set there costs Cout_Place::lus, as one within an em of it does.
+  // Dropped with the boxes added by hand at the next reading.
+  void Ajoute_Lu(const Boite& b) {
+    lues_.push_back(b);
+    grille_lues_.Ajoute(b);
+  }
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
   // The boxes held (texts, frames, filled shapes) that meet box b.
   std::vector<Boite> Textes_Pres(const Boite& b) const;
   // How many they are, without making the list: a mark's frame asks it at each of its places.
   int Touches(const Boite& b) const;
+  // Whether any does.
+  bool Touche_Texte(const Boite& b) const {
+    return grille_textes_.Cherche(b, [&](std::size_t i) { return b.Touche(textes_[i]); });
+  }
   // How badly a leader from a to b would run: a fault of 10 for every text or frame it crosses,
   // and the fine lines it crosses (a dimension line, a tick, another leader; a pen of 0.3 points
   // at most), 3 at most for all of them.
@@ -99,54 +128,25 @@ class Occupation {
     double epaisseur = 0;  // the pen's width, points
   };
   // A sheet's layer holds hundreds of texts and lines and every candidate place is checked
-  // against them: each is filed in the cells of a grid its box covers, so that a check looks
-  // only at what stands near. Whatever has no finite box is checked every time.
-  class Grille {
-   public:
-    // Holds these boxes alone, filed in cells over the area and all the finite boxes.
-    template <class It, class F>
-    void Reprend(It debut, It fin, F&& boite, const Boite& zone);
-    void Ajoute(const Boite& b);
-    // Keeps the first n boxes only; false, changing nothing, when some of the others are
-    // filed in the cells.
-    bool Tronque(std::size_t n);
-    std::size_t Nombre() const { return boites_.size(); }
-    // Calls f once for every box whose cells meet those of b (every box when b is not finite).
-    template <class F>
-    void Parcourt(const Boite& b, F&& f) const;
-
-   private:
-    struct Entree {
-      std::size_t indice;
-      int cx, cy;  // the box's first cell, so that it is seen once only
-    };
-    struct Place {
-      int x1, y1, x2, y2;
-    };
-    // Files every box held anew.
-    void Construit(const Boite& zone);
-    inline bool Cellules(const Boite& b, int& x1, int& y1, int& x2, int& y2) const;
-    Boite zone_;
-    double x0_ = 0, y0_ = 0, lx_ = 1, ly_ = 1, par_lx_ = 1, par_ly_ = 1;
-    int nx_ = 1, ny_ = 1;
-    double derniere_x_ = 0, derniere_y_ = 0;  // the last cells' indexes, nx_ - 1 and ny_ - 1
-    std::vector<Boite> boites_;
-    std::vector<std::size_t> debuts_ = std::vector<std::size_t>(2, 0);  // a cell's first entry
-    std::vector<Entree> entrees_;
-    std::vector<std::size_t> ailleurs_;  // not finite, or added since the cells were filed
-    std::size_t nouvelles_ = 0;          // boxes added since
-    std::size_t filees_ = 0;             // the boxes filed then, the first ones
-    bool construite_ = false;
-    // Kept between filings rather than allocated anew at each.
-    std::vector<Place> places_;
-    std::vector<std::size_t> suivant_;
-  };
+  // against them: each is filed in the one spatial index of the sheet, the texts' and the lines'
+  // in one each, so that a check looks only at what stands near.
+  using Grille = Geometrie::Index_Boites;
   // Reads objects first to last of w (all on the active layer, or empty) into the lists.
   void Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier);
 
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
   Grille grille_textes_, grille_traits_;
+  std::vector<Boite> lues_;  // stretches over which a text is read on
+  Grille grille_lues_;
+  // What refused the last place a search weighed short of its whole cost: most often it stands
+  // in the way of the next place tried too, a few points on, and is asked first. Only a hint:
+  // what it names is asked the same question as the others.
+  enum class Genant : unsigned char { Aucun, Texte, Trait, Lu };
+  mutable Genant genant_ = Genant::Aucun;
+  mutable std::size_t indice_genant_ = 0;
+  // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
+  bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
@@ -228,6 +228,11 @@ struct A_Poser {
   // each (the arrow beside the number where there is no room for it under).
   std::size_t autrement = SIZE_MAX;
   std::vector<Point> decalages_autrement;
+  // Where none of its places, nor of those found further round, is free, a text with a `rendu`
+  // of 0 or more is not set but handed back (Differes::Rendus), to a placer with more places
+  // than one style and one wrap can offer (a support's name, tried smaller and narrower),
+  // rather than set over what stands at the least bad one.
+  int rendu = -1;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
@@ -240,10 +245,13 @@ class Differes {
   // Starts afresh as a new Differes would, keeping the room its lists took.
   void Recommence() {
     attente_.clear();
+    rendus_.clear();
     reserves_.clear();
     occupation_.Oublie();
   }
   bool Vide() const { return attente_.empty(); }
+  // The `rendu` of the texts the last Pose handed back, in the order they were given.
+  const std::vector<int>& Rendus() const { return rendus_; }
   // Keeps box b clear as if a text stood there: the place of a text set once the texts held
   // back are.
   void Reserve(const Boite& b) { reserves_.push_back(b); }
@@ -259,6 +267,7 @@ class Differes {
  private:
   std::vector<A_Poser> attente_;
   std::vector<Boite> reserves_;
+  std::vector<int> rendus_;
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 

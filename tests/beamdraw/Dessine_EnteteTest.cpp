@@ -15,6 +15,7 @@
 #include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
 #include "calc/SubCalcul.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "platform/core/Services.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
@@ -83,6 +84,40 @@ TEST_F(Entete, CornerTextsRiseClearOfChainsFillingTheFoot) {
   EXPECT_NEAR(beton->y - poutre->y, 32, 1e-9);
   EXPECT_LT(beton->y, 595 - 130);
   EXPECT_TRUE(s.Texte("Corvane"));
+}
+
+// A value on the program's name's line, set before the corners: the name keeps an em of the
+// views' 12-point texts from it along its line, not an em of its own 9 points ("Corvane 30").
+TEST_F(Entete, TheProgramsNameKeepsAnEmOfTheViewsTextsFromAValueOnItsLine) {
+  const struct {
+    const char* name;
+    double blanc;  // from the name's ink at its corner to the value's, points
+  } rows[] = {
+      {"a value 3 points right of it", 3},
+      {"a value 10 points right of it, more than its own em", 10},
+      {"a value 13 points right of it, more than an em of 12", 13},
+  };
+  for (const auto& r : rows) {
+    FeuillePoutre& f = s;
+    f.f->Init_Dessin();
+    Dessine_Entete(*t, *f.f);
+    const double O = std::fabs(double(f.f->MyPSetup->pageLeft())) + 6, y = double(f.f->Hauteur_Dessin) - 36;
+    const Placement::Boite coin = Placement::Boite_Texte("Corvane", O, y, {9, 0, false, "Helvetica"});
+    const double x = coin.x2 + r.blanc - Placement::Boite_Texte("30", 0, 0, {}).x1;
+    f.f->Add_String("30", x, y, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    Dessine_Coins(*t, *f.f);
+    const auto nom = f.Texte("Corvane"), valeur = f.Texte("30");
+    ASSERT_TRUE(nom && valeur) << r.name;
+    const Placement::Boite a = Placement::Boite_Texte("Corvane", nom->x, nom->y, {9, 0, false, "Helvetica"}),
+                           b = Placement::Boite_Texte("30", valeur->x, valeur->y, {});
+    const bool sur_la_ligne = std::min(a.y2, b.y2) > std::max(a.y1, b.y1);
+    if (sur_la_ligne) {
+      EXPECT_GE(std::max(a.x1, b.x1) - std::min(a.x2, b.x2), 12 - 1e-9) << r.name;
+    }
+    if (r.blanc >= 12) {
+      EXPECT_NEAR(nom->x, O, 1e-9) << r.name << ": it had no need to move";
+    }
+  }
 }
 
 TEST_F(Entete, ErrorsRunDownFromTheHighestFlag) {

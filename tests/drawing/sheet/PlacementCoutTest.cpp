@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,55 @@ TEST(PlacementCout, TheRingsRunFromTheNearestRowAboveToTheFarthestRowBelow) {
   int n = 0;
   EXPECT_TRUE(Placement::Parcourt_Anneaux([&](double, double) { return ++n == 3; }));
   EXPECT_EQ(n, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using Placement::Cout_Place;
+using Placement::Exigence;
+
+// The one search over places numbered in their order, each with its cost, the same offered for
+// every exigence: which it takes, and how many places it weighed.
+TEST(PlacementCout, TheOneSearchTakesTheFirstFreeElseTheFirstOverNothingElseTheLeastCostly) {
+  const Cout_Place libre{}, lu{0, 0, 0, 2}, trait{0, 0, 1, 0}, texte{0, 1, 0, 0}, hors{1, 0, 0, 0},
+      deux_traits{0, 0, 2, 0};
+  const struct {
+    const char* name;
+    std::vector<Cout_Place> couts;
+    int prise;      // the place taken, -1 none
+    int pesees;     // the places weighed
+  } rows[] = {
+      {"nothing offered", {}, -1, 0},
+      {"the first free place, none weighed after it", {texte, libre, libre}, 1, 2},
+      {"a free place after a place read with another text", {lu, libre}, 1, 2},
+      {"no free place: the first over nothing", {texte, lu, lu}, 1, 3 + 2},
+      {"over something everywhere: the fewest texts before any line", {texte, trait, deux_traits}, 1, 3 + 3 + 3},
+      {"off the page is worst of all", {hors, texte}, 1, 2 + 2 + 2},
+      {"equal costs: the first", {trait, texte, trait}, 0, 3 + 3 + 3},
+  };
+  for (const auto& r : rows) {
+    int pesees = 0;
+    const std::optional<int> p = Placement::Cherche<int>(
+        [&](Exigence, auto&& essaie) {
+          for (int i = 0; i < int(r.couts.size()); ++i)
+            if (essaie(i)) return;
+        },
+        [&](int i, Exigence) { return ++pesees, r.couts[std::size_t(i)]; });
+    EXPECT_EQ(p.value_or(-1), r.prise) << r.name;
+    EXPECT_EQ(pesees, r.pesees) << r.name;
+  }
+}
+
+// Counts compared in order, not summed: a hundred lines through a text cost less than one text
+// over another, and anything on the page less than a place off it.
+TEST(PlacementCout, APlacesCostIsComparedCountByCountInOrder) {
+  EXPECT_LT((Cout_Place{0, 0, 100, 0}), (Cout_Place{0, 1, 0, 0}));
+  EXPECT_LT((Cout_Place{0, 9, 9, 9}), (Cout_Place{1, 0, 0, 0}));
+  EXPECT_LT((Cout_Place{0, 0, 0, 50}), (Cout_Place{0, 0, 1, 0}));
+  EXPECT_TRUE((Cout_Place{0, 0, 0, 3}).Sur_Rien());
+  EXPECT_FALSE((Cout_Place{0, 0, 0, 3}).Nul());
 }
 
 }  // namespace

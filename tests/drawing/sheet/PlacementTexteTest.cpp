@@ -705,6 +705,59 @@ TEST_F(PlacementTexte, StartedAfreshItForgetsWhatItHeldAndRead) {
   ExpectMemeJugement(d.Lit(*f), Placement::Occupation(*f), "read after starting afresh");
 }
 
+// A text of three lines weighed by the record at hundreds of places among hundreds of texts,
+// lines and stretches read with a corner: its whole cost counted as by looking at each in turn
+// (a text within the margin in its way, one further but within an em read with it, a stretch
+// within an em read with it, a line within `ecart` through it), and every search short of the
+// whole cost refusing exactly the places the whole cost refuses, whatever refused the last one.
+TEST_F(PlacementTexte, ALineTextsCostIsCountedOnceAndEverySearchAgreesWithIt) {
+  Placement::Occupation o(*f);
+  std::vector<Boite> textes, lues;
+  std::vector<std::pair<Point, Point>> traits;
+  unsigned graine = 4242;
+  auto hasard = [&](double max) {
+    graine = graine * 1103515245u + 12345u;
+    return double((graine >> 8) % 100000) / 100000 * max;
+  };
+  const double z = o.Zone().x2, h = o.Zone().y2;
+  for (int i = 0; i < 200; ++i) {
+    const double x = hasard(z), y = hasard(h);
+    textes.push_back({x, y, x + hasard(60), y + 9});
+    o.Ajoute(textes.back());
+    const Point a{hasard(z), hasard(h)}, b{a.x + hasard(160) - 80, a.y + hasard(160) - 80};
+    traits.push_back({a, b});
+    o.Ajoute_Trait(a, b);
+    if (i % 20 == 0) {
+      lues.push_back({x + 100, y, x + 160, y + 9});
+      o.Ajoute_Lu(lues.back());
+    }
+  }
+  const std::vector<Boite> lignes{{0, -9, 50, 2}, {0, -9, 38, 2}, {0, -9, 44, 3}};
+  const Placement::Occupation::Regle r{Placement::Marge, 12, Placement::Ecart_Trait};
+  for (int k = 0; k < 400; ++k) {
+    const Point p{hasard(z + 40) - 20, hasard(h + 40) - 20};
+    Placement::Cout_Place attendu;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      const double dy = p.y + 13 * double(i);
+      const Boite b{p.x + lignes[i].x1, dy + lignes[i].y1, p.x + lignes[i].x2, dy + lignes[i].y2};
+      attendu.hors += b.x1 < 0 || b.y1 < 0 || b.x2 > z || b.y2 > h ? 1 : 0;
+      const Boite proche = Geometrie::Elargie(b, r.marge, Placement::Marge_Verticale),
+                  large = Geometrie::Elargie(b, r.em, Placement::Marge_Verticale),
+                  pres = Geometrie::Elargie(b, r.ecart, r.ecart);
+      for (const Boite& t : textes) {
+        if (proche.Touche(t)) ++attendu.textes;
+        else if (large.Touche(t)) ++attendu.lus;
+      }
+      for (const Boite& l : lues) attendu.lus += large.Touche(l) ? 1 : 0;
+      for (const auto& [a, c] : traits) attendu.traits += pres.Coupe(a, c) ? 1 : 0;
+    }
+    ASSERT_EQ(o.Cout_Lignes(lignes, p, 13, r), attendu) << "place " << k;
+    for (const Placement::Exigence e : {Placement::Exigence::Libre, Placement::Exigence::Sur_Rien})
+      ASSERT_EQ(Placement::Satisfait(o.Cout_Lignes(lignes, p, 13, r, e), e), Placement::Satisfait(attendu, e))
+          << "place " << k << ", exigence " << int(e);
+  }
+}
+
 // Hundreds of texts and lines, some wider than the sheet, off it, reversed or not finite, added
 // past the point where they are filed afresh: every place is judged as by looking at each in turn.
 TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
@@ -746,7 +799,9 @@ TEST_F(PlacementTexte, ManyTextsAndLinesAreEachCountedOnce) {
       const Boite large{q.x1 - Placement::Marge, q.y1 - Placement::Marge_Verticale,
                         q.x2 + Placement::Marge, q.y2 + Placement::Marge_Verticale};
       int attendu = q.x1 < 0 || q.y1 < 0 || q.x2 > z || q.y2 > h ? 100 : 0;
-      for (const Boite& t : textes) attendu += large.Touche(t) ? 10 : 0;
+      // A box with a NaN covers nothing: the index refuses it, where Touche's min and max would
+      // pass its NaN over and find it touching.
+      for (const Boite& t : textes) attendu += large.Touche(t) && !std::isnan(t.x1) ? 10 : 0;
       for (const Trait& t : traits) attendu += q.Coupe(t.a, t.b) ? 1 : 0;
       ASSERT_EQ(o.Gene(q), attendu) << i << " " << k;
       const Point a{qx, qy}, c{qx + hasard(300) - 150, qy + hasard(300) - 150};

@@ -1,0 +1,126 @@
+// Crowded beams with the support names draughtsmen type, with the program's own text measurer:
+// 1.10 m spans between long ones, deep beams under heavy loads (many marks and chains), walls,
+// corbels and steel columns, names up to 500 characters, on landscape and portrait pages. No
+// name may stand over a text, a mark or a line, and no text within an em of a corner's text on
+// its line. Each sheet is painted to be looked at (CORVANE_RENDU).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/TextMeasurer.h"
+#include "project/Fichier.h"
+#include "tests/DossierEssai.h"
+#include "tests/beamdraw/CalculProjetEssai.h"
+#include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite_Coins.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
+#include "tests/beamdraw/NomsAppuis.h"
+#include "tests/beamdraw/Poutres_Courantes.h"
+#include "tests/beamdraw/rendu/Rendu.h"
+
+namespace {
+
+struct Feuille_Reelle : FeuillePoutre {
+  Feuille_Reelle() {
+    platform::ensureApplication();
+    platform::setTextMetrics(&mesure);
+  }
+  ~Feuille_Reelle() { platform::setTextMetrics(nullptr); }
+  platform::TextMeasurer mesure;
+};
+
+// The names of the faults seen, and longer ones.
+std::vector<std::string> Noms_Encombres() {
+  std::string long_500;
+  while (long_500.size() < 500) long_500 += "Voile porteur existant en béton banché, à conserver ";
+  return {"Voile V14 ép. 25 cm en attente",
+          "Appui néoprène sur corbeau béton",
+          "Poteau P27 (angle sud-ouest, 40x40)",
+          "Poteau métallique HEB 200 existant",
+          "Poteau préfabriqué 25x25 file 12",
+          "Corbeau béton coulé en place sur voile existant",
+          "P3",
+          "Mur de refend existant en maçonnerie de moellons, à conserver",
+          long_500.substr(0, 500)};
+}
+
+// Beam k of the crowded set: two to four spans, a 1.10 m span beside spans of 6 to 9.5 m, deep,
+// heavily loaded, each support named from the list.
+poutres_courantes::Cas Poutre_Encombree(int k) {
+  return {"crowded-" + std::to_string(k + 1), [k] {
+            projets_types::Nouveau_Projet();
+            poutres_courantes::Tirage t{std::uint32_t(40503u * std::uint32_t(k + 7))};
+            const std::vector<std::string> noms = Noms_Encombres();
+            const int travees = 2 + t.Parmi(3);
+            const int courte = t.Parmi(travees);
+            const double b0 = 0.25 + 0.05 * t.Parmi(3), h = 0.70 + 0.10 * t.Parmi(6);
+            const double q = 0.010 + 0.004 * t.Parmi(6);
+            std::string gauche = noms[std::size_t(t.Parmi(int(noms.size())))];
+            for (int i = 1; i <= travees; ++i) {
+              const double l = i - 1 == courte ? 1.10 : 6.0 + 0.5 * t.Parmi(8);
+              std::string droite = noms[std::size_t(t.Parmi(int(noms.size())))];
+              TPoutre& p = exemples::Ajoute_Travee(i, i - 1, i == travees ? 0 : i + 1, l, b0, h,
+                                                   0.20 + 0.05 * t.Parmi(3), 0.20 + 0.05 * t.Parmi(3), 0.030 + q,
+                                                   0.018 + q / 2, gauche, droite);
+              for (int c = 1; c <= t.Parmi(3); ++c) {
+                p.Ch[c][1] = 0.02 + 0.01 * t.Parmi(4);
+                p.Ch[c][2] = 0.01 + 0.005 * t.Parmi(3);
+                p.Ch[c][3] = l * (0.2 + 0.6 * t.Entre(0, 1));
+              }
+              gauche = droite;
+            }
+          }};
+}
+
+struct Compte {
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins;
+};
+
+void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
+  for (const bool paysage : {true, false}) {
+    Feuille_Reelle s;
+    s.f->MyPSetup->setLandscape(paysage);
+    s.f->Init_Dessin();
+    const essais::DossierEssai vide;
+    EXPECT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok);
+    c.projet();
+    // A beam whose design fails is not drawn: its sheet shows nothing to count.
+    essais::Dessine_Poutres({});
+    const std::string ici = c.name + (paysage ? "" : ", portrait") + ": ";
+    std::vector<std::string> noms;
+    for (const auto& p : Module1::Poutre)
+      for (const std::string& x : {p->AppuiG, p->AppuiD})
+        if (x.size() > 2 && std::find(noms.begin(), noms.end(), x) == noms.end()) noms.push_back(x);
+    for (const std::string& d : lisibilite::Defauts_Sur_Noms(*s.f, noms)) r.sur_noms.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)) r.lus_avec_noms.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.lus_avec_coins.push_back(ici + d);
+    rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
+  }
+}
+
+std::string Tous(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& d : v) s += d + "\n";
+  return s;
+}
+
+}  // namespace
+
+// Forty crowded beams, both pages: every support name on a clear place, and nothing read with a
+// corner's text.
+TEST(NomsEncombres, NoNameStandsOverAnythingAndNothingReadsWithACorner) {
+  Compte k;
+  for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
+  std::printf("[ encombres ] %zu faults on a name, %zu read with a name, %zu read with a corner\n",
+              k.sur_noms.size(), k.lus_avec_noms.size(), k.lus_avec_coins.size());
+  EXPECT_EQ(Tous(k.sur_noms), "");
+  EXPECT_EQ(Tous(k.lus_avec_coins), "");
+  // On crowded-20 the 500-letter right name, set apart, had no place an em clear of the left
+  // name's lines near its support, and stood 11 points from them: it now goes lower, across the
+  // page's width.
+  EXPECT_EQ(Tous(k.lus_avec_noms), "");
+}
