@@ -374,7 +374,7 @@ struct Cadre_Nom {
   Place p;
   double premier_rang;  // the first row under the lowest line
   bool par_lignes;      // its height at a size follows from its count of lines alone
-  std::optional<Lignes> ligne;  // on one line at 12 points
+  std::shared_ptr<const Lignes> ligne;  // on one line at 12 points
   bool seul;  // no name set apart to come after it: the page's width may be its own
 };
 
