@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
@@ -293,10 +297,22 @@ TEST(CotationElevation, CrowdedStirrupLabelsMakeRoomOnTheirRowsRatherThanHangOve
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << espact;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}}).defauts), "") << espact;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << espact;
-    // Every spacing stands on a row of its line, 10 points over it or 20 under.
-    for (const auto& t : s.Textes(debut)) {
-      if (t.texte.find('x') == std::string::npos && !(t.y > 250 + 60 && t.y < 250 + 110)) continue;
-      EXPECT_TRUE(t.y == 250 + 70 || t.y == 250 + 100) << espact << ": \"" << t.texte << "\" at " << t.y;
+    // Every group's label is drawn and stands on a row of its line, 10 points over it or 20
+    // under: each matched to a text of its own, one on a row first.
+    const double yc = 250 + Sous_Poutre.cadres;
+    const auto sur_un_rang = [&](const Ecrit& t) { return t.y == yc - 10 || t.y == yc + 20; };
+    const std::vector<Ecrit> textes = s.Textes(debut);
+    std::vector<bool> pris(textes.size());
+    std::string reste = espact;
+    for (std::size_t tiret; (tiret = reste.find('-')) != std::string::npos; reste.erase(0, tiret + 1)) {
+      const std::string label = reste.substr(0, tiret);
+      std::optional<std::size_t> k;
+      for (const bool rang : {true, false})
+        for (std::size_t i = 0; i < textes.size() && !k; ++i)
+          if (!pris[i] && textes[i].texte == label && (!rang || sur_un_rang(textes[i]))) k = i;
+      ASSERT_TRUE(k) << espact << ": no label \"" << label << "\"";
+      pris[*k] = true;
+      EXPECT_TRUE(sur_un_rang(textes[*k])) << espact << ": \"" << label << "\" at " << textes[*k].y;
     }
   }
 }
