@@ -23,9 +23,6 @@ constexpr double Trait_Fin = 0.25;  // dimension lines, ticks, mark boxes, recta
 // value.
 bool Cote_A_Droite = true;
 
-// The smallest size a dimension value is set at to stay between its own ticks.
-constexpr double Taille_Min_Cote = 8;
-
 // A dimension of the view: where its ticks stand on its level and, until it is set, its value.
 struct Cote {
   double y = 0, m = 0, M = 0;
@@ -146,7 +143,8 @@ bool Lu_Comme_Cote(double x1, double x2, double y) {
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu) return true;
-    return (std::abs(y - (c.y - 10)) < 1.5 || std::abs(y - (c.y + 20)) < 1.5) && milieu > c.m && milieu < c.M;
+    return (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < 1.5 || std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < 1.5) &&
+           milieu > c.m && milieu < c.M;
   });
 }
 
