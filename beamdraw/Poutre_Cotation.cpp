@@ -82,9 +82,16 @@ struct Groupe_Cadres {
   bool dernier = false;  // no group read after it
 };
 
-// The sizes a stirrup label may take where its neighbours leave no room at 12 points, as a
-// dimension's value is set down to 8 points between its ticks.
-constexpr double Tailles_Cadres[] = {12, 11, 10, 9, 8};
+// The sizes a stirrup label may take where its neighbours leave no room at a text's size, a
+// point at a time, as a dimension's value is set down to Taille_Min_Cote between its ticks.
+const std::vector<double>& Tailles_Cadres() {
+  static const std::vector<double> tailles = [] {
+    std::vector<double> t;
+    for (double x = Placement::Style_Texte{}.taille; x >= SubDessin::Taille_Min_Cote; --x) t.push_back(x);
+    return t;
+  }();
+  return tailles;
+}
 
 // The stirrup spacings' groups from SubCalcul::Espact, read group by group from the left
 // support at x0, their ticks drawn on the line at yc; the groups of no spacing draw nothing.
@@ -132,10 +139,11 @@ std::vector<Groupe_Cadres> Groupes_Cadres(WDessin& w, double x0, double yc) {
 std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g) {
   std::vector<Rangs::Etiquette> e;
   for (std::size_t k = 0; k < g.size(); ++k) {
-    Rangs::Etiquette x{g[k].debut + g[k].demi, std::max(0.0, g[k].demi - 0.5), int(k % 2), {}};
-    // Measured at 12 points, smaller in proportion: the placer holds each to its real ink.
+    // Its middle as far from its group's ends as a lifted label's keeps.
+    Rangs::Etiquette x{g[k].debut + g[k].demi, g[k].demi - Placement::Dedans(0, 2 * g[k].demi), int(k % 2), {}};
+    // Measured at the first size, smaller in proportion: the placer holds each to its real ink.
     const double l = Placement::Boite_Texte(g[k].texte, 0, 0, {}).Largeur();
-    for (const double t : Tailles_Cadres) x.largeurs.push_back(l * t / Tailles_Cadres[0]);
+    for (const double t : Tailles_Cadres()) x.largeurs.push_back(l * t / Tailles_Cadres()[0]);
     e.push_back(std::move(x));
   }
   return Rangs::Dispose(e, Placement::Marge + 0.5);
@@ -165,14 +173,16 @@ void Cote_Cadres(WDessin& w, double yB) {
     const double curseur = g.debut, demi = g.demi;
     Placement::A_Poser a;
     a.texte = g.texte;
-    if (q.rang >= 0) a.style.taille = Tailles_Cadres[q.taille];
+    if (q.rang >= 0) a.style.taille = Tailles_Cadres()[q.taille];
     const double sens = double(k % 2);
-    const double cote[2] = {yc - 10 + 30 * sens, yc - 10 + 30 * (1 - sens)};
+    // A row's baseline: over the line, or (rang 1) under it.
+    const auto rang = [&](double r) { return yc - Etiquette_Cadres_Dessus + (Etiquette_Cadres_Dessus + Etiquette_Cadres_Dessous) * r; };
+    const double cote[2] = {rang(sens), rang(1 - sens)};
     const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
     const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
     // Where the labels laid out together have it first; then shifted a little where a
     // neighbour is near, as long as its middle stays over its group.
-    if (q.rang >= 0) a.candidats.push_back({centre + q.milieu - (curseur + demi), yc - 10 + 30 * double(q.rang)});
+    if (q.rang >= 0) a.candidats.push_back({centre + q.milieu - (curseur + demi), rang(double(q.rang))});
     const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
     for (double y : cote)
       for (double d : decalages)

@@ -107,9 +107,12 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   bool raccourcis = !m.entiers;
   for (std::size_t n = m.rangs; manque > 0 && n-- > 2;) {
     const SubDessin::Mesure_Entete r = SubDessin::Mesure_Nomenclature_Entete(w, e.Nomchan, e.Numchan, e.Intchan, n);
-    if (!r.entiers && !raccourcis &&
-        !((raccourcis = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + dy), vues.coupe.sous).depasse > 0)))
-      break;
+    if (!r.entiers && !raccourcis) {
+      // Cut short only where the elevation on the rows kept so far would run off the sheet.
+      const bool deborde = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + dy), vues.coupe.sous).depasse > 0;
+      if (!deborde) break;
+      raccourcis = true;
+    }
     const double h = r.hauteur;
     const double reste = Dispose_Elevation(t, w, vues.Au_Pied(vues.bas_entete + h - m.hauteur), vues.coupe.sous).manque;
     if (reste < manque) rangs = n, dy = h - m.hauteur, manque = reste;

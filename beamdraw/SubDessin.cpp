@@ -23,9 +23,6 @@ constexpr double Trait_Fin = 0.25;  // dimension lines, ticks, mark boxes, recta
 // value.
 bool Cote_A_Droite = true;
 
-// The smallest size a dimension value is set at to stay between its own ticks.
-constexpr double Taille_Min_Cote = 8;
-
 // A dimension of the view: where its ticks stand on its level and, until it is set, its value.
 struct Cote {
   double y = 0, m = 0, M = 0;
@@ -146,7 +143,8 @@ bool Lu_Comme_Cote(double x1, double x2, double y) {
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu) return true;
-    return (std::abs(y - (c.y - 10)) < 1.5 || std::abs(y - (c.y + 20)) < 1.5) && milieu > c.m && milieu < c.M;
+    return (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < 1.5 || std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < 1.5) &&
+           milieu > c.m && milieu < c.M;
   });
 }
 
@@ -214,6 +212,43 @@ void Ote_Places_Sur_Renvois() {
   }
 }
 
+// How far along the lines the ends of a's leader may go: the least and the greatest x of its
+// attachment points.
+std::pair<double, double> Etendue_Renvois(const Placement::A_Poser& a) {
+  std::pair<double, double> ends{INFINITY, -INFINITY};
+  for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
+    if (std::isfinite(q.x)) ends = {std::min(ends.first, q.x), std::max(ends.second, q.x)};
+  return ends;
+}
+
+// Beyond dimension c's line, seen from a value's own chain `niveau`, with its ink (`large` wide,
+// `h` high, a number's from `chiffres`) and the ends its leader may take (`ends`) all along the
+// line, every leader it may have runs across the line to its ticks: it reads as hanging from
+// that chain. The band added to `au_dela` is the line less the text's width at each end, so that
+// ink over it lies along the line whole.
+void Au_Dela_De_Ligne(const Cote& c, double niveau, std::pair<double, double> ends, double large, double h,
+                      const Placement::Boite& chiffres, std::vector<Placement::Boite>& au_dela) {
+  const double g = c.m - Depasse_Ligne_Cote, d = c.M + Depasse_Ligne_Cote;
+  if (!(ends.first >= g && ends.second <= d && d - g > 2 * large)) return;
+  if (niveau < c.y) au_dela.push_back({g + large, c.y + h - chiffres.y1, d - large, INFINITY});
+  if (niveau > c.y) au_dela.push_back({g + large, -INFINITY, d - large, c.y - h - chiffres.y2});
+}
+
+// Drops a's lifted places whose ink (`texte` at the place) stands in a band of `au_dela`: the
+// places on its own line and round it remain.
+void Ote_Levees_Au_Dela(Placement::A_Poser& a, const std::vector<Placement::Boite>& au_dela,
+                        const Placement::Boite& texte) {
+  if (au_dela.empty()) return;
+  const std::size_t leve = a.leve;
+  std::size_t k = 0;
+  Garde_Places(a, [&](Point p) {
+    if (k++ < leve) return true;
+    return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
+      return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
+    });
+  });
+}
+
 // Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
 // ticks of another of the view's dimensions, within a text's height over or under its line and
 // no farther from it than from its own chain's, it would read as that one's value. Its lifted
@@ -236,9 +271,7 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   // The text's width, and how far along the lines its leader's ends may go.
   const Placement::Boite texte = Placement::Boite_Texte(a.texte, 0, 0, a.style);
   const double large = texte.Largeur();
-  std::pair<double, double> ends{INFINITY, -INFINITY};
-  for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
-    if (std::isfinite(q.x)) ends = {std::min(ends.first, q.x), std::max(ends.second, q.x)};
+  const std::pair<double, double> ends = Etendue_Renvois(a);
   for (const Cote& c : Cotes) {
     if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
     if (c.M < loin.x1 || c.m > loin.x2 || c.y + 2 * h < loin.y1 || c.y - 2 * h > loin.y2) continue;
@@ -250,28 +283,11 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     if (niveau > c.y) bas = std::min(bas, egal);
     if (niveau < c.y) haut = std::max(haut, egal);
     if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
-    // Beyond that line, seen from its own chain, with its ink and the ends its leader may take
-    // all along the line, every leader it may have runs across the line to its ticks: it reads
-    // as hanging from that chain. The band is the line less the text's width at each end, so
-    // that ink over it lies along the line whole.
-    const double g = c.m - Depasse_Ligne_Cote, d = c.M + Depasse_Ligne_Cote;
-    if (!(ends.first >= g && ends.second <= d && d - g > 2 * large)) continue;
-    if (niveau < c.y) au_dela.push_back({g + large, c.y + h - chiffres.y1, d - large, INFINITY});
-    if (niveau > c.y) au_dela.push_back({g + large, -INFINITY, d - large, c.y - h - chiffres.y2});
+    Au_Dela_De_Ligne(c, niveau, ends, large, h, chiffres, au_dela);
   }
   a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
   a.bandes.insert(a.bandes.end(), au_dela.begin(), au_dela.end());
-  // Its lifted places given there are dropped: the places on its own line and round it remain.
-  if (!au_dela.empty()) {
-    const std::size_t leve = a.leve;
-    std::size_t k = 0;
-    Garde_Places(a, [&](Point p) {
-      if (k++ < leve) return true;
-      return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
-        return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
-      });
-    });
-  }
+  Ote_Levees_Au_Dela(a, au_dela, texte);
   // Its places beyond its chain's end, on its line, where another chain's band holds them: most
   // are in none, and the places are left as they are.
   if (bouts >= a.leve || bandes.empty()) return;

@@ -164,6 +164,13 @@ inline constexpr double Demi_Trait_Cote = 5;
 inline constexpr double Depasse_Ligne_Cote = 5;
 // How far over its line a horizontal dimension's value has its baseline, points.
 inline constexpr double Valeur_Sur_Ligne = 3;
+// The smallest size a dimension value, or a stirrup group's label, is set at to stay between its
+// own ticks, points.
+inline constexpr double Taille_Min_Cote = 8;
+// The two rows of the stirrup groups' labels: their baselines this far over the spacings' line,
+// or this far under it, the labels' height clear of its ticks, points.
+inline constexpr double Etiquette_Cadres_Dessus = 10;
+inline constexpr double Etiquette_Cadres_Dessous = 20;
 // A horizontal dimension of `longueur` metres at the current scale E from (x, y): the line
 // overruns each end by Depasse_Ligne_Cote; the ticks and the value (longueur x facteur with
 // `decimales` decimals, 5 points left of the middle, Valeur_Sur_Ligne above the line) on request. The dimensions of a view

@@ -113,6 +113,7 @@ std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string
   if (!s.entier && !raccourcit) return std::nullopt;
   Case_Entete c;
   c.taille = taille;
+  c.raccourcie = !s.entier;
   for (std::size_t k = 0; k < s.lignes.size(); ++k) c.lignes.push_back({s.lignes[k], k, false});
   const std::size_t r = s.lignes.empty() ? 0 : s.lignes.size() - 1;
   const double libre = Largeur_Case - (s.lignes.empty() ? 0 : Largeur(s.lignes.back(), taille) + Ecart_Numero);
@@ -122,6 +123,7 @@ std::optional<Case_Entete> Chantier_A(const std::string& site, const std::string
   }
   const Coupure n = Coupe(numero, Largeur_Case, taille, max_numero, raccourcit);
   if (!n.entier && !raccourcit) return std::nullopt;
+  c.raccourcie = c.raccourcie || !n.entier;
   for (std::size_t k = 0; k < n.lignes.size(); ++k) c.lignes.push_back({n.lignes[k], r + 1 + k, false});
   return c;
 }
@@ -146,9 +148,7 @@ Case_Entete Case_Chantier(const std::string& site, const std::string& numero, st
   // More than the page holds: the number keeps up to half the rows, the site the others.
   const std::size_t rangs = std::max<std::size_t>(2, rangs_page);
   const std::size_t n = std::min(Coupe(numero, Largeur_Case, Taille_Min, SIZE_MAX, false).lignes.size(), rangs / 2);
-  Case_Entete c = *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
-  c.raccourcie = true;
-  return c;
+  return *Chantier_A(site, numero, Taille_Min, rangs - std::max<std::size_t>(1, n), std::max<std::size_t>(1, n), true);
 }
 
 // The right cell: the title on one line, else on up to `rangs` lines, smaller down to

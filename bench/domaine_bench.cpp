@@ -153,9 +153,10 @@ const std::vector<Bord>& Bords() {
          Module1::PLevage_Larg_maxi = 0;
        }},
       {"precast, 0.1 m, negative bearing", [](TPoutre& t, TEntet& e) {
+         // Set back 4 cm from each support, the most that leaves an element (2 cm long).
          t.Fl_Prefa = true;
          t.Don[0] = 0.1;
-         e.Apprefa = -100;
+         e.Apprefa = -4;
        }},
       {"materials at their edges", [](TPoutre&, TEntet& e) {
          e.Fc28 = 12;

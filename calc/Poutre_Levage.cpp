@@ -34,6 +34,9 @@ void TPoutre::Calcul_Aciers_Levage() {
   First_levage = L * Module1::PLevage_Lap;
   if (First_levage < Module1::PLevage_Lap_mini) First_levage = Module1::PLevage_Lap_mini;
   if (First_levage > Module1::PLevage_Lap_maxi) First_levage = Module1::PLevage_Lap_maxi;
+  // On an element shorter than twice the minimum the clamps would take the first hook past its
+  // middle, the two hooks swapped or past its ends: there the hooks keep the part of the length.
+  if (First_levage > L / 2) First_levage = L * Module1::PLevage_Lap;
 
   const double R = L - 2 * First_levage;
   const double entre = Module1::PLevage_Long_maxi;

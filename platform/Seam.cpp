@@ -90,14 +90,6 @@ class Centre : public Dialogue {
 };
 using Box = Centre<QMessageBox>;
 
-// Runs one of Qt's own dialogs, remembered as a window run modally is: a box that follows it,
-// as the refusal of the file chosen, is about it.
-int execRemembered(QDialog& d) {
-  const int r = d.exec();
-  lastModalPlace = d.frameGeometry();
-  return r;
-}
-
 // The text of a box, as rich text that reads like the plain text, except that whatever stands
 // between "« " and " »" (a file's name, a folder's path) is kept on one line with its marks: a
 // wrapping label would otherwise break a path after any "/" and a name after its opening mark.
@@ -252,7 +244,7 @@ std::optional<std::string> chooseOpenFile(const FileRequest& request) {
     return std::nullopt;
   }
   const auto d = makeFileDialog(request, false);
-  if (execRemembered(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  if (execModal(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
   return d->selectedFiles().front().toStdString();
 }
 
@@ -263,7 +255,7 @@ std::optional<std::string> chooseSaveFile(const FileRequest& request) {
     return std::nullopt;
   }
   const auto d = makeFileDialog(request, true);
-  if (execRemembered(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+  if (execModal(*d) != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
   return d->selectedFiles().front().toStdString();
 }
 
@@ -295,7 +287,7 @@ bool showPageSetupDialog(PageSetup& setup) {
   QPrinter printer(QPrinter::HighResolution);
   applyPageSetup(setup, printer);
   const auto dialog = makePageSetupDialog(printer);
-  if (execRemembered(*dialog) != QDialog::Accepted) return false;
+  if (execModal(*dialog) != QDialog::Accepted) return false;
   setPageLayout(setup, printer.pageLayout());
   return true;
 }

@@ -616,7 +616,10 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
     // Set back at both ends (a negative bearing) by half the span or more, the precast element
     // has no length: no element to hatch, and its lifting hooks would stand past the beam's ends.
     k.Relatif(Champ::Appui_Prefa, e.Apprefa, "", p.Don[0] + 2 * e.Apprefa / 100 > 0,
-              [&] { return "supérieur à " + Nombre(-p.Don[0] * 50, 2, 0) + " cm, moins la moitié de la portée"; },
+              [&] {
+                return "supérieur à " + Nombre(-p.Don[0] * 50, 2, 0) +
+                       " cm, un recul de chaque appui inférieur à la moitié de la portée de " + Nombre(p.Don[0], 4, 0) + " m";
+              },
               "un élément préfabriqué reculé de chaque appui de la moitié de la portée n'aurait plus de longueur");
     k.Valeur(Champ::Levage_Part, Module1::PLevage_Lap);
     k.Valeur(Champ::Levage_Distance, Module1::PLevage_Lap_mini, "mini");

@@ -14,6 +14,7 @@
 #include "beamdraw/Poutre_Coupe.h"
 #include "beamdraw/Poutre_Elevation_Barres.h"
 #include "beamdraw/SubDessin.h"
+#include "drawing/sheet/Format_Provisoire.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/core/Services.h"
@@ -101,36 +102,11 @@ void DialogElevation::Event_Open(platform::ScreenSize ecran) {
          std::min(ecran.height - 380 - 10, maximumHeight()));
 }
 
-namespace {
-
-// The sheet taking a preview's size while the preview lays its view out, its page's size
-// again after.
-class Feuille_Du_Canevas {
- public:
-  Feuille_Du_Canevas(WDessin& f, int largeur, int hauteur)
-      : f_(f), largeur_(f.Largeur_Dessin), hauteur_(f.Hauteur_Dessin) {
-    f.Largeur_Dessin = largeur;
-    f.Hauteur_Dessin = hauteur;
-  }
-  ~Feuille_Du_Canevas() {
-    f_.Largeur_Dessin = largeur_;
-    f_.Hauteur_Dessin = hauteur_;
-  }
-  Feuille_Du_Canevas(const Feuille_Du_Canevas&) = delete;
-  Feuille_Du_Canevas& operator=(const Feuille_Du_Canevas&) = delete;
-
- private:
-  WDessin& f_;
-  std::int64_t largeur_, hauteur_;
-};
-
-}  // namespace
-
 void DialogElevation::Vue(TPoutre& p, WDessin& feuille) {
   // Laid out in the room the window shows, which its paint lays out again when it is widened:
   // on a portrait page's width the name of a long span's right support was kept at mid-span,
   // far from the support the window shows.
-  const Feuille_Du_Canevas fenetre(feuille, Canvas1->width(), Canvas1->height());
+  const Format_Provisoire fenetre(feuille, Canvas1->width(), Canvas1->height());
   if (Apercus::Vue_Elevation) Apercus::Vue_Elevation(p, feuille);
 }
 

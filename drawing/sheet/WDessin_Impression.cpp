@@ -2,11 +2,13 @@
 // chosen range printed in order.
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/Error_Crash.h"
 #include "base/Garde.h"
 #include "drawing/geometry/Pages_Impression.h"
+#include "drawing/sheet/Format_Provisoire.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Services.h"
@@ -29,17 +31,15 @@ void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Im
     }
     Deselect_All();
     progression.Montre();
-    const double zoomAvant = Coef_Zoom;
-    const std::int64_t largeurAvant = Largeur_Dessin;
-    const std::int64_t hauteurAvant = Hauteur_Dessin;
-
     // Both axes take the horizontal resolution. A printer that reports none is taken at 72 dpi
     // rather than dividing by zero below.
     double z = MyPSetup->horizontalResolution() / 72.0;
     if (!(z > 0)) z = 1;
-    Coef_Zoom = z;
-    Largeur_Dessin = std::llround(static_cast<double>(Largeur_Dessin_initiale) * z);
-    Hauteur_Dessin = std::llround(static_cast<double>(Hauteur_Dessin_initiale) * z);
+    // At the printer's size until the job ends; the page's again before the progress closes,
+    // whose last events may repaint the sheet.
+    std::optional<Format_Provisoire> imprimante;
+    imprimante.emplace(*this, std::llround(static_cast<double>(Largeur_Dessin_initiale) * z),
+                       std::llround(static_cast<double>(Hauteur_Dessin_initiale) * z), z);
     const Decoupage pages = Decoupe_Pages(Largeur_Dessin, Hauteur_Dessin, g->width(), g->height(), z);
     // One pass over the pages for the visible layers together, or one for each visible layer
     // holding objects, which then gets pages of its own. The objects are sorted into their
@@ -108,10 +108,7 @@ void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Im
     }
     // A half-drawn page must not reach the paper: the whole job is abandoned.
     if (annule) g->abortJob();
-
-    Coef_Zoom = zoomAvant;
-    Largeur_Dessin = largeurAvant;
-    Hauteur_Dessin = hauteurAvant;
+    imprimante.reset();
     progression.Ferme();
   });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Line.h"
 #include "drawing/model/Objet_String.h"
 
@@ -387,20 +388,28 @@ TEST_F(PagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
 
 // A precast element set back from both supports (a negative bearing, which a file may hold)
 // keeps some length, or its beam is refused before its design: set back 49 cm on a 1 m span it
-// is drawn on either page, its bars and lifting hooks within the beam; set back 50 cm it would
-// have none, its hooks drawn past the beam's ends, and nothing is drawn. At -100 cm such a span
-// had its hooks 35 points past its ends, and past a portrait page's edge.
+// is drawn on either page, its bars within the beam and its lifting hooks within the element,
+// left before right; set back 50 cm it would have none, its hooks drawn past the beam's ends,
+// and nothing is drawn. At -100 cm such a span had its hooks 35 points past its ends, and past a
+// portrait page's edge. An element shorter than twice the hooks' minimum distance from its ends
+// (2 cm, or 34 cm) had them swapped, or past the beam's ends.
 TEST_F(PagesTenues, APrecastElementKeepsALengthWithinItsBeamOrItsBeamIsRefused) {
   const struct {
     const char* name;
-    double apprefa;
+    double portee, appui, apprefa;
     int dessinees;
-  } cases[] = {{"bearing 2 cm", 2, 1}, {"set back 49 cm", -49, 1}, {"set back 50 cm", -50, 0}, {"set back 100 cm", -100, 0}};
+    bool barres;  // the bars checked too: under 1 m the stirrups still stand past the beam's ends
+  } cases[] = {{"bearing 2 cm", 1.0, 0.20, 2, 1, true},
+               {"set back 49 cm", 1.0, 0.20, -49, 1, true},
+               {"set back 50 cm", 1.0, 0.20, -50, 0, true},
+               {"set back 100 cm", 1.0, 0.20, -100, 0, true},
+               {"0.5 m span set back 24 cm", 0.5, 0.10, -24, 1, false},
+               {"0.3 m span, bearing 2 cm", 0.3, 0.10, 2, 1, false}};
   for (const auto& c : cases)
     for (const bool paysage : {false, true}) {
       const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
       projets_types::Nouveau_Projet();
-      projets_types::Ajoute_Travee(1, 0, 0, 1.0, 0.25, 0.60, 0.20, 0.20, 0.020, 0.010, "P1", "P2").Fl_Prefa = true;
+      projets_types::Ajoute_Travee(1, 0, 0, c.portee, 0.25, 0.60, c.appui, c.appui, 0.020, 0.010, "P1", "P2").Fl_Prefa = true;
       Module1::Entet->Apprefa = c.apprefa;
       Module1::FDessinP->MyPSetup->setLandscape(paysage);
       const Tenue t = Tout_Sur_La_Page(nom, c.dessinees);
@@ -424,13 +433,30 @@ TEST_F(PagesTenues, APrecastElementKeepsALengthWithinItsBeamOrItsBeamIsRefused) 
       ASSERT_LT(dessus, dessous) << nom;
       for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
         const Objet_Line* l = ligne(i);
-        if (!l || l->Ep_Trait != SubDessin::Plume_Barre) continue;
+        if (!c.barres || !l || l->Ep_Trait != SubDessin::Plume_Barre) continue;
         const auto [a, b] = std::minmax(l->LPoints[0].x, l->LPoints[1].x);
         const double haut = std::min(l->LPoints[0].y, l->LPoints[1].y), bas = std::max(l->LPoints[0].y, l->LPoints[1].y);
         if (bas < dessus - 5 || haut > dessous + 5) continue;
         EXPECT_TRUE(a >= x1 - 0.5 && b <= x2 + 0.5)
             << nom << ": a bar from " << a << " to " << b << ", the beam from " << x1 << " to " << x2;
       }
+      // A lifting hook is drawn round its loop, a half circle 5 cm across at the hook's place:
+      // the first and the last stand within the element's faces, the first left of the last.
+      // The elevation's scale, as its length reads it: the section drawn after it has its own.
+      const double E = SubDessin::Ld / (c.portee + 2 * c.appui);
+      const double face_g = x1 + (c.appui - c.apprefa / 100) * E, face_d = x2 - (c.appui - c.apprefa / 100) * E;
+      std::vector<double> crochets;
+      for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (const auto* a = dynamic_cast<const Objet_Arc*>(w.Liste_Objet[std::size_t(i)].get());
+            a && a->Ep_Trait == SubDessin::Plume_Barre && std::abs(a->LPoints[1].x - 0.05 * E) < 1e-6 &&
+            a->LPoints[1].y == 180 && a->LPoints[2].x == 180)
+          crochets.push_back(a->LPoints[0].x);
+      ASSERT_GE(crochets.size(), 2u) << nom;
+      EXPECT_EQ(crochets.size(), 2u) << nom << ": the first two hooks of the row are the two ends'";
+      const double g = crochets[0], d = crochets[1];
+      EXPECT_LT(g, d) << nom << ": the left hook at " << g << ", the right one at " << d;
+      EXPECT_TRUE(g >= face_g - 1e-6 && d <= face_d + 1e-6)
+          << nom << ": hooks at " << g << " and " << d << ", the element from " << face_g << " to " << face_d;
     }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }

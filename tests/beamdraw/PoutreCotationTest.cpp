@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "beamdraw/Poutre_Elevation.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/sheet/Placement_Texte.h"
@@ -78,11 +82,11 @@ TEST(CotationElevation, StirrupSpacingsTickedAndLabelledInTurn) {
   const auto sept = s.Texte("7", debut);
   ASSERT_TRUE(sept);
   EXPECT_NEAR(centre("7", sept->x, sept->y), x0 + 3.5, 1e-9);
-  EXPECT_DOUBLE_EQ(sept->y, yB + 70);
+  EXPECT_DOUBLE_EQ(sept->y, yB + Sous_Poutre.cadres - SubDessin::Etiquette_Cadres_Dessus);
   const auto groupe = s.Texte("3x15", debut);
   ASSERT_TRUE(groupe);
   EXPECT_NEAR(centre("3x15", groupe->x, groupe->y), x0 + 7 + 22.5, 1e-9);
-  EXPECT_DOUBLE_EQ(groupe->y, yB + 100);
+  EXPECT_DOUBLE_EQ(groupe->y, yB + Sous_Poutre.cadres + SubDessin::Etiquette_Cadres_Dessous);
 }
 
 TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
@@ -113,7 +117,7 @@ TEST(CotationElevation, LabelsOfOneSpacingAndNarrowGroupsThatNeverTouch) {
       const double depart = 120 + 5 + (c.espact == "5-8-10-" ? 8 : 12);
       const Placement::Boite b = Placement::Boite_Texte(t.back().texte, t.back().x, t.back().y, {});
       EXPECT_NEAR((b.x1 + b.x2) / 2, depart + 5, 1e-9) << c.name;
-      EXPECT_DOUBLE_EQ(t.back().y, 250 + 70) << c.name;
+      EXPECT_DOUBLE_EQ(t.back().y, 250 + Sous_Poutre.cadres - SubDessin::Etiquette_Cadres_Dessus) << c.name;
     }
     // No two labels of the chain touch, and no tick runs through one.
     std::vector<Placement::Boite> b;
@@ -293,10 +297,24 @@ TEST(CotationElevation, CrowdedStirrupLabelsMakeRoomOnTheirRowsRatherThanHangOve
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << espact;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*s.f, {{s.f->Actif_Layer, {E / 100}}}).defauts), "") << espact;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << espact;
-    // Every spacing stands on a row of its line, 10 points over it or 20 under.
-    for (const auto& t : s.Textes(debut)) {
-      if (t.texte.find('x') == std::string::npos && !(t.y > 250 + 60 && t.y < 250 + 110)) continue;
-      EXPECT_TRUE(t.y == 250 + 70 || t.y == 250 + 100) << espact << ": \"" << t.texte << "\" at " << t.y;
+    // Every group's label is drawn and stands on a row of its line, 10 points over it or 20
+    // under: each matched to a text of its own, one on a row first.
+    const double yc = 250 + Sous_Poutre.cadres;
+    const auto sur_un_rang = [&](const Ecrit& t) {
+      return t.y == yc - SubDessin::Etiquette_Cadres_Dessus || t.y == yc + SubDessin::Etiquette_Cadres_Dessous;
+    };
+    const std::vector<Ecrit> textes = s.Textes(debut);
+    std::vector<bool> pris(textes.size());
+    std::string reste = espact;
+    for (std::size_t tiret; (tiret = reste.find('-')) != std::string::npos; reste.erase(0, tiret + 1)) {
+      const std::string label = reste.substr(0, tiret);
+      std::optional<std::size_t> k;
+      for (const bool rang : {true, false})
+        for (std::size_t i = 0; i < textes.size() && !k; ++i)
+          if (!pris[i] && textes[i].texte == label && (!rang || sur_un_rang(textes[i]))) k = i;
+      ASSERT_TRUE(k) << espact << ": no label \"" << label << "\"";
+      pris[*k] = true;
+      EXPECT_TRUE(sur_un_rang(textes[*k])) << espact << ": \"" << label << "\" at " << textes[*k].y;
     }
   }
 }

@@ -32,8 +32,8 @@ struct Tirage {
 };
 
 // `nombre` beams of one to four spans of 3 to 9 m, 20 to 40 cm wide, 40 to 80 cm deep (a twelfth
-// of the longest span at least), on columns and walls 20 to 30 cm wide named from `noms` (eight
-// of them), with a few point loads and, on some, a slab cast with them; beam k drawn from
+// of the longest span at least), on columns and walls 20 to 30 cm wide named from `noms` (taken in
+// turn, one at least), with a few point loads and, on some, a slab cast with them; beam k drawn from
 // `graine` and k alone, so that one beam's case reads the same whatever the count.
 inline std::vector<Cas> Poutres(const std::string& prefixe, int nombre, std::uint32_t graine,
                                 const std::vector<std::string>& noms) {
@@ -56,7 +56,7 @@ inline std::vector<Cas> Poutres(const std::string& prefixe, int nombre, std::uin
                      TPoutre& p = exemples::Ajoute_Travee(
                          i, i - 1, i == travees ? 0 : i + 1, l, b0, h, 0.20 + 0.05 * t.Parmi(3),
                          0.20 + 0.05 * t.Parmi(3), 0.008 + 0.001 * t.Parmi(12), 0.004 + 0.001 * t.Parmi(8),
-                         noms[std::size_t((k + i - 1) % 8)], noms[std::size_t((k + i) % 8)]);
+                         noms[std::size_t(k + i - 1) % noms.size()], noms[std::size_t(k + i) % noms.size()]);
                      if (dalle) p.Don[5] = p.Don[6] = 0.16 + 0.04 * t.Parmi(2);
                      const int charges = t.Parmi(3);
                      for (int c = 1; c <= charges; ++c) {

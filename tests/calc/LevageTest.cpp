@@ -66,6 +66,21 @@ TEST_F(LevageTest, ShortAndHeavyElements) {
   EXPECT_EQ(t.Fi_levage, 25);
 }
 
+// The first hook stands at the minimum distance from each end while the element is twice as
+// long; a shorter element keeps its hooks at the part of its length, within it and in order.
+TEST_F(LevageTest, TheHooksOfAShortElementStayWithinItInOrder) {
+  const struct {
+    const char* name;
+    double porte, apprefa, premier;
+  } cases[] = {{"1 m element", 0.80, 10, 0.5},      {"99 cm element", 0.79, 10, 0.198},
+               {"2 cm element", 1.00, -49, 0.004}, {"1.2 m element, set back", 1.30, -5, 0.5}};
+  for (const auto& c : cases) {
+    Module1::Entet->Apprefa = c.apprefa;
+    Calcule(c.porte, 0.25, 0.50);
+    EXPECT_NEAR(t.First_levage, c.premier, 1e-12) << c.name;
+  }
+}
+
 TEST_F(LevageTest, DiameterSteps) {
   // Two hooks of one row on a 2.2 m element, b0 0.5: W = 2 Ht x 0.5 x 0.5 x 2.2 x 2.5, so the
   // load per hook is W / 2 = 1.375 Ht. Each step is taken just at and just past its limit.

@@ -192,7 +192,8 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
          x.p.Don[0] = 1.5;
          x.e.Apprefa = -100;
        }, false,
-       "Appui des poutres préfabriquées = -100 cm : attendu supérieur à -75 cm, moins la moitié de la portée (un "
+       "Appui des poutres préfabriquées = -100 cm : attendu supérieur à -75 cm, un recul de chaque appui inférieur "
+       "à la moitié de la portée de 1,5 m (un "
        "élément préfabriqué reculé de chaque appui de la moitié de la portée n'aurait plus de longueur)."},
       {"precast 2 m set back 1 m, no length left", [](Projet& x) {
          x.p.Fl_Prefa = true;

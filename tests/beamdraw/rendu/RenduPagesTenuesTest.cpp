@@ -1,6 +1,7 @@
 // Beams whose every value lies within the domain keep to their pages with the program's own
 // text measurer, as printed: each sheet is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
+#include <set>
 
 #include <string>
 #include <utility>
@@ -177,15 +178,47 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
-// chain, chains read as one. Crowded ones still hold some, each listed, at most as many as now
-// (30, leaders stopping short of their texts counted with the others: 40 before the stirrup
-// labels were laid out together): stirrup spacings lifted off a chain whose labels leave no gap
+// chain, chains read as one. Crowded ones still hold some, each named below, and no other (30,
+// leaders stopping short of their texts counted with the others: 40 before the stirrup labels
+// were laid out together): stirrup spacings lifted off a chain whose labels leave no gap
 // over any interval of their group on either side at 8 points (the value then stands beside its
 // group); bar-start values of an interval a few points wide beside a support's face, which stand
 // beside it or against the face; marks' leaders across the top bars' chains; and marks and values
 // by a support crowded by the neighbouring span's chains and bars.
 TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
-  constexpr std::size_t Restants = 30;
+  // Each as the checker words it: a fault not among them fails the test; one mended is struck off.
+  const std::set<std::string> connus = {
+      R"(seed 20261218, project 7, portrait: calque 0: renvoi (20, 587) - (54, 587) croise la cote verticale 41)",
+      R"(seed 20261218, project 41: calque 0: renvoi (132, 421) - (212, 395) croise renvoi (112, 415) - (212, 404))",
+      R"(seed 20261218, project 41: calque 0: renvoi (132, 421) - (212, 395) croise la ligne de cote 404)",
+      R"(seed 20261218, project 47: calque 0: cote levée "15" (414, 413) plus près de l'intervalle (407, 409) que du sien (402, 407))",
+      R"(seed 20261218, project 47, portrait: calque 0: cote levée "15" (292, 598) plus près de l'intervalle (283, 283) que du sien (279, 283))",
+      R"(seed 20261218, project 80, portrait: calque 0: renvoi (396, 489) - (396, 530) croise la ligne de cote 493)",
+      R"(seed 20261218, project 81, portrait: calque 0: cote levée "10" (86, 664) plus près de l'intervalle (83, 100) que du sien (78, 83))",
+      R"(seed 20261218, project 103, portrait: calque 2: renvoi (127, 361) - (128, 402) croise la ligne de cote 401)",
+      R"(seed 20261218, project 110: calque 0: renvoi (501, 328) - (501, 301) croise renvoi (512, 298) - (478, 345))",
+      R"(seed 20261218, project 110: calque 0: renvoi (478, 345) - (512, 345) croise renvoi (538, 306) - (499, 347))",
+      R"(seed 20261218, project 110: calque 0: renvoi (478, 345) - (512, 345) croise la cote verticale 499)",
+      R"(seed 20261218, project 110, portrait: calque 0: renvoi (362, 734) - (362, 681) croise la ligne de cote 720)",
+      R"(seed 20261218, project 110, portrait: calque 0: cote levée "7" (347, 633) plus près de l'intervalle (345, 373) que du sien (343, 345))",
+      R"(seed 20261218, project 110, portrait: calque 0: cote levée "10x11" (334, 746) plus près de l'intervalle (345, 346) que du sien (362, 365))",
+      R"(seed 20261218, project 118: calque 0: cote levée "14" (154, 420) plus près de l'intervalle (154, 170) que du sien (170, 178))",
+      R"(seed 20261218, project 118, portrait: calque 0: cote levée "14" (31, 623) plus près de l'intervalle (30, 47) que du sien (47, 54))",
+      R"(seed 20261218, project 185: calque 0: renvoi (358, 295) - (358, 344) croise la ligne de cote 343)",
+      R"(seed 20261218, project 185: calque 0: renvoi (358, 268) - (358, 295) croise la ligne de cote 275)",
+      R"(seed 20261218, project 194: calque 0: renvoi (631, 239) - (635, 235) croise renvoi (635, 213) - (635, 242))",
+      R"(seed 20261218, project 194: calque 0: cote levée "8" (181, 439) plus près de l'intervalle (180, 249) que du sien (176, 180))",
+      R"(seed 20261218, project 194, portrait: calque 0: cote levée "8" (58, 632) plus près de l'intervalle (57, 126) que du sien (52, 57))",
+      R"(seed 20261218, project 235: calque 0: trait (378, 311) - (395, 338) sur le cadre de "4" (379, 336))",
+      R"(seed 79, project 1: calque 0: renvoi (354, 295) - (354, 354) croise la ligne de cote 343)",
+      R"(seed 79, project 1: calque 0: cote levée "3" (425, 451) plus près de l'intervalle (405, 405) que du sien (403, 405))",
+      R"(seed 79, project 1, portrait: calque 0: renvoi (235, 512) - (235, 566) croise la ligne de cote 560)",
+      R"(seed 79, project 1, portrait: calque 0: cote levée "3" (301, 659) plus près de l'intervalle (281, 282) que du sien (280, 281))",
+      R"(seed 79, project 10, portrait: calque 0: renvoi (193, 472) - (364, 472) croise renvoi (221, 461) - (221, 474))",
+      R"(seed 79, project 10, portrait: calque 1: cote levée "6" (497, 596) plus près de l'intervalle (494, 502) que du sien (491, 494))",
+      R"(seed 79, project 24, portrait: calque 0: renvoi (284, 490) - (284, 517) croise la ligne de cote 495)",
+      R"(seed 79, project 24: calque 0: renvoi (407, 268) - (407, 295) croise la ligne de cote 273)",
+  };
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;
   // Seed 79 up to its project 58, a span beside one whose support got no diameter.
@@ -206,9 +239,10 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
       lit(Dessine_Projet(), !paysage);
     });
   Module1::FDessinP->MyPSetup->setLandscape(true);
-  std::string tous;
-  for (const std::string& d : defauts) tous += d + "\n";
-  EXPECT_LE(defauts.size(), Restants) << tous;
+  std::string nouveaux;
+  for (const std::string& d : defauts)
+    if (!connus.count(d)) nouveaux += d + "\n";
+  EXPECT_EQ(nouveaux, "");
   // On both pages no text over another or crossed, at most one pair of chains read as one. A
   // line against a text's ink without crossing it is listed with the rest, not held here.
   std::vector<std::string> sur;

@@ -36,6 +36,11 @@ TEST(RangsEtiquettes, EachLabelStandsOverItsRunAsItsNeighboursLeaveRoom) {
       // once the first is set at 8: 3 + 4.5 + 6 = 13.5.
       {"beside a neighbour set smaller where it has room at no size of its own",
        {{0, 0, 0, {12, 6}}, {5, 0, 1, {12, 6}}, {16, 0, 0, {12}}}, {{0, 0, 1}, {1, 5, 0}, {0, 16, 0}}},
+      // Three on one row, 10 wide: the third, 11.5 from the second, needs it 3 left, which in
+      // its run it can, but only if the first, which cannot, moves 3 too: the second is back at
+      // its middle, the third on the other row.
+      {"a neighbour moved for a label that finds no room there goes back",
+       {{0, 0, 0, {10}}, {14.5, 5, 0, {10}}, {26, 0, 0, {10}}}, {{0, 0, 0}, {0, 14.5, 0}, {1, 26, 0}}},
       {"no room at any size: left where it would be, its neighbours unmoved",
        {{0, 2, 0, {12}}, {5, 0, 1, {12}}, {8, 0, 0, {12}}}, {{0, 0, 0}, {1, 5, 0}, {-1, 8, 0}}},
       {"a label without widths is set nowhere", {{4, 0, 0, {}}}, {{-1, 4, 0}}},
