@@ -39,9 +39,11 @@ constexpr int Ems_Nom_Le_Long = 8;
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
 // beams' dimension lines (Poutre_Elevation_Trans.cpp, `secondaires` points), the starter bars
 // and the mark over their spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks'
-// loops; the elevation's left end at xd, its starter bars drawn no higher than `attentes_max`.
-double Dessus(const TPoutre& t, double V, double E, double x, double xd, double attentes_max, double secondaires) {
-  double d = std::max(Dessus_Elevation_Min, secondaires);
+// loops; the elevation's left end at xd, its starter bars drawn no higher than `attentes_max`,
+// `plancher` points at the least.
+double Dessus(const TPoutre& t, double V, double E, double x, double xd, double attentes_max, double secondaires,
+              double plancher) {
+  double d = std::max(plancher, secondaires);
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
     const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
@@ -58,14 +60,11 @@ double Dessus(const TPoutre& t, double V, double E, double x, double xd, double 
 }
 }  // namespace
 
-double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine) {
-  // Over each line its values, their ink 3 points over it and a text's height high, with a point
-  // to spare; over the chain's, the values lifted over it too.
-  constexpr double valeurs = 16;
+double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine, double levee) {
   double d = 0;
   for (int i = 1; i <= 10; ++i)
-    if (t.Ch[i][4] > 0) d = en_chaine ? Niveau_Chaine_Secondaires + SubDessin::Levee_Max_Cote + valeurs
-                                      : Niveau_Cote_Secondaire(i) + valeurs;
+    if (t.Ch[i][4] > 0) d = en_chaine ? Niveau_Chaine_Secondaires + levee + Valeurs_Sur_Ligne
+                                      : Niveau_Cote_Secondaire(i) + Valeurs_Sur_Ligne;
   return d;
 }
 
@@ -167,10 +166,13 @@ Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w) {
 
 namespace {
 
-// Dispose_Elevation with the secondary beams' places dimensioned as `en_chaine` says.
+// Dispose_Elevation with the secondary beams' places dimensioned as `en_chaine` says, the
+// chain's values lifted `levee` points at most; with `serre`, the room over the top face no more
+// than its lines and marks take (Dessus_Elevation_Serre).
 Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vues& vues, bool avec_coupe,
-                              bool en_chaine) {
-  const double secondaires = Cotes_Poutres_Secondaires(t, en_chaine);
+                              bool en_chaine, double levee = SubDessin::Levee_Max_Cote, bool serre = false) {
+  const double secondaires = Cotes_Poutres_Secondaires(t, en_chaine, levee);
+  const double plancher = serre ? Dessus_Elevation_Serre : Dessus_Elevation_Min;
   const double tableau = vues.bas_entete;
   const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
   const double E = a.E, Ld = a.ld, Xd = a.xd;
@@ -183,8 +185,8 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // schedule, and of the section above what stands under the section.
   auto haut = [&](double h) {
     const double v = ht > 0 ? h / ht : 0;
-    return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max, secondaires),
-                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max, secondaires));
+    return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max, secondaires, plancher),
+                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max, secondaires, plancher));
   };
   // Starter bars and lifting hooks rise above the top face at the height's scale: when they
   // would push the elevation further down than the schedule and the section alone do, and
@@ -241,6 +243,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
   r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
   r.secondaires_en_chaine = en_chaine;
+  r.levee_secondaires = levee;
   return r;
 }
 
@@ -260,7 +263,13 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // sheet stays as it was drawn.
   if (!(r.depasse > 0)) return r;
   if (!(Cotes_Poutres_Secondaires(t, true) < Cotes_Poutres_Secondaires(t, false))) return r;
-  return Dispose(t, w, vues, avec_coupe, true);
+  const Disposition_Elevation c = Dispose(t, w, vues, avec_coupe, true);
+  if (!(c.depasse > 0)) return c;
+  // Still past the foot under a long schedule (a continuous girder's, whose boat bars differ
+  // from one secondary beam to the next): the chain's values lifted one step at most, and the
+  // room over the top face what its lines and marks take, no more.
+  const Disposition_Elevation s = Dispose(t, w, vues, avec_coupe, true, Levee_Serre_Secondaires, true);
+  return s.depasse < c.depasse ? s : c;
 }
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
@@ -270,6 +279,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   SubCalcul::Apd = t.Don[4];
   double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
   bool secondaires_en_chaine = false;
+  double levee_secondaires = Levee_Max_Cote;
   if (!final) {
     // The preview's vertical scale is Hd / Ht: take this span's own height and width, not
     // what another span or the last section preview left.
@@ -294,6 +304,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     Hd = d.hd;
     Attentes_Max = d.attentes_max;
     secondaires_en_chaine = d.secondaires_en_chaine;
+    levee_secondaires = d.levee_secondaires;
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -336,7 +347,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     Elevation_ATrans(t, w);
     Elevation_Acier_Peau(t, w);
     Elevation_Barres_bielles(t, w);
-    Elevation_Barres_bateau(t, w, secondaires_en_chaine);
+    Elevation_Barres_bateau(t, w, secondaires_en_chaine, levee_secondaires);
     Elevation_A_Attentes(t, w, true);
     if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
   }

@@ -41,8 +41,10 @@ struct Disposition_Elevation {
   // corners or over the long support names' room (`manque`); as it is drawn, past the page's
   // foot or over those names (`depasse`).
   double manque = 0, depasse = 0;
-  // The secondary beams' places dimensioned as one chain of intervals (Cotes_Poutres_Secondaires).
+  // The secondary beams' places dimensioned as one chain of intervals (Cotes_Poutres_Secondaires),
+  // its values lifted this many points at most.
   bool secondaires_en_chaine = false;
+  double levee_secondaires = SubDessin::Levee_Max_Cote;
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
@@ -91,14 +93,23 @@ std::vector<Ligne_Cote> Lignes_Sous_Elevation();
 // 0 without secondary beams. Each place is measured from the left support's inner face on a
 // line of its own, 15 points above the last (load i at Niveau_Cote_Secondaire(i)); or, with
 // `en_chaine`, all of them on one chain of intervals from that face, place to place, its
-// values lifted over it where an interval is too short for its value.
-double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine = false);
+// values lifted over it, `levee` points at most, where an interval is too short for its value.
+double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine = false, double levee = SubDessin::Levee_Max_Cote);
+// Over a dimension line its values: their ink 3 points over it and a text's height high, with a
+// point to spare.
+inline constexpr double Valeurs_Sur_Ligne = 16;
 // The level of the line dimensioning the place of load i over the top face, points.
 inline constexpr double Niveau_Cote_Secondaire(int i) { return 15.0 + 15 * i; }
 // The chain's level: the first line's, just over the marks' row (from 22 to 8 points over the
 // top face). Higher, the room its lifted values take would put the elevation of a girder with
 // ten secondary beams past a landscape page's foot again.
 inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(1);
+// Where even the chain leaves the elevation past the page's foot: its values lifted one step at
+// most (the lowest of a value's lifted rows), and the room over the top face that chain with its
+// values, which holds the bar lines under it (the bottom bars' and 0.15 M0 bars' starts, 28 and
+// 43 points over the top face, their values over them) and the marks' row.
+inline constexpr double Levee_Serre_Secondaires = SubDessin::Levee_Min_Cote;
+inline constexpr double Dessus_Elevation_Serre = Niveau_Chaine_Secondaires + Levee_Serre_Secondaires + Valeurs_Sur_Ligne;
 
 // The outline, the support strokes and names, and for a precast span its hatched part. On the
 // beam sheet a name set apart (Nom_A_Part) is left to Pose_Noms.

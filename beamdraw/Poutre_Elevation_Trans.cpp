@@ -182,7 +182,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   }
 }
 
-void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine, double levee) {
   using namespace SubDessin;
   const double V = Echelle_Verticale(), Apg = SubCalcul::Apg;
   // As one chain, place to place in their order along the span from the left support's inner
@@ -195,7 +195,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
                  places.end());
-    Chaine_Cotes(w, Xd + (Apg + places.front()) * E, Yd - Niveau_Chaine_Secondaires, places);
+    Chaine_Cotes(w, Xd + (Apg + places.front()) * E, Yd - Niveau_Chaine_Secondaires, places, levee);
   }
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
   for (int i = 1; i <= 10; ++i) {

@@ -31,7 +31,10 @@ struct Cote {
   double y = 0, m = 0, M = 0;
   std::string texte;  // empty: no value
   std::size_t rang = 0;  // its value's place among the view's texts
+  double levee = Levee_Max_Cote;  // how high its value may be lifted over it
 };
+// The greatest lift of the values of the dimensions drawn now (Chaine_Cotes sets it for its own).
+double Levee_Courante = Levee_Max_Cote;
 // The dimensions drawn since the view's texts were last set. Dimensions at one level that meet
 // form a chain, and a value is read against the ticks it stands between: so a value is set
 // between its own ticks, beyond the chain's end ticks, or lifted over its own ticks with a
@@ -125,10 +128,13 @@ Placement::A_Poser Place_Cote(std::size_t i) {
       if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }
   }
-  for (double h : {14., 26., Levee_Max_Cote})
-    for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
-  for (double h : {14., 26., Levee_Max_Cote})
-    for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  const double levees[] = {Levee_Min_Cote, 26., Levee_Max_Cote};
+  for (double h : levees)
+    if (h <= c.levee)
+      for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  for (double h : levees)
+    if (h <= c.levee)
+      for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + 1};
   for (double h : {14., 26.})
@@ -398,9 +404,11 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   Tient(w, {std::move(a), false, marque});
 }
 
-void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t) {
+void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t, double levee) {
+  Levee_Courante = levee;
   for (std::size_t k = 0; k + 1 < t.size(); ++k)
     Cote_horizontal(w, x + (t[k] - t[0]) * E, y, 0, 100, t[k + 1] - t[k], k == 0, true, true);
+  Levee_Courante = Levee_Max_Cote;
 }
 
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
@@ -416,7 +424,7 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   if (!valeur && !Differe) return;
   Cotes.push_back({y, x + std::min(L, 0.0), x + std::max(L, 0.0),
                    valeur ? Module1::rtoa(longueur * facteur, decimales) : std::string(),
-                   Textes_Vue.size()});
+                   Textes_Vue.size(), Levee_Courante});
   if (valeur) Pose(w, {});
 }
 

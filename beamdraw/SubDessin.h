@@ -175,13 +175,15 @@ inline constexpr double Valeur_Sur_Ligne = 3;
 // alone (the side taken first alternating from one such value to the next).
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur);
+// The highest a value lifted over its dimension line stands: its baseline this many points over
+// where it would stand on the line; and the lowest of its lifted rows.
+inline constexpr double Levee_Max_Cote = 38;
+inline constexpr double Levee_Min_Cote = 14;
 // A chain of dimensions at level y over the places t (metres along the beam, sorted, at least
 // two), the first place at x: an interval from each place to the next, in whole centimetres at
-// the current scale E, the chain's first tick drawn with its first interval.
-void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t);
-// The highest a value lifted over its dimension line stands: its baseline this many points over
-// where it would stand on the line.
-inline constexpr double Levee_Max_Cote = 38;
+// the current scale E, the chain's first tick drawn with its first interval; its values lifted
+// `levee` points at most.
+void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t, double levee = Levee_Max_Cote);
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with
 // lines at 45 degrees, `pas` points apart, made of plain lines. Nothing for a step that is not
 // positive or corners in the other order. The lines stop at the boxes of `degages` (the texts
