@@ -60,6 +60,9 @@ struct Texte_Vue {
 // all once its last line is drawn (Pose_Textes).
 std::vector<Texte_Vue> Textes_Vue;
 
+// The bands no mark's leader may cross (Renvois_Hors).
+std::vector<Placement::Boite> Barrieres;
+
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
   const Cote& c = Cotes[i];
@@ -128,11 +131,10 @@ Placement::A_Poser Place_Cote(std::size_t i) {
       if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }
   }
-  const double levees[] = {Levee_Min_Cote, 26., Levee_Max_Cote};
-  for (double h : levees)
+  for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
-  for (double h : levees)
+  for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   a.dessous = a.candidats.size();
@@ -162,21 +164,21 @@ template <class F>
 void Garde_Places(Placement::A_Poser& a, F&& garde) {
   std::vector<Point> gardees;
   gardees.reserve(a.candidats.size());
-  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement;
+  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours;
   auto suit = [&](std::size_t& rang, std::size_t k) {
     if (rang == k) rang = gardees.size();
   };
   for (std::size_t k = 0; k < a.candidats.size(); ++k) {
-    suit(leve, k), suit(dessous, k), suit(autrement, k);
+    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
     if (garde(a.candidats[k])) gardees.push_back(a.candidats[k]);
   }
   auto passe = [&](std::size_t& rang) {
     if (rang != SIZE_MAX && rang > gardees.size()) rang = gardees.size();
   };
-  passe(leve), passe(dessous), passe(autrement);
+  passe(leve), passe(dessous), passe(autrement), passe(recours);
   if (gardees.empty()) return;
   a.candidats = std::move(gardees);
-  a.leve = leve, a.dessous = dessous, a.autrement = autrement;
+  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
 }
 
 // Drops the places of a where it would read as a dimension's value, and keeps the places the
@@ -218,6 +220,29 @@ void Ote_Places_Sur_Renvois() {
       return std::none_of(pres.begin(), pres.end(), [&](Point q) { return sur(q, c); });
     });
   }
+}
+
+// Sends the lifted places of mark a, over what it marks, whose frame or leader, drawn from the
+// frame's side nearer its end as the placer draws it, would run into one of the bands kept clear,
+// after its others, as a last resort (A_Poser::recours).
+void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a) {
+  if (Barrieres.empty() || a.leve >= a.candidats.size() || a.dessous != SIZE_MAX || a.autrement != SIZE_MAX) return;
+  const Point q = a.attache, p = a.candidats.front();
+  // Only a mark over what it marks, its leader running down from its frame. It also takes a row
+  // of its own over its row, its frames clear of that row's by the clearance a text keeps: under
+  // a band set over both rows (the secondary beams' chain), where the marks crowd, it rises there
+  // rather than across the band.
+  if (q.y < Placement::Cadre(p, a.cadre).y2 - 0.01) return;
+  for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32.}) a.candidats.push_back({p.x + d, p.y - Rang_Marques});
+  auto derriere = [&](Point p) {
+    const Placement::Boite c = Placement::Cadre(p, a.cadre);
+    const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
+    return std::any_of(Barrieres.begin(), Barrieres.end(),
+                       [&](const Placement::Boite& b) { return b.Touche(c) || b.Coupe(d, q); });
+  };
+  const auto debut = a.candidats.begin() + std::ptrdiff_t(a.leve);
+  const auto recours = std::stable_partition(debut, a.candidats.end(), [&](Point p) { return !derriere(p); });
+  if (recours != a.candidats.end()) a.recours = std::size_t(recours - a.candidats.begin());
 }
 
 // Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
@@ -288,6 +313,7 @@ void Transmet() {
   };
   for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
+    if (t.marque) Recule_Places_Derriere_Barrieres(t.a);
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
       Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
   }
@@ -295,6 +321,7 @@ void Transmet() {
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
   Cotes.clear();
+  Barrieres.clear();
 }
 // Holds back a text of the view, set at once outside a view.
 void Tient(WDessin& w, Texte_Vue t) {
@@ -328,6 +355,8 @@ void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bo
 }
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
+
+void Renvois_Hors(const Placement::Boite& b) { Barrieres.push_back(b); }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
@@ -368,6 +397,7 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente.Recommence();
   Cotes.clear();
+  Barrieres.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }

@@ -70,8 +70,8 @@ struct Generee {
 // One girder of 1 to 3 spans (a single span twice in three) drawn by t into the open project:
 // each span 5 to 14 m, 0.25 to 0.40 x 0.50 to 1.30 m, on supports of 0.20 to 0.40 m, under 5 to
 // 25 kN/m permanent and 2 to 15 variable, carrying 1 to 10 secondary beams 0.15 to 0.30 wide and
-// 0.30 m to the girder's height deep on boat bars, evenly spaced or at places drawn anywhere
-// along the span, each bringing up to 10 kN permanent and 10 variable.
+// 0.30 m to the girder's height deep on boat bars, evenly spaced or at places drawn along the
+// span, each bringing up to 10 kN permanent and 10 variable.
 inline void Poutre_Maitresse(pages_tenues::Tirage& t) {
   projets_types::Nouveau_Projet();
   const int travees = t.Pile(2.0 / 3) ? 1 : t.Entier(2, 3);
@@ -85,10 +85,14 @@ inline void Poutre_Maitresse(pages_tenues::Tirage& t) {
     p.Fl_BarresBateaux = true;
     const int secondaires = t.Entier(1, 10);
     const bool reguliers = t.Pile(0.5);
+    // At irregular places, 0.30 m at least from the supports' faces and 0.60 m from one another
+    // (less where the span holds them no farther apart evenly), as a floor's beams are set out.
+    const double ecart = std::min(0.6, (L - 0.6) / secondaires), libre = L - 0.6 - (secondaires - 1) * ecart;
     std::vector<double> places;
-    for (int r = 1; r <= secondaires; ++r)
-      places.push_back(reguliers ? L * r / (secondaires + 1) : t.Uniforme(0.3, L - 0.3));
+    for (int r = 1; r <= secondaires; ++r) places.push_back(reguliers ? 0 : t.Uniforme(0, libre));
     std::sort(places.begin(), places.end());
+    for (int r = 0; r < secondaires; ++r)
+      places[std::size_t(r)] = reguliers ? L * (r + 1) / (secondaires + 1) : 0.3 + r * ecart + places[std::size_t(r)];
     for (int r = 1; r <= secondaires; ++r) {
       p.Ch[r][1] = t.Uniforme(0.002, 0.010);
       p.Ch[r][2] = t.Uniforme(0, 0.010);
