@@ -78,9 +78,10 @@ void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bo
 // The same for a mark whose leader ends at its attache (a starter group's, on its spacing line):
 // no other mark's frame stands on that end, as none stands on a bar mark's (Numerote).
 void Pose_Marque(WDessin& w, Placement::A_Poser a);
-// Keeps the leaders of the view's marks out of box b (the band of a dimension line and its
-// ticks): a mark takes a place whose leader crosses it only where every other of its places is
-// on another text or frame. Forgotten once the view's texts are set.
+// Keeps the leaders of the view's marks over what they mark out of box b (the band of a
+// dimension line and its ticks): such a place is a last resort (Placement::A_Poser::recours),
+// taken only where the mark's others are as bad as a line through its frame and its digits.
+// Forgotten once the view's texts are set.
 void Renvois_Hors(const Placement::Boite& b);
 // A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
 // by each of `ecarts` in turn.

@@ -56,8 +56,8 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
 // passes is drawn on a landscape and a portrait page, nothing past the page's edge. Under a long
 // schedule the chain of their places, lifted less, keeps the elevation on the page where it ran
 // off (4 of 1000 such girders); on the chain's sheets the marks that find no room on their row
-// rise onto a second one under it, and a leader crosses it only where every other place lies on
-// another mark. The stacked lines a sheet keeps where they fit the page (a portrait one, mostly)
+// rise onto a second one under it, and a leader crosses it only where every other place is as
+// bad as a line through the mark. The stacked lines a sheet keeps where they fit the page (a portrait one, mostly)
 // are still crossed where the marks crowd: at most as many as now (8 on these 127).
 TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersClearOfTheChain) {
   std::vector<std::string> traverses;
