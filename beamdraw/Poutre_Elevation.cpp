@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,11 @@ constexpr int Ems_Nom_Le_Long = 8;
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
 // beams' dimension lines (Poutre_Elevation_Trans.cpp, `secondaires` points), the starter bars
 // and the mark over their spacing line (Poutre_Elevation_Attentes.cpp), the lifting hooks'
-// loops; the elevation's left end at xd, its starter bars drawn no higher than `attentes_max`.
-double Dessus(const TPoutre& t, double V, double E, double x, double xd, double attentes_max, double secondaires) {
-  double d = std::max(Dessus_Elevation_Min, secondaires);
+// loops; the elevation's left end at xd, its starter bars drawn no higher than `attentes_max`,
+// `plancher` points at the least.
+double Dessus(const TPoutre& t, double V, double E, double x, double xd, double attentes_max, double secondaires,
+              double plancher) {
+  double d = std::max(plancher, secondaires);
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
     const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
@@ -58,14 +61,10 @@ double Dessus(const TPoutre& t, double V, double E, double x, double xd, double 
 }
 }  // namespace
 
-double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine) {
-  // Over each line its values, their ink 3 points over it and a text's height high, with a point
-  // to spare; over the chain's, the values lifted over it too.
-  constexpr double valeurs = 16;
+double Cotes_Poutres_Secondaires(const TPoutre& t, const Cotes_Secondaires& c) {
   double d = 0;
   for (int i = 1; i <= 10; ++i)
-    if (t.Ch[i][4] > 0) d = en_chaine ? Niveau_Chaine_Secondaires + SubDessin::Levee_Max_Cote + valeurs
-                                      : Niveau_Cote_Secondaire(i) + valeurs;
+    if (t.Ch[i][4] > 0) d = c.en_chaine ? c.niveau + c.levee + Valeurs_Sur_Ligne : Niveau_Cote_Secondaire(i) + Valeurs_Sur_Ligne;
   return d;
 }
 
@@ -167,10 +166,11 @@ Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w) {
 
 namespace {
 
-// Dispose_Elevation with the secondary beams' places dimensioned as `en_chaine` says.
+// Dispose_Elevation with the secondary beams' places dimensioned as `c` says, keeping `plancher`
+// points over the top face at the least.
 Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vues& vues, bool avec_coupe,
-                              bool en_chaine) {
-  const double secondaires = Cotes_Poutres_Secondaires(t, en_chaine);
+                              const Cotes_Secondaires& c, double plancher = Dessus_Elevation_Min) {
+  const double secondaires = Cotes_Poutres_Secondaires(t, c);
   const double tableau = vues.bas_entete;
   const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
   const double E = a.E, Ld = a.ld, Xd = a.xd;
@@ -183,8 +183,8 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // schedule, and of the section above what stands under the section.
   auto haut = [&](double h) {
     const double v = ht > 0 ? h / ht : 0;
-    return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max, secondaires),
-                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max, secondaires));
+    return std::max(tableau + Dessus(t, v, E, -INFINITY, Xd, attentes_max, secondaires, plancher),
+                    coupe + Dessus(t, v, E, vues.coupe.x, Xd, attentes_max, secondaires, plancher));
   };
   // Starter bars and lifting hooks rise above the top face at the height's scale: when they
   // would push the elevation further down than the schedule and the section alone do, and
@@ -240,7 +240,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // the beam.
   r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
   r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
-  r.secondaires_en_chaine = en_chaine;
+  r.secondaires = c;
   return r;
 }
 
@@ -248,19 +248,32 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
 
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe) {
-  const Disposition_Elevation r = Dispose(t, w, vues, avec_coupe, false);
+  const Disposition_Elevation r = Dispose(t, w, vues, avec_coupe, {});
   // Stacked, the lines of the secondary beams' places take 15 points a load over the elevation:
   // a girder carrying eight or ten of them, with a boat bars' row each in the schedule, runs
   // past a landscape page's foot even drawn at its least height. There the places are
   // dimensioned as one chain of intervals, which keeps every place on the sheet (the sum of
   // the intervals up to it), every value read against its own ticks, and the schedule's rows,
-  // marks and weights as they are. Merging the alike boat bars' rows instead would change the
-  // schedule and the marks the drawing file hands the CAD program, and do nothing for secondary
-  // beams hung up by stirrups, which have no rows. Where the stacked lines keep to the page, the
-  // sheet stays as it was drawn.
+  // marks and weights as they are: a row a load, as the schedule has always listed the boat bars
+  // and as the drawing file hands them to the CAD program (merging alike rows would renumber the
+  // marks after them, and do nothing for secondary beams of different sizes, nor for those hung
+  // up by stirrups, which have no rows). Where the stacked lines keep to the page, the sheet
+  // stays as it was drawn.
   if (!(r.depasse > 0)) return r;
-  if (!(Cotes_Poutres_Secondaires(t, true) < Cotes_Poutres_Secondaires(t, false))) return r;
-  return Dispose(t, w, vues, avec_coupe, true);
+  if (!(Cotes_Poutres_Secondaires(t, {true}) < Cotes_Poutres_Secondaires(t))) return r;
+  // The chain's values lifted less high, one step at a time, while the elevation runs past the
+  // foot; then the chain lowered onto the first line's level, which leaves the marks a row alone.
+  Disposition_Elevation m{};
+  bool essaye = false;
+  for (auto h = std::rbegin(SubDessin::Levees_Cote); h != std::rend(SubDessin::Levees_Cote); ++h) {
+    const double levee = *h;
+    const Disposition_Elevation c = Dispose(t, w, vues, avec_coupe, {true, Niveau_Chaine_Secondaires, levee});
+    if (!(c.depasse > 0)) return c;
+    if (!essaye || c.depasse < m.depasse) m = c, essaye = true;
+  }
+  const Disposition_Elevation s =
+      Dispose(t, w, vues, avec_coupe, {true, Niveau_Chaine_Serree, Levee_Chaine_Serree}, Dessus_Elevation_Serre);
+  return s.depasse < m.depasse ? s : m;
 }
 
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
@@ -269,7 +282,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   SubCalcul::Apg = t.Don[3];
   SubCalcul::Apd = t.Don[4];
   double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
-  bool secondaires_en_chaine = false;
+  Cotes_Secondaires secondaires;
   if (!final) {
     // The preview's vertical scale is Hd / Ht: take this span's own height and width, not
     // what another span or the last section preview left.
@@ -293,7 +306,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     Yd = d.yd;
     Hd = d.hd;
     Attentes_Max = d.attentes_max;
-    secondaires_en_chaine = d.secondaires_en_chaine;
+    secondaires = d.secondaires;
     w.Echelle = 100 / Ece;
   } else {
     Yd = 80;
@@ -336,7 +349,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     Elevation_ATrans(t, w);
     Elevation_Acier_Peau(t, w);
     Elevation_Barres_bielles(t, w);
-    Elevation_Barres_bateau(t, w, secondaires_en_chaine);
+    Elevation_Barres_bateau(t, w, secondaires);
     Elevation_A_Attentes(t, w, true);
     if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
   }

@@ -30,6 +30,37 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes = true);
 // whole length's (SubDessin::Echelle_Elevation), smaller when what runs past the ends would
 // leave the sheet `largeur` points wide.
 double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex);
+// ---- The secondary beams' places over the top face ----------------------------------------------
+// Over a dimension line its values: their ink 3 points over it and a text's height high, with a
+// point to spare.
+inline constexpr double Valeurs_Sur_Ligne = 16;
+// The level of the line dimensioning the place of load i over the top face, points, when each
+// place has a line of its own, 15 points above the last.
+inline constexpr double Niveau_Cote_Secondaire(int i) { return 15.0 + 15 * i; }
+// All the places on one chain of intervals from the left support's inner face, place to place:
+// at the second line's level, the room the stacked lines leave, so that the marks that find no
+// room on their row over the top face (from 22 to 8 points over it) rise onto a second one
+// (SubDessin::Rang_Marques higher, from 38 to 24) under the chain's ticks, their leaders clear of
+// it.
+inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(2);
+// Where even that chain runs the elevation past the page's foot: at the first line's level, just
+// over the marks' row, its values lifted one step at most (the lowest of a value's lifted rows);
+// and the room over the top face that chain with its values, no more, which holds the bar lines
+// under it (the bottom and 0.15 M0 bars' starts, 28 and 43 points over the top face, their
+// values over them) and the marks' row.
+inline constexpr double Niveau_Chaine_Serree = Niveau_Cote_Secondaire(1);
+inline constexpr double Levee_Chaine_Serree = SubDessin::Levee_Min_Cote;
+inline constexpr double Dessus_Elevation_Serre = Niveau_Chaine_Serree + Levee_Chaine_Serree + Valeurs_Sur_Ligne;
+// How the places are dimensioned: on stacked lines, or (`en_chaine`) on one chain at `niveau`
+// whose values are lifted `levee` points at most where an interval is too short for its value.
+struct Cotes_Secondaires {
+  bool en_chaine = false;
+  double niveau = Niveau_Chaine_Secondaires;
+  double levee = SubDessin::Levee_Max_Cote;
+};
+// How far over the top face those lines reach, points; 0 without secondary beams.
+double Cotes_Poutres_Secondaires(const TPoutre& t, const Cotes_Secondaires& c = {});
+
 // Where the beam sheet's elevation stands at SubDessin::Ece, under the title block and clear of
 // the section where `vues` puts them: the drawing stands it there, and the title block reads it
 // to foresee the elevation's room, with the section or, to weigh the schedule's own length,
@@ -42,8 +73,8 @@ struct Disposition_Elevation {
   // corners or over the long support names' room (`manque`); as it is drawn, past the page's
   // foot or over those names (`depasse`).
   double manque = 0, depasse = 0;
-  // The secondary beams' places dimensioned as one chain of intervals (Cotes_Poutres_Secondaires).
-  bool secondaires_en_chaine = false;
+  // How the secondary beams' places are dimensioned over it.
+  Cotes_Secondaires secondaires;
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
@@ -88,19 +119,6 @@ struct Ligne_Cote {
 // elevation, from the bar starts SubCalcul holds and the elevation's placement: those the top
 // bars' length rows keep clear of where the strut dimension sends them under the beam.
 std::vector<Ligne_Cote> Lignes_Sous_Elevation();
-// How far over the top face the lines dimensioning the secondary beams' places reach, points;
-// 0 without secondary beams. Each place is measured from the left support's inner face on a
-// line of its own, 15 points above the last (load i at Niveau_Cote_Secondaire(i)); or, with
-// `en_chaine`, all of them on one chain of intervals from that face, place to place, its
-// values lifted over it where an interval is too short for its value.
-double Cotes_Poutres_Secondaires(const TPoutre& t, bool en_chaine = false);
-// The level of the line dimensioning the place of load i over the top face, points.
-inline constexpr double Niveau_Cote_Secondaire(int i) { return 15.0 + 15 * i; }
-// The chain's level: the first line's, just over the marks' row (from 22 to 8 points over the
-// top face). Higher, the room its lifted values take would put the elevation of a girder with
-// ten secondary beams past a landscape page's foot again.
-inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(1);
-
 // The outline, the support strokes and names, and for a precast span its hatched part. On the
 // beam sheet a name set apart (Nom_A_Part) is left to Pose_Noms.
 void DesPoutreElevation(TPoutre& t, WDessin& w);

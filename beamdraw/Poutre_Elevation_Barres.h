@@ -3,6 +3,8 @@
 // schedule's rows, each taking its marks from SubDessin::nbb so that a mark in the elevation is
 // the number of its schedule row. They read the placement of the elevation (SubDessin Xd, Yd,
 // Ld, Hd, E) and the bar ends the schedule fixed; heights in metres use Hd / SubCalcul::Ht.
+#include "beamdraw/Poutre_Elevation.h"
+
 struct TPoutre;
 class WDessin;
 
@@ -25,8 +27,9 @@ void Elevation_Acier_Peau(TPoutre& t, WDessin& w);
 // The strut bars at each support and their layer spacing.
 void Elevation_Barres_bielles(TPoutre& t, WDessin& w);
 // The secondary beams bringing point loads, dashed, and the boat bars hanging them; their places
-// dimensioned on stacked lines, or as one chain (`en_chaine`, Cotes_Poutres_Secondaires).
-void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine = false);
+// dimensioned as `c` says (Cotes_Poutres_Secondaires). The chain's band is kept clear of the
+// marks' leaders (SubDessin::Renvois_Hors).
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c = {});
 // One bar of each starter group, its extent and spacing; marked on the beam sheet only.
 void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final);
 // The lifting hooks of a precast span, as Calcul_Aciers_Levage left them; one mark on the

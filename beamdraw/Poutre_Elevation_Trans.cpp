@@ -182,20 +182,25 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   }
 }
 
-void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
+void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c) {
   using namespace SubDessin;
   const double V = Echelle_Verticale(), Apg = SubCalcul::Apg;
   // As one chain, place to place in their order along the span from the left support's inner
   // face, loads at one place sharing its tick; drawn first, so that its values find their room
   // before the boat bars' marks take theirs, as each stacked line's value does.
-  if (en_chaine) {
+  if (c.en_chaine) {
     std::vector<double> places{0};
     for (int i = 1; i <= 10; ++i)
       if (t.Ch[i][4] > 0 && std::isfinite(t.Ch[i][3])) places.push_back(t.Ch[i][3]);
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
                  places.end());
-    Chaine_Cotes(w, Xd + (Apg + places.front()) * E, Yd - Niveau_Chaine_Secondaires, places);
+    const double x = Xd + (Apg + places.front()) * E, y = Yd - c.niveau;
+    Chaine_Cotes(w, x, y, places, c.levee);
+    // Its band (its overruns and ticks) kept clear of the marks' leaders: one through it would
+    // read as one of its ticks.
+    Renvois_Hors({x - Depasse_Ligne_Cote, y - Demi_Trait_Cote, x + (places.back() - places.front()) * E + Depasse_Ligne_Cote,
+                  y + Demi_Trait_Cote});
   }
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
   for (int i = 1; i <= 10; ++i) {
@@ -207,7 +212,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, bool en_chaine) {
         Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
         w.Pointille_Object(2, 2, 0, 0);
       }
-      if (!en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i), 0, 100, X, true, true, true);
+      if (!c.en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i), 0, 100, X, true, true, true);
     }
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (B[1] > 0) {

@@ -28,7 +28,10 @@ struct Cote {
   double y = 0, m = 0, M = 0;
   std::string texte;  // empty: no value
   std::size_t rang = 0;  // its value's place among the view's texts
+  double levee = Levee_Max_Cote;  // how high its value may be lifted over it
 };
+// The greatest lift of the values of the dimensions drawn now (Chaine_Cotes sets it for its own).
+double Levee_Courante = Levee_Max_Cote;
 // The dimensions drawn since the view's texts were last set. Dimensions at one level that meet
 // form a chain, and a value is read against the ticks it stands between: so a value is set
 // between its own ticks, beyond the chain's end ticks, or lifted over its own ticks with a
@@ -53,6 +56,9 @@ struct Texte_Vue {
 // the chains above: the view's routines hand in their texts one by one, and the view sets them
 // all once its last line is drawn (Pose_Textes).
 std::vector<Texte_Vue> Textes_Vue;
+
+// The bands no mark's leader may cross (Renvois_Hors).
+std::vector<Placement::Boite> Barrieres;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -122,10 +128,12 @@ Placement::A_Poser Place_Cote(std::size_t i) {
       if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
     }
   }
-  for (double h : {14., 26., Levee_Max_Cote})
-    for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
-  for (double h : {14., 26., Levee_Max_Cote})
-    for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  for (double h : Levees_Cote)
+    if (h <= c.levee)
+      for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+  for (double h : Levees_Cote)
+    if (h <= c.levee)
+      for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + 1};
   for (double h : {14., 26.})
@@ -154,21 +162,21 @@ template <class F>
 void Garde_Places(Placement::A_Poser& a, F&& garde) {
   std::vector<Point> gardees;
   gardees.reserve(a.candidats.size());
-  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement;
+  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours;
   auto suit = [&](std::size_t& rang, std::size_t k) {
     if (rang == k) rang = gardees.size();
   };
   for (std::size_t k = 0; k < a.candidats.size(); ++k) {
-    suit(leve, k), suit(dessous, k), suit(autrement, k);
+    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
     if (garde(a.candidats[k])) gardees.push_back(a.candidats[k]);
   }
   auto passe = [&](std::size_t& rang) {
     if (rang != SIZE_MAX && rang > gardees.size()) rang = gardees.size();
   };
-  passe(leve), passe(dessous), passe(autrement);
+  passe(leve), passe(dessous), passe(autrement), passe(recours);
   if (gardees.empty()) return;
   a.candidats = std::move(gardees);
-  a.leve = leve, a.dessous = dessous, a.autrement = autrement;
+  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
 }
 
 // Drops the places of a where it would read as a dimension's value, and keeps the places the
@@ -249,6 +257,29 @@ void Ote_Levees_Au_Dela(Placement::A_Poser& a, const std::vector<Placement::Boit
   });
 }
 
+// Sends the lifted places of mark a, over what it marks, whose frame or leader, drawn from the
+// frame's side nearer its end as the placer draws it, would run into one of the bands kept clear,
+// after its others, as a last resort (A_Poser::recours).
+void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a) {
+  if (Barrieres.empty() || a.leve >= a.candidats.size() || a.dessous != SIZE_MAX || a.autrement != SIZE_MAX) return;
+  const Point q = a.attache, p = a.candidats.front();
+  // Only a mark over what it marks, its leader running down from its frame. It also takes a row
+  // of its own over its row, its frames clear of that row's by the clearance a text keeps: under
+  // a band set over both rows (the secondary beams' chain), where the marks crowd, it rises there
+  // rather than across the band.
+  if (q.y < Placement::Cadre(p, a.cadre).y2 - 0.01) return;
+  for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32.}) a.candidats.push_back({p.x + d, p.y - Rang_Marques});
+  auto derriere = [&](Point p) {
+    const Placement::Boite c = Placement::Cadre(p, a.cadre);
+    const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
+    return std::any_of(Barrieres.begin(), Barrieres.end(),
+                       [&](const Placement::Boite& b) { return b.Touche(c) || b.Coupe(d, q); });
+  };
+  const auto debut = a.candidats.begin() + std::ptrdiff_t(a.leve);
+  const auto recours = std::stable_partition(debut, a.candidats.end(), [&](Point p) { return !derriere(p); });
+  if (recours != a.candidats.end()) a.recours = std::size_t(recours - a.candidats.begin());
+}
+
 // Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
 // ticks of another of the view's dimensions, within a text's height over or under its line and
 // no farther from it than from its own chain's, it would read as that one's value. Its lifted
@@ -325,6 +356,7 @@ void Transmet() {
   };
   for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
+    if (t.marque) Recule_Places_Derriere_Barrieres(t.a);
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
       Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
   }
@@ -332,6 +364,7 @@ void Transmet() {
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
   Cotes.clear();
+  Barrieres.clear();
 }
 // Holds back a text of the view, set at once outside a view.
 void Tient(WDessin& w, Texte_Vue t) {
@@ -365,6 +398,8 @@ void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bo
 }
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
+
+void Renvois_Hors(const Placement::Boite& b) { Barrieres.push_back(b); }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
@@ -405,6 +440,7 @@ void Pose_Textes(WDessin& w) {
 void Debut_Textes() {
   Attente.Recommence();
   Cotes.clear();
+  Barrieres.clear();
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }
@@ -441,9 +477,11 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   Tient(w, {std::move(a), false, marque});
 }
 
-void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t) {
+void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t, double levee) {
+  Levee_Courante = levee;
   for (std::size_t k = 0; k + 1 < t.size(); ++k)
     Cote_horizontal(w, x + (t[k] - t[0]) * E, y, 0, 100, t[k + 1] - t[k], k == 0, true, true);
+  Levee_Courante = Levee_Max_Cote;
 }
 
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
@@ -459,7 +497,7 @@ void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur,
   if (!valeur && !Differe) return;
   Cotes.push_back({y, x + std::min(L, 0.0), x + std::max(L, 0.0),
                    valeur ? Module1::rtoa(longueur * facteur, decimales) : std::string(),
-                   Textes_Vue.size()});
+                   Textes_Vue.size(), Levee_Courante});
   if (valeur) Pose(w, {});
 }
 

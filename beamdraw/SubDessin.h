@@ -78,6 +78,11 @@ void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bo
 // The same for a mark whose leader ends at its attache (a starter group's, on its spacing line):
 // no other mark's frame stands on that end, as none stands on a bar mark's (Numerote).
 void Pose_Marque(WDessin& w, Placement::A_Poser a);
+// Keeps the leaders of the view's marks over what they mark out of box b (the band of a
+// dimension line and its ticks): such a place is a last resort (Placement::A_Poser::recours),
+// taken only where the mark's others are as bad as a line through its frame and its digits.
+// Forgotten once the view's texts are set.
+void Renvois_Hors(const Placement::Boite& b);
 // A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
 // by each of `ecarts` in turn.
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
@@ -158,6 +163,9 @@ double Echelle_Coupe(double hauteur, double rex);
 // at x + 7.
 void Numerote(WDessin& w, int n, double x, double y, bool glisse = true,
               Point attache = {NAN, NAN});
+// How far over a row of marks the next row stands, points: a frame's height and the clearance a
+// text keeps over another (Placement::Marge_Verticale), with a point to spare.
+inline constexpr double Rang_Marques = 16;
 // How far a horizontal dimension's ticks reach either side of its line, points.
 inline constexpr double Demi_Trait_Cote = 5;
 // How far a horizontal dimension's line runs past its end ticks, points.
@@ -182,13 +190,16 @@ inline constexpr double Etiquette_Cadres_Dessous = 20;
 // alone (the side taken first alternating from one such value to the next).
 void Cote_horizontal(WDessin& w, double x, double y, int decimales, int facteur, double longueur,
                      bool trait_gauche, bool trait_droit, bool valeur);
+// The rows a value lifted over its dimension line tries, its baseline this many points over where
+// it would stand on the line, the lowest first: the highest a lifted value stands, and the lowest.
+inline constexpr double Levees_Cote[] = {14, 26, 38};
+inline constexpr double Levee_Min_Cote = Levees_Cote[0];
+inline constexpr double Levee_Max_Cote = Levees_Cote[2];
 // A chain of dimensions at level y over the places t (metres along the beam, sorted, at least
 // two), the first place at x: an interval from each place to the next, in whole centimetres at
-// the current scale E, the chain's first tick drawn with its first interval.
-void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t);
-// The highest a value lifted over its dimension line stands: its baseline this many points over
-// where it would stand on the line.
-inline constexpr double Levee_Max_Cote = 38;
+// the current scale E, the chain's first tick drawn with its first interval; its values lifted
+// `levee` points at most.
+void Chaine_Cotes(WDessin& w, double x, double y, const std::vector<double>& t, double levee = Levee_Max_Cote);
 // Hatches the rectangle from its top-left (x1, y1) to its bottom-right (x2, y2) corner with
 // lines at 45 degrees, `pas` points apart, made of plain lines. Nothing for a step that is not
 // positive or corners in the other order. The lines stop at the boxes of `degages` (the texts

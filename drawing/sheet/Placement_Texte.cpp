@@ -259,7 +259,7 @@ void Differes::Pose(WDessin& w) {
     Meilleure<Lieu, Par_Somme> mieux;
     for (std::size_t k = 0; k < t.candidats.size(); ++k) {
       Lieu l{k, t.candidats[k], boite(i, k), false, {}};
-      Cout c{gene(i, l.b), 0};
+      Cout c{gene(i, l.b) + (k >= t.recours ? Faute_Recours : 0), 0};
       if (k >= t.leve) {
         l.avec_renvoi = true;
         l.renvoi = attache(t, l.b, k);

@@ -183,6 +183,10 @@ inline double Largeur_Cadre(int n) { return n < 10 ? 14 : 21; }
 // `milieu_min` and `milieu_max`): half a point, or to the middle of one narrower than a point.
 inline double Dedans(double x1, double x2) { return std::min(0.5, std::abs(x2 - x1) / 2); }
 
+// What a last-resort place costs over its own faults (a text or a frame it touches, or its leader
+// crosses, costs 10).
+inline constexpr int Faute_Recours = 5;
+
 struct A_Poser {
   std::string texte;
   Style_Texte style;
@@ -198,6 +202,10 @@ struct A_Poser {
   // gets a thin leader to `attache`.
   std::size_t leve = SIZE_MAX;
   Point attache;
+  // Candidates from index `recours` on are a last resort: each costs a fault of Faute_Recours
+  // more, as a line through a mark's frame and its digits does, better than a leader across
+  // another text or frame and than standing on one.
+  std::size_t recours = SIZE_MAX;
   // Lifted candidates from index `dessous` on stand on the other side of what the text stands
   // for: their leader ends at `attache_dessous` instead.
   std::size_t dessous = SIZE_MAX;

@@ -41,13 +41,14 @@ namespace pages_tenues {
 
 // The open project calculated with its beam sheets drawn on Module1::FDessinP, each checked:
 // the reasons of the beams taken off, how many were drawn and the scales of each one's views.
+// `apres` is told of each beam kept on the sheet, the views' placement still in SubDessin.
 struct Tenue {
   std::vector<std::string> refus;
   int dessinees = 0;
   std::vector<SubCalcul::Resultat_Poutre> resultats;
   lisibilite::Echelles echelles;
 };
-inline Tenue Dessine_Projet() {
+inline Tenue Dessine_Projet(const std::function<void(const TPoutre&)>& apres = {}) {
   Tenue r;
   SubCalcul::ReacGG = SubCalcul::ReacGQ = SubCalcul::ReacDG = SubCalcul::ReacDQ = 0;
   SubCalcul::FL_Edit_Aciers = false;
@@ -57,6 +58,7 @@ inline Tenue Dessine_Projet() {
       ++r.dessinees;
       r.echelles[Module1::FDessinP->Actif_Layer] = {SubDessin::Ece * WDModule1::rex / 100,
                                                     SubDessin::Ecc * WDModule1::rex / 100};
+      if (apres) apres(t);
     } else {
       r.refus.push_back(raison);
     }

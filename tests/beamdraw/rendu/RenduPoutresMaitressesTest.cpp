@@ -50,3 +50,66 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
     }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
+
+// Girders of 5 to 14 m, 0.50 to 1.30 m deep, single and continuous, carrying 1 to 10 secondary
+// beams on boat bars under up to 10 + 10 kN each, drawn from one seed: every span whose design
+// passes is drawn on a landscape and a portrait page, nothing past the page's edge. Under a long
+// schedule the chain of their places, lifted less, keeps the elevation on the page where it ran
+// off (4 of 1000 such girders); on the chain's sheets the marks that find no room on their row
+// rise onto a second one under it, and a leader crosses it only where every other place is as
+// bad as a line through the mark. The stacked lines a sheet keeps where they fit the page (a portrait one, mostly)
+// are still crossed where the marks crowd: at most as many as now (8 on these 127).
+TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersClearOfTheChain) {
+  std::vector<std::string> traverses;
+  for (const poutres_maitresses::Generee& g : poutres_maitresses::Maitresses_Generees(2026, 127))
+    for (const bool paysage : {true, false}) {
+      const std::string nom = g.name + (paysage ? ", landscape" : ", portrait");
+      g.projet();
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Module1::FDessinP->Init_Dessin();
+      std::vector<poutres_maitresses::Secondaires_Dessinees> secondaires;
+      const Tenue t = Dessine_Projet([&](const TPoutre& p) {
+        secondaires.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP));
+      });
+      int passent = 0;
+      for (const SubCalcul::Resultat_Poutre& r : t.resultats) passent += r.Ok;
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_EQ(t.dessinees, passent) << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+      for (const poutres_maitresses::Secondaires_Dessinees& s : secondaires) {
+        EXPECT_FALSE(s.places.empty()) << nom << ": the top face was not found";
+        for (const std::string& d : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, s))
+          traverses.push_back(nom + ": " + d);
+      }
+    }
+  EXPECT_LE(traverses.size(), 8u) << lisibilite::Liste(traverses);
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// The 6 m girder 0.25 x 0.60 with ten secondary beams of the last sheets fails its design; the
+// 8 m one carrying ten, whose boat bar's mark rose across the chain among the stirrups' marks,
+// and the 10 m one 0.30 x 1.00 with ten loaded 10 + 10 kN: every mark leader clear of the chain.
+TEST_F(RenduPoutresMaitresses, TheCitedGirdersKeepTheirMarksUnderTheChain) {
+  const struct {
+    const char* name;
+    poutres_maitresses::Maitresse m;
+    double g, q;  // each secondary beam's load, MN
+  } cas[] = {{"8 m, ten", {"", 8, 0.30, 0.80, 10}, 0.012, 0.008},
+             {"10 m, ten at 10 + 10 kN", {"", 10, 0.30, 1.00, 10}, 0.010, 0.010}};
+  for (const auto& c : cas)
+    for (const bool paysage : {true, false}) {
+      const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
+      poutres_maitresses::Projet(c.m);
+      for (int r = 1; r <= 10; ++r) Module1::Poutre[0]->Ch[r][1] = c.g, Module1::Poutre[0]->Ch[r][2] = c.q;
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Module1::FDessinP->Init_Dessin();
+      std::vector<poutres_maitresses::Secondaires_Dessinees> s;
+      const Tenue t = Dessine_Projet([&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); });
+      ASSERT_EQ(t.dessinees, 1) << nom;
+      EXPECT_EQ(lisibilite::Liste(poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, s[0])), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+      rendu::Peint(*Module1::FDessinP, std::string("poutre-maitresse-") + (c.g == 0.010 ? "10m" : "8m") + "-10-secondaires-" +
+                                           (paysage ? "paysage" : "portrait"));
+    }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
