@@ -257,10 +257,19 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     };
-    // A stretch shaped anew at an end is inked whole: Qt's box of a part such as a mark alone
-    // is no part of the box of the part it stands in.
-    if (!c.sure(from) || !c.sure(to)) return seule(from, to);
-    const std::size_t a = from, b = to;
+    // A stretch that starts at an unsafe cut is inked whole: Qt's box of a part such as a mark
+    // alone is no part of the box of the part it stands in. One that ends at an unsafe cut
+    // holds, as its width does, the text's glyphs up to a cut where neither side changes the
+    // other and those of the rest shaped alone, which starts as no mark does: its ink spans
+    // both.
+    if (!c.sure(from)) return seule(from, to);
+    const std::size_t a = from;
+    std::size_t b = to;
+    if (!c.sure(b)) {
+      b = jointFin(a, to);
+      if (b == 0) return seule(from, to);
+      ajoute(seule(b, to));
+    }
     const std::vector<std::uint32_t>& s = c.sures();
     for (std::uint32_t k = c.suivante(a); s[k] < b; ++k) ajoute(seule(s[k], s[k + 1]));
     return e;
