@@ -257,14 +257,17 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     };
-    // A stretch that starts at an unsafe cut is inked whole: Qt's box of a part such as a mark
-    // alone is no part of the box of the part it stands in. One that ends at an unsafe cut
-    // holds, as its width does, the text's glyphs up to a cut where neither side changes the
-    // other and those of the rest shaped alone, which starts as no mark does: its ink spans
-    // both.
-    if (!c.sure(from)) return seule(from, to);
-    const std::size_t a = from;
-    std::size_t b = to;
+    // A stretch that starts or ends at an unsafe cut holds, as its width does, the text's
+    // glyphs between cuts where neither side changes the other and those of the rest shaped
+    // alone: its ink spans both. One that starts with a mark is inked whole: Qt's box of a part
+    // that starts with a mark is no part of the box of the part it stands in.
+    std::size_t a = from, b = to;
+    if (!c.sure(a)) {
+      if (c.marque(a)) return seule(from, to);
+      a = jointDebut(from, to);
+      if (a == 0) return seule(from, to);
+      ajoute(seule(from, a));
+    }
     if (!c.sure(b)) {
       b = jointFin(a, to);
       if (b == 0) return seule(from, to);
