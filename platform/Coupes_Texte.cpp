@@ -206,6 +206,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     if (c.seul || c.face < 0) sur[c.o] = sur[fin] = 0;
     if (c.marque) sur[c.o] = 0;
     if (c.seul) r->seuls_.push_back(c.o);
+    if (c.marque) r->marques_.push_back(c.o);
   }
   // Signs of no script between runs of two scripts go with the first; a part that starts at
   // or among them takes them into the second. Where the font lacks one of them, the face it is

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRawFont>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ class Coupes {
   // part it stands in (a tab, whose advance depends on where it stands; a control character; a
   // byte of no character).
   bool seul_dedans(std::size_t de, std::size_t a) const;
+  // Whether the character at o is a mark (or takes the script of the one before it).
+  bool marque(std::size_t o) const { return std::binary_search(marques_.begin(), marques_.end(), o); }
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
   // ink is then the union of its parts' between safe cuts.
   bool une_passe() const { return une_passe_; }
@@ -58,6 +61,7 @@ class Coupes {
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
+  std::vector<std::uint32_t> marques_;   // offsets of the marks
   std::vector<std::uint8_t> liees_;      // by byte offset
   bool debut_lie_ = false;
   bool une_passe_ = true;

@@ -257,12 +257,26 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     };
-    // A stretch shaped anew at an end is inked whole: Qt's box of a part such as a mark alone
-    // is no part of the box of the part it stands in.
-    if (!c.sure(from) || !c.sure(to)) return seule(from, to);
-    const std::size_t a = from, b = to;
-    const std::vector<std::uint32_t>& s = c.sures();
-    for (std::uint32_t k = c.suivante(a); s[k] < b; ++k) ajoute(seule(s[k], s[k + 1]));
+    // A stretch that starts or ends at an unsafe cut holds, as its width does, the text's
+    // glyphs between cuts where neither side changes the other and those of the rest shaped
+    // alone: its ink spans both. One that starts with a mark is inked whole: Qt's box of a part
+    // that starts with a mark is no part of the box of the part it stands in.
+    std::size_t a = from, b = to;
+    if (!c.sure(a)) {
+      if (c.marque(a)) return seule(from, to);
+      a = jointDebut(from, to);
+      if (a == 0) return seule(from, to);
+      ajoute(seule(from, a));
+    }
+    if (!c.sure(b)) {
+      b = jointFin(a, to);
+      if (b == 0) return seule(from, to);
+      ajoute(seule(b, to));
+    }
+    const std::uint32_t fin = c.suivante(b);
+    if (fin > encres_.size()) [[unlikely]]
+      litEncres(fin);
+    for (std::uint32_t k = c.suivante(a); k < fin; ++k) ajoute(encres_[k]);
     return e;
   }
 
@@ -329,11 +343,20 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     for (std::size_t i = sommes_.size(); i <= k; ++i) sommes_.push_back(sommes_.back() + alone(s[i - 1], s[i]));
   }
 
+  // The inks of the parts between safe cuts, up to the k-th cut: a name's lines are inked for
+  // each width tried, each from a dozen parts.
+  [[gnu::noinline]] void litEncres(std::uint32_t k) {
+    const std::vector<std::uint32_t>& s = coupes_->sures();
+    for (std::size_t i = encres_.size(); i < k; ++i)
+      encres_.push_back(m_.encre(p_, std::string_view(texte_).substr(s[i], s[i + 1] - s[i])));
+  }
+
   TextMeasurer& m_;
   Police& p_;
   std::string texte_;
   std::shared_ptr<const Coupes> coupes_;
   std::vector<double> sommes_;  // by safe cut, as far as read
+  std::vector<Ink> encres_;     // by safe cut, of the part that starts there, as far as read
 };
 
 std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::string& text) {
