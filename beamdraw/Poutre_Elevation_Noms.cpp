@@ -245,6 +245,67 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   return n;
 }
 
+// The room is parted at 23 places; each name has the room on its side of the place.
+constexpr int Parts = 24;
+
+// Of two names whose heights grow with their lines alone, haut_g(k) and haut_d(k) their heights
+// with the room parted at place k: the first place where the taller of the two is least tall;
+// none where even there a name has no lines.
+// Each line breaks at the furthest place that fits, so a wider room never takes more lines,
+// and these names' heights grow with their lines alone: the left one's height never grows
+// from one place to the next, the right one's never shrinks. The first place where the
+// left is no taller than the right is found by halves; before it the left one is the
+// taller, and the least of it is first reached at the start of its last plateau.
+// A height known at one place bounds the other name's answer at the next: the left one no
+// taller at k than the right one at a place before it is no taller than the right one at
+// k; the right one less tall at k than the left one at a place after it is less tall than
+// the left one at k.
+template <class G, class D>
+std::optional<int> Part_Par_Lignes(G&& haut_g, D&& haut_d) {
+  double connue_g[Parts], connue_d[Parts];
+  std::fill(std::begin(connue_g), std::end(connue_g), NAN);
+  std::fill(std::begin(connue_d), std::end(connue_d), NAN);
+  const auto lue = [&](double (&connues)[Parts], auto&& hauteur, int k) {
+    if (std::isnan(connues[k])) connues[k] = hauteur(k);
+    return connues[k];
+  };
+  const auto gauche_au_plus = [&](int k) {
+    for (int j = k - 1; j >= 1; --j)
+      if (!std::isnan(connue_d[j])) {
+        if (lue(connue_g, haut_g, k) <= connue_d[j]) return true;
+        break;
+      }
+    for (int j = k + 1; j < Parts; ++j)
+      if (!std::isnan(connue_g[j])) {
+        if (lue(connue_d, haut_d, k) < connue_g[j]) return false;
+        break;
+      }
+    return lue(connue_g, haut_g, k) <= lue(connue_d, haut_d, k);
+  };
+  int bas = 1, haut = Parts;  // Parts: none
+  while (bas < haut) {
+    const int k = (bas + haut) / 2;
+    if (gauche_au_plus(k)) haut = k;
+    else bas = k + 1;
+  }
+  int choix = bas;
+  double h = bas < Parts ? lue(connue_d, haut_d, bas) : INFINITY;
+  if (bas > 1) {
+    const double g = lue(connue_g, haut_g, bas - 1);
+    if (g <= h) {  // as low as the right one at its best, and before it
+      int debut = 1, fin = bas - 1;
+      while (debut < fin) {
+        const int k = (debut + fin) / 2;
+        if (lue(connue_g, haut_g, k) <= g) fin = k;
+        else debut = k + 1;
+      }
+      choix = debut, h = g;
+    }
+  }
+  if (!(h < INFINITY)) return std::nullopt;
+  return choix;
+}
+
 }  // namespace
 
 bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
@@ -259,8 +320,6 @@ double Hauteur_Nom(const std::string& texte, double largeur) {
 }
 
 std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& droit, double c1, double c2) {
-  // The room is parted at 23 places; each name has the room on its side of the place.
-  constexpr int Parts = 24;
   const auto milieu = [&](int k) { return c1 + (c2 - c1) * k / double(Parts); };
   const bool par_lignes = Hauteur_Par_Lignes(gauche) && Hauteur_Par_Lignes(droit);
   // Such names' heights follow from their count of lines, their one line's ascent, pitch and
@@ -275,57 +334,9 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
   const auto haut_g = [&](int k) { return hauteur(gauche, (milieu(k) - Entre_Noms / 2) - c1); };
   const auto haut_d = [&](int k) { return hauteur(droit, c2 - (milieu(k) + Entre_Noms / 2)); };
   if (par_lignes) {
-    // Each line breaks at the furthest place that fits, so a wider room never takes more lines,
-    // and these names' heights grow with their lines alone: the left one's height never grows
-    // from one place to the next, the right one's never shrinks. The first place where the
-    // left is no taller than the right is found by halves; before it the left one is the
-    // taller, and the least of it is first reached at the start of its last plateau.
-    // A height known at one place bounds the other name's answer at the next: the left one no
-    // taller at k than the right one at a place before it is no taller than the right one at
-    // k; the right one less tall at k than the left one at a place after it is less tall than
-    // the left one at k.
-    double connue_g[Parts], connue_d[Parts];
-    std::fill(std::begin(connue_g), std::end(connue_g), NAN);
-    std::fill(std::begin(connue_d), std::end(connue_d), NAN);
-    const auto lue = [&](double (&connues)[Parts], auto&& hauteur, int k) {
-      if (std::isnan(connues[k])) connues[k] = hauteur(k);
-      return connues[k];
-    };
-    const auto gauche_au_plus = [&](int k) {
-      for (int j = k - 1; j >= 1; --j)
-        if (!std::isnan(connue_d[j])) {
-          if (lue(connue_g, haut_g, k) <= connue_d[j]) return true;
-          break;
-        }
-      for (int j = k + 1; j < Parts; ++j)
-        if (!std::isnan(connue_g[j])) {
-          if (lue(connue_d, haut_d, k) < connue_g[j]) return false;
-          break;
-        }
-      return lue(connue_g, haut_g, k) <= lue(connue_d, haut_d, k);
-    };
-    int bas = 1, haut = Parts;  // Parts: none
-    while (bas < haut) {
-      const int k = (bas + haut) / 2;
-      if (gauche_au_plus(k)) haut = k;
-      else bas = k + 1;
-    }
-    int choix = bas;
-    double h = bas < Parts ? lue(connue_d, haut_d, bas) : INFINITY;
-    if (bas > 1) {
-      const double g = lue(connue_g, haut_g, bas - 1);
-      if (g <= h) {  // as low as the right one at its best, and before it
-        int debut = 1, fin = bas - 1;
-        while (debut < fin) {
-          const int k = (debut + fin) / 2;
-          if (lue(connue_g, haut_g, k) <= g) fin = k;
-          else debut = k + 1;
-        }
-        choix = debut, h = g;
-      }
-    }
-    if (!(h < INFINITY)) return std::nullopt;
-    return milieu(choix);
+    const std::optional<int> k = Part_Par_Lignes(haut_g, haut_d);
+    if (!k) return std::nullopt;
+    return milieu(*k);
   }
   // Otherwise every place, the first of the least tall: a place where the left name alone is
   // no less tall than the best cannot be better, its right name is not broken.

@@ -130,6 +130,221 @@ Boite Boite_Texte(const Objet_String& s) {
 }
 
 
+namespace {
+
+// A mark's digits, measured once: their width, ascent and depth under the baseline.
+struct Chiffres {
+  double largeur = 0, ascent = 0, descente = 0;
+};
+
+// A text held back, measured once with the texts that move with it: its box at a place is that
+// box, taken about the anchor, moved there. A mark keeps its digits' measures instead.
+struct Encres {
+  Boite encre, encre_autrement;
+  Chiffres chiffres;
+};
+
+// Where text t sets its further text k, at its own offsets or at the others.
+Point Decalage(const A_Poser& t, std::size_t k, bool autrement) {
+  return autrement && k < t.decalages_autrement.size() ? t.decalages_autrement[k] : t.suites[k].decalage;
+}
+
+// Text t's ink in its style, or a mark's digits.
+Encres Mesure_Encres(const A_Poser& t) {
+  Encres r;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(t.style.police, t.style.taille, t.style.gras);
+  if (t.cadre > 0) {
+    Chiffres& c = r.chiffres;
+    c.largeur = m.width(t.texte);
+    const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
+    c.ascent = m.ascent();
+    c.descente = Descente(t.texte, c.ascent, t.style.taille, [&] { return m.lineHeight(); }, pied);
+    return r;
+  }
+  const double ascent = m.ascent();
+  const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
+  auto encre = [&](const std::string& texte, Point d) {
+    const double l = m.width(texte);
+    const double x1 = d.x + (t.style.alignement == 1 ? -l / 2 : t.style.alignement == 2 ? -l : 0);
+    return Boite{x1, d.y - ascent, x1 + l,
+                 d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); }, pied)};
+  };
+  for (const bool autrement : {false, true}) {
+    Boite& e = (autrement ? r.encre_autrement : r.encre) = encre(t.texte, {0, 0});
+    for (std::size_t k = 0; k < t.suites.size(); ++k) {
+      const Boite b = encre(t.suites[k].texte, Decalage(t, k, autrement));
+      e = Geometrie::Union(e, b);
+    }
+  }
+  return r;
+}
+
+// The box of text t, measured as e, at its candidate k.
+Boite Boite_Candidat(const A_Poser& t, const Encres& e, std::size_t k) {
+  const Point& p = t.candidats[k];
+  if (t.cadre > 0) return Cadre(p, t.cadre);
+  const Boite& b = k >= t.autrement ? e.encre_autrement : e.encre;
+  return Boite{p.x + b.x1, p.y + b.y1, p.x + b.x2, p.y + b.y2};
+}
+
+// A text keeping a wider clearance, set after the others, keeps it from all of them.
+int Trop_Pres(const Occupation& o, const A_Poser& t, const Boite& b) {
+  return t.marge > Marge && o.Touches({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2}) > 0 ? 1 : 0;
+}
+
+// A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
+// ends on it: a line across the frame is less bad than one through the mark's digits or
+// against them, but still reads as tied to the mark, worse than a leader across a fine line.
+int Gene(const Occupation& o, const A_Poser& t, const Encres& e, const Boite& b) {
+  const int g = Trop_Pres(o, t, b);
+  if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait) + g;
+  // Its digits' box, as Boite_Texte gives it at their place.
+  const Chiffres& h = e.chiffres;
+  const double x = b.x1 + 3, y = b.y1 + 12;
+  const double x1 = t.style.alignement == 1 ? x - h.largeur / 2 : t.style.alignement == 2 ? x - h.largeur : x;
+  const Boite c{x1, y - h.ascent, x1 + h.largeur, y + h.descente};
+  // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
+  // worse than a leader across one.
+  return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
+         10 * o.Touches(b) + g;
+}
+
+// The order the texts are set in. The texts free at their own place are set first, so that one
+// that has to move finds them there and moves elsewhere, not onto the place of a text still to
+// come. A text keeping a wider clearance (a support's name) comes after all the others: it has
+// rows to move to, where a value beside it would have none but at the end of a leader.
+std::vector<std::size_t> Ordre(const Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& e) {
+  std::vector<std::size_t> ordre, au_large;
+  std::vector<std::size_t> ensuite;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].marge > Marge) au_large.push_back(i);
+    else if (!a[i].candidats.empty() && Gene(o, a[i], e[i], Boite_Candidat(a[i], e[i], 0)) == 0) ordre.push_back(i);
+    else ensuite.push_back(i);
+  }
+  // Of the others, those with fewer places to go choose first.
+  std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
+    return a[i].candidats.size() < a[j].candidats.size();
+  });
+  ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
+  ordre.insert(ordre.end(), au_large.begin(), au_large.end());
+  return ordre;
+}
+
+// The leader from box b to point p: from the side of b nearer p, a point off it.
+std::pair<Point, Point> Renvoi_Vers(const Boite& b, Point p) {
+  return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
+}
+
+// A lifted text's leader, from its side nearer the point it stands for; where that point may
+// slide along a segment, at the place of the few tried (its eighths, middle first) where it
+// runs least badly.
+std::pair<Point, Point> Attache(const Occupation& o, const A_Poser& t, const Boite& b, std::size_t k) {
+  const bool sous = k >= t.dessous;
+  const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
+  auto depuis = [&](Point p) { return Renvoi_Vers(b, p); };
+  if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
+  Meilleure<std::pair<Point, Point>, Par_Somme> mieux;
+  Parcourt_Zigzag(0.5, 1.0 / 8, 8, [&](double u) {
+    const auto l = depuis({a.x + u * (fin.x - a.x), a.y + u * (fin.y - a.y)});
+    return mieux.Essaie(l, o.Cout_Trait(l.first, l.second));
+  });
+  return mieux.Lieu();
+}
+
+// A place tried: the anchor there, the box and the leader, if any; `k` the candidate it is
+// or stands in for.
+struct Lieu {
+  std::size_t k = 0;
+  Point p;
+  Boite b;
+  bool avec_renvoi = false;
+  std::pair<Point, Point> renvoi;
+};
+using Meilleur_Lieu = Meilleure<Lieu, Par_Somme>;
+
+// A lifted text whose middle leaves the stretch it is read against.
+int Ailleurs(const A_Poser& t, const Boite& b) {
+  const double m = (b.x1 + b.x2) / 2;
+  return m < t.milieu_min || m > t.milieu_max ? 3 : 0;
+}
+
+// The least bad of text t's places given, the first free one if any.
+Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Encres& e) {
+  Meilleur_Lieu mieux;
+  for (std::size_t k = 0; k < t.candidats.size(); ++k) {
+    Lieu l{k, t.candidats[k], Boite_Candidat(t, e, k), false, {}};
+    Cout c{Gene(o, t, e, l.b) + (k >= t.recours ? Faute_Recours : 0), 0};
+    if (k >= t.leve) {
+      l.avec_renvoi = true;
+      l.renvoi = Attache(o, t, l.b, k);
+      c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{Ailleurs(t, l.b), 0};
+    }
+    if (mieux.Essaie(l, c)) break;
+  }
+  return mieux;
+}
+
+// Where every place given is taken, a lifted text looks further round what it stands for,
+// ring by ring, the rows above and below it, its leader reaching back to it: a longer leader
+// reads better than a text run through or standing on another.
+void Cherche_Autour(const Occupation& o, const A_Poser& t, const Encres& m, Meilleur_Lieu& mieux) {
+  const Boite& e = m.encre;
+  // Round the middle of what it stands for where its leader may end anywhere along it, the
+  // leader ending where it crosses least, as at the places given.
+  auto milieu = [](Point a, Point fin) {
+    return std::isfinite(fin.x) && std::isfinite(fin.y) ? Point{(a.x + fin.x) / 2, (a.y + fin.y) / 2} : a;
+  };
+  Parcourt_Anneaux([&](double dx, double dy) {
+    const bool sous = dy > 0 && t.dessous != SIZE_MAX;
+    const Point a = sous ? milieu(t.attache_dessous, t.attache_dessous_fin) : milieu(t.attache, t.attache_fin);
+    const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
+    const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
+    if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
+    if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
+          return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
+        }))
+      return false;
+    const auto l = Attache(o, t, c, sous ? t.dessous : t.leve);
+    return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
+                        Cout{Gene(o, t, m, c) + Ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
+  });
+}
+
+// Sets text t at the place chosen, with the texts that move with it and its leader, and holds
+// them in o for the texts set after it.
+void Dessine(WDessin& w, Occupation& o, const A_Poser& t, const Lieu& choix) {
+  const std::size_t choisi = choix.k;
+  const Point p = choix.p;
+  const Boite b = choix.b;
+  const bool avec_renvoi = choix.avec_renvoi;
+  const std::pair<Point, Point> renvoi = choix.renvoi;
+  const bool autrement = choisi >= t.autrement;
+  const std::int64_t taille = std::lround(t.style.taille);
+  if (t.cadre > 0) {
+    w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
+                 t.style.police, false, 0);
+    const Boite c = Cadre(p, t.cadre);
+    w.Add_Rect(c.x1, c.y1, c.x2, c.y2, 0.25, 7, 0, false);
+  } else {
+    w.Add_String(t.texte, p.x, p.y, taille, t.style.alignement, t.style.gras, false, false, 7, 0,
+                 t.style.police, false, 0);
+    for (std::size_t k = 0; k < t.suites.size(); ++k) {
+      const Point d = Decalage(t, k, autrement);
+      w.Add_String(t.suites[k].texte, p.x + d.x, p.y + d.y, taille, t.style.alignement,
+                   t.style.gras, false, false, 7, 0, t.style.police, false, 0);
+    }
+  }
+  o.Ajoute(b);
+  if (avec_renvoi) {
+    const auto [debut, a] = renvoi;
+    w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
+    o.Ajoute_Trait(debut, a);
+  }
+}
+
+}  // namespace
+
 void Differes::Pose(WDessin& w) {
   occupation_.Relit(w);
   Occupation& o = occupation_;
@@ -137,194 +352,21 @@ void Differes::Pose(WDessin& w) {
   std::vector<A_Poser> a;
   a.swap(attente_);
   rendus_.clear();
-  // Each text measured once, with the texts that move with it: its box at a place is that box,
-  // taken about the anchor, moved there.
-  std::vector<Boite> encres(a.size()), encres_autrement(a.size());
-  auto decalage = [&](const A_Poser& t, std::size_t k, bool autrement) {
-    return autrement && k < t.decalages_autrement.size() ? t.decalages_autrement[k] : t.suites[k].decalage;
-  };
-  // A mark's digits, measured once: their width, ascent and depth under the baseline.
-  struct Chiffres {
-    double largeur = 0, ascent = 0, descente = 0;
-  };
-  std::vector<Chiffres> chiffres(a.size());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const A_Poser& t = a[i];
-    if (t.candidats.empty()) continue;
-    platform::TextMetrics& m = platform::textMetrics();
-    m.setFont(t.style.police, t.style.taille, t.style.gras);
-    if (t.cadre > 0) {
-      Chiffres& c = chiffres[i];
-      c.largeur = m.width(t.texte);
-      const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
-      c.ascent = m.ascent();
-      c.descente = Descente(t.texte, c.ascent, t.style.taille, [&] { return m.lineHeight(); }, pied);
-      continue;
-    }
-    const double ascent = m.ascent();
-    const double pied = Pied(m, t.style.police, t.style.taille, t.style.gras);
-    auto encre = [&](const std::string& texte, Point d) {
-      const double l = m.width(texte);
-      const double x1 = d.x + (t.style.alignement == 1 ? -l / 2 : t.style.alignement == 2 ? -l : 0);
-      return Boite{x1, d.y - ascent, x1 + l,
-                   d.y + Descente(texte, ascent, t.style.taille, [&] { return m.lineHeight(); }, pied)};
-    };
-    for (const bool autrement : {false, true}) {
-      Boite& e = (autrement ? encres_autrement : encres)[i] = encre(t.texte, {0, 0});
-      for (std::size_t k = 0; k < t.suites.size(); ++k) {
-        const Boite b = encre(t.suites[k].texte, decalage(t, k, autrement));
-        e = Geometrie::Union(e, b);
-      }
-    }
-  }
-  // The box of text i at its candidate k.
-  auto boite = [&](std::size_t i, std::size_t k) {
-    const A_Poser& t = a[i];
-    const Point& p = t.candidats[k];
-    if (t.cadre > 0) return Cadre(p, t.cadre);
-    const Boite& e = (k >= t.autrement ? encres_autrement : encres)[i];
-    return Boite{p.x + e.x1, p.y + e.y1, p.x + e.x2, p.y + e.y2};
-  };
-  // A text keeping a wider clearance, set after the others, keeps it from all of them.
-  auto trop_pres = [&](const A_Poser& t, const Boite& b) {
-    return t.marge > Marge && o.Touches({b.x1 - t.marge, b.y1, b.x2 + t.marge, b.y2}) > 0 ? 1 : 0;
-  };
-  // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
-  // ends on it: a line across the frame is less bad than one through the mark's digits or
-  // against them, but still reads as tied to the mark, worse than a leader across a fine line.
-  auto gene = [&](std::size_t i, const Boite& b) {
-    const A_Poser& t = a[i];
-    const int g = trop_pres(t, b);
-    if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait) + g;
-    // Its digits' box, as Boite_Texte gives it at their place.
-    const Chiffres& h = chiffres[i];
-    const double x = b.x1 + 3, y = b.y1 + 12;
-    const double x1 = t.style.alignement == 1 ? x - h.largeur / 2 : t.style.alignement == 2 ? x - h.largeur : x;
-    const Boite c{x1, y - h.ascent, x1 + h.largeur, y + h.descente};
-    // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
-    // worse than a leader across one.
-    return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
-           10 * o.Touches(b) + g;
-  };
-  // The texts free at their own place are set first, so that one that has to move finds them
-  // there and moves elsewhere, not onto the place of a text still to come.
-  // A text keeping a wider clearance (a support's name) comes after all the others: it has rows
-  // to move to, where a value beside it would have none but at the end of a leader.
-  std::vector<std::size_t> ordre, au_large;
-  std::vector<std::size_t> ensuite;
+  // Each text measured once, with the texts that move with it.
+  std::vector<Encres> encres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
-    (a[i].marge > Marge ? au_large : !a[i].candidats.empty() && gene(i, boite(i, 0)) == 0 ? ordre : ensuite)
-        .push_back(i);
-  // Of the others, those with fewer places to go choose first.
-  std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
-    return a[i].candidats.size() < a[j].candidats.size();
-  });
-  ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
-  ordre.insert(ordre.end(), au_large.begin(), au_large.end());
-  // A lifted text's leader, from its side nearer the point it stands for; where that point may
-  // slide along a segment, at the place of the few tried (its eighths, middle first) where it
-  // runs least badly.
-  // The leader from box b to point p: from the side of b nearer p, a point off it.
-  auto renvoi_vers = [](const Boite& b, Point p) {
-    return std::pair<Point, Point>{{std::clamp(p.x, b.x1, b.x2), p.y < b.y1 ? b.y1 - 1 : b.y2 + 1}, p};
-  };
-  auto attache = [&o, &renvoi_vers](const A_Poser& t, const Boite& b, std::size_t k) {
-    const bool sous = k >= t.dessous;
-    const Point a = sous ? t.attache_dessous : t.attache, fin = sous ? t.attache_dessous_fin : t.attache_fin;
-    auto depuis = [&](Point p) { return renvoi_vers(b, p); };
-    if (!std::isfinite(fin.x) || !std::isfinite(fin.y)) return depuis(a);
-    Meilleure<std::pair<Point, Point>, Par_Somme> mieux;
-    Parcourt_Zigzag(0.5, 1.0 / 8, 8, [&](double u) {
-      const auto l = depuis({a.x + u * (fin.x - a.x), a.y + u * (fin.y - a.y)});
-      return mieux.Essaie(l, o.Cout_Trait(l.first, l.second));
-    });
-    return mieux.Lieu();
-  };
-  // A place tried: the anchor there, the box and the leader, if any; `k` the candidate it is
-  // or stands in for.
-  struct Lieu {
-    std::size_t k = 0;
-    Point p;
-    Boite b;
-    bool avec_renvoi = false;
-    std::pair<Point, Point> renvoi;
-  };
-  // A lifted text whose middle leaves the stretch it is read against.
-  auto ailleurs = [](const A_Poser& t, const Boite& b) {
-    const double m = (b.x1 + b.x2) / 2;
-    return m < t.milieu_min || m > t.milieu_max ? 3 : 0;
-  };
-  for (const std::size_t i : ordre) {
+    if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
+  for (const std::size_t i : Ordre(o, a, encres)) {
     const A_Poser& t = a[i];
-    Meilleure<Lieu, Par_Somme> mieux;
-    for (std::size_t k = 0; k < t.candidats.size(); ++k) {
-      Lieu l{k, t.candidats[k], boite(i, k), false, {}};
-      Cout c{gene(i, l.b) + (k >= t.recours ? Faute_Recours : 0), 0};
-      if (k >= t.leve) {
-        l.avec_renvoi = true;
-        l.renvoi = attache(t, l.b, k);
-        c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{ailleurs(t, l.b), 0};
-      }
-      if (mieux.Essaie(l, c)) break;
-    }
+    Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
     if (!mieux.Trouvee()) continue;
-    // Where every place given is taken, a lifted text looks further round what it stands for,
-    // ring by ring, the rows above and below it, its leader reaching back to it: a longer leader
-    // reads better than a text run through or standing on another.
-    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty()) {
-      const Boite& e = encres[i];
-      // Round the middle of what it stands for where its leader may end anywhere along it, the
-      // leader ending where it crosses least, as at the places given.
-      auto milieu = [](Point a, Point fin) {
-        return std::isfinite(fin.x) && std::isfinite(fin.y) ? Point{(a.x + fin.x) / 2, (a.y + fin.y) / 2} : a;
-      };
-      Parcourt_Anneaux([&](double dx, double dy) {
-        const bool sous = dy > 0 && t.dessous != SIZE_MAX;
-        const Point a = sous ? milieu(t.attache_dessous, t.attache_dessous_fin) : milieu(t.attache, t.attache_fin);
-        const Point q{a.x + dx - (e.x1 + e.x2) / 2, a.y + dy - (e.y1 + e.y2) / 2};
-        const Boite c{q.x + e.x1, q.y + e.y1, q.x + e.x2, q.y + e.y2};
-        if (a.y > c.y1 - 2 && a.y < c.y2 + 2) return false;
-        if (std::any_of(t.bandes.begin(), t.bandes.end(), [&](const Boite& k) {
-              return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
-            }))
-          return false;
-        const auto l = attache(t, c, sous ? t.dessous : t.leve);
-        return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
-                            Cout{gene(i, c) + ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
-      });
-    }
+    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
+      Cherche_Autour(o, t, encres[i], mieux);
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus_.push_back(t.rendu);
       continue;
     }
-    const Lieu& choix = mieux.Lieu();
-    const std::size_t choisi = choix.k;
-    const Point p = choix.p;
-    const Boite b = choix.b;
-    const bool avec_renvoi = choix.avec_renvoi;
-    const std::pair<Point, Point> renvoi = choix.renvoi;
-    const bool autrement = choisi >= t.autrement;
-    const std::int64_t taille = std::lround(t.style.taille);
-    if (t.cadre > 0) {
-      w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
-                   t.style.police, false, 0);
-      const Boite c = Cadre(p, t.cadre);
-      w.Add_Rect(c.x1, c.y1, c.x2, c.y2, 0.25, 7, 0, false);
-    } else {
-      w.Add_String(t.texte, p.x, p.y, taille, t.style.alignement, t.style.gras, false, false, 7, 0,
-                   t.style.police, false, 0);
-      for (std::size_t k = 0; k < t.suites.size(); ++k) {
-        const Point d = decalage(t, k, autrement);
-        w.Add_String(t.suites[k].texte, p.x + d.x, p.y + d.y, taille, t.style.alignement,
-                     t.style.gras, false, false, 7, 0, t.style.police, false, 0);
-      }
-    }
-    o.Ajoute(b);
-    if (avec_renvoi) {
-      const auto [debut, a] = renvoi;
-      w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
-      o.Ajoute_Trait(debut, a);
-    }
+    Dessine(w, o, t, mieux.Lieu());
   }
 }
 
