@@ -19,16 +19,10 @@
 
 namespace {
 
-// The two marks of the skin bars: the bars', whose leader runs level from the far bar across
-// the near one, and 18 points above it their ties', whose leader comes up from the near end of
-// a tie. Both stand beside one row, left of the section at their usual place when it is clear,
-// else further out on that side or on the other, on the row where they are clearest: each
-// frame and the digits in it clear of every line and text, the leaders crossing as little as
-// may be. The preferred row is the lowest whose frames keep clear of the left slab's top and
-// underside, the last one when none does. SubDessin::X is the web's left face; L and R are
-// the outer stirrup's legs.
-void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs, double L, double R,
-                  const std::vector<Placement::Boite>& formes) {
+// The rows in the order they are tried: the preferred one first, the lowest whose frames keep
+// clear of the left slab's top and underside (the last one when none does), then the others
+// from the bottom up.
+std::vector<std::size_t> Ordre_Rangs(const TPoutre& t, const std::vector<double>& rangs) {
   using namespace SubDessin;
   const bool dalle = t.Don[5] != 0;
   auto libre = [&](double yr) {
@@ -48,40 +42,69 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
   std::vector<std::size_t> ordre{prefere};
   for (std::size_t i = rangs.size(); i-- > 0;)
     if (i != prefere) ordre.push_back(i);
+  return ordre;
+}
 
-  // A mark's place: its frame's left end at x, at mid-height on y; its leader runs from `de` on
-  // the bar, level across the section when it stands beside the row, straight otherwise.
-  struct Place {
-    double x = 0, y = 0;
-    Point de;
-    bool droit = false;  // straight from `de` to the frame
-  };
-  // A place's frame and digits clear of every line and text, and its leader through no text,
-  // comes before any other, whatever fine lines the leader crosses.
-  using Recherche = Placement::Meilleure<Place, Placement::Par_Ordre>;
-  auto boite = [](const Place& p, double cadre) { return Placement::Cadre({p.x, p.y}, cadre); };
-  // Where a straight leader from `de` meets the frame: the frame's nearest point.
-  auto bout = [&](const Place& p, double cadre) {
-    const Placement::Boite k = boite(p, cadre);
-    return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
-  };
-  const double gauche_min = X - 59;        // right of the height's dimension line and ticks
-  const double droite_max = X + Lc + 130;  // past the right slab's level values
-  // The layer as the texts set last read it, read on over what was drawn since.
+// A mark's place: its frame's left end at x, at mid-height on y; its leader runs from `de` on
+// the bar, level across the section when it stands beside the row, straight otherwise.
+struct Place {
+  double x = 0, y = 0;
+  Point de;
+  bool droit = false;  // straight from `de` to the frame
+};
+// A place's frame and digits clear of every line and text, and its leader through no text,
+// comes before any other, whatever fine lines the leader crosses.
+using Recherche = Placement::Meilleure<Place, Placement::Par_Ordre>;
+using Traits = std::vector<std::pair<Point, Point>>;
+
+Placement::Boite Boite_Marque(const Place& p, double cadre) { return Placement::Cadre({p.x, p.y}, cadre); }
+// Where a straight leader from `de` meets the frame: the frame's nearest point.
+Point Bout(const Place& p, double cadre) {
+  const Placement::Boite k = Boite_Marque(p, cadre);
+  return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
+}
+
+// The layer as the texts set last read it, read on over what was drawn since. The sheet's placer
+// reads no rounded rectangle: the closed transverse shapes' sides are told to it, a stirrup
+// rising for starter bars standing high above the section.
+Placement::Occupation Occupation_Coupe(WDessin& w, const std::vector<Placement::Boite>& formes) {
   Placement::Occupation o = SubDessin::Attente.Lit(w);
-  // The sheet's placer reads no rounded rectangle: the closed transverse shapes' sides are
-  // told to it, a stirrup rising for starter bars standing high above the section.
   for (const Placement::Boite& b : formes)
     for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
                                {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
-      o.Ajoute_Trait(a, c, Plume_Barre);
+      o.Ajoute_Trait(a, c, SubDessin::Plume_Barre);
+  return o;
+}
+
+// What stands round the section as its marks are placed, read once for both marks and every
+// row tried. Its lines point into its own chains, so it is neither copied nor moved.
+struct Entour {
+  Placement::Occupation o;  // the layer, with the closed transverse shapes' sides
   // The section's vertical dimension lines: a leader across one but at a tick ties its mark to
   // that interval.
-  const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X - Face_Ame, Y, E);
-  std::vector<const Cotes_Verticales::Chaine*> lignes{&cotes.hauteur};
-  if (cotes.a_gauche) lignes.push_back(&cotes.gauche);
-  if (cotes.a_droite) lignes.push_back(&cotes.droite);
-  auto sur_cote = [&](Point a, Point b) {
+  Cotes_Coupe cotes;
+  std::vector<const Cotes_Verticales::Chaine*> lignes;
+  // The web with the clearance kept from its bars.
+  Placement::Boite ame;
+  double gauche_min;  // right of the height's dimension line and ticks
+  double droite_max;  // past the right slab's level values
+
+  Entour(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& formes)
+      : o(Occupation_Coupe(w, formes)),
+        cotes(Dispose_Cotes_Coupe(t, SubDessin::X - Face_Ame, SubDessin::Y, SubDessin::E)),
+        lignes{&cotes.hauteur},
+        ame{SubDessin::X - 1.5, SubDessin::Y - 1.5, SubDessin::X + SubDessin::Lc + 1.5,
+            SubDessin::Y + SubDessin::Hc + 1.5},
+        gauche_min(SubDessin::X - 59),
+        droite_max(SubDessin::X + SubDessin::Lc + 130) {
+    if (cotes.a_gauche) lignes.push_back(&cotes.gauche);
+    if (cotes.a_droite) lignes.push_back(&cotes.droite);
+  }
+  Entour(const Entour&) = delete;
+  Entour& operator=(const Entour&) = delete;
+
+  // How many dimension lines a leader from a to b crosses elsewhere than at a tick.
+  int Sur_Cote(Point a, Point b) const {
     int n = 0;
     for (const Cotes_Verticales::Chaine* k : lignes) {
       if (!Geometrie::Se_Croisent(a, b, {k->x, k->y1}, {k->x, k->y2})) continue;
@@ -90,109 +113,184 @@ void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs
         ++n;
     }
     return n;
-  };
-  // The web with the clearance kept from its bars, and where a leader from a outside it to b
-  // inside first meets it.
-  const Placement::Boite ame{X - 1.5, Y - 1.5, X + Lc + 1.5, Y + Hc + 1.5};
-  auto Entree_Ame = [&](Point a, Point b) {
+  }
+  // Where a leader from a outside the web to b inside first meets it.
+  Point Entree_Ame(Point a, Point b) const {
     auto entre = [](double a, double b, double m, double M) {
       return a < m && b > a ? (m - a) / (b - a) : a > M && b < a ? (M - a) / (b - a) : 0.0;
     };
     const double t = std::clamp(std::max(entre(a.x, b.x, ame.x1, ame.x2), entre(a.y, b.y, ame.y1, ame.y2)), 0.0, 1.0);
     return Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-  };
+  }
+};
 
-  // The clearest place of a mark `cadre` wide beside level y, its leader from (xg, y) on the
-  // left or (xd, y) on the right, rising there from `de`'s level when it is not y: the usual
-  // place first, then outwards, then on the right; where none is clear, anywhere round the
-  // section with a straight leader from `de`.
-  auto cherche = [&](double cadre, double y, double xg, double xd, Point de,
-                     const std::vector<std::pair<Point, Point>>& poses = {}) {
-    // A leader across the other mark's, inside the web as well, ties either to the wrong bar.
-    auto croise_poses = [&](Point a, Point b) {
-      return int(std::count_if(poses.begin(), poses.end(), [&](const std::pair<Point, Point>& r) {
-        return Geometrie::Se_Croisent(a, b, r.first, r.second);
-      }));
-    };
-    auto montee = [&](double x) {
-      return de.y != y ? o.Cout_Trait({x, de.y}, {x, y}) + Placement::Cout{croise_poses({x, de.y}, {x, y}), 0}
-                       : Placement::Cout{};
-    };
-    Recherche mieux;
-    // Only the leader's run outside the web is weighed: inside, it crosses its own bars. A line
-    // by the frame, a leader through a text, across a dimension line or across the other mark's
-    // leader (inside the web too) is a fault; a leader across other fine lines (a facing brick's
-    // hatching it must cross to reach its bar) only makes a place less good.
-    auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
-      const Point e = Entree_Ame(a, b);
-      const int faute = o.Gene(boite(p, cadre), Placement::Marge, 1) + sur_cote(a, e) + croise_poses(a, b);
-      const Placement::Cout cadre_seul{faute, 0};
-      return mieux.Essaie(p, cadre_seul + o.Cout_Trait(a, e) + plus);
-    };
-    for (double x = X - 5 - cadre; x >= gauche_min; x -= 1)
-      if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
-    for (double x = X + Lc + 5; x + cadre <= droite_max; x += 1)
-      if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
-    if (mieux.Prix().faute == 0) return mieux;
-    std::vector<Place> autour;
-    for (double x = gauche_min; x + cadre <= droite_max; x += 3)
-      for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
-        if (!ame.Touche(boite({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
-    auto distance = [&](const Place& p) {
-      const Point b = bout(p, cadre);
-      return std::hypot(b.x - de.x, b.y - de.y);
-    };
-    std::stable_sort(autour.begin(), autour.end(),
-                     [&](const Place& a, const Place& b) { return distance(a) < distance(b); });
-    for (const Place& p : autour)
-      if (essaie(p, bout(p, cadre), de)) break;
-    return mieux;
+// A leader across the other mark's, inside the web as well, ties either to the wrong bar.
+int Croise_Poses(const Traits& poses, Point a, Point b) {
+  return int(std::count_if(poses.begin(), poses.end(), [&](const std::pair<Point, Point>& r) {
+    return Geometrie::Se_Croisent(a, b, r.first, r.second);
+  }));
+}
+
+// What a mark `cadre` wide at p costs with its leader from a on the frame to b on the bar. Only
+// the leader's run outside the web is weighed: inside, it crosses its own bars. A line by the
+// frame, a leader through a text, across a dimension line or across the other mark's leader
+// (inside the web too) is a fault; a leader across other fine lines (a facing brick's hatching
+// it must cross to reach its bar) only makes a place less good.
+Placement::Cout Cout_Marque(const Entour& e, const Place& p, double cadre, Point a, Point b, const Traits& poses) {
+  const Point m = e.Entree_Ame(a, b);
+  const int faute =
+      e.o.Gene(Boite_Marque(p, cadre), Placement::Marge, 1) + e.Sur_Cote(a, m) + Croise_Poses(poses, a, b);
+  const Placement::Cout cadre_seul{faute, 0};
+  return cadre_seul + e.o.Cout_Trait(a, m);
+}
+
+// The last resorts of a mark `cadre` wide: every place round the section, 3 points apart, its
+// frame off the web, its leader straight from `de`; the nearest first.
+std::vector<Place> Autour(const Entour& e, double cadre, Point de) {
+  using namespace SubDessin;
+  std::vector<Place> autour;
+  for (double x = e.gauche_min; x + cadre <= e.droite_max; x += 3)
+    for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
+      if (!e.ame.Touche(Boite_Marque({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
+  auto distance = [&](const Place& p) {
+    const Point b = Bout(p, cadre);
+    return std::hypot(b.x - de.x, b.y - de.y);
   };
-  // The leader of a mark as placed.
-  auto renvoi = [&](const Place& p, double cadre, std::vector<std::pair<Point, Point>>& traits, Point pied) {
-    if (p.droit) {
-      traits.push_back({p.de, bout(p, cadre)});
-      return;
-    }
-    const bool a_gauche = p.x < X;
-    if (std::isfinite(pied.x) && pied.y != p.y) traits.push_back({{p.de.x, pied.y}, p.de});
-    traits.push_back({p.de, {a_gauche ? p.x + cadre : p.x, p.y}});
+  std::stable_sort(autour.begin(), autour.end(),
+                   [&](const Place& a, const Place& b) { return distance(a) < distance(b); });
+  return autour;
+}
+
+// The clearest place of a mark `cadre` wide beside level y, its leader from (xg, y) on the
+// left or (xd, y) on the right, rising there from `de`'s level when it is not y: the usual
+// place first, then outwards, then on the right; where none is clear, anywhere round the
+// section with a straight leader from `de`. `poses` are the leaders it must not cross.
+Recherche Cherche(const Entour& e, double cadre, double y, double xg, double xd, Point de, const Traits& poses = {}) {
+  using namespace SubDessin;
+  auto montee = [&](double x) {
+    return de.y != y ? e.o.Cout_Trait({x, de.y}, {x, y}) + Placement::Cout{Croise_Poses(poses, {x, de.y}, {x, y}), 0}
+                     : Placement::Cout{};
   };
-  struct Choix {
-    std::size_t rang = 0;
-    Recherche barres, cadres;
+  Recherche mieux;
+  auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
+    return mieux.Essaie(p, Cout_Marque(e, p, cadre, a, b, poses) + plus);
   };
+  for (double x = X - 5 - cadre; x >= e.gauche_min; x -= 1)
+    if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
+  for (double x = X + Lc + 5; x + cadre <= e.droite_max; x += 1)
+    if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
+  if (mieux.Prix().faute == 0) return mieux;
+  for (const Place& p : Autour(e, cadre, de))
+    if (essaie(p, Bout(p, cadre), de)) break;
+  return mieux;
+}
+
+// The leader of a mark as placed, its rise from `pied` first when it has one.
+void Renvoi(const Place& p, double cadre, Traits& traits, Point pied) {
+  if (p.droit) {
+    traits.push_back({p.de, Bout(p, cadre)});
+    return;
+  }
+  const bool a_gauche = p.x < SubDessin::X;
+  if (std::isfinite(pied.x) && pied.y != p.y) traits.push_back({{p.de.x, pied.y}, p.de});
+  traits.push_back({p.de, {a_gauche ? p.x + cadre : p.x, p.y}});
+}
+
+// The two marks' places beside one row.
+struct Choix {
+  std::size_t rang = 0;
+  Recherche barres, cadres;
+};
+
+// The row whose two marks, the bars' `c1` wide and the ties' `c2` wide, cost least: the rows
+// tried in `ordre` until one costs no fault.
+Choix Choisit_Rang(Entour& e, const std::vector<double>& rangs, const std::vector<std::size_t>& ordre, double L,
+                   double R, double c1, double c2) {
   Placement::Meilleure<Choix, Placement::Par_Ordre> retenu;
-  const double c1 = Placement::Largeur_Cadre(nbb), c2 = Placement::Largeur_Cadre(nbb + 1);
   for (const std::size_t i : ordre) {
     const double y = rangs[i];
-    Choix c{i, cherche(c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
+    Choix c{i, Cherche(e, c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
     // The ties' mark keeps clear of the bars' mark and its leader as placed.
-    const Placement::Occupation avant = o;
+    const Placement::Occupation avant = e.o;
     const Place& barres = c.barres.Lieu();
-    o.Ajoute(boite(barres, c1));
-    std::vector<std::pair<Point, Point>> traits;
-    renvoi(barres, c1, traits, {NAN, NAN});
-    for (const auto& [a, b] : traits) o.Ajoute_Trait(a, b);
-    c.cadres = cherche(c2, y - 20, L + 6, R - 6, {L + 6, y - 6}, traits);
-    o = avant;
+    e.o.Ajoute(Boite_Marque(barres, c1));
+    Traits traits;
+    Renvoi(barres, c1, traits, {NAN, NAN});
+    for (const auto& [a, b] : traits) e.o.Ajoute_Trait(a, b);
+    c.cadres = Cherche(e, c2, y - 20, L + 6, R - 6, {L + 6, y - 6}, traits);
+    e.o = avant;
     const Placement::Cout deux = c.barres.Prix() + c.cadres.Prix();
     retenu.Essaie(c, deux);
     if (deux.faute == 0) break;  // no fault: the preferred row
   }
+  return retenu.Lieu();
+}
 
-  const Choix& choix = retenu.Lieu();
+// Draws the two marks chosen beside level y with their leaders and numbers them, the bars'
+// mark taking the next number and the ties' mark the one after.
+void Trace_Marques(WDessin& w, const Choix& choix, double y, double L, double c1, double c2) {
+  using namespace SubDessin;
   const Place &barres = choix.barres.Lieu(), &cadres = choix.cadres.Lieu();
-  const double y = rangs[choix.rang];
-  std::vector<std::pair<Point, Point>> traits;
-  renvoi(barres, c1, traits, {NAN, NAN});
+  Traits traits;
+  Renvoi(barres, c1, traits, {NAN, NAN});
   for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
   Numerote(w, nbb, barres.x, barres.y, false);
   nbb = nbb + 1;
   traits.clear();
-  renvoi(cadres, c2, traits, {L + 6, y - 6});
+  Renvoi(cadres, c2, traits, {L + 6, y - 6});
   for (const auto& [a, b] : traits) Trait(w, a.x, a.y, b.x, b.y, Plume_Cote);
   Numerote(w, nbb, cadres.x, cadres.y, false);
+}
+
+// The skin bars' two marks: the bars', whose leader runs level from the far bar across the
+// near one, and 18 points above it their ties', whose leader comes up from the near end of a
+// tie. Both stand beside one row, left of the section at their usual place when it is clear,
+// else further out on that side or on the other, on the row where they are clearest: each
+// frame and the digits in it clear of every line and text, the leaders crossing as little as
+// may be. SubDessin::X is the web's left face; L and R are the outer stirrup's legs.
+void Marques_Peau(const TPoutre& t, WDessin& w, const std::vector<double>& rangs, double L, double R,
+                  const std::vector<Placement::Boite>& formes) {
+  const std::vector<std::size_t> ordre = Ordre_Rangs(t, rangs);
+  Entour e(t, w, formes);
+  const double c1 = Placement::Largeur_Cadre(SubDessin::nbb), c2 = Placement::Largeur_Cadre(SubDessin::nbb + 1);
+  const Choix choix = Choisit_Rang(e, rangs, ordre, L, R, c1, c2);
+  Trace_Marques(w, choix, rangs[choix.rang], L, c1, c2);
+}
+
+// Skin bars on both faces with their ties; the count becomes the number on one face. L and R
+// are the outer stirrup's legs, ev the vertical cover. Returns each row's y.
+std::vector<double> Barres_Peau(WDessin& w, double ev, double L, double R) {
+  using namespace SubDessin;
+  std::vector<double> rangs;
+  if (SubCalcul::Nlp > 0) {
+    const int n = static_cast<int>(std::lround(SubCalcul::Nlp / 2.0));
+    SubCalcul::Nlp = n;
+    const double h = SubCalcul::Ht / (n + 1) * E;
+    double y = Y + (ev + 0.01) * E;
+    for (int i = 1; i <= n; ++i) {
+      y += h;
+      w.Add_Oval(L + 1, y, L + 5, y - 4, 1, 7, 7, true);
+      w.Add_Oval(R - 4.5, y, R - 0.5, y - 4, 1, 7, 7, true);
+      Trait(w, L, y - 6, R, y - 6, Plume_Barre);
+      Trait(w, L, y, L + 6, y + 6, Plume_Barre);
+      Trait(w, R, y, R - 6, y + 6, Plume_Barre);
+      rangs.push_back(y);
+    }
+  }
+  return rangs;
+}
+
+// The lowered stirrups' depth right of its dimension line, else left of it, clear of the
+// starter bars standing there; left of the left slab's dimension line 20 points further
+// when both places are taken.
+void Pose_Abaissement(WDessin& w) {
+  using namespace SubDessin;
+  Placement::A_Poser a;
+  a.texte = Module1::rtoa(100 * SubCalcul::Enro + 2, 1);
+  const double l = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
+  a.candidats = {{X - 9, Y - 1},      {X - 12 - l, Y - 1}, {X - 12 - l, Y - 9}, {X - 33 - l, Y - 1},
+                 {X - 33 - l, Y - 9}, {X - 9, Y - 12},     {X - 12 - l, Y - 17}};
+  Pose(w, std::move(a));
 }
 
 }  // namespace
@@ -264,40 +362,15 @@ void CoupeFerraillage(const TPoutre& t, WDessin& w) {
     Trait(w, X - 15, Y + 0.045 * E, X - 5, Y + 0.045 * E, Plume_Cote);
   }
 
-  // Skin bars on both faces with their ties; the count becomes the number on one face.
-  std::vector<double> rangs;  // each row's y
-  if (SubCalcul::Nlp > 0) {
-    const int n = static_cast<int>(std::lround(SubCalcul::Nlp / 2.0));
-    SubCalcul::Nlp = n;
-    const double h = SubCalcul::Ht / (n + 1) * E;
-    double y = Y + (ev + 0.01) * E;
-    for (int i = 1; i <= n; ++i) {
-      y += h;
-      w.Add_Oval(L + 1, y, L + 5, y - 4, 1, 7, 7, true);
-      w.Add_Oval(R - 4.5, y, R - 0.5, y - 4, 1, 7, 7, true);
-      Trait(w, L, y - 6, R, y - 6, Plume_Barre);
-      Trait(w, L, y, L + 6, y + 6, Plume_Barre);
-      Trait(w, R, y, R - 6, y + 6, Plume_Barre);
-      rangs.push_back(y);
-    }
-  }
+  // Skin bars on both faces with their ties, a row each.
+  const std::vector<double> rangs = Barres_Peau(w, ev, L, R);
 
   // The starter bars run down into the section: the marks keep clear of them too.
   CoupeFerraillageAttentes(t, w);
 
   if (!rangs.empty()) Marques_Peau(t, w, rangs, L, R, formes);
 
-  // The lowered stirrups' depth right of its dimension line, else left of it, clear of the
-  // starter bars standing there; left of the left slab's dimension line 20 points further
-  // when both places are taken.
-  if (A) {
-    Placement::A_Poser a;
-    a.texte = Module1::rtoa(100 * SubCalcul::Enro + 2, 1);
-    const double l = Placement::Boite_Texte(a.texte, 0, 0, a.style).Largeur();
-    a.candidats = {{X - 9, Y - 1}, {X - 12 - l, Y - 1}, {X - 12 - l, Y - 9}, {X - 33 - l, Y - 1},
-                   {X - 33 - l, Y - 9}, {X - 9, Y - 12}, {X - 12 - l, Y - 17}};
-    Pose(w, std::move(a));
-  }
+  if (A) Pose_Abaissement(w);
 }
 
 void CoupeFerraillageAttentes(const TPoutre& t, WDessin& w) {
