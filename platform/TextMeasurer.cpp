@@ -14,13 +14,6 @@
 
 namespace platform {
 
-TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<Faconneur>()) {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    suivi_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [this] { clearCache(); });
-}
-
-TextMeasurer::~TextMeasurer() { QObject::disconnect(suivi_); }
-
 std::size_t TextMeasurer::HashCle::operator()(const Cle& c) const {
   std::size_t h = std::hash<std::string>{}(c.name);
   h ^= std::hash<std::uint64_t>{}(c.size) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -178,8 +171,6 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   return e;
 }
 
-double TextMeasurer::width(const std::string& text) { return largeur(police(), text); }
-
 bool TextMeasurer::finLiee(Police& p, std::string_view texte, std::size_t o) {
   std::string cle(texte);
   cle += '\0';
@@ -234,6 +225,9 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     sommes_.reserve(coupes_->sures().size());
     sommes_.push_back(0);
   }
+
+  const Police& police() const { return p_; }
+  const Coupes* coupes() const { return coupes_.get(); }
 
   double width(std::size_t from, std::size_t to) override {
     if (from >= to) return 0;
@@ -359,6 +353,43 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   std::vector<Ink> encres_;     // by safe cut, of the part that starts there, as far as read
 };
 
+TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<Faconneur>()) {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    suivi_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [this] { clearCache(); });
+}
+
+TextMeasurer::~TextMeasurer() { QObject::disconnect(suivi_); }
+
+TextMeasurer::Etendues* TextMeasurer::source(Police& p, const std::string& text, std::size_t& o) {
+  const Derniere& d = derniere_;
+  if (!d.coupes || text.size() > d.texte.size()) return nullptr;
+  const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
+  // A part found in the text starts where one of its characters does, as UTF-8 is read.
+  if (d.style != style || d.nom != name_ || (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80) return nullptr;
+  o = d.texte.find(text);
+  if (o == std::string::npos) return nullptr;
+  // Any place the part stands at serves: each stretch of the text measures as it does alone.
+  if (!partie_ || &partie_->police() != &p || partie_->coupes() != d.coupes.get())
+    partie_ = std::make_unique<Etendues>(*this, p, d.texte, d.coupes);
+  return partie_.get();
+}
+
+double TextMeasurer::width(const std::string& text) {
+  // Short texts, by far the most asked, are looked up at once.
+  if (text.size() < Partie_Min) [[likely]]
+    return largeur(police(), text);
+  return largeurPartie(police(), text);
+}
+
+double TextMeasurer::largeurPartie(Police& p, const std::string& text) {
+  std::size_t o = 0;
+  // A long text is likely broken next: shaped once for its cuts, it is the sum of its parts,
+  // and its lines are parts of it.
+  if (text.size() >= Entier_Min && text.size() <= Run_Max && !source(p, text, o)) coupes(p, text, true);
+  if (Etendues* e = source(p, text, o)) return e->width(o, o + text.size());
+  return largeur(p, text);
+}
+
 std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::string& text) {
   Police& p = police();
   return std::make_unique<Etendues>(*this, p, text, coupes(p, text, true));
@@ -384,7 +415,10 @@ double TextMeasurer::lineHeight() { return police().lineHeight; }
 TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   if (text.empty()) return {};
   Police& p = police();
-  const auto c = text.size() <= Run_Max ? coupes(p, text, false) : nullptr;
+  std::size_t o = 0;
+  if (text.size() >= Partie_Min)
+    if (Etendues* e = source(p, text, o)) return e->ink(o, o + text.size());
+  const auto c = text.size() <= Run_Max ? coupes(p, text, text.size() >= Entier_Min) : nullptr;
   if (!c || !c->une_passe()) return encre(p, text);
   // Each part's glyphs are the whole's, and so are their heights: the box of a run of glyphs
   // spans its baseline and the highest and lowest of them.
@@ -405,6 +439,7 @@ void TextMeasurer::clearCache() {
   polices_.clear();
   coupes_.clear();
   derniere_ = {};
+  partie_.reset();
   faconneur_ = std::make_unique<Faconneur>();
   largeurs_ = 0;
 }

@@ -59,6 +59,10 @@ class TextMeasurer : public TextMetrics {
   static constexpr std::size_t Largeurs_Max = 200000;
   // The texts whose cuts are kept, in bytes: the least used go first.
   static constexpr std::size_t Coupes_Max = 1 << 22;
+  // A text shorter than this is looked up, never sought in the text broken last.
+  static constexpr std::size_t Partie_Min = 24;
+  // A text this long is measured from its cuts, found for it if need be.
+  static constexpr std::size_t Entier_Min = 128;
 
  private:
   struct Cle {
@@ -110,6 +114,11 @@ class TextMeasurer : public TextMetrics {
   void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   std::shared_ptr<const Coupes> coupes(Police& p, std::string_view texte, bool trouve);
+  // The stretches of the text whose cuts were asked last, where `text` is a part of it (found
+  // at o) in the same font: a name's lines, drawn and boxed one after the other once the name
+  // is broken, are measured from the name's own shaping. Else null.
+  Etendues* source(Police& p, const std::string& text, std::size_t& o);
+  [[gnu::noinline]] double largeurPartie(Police& p, const std::string& text);  // width() of a longer text
   // The font set last: found once after each change, then at the cost of a test.
   Police& police() { return courante_ ? *courante_ : trouvePolice(); }
   Police& trouvePolice();
@@ -138,6 +147,7 @@ class TextMeasurer : public TextMetrics {
     unsigned style = 0;
     std::shared_ptr<const Coupes> coupes;
   } derniere_;  // the cuts asked last
+  std::unique_ptr<Etendues> partie_;  // derniere_'s stretches, as source() last made them
   QMetaObject::Connection suivi_;
 };
 

@@ -255,7 +255,8 @@ TEST_F(TextMeasurerTest, TextsInkedByTheirGlyphsAndStretchesSummedAsMeasuredAlon
           for (std::size_t a = 0; a < debuts.size(); ++a)
             for (std::size_t b = a; b < debuts.size(); ++b) {
               if (debuts.size() > 16 && a > 0 && b + 1 < debuts.size()) continue;
-              ASSERT_EQ(etendues->width(debuts[a], debuts[b]), m.width(t.substr(debuts[a], debuts[b] - debuts[a])))
+              ASSERT_EQ(etendues->width(debuts[a], debuts[b]),
+                        f.horizontalAdvance(QString::fromStdString(t.substr(debuts[a], debuts[b] - debuts[a]))))
                   << famille << ' ' << t << ' ' << debuts[a] << ' ' << debuts[b];
             }
         }
@@ -304,8 +305,8 @@ TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
   };
   for (const char* famille : {"Helvetica", "Times", "Courier"})
     for (bool gras : {false, true}) {
-      TextMeasurer reference;
-      reference.setFont(famille, 9, gras);
+      Picture pic(100, 100);
+      const QFontMetricsF reference(makeFont(famille, 9, gras, false, false, &pic.image()), &pic.image());
       for (const Cas& c : cas) {
         const std::vector<std::size_t> d = debuts(c.texte);
         // All pairs of a short text; of a long one, from its first characters to its every
@@ -324,11 +325,44 @@ TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
           const auto s = m.stretches(c.texte);
           for (std::size_t k = 0; k < etendues.size(); ++k) {
             const auto [de, a] = etendues[a_rebours ? etendues.size() - 1 - k : k];
-            ASSERT_EQ(s->width(de, a), reference.width(c.texte.substr(de, a - de)))
+            ASSERT_EQ(s->width(de, a), reference.horizontalAdvance(QString::fromStdString(c.texte.substr(de, a - de))))
                 << famille << (gras ? " gras, " : ", ") << c.nom << (a_rebours ? ", à rebours" : "") << " [" << de
                 << ", " << a << ")";
           }
         }
       }
+    }
+}
+
+// A name's lines, drawn and boxed once it is broken, are parts of it measured from its own
+// shaping: each as wide and as high as the font engine has it alone, wherever in the name it
+// stands, at the size it is set in, and after another text was broken since.
+TEST_F(TextMeasurerTest, APartOfTheTextBrokenLastMeasuresAsItDoesAlone) {
+  const char* mots[] = {"Appui", "poteau", "préfabriqué", "«voile»", "2,50", "file", "affaissement", "AVAT", "Ω"};
+  const std::string nom = Mots_Au_Hasard(mots, 11, 400);
+  const std::string autre = "Voile V14 ép. 25 cm en attente, corbeau béton, file C, poteau P27";
+  for (const char* famille : {"Helvetica", "Times"})
+    for (double taille : {8.0, 12.0}) {
+      TextMeasurer m;
+      Picture pic(100, 100);
+      const QFontMetricsF f(makeFont(famille, taille, false, false, false, &pic.image()), &pic.image());
+      m.setFont(famille, 12);
+      const auto s = m.stretches(nom);  // broken at 12 points
+      m.setFont(famille, taille);
+      // Lines as the breaking makes them, the whole, and parts that start or end inside a word.
+      std::vector<std::string> parties = {nom, nom.substr(0, 37), nom.substr(3, 50), nom.substr(nom.size() - 30)};
+      for (std::size_t de = 0; de + 40 < nom.size(); de += 41) parties.push_back(nom.substr(de, 40));
+      for (const std::string& p : parties) {
+        if ((static_cast<unsigned char>(p[0]) & 0xC0) == 0x80) continue;
+        const QString q = QString::fromStdString(p);
+        EXPECT_EQ(m.width(p), f.horizontalAdvance(q)) << famille << ' ' << taille << " [" << p << ']';
+        const TextMetrics::Ink e = m.ink(p);
+        EXPECT_EQ(e.top, f.tightBoundingRect(q).top()) << famille << ' ' << taille << " [" << p << ']';
+        EXPECT_EQ(e.bottom, f.tightBoundingRect(q).bottom()) << famille << ' ' << taille << " [" << p << ']';
+      }
+      // Another text broken since: the name's parts are measured as themselves again.
+      m.stretches(autre);
+      EXPECT_EQ(m.width(nom.substr(5, 60)), f.horizontalAdvance(QString::fromStdString(nom.substr(5, 60))));
+      EXPECT_EQ(m.width(autre.substr(10, 30)), f.horizontalAdvance(QString::fromStdString(autre.substr(10, 30))));
     }
 }
