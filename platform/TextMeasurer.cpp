@@ -53,9 +53,10 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}});
+    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
+    p->nom = numeros_.try_emplace(name_, unsigned(numeros_.size())).first->second;
   }
   recentes_[prochaine_] = {name_, taille, style, p.get()};
   prochaine_ = (prochaine_ + 1) % recentes_.size();
@@ -192,23 +193,28 @@ bool TextMeasurer::debutLie(Police& p, std::string_view texte) {
   return l;
 }
 
-std::shared_ptr<const Coupes> TextMeasurer::coupes(Police& p, std::string_view texte, bool trouve) {
+const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string_view texte, bool trouve) {
   const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
-  // The text asked last, again: a name's lines are asked about one after the other.
-  if (derniere_.coupes && derniere_.style == style && derniere_.texte == texte && derniere_.nom == name_)
-    return derniere_.coupes;
+  // A text asked lately, again: a name's lines are asked about one after the other.
+  for (auto d = dernieres_.begin(); d != dernieres_.end(); ++d)
+    if (d->coupes && d->style == style && d->nom == p.nom && d->texte == texte) {
+      std::rotate(dernieres_.begin(), d, d + 1);
+      return dernieres_.front().coupes;
+    }
   QByteArray cle(name_.data(), static_cast<qsizetype>(name_.size()));
   cle.append('\0').append(char('0' + style)).append(texte.data(), static_cast<qsizetype>(texte.size()));
   std::shared_ptr<const Coupes> c;
   if (const auto* k = coupes_.object(cle)) {
     c = *k;
   } else {
-    if (!trouve) return nullptr;
+    static const std::shared_ptr<const Coupes> aucune;
+    if (!trouve) return aucune;
     c = faconneur_->coupes(texte, p.font, &picture_.image());
     coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, Coupes_Max)));
   }
-  derniere_ = {std::string(texte), name_, style, c};
-  return c;
+  std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
+  dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr};
+  return dernieres_.front().coupes;
 }
 
 // A text's stretches from its cuts, in the font it was made in: each part between two safe
@@ -221,10 +227,7 @@ std::shared_ptr<const Coupes> TextMeasurer::coupes(Police& p, std::string_view t
 class TextMeasurer::Etendues : public TextMetrics::Stretches {
  public:
   Etendues(TextMeasurer& m, Police& p, std::string texte, std::shared_ptr<const Coupes> c)
-      : m_(m), p_(p), texte_(std::move(texte)), coupes_(std::move(c)) {
-    sommes_.reserve(coupes_->sures().size());
-    sommes_.push_back(0);
-  }
+      : m_(m), p_(p), texte_(std::move(texte)), coupes_(std::move(c)), parties_(m.parties(p, coupes_)) {}
 
   const Police& police() const { return p_; }
   const Coupes* coupes() const { return coupes_.get(); }
@@ -268,18 +271,20 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       ajoute(seule(b, to));
     }
     const std::uint32_t fin = c.suivante(b);
-    if (fin > encres_.size()) [[unlikely]]
+    if (fin > parties_->encres.size()) [[unlikely]]
       litEncres(fin);
-    for (std::uint32_t k = c.suivante(a); k < fin; ++k) ajoute(encres_[k]);
+    const std::vector<Ink>& encres = parties_->encres;
+    for (std::uint32_t k = c.suivante(a); k < fin; ++k) ajoute(encres[k]);
     return e;
   }
 
  private:
   double somme(std::size_t from, std::size_t to) {
     const std::uint32_t a = coupes_->suivante(from), b = coupes_->suivante(to);
-    if (b >= sommes_.size()) [[unlikely]]
+    const std::vector<double>& s = parties_->sommes;
+    if (b >= s.size()) [[unlikely]]
       lit(b);
-    return sommes_[b] - sommes_[a];
+    return s[b] - s[a];
   }
   // From a safe cut on.
   double suite(std::size_t from, std::size_t to) {
@@ -334,24 +339,37 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // The sums up to the k-th safe cut.
   [[gnu::noinline]] void lit(std::uint32_t k) {
     const std::vector<std::uint32_t>& s = coupes_->sures();
-    for (std::size_t i = sommes_.size(); i <= k; ++i) sommes_.push_back(sommes_.back() + alone(s[i - 1], s[i]));
+    std::vector<double>& sommes = parties_->sommes;
+    for (std::size_t i = sommes.size(); i <= k; ++i) sommes.push_back(sommes.back() + alone(s[i - 1], s[i]));
   }
 
   // The inks of the parts between safe cuts, up to the k-th cut: a name's lines are inked for
   // each width tried, each from a dozen parts.
   [[gnu::noinline]] void litEncres(std::uint32_t k) {
     const std::vector<std::uint32_t>& s = coupes_->sures();
-    for (std::size_t i = encres_.size(); i < k; ++i)
-      encres_.push_back(m_.encre(p_, std::string_view(texte_).substr(s[i], s[i + 1] - s[i])));
+    std::vector<Ink>& encres = parties_->encres;
+    for (std::size_t i = encres.size(); i < k; ++i)
+      encres.push_back(m_.encre(p_, std::string_view(texte_).substr(s[i], s[i + 1] - s[i])));
   }
 
   TextMeasurer& m_;
   Police& p_;
   std::string texte_;
   std::shared_ptr<const Coupes> coupes_;
-  std::vector<double> sommes_;  // by safe cut, as far as read
-  std::vector<Ink> encres_;     // by safe cut, of the part that starts there, as far as read
+  std::shared_ptr<Parties> parties_;  // shared with the text's other stretches in this font
 };
+
+std::shared_ptr<TextMeasurer::Parties> TextMeasurer::parties(Police& p, const std::shared_ptr<const Coupes>& c) {
+  auto& l = p.parties;
+  auto i = std::find_if(l.begin(), l.end(), [&](const auto& e) { return e.first == c; });
+  if (i == l.end()) {
+    i = l.end() - 1;
+    *i = {c, std::make_shared<Parties>()};
+  }
+  // The latest first, so that the least recently asked goes when a new one comes.
+  std::rotate(l.begin(), i, i + 1);
+  return l.front().second;
+}
 
 TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<Faconneur>()) {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -361,17 +379,18 @@ TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<F
 TextMeasurer::~TextMeasurer() { QObject::disconnect(suivi_); }
 
 TextMeasurer::Etendues* TextMeasurer::source(Police& p, const std::string& text, std::size_t& o) {
-  const Derniere& d = derniere_;
-  if (!d.coupes || text.size() > d.texte.size()) return nullptr;
+  // A part found in a text starts where one of its characters does, as UTF-8 is read.
+  if ((static_cast<unsigned char>(text[0]) & 0xC0) == 0x80) return nullptr;
   const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
-  // A part found in the text starts where one of its characters does, as UTF-8 is read.
-  if (d.style != style || d.nom != name_ || (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80) return nullptr;
-  o = d.texte.find(text);
-  if (o == std::string::npos) return nullptr;
-  // Any place the part stands at serves: each stretch of the text measures as it does alone.
-  if (!partie_ || &partie_->police() != &p || partie_->coupes() != d.coupes.get())
-    partie_ = std::make_unique<Etendues>(*this, p, d.texte, d.coupes);
-  return partie_.get();
+  for (Derniere& d : dernieres_) {
+    if (!d.coupes || text.size() > d.texte.size() || d.style != style || d.nom != p.nom) continue;
+    o = d.texte.find(text);
+    if (o == std::string::npos) continue;
+    // Any place the part stands at serves: each stretch of the text measures as it does alone.
+    if (!d.etendues || &d.etendues->police() != &p) d.etendues = std::make_unique<Etendues>(*this, p, d.texte, d.coupes);
+    return d.etendues.get();
+  }
+  return nullptr;
 }
 
 double TextMeasurer::width(const std::string& text) {
@@ -401,7 +420,7 @@ bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::s
   if (text.empty() || de > a) return true;
   // A text the shaper takes in several runs has glyphs of its own where it parts them.
   if (text.size() > Run_Max) return false;
-  const auto c = coupes(police(), text, true);
+  const Coupes* c = coupes(police(), text, true).get();
   if (c->partout()) return true;
   if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
@@ -438,8 +457,7 @@ void TextMeasurer::clearCache() {
   recentes_ = {};
   polices_.clear();
   coupes_.clear();
-  derniere_ = {};
-  partie_.reset();
+  dernieres_ = {};
   faconneur_ = std::make_unique<Faconneur>();
   largeurs_ = 0;
 }

@@ -93,6 +93,12 @@ class TextMeasurer : public TextMetrics {
     std::string textes_;
     std::size_t n_ = 0;
   };
+  // The sums of a text's parts between safe cuts from its start, and the parts' inks, in one
+  // font and size, as far as they have been read.
+  struct Parties {
+    std::vector<double> sommes{0};  // by safe cut
+    std::vector<Ink> encres;        // by safe cut, of the part that starts there
+  };
   struct Police {
     QFont font;
     QFontMetricsF metrics;
@@ -101,7 +107,14 @@ class TextMeasurer : public TextMetrics {
     Table<double> largeurs;  // the texts' widths, and their parts' between safe cuts
     Table<Ink> encres;       // the same for their inks
     Table<std::uint8_t> debuts;  // what debutLie and finLiee answered
+    // The parts of the texts broken last in this font and size, by their cuts, the latest
+    // first: a name's line search asks a new set of stretches for each width it tries, and
+    // the names of a beam in turn.
+    std::array<std::pair<std::shared_ptr<const Coupes>, std::shared_ptr<Parties>>, 8> parties{};
+    unsigned nom = 0;  // the number of its font's name, whatever the size and style
   };
+  // The parts of the text cut as `c` in the font p, kept for the next stretches of that text.
+  std::shared_ptr<Parties> parties(Police& p, const std::shared_ptr<const Coupes>& c);
   class Etendues;  // a text's stretches (stretches)
   // The width and ink of a text (or part of one) as the font engine gives them, kept.
   double largeur(Police& p, std::string_view texte);
@@ -113,8 +126,9 @@ class TextMeasurer : public TextMetrics {
   bool finLiee(Police& p, std::string_view texte, std::size_t o);
   void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
-  std::shared_ptr<const Coupes> coupes(Police& p, std::string_view texte, bool trouve);
-  // The stretches of the text whose cuts were asked last, where `text` is a part of it (found
+  // The pointer stays until the next call.
+  const std::shared_ptr<const Coupes>& coupes(Police& p, std::string_view texte, bool trouve);
+  // The stretches of a text whose cuts were asked last, where `text` is a part of it (found
   // at o) in the same font: a name's lines, drawn and boxed one after the other once the name
   // is broken, are measured from the name's own shaping. Else null.
   Etendues* source(Police& p, const std::string& text, std::size_t& o);
@@ -126,6 +140,9 @@ class TextMeasurer : public TextMetrics {
 
   Picture picture_;  // the device whose resolution the fonts are sized for
   std::string name_ = "System";
+  // The font names by a number of their own (Police::nom), so that a text's cuts asked again
+  // are found without comparing its font's name.
+  std::unordered_map<std::string, unsigned> numeros_;
   double size_ = 12;
   bool bold_ = false, italic_ = false, underline_ = false;
   std::unordered_map<Cle, std::unique_ptr<Police>, HashCle> polices_;
@@ -143,11 +160,14 @@ class TextMeasurer : public TextMetrics {
   // By font name, style and text.
   QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_{Coupes_Max};
   struct Derniere {
-    std::string texte, nom;
-    unsigned style = 0;
+    std::string texte;
+    unsigned nom = 0, style = 0;  // nom as Police::nom
     std::shared_ptr<const Coupes> coupes;
-  } derniere_;  // the cuts asked last
-  std::unique_ptr<Etendues> partie_;  // derniere_'s stretches, as source() last made them
+    std::unique_ptr<Etendues> etendues;  // its stretches, as source() last made them
+  };
+  // The cuts asked last, the latest first: a beam's two names are broken in turn, and each
+  // one's lines asked about once it is broken.
+  std::array<Derniere, 4> dernieres_;
   QMetaObject::Connection suivi_;
 };
 

@@ -337,7 +337,7 @@ TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
 // A name's lines, drawn and boxed once it is broken, are parts of it measured from its own
 // shaping: each as wide and as high as the font engine has it alone, wherever in the name it
 // stands, at the size it is set in, and after another text was broken since.
-TEST_F(TextMeasurerTest, APartOfTheTextBrokenLastMeasuresAsItDoesAlone) {
+TEST_F(TextMeasurerTest, APartOfATextBrokenLatelyMeasuresAsItDoesAlone) {
   const char* mots[] = {"Appui", "poteau", "préfabriqué", "«voile»", "2,50", "file", "affaissement", "AVAT", "Ω"};
   const std::string nom = Mots_Au_Hasard(mots, 11, 400);
   const std::string autre = "Voile V14 ép. 25 cm en attente, corbeau béton, file C, poteau P27";
@@ -364,5 +364,19 @@ TEST_F(TextMeasurerTest, APartOfTheTextBrokenLastMeasuresAsItDoesAlone) {
       m.stretches(autre);
       EXPECT_EQ(m.width(nom.substr(5, 60)), f.horizontalAdvance(QString::fromStdString(nom.substr(5, 60))));
       EXPECT_EQ(m.width(autre.substr(10, 30)), f.horizontalAdvance(QString::fromStdString(autre.substr(10, 30))));
+      // A beam's two names broken in turn, their lines asked in turn at two sizes: each
+      // answers from its own text and size, never from the other's.
+      const std::string droit = Mots_Au_Hasard(mots, 29, 400);
+      const QFontMetricsF f12(makeFont(famille, 12, false, false, false, &pic.image()), &pic.image());
+      m.stretches(droit);
+      for (std::size_t de = 0; de + 48 < nom.size(); de += 49)
+        for (const std::string* t : {&nom, &droit})
+          for (const QFontMetricsF* g : {&f, &f12}) {
+            const std::string p = t->substr(de, 48);
+            if ((static_cast<unsigned char>(p[0]) & 0xC0) == 0x80) continue;
+            m.setFont(famille, g == &f ? taille : 12.0);
+            EXPECT_EQ(m.width(p), g->horizontalAdvance(QString::fromStdString(p))) << famille << " [" << p << ']';
+            EXPECT_EQ(m.ink(p).bottom, g->tightBoundingRect(QString::fromStdString(p)).bottom()) << famille << " [" << p << ']';
+          }
     }
 }
