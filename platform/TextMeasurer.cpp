@@ -259,16 +259,22 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     // alone: its ink spans both. One that starts with a mark is inked whole: Qt's box of a part
     // that starts with a mark is no part of the box of the part it stands in.
     std::size_t a = from, b = to;
+    const auto encre = [&](Bout& t, std::size_t de, std::size_t a) -> const Ink& {
+      if (!t.encre_lue) t.encre = seule(de, a), t.encre_lue = true;
+      return t.encre;
+    };
     if (!c.sure(a)) {
       if (c.marque(a)) return seule(from, to);
-      a = jointDebut(from, to);
+      Bout& t = debut(from);
+      a = t.o < to ? t.o : 0;
       if (a == 0) return seule(from, to);
-      ajoute(seule(from, a));
+      ajoute(encre(t, from, a));
     }
     if (!c.sure(b)) {
-      b = jointFin(a, to);
+      Bout& t = fin(to);
+      b = t.o > a ? t.o : 0;
       if (b == 0) return seule(from, to);
-      ajoute(seule(b, to));
+      ajoute(encre(t, b, to));
     }
     const std::uint32_t fin = c.suivante(b);
     if (fin > parties_->encres.size()) [[unlikely]]
@@ -294,43 +300,67 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // neither side changes the other, if its shaping with what follows that cut says as much of
   // it; the rest as the text has it. Else a cut further on, and at worst the whole.
   [[gnu::noinline]] double debutAnew(std::size_t from, std::size_t to) {
-    const std::size_t o = jointDebut(from, to);
-    if (o == 0) return alone(from, to);
-    return m_.largeur(p_, std::string_view(texte_).substr(from, o - from)) + suite(o, to);
+    const Bout& t = debut(from);
+    if (t.o == 0 || t.o >= to) return alone(from, to);
+    return t.largeur + suite(t.o, to);
   }
   // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
   // where neither side changes the other, and is shaped anew from there, as the shaper's own
   // flags let a line's end be: if the part shaped anew says as much of its start, the two
   // join as the stretch shaped whole does. Else a cut further back, and at worst the whole.
   [[gnu::noinline]] double finAnew(std::size_t from, std::size_t to) {
-    const std::size_t o = jointFin(from, to);
-    if (o == 0) return alone(from, to);
-    return somme(from, o) + m_.largeur(p_, std::string_view(texte_).substr(o, to - o));
+    const Bout& t = fin(to);
+    if (t.o <= from) return alone(from, to);
+    return somme(from, t.o) + t.largeur;
   }
-  // Those cuts, or 0 for none.
-  std::size_t jointDebut(std::size_t from, std::size_t to) {
+  // Those cuts (0 for none), whatever the stretch's other end: the cuts tried from one end
+  // and what the shaper says of each do not depend on it, and a stretch that ends (or
+  // starts) before the cut found would have found none.
+  using Bout = Parties::Bout;
+  Bout& debut(std::size_t from) {
+    std::vector<Bout>& v = parties_->debuts;
+    if (v.empty()) v.resize(texte_.size() + 1);
+    Bout& t = v[from];
+    if (t.o != Bout::Inconnu) [[likely]]
+      return t;
     const Coupes& c = *coupes_;
+    const std::size_t n = texte_.size();
     std::size_t o = from;
+    t.o = 0;
     for (int essai = 0; essai < 3; ++essai) {
       do ++o;
-      while (o < to && !c.liee(o));
-      if (o >= to) break;
+      while (o < n && !c.liee(o));
+      if (o >= n) break;
       // Shaped with the text up to the next safe cut, to read the shaper's flag at o.
       const std::size_t q = c.sures()[c.suivante(o + 1)];
-      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from)) return o;
+      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from)) {
+        t.o = std::uint32_t(o);
+        t.largeur = m_.largeur(p_, std::string_view(texte_).substr(from, o - from));
+        break;
+      }
     }
-    return 0;
+    return t;
   }
-  std::size_t jointFin(std::size_t from, std::size_t to) {
+  Bout& fin(std::size_t to) {
+    std::vector<Bout>& v = parties_->fins;
+    if (v.empty()) v.resize(texte_.size() + 1);
+    Bout& t = v[to];
+    if (t.o != Bout::Inconnu) [[likely]]
+      return t;
     const Coupes& c = *coupes_;
     std::size_t o = to;
+    t.o = 0;
     for (int essai = 0; essai < 3; ++essai) {
       do --o;
-      while (o > from && !c.liee(o));
-      if (o <= from) break;
-      if (m_.debutLie(p_, std::string_view(texte_).substr(o, to - o))) return o;
+      while (o > 0 && !c.liee(o));
+      if (o == 0) break;
+      if (m_.debutLie(p_, std::string_view(texte_).substr(o, to - o))) {
+        t.o = std::uint32_t(o);
+        t.largeur = m_.largeur(p_, std::string_view(texte_).substr(o, to - o));
+        break;
+      }
     }
-    return 0;
+    return t;
   }
 
   [[gnu::noinline]] double alone(std::size_t from, std::size_t to) {

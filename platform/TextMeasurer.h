@@ -98,6 +98,18 @@ class TextMeasurer : public TextMetrics {
   struct Parties {
     std::vector<double> sommes{0};  // by safe cut
     std::vector<Ink> encres;        // by safe cut, of the part that starts there
+    // Where a stretch that starts (debuts) or ends (fins) at an unsafe cut joins the text's
+    // glyphs, and the width and ink of its part shaped anew up to (or from) there, by the
+    // place it starts (or ends) at: a line's start is tried with every end the line search
+    // asks, and its end with the next lines' widths.
+    struct Bout {
+      static constexpr std::uint32_t Inconnu = UINT32_MAX;
+      std::uint32_t o = Inconnu;  // 0: none within three tries
+      bool encre_lue = false;
+      double largeur = 0;
+      Ink encre;
+    };
+    std::vector<Bout> debuts, fins;  // by byte, from the first one asked
   };
   struct Police {
     QFont font;
