@@ -213,7 +213,7 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
     coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, Coupes_Max)));
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
-  dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr};
+  dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr, {}, 0, 0};
   return dernieres_.front().coupes;
 }
 
@@ -414,13 +414,44 @@ TextMeasurer::Etendues* TextMeasurer::source(Police& p, const std::string& text,
   const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
   for (Derniere& d : dernieres_) {
     if (!d.coupes || text.size() > d.texte.size() || d.style != style || d.nom != p.nom) continue;
-    o = d.texte.find(text);
+    if (!d.tient(text)) continue;
+    std::size_t a = d.suite;
+    while (a < d.texte.size() && d.texte[a] == ' ') ++a;
+    o = a + text.size() <= d.texte.size() && d.texte.compare(a, text.size(), text) == 0 ? a : d.texte.find(text);
     if (o == std::string::npos) continue;
+    d.suite = o + text.size();
     // Any place the part stands at serves: each stretch of the text measures as it does alone.
     if (!d.etendues || &d.etendues->police() != &p) d.etendues = std::make_unique<Etendues>(*this, p, d.texte, d.coupes);
     return d.etendues.get();
   }
   return nullptr;
+}
+
+namespace {
+inline std::uint32_t Quatre(const char* s, unsigned bits) {
+  std::uint32_t v;
+  std::memcpy(&v, s, 4);
+  return (v * 0x9E3779B1u) >> (32 - bits);
+}
+}  // namespace
+
+bool TextMeasurer::Derniere::tient(std::string_view part) {
+  if (part.size() < 4 || texte.size() < 4) return true;
+  if (quatres.empty()) {
+    bits = 6;
+    while (bits < 16 && (std::size_t(1) << bits) < 8 * texte.size()) ++bits;
+    quatres.assign((std::size_t(1) << bits) / 64, 0);
+    for (std::size_t i = 0; i + 4 <= texte.size(); ++i) {
+      const std::uint32_t k = Quatre(texte.data() + i, bits);
+      quatres[k >> 6] |= std::uint64_t(1) << (k & 63);
+    }
+  }
+  // Its first, middle and last runs.
+  for (const std::size_t i : {std::size_t(0), (part.size() - 4) / 2, part.size() - 4}) {
+    const std::uint32_t k = Quatre(part.data() + i, bits);
+    if (!(quatres[k >> 6] >> (k & 63) & 1)) return false;
+  }
+  return true;
 }
 
 double TextMeasurer::width(const std::string& text) {

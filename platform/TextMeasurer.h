@@ -176,6 +176,16 @@ class TextMeasurer : public TextMetrics {
     unsigned nom = 0, style = 0;  // nom as Police::nom
     std::shared_ptr<const Coupes> coupes;
     std::unique_ptr<Etendues> etendues;  // its stretches, as source() last made them
+    // The four-byte runs its text holds, hashed into as many bits as eight a byte: a text
+    // with a run that is not there is no part of it, found at the cost of a few look-ups
+    // where a search of a site of thousands of characters would read it all. Made when
+    // first asked.
+    std::vector<std::uint64_t> quatres;
+    unsigned bits = 0;  // the hash's bits
+    // Where the part found last ends: a text's lines are asked in turn, each one after the
+    // spaces that end the line before.
+    std::size_t suite = 0;
+    bool tient(std::string_view part);
   };
   // The cuts asked last, the latest first: a beam's two names are broken in turn, and each
   // one's lines asked about once it is broken.
