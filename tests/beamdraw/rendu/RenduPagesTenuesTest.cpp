@@ -288,8 +288,9 @@ TEST_F(RenduPagesTenues, ALongSiteAndItsNumberStandWholeWhereTheElevationCanTake
         if (!c.entiers) continue;
         const WDessin& w = *Module1::FDessinP;
         for (std::int64_t k = 1; k <= w.Dim_Liste; ++k)
-          if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(k)].get()))
+          if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(k)].get())) {
             EXPECT_EQ(s->Texte.str().find("…"), std::string::npos) << nom << ": " << s->Texte.str();
+          }
       }
       Module1::FDessinP->MyPSetup->setLandscape(true);
     });
