@@ -53,10 +53,11 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, {}});
+    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, 0, 0});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
     p->nom = numeros_.try_emplace(name_, unsigned(numeros_.size())).first->second;
+    p->forme = p->nom << 2 | (style & 3u);
   }
   recentes_[prochaine_] = {name_, taille, style, p.get()};
   prochaine_ = (prochaine_ + 1) % recentes_.size();
@@ -149,7 +150,8 @@ void TextMeasurer::garde() {
   if (++largeurs_ <= Largeurs_Max) return;
   // Only the measures kept go: the fonts, the texts' cuts and what was kept elsewhere of this
   // measurer's answers all still hold.
-  for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {}, f.second->debuts = {};
+  for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {};
+  liaisons_ = {};
   largeurs_ = 1;
 }
 
@@ -172,24 +174,36 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   return e;
 }
 
+namespace {
+// A text's key in the answers of debutLie and finLiee: its font's form, then the text, then for
+// finLiee the cut asked.
+std::string Cle_Liaison(std::uint32_t forme, std::string_view texte) {
+  std::string cle(sizeof forme, '\0');
+  std::memcpy(cle.data(), &forme, sizeof forme);
+  cle += texte;
+  return cle;
+}
+}  // namespace
+
 bool TextMeasurer::finLiee(Police& p, std::string_view texte, std::size_t o) {
-  std::string cle(texte);
+  std::string cle = Cle_Liaison(p.forme, texte);
   cle += '\0';
   cle += std::to_string(o);
   const std::uint64_t h = Empreinte_Texte(cle);
-  if (const std::uint8_t* l = p.debuts.cherche(cle, h)) return *l != 0;
+  if (const std::uint8_t* l = liaisons_.cherche(cle, h)) return *l != 0;
   const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->liee(o);
   garde();
-  p.debuts.ajoute(cle, h, l ? 1 : 0);
+  liaisons_.ajoute(cle, h, l ? 1 : 0);
   return l;
 }
 
 bool TextMeasurer::debutLie(Police& p, std::string_view texte) {
-  const std::uint64_t h = Empreinte_Texte(texte);
-  if (const std::uint8_t* l = p.debuts.cherche(texte, h)) return *l != 0;
+  const std::string cle = Cle_Liaison(p.forme, texte);
+  const std::uint64_t h = Empreinte_Texte(cle);
+  if (const std::uint8_t* l = liaisons_.cherche(cle, h)) return *l != 0;
   const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->debut_lie();
   garde();
-  p.debuts.ajoute(texte, h, l ? 1 : 0);
+  liaisons_.ajoute(cle, h, l ? 1 : 0);
   return l;
 }
 
@@ -520,6 +534,7 @@ void TextMeasurer::clearCache() {
   coupes_.clear();
   dernieres_ = {};
   faconneur_ = std::make_unique<Faconneur>();
+  liaisons_ = {};
   largeurs_ = 0;
 }
 

@@ -118,12 +118,14 @@ class TextMeasurer : public TextMetrics {
     double lineHeight = 0;
     Table<double> largeurs;  // the texts' widths, and their parts' between safe cuts
     Table<Ink> encres;       // the same for their inks
-    Table<std::uint8_t> debuts;  // what debutLie and finLiee answered
     // The parts of the texts broken last in this font and size, by their cuts, the latest
     // first: a name's line search asks a new set of stretches for each width it tries, and
     // the names of a beam in turn.
     std::array<std::pair<std::shared_ptr<const Coupes>, std::shared_ptr<Parties>>, 8> parties{};
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
+    // Its name's number with its weight and slant: what a text's cuts depend on, its size and
+    // underline apart.
+    std::uint32_t forme = 0;
   };
   // The parts of the text cut as `c` in the font p, kept for the next stretches of that text.
   std::shared_ptr<Parties> parties(Police& p, const std::shared_ptr<const Coupes>& c);
@@ -169,6 +171,9 @@ class TextMeasurer : public TextMetrics {
   std::size_t prochaine_ = 0;
   std::size_t largeurs_ = 0;
   std::unique_ptr<Faconneur> faconneur_;
+  // What debutLie and finLiee answered, by the font's form (Police::forme) and text: one answer
+  // serves every size the line search tries.
+  Table<std::uint8_t> liaisons_;
   // By font name, style and text.
   QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_{Coupes_Max};
   struct Derniere {
