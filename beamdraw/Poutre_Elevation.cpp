@@ -64,7 +64,7 @@ double Dessus(const TPoutre& t, double V, double E, double x, double xd, double 
 double Cotes_Poutres_Secondaires(const TPoutre& t, const Cotes_Secondaires& c) {
   double d = 0;
   for (int i = 1; i <= 10; ++i)
-    if (t.Ch[i][4] > 0) d = c.en_chaine ? c.niveau + c.levee + Valeurs_Sur_Ligne : Niveau_Cote_Secondaire(i) + Valeurs_Sur_Ligne;
+    if (t.Ch[i][4] > 0) d = c.en_chaine ? c.niveau + c.levee + Valeurs_Sur_Ligne : Niveau_Cote_Secondaire(i) + c.releve + Valeurs_Sur_Ligne;
   return d;
 }
 
@@ -248,6 +248,17 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
 
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe) {
+  // The stacked lines raised a row of marks where the page holds them so. Not over starter bars:
+  // their spacing line runs over the marks' row and their mark rises from it, its leader down
+  // across whatever line stands over that one; there the lines keep to the row's top as they
+  // always have.
+  const bool attentes = std::any_of(t.Attentes.begin(), t.Attentes.end(), [](const TAttentes& a) { return a.Diam > 0; });
+  if (!attentes && Cotes_Poutres_Secondaires(t) > 0) {
+    Cotes_Secondaires releve;
+    releve.releve = Releve_Cotes_Secondaires;
+    const Disposition_Elevation l = Dispose(t, w, vues, avec_coupe, releve);
+    if (!(l.depasse > 0)) return l;
+  }
   const Disposition_Elevation r = Dispose(t, w, vues, avec_coupe, {});
   // Stacked, the lines of the secondary beams' places take 15 points a load over the elevation:
   // a girder carrying eight or ten of them, with a boat bars' row each in the schedule, runs
@@ -257,8 +268,7 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // marks and weights as they are: a row a load, as the schedule has always listed the boat bars
   // and as the drawing file hands them to the CAD program (merging alike rows would renumber the
   // marks after them, and do nothing for secondary beams of different sizes, nor for those hung
-  // up by stirrups, which have no rows). Where the stacked lines keep to the page, the sheet
-  // stays as it was drawn.
+  // up by stirrups, which have no rows). Where the stacked lines keep to the page, they stay.
   if (!(r.depasse > 0)) return r;
   if (!(Cotes_Poutres_Secondaires(t, {true}) < Cotes_Poutres_Secondaires(t))) return r;
   // The chain's values lifted less high, one step at a time, while the elevation runs past the

@@ -51,13 +51,19 @@ inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(2);
 inline constexpr double Niveau_Chaine_Serree = Niveau_Cote_Secondaire(1);
 inline constexpr double Levee_Chaine_Serree = SubDessin::Levee_Min_Cote;
 inline constexpr double Dessus_Elevation_Serre = Niveau_Chaine_Serree + Levee_Chaine_Serree + Valeurs_Sur_Ligne;
-// How the places are dimensioned: on stacked lines, or (`en_chaine`) on one chain at `niveau`
-// whose values are lifted `levee` points at most where an interval is too short for its value.
+// How the places are dimensioned: on stacked lines, raised `releve` points, or (`en_chaine`) on
+// one chain at `niveau` whose values are lifted `levee` points at most where an interval is too
+// short for its value.
 struct Cotes_Secondaires {
   bool en_chaine = false;
   double niveau = Niveau_Chaine_Secondaires;
   double levee = SubDessin::Levee_Max_Cote;
+  double releve = 0;
 };
+// Stacked lines raised a row of marks, the first at the chain's level: the marks that find no
+// room on their row over the top face rise onto a second one under the lines, as under the chain,
+// rather than through them.
+inline constexpr double Releve_Cotes_Secondaires = SubDessin::Rang_Marques;
 // How far over the top face those lines reach, points; 0 without secondary beams.
 double Cotes_Poutres_Secondaires(const TPoutre& t, const Cotes_Secondaires& c = {});
 

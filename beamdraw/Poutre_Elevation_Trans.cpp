@@ -212,7 +212,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
         Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
         w.Pointille_Object(2, 2, 0, 0);
       }
-      if (!c.en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i), 0, 100, X, true, true, true);
+      if (!c.en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i) - c.releve, 0, 100, X, true, true, true);
     }
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (B[1] > 0) {

@@ -450,9 +450,13 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   a.texte = Module1::rtoa(n, 0);
   a.cadre = Placement::Largeur_Cadre(n);
   // Room for all the places below at once: a sliding mark has over a hundred.
-  a.candidats.reserve(glisse ? 11 + 2 * 28 + 72 : 1);
+  a.candidats.reserve(glisse ? 21 + 2 * 28 + 72 : 1);
   for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
+  // Then the places between those, before it rises: where the marks crowd, a gap between two
+  // frames is often a few points narrower or wider than the steps above.
+  if (glisse)
+    for (double d : {4., -4., 12., -12., 20., -20., 28., -28., 40., -40.}) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;
   bool marque = false;  // slides along its row, a leader drawn to it
   if (glisse && (dessus || dessous || std::isfinite(attache.x))) {

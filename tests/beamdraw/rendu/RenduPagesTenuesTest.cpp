@@ -178,7 +178,7 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
-// chain, chains read as one. Crowded ones still hold some, each named below, and no other (30,
+// chain, chains read as one. Crowded ones still hold some, each named below, and no other (28,
 // leaders stopping short of their texts counted with the others: 40 before the stirrup labels
 // were laid out together): stirrup spacings lifted off a chain whose labels leave no gap
 // over any interval of their group on either side at 8 points (the value then stands beside its
@@ -216,8 +216,6 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
       R"(seed 79, project 1, portrait: calque 0: cote levée "3" (301, 659) plus près de l'intervalle (281, 282) que du sien (280, 281))",
       R"(seed 79, project 10, portrait: calque 0: renvoi (193, 472) - (364, 472) croise renvoi (221, 461) - (221, 474))",
       R"(seed 79, project 10, portrait: calque 1: cote levée "6" (497, 596) plus près de l'intervalle (494, 502) que du sien (491, 494))",
-      R"(seed 79, project 24, portrait: calque 0: renvoi (284, 490) - (284, 517) croise la ligne de cote 495)",
-      R"(seed 79, project 24: calque 0: renvoi (407, 268) - (407, 295) croise la ligne de cote 273)",
   };
   std::vector<std::string> defauts;
   lisibilite::Textes_Et_Chaines chaines;

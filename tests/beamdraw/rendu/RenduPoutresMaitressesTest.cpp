@@ -57,8 +57,8 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
 // schedule the chain of their places, lifted less, keeps the elevation on the page where it ran
 // off (4 of 1000 such girders); on the chain's sheets the marks that find no room on their row
 // rise onto a second one under it, and a leader crosses it only where every other place is as
-// bad as a line through the mark. The stacked lines a sheet keeps where they fit the page (a portrait one, mostly)
-// are still crossed where the marks crowd: at most as many as now (8 on these 127).
+// bad as a line through the mark. The stacked lines a sheet keeps where they fit the page (a
+// portrait one, mostly) stand a row of marks higher, with the same second row under them.
 TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersClearOfTheChain) {
   std::vector<std::string> traverses;
   for (const poutres_maitresses::Generee& g : poutres_maitresses::Maitresses_Generees(2026, 127))
@@ -82,7 +82,7 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
           traverses.push_back(nom + ": " + d);
       }
     }
-  EXPECT_LE(traverses.size(), 8u) << lisibilite::Liste(traverses);
+  EXPECT_EQ(lisibilite::Liste(traverses), "");
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
