@@ -1,5 +1,7 @@
 #include "platform/Coupes_Texte.h"
 
+#include <hb-aat.h>
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <QGlyphRun>
@@ -49,7 +51,144 @@ bool Sans_Ecriture(hb_script_t s) {
   return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
 
+// Whether one of the table's rules passes over base glyphs (its lookup flag 2): it may join
+// glyphs on the two sides of any glyph, named by it or not.
+bool Saute_Bases(hb_face_t* face, hb_tag_t table) {
+  hb_blob_t* b = hb_face_reference_table(face, table);
+  unsigned n = 0;
+  const auto* d = reinterpret_cast<const unsigned char*>(hb_blob_get_data(b, &n));
+  const auto mot = [&](std::size_t o) -> long { return o + 2 <= n ? long(d[o]) << 8 | d[o + 1] : -1; };
+  bool saute = false;
+  const long liste = mot(8);
+  const long nombre = liste < 0 ? -1 : mot(std::size_t(liste));
+  for (long i = 0; i < nombre && !saute; ++i) {
+    const long o = mot(std::size_t(liste + 2 + 2 * i));
+    const long drapeaux = o < 0 ? -1 : mot(std::size_t(liste + o + 2));
+    saute = drapeaux < 0 || (drapeaux & 2) != 0;
+  }
+  hb_blob_destroy(b);
+  return saute;
+}
+
+// The rules the shaper takes for script s at the desktop's language, in one of the layout
+// tables: the required feature and the others, as the table lists them.
+std::vector<unsigned> Regles(hb_face_t* face, hb_tag_t table, hb_script_t s, unsigned* script = nullptr,
+                             unsigned* langue = nullptr) {
+  hb_tag_t ecritures[HB_OT_MAX_TAGS_PER_SCRIPT], langues[HB_OT_MAX_TAGS_PER_LANGUAGE];
+  unsigned ne = HB_OT_MAX_TAGS_PER_SCRIPT, nl = HB_OT_MAX_TAGS_PER_LANGUAGE;
+  hb_ot_tags_from_script_and_language(s, hb_language_get_default(), &ne, ecritures, &nl, langues);
+  unsigned si = 0, li = 0;
+  hb_tag_t choisie = 0;
+  hb_ot_layout_table_select_script(face, table, ne, ecritures, &si, &choisie);
+  hb_ot_layout_script_select_language(face, table, si, nl, langues, &li);
+  if (script) *script = si;
+  if (langue) *langue = li;
+  std::vector<unsigned> r(1, HB_OT_LAYOUT_NO_FEATURE_INDEX);
+  hb_ot_layout_language_get_required_feature_index(face, table, si, li, &r[0]);
+  unsigned n = hb_ot_layout_language_get_feature_indexes(face, table, si, li, 0, nullptr, nullptr);
+  r.resize(1 + n);
+  hb_ot_layout_language_get_feature_indexes(face, table, si, li, 0, &n, r.data() + 1);
+  return r;
+}
+
 }  // namespace
+
+Inertes::Inertes(hb_face_t* face, hb_font_t* font) : face_(face), font_(font), actifs_(hb_set_create()) {
+  // A font the shaper sets by other tables, or whose rules skip base glyphs, keeps every text whole.
+  const bool autres = hb_aat_layout_has_substitution(face) || hb_aat_layout_has_positioning(face) ||
+                      hb_aat_layout_has_tracking(face) || Saute_Bases(face, HB_OT_TAG_GSUB) ||
+                      Saute_Bases(face, HB_OT_TAG_GPOS);
+  hb_blob_t* kern = hb_face_reference_table(face, HB_TAG('k', 'e', 'r', 'n'));
+  table_kern_ = hb_blob_get_length(kern) > 0;
+  hb_blob_destroy(kern);
+  if (autres) {
+    hb_set_invert(actifs_);  // every glyph named
+    return;
+  }
+  hb_set_t* const parties[4] = {hb_set_create(), hb_set_create(), hb_set_create(), hb_set_create()};
+  for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS})
+    for (unsigned i = 0, n = hb_ot_layout_table_get_lookup_count(face, table); i < n; ++i) {
+      hb_ot_layout_lookup_collect_glyphs(face, table, i, parties[0], parties[1], parties[2], parties[3]);
+      for (hb_set_t* p : parties) hb_set_union(actifs_, p), hb_set_clear(p);
+    }
+  for (hb_set_t* p : parties) hb_set_destroy(p);
+}
+
+Inertes::~Inertes() { hb_set_destroy(actifs_); }
+
+bool Inertes::paires_sures(std::uint32_t ecriture) {
+  // The shaper applies the old kerning table where the script's rules hold no kerning.
+  if (!table_kern_) return true;
+  unsigned si = 0, li = 0, k = 0;
+  Regles(face_, HB_OT_TAG_GPOS, hb_script_t(ecriture), &si, &li);
+  return hb_ot_layout_has_positioning(face_) &&
+         hb_ot_layout_language_find_feature(face_, HB_OT_TAG_GPOS, si, li, HB_TAG('k', 'e', 'r', 'n'), &k);
+}
+
+bool Inertes::commun_comme(std::uint32_t ecriture) {
+  std::uint8_t& e = ecritures_[ecriture];
+  if (!(e & 1)) {
+    const auto meme = [&](hb_tag_t t) {
+      return Regles(face_, t, hb_script_t(ecriture)) == Regles(face_, t, HB_SCRIPT_COMMON);
+    };
+    e |= 1 | (paires_sures(ecriture) ? 2 : 0) | (meme(HB_OT_TAG_GSUB) && meme(HB_OT_TAG_GPOS) ? 4 : 0);
+  }
+  return (e & 4) != 0;
+}
+
+Inertes::Car Inertes::lit(char32_t c) {
+  hb_unicode_funcs_t* const u = hb_unicode_funcs_get_default();
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return {};
+  switch (hb_unicode_general_category(u, c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+    case HB_UNICODE_GENERAL_CATEGORY_SURROGATE:
+    case HB_UNICODE_GENERAL_CATEGORY_PRIVATE_USE:
+    case HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED:
+    case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return {};
+    default: break;
+  }
+  // The scripts the shaper sets glyph for glyph, left to right, with no rearranging or joining
+  // of its own: every other one is shaped whole.
+  const hb_script_t s = hb_unicode_script(u, c);
+  switch (s) {
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_GREEK:
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_HAN:
+    case HB_SCRIPT_HIRAGANA:
+    case HB_SCRIPT_KATAKANA: break;
+    default: return {};
+  }
+  hb_codepoint_t g = 0;
+  if (!hb_font_get_nominal_glyph(font_, c, &g)) return {};
+  // A glyph the font calls a mark is passed over by rules that skip marks.
+  if (hb_ot_layout_get_glyph_class(face_, g) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) return {};
+  commun_comme(s);
+  if (!(ecritures_[s] & 2)) return {};
+  return {hb_set_has(actifs_, g) ? Actif : Inerte, std::uint32_t(s)};
+}
+
+Inertes::Car Inertes::autre(char32_t c) {
+  const auto i = autres_.find(c);
+  if (i != autres_.end()) return i->second;
+  return autres_.emplace(c, lit(c)).first->second;
+}
+
+Inertes* Faconneur::inertes(const QFont& police) {
+  Famille& f = famille(police);
+  if (!f.inertes_lus) {
+    const Face& p = faces_[std::size_t(f.principale)];
+    f.inertes = std::make_unique<Inertes>(p.face, p.font);
+    f.inertes_lus = true;
+  }
+  return f.inertes.get();
+}
 
 bool Coupes::seul_dedans(std::size_t de, std::size_t a) const {
   const auto i = std::lower_bound(seuls_.begin(), seuls_.end(), de);

@@ -19,6 +19,7 @@
 struct hb_face_t;
 struct hb_font_t;
 struct hb_buffer_t;
+struct hb_set_t;
 class QPaintDevice;
 
 namespace platform {
@@ -68,6 +69,51 @@ class Coupes {
   bool partout_ = true;
 };
 
+// The glyphs of a font that none of its substitution and positioning rules names, in any part
+// of a rule (matched, before, after or put in): where such a glyph stands between two pieces of
+// a text, the text shapes as the two do alone, so that its width is the sum of theirs, whatever
+// the pieces hold. A font whose shaping the shaper takes from other tables (a kerning table its
+// rules leave to apply, the layout tables of another make), or whose rules pass over base
+// glyphs, has none; so has a character of a script the shaper rearranges or joins, a mark, a
+// control or format character and one the font lacks, for which a text is shaped whole.
+class Inertes {
+ public:
+  enum Etat : std::uint8_t { Entier = 0, Actif, Inerte };
+  struct Car {
+    Etat etat = Entier;
+    std::uint32_t ecriture = 0;  // its script (hb_script_t)
+  };
+  Inertes(hb_face_t* face, hb_font_t* font);
+  ~Inertes();
+  Inertes(const Inertes&) = delete;
+  Inertes& operator=(const Inertes&) = delete;
+  Car car(char32_t c) {
+    if (c < Petits) [[likely]] {
+      if (!petits_lus_[c]) petits_[c] = lit(c), petits_lus_[c] = true;
+      return petits_[c];
+    }
+    return autre(c);
+  }
+  // Whether signs of no script shape in a text of script s as they do alone: the font's rules
+  // for s, at the desktop's language, are those of its default script.
+  bool commun_comme(std::uint32_t ecriture);
+
+ private:
+  static constexpr char32_t Petits = 0x800;
+  Car lit(char32_t c);
+  Car autre(char32_t c);
+  // Whether the font's kerning table, or its rules' own kerning, sets the pairs of script s.
+  bool paires_sures(std::uint32_t ecriture);
+  hb_face_t* face_;
+  hb_font_t* font_;
+  hb_set_t* actifs_ = nullptr;
+  bool table_kern_ = false;
+  std::vector<Car> petits_ = std::vector<Car>(Petits);
+  std::vector<bool> petits_lus_ = std::vector<bool>(Petits);
+  std::unordered_map<char32_t, Car> autres_;
+  std::unordered_map<std::uint32_t, std::uint8_t> ecritures_;  // bit 1 paires_sures, bit 2 commun_comme, bit 0 read
+};
+
 // The shaper's side: the fonts' faces, and for a font asked by name and style, which face Qt
 // sets each character in.
 class Faconneur {
@@ -79,6 +125,9 @@ class Faconneur {
 
   // The cuts of `texte` set in `police` (its size does not change them) on `device`.
   std::shared_ptr<const Coupes> coupes(std::string_view texte, const QFont& police, const QPaintDevice* device);
+  // The glyphs of `police`'s own face that no rule names (whatever its size); null where there
+  // are none. Lasts as long as this shaper.
+  Inertes* inertes(const QFont& police);
 
  private:
   struct Face {
@@ -90,6 +139,8 @@ class Faconneur {
   struct Famille {
     int principale = -1;
     std::unordered_map<char32_t, int> secours;  // -1: none that stands alone (see coupes)
+    std::unique_ptr<Inertes> inertes;
+    bool inertes_lus = false;
   };
   int face(const QRawFont& r);
   Famille& famille(const QFont& police);

@@ -1,5 +1,7 @@
 #include "platform/TextMeasurer.h"
 
+#include <hb.h>
+
 #include <QGuiApplication>
 #include <QRectF>
 #include <algorithm>
@@ -53,7 +55,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, 0, 0});
+    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, nullptr, false, {}, 0, 0});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
     p->nom = numeros_.try_emplace(name_, unsigned(numeros_.size())).first->second;
@@ -158,10 +160,102 @@ void TextMeasurer::garde() {
 double TextMeasurer::largeur(Police& p, std::string_view texte) {
   const std::uint64_t h = Empreinte_Texte(texte);
   if (const double* w = p.largeurs.cherche(texte, h)) return *w;
-  const double w = p.metrics.horizontalAdvance(En_QString(texte));
+  double w = 0;
+  if (!somme(p, texte, w)) w = p.metrics.horizontalAdvance(En_QString(texte));
   garde();
   p.largeurs.ajoute(texte, h, w);
   return w;
+}
+
+double TextMeasurer::seule(Police& p, std::string_view piece) {
+  const std::uint64_t h = Empreinte_Texte(piece);
+  if (const double* w = p.largeurs.cherche(piece, h)) return *w;
+  const double w = p.metrics.horizontalAdvance(En_QString(piece));
+  garde();
+  p.largeurs.ajoute(piece, h, w);
+  return w;
+}
+
+namespace {
+constexpr char32_t Avances_Max = 0x800;
+}  // namespace
+
+double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
+  if (c >= Avances_Max) return seule(p, car);
+  if (p.avances.empty()) p.avances.assign(Avances_Max, NAN);
+  double& a = p.avances[c];
+  if (std::isnan(a)) a = p.metrics.horizontalAdvance(En_QString(car));
+  return a;
+}
+
+// The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
+// text's, bit for bit, where each piece's glyphs are the text's.
+bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
+  if (texte.size() < 2 || texte.size() > Run_Max) return false;
+  if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
+  Inertes* const in = p.inertes;
+  if (!in) return false;
+  // Each character read once: its place, its code point and what the font's rules make of it.
+  struct Lu {
+    std::uint32_t o;
+    char32_t c;
+    Inertes::Car k;
+  };
+  thread_local std::vector<Lu> cars;
+  cars.clear();
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  bool inerte = false;
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(texte[k]); };
+    char32_t c = b(i);
+    std::size_t n = 1;
+    if (c >= 0x80) {
+      n = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+      if (n == 0 || i + n > texte.size()) return false;
+      c &= 0x7F >> n;
+      for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return false;
+        c = c << 6 | (b(i + k) & 0x3F);
+      }
+      if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c < 0xE000)) return false;
+    }
+    const Inertes::Car k = in->car(c);
+    if (k.etat == Inertes::Entier) return false;
+    // One script, whatever signs of none it holds: Qt runs each script apart.
+    if (k.ecriture != HB_SCRIPT_COMMON) {
+      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
+      else if (k.ecriture != ecriture) return false;
+    }
+    inerte = inerte || k.etat == Inertes::Inerte;
+    cars.push_back({std::uint32_t(i), c, k});
+    i += n;
+  }
+  if (!inerte) return false;
+  // The pieces: each glyph no rule names alone, the runs between them whole. A run of signs of
+  // no script is shaped alone by its own script's rules, in the text by the text's: where the
+  // two differ, it must hold a letter of the text's script.
+  const bool communs = ecriture == HB_SCRIPT_COMMON || in->commun_comme(ecriture);
+  double s = 0;
+  for (std::size_t k = 0; k < cars.size();) {
+    const std::size_t de = cars[k].o;
+    if (cars[k].k.etat == Inertes::Inerte) {
+      const std::size_t a = k + 1 < cars.size() ? cars[k + 1].o : texte.size();
+      s += avance(p, cars[k].c, texte.substr(de, a - de));
+      ++k;
+      continue;
+    }
+    bool lettre = false;
+    std::size_t j = k;
+    for (; j < cars.size() && cars[j].k.etat == Inertes::Actif; ++j) lettre = lettre || cars[j].k.ecriture != HB_SCRIPT_COMMON;
+    if (!communs && !lettre) return false;
+    const std::size_t a = j < cars.size() ? cars[j].o : texte.size();
+    // The whole text a single run: measured whole by the caller.
+    if (de == 0 && a == texte.size()) return false;
+    s += seule(p, texte.substr(de, a - de));
+    k = j;
+  }
+  w = s;
+  return true;
 }
 
 TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {

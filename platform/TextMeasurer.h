@@ -122,6 +122,11 @@ class TextMeasurer : public TextMetrics {
     // first: a name's line search asks a new set of stretches for each width it tries, and
     // the names of a beam in turn.
     std::array<std::pair<std::shared_ptr<const Coupes>, std::shared_ptr<Parties>>, 8> parties{};
+    // The glyphs its face's rules name, found when first asked (null where every text is
+    // shaped whole), and the widths of the characters measured alone below Avances_Max.
+    Inertes* inertes = nullptr;
+    bool inertes_lus = false;
+    std::vector<double> avances;
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
     // Its name's number with its weight and slant: what a text's cuts depend on, its size and
     // underline apart.
@@ -132,6 +137,12 @@ class TextMeasurer : public TextMetrics {
   class Etendues;  // a text's stretches (stretches)
   // The width and ink of a text (or part of one) as the font engine gives them, kept.
   double largeur(Police& p, std::string_view texte);
+  // The width of a text of one script summed from its pieces on the two sides of each glyph
+  // that no rule of the font names, each measured alone (Inertes); false where it is to be
+  // measured whole.
+  bool somme(Police& p, std::string_view texte, double& w);
+  double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
+  double avance(Police& p, char32_t c, std::string_view car);
   Ink encre(Police& p, std::string_view texte);
   // Whether the shaper says nothing put before the text would change its glyphs: asked of a
   // stretch's end shaped anew (see Etendues).

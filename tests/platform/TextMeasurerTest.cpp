@@ -118,7 +118,9 @@ TEST_F(TextMeasurerTest, KeptWidthsAnswerForTheirOwnFontOnly) {
   TextMeasurer m;
   Picture pic(100, 100);
   Graphics& g = pic.graphics();
-  for (int tour = 0; tour < 2; ++tour)
+  std::size_t gardees = 0;
+  for (int tour = 0; tour < 2; ++tour) {
+    if (tour == 1) gardees = m.cachedWidths();
     for (const Cas& c : cas) {
       m.setFont(c.font, c.size, c.bold, c.italic);
       g.setTextFont(c.font);
@@ -131,7 +133,11 @@ TEST_F(TextMeasurerTest, KeptWidthsAnswerForTheirOwnFontOnly) {
       EXPECT_DOUBLE_EQ(m.ascent(), g.textAscent()) << nom;
       EXPECT_DOUBLE_EQ(m.lineHeight(), g.textHeight()) << nom;
     }
-  EXPECT_EQ(m.cachedWidths(), std::size(cas) * std::size(textes));
+  }
+  // Each text, or each piece it is summed from, kept once for each font: the second round
+  // measures nothing anew.
+  EXPECT_GE(gardees, std::size(cas) * (std::size(textes) - 1));
+  EXPECT_EQ(m.cachedWidths(), gardees);
 }
 
 // A font installed or removed can change what a name stands for: the kept widths go.
@@ -141,7 +147,7 @@ TEST_F(TextMeasurerTest, KeptWidthsAreForgottenWhenTheFontsChange) {
   TextMeasurer m;
   m.setFont("Helvetica", 10);
   const double w = m.width("Poutre");
-  ASSERT_EQ(m.cachedWidths(), 1u);
+  ASSERT_GT(m.cachedWidths(), 0u);
   const int id = QFontDatabase::addApplicationFontFromData(fichier.readAll());
   ASSERT_GE(id, 0);
   EXPECT_EQ(m.cachedWidths(), 0u);
