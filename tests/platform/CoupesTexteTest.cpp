@@ -47,6 +47,12 @@ std::vector<std::size_t> Debuts(const std::string& t) {
   return d;
 }
 
+// The draws of the texts below, one after the other from `graine`.
+std::size_t Tire(std::uint32_t& graine, std::size_t n) {
+  graine = graine * 1664525u + 1013904223u;
+  return (graine >> 8) % n;
+}
+
 struct Cas {
   const char* nom;
   std::string texte;
@@ -188,4 +194,50 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
       EXPECT_EQ(m.cutsExactly(c.texte, 0, c.texte.size()), toutes) << famille << ", " << c.nom;
     }
   }
+}
+
+// A text of one script is summed from its pieces on the two sides of each glyph that none of the
+// font's rules names: as wide as the engine measures it whole, in each family, for texts of
+// Latin, Greek, Cyrillic and Chinese letters with the signs of no script between them, for the
+// note's own lines, and for texts the measurer takes whole (two scripts, marks, a tab).
+TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
+  const std::u32string communs = U" 0123456789.,;:-=()/+%'\"°²³µ«»–…";
+  const std::u32string ecritures[] = {U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZéèàçôÉ",
+                                      U"αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΛΞΠΣΦΨΩάέ",
+                                      U"абвгдежзийклмнопрстуфхцчшщыэюяАБВГДЖЗИЛПФЦЯ", U"鋼筋混凝土梁跨度米文字"};
+  std::vector<std::string> textes = {"Sigma st = 230.89 MPa", "E.L.U.   123.51   -101.44",
+                                     "Poids des aciers 132.12 kg (= 125.83 kg/m3)", "Retombée = 1.88 t ( 7.50 m2)",
+                                     "Tau u ultime = 4.50 MPa", "AVA 10 To 7 Wy 8", "office 12 affiche",
+                                     "Appui α 12", "P-² Αy:È", "grU7³1zZUS ΑΑR³rwYXue", "e\xCC\x81te\xCC\x81 12", "a\tb 12", "12 - 13"};
+  std::uint32_t graine = 2026;
+  // Two scripts in one text, which Qt shapes in runs of their own: measured whole.
+  const std::u32string deux = ecritures[0] + ecritures[1];
+  for (int i = 0; i < 300; ++i) {
+    std::u32string t;
+    for (int k = 0; k < 4 + i % 20; ++k) t += deux[Tire(graine, deux.size())];
+    textes.push_back(QString::fromStdU32String(t).toStdString());
+  }
+  for (const std::u32string& e : ecritures)
+    for (int i = 0; i < 150; ++i) {
+      std::u32string t;
+      for (int k = 0; k < 2 + i % 20; ++k) {
+        const std::u32string& s = Tire(graine, 3) == 0 ? communs : e;
+        t += s[Tire(graine, s.size())];
+      }
+      textes.push_back(QString::fromStdU32String(t).toStdString());
+    }
+  int familles = 0;
+  for (const char* famille : Familles) {
+    if (!Installee(famille)) continue;
+    ++familles;
+    for (const bool gras : {false, true})
+      for (const double taille : {8.0, 9.5, 12.0}) {
+        TextMeasurer m;
+        m.setFont(famille, taille, gras);
+        for (const std::string& t : textes)
+          ASSERT_NEAR(m.width(t), Seul(famille, taille, gras, t), 1e-6)
+              << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
+      }
+  }
+  if (familles < 3) GTEST_SKIP() << "fewer than three of the families are installed";
 }
