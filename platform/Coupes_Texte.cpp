@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -180,14 +181,22 @@ Inertes::Car Inertes::autre(char32_t c) {
   return autres_.emplace(c, lit(c)).first->second;
 }
 
-Inertes* Faconneur::inertes(const QFont& police) {
-  Famille& f = famille(police);
-  if (!f.inertes_lus) {
-    const Face& p = faces_[std::size_t(f.principale)];
-    f.inertes = std::make_unique<Inertes>(p.face, p.font);
-    f.inertes_lus = true;
+Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
+
+// The safe cuts in order and, by byte, the index of the first at or after it; a cut is kept as
+// joining only where it is safe.
+void Range_Coupes(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
+  const std::size_t n = sur.size() - 1;
+  for (std::size_t o = 0; o <= n; ++o) lie[o] = lie[o] && sur[o];
+  r.liees_ = std::move(lie);
+  r.suivante_.resize(n + 1);
+  for (std::size_t o = n + 1; o-- > 0;) {
+    if (sur[o]) r.sures_.push_back(static_cast<std::uint32_t>(o));
+    r.suivante_[o] = static_cast<std::uint32_t>(r.sures_.size() - 1);  // reversed below
   }
-  return f.inertes.get();
+  std::reverse(r.sures_.begin(), r.sures_.end());
+  const std::uint32_t m = static_cast<std::uint32_t>(r.sures_.size() - 1);
+  for (std::uint32_t& s : r.suivante_) s = m - s;
 }
 
 bool Coupes::seul_dedans(std::size_t de, std::size_t a) const {
@@ -238,10 +247,103 @@ int Faconneur::secours(Famille& f, char32_t c, const QFont& police, const QPaint
   return k;
 }
 
+Inertes* Faconneur::inertes(Famille& f) {
+  if (!f.inertes_lus) {
+    const Face& p = faces_[std::size_t(f.principale)];
+    f.inertes = std::make_unique<Inertes>(p.face, p.font);
+    f.inertes_lus = true;
+  }
+  return f.inertes.get();
+}
+
+const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int face, std::uint32_t ecriture) {
+  std::string cle(sizeof face + sizeof ecriture, '\0');
+  std::memcpy(cle.data(), &face, sizeof face);
+  std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
+  cle += texte;
+  if (const auto i = pieces_.find(cle); i != pieces_.end()) return i->second;
+  if (pieces_.size() >= Pieces_Max) pieces_.clear();
+  std::vector<std::uint8_t> etat(texte.size(), 0);
+  hb_buffer_clear_contents(tampon_);
+  hb_buffer_add_utf8(tampon_, texte.data(), int(texte.size()), 0, int(texte.size()));
+  hb_buffer_set_script(tampon_, hb_script_t(ecriture));
+  hb_buffer_set_direction(tampon_, HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(tampon_);
+  hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+  hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
+  unsigned glyphes = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon_, &glyphes);
+  for (unsigned g = 0; g < glyphes; ++g) {
+    const unsigned c = infos[g].cluster;
+    if (c >= etat.size()) continue;
+    etat[c] |= 1;
+    const hb_glyph_flags_t drapeaux = hb_glyph_info_get_glyph_flags(&infos[g]);
+    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
+    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) etat[c] |= 4;
+  }
+  return pieces_.emplace(std::move(cle), std::move(etat)).first->second;
+}
+
+// A text of one script whose every character the font sets in its own face, glyph for glyph:
+// cut safely on the two sides of each glyph no rule names, and between those as each run of
+// the others, shaped alone, says (no rule reaches across such a glyph, so that a run's glyphs
+// and flags are the text's). A name's words and numbers are shaped once each, not each name.
+std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Famille& fam) {
+  Inertes* const in = inertes(fam);
+  if (!in) return nullptr;
+  const std::size_t n = texte.size();
+  thread_local std::vector<std::pair<std::uint32_t, Inertes::Etat>> cars;
+  cars.clear();
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  for (std::size_t i = 0; i < n;) {
+    const Lu l = Lit(texte, i);
+    if (l.n == 0) return nullptr;
+    const Inertes::Car k = in->car(l.c);
+    if (k.etat == Inertes::Entier) return nullptr;
+    if (k.ecriture != HB_SCRIPT_COMMON) {
+      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
+      else if (k.ecriture != ecriture) return nullptr;
+    }
+    cars.emplace_back(std::uint32_t(i), k.etat);
+    i += l.n;
+  }
+  auto r = std::make_shared<Coupes>();
+  std::vector<std::uint8_t> sur(n + 1, 0), lie(n + 1, 0);
+  r->debut_lie_ = true;
+  for (std::size_t k = 0; k < cars.size();) {
+    const std::size_t de = cars[k].first;
+    if (cars[k].second == Inertes::Inerte) {
+      const std::size_t a = k + 1 < cars.size() ? cars[k + 1].first : n;
+      sur[de] = lie[de] = sur[a] = lie[a] = 1;
+      ++k;
+      continue;
+    }
+    std::size_t j = k;
+    while (j < cars.size() && cars[j].second == Inertes::Actif) ++j;
+    const std::size_t a = j < cars.size() ? cars[j].first : n;
+    const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture);
+    for (std::size_t o = 0; o < etat.size(); ++o) {
+      sur[de + o] = (etat[o] & 3) == 1;
+      lie[de + o] = etat[o] == 1;
+    }
+    if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
+    // Beside a glyph no rule names, or at the text's start.
+    sur[de] = 1;
+    if (de > 0) lie[de] = 1;
+    k = j;
+  }
+  sur[0] = sur[n] = 1;
+  lie[n] = 0;
+  r->partout_ = std::all_of(cars.begin(), cars.end(), [&](const auto& c) { return sur[c.first] != 0; });
+  Range_Coupes(*r, sur, std::move(lie));
+  return r;
+}
+
 std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QFont& police,
                                                 const QPaintDevice* device) {
   const std::size_t n = texte.size();
   Famille& fam = famille(police);
+  if (auto r = par_pieces(texte, fam)) return r;
   hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
   hb_font_t* const principale = faces_[std::size_t(fam.principale)].font;
 
@@ -374,16 +476,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
   sur[0] = sur[n] = 1;
 
-  for (std::size_t o = 0; o <= n; ++o) lie[o] = lie[o] && sur[o];
-  r->liees_ = std::move(lie);
-  r->suivante_.resize(n + 1);
-  for (std::size_t o = n + 1; o-- > 0;) {
-    if (sur[o]) r->sures_.push_back(static_cast<std::uint32_t>(o));
-    r->suivante_[o] = static_cast<std::uint32_t>(r->sures_.size() - 1);  // reversed below
-  }
-  std::reverse(r->sures_.begin(), r->sures_.end());
-  const std::uint32_t m = static_cast<std::uint32_t>(r->sures_.size() - 1);
-  for (std::uint32_t& s : r->suivante_) s = m - s;
+  Range_Coupes(*r, sur, std::move(lie));
   // Qt inks a text run by run, one for each script (a text from right to left holds runs of
   // each direction), and its box of the whole spans the highest of them and the tallest, which
   // is not their union where they differ. One run, of whatever faces, inks as their union.

@@ -59,6 +59,7 @@ class Coupes {
 
  private:
   friend class Faconneur;
+  friend void Range_Coupes(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
@@ -144,6 +145,13 @@ class Faconneur {
   };
   int face(const QRawFont& r);
   Famille& famille(const QFont& police);
+  Inertes* inertes(Famille& f);
+  std::shared_ptr<const Coupes> par_pieces(std::string_view texte, Famille& fam);
+  // The flags of a run's glyphs shaped alone in the face and script given, by byte: 1 a
+  // cluster's start, 2 unsafe to break, 4 unsafe to join; kept.
+  const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture);
+  static constexpr std::size_t Pieces_Max = 1 << 16;
+  std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
 
   std::vector<Face> faces_;
