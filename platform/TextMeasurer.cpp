@@ -188,23 +188,25 @@ double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
   return a;
 }
 
-// The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
-// text's, bit for bit, where each piece's glyphs are the text's.
-bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
+// A text of one script cut into its pieces: each glyph no rule of the font names alone (`seul`,
+// with its code point), the runs between them whole. False where the text is to be measured
+// whole: a character the font's rules leave to the whole (Inertes), two scripts, which Qt
+// shapes in runs of their own, or a single piece.
+bool TextMeasurer::pieces(Police& p, std::string_view texte, std::vector<Piece>& r) {
+  r.clear();
   if (texte.size() < 2 || texte.size() > Run_Max) return false;
   if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
   Inertes* const in = p.inertes;
   if (!in) return false;
-  // Each character read once: its place, its code point and what the font's rules make of it.
-  struct Lu {
-    std::uint32_t o;
-    char32_t c;
-    Inertes::Car k;
-  };
-  thread_local std::vector<Lu> cars;
-  cars.clear();
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
   bool inerte = false;
+  // A run of signs of no script is shaped alone by the rules of no script, in the text by the
+  // text's script's: where the two differ, it must hold a letter of the text's script.
+  bool lettre = false, sans_lettre = false;
+  const auto ferme = [&] {
+    if (!r.empty() && !r.back().seul) sans_lettre = sans_lettre || !lettre;
+    lettre = false;
+  };
   for (std::size_t i = 0; i < texte.size();) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(texte[k]); };
     char32_t c = b(i);
@@ -221,38 +223,35 @@ bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
     }
     const Inertes::Car k = in->car(c);
     if (k.etat == Inertes::Entier) return false;
-    // One script, whatever signs of none it holds: Qt runs each script apart.
     if (k.ecriture != HB_SCRIPT_COMMON) {
       if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
       else if (k.ecriture != ecriture) return false;
     }
-    inerte = inerte || k.etat == Inertes::Inerte;
-    cars.push_back({std::uint32_t(i), c, k});
+    if (k.etat == Inertes::Inerte) {
+      ferme();
+      r.push_back({std::uint32_t(i), std::uint32_t(n), c, true});
+      inerte = true;
+    } else {
+      if (r.empty() || r.back().seul) r.push_back({std::uint32_t(i), 0, 0, false});
+      r.back().n += std::uint32_t(n);
+      lettre = lettre || k.ecriture != HB_SCRIPT_COMMON;
+    }
     i += n;
   }
+  ferme();
   if (!inerte) return false;
-  // The pieces: each glyph no rule names alone, the runs between them whole. A run of signs of
-  // no script is shaped alone by its own script's rules, in the text by the text's: where the
-  // two differ, it must hold a letter of the text's script.
-  const bool communs = ecriture == HB_SCRIPT_COMMON || in->commun_comme(ecriture);
+  return !sans_lettre || ecriture == HB_SCRIPT_COMMON || in->commun_comme(ecriture);
+}
+
+// The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
+// text's, bit for bit, where each piece's glyphs are the text's.
+bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
+  thread_local std::vector<Piece> l;
+  if (!pieces(p, texte, l)) return false;
   double s = 0;
-  for (std::size_t k = 0; k < cars.size();) {
-    const std::size_t de = cars[k].o;
-    if (cars[k].k.etat == Inertes::Inerte) {
-      const std::size_t a = k + 1 < cars.size() ? cars[k + 1].o : texte.size();
-      s += avance(p, cars[k].c, texte.substr(de, a - de));
-      ++k;
-      continue;
-    }
-    bool lettre = false;
-    std::size_t j = k;
-    for (; j < cars.size() && cars[j].k.etat == Inertes::Actif; ++j) lettre = lettre || cars[j].k.ecriture != HB_SCRIPT_COMMON;
-    if (!communs && !lettre) return false;
-    const std::size_t a = j < cars.size() ? cars[j].o : texte.size();
-    // The whole text a single run: measured whole by the caller.
-    if (de == 0 && a == texte.size()) return false;
-    s += seule(p, texte.substr(de, a - de));
-    k = j;
+  for (const Piece& k : l) {
+    const std::string_view t = texte.substr(k.o, k.n);
+    s += k.seul ? avance(p, k.c, t) : seule(p, t);
   }
   w = s;
   return true;

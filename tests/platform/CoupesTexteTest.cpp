@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,13 @@ double Seul(const char* famille, double taille, bool gras, const std::string& t)
   Picture pic(100, 100);
   const QFontMetricsF f(makeFont(famille, taille, gras, false, false, &pic.image()), &pic.image());
   return f.horizontalAdvance(QString::fromStdString(t));
+}
+
+// Its ink, the same way.
+QRectF Encre_Seule(const char* famille, double taille, bool gras, const std::string& t) {
+  Picture pic(100, 100);
+  const QFontMetricsF f(makeFont(famille, taille, gras, false, false, &pic.image()), &pic.image());
+  return f.tightBoundingRect(QString::fromStdString(t));
 }
 
 // The starts of a text's characters, and its end.
@@ -197,7 +205,7 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
 }
 
 // A text of one script is summed from its pieces on the two sides of each glyph that none of the
-// font's rules names: as wide as the engine measures it whole, in each family, for texts of
+// font's rules names: as wide, and inked as high and low, as the engine measures it whole, in each family, for texts of
 // Latin, Greek, Cyrillic and Chinese letters with the signs of no script between them, for the
 // note's own lines, and for texts the measurer takes whole (two scripts, marks, a tab).
 TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
@@ -234,9 +242,14 @@ TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
       for (const double taille : {8.0, 9.5, 12.0}) {
         TextMeasurer m;
         m.setFont(famille, taille, gras);
-        for (const std::string& t : textes)
+        for (const std::string& t : textes) {
           ASSERT_NEAR(m.width(t), Seul(famille, taille, gras, t), 1e-6)
               << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
+          const TextMetrics::Ink e = m.ink(t);
+          const QRectF r = Encre_Seule(famille, taille, gras, t);
+          ASSERT_EQ(e.top, r.top()) << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
+          ASSERT_EQ(e.bottom, r.bottom()) << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
+        }
       }
   }
   if (familles < 3) GTEST_SKIP() << "fewer than three of the families are installed";
