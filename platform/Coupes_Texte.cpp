@@ -26,26 +26,20 @@ hb_blob_t* Table(hb_face_t*, hb_tag_t tag, void* donnees) {
                         [](void* p) { delete static_cast<QByteArray*>(p); });
 }
 
-// The code point of the UTF-8 character at s[i] and its length; a length of 0 for a byte of no
-// character.
-struct Lu {
-  char32_t c = 0;
-  std::size_t n = 0;
-};
-Lu Lit(std::string_view s, std::size_t i) {
-  const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = o(i);
-  if (b < 0x80) return {b, 1};
-  const std::size_t n = b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return {};
-  char32_t c = b & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((o(i + k) & 0xC0) != 0x80) return {};
-    c = (c << 6) | (o(i + k) & 0x3F);
+
+// The flags of the glyphs just shaped in `tampon`, by byte of the text shaped: 1 a cluster's
+// start, 2 unsafe to break, 4 unsafe to join.
+void Lit_Drapeaux(hb_buffer_t* tampon, std::vector<std::uint8_t>& etat) {
+  unsigned glyphes = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon, &glyphes);
+  for (unsigned g = 0; g < glyphes; ++g) {
+    const unsigned c = infos[g].cluster;
+    if (c >= etat.size()) continue;
+    etat[c] |= 1;
+    const hb_glyph_flags_t drapeaux = hb_glyph_info_get_glyph_flags(&infos[g]);
+    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
+    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) etat[c] |= 4;
   }
-  // Overlong forms, surrogates and code points past Unicode's are no characters either.
-  if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c < 0xE000)) return {};
-  return {c, n};
 }
 
 bool Sans_Ecriture(hb_script_t s) {
@@ -93,6 +87,22 @@ std::vector<unsigned> Regles(hb_face_t* face, hb_tag_t table, hb_script_t s, uns
 }
 
 }  // namespace
+
+Lu Lit(std::string_view s, std::size_t i) {
+  const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b = o(i);
+  if (b < 0x80) return {b, 1};
+  const std::size_t n = b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return {};
+  char32_t c = b & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((o(i + k) & 0xC0) != 0x80) return {};
+    c = (c << 6) | (o(i + k) & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past Unicode's are no characters either.
+  if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c < 0xE000)) return {};
+  return {c, n};
+}
 
 Inertes::Inertes(hb_face_t* face, hb_font_t* font) : face_(face), font_(font), actifs_(hb_set_create()) {
   // A font the shaper sets by other tables, or whose rules skip base glyphs, keeps every text whole.
@@ -271,16 +281,7 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
   hb_buffer_guess_segment_properties(tampon_);
   hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
   hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
-  unsigned glyphes = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon_, &glyphes);
-  for (unsigned g = 0; g < glyphes; ++g) {
-    const unsigned c = infos[g].cluster;
-    if (c >= etat.size()) continue;
-    etat[c] |= 1;
-    const hb_glyph_flags_t drapeaux = hb_glyph_info_get_glyph_flags(&infos[g]);
-    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
-    if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) etat[c] |= 4;
-  }
+  Lit_Drapeaux(tampon_, etat);
   return pieces_.emplace(std::move(cle), std::move(etat)).first->second;
 }
 
@@ -419,17 +420,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     hb_buffer_guess_segment_properties(tampon_);
     hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
     hb_shape(faces_[std::size_t(cars[k].face)].font, tampon_, nullptr, 0);
-    unsigned glyphes = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon_, &glyphes);
     etat.assign(a - de, 0);
-    for (unsigned g = 0; g < glyphes; ++g) {
-      const unsigned c = infos[g].cluster;
-      if (c >= etat.size()) continue;
-      etat[c] |= 1;
-      const hb_glyph_flags_t drapeaux = hb_glyph_info_get_glyph_flags(&infos[g]);
-      if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) etat[c] |= 2;
-      if (drapeaux & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) etat[c] |= 4;
-    }
+    Lit_Drapeaux(tampon_, etat);
     for (std::size_t o = 0; o < etat.size(); ++o) {
       sur[de + o] = (etat[o] & 3) == 1;
       lie[de + o] = etat[o] == 1;

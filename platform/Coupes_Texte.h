@@ -24,6 +24,14 @@ class QPaintDevice;
 
 namespace platform {
 
+// The code point of the UTF-8 character at s[i] and its length; a length of 0 for a byte of no
+// character (an overlong form, a surrogate, past Unicode's code points, or cut short).
+struct Lu {
+  char32_t c = 0;
+  std::size_t n = 0;
+};
+Lu Lit(std::string_view s, std::size_t i);
+
 // Qt shapes at most this many UTF-16 units of one script as one run, and a longer run in
 // several, each alone, whatever joins across: a part longer than this (in bytes, never fewer
 // than its UTF-16 units) is measured whole.

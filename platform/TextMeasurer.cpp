@@ -208,18 +208,12 @@ bool TextMeasurer::pieces(Police& p, std::string_view texte, std::vector<Piece>&
     lettre = false;
   };
   for (std::size_t i = 0; i < texte.size();) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(texte[k]); };
-    char32_t c = b(i);
+    char32_t c = static_cast<unsigned char>(texte[i]);
     std::size_t n = 1;
     if (c >= 0x80) {
-      n = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-      if (n == 0 || i + n > texte.size()) return false;
-      c &= 0x7F >> n;
-      for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return false;
-        c = c << 6 | (b(i + k) & 0x3F);
-      }
-      if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c < 0xE000)) return false;
+      const Lu l = Lit(texte, i);
+      if (l.n == 0) return false;
+      c = l.c, n = l.n;
     }
     const Inertes::Car k = in->car(c);
     if (k.etat == Inertes::Entier) return false;
