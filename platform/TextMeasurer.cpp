@@ -180,11 +180,17 @@ namespace {
 constexpr char32_t Avances_Max = 0x800;
 }  // namespace
 
+// Kept as floats: an advance is a whole number of 64ths of a point, which a float holds exactly
+// up to 262,144 points.
 double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
   if (c >= Avances_Max) return seule(p, car);
   if (p.avances.empty()) p.avances.assign(Avances_Max, NAN);
-  double& a = p.avances[c];
-  if (std::isnan(a)) a = p.metrics.horizontalAdvance(En_QString(car));
+  float& a = p.avances[c];
+  if (std::isnan(a)) {
+    const double w = p.metrics.horizontalAdvance(En_QString(car));
+    if (static_cast<double>(static_cast<float>(w)) != w) return w;
+    a = static_cast<float>(w);
+  }
   return a;
 }
 

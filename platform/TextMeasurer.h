@@ -126,7 +126,7 @@ class TextMeasurer : public TextMetrics {
     // shaped whole), and the widths of the characters measured alone below Avances_Max.
     Inertes* inertes = nullptr;
     bool inertes_lus = false;
-    std::vector<double> avances;
+    std::vector<float> avances;
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
     // Its name's number with its weight and slant: what a text's cuts depend on, its size and
     // underline apart.
