@@ -286,6 +286,76 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   return s.depasse < m.depasse ? s : m;
 }
 
+namespace {
+
+// A neighbouring span's number n over its arrow f, at x (the arrow at xf), at an end of the
+// elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there.
+void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, double x, double xf,
+                    std::int64_t alignement) {
+  using namespace SubDessin;
+  const double ym = Yd + Hd / 2;
+  Placement::A_Poser a;
+  a.texte = n;
+  a.style.gras = true;
+  a.style.alignement = alignement;
+  // The arrow 10 under the number, or lower when its ink would reach the number's.
+  const double sous = std::max(10.0, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
+  a.suites.push_back({f, {xf - x, sous}});
+  const double sens = alignement == 2 ? -1 : 1;
+  // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
+  // it has none, the arrow stands beside the number, on the side of the span it points to.
+  // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
+  // as a length of the chain.
+  const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
+  const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
+  auto rangs = [&] {
+    for (const bool libre : {true, false}) {
+      const std::size_t avant = a.candidats.size();
+      for (int k = 0; k <= 20; ++k) {
+        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
+        for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
+          const double xc = x + sens * d;
+          if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
+        }
+      }
+      if (a.candidats.size() > avant) break;
+    }
+  };
+  rangs();
+  a.autrement = a.candidats.size();
+  const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
+  a.decalages_autrement.push_back({-sens * cote, 0});
+  rangs();
+  // Skin bars closer than a line of text leave no row inside the beam: over its top face,
+  // higher over a short span whose top bars' marks and chains stand there, off the places
+  // where a dimension's values are read.
+  for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
+  for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
+    for (double d : {0., 12., 24., 36., 48.}) {
+      const double xc = x + sens * d;
+      if (!dessus.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+    }
+  Pose(w, std::move(a));
+}
+
+// What the elevation's texts keep off: the texts of the sheet's corners, which come last, and
+// the schedule (two cells wide from the footer's cursor) down to its foot `sous_tableau`; and a
+// section under the schedule, drawn after the elevation, beside the elevation's ends and its
+// names outside them.
+std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                                 double sous_tableau) {
+  using namespace SubDessin;
+  std::vector<Placement::Boite> reserves = Places_Coins(t, w);
+  if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
+  if (vues.coupe.sous && t.FlCoupe) {
+    const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc);
+    if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});
+  }
+  return reserves;
+}
+
+}  // namespace
+
 void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
@@ -325,18 +395,9 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     w.Echelle = 50;
   }
   Debut_Textes();
-  // The texts of the sheet's corners come last: the view's texts keep off their places, and off
-  // the schedule (two cells wide from the footer's cursor) down to its foot.
   std::vector<Placement::Boite> reserves;
   if (final) {
-    reserves = Places_Coins(t, w);
-    if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
-    // A section under the schedule, drawn after the elevation, beside the elevation's ends and
-    // its names outside them.
-    if (vues.coupe.sous && t.FlCoupe) {
-      const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc);
-      if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});
-    }
+    reserves = Reserves_Elevation(t, w, vues, sous_tableau);
     for (const Placement::Boite& b : reserves) Attente.Reserve(b);
   }
   Differe = final;
@@ -365,60 +426,13 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   }
   CotationElevation(t, w, final);
 
-  // The neighbouring spans' numbers, each over its arrow, at the ends: the pair moved towards
-  // mid-span, up or down, off the bars and lines that run there.
-  const double ym = Yd + Hd / 2;
-  auto fleche = [&](const std::string& n, const std::string& f, double x, double xf,
-                    std::int64_t alignement) {
-    Placement::A_Poser a;
-    a.texte = n;
-    a.style.gras = true;
-    a.style.alignement = alignement;
-    // The arrow 10 under the number, or lower when its ink would reach the number's.
-    const double sous = std::max(10.0, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
-    a.suites.push_back({f, {xf - x, sous}});
-    const double sens = alignement == 2 ? -1 : 1;
-    // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
-    // it has none, the arrow stands beside the number, on the side of the span it points to.
-    // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
-    // as a length of the chain.
-    const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
-    const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
-    auto rangs = [&] {
-      for (const bool libre : {true, false}) {
-        const std::size_t avant = a.candidats.size();
-        for (int k = 0; k <= 20; ++k) {
-          const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
-          for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
-            const double xc = x + sens * d;
-            if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
-          }
-        }
-        if (a.candidats.size() > avant) break;
-      }
-    };
-    rangs();
-    a.autrement = a.candidats.size();
-    const double cote = Placement::Boite_Texte(" " + f, 0, 0, a.style).Largeur();
-    a.decalages_autrement.push_back({-sens * cote, 0});
-    rangs();
-    // Skin bars closer than a line of text leave no row inside the beam: over its top face,
-    // higher over a short span whose top bars' marks and chains stand there, off the places
-    // where a dimension's values are read.
-    for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
-    for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
-      for (double d : {0., 12., 24., 36., 48.}) {
-        const double xc = x + sens * d;
-        if (!dessus.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
-      }
-    Pose(w, std::move(a));
-  };
-  if (t.Num[1] != 0) fleche(Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
+  // The neighbouring spans' numbers, each over its arrow, at the ends.
+  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
     const Placement::Style_Texte gras{12, 0, true};
-    fleche(n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-           Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
+    Fleche_Voisine(w, n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
+                   Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
   if (final) {
     // Its lines all drawn, the view's texts keep an em clear along the lines of the corners
@@ -432,6 +446,111 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   }
   Differe = false;
 }
+
+namespace {
+
+// Where a support name may stand: the page's width and height, the elevation's ends, its
+// supports' inner faces and its underside.
+struct Lieux_Nom {
+  double W, H, Xd, xR, xAg, xAd, yB;
+};
+
+// A support name broken in lines no wider than `place`, between words, smaller down to 8 points
+// when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
+// 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the lines end
+// on the page; with `remonte`, raised as far as they need to. False where it is not so set.
+bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieux_Nom& p, double place, double x,
+                   double y, std::initializer_list<double> dys, bool dans_les_mots, bool a_gauche,
+                   bool remonte = false) {
+  using namespace SubDessin;
+  constexpr double bord = 2;
+  const double H = p.H;
+  Placement::A_Poser a;
+  a.texte = texte;
+  const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+  if (!(l > place && place > 0)) return false;
+  for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
+    const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
+    // A break at a space or a separator is between words; one inside a word waits for
+    // the smallest size, and for leave to break there.
+    if ((!dans_les_mots || s.taille > 8) && c.dans_un_mot) continue;
+    if (c.lignes.empty()) continue;
+    const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
+    if (montee > 0 && !remonte) continue;
+    a.style = s;
+    a.texte = c.lignes[0];
+    for (std::size_t k = 1; k < c.lignes.size(); ++k)
+      a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
+    a.style.alignement = a_gauche ? 2 : 0;
+    for (double dy : dys) a.candidats.push_back({x, y + dy - std::max(0.0, montee)});
+    // Lower down, under the dimension lines beside the support, where those places are
+    // taken: the lines must still end on the page.
+    const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
+    if (!remonte)
+      for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
+        a.candidats.push_back({x, y + dy});
+    a.marge = Ecart_Nom(s);
+    if (Differe) a.rendu = gauche ? 0 : 1;
+    Pose(w, std::move(a));
+    return true;
+  }
+  return false;
+}
+
+// A support name beside its support (see DesPoutreElevation), or broken in lines there.
+void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lieux_Nom& p) {
+  using namespace SubDessin;
+  const double W = p.W, H = p.H, Xd = p.Xd, xR = p.xR, xAg = p.xAg, xAd = p.xAd, yB = p.yB;
+  if (Differe && Nom_A_Part(texte, gauche, W, Xd, xR)) return;
+  Placement::A_Poser a;
+  a.texte = texte;
+  const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
+  constexpr double bord = 2;
+  auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys, bool dans_les_mots,
+                       bool a_gauche, bool remonte = false) {
+    return Nom_En_Lignes(w, texte, gauche, p, place, x, y, dys, dans_les_mots, a_gauche, remonte);
+  };
+  const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
+  const double x_dehors = gauche ? Xd - 3 : xR + 3;
+  if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
+  // Else on one line where it fits: within its support, beside it, inside the span; or from
+  // the support's outer face under the lowest dimension line, rather than inside the span
+  // among its marks. There each name keeps to its half of the page, the right one clear of
+  // the beam's name at the bottom right corner.
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+  const double m1 = gauche ? bord : W / 2 + 4, m2 = gauche ? W / 2 - 4 : W - O - 130;
+  const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
+                        gauche ? xAg + 3 : xAd - 3 - l};
+  for (double dy : {0., 8.})
+    for (double x : xs)
+      if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
+  if (l > m2 - m1 && a.candidats.empty()) {
+    // Nowhere on one line: broken in lines in its half of the page there, inside its words
+    // if need be, raised as far as its last line needs to end on the page; written whole,
+    // rather than lost or set off the sheet.
+    if (!en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true))
+      en_lignes(W - 2 * bord, bord, yB + 138, {0., 8., 16.}, true, false, true);  // a page too narrow for halves
+    return;
+  }
+  const double x_dessous = gauche ? Xd : xR - l;
+  const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
+  const double x = std::clamp(x_dessous, x1, x2);
+  const double dys[] = {0., 8., 16.};
+  for (double dy : dys) a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
+  // Set after the view's other texts, the name may find those rows taken under its support
+  // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
+  // its support first, rather than stand over that value; no farther than it is still read
+  // as that support's.
+  a.marge = Ecart_Nom(a.style);
+  if (Differe) a.rendu = gauche ? 0 : 1;
+  a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
+  for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
+    if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
+      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + 138 + dy, H - bord)});
+  Pose(w, std::move(a));
+}
+
+}  // namespace
 
 void DesPoutreElevation(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
@@ -456,88 +575,9 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   // preview it is broken in lines there rather than set over the span's marks; one wider than
   // the page, or a word wider than the room, is broken inside its words rather than cut short
   // or set off the sheet.
-  const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  auto nom = [&](const std::string& texte, bool gauche) {
-    if (Differe && Nom_A_Part(texte, gauche, W, Xd, xR)) return;
-    Placement::A_Poser a;
-    a.texte = texte;
-    const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
-    constexpr double bord = 2;
-    // Broken in lines no wider than `place`, between words, smaller down to 8 points when a
-    // word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
-    // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the
-    // lines end on the page; with `remonte`, raised as far as they need to.
-    auto en_lignes = [&](double place, double x, double y, std::initializer_list<double> dys,
-                         bool dans_les_mots, bool a_gauche, bool remonte = false) {
-      if (!(l > place && place > 0)) return false;
-      for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
-        const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
-        // A break at a space or a separator is between words; one inside a word waits for
-        // the smallest size, and for leave to break there.
-        if ((!dans_les_mots || s.taille > 8) && c.dans_un_mot) continue;
-        if (c.lignes.empty()) continue;
-        const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
-        if (montee > 0 && !remonte) continue;
-        a.style = s;
-        a.texte = c.lignes[0];
-        for (std::size_t k = 1; k < c.lignes.size(); ++k)
-          a.suites.push_back({c.lignes[k], {0, (s.taille + 1) * double(k)}});
-        a.style.alignement = a_gauche ? 2 : 0;
-        for (double dy : dys) a.candidats.push_back({x, y + dy - std::max(0.0, montee)});
-        // Lower down, under the dimension lines beside the support, where those places are
-        // taken: the lines must still end on the page.
-        const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
-        if (!remonte)
-          for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
-            a.candidats.push_back({x, y + dy});
-        a.marge = Ecart_Nom(s);
-        if (Differe) a.rendu = gauche ? 0 : 1;
-        Pose(w, std::move(a));
-        return true;
-      }
-      return false;
-    };
-    const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
-    const double x_dehors = gauche ? Xd - 3 : xR + 3;
-    if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
-    // Else on one line where it fits: within its support, beside it, inside the span; or from
-    // the support's outer face under the lowest dimension line, rather than inside the span
-    // among its marks. There each name keeps to its half of the page, the right one clear of
-    // the beam's name at the bottom right corner.
-    const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-    const double m1 = gauche ? bord : W / 2 + 4, m2 = gauche ? W / 2 - 4 : W - O - 130;
-    const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                          gauche ? xAg + 3 : xAd - 3 - l};
-    for (double dy : {0., 8.})
-      for (double x : xs)
-        if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
-    if (l > m2 - m1 && a.candidats.empty()) {
-      // Nowhere on one line: broken in lines in its half of the page there, inside its words
-      // if need be, raised as far as its last line needs to end on the page; written whole,
-      // rather than lost or set off the sheet.
-      if (!en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true))
-        en_lignes(W - 2 * bord, bord, yB + 138, {0., 8., 16.}, true, false, true);  // a page too narrow for halves
-      return;
-    }
-    const double x_dessous = gauche ? Xd : xR - l;
-    const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
-    const double x = std::clamp(x_dessous, x1, x2);
-    const double dys[] = {0., 8., 16.};
-    for (double dy : dys) a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
-    // Set after the view's other texts, the name may find those rows taken under its support
-    // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
-    // its support first, rather than stand over that value; no farther than it is still read
-    // as that support's.
-    a.marge = Ecart_Nom(a.style);
-    if (Differe) a.rendu = gauche ? 0 : 1;
-    a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
-    for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
-      if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
-        for (double dy : dys) a.candidats.push_back({xk, std::min(yB + 138 + dy, H - bord)});
-    Pose(w, std::move(a));
-  };
-  if (t.AppuiG != " ") nom(t.AppuiG, true);
-  if (t.AppuiD != " ") nom(t.AppuiD, false);
+  const Lieux_Nom lieux{double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR, xAg, xAd, yB};
+  if (t.AppuiG != " ") Pose_Nom_Appui(w, t.AppuiG, true, lieux);
+  if (t.AppuiD != " ") Pose_Nom_Appui(w, t.AppuiD, false, lieux);
 
   // The precast level is at the vertical scale Hd / Ht, which a span without a height lacks.
   if (!t.Fl_Prefa || !(SubCalcul::Ht > 0)) return;
