@@ -350,38 +350,52 @@ void Tranchant_Reduit(const Trace& t, const TPoutre& p, double pas, double sens,
 
 }  // namespace
 
-bool Dessine_Courbe(TPoutre& poutre, bool last) {
-  WDessin* w = Module1::FDessinCourbe.get();
-  if (!w) throw Error_Crash::NilObjectException("Module1.FDessinCourbe");
-  const double gx_normal = 2 * WDModule1::rex;
-  if (!(gx_normal > 0)) throw std::logic_error("WDModule1.rex");
-  const double H = static_cast<double>(w->Hauteur_Dessin);
-  const double W = static_cast<double>(w->Largeur_Dessin);
-  const double bas = H - Sous_Courbes;
+namespace {
 
-  // A span starts after the texts of its row that ran on past their spans' curves, never under
-  // them; the blocks of the row are those under its top, the earlier rows' all above it.
-  if (L > 0) {
-    double droite_textes = 0;
-    for (const Placement::Boite& b : Blocs_Page)
-      if (b.y1 >= Haut_Rangee) droite_textes = std::max(droite_textes, b.x2);
-    if (droite_textes > L * gx_normal) L = (droite_textes + Apres_Bloc) / gx_normal;
-  }
-  // A span that does not fit after the previous ones starts a new row.
-  if (L + Porte + Apd > W / gx_normal) L = 0;
-  // One wider than the page even so is drawn alone in its row, along a smaller scale that
-  // holds it; the next span of its beam starts a row of its own.
-  const double echelle = L == 0 && Porte + Apd > W / gx_normal ? Echelle_Longueurs(Porte + Apd, W) : Echelle_Normale;
-  const double gx = echelle == Echelle_Normale ? gx_normal : 100 * WDModule1::rex / echelle;
-
-  const double colonne = std::min(Porte + Apd, W / gx - L) * gx;
-  const double f = L * gx;
-  // The width of the span's curves: its axis runs on over the right support to the next span.
-  const double courbes = std::min(colonne, (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx);
-
-  // The span's curves traced about an axis at 0, at the scales chosen.
+// A span's curves traced about an axis at 0 at the scales chosen, and what the search for their
+// place on the page needs of them.
+struct Courbes_Travee {
+  TPoutre& poutre;
+  WDessin& w;
+  double echelle, f, colonne, courbes, bas;
   std::vector<Segment> traces;
-  const Trace t{traces, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex, 0};
+  double dessus = 0, dessous = 0;  // how far the curves reach above and below their axis
+
+  // The scale, at most the one chosen, at which the curves stay between `haut` and the bottom
+  // texts about an axis at e: 0 when the axis leaves them no room on one side.
+  double tient(double e, double haut) const {
+    double r = 1;
+    if (dessus > 0) r = std::min(r, std::max(e - haut, 0.0) / dessus);
+    if (dessous > 0) r = std::min(r, std::max(bas - e, 0.0) / dessous);
+    return r;
+  }
+  // The same on a page of its own; the scale chosen past Reduction_Min.
+  double reduction(double e, double haut) const {
+    const double r = tient(e, haut);
+    return r >= Reduction_Min ? r : 1;
+  }
+  std::vector<Segment> place(double e, double r) const {
+    std::vector<Segment> v = traces;
+    for (Segment& g : v) g.y1 = e + r * g.y1, g.y2 = e + r * g.y2;
+    return v;
+  }
+  // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
+  // axis at e at the fraction r of the scales chosen.
+  std::optional<Place_Textes> cherche(double e, double r, double haut, bool large_permis = true) const {
+    Placement::Occupation o(w);
+    for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
+    return Cherche_Textes(o, w, Textes(poutre, r, echelle), f, colonne, courbes, haut, large_permis);
+  }
+  std::optional<std::pair<double, double>> sous_textes(double largeur) const {
+    return Sous_Textes(poutre, echelle, largeur, dessus, dessous, bas);
+  }
+};
+
+// The span's envelope and shear curves, its axis and its supports' ends, at gx points a metre.
+void Trace_Travee(Courbes_Travee& c, double gx) {
+  TPoutre& poutre = c.poutre;
+  const Trace t{c.traces, gx, SubDessin::EchM * WDModule1::rex, SubDessin::EchT * WDModule1::rex, 0};
+  const double f = c.f;
   t.Ligne(f, t.e, f + (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx, t.e);
   t.Ligne(f, t.e, f, t.e + MGCC * t.hM);
   // A span of no length (one the analysis refused) has no curve to sample.
@@ -406,145 +420,166 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     t.Ligne(xr, t.e, xr, ym);
     t.Ligne(xr, ym, xr + Apd * gx, ym);
   }
-  double dessus = 0, dessous = 0;  // how far the curves reach above and below their axis
-  for (const Segment& g : traces) {
+  for (const Segment& g : c.traces) {
     if (!std::isfinite(g.y1) || !std::isfinite(g.y2)) continue;
-    dessus = std::max({dessus, -g.y1, -g.y2});
-    dessous = std::max({dessous, g.y1, g.y2});
+    c.dessus = std::max({c.dessus, -g.y1, -g.y2});
+    c.dessous = std::max({c.dessous, g.y1, g.y2});
   }
-  // The scale, at most the one chosen, at which the curves stay between `haut` and the bottom
-  // texts about an axis at e: 0 when the axis leaves them no room on one side.
-  auto tient = [&](double e, double haut) {
-    double r = 1;
-    if (dessus > 0) r = std::min(r, std::max(e - haut, 0.0) / dessus);
-    if (dessous > 0) r = std::min(r, std::max(bas - e, 0.0) / dessous);
-    return r;
-  };
-  // The same on a page of its own; the scale chosen past Reduction_Min.
-  auto reduction = [&](double e, double haut) {
-    const double r = tient(e, haut);
-    return r >= Reduction_Min ? r : 1;
-  };
-  auto place = [&](double e, double r) {
-    std::vector<Segment> v = traces;
-    for (Segment& g : v) g.y1 = e + r * g.y1, g.y2 = e + r * g.y2;
-    return v;
-  };
+}
 
-  // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
-  // axis at e at the fraction r of the scales chosen.
-  auto cherche = [&](double e, double r, double haut, bool large_permis = true) {
-    Placement::Occupation o(*w);
-    for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
-    return Cherche_Textes(o, *w, Textes(poutre, r, echelle), f, colonne, courbes, haut, large_permis);
+// A span starting a row: under the last row, when its curves fit there at the scales chosen and
+// its texts find room beside or above them. The row's axis kept, and where its texts go.
+std::optional<Place_Textes> Sous_Rangee(const Courbes_Travee& c, bool last) {
+  if (c.w.Dim_Liste < 1 || !(Bas_Page > 0)) return std::nullopt;
+  const double haut = Bas_Page + Entre_Rangees;
+  const auto textes = Textes(c.poutre, 1, c.echelle);
+  // The texts over the curves in the span's column, as on a page of their own; else beside.
+  const double colonne_textes = Mise_En_Page(textes, c.colonne - 2 * Placement::Marge).hauteur;
+  for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + c.dessus, haut + Ecart_Courbes + c.dessus}) {
+    if (e + c.dessous > c.bas) continue;
+    std::optional<Place_Textes> trouve = c.cherche(e, 1, haut + 10);
+    // Texts run on past the span's column would likely push its next span to yet another
+    // row, leaving this one alone under the last.
+    if (trouve && trouve->large && c.poutre.Num[2] != 0 && !last) trouve.reset();
+    if (trouve) {
+      Axe_Rangee = e;
+      Haut_Rangee = haut;
+      return trouve;
+    }
+  }
+  return std::nullopt;
+}
+
+// A new page for a span: its layer, the Caquot coefficient and the title line, the page's rows
+// and blocks started afresh.
+void Nouvelle_Page(WDessin& w, double H) {
+  if (w.Dim_Liste >= 1) {
+    w.New_Layer();
+    w.Active_Dernier_Calque();
+  }
+  if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
+  w.Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,
+               "Helvetica", false, 0);
+  // The title line as the page holds it: the note gives it whole.
+  Placement::Style_Texte titre_style;
+  titre_style.taille = 10;
+  const Placement::Ajuste titre =
+      Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w.Largeur_Dessin) - 2, titre_style, 10);
+  w.Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  Haut_Rangee = Haut_Feuille;
+  Bas_Page = 0;
+  Blocs_Page.clear();
+}
+
+// A span on a page of its own, its axis about the middle of the page, its texts beside or above
+// its curves where they find room; r the curves' scale, as found.
+std::optional<Place_Textes> Sur_Page_Neuve(const Courbes_Travee& c, bool last, double W, double H, double& r) {
+  Axe_Rangee = H / 2;
+  r = c.reduction(Axe_Rangee, Haut_Rangee);
+  std::optional<Place_Textes> trouve;
+  const double dans = c.colonne - 2 * Placement::Marge;
+  // Texts run on past the span's column would move its next span after them: where a next
+  // span follows, the texts over the span's own curves come first, the curves lowered under
+  // them when that keeps their scale.
+  if (c.poutre.Num[2] != 0 && !last) {
+    trouve = c.cherche(Axe_Rangee, r, Haut_Texte, false);
+    if (!trouve)
+      if (const auto s = c.sous_textes(dans); s && s->second >= r)
+        if ((trouve = c.cherche(s->first, s->second, Haut_Texte, false))) Axe_Rangee = s->first, r = s->second;
+  }
+  if (!trouve) trouve = c.cherche(Axe_Rangee, r, Haut_Texte);
+  if (trouve) return trouve;
+  // Else the texts at the top of the page and the curves in the band under them, as large as
+  // it holds: in the span's column, or run on to the sheet's edge where the column's tall
+  // block would leave the curves less than half the height.
+  auto dans_colonne = c.sous_textes(dans);
+  const auto large = c.sous_textes(W - c.f - 2 * Placement::Marge);
+  if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
+  for (const auto& s : {dans_colonne, large}) {
+    if (!s) continue;
+    trouve = c.cherche(s->first, s->second, Haut_Texte);
+    if (trouve) {
+      Axe_Rangee = s->first;
+      r = s->second;
+      break;
+    }
+  }
+  return trouve;
+}
+
+// A span after others in the row, at the row's scale r: none where it must be drawn smaller
+// than the spans before it, where its curves would run through the texts before it, or where
+// its texts find no room beside or above its curves in the row.
+std::optional<Place_Textes> Dans_La_Rangee(const Courbes_Travee& c, double& r) {
+  // Curves that the row's axis leaves no room under (or over) start a row of their own, never
+  // drawn at the scale chosen past the page's foot.
+  r = c.tient(Axe_Rangee, Haut_Rangee);
+  if (r > Reduction_Rangee) r = Reduction_Rangee;
+  auto traverse = [&](const Segment& g) {
+    return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
+      return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
+    });
   };
+  const std::vector<Segment> essai = c.place(Axe_Rangee, r);
+  if (r == Reduction_Rangee && std::none_of(essai.begin(), essai.end(), traverse))
+    return c.cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Dessine_Courbe(TPoutre& poutre, bool last) {
+  WDessin* w = Module1::FDessinCourbe.get();
+  if (!w) throw Error_Crash::NilObjectException("Module1.FDessinCourbe");
+  const double gx_normal = 2 * WDModule1::rex;
+  if (!(gx_normal > 0)) throw std::logic_error("WDModule1.rex");
+  const double H = static_cast<double>(w->Hauteur_Dessin);
+  const double W = static_cast<double>(w->Largeur_Dessin);
+
+  // A span starts after the texts of its row that ran on past their spans' curves, never under
+  // them; the blocks of the row are those under its top, the earlier rows' all above it.
+  if (L > 0) {
+    double droite_textes = 0;
+    for (const Placement::Boite& b : Blocs_Page)
+      if (b.y1 >= Haut_Rangee) droite_textes = std::max(droite_textes, b.x2);
+    if (droite_textes > L * gx_normal) L = (droite_textes + Apres_Bloc) / gx_normal;
+  }
+  // A span that does not fit after the previous ones starts a new row.
+  if (L + Porte + Apd > W / gx_normal) L = 0;
+  // One wider than the page even so is drawn alone in its row, along a smaller scale that
+  // holds it; the next span of its beam starts a row of its own.
+  const double echelle = L == 0 && Porte + Apd > W / gx_normal ? Echelle_Longueurs(Porte + Apd, W) : Echelle_Normale;
+  const double gx = echelle == Echelle_Normale ? gx_normal : 100 * WDModule1::rex / echelle;
+  const double colonne = std::min(Porte + Apd, W / gx - L) * gx;
+  // The width of the span's curves: its axis runs on over the right support to the next span.
+  const double courbes = std::min(colonne, (poutre.Num[2] == 0 ? Porte : Porte + Apd) * gx);
+  Courbes_Travee c{poutre, *w, echelle, L * gx, colonne, courbes, H - Sous_Courbes, {}};
+  Trace_Travee(c, gx);
 
   std::optional<Place_Textes> trouve;
   double r = 1;
   if (L == 0) {
     WDModule1::Activ_FDessin = w;
-    // The new row under the last one, when its curves fit there at the scales chosen and its
-    // texts find room beside or above them; else on a new page.
-    bool dessous_precedente = false;
-    if (w->Dim_Liste >= 1 && Bas_Page > 0) {
-      const double haut = Bas_Page + Entre_Rangees;
-      const auto textes = Textes(poutre, 1, echelle);
-      // The texts over the curves in the span's column, as on a page of their own; else beside.
-      const double colonne_textes = Mise_En_Page(textes, colonne - 2 * Placement::Marge).hauteur;
-      for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + dessus,
-                             haut + Ecart_Courbes + dessus}) {
-        if (e + dessous > bas) continue;
-        trouve = cherche(e, 1, haut + 10);
-        // Texts run on past the span's column would likely push its next span to yet another
-        // row, leaving this one alone under the last.
-        if (trouve && trouve->large && poutre.Num[2] != 0 && !last) trouve.reset();
-        if (trouve) {
-          dessous_precedente = true;
-          Axe_Rangee = e;
-          Haut_Rangee = haut;
-          break;
-        }
-      }
-    }
-    if (!dessous_precedente) {
-      if (w->Dim_Liste >= 1) {
-        w->New_Layer();
-        w->Active_Dernier_Calque();
-      }
-      if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
-      w->Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,
-                    "Helvetica", false, 0);
-      // The title line as the page holds it: the note gives it whole.
-      Placement::Style_Texte titre_style;
-      titre_style.taille = 10;
-      const Placement::Ajuste titre =
-          Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w->Largeur_Dessin) - 2, titre_style, 10);
-      w->Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
-      Haut_Rangee = Haut_Feuille;
-      Bas_Page = 0;
-      Blocs_Page.clear();
-      // About the middle of the page, the texts beside or above the curves where they find room.
-      Axe_Rangee = H / 2;
-      r = reduction(Axe_Rangee, Haut_Rangee);
-      // Texts run on past the span's column would move its next span after them: where a next
-      // span follows, the texts over the span's own curves come first, the curves lowered under
-      // them when that keeps their scale.
-      if (poutre.Num[2] != 0 && !last) {
-        trouve = cherche(Axe_Rangee, r, Haut_Texte, false);
-        if (!trouve)
-          if (const auto s = Sous_Textes(poutre, echelle, colonne - 2 * Placement::Marge, dessus, dessous, bas);
-              s && s->second >= r)
-            if ((trouve = cherche(s->first, s->second, Haut_Texte, false))) Axe_Rangee = s->first, r = s->second;
-      }
-      if (!trouve) trouve = cherche(Axe_Rangee, r, Haut_Texte);
-      // Else the texts at the top of the page and the curves in the band under them, as large as
-      // it holds: in the span's column, or run on to the sheet's edge where the column's tall
-      // block would leave the curves less than half the height.
-      if (!trouve) {
-        auto dans_colonne = Sous_Textes(poutre, echelle, colonne - 2 * Placement::Marge, dessus, dessous, bas);
-        const auto large = Sous_Textes(poutre, echelle, W - f - 2 * Placement::Marge, dessus, dessous, bas);
-        if (dans_colonne && large && dans_colonne->second < large->second / 2) dans_colonne.reset();
-        for (const auto& s : {dans_colonne, large}) {
-          if (!s) continue;
-          trouve = cherche(s->first, s->second, Haut_Texte);
-          if (trouve) {
-            Axe_Rangee = s->first;
-            r = s->second;
-            break;
-          }
-        }
-      }
+    trouve = Sous_Rangee(c, last);
+    if (!trouve) {
+      Nouvelle_Page(*w, H);
+      trouve = Sur_Page_Neuve(c, last, W, H, r);
     }
   } else {
-    // Curves that the row's axis leaves no room under (or over) start a row of their own, never
-    // drawn at the scale chosen past the page's foot.
-    r = tient(Axe_Rangee, Haut_Rangee);
-    // A span that fits at the row's scale is drawn at it; one that must be drawn smaller than
-    // the spans before it, whose curves would run through the texts before it, or whose texts
-    // find no room beside or above its curves in the row, starts a row of its own.
-    if (r > Reduction_Rangee) r = Reduction_Rangee;
-    auto traverse = [&](const Segment& g) {
-      return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
-        return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
-      });
-    };
-    const std::vector<Segment> essai = place(Axe_Rangee, r);
-    if (r == Reduction_Rangee && std::none_of(essai.begin(), essai.end(), traverse))
-      trouve = cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10);
+    trouve = Dans_La_Rangee(c, r);
     if (!trouve) {
       L = 0;
       return Dessine_Courbe(poutre, last);
     }
   }
   if (L == 0) Reduction_Rangee = r;
-  const std::vector<Segment> dessin = place(Axe_Rangee, r);
-  for (const Segment& g : dessin) {
+  for (const Segment& g : c.place(Axe_Rangee, r)) {
     w->Add_Line(g.x1, g.y1, g.x2, g.y2, 1.0, g.couleur, false, false);
     if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
   }
   const auto textes = Textes(poutre, r, echelle);
   const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10;
-  Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, f, colonne, haut_textes, trouve) + 3);
+  Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, c.f, colonne, haut_textes, trouve) + 3);
 
   L += Porte + Apd;
   if (poutre.Num[2] == 0 || last) {
