@@ -424,10 +424,13 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // and what the shaper says of each do not depend on it, and a stretch that ends (or
   // starts) before the cut found would have found none.
   using Bout = Parties::Bout;
-  Bout& debut(std::size_t from) {
-    std::vector<Bout>& v = parties_->debuts;
+  // The entry of v for place k, the entries made when the first is asked.
+  Bout& entree(std::vector<Bout>& v, std::size_t k) {
     if (v.empty()) v.resize(texte_.size() + 1);
-    Bout& t = v[from];
+    return v[k];
+  }
+  Bout& debut(std::size_t from) {
+    Bout& t = entree(parties_->debuts, from);
     if (t.o != Bout::Inconnu) [[likely]]
       return t;
     const Coupes& c = *coupes_;
@@ -449,9 +452,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     return t;
   }
   Bout& fin(std::size_t to) {
-    std::vector<Bout>& v = parties_->fins;
-    if (v.empty()) v.resize(texte_.size() + 1);
-    Bout& t = v[to];
+    Bout& t = entree(parties_->fins, to);
     if (t.o != Bout::Inconnu) [[likely]]
       return t;
     const Coupes& c = *coupes_;
