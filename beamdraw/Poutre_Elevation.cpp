@@ -275,6 +275,13 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   // foot; then the chain lowered onto the first line's level, which leaves the marks a row alone.
   Disposition_Elevation m{};
   bool essaye = false;
+  // The chain too raised a row of marks first, where no starter bars stand, leaving the marks
+  // three rows under it.
+  if (!attentes) {
+    const Disposition_Elevation c = Dispose(t, w, vues, avec_coupe,
+                                            {true, Niveau_Chaine_Secondaires + Releve_Cotes_Secondaires, SubDessin::Levee_Max_Cote});
+    if (!(c.depasse > 0)) return c;
+  }
   for (auto h = std::rbegin(SubDessin::Levees_Cote); h != std::rend(SubDessin::Levees_Cote); ++h) {
     const double levee = *h;
     const Disposition_Elevation c = Dispose(t, w, vues, avec_coupe, {true, Niveau_Chaine_Secondaires, levee});
