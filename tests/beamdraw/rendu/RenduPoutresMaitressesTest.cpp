@@ -3,7 +3,6 @@
 // The first, 10 m long with nine, is painted on both pages to be looked at.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,14 +59,9 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
 // rise onto a second one under it, and a leader crosses it only where every other place is as
 // bad as a line through the mark. The stacked lines a sheet keeps where they fit the page (a
 // portrait one, mostly) stand a row of marks higher, with the same second row under them. Each
-// sheet is read for every legibility fault too: one is known, a neighbouring span's number on
-// the chain of a crowded landscape sheet, and any other fails the test.
+// sheet is read for every legibility fault too, and has none.
 TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersClearOfTheChain) {
-  const std::set<std::string> connus = {
-      R"(117: 5.17 m 6 sec. + 8.45 m 7 sec. + 10.89 m 10 sec., landscape: calque 1: trait (152, 404) - (654, 404) sur "1" (160, 412))",
-      R"(117: 5.17 m 6 sec. + 8.45 m 7 sec. + 10.89 m 10 sec., landscape: calque 1: trait (152, 404) - (654, 404) contre "<-" (145, 412))",
-  };
-  std::vector<std::string> traverses, nouveaux;
+  std::vector<std::string> traverses, defauts;
   for (const poutres_maitresses::Generee& g : poutres_maitresses::Maitresses_Generees(2026, 127))
     for (const bool paysage : {true, false}) {
       const std::string nom = g.name + (paysage ? ", landscape" : ", portrait");
@@ -88,11 +82,10 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
         for (const std::string& d : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, s))
           traverses.push_back(nom + ": " + d);
       }
-      for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP))
-        if (!connus.count(nom + ": " + d)) nouveaux.push_back(nom + ": " + d);
+      for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP)) defauts.push_back(nom + ": " + d);
     }
   EXPECT_EQ(lisibilite::Liste(traverses), "");
-  EXPECT_EQ(lisibilite::Liste(nouveaux), "");
+  EXPECT_EQ(lisibilite::Liste(defauts), "");
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
