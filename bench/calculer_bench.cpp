@@ -120,14 +120,14 @@ void Noms_Propres(std::size_t n, bool un_mot, bench::Ecriture e) {
   }
 }
 
-// "Calculer..." of 200 beams whose support names have range(0) characters, a space every 8 or
+// "Calculer..." of 50 beams whose support names have range(0) characters, a space every 8 or
 // so (range(1) 0) or in one word (1), in the script range(2) (bench::Ecriture: lowercase
 // French words, words that each hold an accent, random capitals, Greek, Chinese), each beam's
 // own, left and right different: the long names set apart and broken across the room under the
 // elevation. Against the names of 10 characters, which stand beside their supports.
 void BM_Noms_Appuis(benchmark::State& state) {
   bench::Bureau bureau;
-  Prepare(200, bureau);
+  Prepare(50, bureau);
   const auto e = static_cast<bench::Ecriture>(state.range(2));
   Noms_Propres(static_cast<std::size_t>(state.range(0)), state.range(1) == 1, e);
   state.SetLabel(std::string(bench::Nom_Ecriture(e)));
