@@ -191,11 +191,39 @@ Inertes::Car Inertes::autre(char32_t c) {
   return autres_.emplace(c, lit(c)).first->second;
 }
 
+bool Inertes::decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture) {
+  r.clear();
+  ecriture = HB_SCRIPT_COMMON;
+  for (std::size_t i = 0; i < texte.size();) {
+    char32_t c = static_cast<unsigned char>(texte[i]);
+    std::size_t n = 1;
+    if (c >= 0x80) {
+      const Lu l = Lit(texte, i);
+      if (l.n == 0) return false;
+      c = l.c, n = l.n;
+    }
+    const Car k = car(c);
+    if (k.etat == Entier) return false;
+    const bool lettre = k.ecriture != HB_SCRIPT_COMMON;
+    if (lettre) {
+      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
+      else if (k.ecriture != ecriture) return false;
+    }
+    if (k.etat == Inerte) {
+      r.push_back({std::uint32_t(i), std::uint32_t(n), c, true, lettre});
+    } else {
+      if (r.empty() || r.back().seul) r.push_back({std::uint32_t(i), 0, 0, false, false});
+      r.back().n += std::uint32_t(n);
+      r.back().lettre = r.back().lettre || lettre;
+    }
+    i += n;
+  }
+  return true;
+}
+
 Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
 
-// The safe cuts in order and, by byte, the index of the first at or after it; a cut is kept as
-// joining only where it is safe.
-void Range_Coupes(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
+void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
   const std::size_t n = sur.size() - 1;
   for (std::size_t o = 0; o <= n; ++o) lie[o] = lie[o] && sur[o];
   r.liees_ = std::move(lie);
@@ -291,37 +319,19 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
 // and flags are the text's). A name's words and numbers are shaped once each, not each name.
 std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Famille& fam) {
   Inertes* const in = inertes(fam);
-  if (!in) return nullptr;
-  const std::size_t n = texte.size();
-  thread_local std::vector<std::pair<std::uint32_t, Inertes::Etat>> cars;
-  cars.clear();
+  thread_local std::vector<Inertes::Piece> pieces;
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
-  for (std::size_t i = 0; i < n;) {
-    const Lu l = Lit(texte, i);
-    if (l.n == 0) return nullptr;
-    const Inertes::Car k = in->car(l.c);
-    if (k.etat == Inertes::Entier) return nullptr;
-    if (k.ecriture != HB_SCRIPT_COMMON) {
-      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
-      else if (k.ecriture != ecriture) return nullptr;
-    }
-    cars.emplace_back(std::uint32_t(i), k.etat);
-    i += l.n;
-  }
+  if (!in || !in->decoupe(texte, pieces, ecriture)) return nullptr;
+  const std::size_t n = texte.size();
   auto r = std::make_shared<Coupes>();
   std::vector<std::uint8_t> sur(n + 1, 0), lie(n + 1, 0);
   r->debut_lie_ = true;
-  for (std::size_t k = 0; k < cars.size();) {
-    const std::size_t de = cars[k].first;
-    if (cars[k].second == Inertes::Inerte) {
-      const std::size_t a = k + 1 < cars.size() ? cars[k + 1].first : n;
+  for (const Inertes::Piece& k : pieces) {
+    const std::size_t de = k.o, a = k.o + k.n;
+    if (k.seul) {
       sur[de] = lie[de] = sur[a] = lie[a] = 1;
-      ++k;
       continue;
     }
-    std::size_t j = k;
-    while (j < cars.size() && cars[j].second == Inertes::Actif) ++j;
-    const std::size_t a = j < cars.size() ? cars[j].first : n;
     const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture);
     for (std::size_t o = 0; o < etat.size(); ++o) {
       sur[de + o] = (etat[o] & 3) == 1;
@@ -331,12 +341,13 @@ std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Fami
     // Beside a glyph no rule names, or at the text's start.
     sur[de] = 1;
     if (de > 0) lie[de] = 1;
-    k = j;
   }
   sur[0] = sur[n] = 1;
   lie[n] = 0;
-  r->partout_ = std::all_of(cars.begin(), cars.end(), [&](const auto& c) { return sur[c.first] != 0; });
-  Range_Coupes(*r, sur, std::move(lie));
+  r->partout_ = true;
+  for (std::size_t o = 0; o < n; ++o)
+    if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !sur[o]) r->partout_ = false;
+  range(*r, sur, std::move(lie));
   return r;
 }
 
@@ -468,7 +479,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
   sur[0] = sur[n] = 1;
 
-  Range_Coupes(*r, sur, std::move(lie));
+  range(*r, sur, std::move(lie));
   // Qt inks a text run by run, one for each script (a text from right to left holds runs of
   // each direction), and its box of the whole spans the highest of them and the tallest, which
   // is not their union where they differ. One run, of whatever faces, inks as their union.

@@ -67,7 +67,6 @@ class Coupes {
 
  private:
   friend class Faconneur;
-  friend void Range_Coupes(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
@@ -87,18 +86,29 @@ class Coupes {
 // control or format character and one the font lacks, for which a text is shaped whole.
 class Inertes {
  public:
-  enum Etat : std::uint8_t { Entier = 0, Actif, Inerte };
+  enum Etat : std::uint8_t { Entier = 0, Actif, Inerte, Inconnu };
   struct Car {
     Etat etat = Entier;
     std::uint32_t ecriture = 0;  // its script (hb_script_t)
   };
+  // A text's pieces, in order: each glyph no rule names alone (`seul`, with its code point),
+  // the runs of the others between them whole (`lettre` where one holds a letter of a script).
+  struct Piece {
+    std::uint32_t o = 0, n = 0;  // its bytes
+    char32_t c = 0;
+    bool seul = false;
+    bool lettre = false;
+  };
+  // False where a character of the text is shaped whole, or the text holds two scripts (Qt
+  // runs each apart); else its pieces, and its script (HB_SCRIPT_COMMON for none).
+  bool decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture);
   Inertes(hb_face_t* face, hb_font_t* font);
   ~Inertes();
   Inertes(const Inertes&) = delete;
   Inertes& operator=(const Inertes&) = delete;
   Car car(char32_t c) {
     if (c < Petits) [[likely]] {
-      if (!petits_lus_[c]) petits_[c] = lit(c), petits_lus_[c] = true;
+      if (petits_[c].etat == Inconnu) petits_[c] = lit(c);
       return petits_[c];
     }
     return autre(c);
@@ -117,8 +127,7 @@ class Inertes {
   hb_font_t* font_;
   hb_set_t* actifs_ = nullptr;
   bool table_kern_ = false;
-  std::vector<Car> petits_ = std::vector<Car>(Petits);
-  std::vector<bool> petits_lus_ = std::vector<bool>(Petits);
+  std::vector<Car> petits_ = std::vector<Car>(Petits, Car{Inconnu, 0});
   std::unordered_map<char32_t, Car> autres_;
   std::unordered_map<std::uint32_t, std::uint8_t> ecritures_;  // bit 1 paires_sures, bit 2 commun_comme, bit 0 read
 };
@@ -155,6 +164,9 @@ class Faconneur {
   Famille& famille(const QFont& police);
   Inertes* inertes(Famille& f);
   std::shared_ptr<const Coupes> par_pieces(std::string_view texte, Famille& fam);
+  // Sets r's safe cuts in order and, by byte, the index of the first at or after it, from `sur`;
+  // a cut is kept as joining (`lie`) only where it is safe.
+  static void range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
   // The flags of a run's glyphs shaped alone in the face and script given, by byte: 1 a
   // cluster's start, 2 unsafe to break, 4 unsafe to join; kept.
   const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture);

@@ -194,62 +194,27 @@ double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
   return a;
 }
 
-// A text of one script cut into its pieces: each glyph no rule of the font names alone (`seul`,
-// with its code point), the runs between them whole. False where the text is to be measured
-// whole: a character the font's rules leave to the whole (Inertes), two scripts, which Qt
-// shapes in runs of their own, or a single piece.
-bool TextMeasurer::pieces(Police& p, std::string_view texte, std::vector<Piece>& r) {
-  r.clear();
+// A text of one script cut into its pieces (Inertes::decoupe). False where it is to be measured
+// whole: a character the font's rules leave to the whole, two scripts, or a single piece.
+bool TextMeasurer::pieces(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r) {
   if (texte.size() < 2 || texte.size() > Run_Max) return false;
   if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
-  Inertes* const in = p.inertes;
-  if (!in) return false;
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
-  bool inerte = false;
+  if (!p.inertes || !p.inertes->decoupe(texte, r, ecriture)) return false;
+  if (std::none_of(r.begin(), r.end(), [](const Inertes::Piece& k) { return k.seul; })) return false;
   // A run of signs of no script is shaped alone by the rules of no script, in the text by the
   // text's script's: where the two differ, it must hold a letter of the text's script.
-  bool lettre = false, sans_lettre = false;
-  const auto ferme = [&] {
-    if (!r.empty() && !r.back().seul) sans_lettre = sans_lettre || !lettre;
-    lettre = false;
-  };
-  for (std::size_t i = 0; i < texte.size();) {
-    char32_t c = static_cast<unsigned char>(texte[i]);
-    std::size_t n = 1;
-    if (c >= 0x80) {
-      const Lu l = Lit(texte, i);
-      if (l.n == 0) return false;
-      c = l.c, n = l.n;
-    }
-    const Inertes::Car k = in->car(c);
-    if (k.etat == Inertes::Entier) return false;
-    if (k.ecriture != HB_SCRIPT_COMMON) {
-      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
-      else if (k.ecriture != ecriture) return false;
-    }
-    if (k.etat == Inertes::Inerte) {
-      ferme();
-      r.push_back({std::uint32_t(i), std::uint32_t(n), c, true});
-      inerte = true;
-    } else {
-      if (r.empty() || r.back().seul) r.push_back({std::uint32_t(i), 0, 0, false});
-      r.back().n += std::uint32_t(n);
-      lettre = lettre || k.ecriture != HB_SCRIPT_COMMON;
-    }
-    i += n;
-  }
-  ferme();
-  if (!inerte) return false;
-  return !sans_lettre || ecriture == HB_SCRIPT_COMMON || in->commun_comme(ecriture);
+  const bool sans_lettre = std::any_of(r.begin(), r.end(), [](const Inertes::Piece& k) { return !k.seul && !k.lettre; });
+  return !sans_lettre || ecriture == HB_SCRIPT_COMMON || p.inertes->commun_comme(ecriture);
 }
 
 // The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
 // text's, bit for bit, where each piece's glyphs are the text's.
 bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
-  thread_local std::vector<Piece> l;
+  thread_local std::vector<Inertes::Piece> l;
   if (!pieces(p, texte, l)) return false;
   double s = 0;
-  for (const Piece& k : l) {
+  for (const Inertes::Piece& k : l) {
     const std::string_view t = texte.substr(k.o, k.n);
     s += k.seul ? avance(p, k.c, t) : seule(p, t);
   }

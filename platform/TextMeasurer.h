@@ -141,12 +141,7 @@ class TextMeasurer : public TextMetrics {
   // that no rule of the font names, each measured alone (Inertes); false where it is to be
   // measured whole.
   bool somme(Police& p, std::string_view texte, double& w);
-  struct Piece {
-    std::uint32_t o = 0, n = 0;  // its bytes
-    char32_t c = 0;              // a glyph alone: its code point
-    bool seul = false;
-  };
-  bool pieces(Police& p, std::string_view texte, std::vector<Piece>& r);
+  bool pieces(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r);
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
   double avance(Police& p, char32_t c, std::string_view car);
   Ink encre(Police& p, std::string_view texte);
