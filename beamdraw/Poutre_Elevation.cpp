@@ -276,10 +276,12 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   Disposition_Elevation m{};
   bool essaye = false;
   // The chain too raised a row of marks first, where no starter bars stand, leaving the marks
-  // three rows under it.
+  // three rows under it; its values lifted a step less, so that it takes over the top face
+  // about the room of the chain at its usual level (103 points against 99), which the corner
+  // blocks keep clear of.
   if (!attentes) {
-    const Disposition_Elevation c = Dispose(t, w, vues, avec_coupe,
-                                            {true, Niveau_Chaine_Secondaires + Releve_Cotes_Secondaires, SubDessin::Levee_Max_Cote});
+    const Disposition_Elevation c = Dispose(
+        t, w, vues, avec_coupe, {true, Niveau_Chaine_Secondaires + Releve_Cotes_Secondaires, SubDessin::Levees_Cote[1]});
     if (!(c.depasse > 0)) return c;
   }
   for (auto h = std::rbegin(SubDessin::Levees_Cote); h != std::rend(SubDessin::Levees_Cote); ++h) {
