@@ -51,7 +51,7 @@ struct Lignes {
 // Whether the lines of `texte` ink as the whole of it does: a run of glyphs inks from the
 // highest of its glyphs to the lowest (and the baseline), so lines that keep the glyphs the
 // whole text has ink, together, as it does. So they do when the measurer says each cut of
-// them exact, in the lines' font.
+// them keeps the ink, in the lines' font.
 bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place_Ligne>& lignes,
                     const Placement::Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
@@ -62,7 +62,7 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place
     while (p < texte.size() && texte[p] == ' ') ++p;
     const std::size_t n = l.fin - l.debut;
     if (n == 0 || (l.debut != p && texte.compare(p, n, texte, l.debut, n) != 0)) return false;
-    if (!m.cutsExactly(texte, p, p) || !m.cutsExactly(texte, p + n, p + n)) return false;
+    if (!m.cutsKeepInk(texte, p, p) || !m.cutsKeepInk(texte, p + n, p + n)) return false;
     p += n;
   }
   return true;
@@ -171,13 +171,13 @@ bool Suite_Chiffree(const std::string& texte, const Lignes& l) {
 // Whether a name's height at the smallest size grows with its count of lines alone: its
 // lines share the font's ascent and its descent (they hold all its letters), and their pitch
 // is the ink of the whole text whatever the breaks, as Encre_Du_Texte says where every cut of
-// the text is exact.
+// the text keeps the ink.
 bool Hauteur_Par_Lignes(const std::string& texte) {
   Placement::Style_Texte s;
   s.taille = Taille_Min;
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
-  return m.cutsExactly(texte, 0, texte.size());
+  return m.cutsKeepInk(texte, 0, texte.size());
 }
 
 // The room under the lowest dimension line where a name may stand: its x range, the whole of

@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -104,7 +105,91 @@ Lu Lit(std::string_view s, std::size_t i) {
   return {c, n};
 }
 
-Inertes::Inertes(hb_face_t* face, hb_font_t* font) : face_(face), font_(font), actifs_(hb_set_create()) {
+namespace {
+
+// The scripts whose texts may be summed from their pieces (see Inertes::lit), no script first.
+constexpr hb_script_t Ecritures_Sommees[] = {HB_SCRIPT_COMMON,   HB_SCRIPT_LATIN,    HB_SCRIPT_GREEK,
+                                             HB_SCRIPT_CYRILLIC, HB_SCRIPT_HAN,      HB_SCRIPT_HIRAGANA,
+                                             HB_SCRIPT_KATAKANA};
+
+// The rules the shaper applies to a text of script s, left to right, at the desktop's language,
+// in each layout table: those of the features it turns on, as Qt shapes with none of its own.
+void Appliquees(hb_face_t* face, hb_script_t s, hb_set_t* gsub, hb_set_t* gpos) {
+  hb_segment_properties_t p = HB_SEGMENT_PROPERTIES_DEFAULT;
+  p.direction = HB_DIRECTION_LTR;
+  p.script = s;
+  p.language = hb_language_get_default();
+  hb_shape_plan_t* plan = hb_shape_plan_create_cached(face, &p, nullptr, 0, nullptr);
+  hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GSUB, gsub);
+  hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GPOS, gpos);
+  hb_shape_plan_destroy(plan);
+}
+
+// Positioning rule i read from the table's bytes: whether it only kerns pairs, so that a text's
+// pairs add up one by one. Each of its parts moves the first glyph of a pair along the line
+// (its advance or place, nothing up or down, which would change the ink) and leaves the second
+// as it is (a rule that moves the second passes over it, and the pair after it is not set);
+// one of classes moves no pair whose second glyph it leaves out of its classes, which the
+// shaper does not name. `drapeaux`: the rule's flags.
+bool Paires_Seules(const unsigned char* d, std::size_t n, unsigned i, unsigned& drapeaux) {
+  const auto mot = [&](std::size_t o) -> long { return o + 2 <= n ? long(d[o]) << 8 | d[o + 1] : -1; };
+  const auto long_mot = [&](std::size_t o) -> long {
+    return o + 4 <= n ? long(d[o]) << 24 | long(d[o + 1]) << 16 | long(d[o + 2]) << 8 | d[o + 3] : -1;
+  };
+  const long liste = mot(8);
+  if (liste < 0 || i >= unsigned(std::max(0L, mot(std::size_t(liste))))) return false;
+  const long regle = mot(std::size_t(liste) + 2 + 2 * i);
+  if (regle < 0) return false;
+  const std::size_t r = std::size_t(liste + regle);
+  long type = mot(r);
+  const long f = mot(r + 2), parts = mot(r + 4);
+  if (type < 0 || f < 0 || parts <= 0) return false;
+  drapeaux = unsigned(f);
+  for (long k = 0; k < parts; ++k) {
+    const long o = mot(r + 6 + 2 * std::size_t(k));
+    if (o < 0) return false;
+    std::size_t t = r + std::size_t(o);
+    long genre = type;
+    if (type == 9) {  // an extension: the part stands further on
+      genre = mot(t + 2);
+      const long loin = long_mot(t + 4);
+      if (loin < 0) return false;
+      t += std::size_t(loin);
+    }
+    if (genre != 2) return false;
+    const long format = mot(t), v1 = mot(t + 4), v2 = mot(t + 6);
+    if ((format != 1 && format != 2) || v1 < 0 || v2 != 0 || (v1 & ~0x55L) != 0) return false;
+    if (format == 1) continue;
+    const long n1 = mot(t + 12), n2 = mot(t + 14);
+    if (n1 < 0 || n2 <= 0) return false;
+    const std::size_t taille = 2 * std::size_t(std::popcount(unsigned(v1)));
+    for (long c = 0; c < n1; ++c) {
+      const std::size_t e = t + 16 + std::size_t(c * n2) * taille;  // its record for the class 0
+      if (e + taille > n) return false;
+      for (std::size_t b = 0; b < taille; ++b)
+        if (d[e + b] != 0) return false;
+    }
+  }
+  return true;
+}
+
+// Whether one of the glyphs of set s is of the class the definitions give (GDEF).
+bool Tient_Classe(hb_face_t* face, const hb_set_t* s, hb_ot_layout_glyph_class_t classe) {
+  for (hb_codepoint_t g = HB_SET_VALUE_INVALID; hb_set_next(s, &g);)
+    if (hb_ot_layout_get_glyph_class(face, g) == classe) return true;
+  return false;
+}
+
+}  // namespace
+
+std::uint8_t Inertes::Ecriture(std::uint32_t ecriture) {
+  for (std::size_t k = 1; k < std::size(Ecritures_Sommees); ++k)
+    if (Ecritures_Sommees[k] == hb_script_t(ecriture)) return std::uint8_t(1u << (k - 1));
+  return 0;
+}
+
+Inertes::Inertes(hb_face_t* face, hb_font_t* font)
+    : face_(face), font_(font), actifs_(hb_set_create()), paires_(hb_set_create()) {
   // A font the shaper sets by other tables, or whose rules skip base glyphs, keeps every text whole.
   const bool autres = hb_aat_layout_has_substitution(face) || hb_aat_layout_has_positioning(face) ||
                       hb_aat_layout_has_tracking(face) || Saute_Bases(face, HB_OT_TAG_GSUB) ||
@@ -116,35 +201,83 @@ Inertes::Inertes(hb_face_t* face, hb_font_t* font) : face_(face), font_(font), a
     hb_set_invert(actifs_);  // every glyph named
     return;
   }
-  hb_set_t* const parties[4] = {hb_set_create(), hb_set_create(), hb_set_create(), hb_set_create()};
-  for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS})
-    for (unsigned i = 0, n = hb_ot_layout_table_get_lookup_count(face, table); i < n; ++i) {
-      hb_ot_layout_lookup_collect_glyphs(face, table, i, parties[0], parties[1], parties[2], parties[3]);
-      for (hb_set_t* p : parties) hb_set_union(actifs_, p), hb_set_clear(p);
+  // The rules applied to each script's texts, and to any.
+  constexpr std::size_t N = std::size(Ecritures_Sommees);
+  hb_set_t* appliquees[N][2];
+  hb_set_t* toutes[2] = {hb_set_create(), hb_set_create()};
+  for (std::size_t k = 0; k < N; ++k) {
+    appliquees[k][0] = hb_set_create(), appliquees[k][1] = hb_set_create();
+    Appliquees(face, Ecritures_Sommees[k], appliquees[k][0], appliquees[k][1]);
+    for (int t = 0; t < 2; ++t) hb_set_union(toutes[t], appliquees[k][t]);
+  }
+  // The glyphs each names.
+  const hb_tag_t tables[2] = {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS};
+  std::unordered_map<unsigned, hb_set_t*> noms[2];
+  hb_set_t* const parties[3] = {hb_set_create(), hb_set_create(), hb_set_create()};
+  hb_set_t* sorties = hb_set_create();  // what the substitutions put in
+  for (int t = 0; t < 2; ++t)
+    for (hb_codepoint_t i = HB_SET_VALUE_INVALID; hb_set_next(toutes[t], &i);) {
+      hb_set_t* s = hb_set_create();
+      hb_ot_layout_lookup_collect_glyphs(face, tables[t], i, parties[0], parties[1], parties[2], s);
+      if (t == 0) hb_set_union(sorties, s);
+      for (hb_set_t* p : parties) hb_set_union(s, p), hb_set_clear(p);
+      noms[t].emplace(i, s);
     }
   for (hb_set_t* p : parties) hb_set_destroy(p);
+  // A kerning rule that passes over ligatures, or marks, may join two glyphs on the two sides of
+  // a ligature (or mark) the substitutions make: only pairs side by side are measured.
+  const bool substitue = !hb_set_is_empty(toutes[0]);
+  const bool sans_classes = !hb_ot_layout_has_glyph_classes(face);
+  const bool marques_mises = substitue && (sans_classes || Tient_Classe(face, sorties, HB_OT_LAYOUT_GLYPH_CLASS_MARK));
+  hb_set_destroy(sorties);
+  hb_blob_t* gpos = hb_face_reference_table(face, HB_OT_TAG_GPOS);
+  unsigned taille = 0;
+  const auto* octets = reinterpret_cast<const unsigned char*>(hb_blob_get_data(gpos, &taille));
+  for (int t = 0; t < 2; ++t)
+    for (const auto& [i, s] : noms[t]) {
+      unsigned drapeaux = 0;
+      const bool paires = t == 1 && Paires_Seules(octets, taille, i, drapeaux) &&
+                          !((drapeaux & 4) && substitue) && !((drapeaux & 0xFF18) && marques_mises);
+      hb_set_union(paires ? paires_ : actifs_, s);
+    }
+  hb_blob_destroy(gpos);
+  hb_set_subtract(paires_, actifs_);
+  // What sets a script's texts apart from those of no script.
+  for (std::size_t k = 1; k < N; ++k) {
+    hb_set_t* a = hb_set_create();
+    for (int t = 0; t < 2; ++t) {
+      hb_set_t* ecart = hb_set_copy(appliquees[k][t]);
+      hb_set_symmetric_difference(ecart, appliquees[0][t]);
+      for (hb_codepoint_t i = HB_SET_VALUE_INVALID; hb_set_next(ecart, &i);) hb_set_union(a, noms[t][i]);
+      hb_set_destroy(ecart);
+    }
+    autres_regles_.push_back(a);
+  }
+  for (std::size_t k = 0; k < N; ++k) hb_set_destroy(appliquees[k][0]), hb_set_destroy(appliquees[k][1]);
+  for (int t = 0; t < 2; ++t) {
+    hb_set_destroy(toutes[t]);
+    for (auto& e : noms[t]) hb_set_destroy(e.second);
+  }
 }
 
-Inertes::~Inertes() { hb_set_destroy(actifs_); }
+Inertes::~Inertes() {
+  hb_set_destroy(actifs_);
+  hb_set_destroy(paires_);
+  for (hb_set_t* s : autres_regles_) hb_set_destroy(s);
+}
 
 bool Inertes::paires_sures(std::uint32_t ecriture) {
-  // The shaper applies the old kerning table where the script's rules hold no kerning.
-  if (!table_kern_) return true;
-  unsigned si = 0, li = 0, k = 0;
-  Regles(face_, HB_OT_TAG_GPOS, hb_script_t(ecriture), &si, &li);
-  return hb_ot_layout_has_positioning(face_) &&
-         hb_ot_layout_language_find_feature(face_, HB_OT_TAG_GPOS, si, li, HB_TAG('k', 'e', 'r', 'n'), &k);
-}
-
-bool Inertes::commun_comme(std::uint32_t ecriture) {
   std::uint8_t& e = ecritures_[ecriture];
-  if (!(e & 1)) {
-    const auto meme = [&](hb_tag_t t) {
-      return Regles(face_, t, hb_script_t(ecriture)) == Regles(face_, t, HB_SCRIPT_COMMON);
-    };
-    e |= 1 | (paires_sures(ecriture) ? 2 : 0) | (meme(HB_OT_TAG_GSUB) && meme(HB_OT_TAG_GPOS) ? 4 : 0);
-  }
-  return (e & 4) != 0;
+  if (e & 1) return (e & 2) != 0;
+  e = 1;
+  // The shaper applies the old kerning table where the script's rules hold no kerning.
+  unsigned si = 0, li = 0, k = 0;
+  if (table_kern_) Regles(face_, HB_OT_TAG_GPOS, hb_script_t(ecriture), &si, &li);
+  const bool sures = !table_kern_ || (hb_ot_layout_has_positioning(face_) &&
+                                      hb_ot_layout_language_find_feature(face_, HB_OT_TAG_GPOS, si, li,
+                                                                         HB_TAG('k', 'e', 'r', 'n'), &k));
+  if (sures) e |= 2;
+  return sures;
 }
 
 Inertes::Car Inertes::lit(char32_t c) {
@@ -180,9 +313,13 @@ Inertes::Car Inertes::lit(char32_t c) {
   if (!hb_font_get_nominal_glyph(font_, c, &g)) return {};
   // A glyph the font calls a mark is passed over by rules that skip marks.
   if (hb_ot_layout_get_glyph_class(face_, g) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) return {};
-  commun_comme(s);
-  if (!(ecritures_[s] & 2)) return {};
-  return {hb_set_has(actifs_, g) ? Actif : Inerte, std::uint32_t(s)};
+  if (!paires_sures(s)) return {};
+  std::uint8_t memes = 0;
+  if (s == HB_SCRIPT_COMMON)
+    for (std::size_t k = 0; k < autres_regles_.size(); ++k)
+      if (!hb_set_has(autres_regles_[k], g)) memes |= std::uint8_t(1u << k);
+  const Etat e = hb_set_has(actifs_, g) ? Actif : hb_set_has(paires_, g) ? Paire : Inerte;
+  return {e, std::uint32_t(s), memes};
 }
 
 Inertes::Car Inertes::autre(char32_t c) {
@@ -191,7 +328,7 @@ Inertes::Car Inertes::autre(char32_t c) {
   return autres_.emplace(c, lit(c)).first->second;
 }
 
-bool Inertes::decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture) {
+bool Inertes::decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture, bool paires) {
   r.clear();
   ecriture = HB_SCRIPT_COMMON;
   for (std::size_t i = 0; i < texte.size();) {
@@ -209,19 +346,41 @@ bool Inertes::decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32
       if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
       else if (k.ecriture != ecriture) return false;
     }
-    if (k.etat == Inerte) {
-      r.push_back({std::uint32_t(i), std::uint32_t(n), c, true, lettre});
+    const std::uint8_t memes = lettre ? 0xFF : k.memes;
+    if (k.etat == Inerte || (paires && k.etat == Paire)) {
+      r.push_back({std::uint32_t(i), std::uint32_t(n), c, k.etat == Inerte, k.etat == Paire, lettre, memes});
     } else {
-      if (r.empty() || r.back().seul) r.push_back({std::uint32_t(i), 0, 0, false, false});
+      if (r.empty() || r.back().seul || r.back().paire) r.push_back({std::uint32_t(i), 0, 0, false, false, false, 0xFF});
       r.back().n += std::uint32_t(n);
       r.back().lettre = r.back().lettre || lettre;
+      r.back().memes &= memes;
     }
     i += n;
   }
   return true;
 }
 
+bool Inertes::Seules_Sures(const std::vector<Piece>& r, std::uint32_t ecriture) {
+  if (ecriture == HB_SCRIPT_COMMON) return true;
+  const std::uint8_t bit = Ecriture(ecriture);
+  const auto sans = [&](std::size_t i) { return i < r.size() && !r[i].seul && !r[i].lettre; };
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (sans(i) && (!r[i].paire || (i > 0 && sans(i - 1)) || sans(i + 1)) && !(r[i].memes & bit)) return false;
+  return true;
+}
+
 Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
+
+void Faconneur::kernees(Coupes& r, std::string_view texte, Famille& fam) {
+  Inertes* const in = inertes(fam);
+  thread_local std::vector<Inertes::Piece> pieces;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (!r.une_passe_ || r.partout_ || texte.size() > Run_Max || !in || !in->decoupe(texte, pieces, ecriture, true) ||
+      !Inertes::Seules_Sures(pieces, ecriture))
+    return;
+  for (std::size_t k = 1; k < pieces.size(); ++k)
+    if (!r.sure(pieces[k].o)) r.kernees_.push_back(pieces[k].o);
+}
 
 void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
   const std::size_t n = sur.size() - 1;
@@ -348,6 +507,7 @@ std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Fami
   for (std::size_t o = 0; o < n; ++o)
     if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !sur[o]) r->partout_ = false;
   range(*r, sur, std::move(lie));
+  kernees(*r, texte, fam);
   return r;
 }
 
@@ -487,6 +647,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                     return c.suivie == cars.front().suivie;
                   });
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
+  kernees(*r, texte, fam);
   return r;
 }
 

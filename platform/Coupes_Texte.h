@@ -64,6 +64,10 @@ class Coupes {
   bool une_passe() const { return une_passe_; }
   // Whether it is, and every character's start is a safe cut.
   bool partout() const { return partout_; }
+  // Whether a part may begin or end at o and keep the glyphs the whole has, though the whole's
+  // kerning may set them apart along the line: a safe cut, or one beside a glyph that only
+  // kerning pairs name (Inertes).
+  bool garde_encre(std::size_t o) const { return sure(o) || std::binary_search(kernees_.begin(), kernees_.end(), o); }
 
  private:
   friend class Faconneur;
@@ -71,37 +75,55 @@ class Coupes {
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
   std::vector<std::uint32_t> marques_;   // offsets of the marks
+  std::vector<std::uint32_t> kernees_;   // offsets of the cuts kerned apart (garde_encre)
   std::vector<std::uint8_t> liees_;      // by byte offset
   bool debut_lie_ = false;
   bool une_passe_ = true;
   bool partout_ = true;
 };
 
-// The glyphs of a font that none of its substitution and positioning rules names, in any part
-// of a rule (matched, before, after or put in): where such a glyph stands between two pieces of
-// a text, the text shapes as the two do alone, so that its width is the sum of theirs, whatever
-// the pieces hold. A font whose shaping the shaper takes from other tables (a kerning table its
+// The glyphs of a font that none of the rules the shaper applies names, in any part of a rule
+// (matched, before, after or put in): where such a glyph stands between two pieces of a text,
+// the text shapes as the two do alone, so that its width is the sum of theirs, whatever the
+// pieces hold. A font whose shaping the shaper takes from other tables (a kerning table its
 // rules leave to apply, the layout tables of another make), or whose rules pass over base
 // glyphs, has none; so has a character of a script the shaper rearranges or joins, a mark, a
 // control or format character and one the font lacks, for which a text is shaped whole.
+//
+// A glyph that only kerning pairs name (`Paire`) parts pieces too, but it moves its neighbours
+// along the line: a text is then the sum of its pieces and, for each two side by side, of what
+// their pair adds, measured once for the pair.
 class Inertes {
  public:
-  enum Etat : std::uint8_t { Entier = 0, Actif, Inerte, Inconnu };
+  enum Etat : std::uint8_t { Entier = 0, Actif, Paire, Inerte, Inconnu };
   struct Car {
     Etat etat = Entier;
     std::uint32_t ecriture = 0;  // its script (hb_script_t)
+    // A sign of no script: by bit of Ecriture(), the scripts whose rules set it as those of
+    // no script do, so that it shapes alike alone and among their letters.
+    std::uint8_t memes = 0;
   };
   // A text's pieces, in order: each glyph no rule names alone (`seul`, with its code point),
   // the runs of the others between them whole (`lettre` where one holds a letter of a script).
+  // Asked with `paires`, a glyph only kerning pairs name stands alone too (`paire`).
   struct Piece {
     std::uint32_t o = 0, n = 0;  // its bytes
     char32_t c = 0;
     bool seul = false;
+    bool paire = false;
     bool lettre = false;
+    std::uint8_t memes = 0xFF;  // its signs of no script's, together
   };
   // False where a character of the text is shaped whole, or the text holds two scripts (Qt
   // runs each apart); else its pieces, and its script (HB_SCRIPT_COMMON for none).
-  bool decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture);
+  bool decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture, bool paires = false);
+  // Whether pieces cut with `paires`, each measured alone and with its neighbour, shape as in
+  // the text of script `ecriture`: signs of no script measured without a letter of that script
+  // beside them (a run of them alone, or a pair of such) are shaped by the rules of no script,
+  // in the text by its script's, and the font must set them alike.
+  static bool Seules_Sures(const std::vector<Piece>& r, std::uint32_t ecriture);
+  // The bit of Car::memes for a script of letters.
+  static std::uint8_t Ecriture(std::uint32_t ecriture);
   Inertes(hb_face_t* face, hb_font_t* font);
   ~Inertes();
   Inertes(const Inertes&) = delete;
@@ -113,9 +135,6 @@ class Inertes {
     }
     return autre(c);
   }
-  // Whether signs of no script shape in a text of script s as they do alone: the font's rules
-  // for s, at the desktop's language, are those of its default script.
-  bool commun_comme(std::uint32_t ecriture);
 
  private:
   static constexpr char32_t Petits = 0x800;
@@ -126,10 +145,14 @@ class Inertes {
   hb_face_t* face_;
   hb_font_t* font_;
   hb_set_t* actifs_ = nullptr;
+  hb_set_t* paires_ = nullptr;
+  // By bit of Ecriture(): the glyphs named by a rule the shaper applies to that script's texts
+  // and not to those of no script, or the other way round.
+  std::vector<hb_set_t*> autres_regles_;
   bool table_kern_ = false;
-  std::vector<Car> petits_ = std::vector<Car>(Petits, Car{Inconnu, 0});
+  std::vector<Car> petits_ = std::vector<Car>(Petits, Car{Inconnu, 0, 0});
   std::unordered_map<char32_t, Car> autres_;
-  std::unordered_map<std::uint32_t, std::uint8_t> ecritures_;  // bit 1 paires_sures, bit 2 commun_comme, bit 0 read
+  std::unordered_map<std::uint32_t, std::uint8_t> ecritures_;  // bit 1 paires_sures, bit 0 read
 };
 
 // The shaper's side: the fonts' faces, and for a font asked by name and style, which face Qt
@@ -164,6 +187,8 @@ class Faconneur {
   Famille& famille(const QFont& police);
   Inertes* inertes(Famille& f);
   std::shared_ptr<const Coupes> par_pieces(std::string_view texte, Famille& fam);
+  // Sets r's cuts kerned apart (Coupes::garde_encre).
+  void kernees(Coupes& r, std::string_view texte, Famille& fam);
   // Sets r's safe cuts in order and, by byte, the index of the first at or after it, from `sur`;
   // a cut is kept as joining (`lie`) only where it is safe.
   static void range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);

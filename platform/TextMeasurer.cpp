@@ -157,11 +157,24 @@ void TextMeasurer::garde() {
   largeurs_ = 1;
 }
 
+namespace {
+// The UTF-16 units of a text, as Qt counts a run's length: two for a character past U+FFFF.
+std::size_t Unites(std::string_view t) {
+  std::size_t n = 0;
+  for (const char c : t) {
+    const auto b = static_cast<unsigned char>(c);
+    n += (b & 0xC0) != 0x80 ? 1 : 0;
+    n += b >= 0xF0 ? 1 : 0;
+  }
+  return n;
+}
+}  // namespace
+
 double TextMeasurer::largeur(Police& p, std::string_view texte) {
   const std::uint64_t h = Empreinte_Texte(texte);
   if (const double* w = p.largeurs.cherche(texte, h)) return *w;
   double w = 0;
-  if (!somme(p, texte, w)) w = p.metrics.horizontalAdvance(En_QString(texte));
+  if (!somme(p, texte, w) && !tranches(p, texte, w)) w = p.metrics.horizontalAdvance(En_QString(texte));
   garde();
   p.largeurs.ajoute(texte, h, w);
   return w;
@@ -194,29 +207,86 @@ double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
   return a;
 }
 
-// A text of one script cut into its pieces (Inertes::decoupe). False where it is to be measured
-// whole: a character the font's rules leave to the whole, two scripts, or a single piece.
-bool TextMeasurer::pieces(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r) {
-  if (texte.size() < 2 || texte.size() > Run_Max) return false;
+// A text of one script cut into its pieces (Inertes::decoupe): its words between glyphs no rule
+// names, or with `paires` its glyphs only kerning pairs name apart too. False where it is to be
+// measured whole: a character the font's rules leave to the whole, or two scripts.
+bool TextMeasurer::decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
+                           bool paires) {
+  if (texte.size() > Run_Max && Unites(texte) > Run_Max) return false;
   if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
-  std::uint32_t ecriture = HB_SCRIPT_COMMON;
-  if (!p.inertes || !p.inertes->decoupe(texte, r, ecriture)) return false;
-  if (std::none_of(r.begin(), r.end(), [](const Inertes::Piece& k) { return k.seul; })) return false;
-  // A run of signs of no script is shaped alone by the rules of no script, in the text by the
-  // text's script's: where the two differ, it must hold a letter of the text's script.
-  const bool sans_lettre = std::any_of(r.begin(), r.end(), [](const Inertes::Piece& k) { return !k.seul && !k.lettre; });
-  return !sans_lettre || ecriture == HB_SCRIPT_COMMON || p.inertes->commun_comme(ecriture);
+  ecriture = HB_SCRIPT_COMMON;
+  return p.inertes && p.inertes->decoupe(texte, r, ecriture, paires) && Inertes::Seules_Sures(r, ecriture);
 }
 
 // The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
-// text's, bit for bit, where each piece's glyphs are the text's.
+// text's, bit for bit, where each piece's glyphs are the text's. A text's words are kept: a
+// note's lines and a sheet's values share them.
 bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
   thread_local std::vector<Inertes::Piece> l;
-  if (!pieces(p, texte, l)) return false;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (texte.size() < 2 || !decoupe(p, texte, l, ecriture, false)) return false;
+  if (l.size() == 1) return paires(p, texte, ecriture, w);
   double s = 0;
   for (const Inertes::Piece& k : l) {
     const std::string_view t = texte.substr(k.o, k.n);
-    s += k.seul ? avance(p, k.c, t) : seule(p, t);
+    s += k.seul ? avance(p, k.c, t) : mot(p, t, ecriture);
+  }
+  w = s;
+  return true;
+}
+
+// Qt shapes a run of one script and direction in parts of Run_Max UTF-16 units, each alone,
+// whatever joins across: a longer text of one script is the sum of its parts.
+bool TextMeasurer::tranches(Police& p, std::string_view texte, double& w) {
+  if (texte.size() <= Run_Max || Unites(texte) <= Run_Max) return false;
+  if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (!p.inertes || !p.inertes->decoupe(texte, l, ecriture)) return false;
+  double s = 0;
+  std::size_t de = 0, unites = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const Lu c = Lit(texte, i);
+    const std::size_t u = c.c >= 0x10000 ? 2 : 1;
+    if (unites + u > Run_Max) {
+      if (unites != Run_Max) return false;  // Qt parts the character's two units
+      s += largeur(p, texte.substr(de, i - de));
+      de = i, unites = 0;
+    }
+    unites += u;
+    i += c.n;
+  }
+  w = s + largeur(p, texte.substr(de));
+  return true;
+}
+
+double TextMeasurer::mot(Police& p, std::string_view mot, std::uint32_t ecriture) {
+  const std::uint64_t h = Empreinte_Texte(mot);
+  if (const double* w = p.largeurs.cherche(mot, h)) return *w;
+  double w = 0;
+  if (!paires(p, mot, ecriture, w)) w = p.metrics.horizontalAdvance(En_QString(mot));
+  garde();
+  p.largeurs.ajoute(mot, h, w);
+  return w;
+}
+
+// The sum of its pieces with glyphs only kerning pairs name apart, and of what each two side by
+// side add (the kerning of the one's last glyph before the other's first), each pair measured
+// once: no rule reaches further than a pair across such a glyph.
+bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w) {
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t e = HB_SCRIPT_COMMON;
+  if (!decoupe(p, texte, l, e, true) || l.size() < 2 || (l.size() == 2 && !l[0].seul && !l[1].seul) ||
+      !Inertes::Seules_Sures(l, ecriture))
+    return false;
+  double s = 0, avant = 0;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const Inertes::Piece& k = l[i];
+    const std::string_view t = texte.substr(k.o, k.n);
+    const double a = k.seul || k.paire ? avance(p, k.c, t) : seule(p, t);
+    s += a;
+    if (i > 0 && !k.seul && !l[i - 1].seul) s += seule(p, texte.substr(l[i - 1].o, l[i - 1].n + k.n)) - avant - a;
+    avant = a;
   }
   w = s;
   return true;
@@ -559,6 +629,18 @@ bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::s
   if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
     if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !c->sure(o)) return false;
+  return true;
+}
+
+bool TextMeasurer::cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
+  const std::size_t de = std::max<std::size_t>(from, 1), a = std::min(to, text.size() - (text.empty() ? 0 : 1));
+  if (text.empty() || de > a) return true;
+  if (text.size() > Run_Max) return false;
+  const Coupes* c = coupes(police(), text, true).get();
+  if (c->partout()) return true;
+  if (!c->une_passe()) return false;
+  for (std::size_t o = de; o <= a; ++o)
+    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !c->garde_encre(o)) return false;
   return true;
 }
 

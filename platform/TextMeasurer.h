@@ -41,6 +41,8 @@ class TextMeasurer : public TextMetrics {
   // to (or from) the nearest cut that the shaper says joins as it is.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
   bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
+  // Besides, at a cut beside a glyph that only kerning pairs name (Inertes).
+  bool cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
   // The glyphs' own bounds, as the picture's painter inks them: a text whose cuts are kept,
@@ -141,7 +143,11 @@ class TextMeasurer : public TextMetrics {
   // that no rule of the font names, each measured alone (Inertes); false where it is to be
   // measured whole.
   bool somme(Police& p, std::string_view texte, double& w);
-  bool pieces(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r);
+  bool decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
+               bool paires);
+  double mot(Police& p, std::string_view mot, std::uint32_t ecriture);  // a word's width, kept
+  bool tranches(Police& p, std::string_view texte, double& w);  // a text longer than Qt's runs
+  bool paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w);
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
   double avance(Police& p, char32_t c, std::string_view car);
   Ink encre(Police& p, std::string_view texte);

@@ -51,6 +51,12 @@ class TextMetrics {
   // the text's start or end changes nothing. A measurer that cannot tell answers false for any
   // cut inside the text.
   virtual bool cutsExactly(const std::string& text, std::size_t from, std::size_t to);
+  // Whether, cut so, its parts ink together as the whole does: each keeps the glyphs the whole
+  // has there, though the whole's kerning may set them further apart or closer along the line
+  // (so that their widths need not add up). True wherever cutsExactly is.
+  virtual bool cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
+    return cutsExactly(text, from, to);
+  }
   virtual double ascent() = 0;
   virtual double lineHeight() = 0;  // ascent, descent and leading
   virtual Ink ink(const std::string& text);

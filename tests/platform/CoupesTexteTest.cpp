@@ -177,8 +177,11 @@ TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
 
 // Where the measurer calls a cut exact, the two sides measured alone add up to the whole and ink
 // together as the whole does; a text whose every cut is exact says so for all of them at once.
+// Where it says only that a cut keeps the ink (kerned capitals), the sides ink as the whole.
 TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
-  const std::vector<Cas> cas = Textes();
+  std::vector<Cas> cas = Textes();
+  cas.push_back({"capitales", "POUTRE NORD AVAL 12 TRAVEE VOUTE"});
+  int gardees = 0;  // cuts kerned apart
   for (const char* famille : Familles) {
     if (!Installee(famille)) continue;
     TextMeasurer m;
@@ -190,6 +193,14 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
         const std::size_t o = d[k];
         if (!m.cutsExactly(c.texte, o, o)) {
           toutes = false;
+          // A cut that keeps the glyphs, kerned apart: the sides ink together as the whole.
+          if (!m.cutsKeepInk(c.texte, o, o)) continue;
+          const QRectF g = Encre_Seule(famille, 10, false, c.texte.substr(0, o)),
+                       dr = Encre_Seule(famille, 10, false, c.texte.substr(o)),
+                       e = Encre_Seule(famille, 10, false, c.texte);
+          EXPECT_EQ(std::min(g.top(), dr.top()), e.top()) << famille << ", " << c.nom << " at " << o;
+          EXPECT_EQ(std::max(g.bottom(), dr.bottom()), e.bottom()) << famille << ", " << c.nom << " at " << o;
+          ++gardees;
           continue;
         }
         const std::string g = c.texte.substr(0, o), dr = c.texte.substr(o);
@@ -202,12 +213,14 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
       EXPECT_EQ(m.cutsExactly(c.texte, 0, c.texte.size()), toutes) << famille << ", " << c.nom;
     }
   }
+  if (Installee("Nimbus Sans")) EXPECT_GT(gardees, 0);
 }
 
 // A text of one script is summed from its pieces on the two sides of each glyph that none of the
 // font's rules names: as wide, and inked as high and low, as the engine measures it whole, in each family, for texts of
 // Latin, Greek, Cyrillic and Chinese letters with the signs of no script between them, for the
-// note's own lines, and for texts the measurer takes whole (two scripts, marks, a tab).
+// note's own lines, for texts longer than Qt shapes at once, and for texts the measurer takes
+// whole (two scripts, marks, a tab).
 TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
   const std::u32string communs = U" 0123456789.,;:-=()/+%'\"°²³µ«»–…";
   const std::u32string ecritures[] = {U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZéèàçôÉ",
@@ -234,6 +247,19 @@ TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
       }
       textes.push_back(QString::fromStdU32String(t).toStdString());
     }
+  // Longer than Qt's runs of one script, which it shapes in parts of 4096 UTF-16 units each
+  // alone: capitals kerned across a part's end, accented words, Greek, Chinese, and a character
+  // of two units across the end.
+  const auto fois = [](std::string_view t, std::size_t n) {
+    std::string r;
+    while (r.size() < n) r += t;
+    return r;
+  };
+  textes.push_back(fois("AVATAR TOWAY LTVA ", 9000));
+  textes.push_back(fois("Résidence des Fileuses : façades préfabriquées, ", 9000));
+  textes.push_back(fois("Ἀθῆναι δοκός ", 9000));
+  textes.push_back(fois("鋼筋混凝土梁跨度米", 10000));
+  textes.push_back(std::string(4095, 'A') + "\xF0\x9D\x90\x80" + std::string(300, 'V'));
   int familles = 0;
   for (const char* famille : Familles) {
     if (!Installee(famille)) continue;
@@ -244,7 +270,7 @@ TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
         m.setFont(famille, taille, gras);
         for (const std::string& t : textes) {
           ASSERT_NEAR(m.width(t), Seul(famille, taille, gras, t), 1e-6)
-              << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
+              << famille << (gras ? " gras " : " ") << taille << ": \"" << t.substr(0, 80) << '"';
           const TextMetrics::Ink e = m.ink(t);
           const QRectF r = Encre_Seule(famille, taille, gras, t);
           ASSERT_EQ(e.top, r.top()) << famille << (gras ? " gras " : " ") << taille << ": \"" << t << '"';
