@@ -384,7 +384,7 @@ void Faconneur::kernees(Coupes& r, std::string_view texte, Famille& fam) {
 
 void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
   const std::size_t n = sur.size() - 1;
-  for (std::size_t o = 0; o <= n; ++o) lie[o] = lie[o] && sur[o];
+  for (std::size_t o = 0; o <= n; ++o) lie[o] = sur[o] ? lie[o] : 0;
   r.liees_ = std::move(lie);
   r.suivante_.resize(n + 1);
   for (std::size_t o = n + 1; o-- > 0;) {
@@ -488,7 +488,8 @@ std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Fami
   for (const Inertes::Piece& k : pieces) {
     const std::size_t de = k.o, a = k.o + k.n;
     if (k.seul) {
-      sur[de] = lie[de] = sur[a] = lie[a] = 1;
+      sur[de] = sur[a] = 1;
+      lie[de] = lie[a] = 3;
       continue;
     }
     const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture);
@@ -499,7 +500,7 @@ std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Fami
     if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
     // Beside a glyph no rule names, or at the text's start.
     sur[de] = 1;
-    if (de > 0) lie[de] = 1;
+    if (de > 0) lie[de] = 3;
   }
   sur[0] = sur[n] = 1;
   lie[n] = 0;

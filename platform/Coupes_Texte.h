@@ -47,6 +47,9 @@ class Coupes {
   // side as they are: a part that ends after o may keep the whole's glyphs up to o and be
   // shaped anew only from there, if its own shaping says the same of its start.
   bool liee(std::size_t o) const { return liees_[o] != 0; }
+  // Whether it is beside a glyph no rule names (Inertes): the two sides shape apart whatever
+  // either holds, and a part shaped anew from (or up to) o joins the rest as it is.
+  bool libre(std::size_t o) const { return liees_[o] == 3; }
   // Whether this text's own shaping says so of its start (the test just named).
   bool debut_lie() const { return debut_lie_; }
   // The safe cuts in order (the text's start and end among them), and the index among them of
@@ -76,7 +79,7 @@ class Coupes {
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
   std::vector<std::uint32_t> marques_;   // offsets of the marks
   std::vector<std::uint32_t> kernees_;   // offsets of the cuts kerned apart (garde_encre)
-  std::vector<std::uint8_t> liees_;      // by byte offset
+  std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well
   bool debut_lie_ = false;
   bool une_passe_ = true;
   bool partout_ = true;
@@ -190,7 +193,7 @@ class Faconneur {
   // Sets r's cuts kerned apart (Coupes::garde_encre).
   void kernees(Coupes& r, std::string_view texte, Famille& fam);
   // Sets r's safe cuts in order and, by byte, the index of the first at or after it, from `sur`;
-  // a cut is kept as joining (`lie`) only where it is safe.
+  // a cut is kept as joining (`lie`, 1, or 3 for libre) only where it is safe.
   static void range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
   // The flags of a run's glyphs shaped alone in the face and script given, by byte: 1 a
   // cluster's start, 2 unsafe to break, 4 unsafe to join; kept.

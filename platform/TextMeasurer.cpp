@@ -295,8 +295,22 @@ bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecrit
 TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   const std::uint64_t h = Empreinte_Texte(texte);
   if (const Ink* e = p.encres.cherche(texte, h)) return *e;
-  const QRectF r = p.metrics.tightBoundingRect(En_QString(texte));
-  const Ink e{r.top(), r.bottom()};
+  // Qt inks a run of glyphs from the highest of them to the lowest, each where it stands: a text
+  // of one script inks as its pieces together, kerning moving them only along the line.
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  Ink e;
+  if (texte.size() >= 2 && decoupe(p, texte, l, ecriture, true) && l.size() >= 2) {
+    const std::vector<Inertes::Piece> pieces = l;  // encre() of a piece cuts it again
+    for (const Inertes::Piece& k : pieces) {
+      const Ink g = encre(p, texte.substr(k.o, k.n));
+      e.top = std::min(e.top, g.top);
+      e.bottom = std::max(e.bottom, g.bottom);
+    }
+  } else {
+    const QRectF r = p.metrics.tightBoundingRect(En_QString(texte));
+    e = {r.top(), r.bottom()};
+  }
   garde();
   p.encres.ajoute(texte, h, e);
   return e;
@@ -478,7 +492,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       if (o >= n) break;
       // Shaped with the text up to the next safe cut, to read the shaper's flag at o.
       const std::size_t q = c.sures()[c.suivante(o + 1)];
-      if (m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from)) {
+      if (c.libre(o) || m_.finLiee(p_, std::string_view(texte_).substr(from, q - from), o - from)) {
         t.o = std::uint32_t(o);
         t.largeur = m_.largeur(p_, std::string_view(texte_).substr(from, o - from));
         break;
@@ -497,7 +511,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       do --o;
       while (o > 0 && !c.liee(o));
       if (o == 0) break;
-      if (m_.debutLie(p_, std::string_view(texte_).substr(o, to - o))) {
+      if (c.libre(o) || m_.debutLie(p_, std::string_view(texte_).substr(o, to - o))) {
         t.o = std::uint32_t(o);
         t.largeur = m_.largeur(p_, std::string_view(texte_).substr(o, to - o));
         break;
