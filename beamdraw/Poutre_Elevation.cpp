@@ -373,13 +373,16 @@ std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const WDessin
 
 }  // namespace
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
+namespace {
+
+// The view's scale and place on the sheet (or the preview's); on the sheet, the schedule's foot
+// it stays under and the secondary beams' lines it draws.
+void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double& sous_tableau,
+                     Cotes_Secondaires& secondaires) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
   SubCalcul::Apd = t.Don[4];
-  double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
-  Cotes_Secondaires secondaires;
   if (!final) {
     // The preview's vertical scale is Hd / Ht: take this span's own height and width, not
     // what another span or the last section preview left.
@@ -394,23 +397,61 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   E = (final ? Ece : 2) * WDModule1::rex;
   Attentes_Max = INFINITY;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
-  if (final) {
-    // What the elevation must stay under: the schedule, and the section where the two share
-    // the sheet's width.
-    sous_tableau = vues.Encre_Tableau();
-    const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
-    Xd = d.xd;
-    Yd = d.yd;
-    Hd = d.hd;
-    Attentes_Max = d.attentes_max;
-    secondaires = d.secondaires;
-    w.Echelle = 100 / Ece;
-  } else {
+  if (!final) {
     Yd = 80;
     Xd = 20;
     Hd = 50;
     w.Echelle = 50;
+    return;
   }
+  // What the elevation must stay under: the schedule, and the section where the two share the
+  // sheet's width.
+  sous_tableau = vues.Encre_Tableau();
+  const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
+  Xd = d.xd;
+  Yd = d.yd;
+  Hd = d.hd;
+  Attentes_Max = d.attentes_max;
+  secondaires = d.secondaires;
+  w.Echelle = 100 / Ece;
+}
+
+// The bar families in the order of the schedule's rows, each taking its marks from nbb.
+void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondaires) {
+  Elevation_AcierInf(t, w);
+  if (t.RChargauche) Elevation_Uappui_Gauche(t, w);
+  if (t.RChardroite) Elevation_Uappui_Droit(t, w);
+  if (SubCalcul::Apg > 0 && SubCalcul::Apd > 0) Elevation_AcierSup(t, w);
+  Elevation_Chapeaux(t, w);
+  if (SubCalcul::A_015M0(1, 0) > 0) Elevation_Aciers_015M0_Gauche(t, w);
+  if (SubCalcul::A_015M0(2, 0) > 0) Elevation_Aciers_015M0_Droit(t, w);
+  Elevation_ATrans(t, w);
+  Elevation_Acier_Peau(t, w);
+  Elevation_Barres_bielles(t, w);
+  Elevation_Barres_bateau(t, w, secondaires);
+  Elevation_A_Attentes(t, w, true);
+  if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
+}
+
+// The neighbouring spans' numbers, each over its arrow, at the ends.
+void Fleches_Voisines(const TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
+  if (t.Num[2] != 0) {
+    const std::string n = Module1::rtoa(t.Num[2], 0);
+    const Placement::Style_Texte gras{12, 0, true};
+    Fleche_Voisine(w, n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
+                   Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
+  }
+}
+
+}  // namespace
+
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
+  using namespace SubDessin;
+  double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
+  Cotes_Secondaires secondaires;
+  Situe_Elevation(t, w, final, vues, sous_tableau, secondaires);
   Debut_Textes();
   std::vector<Placement::Boite> reserves;
   if (final) {
@@ -426,31 +467,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
       Elevation_Aciers_Levage(t, w, false);
     }
   } else {
-    // The families in the order of the schedule's rows, each taking its marks from nbb.
-    Elevation_AcierInf(t, w);
-    if (t.RChargauche) Elevation_Uappui_Gauche(t, w);
-    if (t.RChardroite) Elevation_Uappui_Droit(t, w);
-    if (SubCalcul::Apg > 0 && SubCalcul::Apd > 0) Elevation_AcierSup(t, w);
-    Elevation_Chapeaux(t, w);
-    if (SubCalcul::A_015M0(1, 0) > 0) Elevation_Aciers_015M0_Gauche(t, w);
-    if (SubCalcul::A_015M0(2, 0) > 0) Elevation_Aciers_015M0_Droit(t, w);
-    Elevation_ATrans(t, w);
-    Elevation_Acier_Peau(t, w);
-    Elevation_Barres_bielles(t, w);
-    Elevation_Barres_bateau(t, w, secondaires);
-    Elevation_A_Attentes(t, w, true);
-    if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
+    Aciers_Elevation(t, w, secondaires);
   }
   CotationElevation(t, w, final);
-
-  // The neighbouring spans' numbers, each over its arrow, at the ends.
-  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
-  if (t.Num[2] != 0) {
-    const std::string n = Module1::rtoa(t.Num[2], 0);
-    const Placement::Style_Texte gras{12, 0, true};
-    Fleche_Voisine(w, n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-                   Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
-  }
+  Fleches_Voisines(t, w);
   if (final) {
     // Its lines all drawn, the view's texts keep an em clear along the lines of the corners
     // it leaves at their places.

@@ -119,7 +119,7 @@ void Appliquees(hb_face_t* face, hb_script_t s, hb_set_t* gsub, hb_set_t* gpos) 
   p.direction = HB_DIRECTION_LTR;
   p.script = s;
   p.language = hb_language_get_default();
-  hb_shape_plan_t* plan = hb_shape_plan_create_cached(face, &p, nullptr, 0, nullptr);
+  hb_shape_plan_t* plan = hb_shape_plan_create(face, &p, nullptr, 0, nullptr);
   hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GSUB, gsub);
   hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GPOS, gpos);
   hb_shape_plan_destroy(plan);
