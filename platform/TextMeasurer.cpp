@@ -633,6 +633,14 @@ std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::strin
 }
 
 bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::size_t to) {
+  return coupesSures(text, from, to, false);
+}
+
+bool TextMeasurer::cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
+  return coupesSures(text, from, to, true);
+}
+
+bool TextMeasurer::coupesSures(const std::string& text, std::size_t from, std::size_t to, bool encre) {
   // Cuts at the text's ends, or none: nothing to change.
   const std::size_t de = std::max<std::size_t>(from, 1), a = std::min(to, text.size() - (text.empty() ? 0 : 1));
   if (text.empty() || de > a) return true;
@@ -642,19 +650,8 @@ bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::s
   if (c->partout()) return true;
   if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
-    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !c->sure(o)) return false;
-  return true;
-}
-
-bool TextMeasurer::cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
-  const std::size_t de = std::max<std::size_t>(from, 1), a = std::min(to, text.size() - (text.empty() ? 0 : 1));
-  if (text.empty() || de > a) return true;
-  if (text.size() > Run_Max) return false;
-  const Coupes* c = coupes(police(), text, true).get();
-  if (c->partout()) return true;
-  if (!c->une_passe()) return false;
-  for (std::size_t o = de; o <= a; ++o)
-    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !c->garde_encre(o)) return false;
+    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !(encre ? c->garde_encre(o) : c->sure(o)))
+      return false;
   return true;
 }
 

@@ -157,6 +157,8 @@ class TextMeasurer : public TextMetrics {
   // Whether it says that of the cut at o in `texte` (asked of a stretch's start shaped anew).
   bool finLiee(Police& p, std::string_view texte, std::size_t o);
   void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
+  // cutsExactly, or with `encre` cutsKeepInk.
+  bool coupesSures(const std::string& text, std::size_t from, std::size_t to, bool encre);
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   // The pointer stays until the next call.
   const std::shared_ptr<const Coupes>& coupes(Police& p, std::string_view texte, bool trouve);
