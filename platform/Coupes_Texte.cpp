@@ -379,7 +379,10 @@ void Faconneur::kernees(Coupes& r, std::string_view texte, Famille& fam) {
       !Inertes::Seules_Sures(pieces, ecriture))
     return;
   for (std::size_t k = 1; k < pieces.size(); ++k)
-    if (!r.sure(pieces[k].o)) r.kernees_.push_back(pieces[k].o);
+    if (!r.sure(pieces[k].o)) r.liees_[pieces[k].o] |= 4;
+  r.encre_partout_ = true;
+  for (std::size_t o = 1; o < texte.size() && r.encre_partout_; ++o)
+    if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !r.garde_encre(o)) r.encre_partout_ = false;
 }
 
 void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
@@ -648,7 +651,6 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                     return c.suivie == cars.front().suivie;
                   });
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
-  kernees(*r, texte, fam);
   return r;
 }
 

@@ -46,10 +46,10 @@ class Coupes {
   // Whether, besides, a change of the text on one side of o leaves the glyphs on the other
   // side as they are: a part that ends after o may keep the whole's glyphs up to o and be
   // shaped anew only from there, if its own shaping says the same of its start.
-  bool liee(std::size_t o) const { return liees_[o] != 0; }
+  bool liee(std::size_t o) const { return (liees_[o] & 1) != 0; }
   // Whether it is beside a glyph no rule names (Inertes): the two sides shape apart whatever
   // either holds, and a part shaped anew from (or up to) o joins the rest as it is.
-  bool libre(std::size_t o) const { return liees_[o] == 3; }
+  bool libre(std::size_t o) const { return (liees_[o] & 3) == 3; }
   // Whether this text's own shaping says so of its start (the test just named).
   bool debut_lie() const { return debut_lie_; }
   // The safe cuts in order (the text's start and end among them), and the index among them of
@@ -70,7 +70,9 @@ class Coupes {
   // Whether a part may begin or end at o and keep the glyphs the whole has, though the whole's
   // kerning may set them apart along the line: a safe cut, or one beside a glyph that only
   // kerning pairs name (Inertes).
-  bool garde_encre(std::size_t o) const { return sure(o) || std::binary_search(kernees_.begin(), kernees_.end(), o); }
+  bool garde_encre(std::size_t o) const { return (liees_[o] & 4) != 0 || sure(o); }
+  // Whether every character's start does, in a text Qt takes in one run.
+  bool encre_partout() const { return encre_partout_; }
 
  private:
   friend class Faconneur;
@@ -78,11 +80,11 @@ class Coupes {
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
   std::vector<std::uint32_t> marques_;   // offsets of the marks
-  std::vector<std::uint32_t> kernees_;   // offsets of the cuts kerned apart (garde_encre)
-  std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well
+  std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well; 4 kerned apart (garde_encre)
   bool debut_lie_ = false;
   bool une_passe_ = true;
   bool partout_ = true;
+  bool encre_partout_ = false;
 };
 
 // The glyphs of a font that none of the rules the shaper applies names, in any part of a rule

@@ -170,23 +170,23 @@ std::size_t Unites(std::string_view t) {
 }
 }  // namespace
 
-double TextMeasurer::largeur(Police& p, std::string_view texte) {
+template <class Mesure>
+double TextMeasurer::gardee(Police& p, std::string_view texte, Mesure&& mesure) {
   const std::uint64_t h = Empreinte_Texte(texte);
   if (const double* w = p.largeurs.cherche(texte, h)) return *w;
   double w = 0;
-  if (!somme(p, texte, w) && !tranches(p, texte, w)) w = p.metrics.horizontalAdvance(En_QString(texte));
+  if (!mesure(w)) w = p.metrics.horizontalAdvance(En_QString(texte));
   garde();
   p.largeurs.ajoute(texte, h, w);
   return w;
 }
 
+double TextMeasurer::largeur(Police& p, std::string_view texte) {
+  return gardee(p, texte, [&](double& w) { return somme(p, texte, w) || tranches(p, texte, w); });
+}
+
 double TextMeasurer::seule(Police& p, std::string_view piece) {
-  const std::uint64_t h = Empreinte_Texte(piece);
-  if (const double* w = p.largeurs.cherche(piece, h)) return *w;
-  const double w = p.metrics.horizontalAdvance(En_QString(piece));
-  garde();
-  p.largeurs.ajoute(piece, h, w);
-  return w;
+  return gardee(p, piece, [](double&) { return false; });
 }
 
 namespace {
@@ -243,40 +243,41 @@ bool TextMeasurer::tranches(Police& p, std::string_view texte, double& w) {
   thread_local std::vector<Inertes::Piece> l;
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
   if (!p.inertes || !p.inertes->decoupe(texte, l, ecriture)) return false;
+  // Each part measured alone is shaped by its own letters' script: one without a letter would
+  // be shaped by the rules of no script.
   double s = 0;
   std::size_t de = 0, unites = 0;
+  bool lettre = ecriture == HB_SCRIPT_COMMON;
   for (std::size_t i = 0; i < texte.size();) {
     const Lu c = Lit(texte, i);
     const std::size_t u = c.c >= 0x10000 ? 2 : 1;
     if (unites + u > Run_Max) {
-      if (unites != Run_Max) return false;  // Qt parts the character's two units
+      // Qt parts the character's two units, or the part has no letter.
+      if (unites != Run_Max || !lettre) return false;
       s += largeur(p, texte.substr(de, i - de));
-      de = i, unites = 0;
+      de = i, unites = 0, lettre = false;
     }
+    lettre = lettre || p.inertes->car(c.c).ecriture != HB_SCRIPT_COMMON;
     unites += u;
     i += c.n;
   }
+  if (!lettre) return false;
   w = s + largeur(p, texte.substr(de));
   return true;
 }
 
 double TextMeasurer::mot(Police& p, std::string_view mot, std::uint32_t ecriture) {
-  const std::uint64_t h = Empreinte_Texte(mot);
-  if (const double* w = p.largeurs.cherche(mot, h)) return *w;
-  double w = 0;
-  if (!paires(p, mot, ecriture, w)) w = p.metrics.horizontalAdvance(En_QString(mot));
-  garde();
-  p.largeurs.ajoute(mot, h, w);
-  return w;
+  return gardee(p, mot, [&](double& w) { return paires(p, mot, ecriture, w); });
 }
 
 // The sum of its pieces with glyphs only kerning pairs name apart, and of what each two side by
 // side add (the kerning of the one's last glyph before the other's first), each pair measured
 // once: no rule reaches further than a pair across such a glyph.
 bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w) {
+  // Asked of a text, or one of its words, that its cutting into words let through.
   thread_local std::vector<Inertes::Piece> l;
   std::uint32_t e = HB_SCRIPT_COMMON;
-  if (!decoupe(p, texte, l, e, true) || l.size() < 2 || (l.size() == 2 && !l[0].seul && !l[1].seul) ||
+  if (!p.inertes->decoupe(texte, l, e, true) || l.size() < 2 || (l.size() == 2 && !l[0].seul && !l[1].seul) ||
       !Inertes::Seules_Sures(l, ecriture))
     return false;
   double s = 0, avant = 0;
@@ -301,18 +302,30 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
   Ink e;
   if (texte.size() >= 2 && decoupe(p, texte, l, ecriture, true) && l.size() >= 2) {
-    const std::vector<Inertes::Piece> pieces = l;  // encre() of a piece cuts it again
-    for (const Inertes::Piece& k : pieces) {
-      const Ink g = encre(p, texte.substr(k.o, k.n));
+    for (const Inertes::Piece& k : l) {
+      const Ink g = encreSeule(p, texte.substr(k.o, k.n));
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     }
   } else {
-    const QRectF r = p.metrics.tightBoundingRect(En_QString(texte));
-    e = {r.top(), r.bottom()};
+    e = encreQt(p, texte);
   }
   garde();
   p.encres.ajoute(texte, h, e);
+  return e;
+}
+
+TextMetrics::Ink TextMeasurer::encreQt(Police& p, std::string_view texte) {
+  const QRectF r = p.metrics.tightBoundingRect(En_QString(texte));
+  return {r.top(), r.bottom()};
+}
+
+TextMetrics::Ink TextMeasurer::encreSeule(Police& p, std::string_view piece) {
+  const std::uint64_t h = Empreinte_Texte(piece);
+  if (const Ink* e = p.encres.cherche(piece, h)) return *e;
+  const Ink e = encreQt(p, piece);
+  garde();
+  p.encres.ajoute(piece, h, e);
   return e;
 }
 
@@ -632,27 +645,28 @@ std::unique_ptr<TextMetrics::Stretches> TextMeasurer::stretches(const std::strin
   return std::make_unique<Etendues>(*this, p, text, coupes(p, text, true));
 }
 
-bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::size_t to) {
-  return coupesSures(text, from, to, false);
-}
-
-bool TextMeasurer::cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
-  return coupesSures(text, from, to, true);
-}
-
-bool TextMeasurer::coupesSures(const std::string& text, std::size_t from, std::size_t to, bool encre) {
+template <bool Encre>
+bool TextMeasurer::coupesSures(const std::string& text, std::size_t from, std::size_t to) {
   // Cuts at the text's ends, or none: nothing to change.
   const std::size_t de = std::max<std::size_t>(from, 1), a = std::min(to, text.size() - (text.empty() ? 0 : 1));
   if (text.empty() || de > a) return true;
   // A text the shaper takes in several runs has glyphs of its own where it parts them.
   if (text.size() > Run_Max) return false;
   const Coupes* c = coupes(police(), text, true).get();
-  if (c->partout()) return true;
+  if (c->partout() || (Encre && c->encre_partout())) return true;
   if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
-    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !(encre ? c->garde_encre(o) : c->sure(o)))
+    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !(Encre ? c->garde_encre(o) : c->sure(o)))
       return false;
   return true;
+}
+
+bool TextMeasurer::cutsExactly(const std::string& text, std::size_t from, std::size_t to) {
+  return coupesSures<false>(text, from, to);
+}
+
+bool TextMeasurer::cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) {
+  return coupesSures<true>(text, from, to);
 }
 
 double TextMeasurer::ascent() { return police().ascent; }

@@ -81,7 +81,7 @@ class TextMeasurer : public TextMetrics {
   template <class V>
   class Table {
    public:
-    const V* cherche(std::string_view texte, std::uint64_t h) const;
+    [[gnu::always_inline]] inline const V* cherche(std::string_view texte, std::uint64_t h) const;
     void ajoute(std::string_view texte, std::uint64_t h, const V& v);
 
    private:
@@ -149,16 +149,22 @@ class TextMeasurer : public TextMetrics {
   bool tranches(Police& p, std::string_view texte, double& w);  // a text longer than Qt's runs
   bool paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w);
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
+  // The width kept for a text, else what `mesure` sums of it (false: measured whole), kept.
+  template <class Mesure>
+  double gardee(Police& p, std::string_view texte, Mesure&& mesure);
   double avance(Police& p, char32_t c, std::string_view car);
   Ink encre(Police& p, std::string_view texte);
+  Ink encreSeule(Police& p, std::string_view piece);  // a piece's ink, inked whole, kept
+  static Ink encreQt(Police& p, std::string_view texte);
   // Whether the shaper says nothing put before the text would change its glyphs: asked of a
   // stretch's end shaped anew (see Etendues).
   bool debutLie(Police& p, std::string_view texte);
   // Whether it says that of the cut at o in `texte` (asked of a stretch's start shaped anew).
   bool finLiee(Police& p, std::string_view texte, std::size_t o);
   void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
-  // cutsExactly, or with `encre` cutsKeepInk.
-  bool coupesSures(const std::string& text, std::size_t from, std::size_t to, bool encre);
+  // cutsExactly, or with `Encre` cutsKeepInk.
+  template <bool Encre>
+  bool coupesSures(const std::string& text, std::size_t from, std::size_t to);
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   // The pointer stays until the next call.
   const std::shared_ptr<const Coupes>& coupes(Police& p, std::string_view texte, bool trouve);

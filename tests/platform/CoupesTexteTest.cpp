@@ -213,7 +213,9 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
       EXPECT_EQ(m.cutsExactly(c.texte, 0, c.texte.size()), toutes) << famille << ", " << c.nom;
     }
   }
-  if (Installee("Nimbus Sans")) EXPECT_GT(gardees, 0);
+  if (Installee("Nimbus Sans")) {
+    EXPECT_GT(gardees, 0);
+  }
 }
 
 // A text of one script is summed from its pieces on the two sides of each glyph that none of the
