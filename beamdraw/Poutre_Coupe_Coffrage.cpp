@@ -29,155 +29,160 @@ void Hachure_Coupe(WDessin& w, double x1, double y1, double x2, double y2, doubl
   SubDessin::Hachure(w, x1, y1, x2, y2, pas, textes);
 }
 
-}  // namespace
+// The section's corners, in the sheet's units.
+struct Coins {
+  double x0;  // bottom-left corner
+  double xL;  // top-left corner
+  double xR;  // top-right corner
+  double yG;  // underside of the left slab
+  double yD;  // underside of the right slab
+  double yB;  // bottom face
+};
 
-void CoupeCoffrage(const TPoutre& t, WDessin& w) {
+// A precast beam's outline is selected line by line as it is drawn, then hatched.
+void Selectionne(const TPoutre& t, WDessin& w) {
+  if (t.Fl_Prefa) w.Selectionne_Objet();
+}
+
+void Hachure_Prefa(WDessin& w) {
+  if (Controle::Selection_Dans_Cadre(w)) w.DoHachure(std::numbers::pi / 4, 10, 0, false);
+}
+
+// Top face, broken by a concrete wall starter, which stays open at its top.
+void Face_Dessus(const TPoutre& t, WDessin& w, const Coins& c) {
   using namespace SubDessin;
-  const double x0 = X + Face_Ame;             // bottom-left corner
-  const double xL = x0 - t.Fruit_g * E;       // top-left corner
-  const double xR = x0 + Lc + t.Fruit_d * E;  // top-right corner
-  const double yG = Y + DYg + Yg;             // underside of the left slab
-  const double yD = Y + DYd + Yd;             // underside of the right slab
-  const double yB = Y + Hc;                   // bottom face
-  // A precast beam's outline is selected line by line as it is drawn, then hatched.
-  auto selectionne = [&] {
-    if (t.Fl_Prefa) w.Selectionne_Objet();
-  };
-  auto hachure = [&] {
-    if (Controle::Selection_Dans_Cadre(w)) w.DoHachure(std::numbers::pi / 4, 10, 0, false);
-  };
-
-  // Top face, broken by a concrete wall starter, which stays open at its top.
   if (t.E_amorce_beton > 0) {
-    const double a = x0 + (t.Dg_amorce_beton / 1000.0 - t.Fruit_g) * E;
+    const double a = c.x0 + (t.Dg_amorce_beton / 1000.0 - t.Fruit_g) * E;
     const double b = a + t.E_amorce_beton / 1000.0 * E;
-    Trait(w, xL, Y, a, Y, Plume_Contour);
+    Trait(w, c.xL, Y, a, Y, Plume_Contour);
     Trait(w, a, Y, a, Y - 30, Plume_Contour);
     Trait(w, b, Y, b, Y - 30, Plume_Contour);
-    Trait(w, b, Y, xR, Y, Plume_Contour);
+    Trait(w, b, Y, c.xR, Y, Plume_Contour);
   } else {
-    Trait(w, xL, Y, xR, Y, Plume_Contour);
+    Trait(w, c.xL, Y, c.xR, Y, Plume_Contour);
   }
+}
 
-  if (Yg == 0 && Yd == 0) {
-    // No slab: the three other faces.
-    Trait(w, xR, Y, x0 + Lc, yB, Plume_Contour);
-    selectionne();
-    Trait(w, x0, yB, x0 + Lc, yB, Plume_Contour);
-    selectionne();
-    Trait(w, x0, yB, xL, Y, Plume_Contour);
-    if (t.Fl_Prefa) {
-      w.Selectionne_Objet();
-      hachure();
-    }
+// No slab: the three other faces.
+void Faces_Sans_Dalle(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  Trait(w, c.xR, Y, c.x0 + Lc, c.yB, Plume_Contour);
+  Selectionne(t, w);
+  Trait(w, c.x0, c.yB, c.x0 + Lc, c.yB, Plume_Contour);
+  Selectionne(t, w);
+  Trait(w, c.x0, c.yB, c.xL, Y, Plume_Contour);
+  if (t.Fl_Prefa) {
+    w.Selectionne_Objet();
+    Hachure_Prefa(w);
+  }
+}
+
+// Each slab and the face beside it: a cast-in slab meets a vertical face above it; a separate
+// slab stands 1 point clear with an end face of its own. Then the bottom face between them.
+void Faces_Et_Dalles(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  if (t.Don[5] > 0) {
+    Trait(w, Xg, Y + DYg, c.xL, Y + DYg, Plume_Contour);
+    Trait(w, c.xL, Y + DYg, c.xL, Y, Plume_Contour);
+    Trait(w, Xg, c.yG, c.xL, c.yG, Plume_Contour);
+    Trait(w, c.xL, c.yG, c.x0, c.yB, Plume_Contour);
+  } else if (t.Don[5] < 0) {
+    Trait(w, c.xL - 1, Y + DYg, c.xL - 1, c.yG, Plume_Contour);
+    Trait(w, Xg, Y + DYg, c.xL - 1, Y + DYg, Plume_Contour);
+    Trait(w, Xg, c.yG, c.xL - 1, c.yG, Plume_Contour);
+    Trait(w, c.xL, Y, c.x0, c.yB, Plume_Contour);
   } else {
-    // Level dimensions: the left slab's, then the right one's unless it is the same. The
-    // stubs end short of their chains, past the batters and facing bricks.
-    const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X, Y, E);
-    Xg = Yg != 0 ? cotes.xg : X + Face_Ame;
-    // Each slab's level dimensions, as Dispose_Cotes_Coupe lays them out.
-    if (cotes.a_gauche) Cotes_Verticales::Dessine(w, cotes.gauche);
-    if (cotes.a_droite) Cotes_Verticales::Dessine(w, cotes.droite);
-    // Where the right slab's stub ends.
-    Xd = Yd != 0 ? cotes.xd : X + Face_Ame + Lc;
-
-    // Left slab and left face: a cast-in slab meets a vertical face above it; a separate
-    // slab stands 1 point clear with an end face of its own.
-    if (t.Don[5] > 0) {
-      Trait(w, Xg, Y + DYg, xL, Y + DYg, Plume_Contour);
-      Trait(w, xL, Y + DYg, xL, Y, Plume_Contour);
-      Trait(w, Xg, yG, xL, yG, Plume_Contour);
-      Trait(w, xL, yG, x0, yB, Plume_Contour);
-    } else if (t.Don[5] < 0) {
-      Trait(w, xL - 1, Y + DYg, xL - 1, yG, Plume_Contour);
-      Trait(w, Xg, Y + DYg, xL - 1, Y + DYg, Plume_Contour);
-      Trait(w, Xg, yG, xL - 1, yG, Plume_Contour);
-      Trait(w, xL, Y, x0, yB, Plume_Contour);
-    } else {
-      Trait(w, xL, Y, x0, yB, Plume_Contour);
-    }
-    selectionne();
-
-    // Bottom face.
-    Trait(w, x0, yB, x0 + Lc, yB, Plume_Contour);
-    selectionne();
-
-    // Right slab and right face.
-    if (t.Don[6] > 0) {
-      Trait(w, xR, Y, xR, Y + DYd, Plume_Contour);
-      Trait(w, xR, Y + DYd, Xd, Y + DYd, Plume_Contour);
-      Trait(w, xR, yD, Xd, yD, Plume_Contour);
-      Trait(w, x0 + Lc, yB, xR, yD, Plume_Contour);
-    } else if (t.Don[6] < 0) {
-      Trait(w, xR + 1, Y + DYd, xR + 1, yD, Plume_Contour);
-      Trait(w, xR + 1, Y + DYd, Xd, Y + DYd, Plume_Contour);
-      Trait(w, xR + 1, yD, Xd, yD, Plume_Contour);
-      Trait(w, x0 + Lc, yB, xR, Y, Plume_Contour);
-    } else {
-      Trait(w, x0 + Lc, yB, xR, Y, Plume_Contour);
-    }
-
-    // A precast beam stops under the slabs cast against it; where no slab is cast in, it
-    // rises to the top face a little inside the other side.
-    if (t.Fl_Prefa) {
-      w.Selectionne_Objet();
-      auto joint = [&](double xa, double ya, double xb, double yb) {
-        Trait(w, xa, ya, xb, yb, Plume_Cote);
-        w.Selectionne_Objet();
-      };
-      if (t.Don[5] > 0 && t.Don[6] > 0) {
-        if (yG != yD) {
-          joint(xL, yG, x0 + 3 * Lc / 8, yG);
-          joint(x0 + 3 * Lc / 8, yG, x0 + 5 * Lc / 8, yD);
-          joint(x0 + 5 * Lc / 8, yD, xR, yD);
-        } else {
-          joint(xL, yG, xR, yD);
-        }
-      } else if (t.Don[6] > 0) {
-        joint(xL, Y, x0 + 0.08 * E, Y);
-        joint(x0 + 0.08 * E, Y, x0 + 0.1 * E, yD);
-        joint(x0 + 0.1 * E, yD, xR, yD);
-      } else if (t.Don[5] > 0) {
-        joint(xL, yG, x0 + Lc - 0.1 * E, yG);
-        joint(x0 + Lc - 0.1 * E, yG, x0 + Lc - 0.08 * E, Y);
-        joint(x0 + Lc - 0.08 * E, Y, xR, Y);
-      }
-      hachure();
-    }
-
-    // Precast planks: the bottom of the slab, into the beam when the slab is cast
-    // against it, 1 point short of the face when it is separate.
-    if (Pg > 0 && t.Don[5] != 0) {
-      const double e = t.Don[5] > 0 ? xL + 2 : xL - 1;
-      Hachure_Coupe(w, Xg, yG - Pg, e, yG, 4);
-      Trait(w, Xg, yG - Pg, e, yG - Pg, Plume_Contour);
-      Trait(w, e, yG - Pg, e, yG, Plume_Contour);
-      Trait(w, e, yG, xL, yG, Plume_Contour);
-    }
-    if (Pd > 0 && t.Don[6] != 0) {
-      const double e = t.Don[6] > 0 ? xR - 2 : xR + 1;
-      Hachure_Coupe(w, e, yD - Pd, Xd, yD, 4);
-      Trait(w, xR, yD, e, yD, Plume_Contour);
-      Trait(w, e, yD, e, yD - Pd, Plume_Contour);
-      Trait(w, e, yD - Pd, Xd, yD - Pd, Plume_Contour);
-    }
+    Trait(w, c.xL, Y, c.x0, c.yB, Plume_Contour);
   }
+  Selectionne(t, w);
 
-  // Block-wall starter on the top face.
-  if (t.E_amorce_parpaings > 0) {
-    const double a = x0 + (t.Dg_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
-    const double b = x0 + (t.Dg_amorce_parpaings / 1000.0 + t.E_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
-    Hachure_Coupe(w, a, Y - 30, b, Y, 8);
-    Trait(w, a, Y - 30, a, Y, Plume_Contour);
-    Trait(w, b, Y - 30, b, Y, Plume_Contour);
-    // A wall passing an edge of the top face (flush with a facing brick, wider than the web)
-    // shows its underside there; over the top face, the top face is that line.
-    if (a < xL) Trait(w, a, Y, xL, Y, Plume_Contour);
-    if (b > xR) Trait(w, xR, Y, b, Y, Plume_Contour);
+  Trait(w, c.x0, c.yB, c.x0 + Lc, c.yB, Plume_Contour);
+  Selectionne(t, w);
+
+  if (t.Don[6] > 0) {
+    Trait(w, c.xR, Y, c.xR, Y + DYd, Plume_Contour);
+    Trait(w, c.xR, Y + DYd, Xd, Y + DYd, Plume_Contour);
+    Trait(w, c.xR, c.yD, Xd, c.yD, Plume_Contour);
+    Trait(w, c.x0 + Lc, c.yB, c.xR, c.yD, Plume_Contour);
+  } else if (t.Don[6] < 0) {
+    Trait(w, c.xR + 1, Y + DYd, c.xR + 1, c.yD, Plume_Contour);
+    Trait(w, c.xR + 1, Y + DYd, Xd, Y + DYd, Plume_Contour);
+    Trait(w, c.xR + 1, c.yD, Xd, c.yD, Plume_Contour);
+    Trait(w, c.x0 + Lc, c.yB, c.xR, Y, Plume_Contour);
+  } else {
+    Trait(w, c.x0 + Lc, c.yB, c.xR, Y, Plume_Contour);
   }
+}
 
-  // Facing bricks: the side ones against the bottom corners from the slab's underside
-  // down, the bottom one across both side thicknesses.
+// A precast beam stops under the slabs cast against it; where no slab is cast in, it rises to
+// the top face a little inside the other side.
+void Joints_Prefa(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  w.Selectionne_Objet();
+  auto joint = [&](double xa, double ya, double xb, double yb) {
+    Trait(w, xa, ya, xb, yb, Plume_Cote);
+    w.Selectionne_Objet();
+  };
+  const double x0 = c.x0;
+  if (t.Don[5] > 0 && t.Don[6] > 0) {
+    if (c.yG != c.yD) {
+      joint(c.xL, c.yG, x0 + 3 * Lc / 8, c.yG);
+      joint(x0 + 3 * Lc / 8, c.yG, x0 + 5 * Lc / 8, c.yD);
+      joint(x0 + 5 * Lc / 8, c.yD, c.xR, c.yD);
+    } else {
+      joint(c.xL, c.yG, c.xR, c.yD);
+    }
+  } else if (t.Don[6] > 0) {
+    joint(c.xL, Y, x0 + 0.08 * E, Y);
+    joint(x0 + 0.08 * E, Y, x0 + 0.1 * E, c.yD);
+    joint(x0 + 0.1 * E, c.yD, c.xR, c.yD);
+  } else if (t.Don[5] > 0) {
+    joint(c.xL, c.yG, x0 + Lc - 0.1 * E, c.yG);
+    joint(x0 + Lc - 0.1 * E, c.yG, x0 + Lc - 0.08 * E, Y);
+    joint(x0 + Lc - 0.08 * E, Y, c.xR, Y);
+  }
+  Hachure_Prefa(w);
+}
+
+// Precast planks: the bottom of the slab, into the beam when the slab is cast against it, 1
+// point short of the face when it is separate.
+void Predalles(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  if (Pg > 0 && t.Don[5] != 0) {
+    const double e = t.Don[5] > 0 ? c.xL + 2 : c.xL - 1;
+    Hachure_Coupe(w, Xg, c.yG - Pg, e, c.yG, 4);
+    Trait(w, Xg, c.yG - Pg, e, c.yG - Pg, Plume_Contour);
+    Trait(w, e, c.yG - Pg, e, c.yG, Plume_Contour);
+    Trait(w, e, c.yG, c.xL, c.yG, Plume_Contour);
+  }
+  if (Pd > 0 && t.Don[6] != 0) {
+    const double e = t.Don[6] > 0 ? c.xR - 2 : c.xR + 1;
+    Hachure_Coupe(w, e, c.yD - Pd, Xd, c.yD, 4);
+    Trait(w, c.xR, c.yD, e, c.yD, Plume_Contour);
+    Trait(w, e, c.yD, e, c.yD - Pd, Plume_Contour);
+    Trait(w, e, c.yD - Pd, Xd, c.yD - Pd, Plume_Contour);
+  }
+}
+
+// Block-wall starter on the top face.
+void Amorce_Parpaings(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  const double a = c.x0 + (t.Dg_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
+  const double b = c.x0 + (t.Dg_amorce_parpaings / 1000.0 + t.E_amorce_parpaings / 1000.0 - t.Fruit_g) * E;
+  Hachure_Coupe(w, a, Y - 30, b, Y, 8);
+  Trait(w, a, Y - 30, a, Y, Plume_Contour);
+  Trait(w, b, Y - 30, b, Y, Plume_Contour);
+  // A wall passing an edge of the top face (flush with a facing brick, wider than the web)
+  // shows its underside there; over the top face, the top face is that line.
+  if (a < c.xL) Trait(w, a, Y, c.xL, Y, Plume_Contour);
+  if (b > c.xR) Trait(w, c.xR, Y, b, Y, Plume_Contour);
+}
+
+// Facing bricks: the side ones against the bottom corners from the slab's underside down, the
+// bottom one across both side thicknesses.
+void Planelles(const TPoutre& t, WDessin& w, const Coins& c) {
+  using namespace SubDessin;
+  const double x0 = c.x0, yB = c.yB;
   const double p0 = t.Planelles[0] / 100.0 * E;
   const double p1 = t.Planelles[1] / 100.0 * E;
   const double p2 = t.Planelles[2] / 100.0 * E;
@@ -197,4 +202,30 @@ void CoupeCoffrage(const TPoutre& t, WDessin& w) {
     Trait(w, x0 + Lc + p2, Y + DYd + Yd, x0 + Lc + p2, yB, Plume_Contour);
     Trait(w, x0 + Lc + p2, yB, x0 + Lc, yB, Plume_Contour);
   }
+}
+
+}  // namespace
+
+void CoupeCoffrage(const TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const double x0 = X + Face_Ame;
+  const Coins c{x0, x0 - t.Fruit_g * E, x0 + Lc + t.Fruit_d * E, Y + DYg + Yg, Y + DYd + Yd, Y + Hc};
+  Face_Dessus(t, w, c);
+  if (Yg == 0 && Yd == 0) {
+    Faces_Sans_Dalle(t, w, c);
+  } else {
+    // Level dimensions: the left slab's, then the right one's unless it is the same. The
+    // stubs end short of their chains, past the batters and facing bricks.
+    const Cotes_Coupe cotes = Dispose_Cotes_Coupe(t, X, Y, E);
+    Xg = Yg != 0 ? cotes.xg : X + Face_Ame;
+    if (cotes.a_gauche) Cotes_Verticales::Dessine(w, cotes.gauche);
+    if (cotes.a_droite) Cotes_Verticales::Dessine(w, cotes.droite);
+    // Where the right slab's stub ends.
+    Xd = Yd != 0 ? cotes.xd : X + Face_Ame + Lc;
+    Faces_Et_Dalles(t, w, c);
+    if (t.Fl_Prefa) Joints_Prefa(t, w, c);
+    Predalles(t, w, c);
+  }
+  if (t.E_amorce_parpaings > 0) Amorce_Parpaings(t, w, c);
+  Planelles(t, w, c);
 }
