@@ -407,7 +407,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
     if (!c.sure(from)) [[unlikely]]
-      return debutAnew(from, to);
+      return c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
     return suite(from, to);
   }
 
@@ -432,6 +432,18 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       if (!t.encre_lue) t.encre = seule(de, a), t.encre_lue = true;
       return t.encre;
     };
+    // An end kerned apart keeps the text's glyphs: the part up to (or from) the nearest safe
+    // cut inks alone as it does there.
+    if (!c.sure(a) && c.garde_encre(a)) {
+      a = c.sures()[c.suivante(a)];
+      if (a >= to) return seule(from, to);
+      ajoute(seule(from, a));
+    }
+    if (!c.sure(b) && c.garde_encre(b)) {
+      b = c.sures()[c.suivante(b) - 1];
+      if (b <= a) return seule(from, to);
+      ajoute(seule(b, to));
+    }
     if (!c.sure(a)) {
       if (c.marque(a)) return seule(from, to);
       Bout& t = debut(from);
@@ -463,7 +475,22 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   }
   // From a safe cut on.
   double suite(std::size_t from, std::size_t to) {
-    return coupes_->sure(to) ? somme(from, to) : finAnew(from, to);
+    const Coupes& c = *coupes_;
+    if (c.sure(to)) [[likely]]
+      return somme(from, to);
+    return c.garde_encre(to) ? finKerne(from, to) : finAnew(from, to);
+  }
+  // A stretch that ends (or starts) where kerning alone joins the glyphs on the two sides keeps
+  // the text's glyphs: it is the sum up to the last safe cut before its end and the rest
+  // measured alone, a part of one word (or the other way round).
+  [[gnu::noinline]] double finKerne(std::size_t from, std::size_t to) {
+    const std::size_t c = coupes_->sures()[coupes_->suivante(to) - 1];
+    return somme(from, c) + alone(c, to);
+  }
+  [[gnu::noinline]] double debutKerne(std::size_t from, std::size_t to) {
+    const std::size_t c = coupes_->sures()[coupes_->suivante(from)];
+    if (c >= to) return alone(from, to);
+    return alone(from, c) + suite(c, to);
   }
   // A stretch that starts where a cut is unsafe is shaped anew up to the first cut on where
   // neither side changes the other, if its shaping with what follows that cut says as much of
