@@ -456,23 +456,52 @@ Inertes* Faconneur::inertes(Famille& f) {
   return f.inertes.get();
 }
 
-const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int face, std::uint32_t ecriture) {
+const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int face, std::uint32_t ecriture,
+                                                   Inertes* inertes) {
   std::string cle(sizeof face + sizeof ecriture, '\0');
   std::memcpy(cle.data(), &face, sizeof face);
   std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
   cle += texte;
   if (const auto i = pieces_.find(cle); i != pieces_.end()) return i->second;
+  std::vector<std::uint8_t> etat;
+  if (!inertes || !par_paires(texte, face, ecriture, *inertes, etat)) {
+    etat.assign(texte.size(), 0);
+    hb_buffer_clear_contents(tampon_);
+    hb_buffer_add_utf8(tampon_, texte.data(), int(texte.size()), 0, int(texte.size()));
+    hb_buffer_set_script(tampon_, hb_script_t(ecriture));
+    hb_buffer_set_direction(tampon_, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(tampon_);
+    hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+    hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
+    Lit_Drapeaux(tampon_, etat);
+  }
   if (pieces_.size() >= Pieces_Max) pieces_.clear();
-  std::vector<std::uint8_t> etat(texte.size(), 0);
-  hb_buffer_clear_contents(tampon_);
-  hb_buffer_add_utf8(tampon_, texte.data(), int(texte.size()), 0, int(texte.size()));
-  hb_buffer_set_script(tampon_, hb_script_t(ecriture));
-  hb_buffer_set_direction(tampon_, HB_DIRECTION_LTR);
-  hb_buffer_guess_segment_properties(tampon_);
-  hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
-  hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
-  Lit_Drapeaux(tampon_, etat);
   return pieces_.emplace(std::move(cle), std::move(etat)).first->second;
+}
+
+// A run's flags from its glyphs that only kerning pairs name: each of them and each run of the
+// others between them shaped alone, and the flag at each place between two of them from the two
+// shaped together. No rule reaches across such a glyph further than its neighbour, so that what
+// the shaper says there of the run it says of the pair: the run's words are shaped a pair at a
+// time, pairs the runs of a project share.
+bool Faconneur::par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
+                           std::vector<std::uint8_t>& etat) {
+  std::vector<Inertes::Piece> f;
+  std::uint32_t e = HB_SCRIPT_COMMON;
+  if (!inertes.decoupe(texte, f, e, true) || f.size() < 3) return false;
+  etat.assign(texte.size(), 0);
+  for (std::size_t j = 0; j < f.size(); ++j) {
+    const Inertes::Piece& k = f[j];
+    if (k.paire || k.seul) {
+      etat[k.o] = 1;  // one glyph, its cluster's start
+    } else {
+      const std::vector<std::uint8_t> seule = piece(texte.substr(k.o, k.n), face, ecriture, nullptr);
+      std::copy(seule.begin(), seule.end(), etat.begin() + k.o);
+    }
+    if (j > 0 && !f[j - 1].seul && !k.seul)
+      etat[k.o] = piece(texte.substr(f[j - 1].o, f[j - 1].n + k.n), face, ecriture, nullptr)[f[j - 1].n];
+  }
+  return true;
 }
 
 // A text of one script whose every character the font sets in its own face, glyph for glyph:
@@ -495,7 +524,7 @@ std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Fami
       lie[de] = lie[a] = 3;
       continue;
     }
-    const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture);
+    const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture, in);
     for (std::size_t o = 0; o < etat.size(); ++o) {
       sur[de + o] = (etat[o] & 3) == 1;
       lie[de + o] = etat[o] == 1;

@@ -199,7 +199,10 @@ class Faconneur {
   static void range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
   // The flags of a run's glyphs shaped alone in the face and script given, by byte: 1 a
   // cluster's start, 2 unsafe to break, 4 unsafe to join; kept.
-  const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture);
+  // With `inertes`, a run cut by glyphs only kerning pairs name is read a pair at a time.
+  const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture, Inertes* inertes);
+  bool par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
+                  std::vector<std::uint8_t>& etat);
   static constexpr std::size_t Pieces_Max = 1 << 16;
   std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
