@@ -495,7 +495,7 @@ bool Faconneur::par_paires(std::string_view texte, int face, std::uint32_t ecrit
     if (k.paire || k.seul) {
       etat[k.o] = 1;  // one glyph, its cluster's start
     } else {
-      const std::vector<std::uint8_t> seule = piece(texte.substr(k.o, k.n), face, ecriture, nullptr);
+      const std::vector<std::uint8_t>& seule = piece(texte.substr(k.o, k.n), face, ecriture, nullptr);
       std::copy(seule.begin(), seule.end(), etat.begin() + k.o);
     }
     if (j > 0 && !f[j - 1].seul && !k.seul)
