@@ -55,7 +55,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, nullptr, false, {}, 0, 0});
+    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, nullptr, false, {}, {}, 0, 0});
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
     p->nom = numeros_.try_emplace(name_, unsigned(numeros_.size())).first->second;
@@ -207,6 +207,38 @@ double TextMeasurer::avance(Police& p, char32_t c, std::string_view car) {
   return a;
 }
 
+namespace {
+// The character that is all of `t`, below Avances_Max; else none (0).
+char32_t Seul_Caractere(std::string_view t) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+  if (t.size() == 1 && b(0) < 0x80) return b(0);
+  if (t.size() == 2 && b(0) >= 0xC2 && b(0) < 0xE0 && (b(1) & 0xC0) == 0x80)
+    return char32_t(b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  return 0;
+}
+}  // namespace
+
+// One character alone is what the table of its advances holds, and its ink that of its one
+// glyph: Qt measures and inks it as it does any text.
+double TextMeasurer::largeurPart(Police& p, std::string_view part) {
+  if (const char32_t c = Seul_Caractere(part)) return avance(p, c, part);
+  return largeur(p, part);
+}
+
+TextMetrics::Ink TextMeasurer::encrePart(Police& p, std::string_view part) {
+  const char32_t c = Seul_Caractere(part);
+  if (c == 0) return encre(p, part);
+  if (p.encres_car.empty()) p.encres_car.assign(Avances_Max, {NAN, NAN});
+  std::array<float, 2>& k = p.encres_car[c];
+  if (std::isnan(k[0])) {
+    // Kept as floats where they hold it exactly, as the advances are.
+    const Ink e = encreQt(p, part);
+    if (double(float(e.top)) != e.top || double(float(e.bottom)) != e.bottom) return e;
+    k = {float(e.top), float(e.bottom)};
+  }
+  return {k[0], k[1]};
+}
+
 // A text of one script cut into its pieces (Inertes::decoupe): its words between glyphs no rule
 // names, or with `paires` its glyphs only kerning pairs name apart too. False where it is to be
 // measured whole: a character the font's rules leave to the whole, or two scripts.
@@ -303,7 +335,7 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   Ink e;
   if (texte.size() >= 2 && decoupe(p, texte, l, ecriture, true) && l.size() >= 2) {
     for (const Inertes::Piece& k : l) {
-      const Ink g = encreSeule(p, texte.substr(k.o, k.n));
+      const Ink g = k.seul || k.paire ? encrePart(p, texte.substr(k.o, k.n)) : encreSeule(p, texte.substr(k.o, k.n));
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     }
@@ -567,7 +599,20 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   [[gnu::noinline]] void lit(std::uint32_t k) {
     const std::vector<std::uint32_t>& s = coupes_->sures();
     std::vector<double>& sommes = parties_->sommes;
-    for (std::size_t i = sommes.size(); i <= k; ++i) sommes.push_back(sommes.back() + alone(s[i - 1], s[i]));
+    const std::string_view t(texte_);
+    const std::vector<float>& avances = p_.avances;
+    double v = sommes.back();
+    sommes.reserve(s.size());
+    for (std::size_t i = sommes.size(); i <= k; ++i) {
+      // Most parts are one character whose advance is known.
+      const std::uint32_t a = s[i - 1], b = s[i];
+      const auto c = static_cast<unsigned char>(t[a]);
+      if (b == a + 1 && c < 0x80 && c < avances.size() && !std::isnan(avances[c])) [[likely]]
+        v += avances[c];
+      else
+        v += m_.largeurPart(p_, t.substr(a, b - a));
+      sommes.push_back(v);
+    }
   }
 
   // The inks of the parts between safe cuts, up to the k-th cut: a name's lines are inked for
@@ -575,8 +620,17 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   [[gnu::noinline]] void litEncres(std::uint32_t k) {
     const std::vector<std::uint32_t>& s = coupes_->sures();
     std::vector<Ink>& encres = parties_->encres;
-    for (std::size_t i = encres.size(); i < k; ++i)
-      encres.push_back(m_.encre(p_, std::string_view(texte_).substr(s[i], s[i + 1] - s[i])));
+    const std::string_view t(texte_);
+    const std::vector<std::array<float, 2>>& car = p_.encres_car;
+    encres.reserve(s.size());
+    for (std::size_t i = encres.size(); i < k; ++i) {
+      const std::uint32_t a = s[i], b = s[i + 1];
+      const auto c = static_cast<unsigned char>(t[a]);
+      if (b == a + 1 && c < 0x80 && c < car.size() && !std::isnan(car[c][0])) [[likely]]
+        encres.push_back({car[c][0], car[c][1]});
+      else
+        encres.push_back(m_.encrePart(p_, t.substr(a, b - a)));
+    }
   }
 
   TextMeasurer& m_;
@@ -712,7 +766,7 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   Ink e;
   const std::vector<std::uint32_t>& s = c->sures();
   for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-    const Ink g = encre(p, std::string_view(text).substr(s[k], s[k + 1] - s[k]));
+    const Ink g = encrePart(p, std::string_view(text).substr(s[k], s[k + 1] - s[k]));
     e.top = std::min(e.top, g.top);
     e.bottom = std::max(e.bottom, g.bottom);
   }

@@ -129,6 +129,7 @@ class TextMeasurer : public TextMetrics {
     Inertes* inertes = nullptr;
     bool inertes_lus = false;
     std::vector<float> avances;
+    std::vector<std::array<float, 2>> encres_car;  // the same for their inks (NaN: not yet asked)
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
     // Its name's number with its weight and slant: what a text's cuts depend on, its size and
     // underline apart.
@@ -153,6 +154,10 @@ class TextMeasurer : public TextMetrics {
   template <class Mesure>
   double gardee(Police& p, std::string_view texte, Mesure&& mesure);
   double avance(Police& p, char32_t c, std::string_view car);
+  // A part of a text between two safe cuts, measured or inked alone: from the characters'
+  // tables where it is one character, as most parts of kerned capitals are.
+  double largeurPart(Police& p, std::string_view part);
+  Ink encrePart(Police& p, std::string_view part);
   Ink encre(Police& p, std::string_view texte);
   Ink encreSeule(Police& p, std::string_view piece);  // a piece's ink, inked whole, kept
   static Ink encreQt(Police& p, std::string_view texte);
