@@ -593,7 +593,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   }
 
   [[gnu::noinline]] double alone(std::size_t from, std::size_t to) {
-    return m_.largeur(p_, std::string_view(texte_).substr(from, to - from));
+    return m_.largeurPart(p_, std::string_view(texte_).substr(from, to - from));
   }
   // The sums up to the k-th safe cut.
   [[gnu::noinline]] void lit(std::uint32_t k) {
