@@ -293,10 +293,23 @@ Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, do
     return Boite{p.x + b.x1, dy + b.y1, p.x + b.x2, dy + b.y2};
   };
   Cout_Place c;
-  if (e != Exigence::Tout && genant_ != Genant::Aucun)
-    for (std::size_t i = 0; i < boites.size(); ++i)
-      if (Refuse_Genant(ligne(i), r, e)) return Cout_Boite(ligne(i), r, e);
-  for (std::size_t i = 0; i < boites.size() && Satisfait(c, e); ++i) c += Cout_Boite(ligne(i), r, e);
+  if (e == Exigence::Tout) {
+    for (std::size_t i = 0; i < boites.size(); ++i) c += Cout_Boite(ligne(i), r, e);
+    return c;
+  }
+  // Short of the whole cost the lines are satisfied each or refused together, whatever their
+  // order: the line refused last is asked first, as what refused it is, the next place tried
+  // being a few points on.
+  const std::size_t n = boites.size(), k = ligne_genante_ < n ? ligne_genante_ : 0;
+  const auto i_eme = [&](std::size_t j) { return j == 0 ? k : j <= k ? j - 1 : j; };
+  if (genant_ != Genant::Aucun)
+    for (std::size_t j = 0; j < n; ++j)
+      if (const std::size_t i = i_eme(j); Refuse_Genant(ligne(i), r, e)) return ligne_genante_ = i, Cout_Boite(ligne(i), r, e);
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t i = i_eme(j);
+    c += Cout_Boite(ligne(i), r, e);
+    if (!Satisfait(c, e)) return ligne_genante_ = i, c;
+  }
   return c;
 }
 

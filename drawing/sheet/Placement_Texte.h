@@ -91,7 +91,7 @@ class Occupation {
   Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout) const;
   // What a text set in lines costs: the box of line i, boites[i], moved to (x, y + pas i), each
   // weighed as Cout_Boite does; short of the whole cost, what refused the last place is asked of
-  // every line before any line is weighed.
+  // every line before any line is weighed, the line it refused first.
   Cout_Place Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
                          Exigence e = Exigence::Tout) const;
   // Takes into account a stretch along a text's line over which that text is read on (a
@@ -145,6 +145,7 @@ class Occupation {
   enum class Genant : unsigned char { Aucun, Texte, Trait, Lu };
   mutable Genant genant_ = Genant::Aucun;
   mutable std::size_t indice_genant_ = 0;
+  mutable std::size_t ligne_genante_ = 0;  // and which of a name's lines it refused
   // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
   bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
   Boite zone_;
