@@ -56,13 +56,15 @@ bool Encre_Du_Texte(const std::string& texte, const std::vector<Placement::Place
                     const Placement::Style_Texte& s) {
   platform::TextMetrics& m = platform::textMetrics();
   m.setFont(s.police, s.taille, s.gras);
-  // Each line where the text has it, after the spaces that end the one before.
+  // Each line where the text has it, after the spaces that end the one before. Most texts
+  // keep their ink at every cut: asked once, not at each line's ends.
+  const bool partout = m.cutsKeepInk(texte, 0, texte.size());
   std::size_t p = 0;
   for (const Placement::Place_Ligne& l : lignes) {
     while (p < texte.size() && texte[p] == ' ') ++p;
     const std::size_t n = l.fin - l.debut;
     if (n == 0 || (l.debut != p && texte.compare(p, n, texte, l.debut, n) != 0)) return false;
-    if (!m.cutsKeepInk(texte, p, p) || !m.cutsKeepInk(texte, p + n, p + n)) return false;
+    if (!partout && (!m.cutsKeepInk(texte, p, p) || !m.cutsKeepInk(texte, p + n, p + n))) return false;
     p += n;
   }
   return true;
