@@ -399,11 +399,6 @@ void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vect
   for (std::uint32_t& s : r.suivante_) s = m - s;
 }
 
-bool Coupes::seul_dedans(std::size_t de, std::size_t a) const {
-  const auto i = std::lower_bound(seuls_.begin(), seuls_.end(), de);
-  return i != seuls_.end() && *i < a;
-}
-
 Faconneur::Faconneur() : tampon_(hb_buffer_create()) {}
 
 Faconneur::~Faconneur() {

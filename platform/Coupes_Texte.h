@@ -59,7 +59,13 @@ class Coupes {
   // Whether the bytes from `de` to `a` hold a character that is measured only with the whole
   // part it stands in (a tab, whose advance depends on where it stands; a control character; a
   // byte of no character).
-  bool seul_dedans(std::size_t de, std::size_t a) const;
+  // Inline: every stretch asks it, and most texts hold none.
+  bool seul_dedans(std::size_t de, std::size_t a) const {
+    if (seuls_.empty()) [[likely]]
+      return false;
+    const auto i = std::lower_bound(seuls_.begin(), seuls_.end(), de);
+    return i != seuls_.end() && *i < a;
+  }
   // Whether the character at o is a mark (or takes the script of the one before it).
   bool marque(std::size_t o) const { return std::binary_search(marques_.begin(), marques_.end(), o); }
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
