@@ -347,11 +347,16 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Over a girder's stacked dimension lines, where they and the marks take all of that, still at
   // the end of the span: higher, a row at a time, rather than on one of the lines.
   const Lignes_De_Cote plus_haut(Yd - 240, Yd - 60);
-  for (double h = 70; h <= 230; h += 6)
-    for (double d : {0., 12., 24., 36., 48.}) {
-      const double xc = x + sens * d;
-      if (!plus_haut.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
-    }
+  const auto rangs_hauts = [&](std::initializer_list<double> decalages) {
+    for (double h = 70; h <= 230; h += 6)
+      for (double d : decalages) {
+        const double xc = x + sens * d;
+        if (!plus_haut.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+      }
+  };
+  rangs_hauts({0., 12., 24., 36., 48.});
+  // Where a section beside the span's end keeps all of those, further into the span.
+  rangs_hauts({60., 72., 84., 96., 120., 144.});
   Pose(w, std::move(a));
 }
 

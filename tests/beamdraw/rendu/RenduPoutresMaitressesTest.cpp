@@ -89,6 +89,25 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
+// A 13.67 m end span carrying ten secondary beams, on a portrait page: its stacked lines rise to
+// the section's side, and the arrow to the span before it, finding no row at the span's end
+// free of them and of the section, stood on one of the lines. It stands further into the span,
+// clear of every line.
+TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLinesBesideTheSection) {
+  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(7, 103).back();
+  ASSERT_EQ(g.name.rfind("102:", 0), 0u) << g.name;
+  g.projet();
+  Module1::FDessinP->MyPSetup->setLandscape(false);
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  std::vector<std::string> fleches;
+  for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP))
+    if (d.find("\"<-\"") != std::string::npos || d.find("\"->\"") != std::string::npos) fleches.push_back(d);
+  EXPECT_EQ(lisibilite::Liste(fleches), "");
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
 // The 6 m girder 0.25 x 0.60 with ten secondary beams of the last sheets fails its design; the
 // 8 m one carrying ten, whose boat bar's mark rose across the chain among the stirrups' marks,
 // and the 10 m one 0.30 x 1.00 with ten loaded 10 + 10 kN: every mark leader clear of the chain.
