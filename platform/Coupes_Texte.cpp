@@ -442,6 +442,24 @@ int Faconneur::secours(Famille& f, char32_t c, const QFont& police, const QPaint
   return k;
 }
 
+int Faconneur::commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char32_t c, const QFont& police,
+                      const QPaintDevice* device) {
+  const std::uint64_t cle = std::uint64_t(ecriture) << 32 | c;
+  if (const auto i = f.communs.find(cle); i != f.communs.end()) return i->second;
+  const char32_t deux[2] = {lettre, c};
+  const QString t = QString::fromUcs4(deux, 2);
+  QTextLayout l(t, police, device);
+  l.beginLayout();
+  l.createLine();
+  l.endLayout();
+  // The sign is the last of the two, one or two UTF-16 units.
+  const qsizetype n = c > 0xFFFF ? 2 : 1;
+  const QList<QGlyphRun> runs = l.glyphRuns(int(t.size() - n), int(n));
+  const int k = runs.size() == 1 ? face(runs.front().rawFont()) : -1;
+  f.communs.emplace(cle, k);
+  return k;
+}
+
 Inertes* Faconneur::inertes(Famille& f) {
   if (!f.inertes_lus) {
     const Face& p = faces_[std::size_t(f.principale)];
@@ -594,6 +612,34 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     if (courante == HB_SCRIPT_COMMON)
       for (std::size_t j = k - en_tete; j < k; ++j) cars[j].suivie = c.ecriture;
     c.suivie = courante = c.ecriture;
+  }
+
+  // A sign of no script in a run of a script the font's own face may not be picked for is set
+  // in the face Qt picks for that script (where the font's name stands for a face chosen by
+  // script, a desktop's "Monospace" with Hebrew): alone it would be set in the font's own. A
+  // cut beside it is then never safe.
+  const Car* lettre = nullptr;  // the last letter before
+  struct {
+    hb_script_t ecriture;
+    char32_t signe;
+    int face;
+  } derniere{HB_SCRIPT_COMMON, 0, 0};
+  for (Car& c : cars) {
+    if (c.seul || c.marque) continue;
+    if (!Sans_Ecriture(c.ecriture)) {
+      lettre = &c;
+      continue;
+    }
+    if (c.face != fam.principale || Sans_Ecriture(c.suivie) || c.suivie == HB_SCRIPT_LATIN) continue;
+    // Signs the text starts with go with its first letter.
+    const Car* l = lettre;
+    for (std::size_t j = 0; !l && j < cars.size(); ++j)
+      if (!cars[j].seul && !cars[j].marque && !Sans_Ecriture(cars[j].ecriture)) l = &cars[j];
+    // Most such signs are spaces of one script's runs: the last answer serves again.
+    const char32_t signe = Lit(texte, c.o).c;
+    if (c.suivie != derniere.ecriture || signe != derniere.signe)
+      derniere = {c.suivie, signe, commun(fam, c.suivie, Lit(texte, l->o).c, signe, police, device)};
+    if (derniere.face != fam.principale) c.face = -1;
   }
 
   auto r = std::make_shared<Coupes>();

@@ -191,6 +191,7 @@ class Faconneur {
   struct Famille {
     int principale = -1;
     std::unordered_map<char32_t, int> secours;  // -1: none that stands alone (see coupes)
+    std::unordered_map<std::uint64_t, int> communs;  // (script, sign): see commun
     std::unique_ptr<Inertes> inertes;
     bool inertes_lus = false;
   };
@@ -212,6 +213,11 @@ class Faconneur {
   static constexpr std::size_t Pieces_Max = 1 << 16;
   std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
+  // The face Qt sets sign c of no script in after `lettre`, a letter of `ecriture` (-1 for none
+  // it could tell): the face it picks for that script's runs, which for a name that stands for a
+  // face chosen by script is not always the font's own. Kept for each script and sign.
+  int commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char32_t c, const QFont& police,
+             const QPaintDevice* device);
 
   std::vector<Face> faces_;
   std::unordered_map<std::string, Famille> familles_;

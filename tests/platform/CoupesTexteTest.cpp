@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -24,12 +26,26 @@ using namespace platform;
 
 namespace {
 
-// The families, each from a package of its own: skipped only where it is not installed.
+// The families, each from a package of its own: skipped only where it is not installed. Then the
+// names the drawings' texts are set in and the desktop's generic names, which stand for a face
+// the desktop picks, for some of them by script ("Monospace" with Hebrew, "Sans Serif" with kana).
 const char* const Familles[] = {"Liberation Sans", "Liberation Serif", "DejaVu Sans", "DejaVu Serif",
                                 "C059",            "Nimbus Sans",      "WenQuanYi Micro Hei"};
+const char* const Noms_Choisis[] = {"Helvetica", "Times", "Courier", "Sans Serif", "Serif", "Monospace"};
+
+bool Choisi(const char* famille) {
+  return std::find_if(std::begin(Noms_Choisis), std::end(Noms_Choisis),
+                      [&](const char* n) { return std::string_view(n) == famille; }) != std::end(Noms_Choisis);
+}
 
 bool Installee(const char* famille) {
-  return QFontInfo(makeFont(famille, 10, false, false, false)).family() == QString::fromUtf8(famille);
+  return Choisi(famille) || QFontInfo(makeFont(famille, 10, false, false, false)).family() == QString::fromUtf8(famille);
+}
+
+std::vector<const char*> Toutes() {
+  std::vector<const char*> t(std::begin(Familles), std::end(Familles));
+  t.insert(t.end(), std::begin(Noms_Choisis), std::end(Noms_Choisis));
+  return t;
 }
 
 // The engine's own width of a text alone, on the measurer's device, from a font made here.
@@ -74,6 +90,8 @@ std::vector<Cas> Textes() {
       {"marques", "e\xCC\x81te\xCC\x81 a\xCC\x8A n\xCC\x83 A\xCC\x81\xCC\x82"},
       {"grec", "Ἀθῆναι ΑΥΤΟ δοκός"},
       {"CJK", "鋼筋混凝土梁，跨度 6 米。文字"},
+      {"kana", "ひらがな カタカナ Poutre 梁 file ア A"},
+      {"kana après latin", "Poutre カタ"},
       {"hébreu", "קורה ראשית 12"},
       {"arabe", "عارضة خرسانية مسلحة"},
       {"deux sens", "Appui קורה (nord) 12 عارضة"},
@@ -110,9 +128,9 @@ TEST_F(CoupesTexteTest, EveryStretchIsAsWideAsTheEngineMeasuresItAloneInEveryFam
   const std::vector<Cas> cas = Textes();
   const double tailles[] = {8, 10, 12.5};
   int familles = 0;
-  for (const char* famille : Familles) {
+  for (const char* famille : Toutes()) {
     if (!Installee(famille)) continue;
-    ++familles;
+    familles += Choisi(famille) ? 0 : 1;
     for (const bool gras : {false, true}) {
       TextMeasurer m;
       // Inks the parts alone, never asked for a text's cuts.
@@ -182,7 +200,7 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
   std::vector<Cas> cas = Textes();
   cas.push_back({"capitales", "POUTRE NORD AVAL 12 TRAVEE VOUTE"});
   int gardees = 0;  // cuts kerned apart
-  for (const char* famille : Familles) {
+  for (const char* famille : Toutes()) {
     if (!Installee(famille)) continue;
     TextMeasurer m;
     m.setFont(famille, 10);
@@ -263,9 +281,9 @@ TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
   textes.push_back(fois("鋼筋混凝土梁跨度米", 10000));
   textes.push_back(std::string(4095, 'A') + "\xF0\x9D\x90\x80" + std::string(300, 'V'));
   int familles = 0;
-  for (const char* famille : Familles) {
+  for (const char* famille : Toutes()) {
     if (!Installee(famille)) continue;
-    ++familles;
+    familles += Choisi(famille) ? 0 : 1;
     for (const bool gras : {false, true})
       for (const double taille : {8.0, 9.5, 12.0}) {
         TextMeasurer m;
