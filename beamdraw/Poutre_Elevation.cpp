@@ -355,8 +355,9 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
       }
   };
   rangs_hauts({0., 12., 24., 36., 48.});
-  // Where a section beside the span's end keeps all of those, further into the span.
-  rangs_hauts({60., 72., 84., 96., 120., 144.});
+  // Where a section beside the span's end keeps all of those, further into the span (only over
+  // stacked lines: elsewhere the rows nearer hold a free place).
+  if (!plus_haut.Aucune()) rangs_hauts({60., 72., 84., 96., 120., 144.});
   Pose(w, std::move(a));
 }
 

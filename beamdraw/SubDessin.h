@@ -105,6 +105,8 @@ inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { re
 class Lignes_De_Cote {
  public:
   Lignes_De_Cote(double y_min, double y_max);
+  // Whether no dimension's values are read near those rows.
+  bool Aucune() const { return niveaux_.empty(); }
   bool Sur(double x1, double x2, double y) const {
     if (!(y >= y_min_ && y <= y_max_)) return Sur_Ligne_De_Cote(x1, x2, y);
     for (const Niveau& n : niveaux_)
