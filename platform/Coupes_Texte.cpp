@@ -428,16 +428,25 @@ Faconneur::Famille& Faconneur::famille(const QFont& police) {
   return f;
 }
 
+// The face Qt sets the last character of `cars` in, laid out as they stand (-1 for none it
+// could tell: the character in several runs).
+int Faconneur::face_du_dernier(std::u32string_view cars, const QFont& police, const QPaintDevice* device) {
+  const QString t = QString::fromUcs4(cars.data(), qsizetype(cars.size()));
+  QTextLayout l(t, police, device);
+  l.beginLayout();
+  l.createLine();
+  l.endLayout();
+  // One or two UTF-16 units.
+  const qsizetype n = cars.back() > 0xFFFF ? 2 : 1;
+  const QList<QGlyphRun> runs = l.glyphRuns(int(t.size() - n), int(n));
+  return runs.size() == 1 ? face(runs.front().rawFont()) : -1;
+}
+
 // The face Qt sets c in where the font lacks it: what it sets c in alone, as it does in a text
 // of c's own script. Asked once for each font and character.
 int Faconneur::secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device) {
   if (const auto i = f.secours.find(c); i != f.secours.end()) return i->second;
-  QTextLayout l(QString::fromUcs4(&c, 1), police, device);
-  l.beginLayout();
-  l.createLine();
-  l.endLayout();
-  const QList<QGlyphRun> runs = l.glyphRuns();
-  const int k = runs.size() == 1 ? face(runs.front().rawFont()) : -1;
+  const int k = face_du_dernier(std::u32string_view(&c, 1), police, device);
   f.secours.emplace(c, k);
   return k;
 }
@@ -447,15 +456,7 @@ int Faconneur::commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char3
   const std::uint64_t cle = std::uint64_t(ecriture) << 32 | c;
   if (const auto i = f.communs.find(cle); i != f.communs.end()) return i->second;
   const char32_t deux[2] = {lettre, c};
-  const QString t = QString::fromUcs4(deux, 2);
-  QTextLayout l(t, police, device);
-  l.beginLayout();
-  l.createLine();
-  l.endLayout();
-  // The sign is the last of the two, one or two UTF-16 units.
-  const qsizetype n = c > 0xFFFF ? 2 : 1;
-  const QList<QGlyphRun> runs = l.glyphRuns(int(t.size() - n), int(n));
-  const int k = runs.size() == 1 ? face(runs.front().rawFont()) : -1;
+  const int k = face_du_dernier(std::u32string_view(deux, 2), police, device);
   f.communs.emplace(cle, k);
   return k;
 }

@@ -213,6 +213,7 @@ class Faconneur {
   static constexpr std::size_t Pieces_Max = 1 << 16;
   std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
+  int face_du_dernier(std::u32string_view cars, const QFont& police, const QPaintDevice* device);
   // The face Qt sets sign c of no script in after `lettre`, a letter of `ecriture` (-1 for none
   // it could tell): the face it picks for that script's runs, which for a name that stands for a
   // face chosen by script is not always the font's own. Kept for each script and sign.
