@@ -220,12 +220,12 @@ char32_t Seul_Caractere(std::string_view t) {
 
 // One character alone is what the table of its advances holds, and its ink that of its one
 // glyph: Qt measures and inks it as it does any text.
-double TextMeasurer::largeurPart(Police& p, std::string_view part) {
+double TextMeasurer::largeurPartLue(Police& p, std::string_view part) {
   if (const char32_t c = Seul_Caractere(part)) return avance(p, c, part);
   return largeur(p, part);
 }
 
-TextMetrics::Ink TextMeasurer::encrePart(Police& p, std::string_view part) {
+TextMetrics::Ink TextMeasurer::encrePartLue(Police& p, std::string_view part) {
   const char32_t c = Seul_Caractere(part);
   if (c == 0) return encre(p, part);
   if (p.encres_car.empty()) p.encres_car.assign(Avances_Max, {NAN, NAN});
@@ -600,17 +600,11 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const std::vector<std::uint32_t>& s = coupes_->sures();
     std::vector<double>& sommes = parties_->sommes;
     const std::string_view t(texte_);
-    const std::vector<float>& avances = p_.avances;
     double v = sommes.back();
     sommes.reserve(s.size());
     for (std::size_t i = sommes.size(); i <= k; ++i) {
-      // Most parts are one character whose advance is known.
-      const std::uint32_t a = s[i - 1], b = s[i];
-      const auto c = static_cast<unsigned char>(t[a]);
-      if (b == a + 1 && c < 0x80 && c < avances.size() && !std::isnan(avances[c])) [[likely]]
-        v += avances[c];
-      else
-        v += m_.largeurPart(p_, t.substr(a, b - a));
+      // (Offsets of cuts within the text: no bounds to check.)
+      v += m_.largeurPart(p_, std::string_view(t.data() + s[i - 1], s[i] - s[i - 1]));
       sommes.push_back(v);
     }
   }
@@ -621,16 +615,9 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const std::vector<std::uint32_t>& s = coupes_->sures();
     std::vector<Ink>& encres = parties_->encres;
     const std::string_view t(texte_);
-    const std::vector<std::array<float, 2>>& car = p_.encres_car;
     encres.reserve(s.size());
-    for (std::size_t i = encres.size(); i < k; ++i) {
-      const std::uint32_t a = s[i], b = s[i + 1];
-      const auto c = static_cast<unsigned char>(t[a]);
-      if (b == a + 1 && c < 0x80 && c < car.size() && !std::isnan(car[c][0])) [[likely]]
-        encres.push_back({car[c][0], car[c][1]});
-      else
-        encres.push_back(m_.encrePart(p_, t.substr(a, b - a)));
-    }
+    for (std::size_t i = encres.size(); i < k; ++i)
+      encres.push_back(m_.encrePart(p_, std::string_view(t.data() + s[i], s[i + 1] - s[i])));
   }
 
   TextMeasurer& m_;

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QMetaObject>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -156,8 +157,25 @@ class TextMeasurer : public TextMetrics {
   double avance(Police& p, char32_t c, std::string_view car);
   // A part of a text between two safe cuts, measured or inked alone: from the characters'
   // tables where it is one character, as most parts of kerned capitals are.
-  double largeurPart(Police& p, std::string_view part);
-  Ink encrePart(Police& p, std::string_view part);
+  // Inline for a character already measured: a stretch's sums read part after part.
+  double largeurPart(Police& p, std::string_view part) {
+    if (part.size() == 1) {
+      const auto c = static_cast<unsigned char>(part[0]);
+      if (c < 0x80 && c < p.avances.size() && !std::isnan(p.avances[c])) [[likely]]
+        return p.avances[c];
+    }
+    return largeurPartLue(p, part);
+  }
+  Ink encrePart(Police& p, std::string_view part) {
+    if (part.size() == 1) {
+      const auto c = static_cast<unsigned char>(part[0]);
+      if (c < 0x80 && c < p.encres_car.size() && !std::isnan(p.encres_car[c][0])) [[likely]]
+        return {p.encres_car[c][0], p.encres_car[c][1]};
+    }
+    return encrePartLue(p, part);
+  }
+  double largeurPartLue(Police& p, std::string_view part);
+  Ink encrePartLue(Police& p, std::string_view part);
   Ink encre(Police& p, std::string_view texte);
   Ink encreSeule(Police& p, std::string_view piece);  // a piece's ink, inked whole, kept
   static Ink encreQt(Police& p, std::string_view texte);
