@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -311,15 +312,10 @@ void Cherche_Autour(const Occupation& o, const A_Poser& t, const Encres& m, Meil
   });
 }
 
-// Sets text t at the place chosen, with the texts that move with it and its leader, and holds
-// them in o for the texts set after it.
-void Dessine(WDessin& w, Occupation& o, const A_Poser& t, const Lieu& choix) {
-  const std::size_t choisi = choix.k;
+// Draws text t at the place chosen, with the texts that move with it and its leader.
+void Dessine(WDessin& w, const A_Poser& t, const Lieu& choix) {
   const Point p = choix.p;
-  const Boite b = choix.b;
-  const bool avec_renvoi = choix.avec_renvoi;
-  const std::pair<Point, Point> renvoi = choix.renvoi;
-  const bool autrement = choisi >= t.autrement;
+  const bool autrement = choix.k >= t.autrement;
   const std::int64_t taille = std::lround(t.style.taille);
   if (t.cadre > 0) {
     w.Add_String(t.texte, p.x + 3, p.y + 6, taille, 0, t.style.gras, false, false, 7, 0,
@@ -335,20 +331,173 @@ void Dessine(WDessin& w, Occupation& o, const A_Poser& t, const Lieu& choix) {
                    t.style.gras, false, false, 7, 0, t.style.police, false, 0);
     }
   }
-  o.Ajoute(b);
-  if (avec_renvoi) {
-    const auto [debut, a] = renvoi;
+  if (choix.avec_renvoi) {
+    const auto [debut, a] = choix.renvoi;
     w.Add_Line(debut.x, debut.y, a.x, a.y, 0.25, 7, false, false);
-    o.Ajoute_Trait(debut, a);
   }
+}
+
+// Holds in o what a text set at l takes, for the texts set after it: its box and its leader.
+void Retient(Occupation& o, const Lieu& l) {
+  o.Ajoute(l.b);
+  if (l.avec_renvoi) o.Ajoute_Trait(l.renvoi.first, l.renvoi.second);
+}
+
+// The place chosen for text i, and what it costs there.
+struct Choix {
+  std::size_t i = 0;
+  Lieu lieu;
+  Cout prix;
+};
+
+// The places of texts a, in the order they are set: those `imposes` gives a place first, there,
+// then the others in their order (Ordre), each held in o as it is set. The texts handed back
+// are added to `rendus`.
+std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres,
+                           const std::vector<std::optional<Lieu>>& imposes, std::vector<int>& rendus) {
+  std::vector<Choix> choix;
+  choix.reserve(a.size());
+  const auto impose = [&](std::size_t i) { return i < imposes.size() && imposes[i]; };
+  for (std::size_t i = 0; i < imposes.size(); ++i)
+    if (impose(i)) Retient(o, *imposes[i]), choix.push_back({i, *imposes[i], {}});
+  for (const std::size_t i : Ordre(o, a, encres)) {
+    if (impose(i)) continue;
+    const A_Poser& t = a[i];
+    Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
+    if (!mieux.Trouvee()) continue;
+    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
+      Cherche_Autour(o, t, encres[i], mieux);
+    if (!mieux.Libre() && t.rendu >= 0) {
+      rendus.push_back(t.rendu);
+      continue;
+    }
+    Retient(o, mieux.Lieu());
+    choix.push_back({i, mieux.Lieu(), mieux.Prix()});
+  }
+  return choix;
+}
+
+// What a setting costs: its places' faults and fine lines crossed, and a text's fault for each
+// text handed back.
+int Cout_Total(const std::vector<Choix>& choix, std::size_t rendus) {
+  int c = 10 * int(rendus);
+  for (const Choix& k : choix) c += k.prix.Somme();
+  return c;
+}
+
+// Whether a text has places with a leader, which ends at its `attache`.
+bool Renvoi_Au_Bout(const A_Poser& t) { return t.leve < t.candidats.size() && std::isfinite(t.attache.x); }
+
+// Where mark a[i] of the row at height y may stand: along the stretch its places on the row
+// cover, every 2 points and at those places, free in o and off the end of any other mark's
+// leader, which would read as its own.
+std::vector<double> Places_Sur_Rangee(const Occupation& o, const std::vector<A_Poser>& a, std::size_t i, const Encres& e,
+                                      double y) {
+  const A_Poser& t = a[i];
+  const std::size_t n = std::min({t.leve, t.recours, t.candidats.size()});
+  std::vector<double> xs;
+  double g = INFINITY, d = -INFINITY;
+  for (std::size_t k = 0; k < n; ++k)
+    if (const double x = t.candidats[k].x; t.candidats[k].y == y) xs.push_back(x), g = std::min(g, x), d = std::max(d, x);
+  for (double x = g + 2; x < d; x += 2) xs.push_back(x);
+  std::erase_if(xs, [&](double x) {
+    const Boite c = Cadre({x, y}, t.cadre);
+    return Gene(o, t, e, c) != 0 || std::any_of(a.begin(), a.end(), [&](const A_Poser& u) {
+             const Point q = u.attache;
+             return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && q.x > c.x1 - 1 && q.x < c.x2 + 1 &&
+                    q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait;
+           });
+  });
+  return xs;
+}
+
+// A layout of the row of marks at height y (the texts of a `en_rangee` with their first place
+// there), against what o holds: in the order they are read in, each somewhere along the stretch
+// its places on the row cover, free in o, off the other marks' leader ends and apart from the
+// mark before by the clearance a text keeps; as few of them left out as may be (to be set with
+// the other texts), then the nearest their first places. The places of those set go to
+// `imposes`, by text; none where as many marks as `echecs` or more would be left out.
+void Range_Rangee(const Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
+                  int echecs, std::vector<std::optional<Lieu>>& imposes) {
+  std::vector<std::size_t> marques;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].en_rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
+  // In the order of the ends of their leaders along the row, or of their first places for those
+  // without: the order they are read in.
+  const auto rang = [&](std::size_t i) { return Renvoi_Au_Bout(a[i]) ? a[i].attache.x : a[i].candidats.front().x; };
+  std::stable_sort(marques.begin(), marques.end(), [&](std::size_t i, std::size_t j) { return rang(i) < rang(j); });
+  // A layout so far: the right end of the last frame set, the marks left out, how far the marks
+  // set stand from their first places, and where it came from (its last mark's place, -1 left out).
+  struct Etat {
+    double fin = -INFINITY;
+    int omises = 0;
+    double ecart = 0;
+    int avant = -1;
+    int k = -1;
+  };
+  std::vector<std::vector<double>> places(marques.size());
+  for (std::size_t m = 0; m < marques.size(); ++m) places[m] = Places_Sur_Rangee(o, a, marques[m], encres[marques[m]], y);
+  std::vector<std::vector<Etat>> etapes(marques.size() + 1);
+  etapes[0].push_back({});
+  const auto meilleur = [](const Etat& u, const Etat& v) { return std::tie(u.omises, u.ecart) < std::tie(v.omises, v.ecart); };
+  for (std::size_t m = 0; m < marques.size(); ++m) {
+    const A_Poser& t = a[marques[m]];
+    const std::vector<Etat>& avant = etapes[m];
+    std::vector<Etat> apres;
+    for (std::size_t s = 0; s < avant.size(); ++s)
+      apres.push_back({avant[s].fin, avant[s].omises + 1, avant[s].ecart, int(s), -1});
+    const double x0 = t.candidats.front().x;
+    for (std::size_t k = 0; k < places[m].size(); ++k) {
+      const Boite b = Cadre({places[m][k], y}, t.cadre);
+      for (std::size_t s = 0; s < avant.size(); ++s)
+        if (b.x1 - avant[s].fin >= Marge - 1e-9)
+          apres.push_back({b.x2, avant[s].omises, avant[s].ecart + std::abs(places[m][k] - x0), int(s), int(k)});
+    }
+    // Of the layouts ending further right, only those better than every one ending before.
+    std::stable_sort(apres.begin(), apres.end(), [&](const Etat& u, const Etat& v) {
+      return u.fin < v.fin || (u.fin == v.fin && meilleur(u, v));
+    });
+    for (const Etat& e : apres)
+      if (etapes[m + 1].empty() || meilleur(e, etapes[m + 1].back())) etapes[m + 1].push_back(e);
+  }
+  const std::vector<Etat>& fins = etapes.back();
+  const auto fin = std::min_element(fins.begin(), fins.end(), meilleur);
+  if (fin == fins.end() || fin->omises >= echecs) return;
+  int s = int(fin - fins.begin());
+  for (std::size_t m = marques.size(); m-- > 0;) {
+    const Etat& e = etapes[m + 1][std::size_t(s)];
+    if (e.k >= 0) {
+      const std::size_t i = marques[m];
+      const Point p{places[m][std::size_t(e.k)], y};
+      imposes[i] = Lieu{0, p, Cadre(p, a[i].cadre), false, {}};
+    }
+    s = e.avant;
+  }
+}
+
+// The rows of marks a setting left a mark of at a place that is not free, each with how many.
+std::vector<std::pair<double, int>> Rangees_En_Echec(const std::vector<A_Poser>& a, const std::vector<Choix>& choix) {
+  std::vector<std::pair<double, int>> r;
+  for (const Choix& c : choix) {
+    const A_Poser& t = a[c.i];
+    if (!t.en_rangee || c.prix.Nul()) continue;
+    const double y = t.candidats.front().y;
+    const auto k = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == y; });
+    if (k == r.end()) r.emplace_back(y, 1);
+    else ++k->second;
+  }
+  return r;
 }
 
 }  // namespace
 
 void Differes::Pose(WDessin& w) {
-  occupation_.Relit(w);
   Occupation& o = occupation_;
-  for (const Boite& b : reserves_) o.Ajoute(b);
+  auto lit = [&] {
+    o.Relit(w);
+    for (const Boite& b : reserves_) o.Ajoute(b);
+  };
+  lit();
   std::vector<A_Poser> a;
   a.swap(attente_);
   rendus_.clear();
@@ -356,18 +505,23 @@ void Differes::Pose(WDessin& w) {
   std::vector<Encres> encres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
-  for (const std::size_t i : Ordre(o, a, encres)) {
-    const A_Poser& t = a[i];
-    Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
-    if (!mieux.Trouvee()) continue;
-    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
-      Cherche_Autour(o, t, encres[i], mieux);
-    if (!mieux.Libre() && t.rendu >= 0) {
-      rendus_.push_back(t.rendu);
-      continue;
+  std::vector<Choix> choix = Choisit(o, a, encres, {}, rendus_);
+  if (const auto echecs = Rangees_En_Echec(a, choix); !echecs.empty()) {
+    lit();
+    std::vector<std::optional<Lieu>> imposes(a.size());
+    for (const auto& [y, n] : echecs) Range_Rangee(o, a, encres, y, n, imposes);
+    if (std::any_of(imposes.begin(), imposes.end(), [](const auto& l) { return l.has_value(); })) {
+      std::vector<int> rendus;
+      std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
+      if (Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size())) {
+        choix = std::move(autres);
+        rendus_ = std::move(rendus);
+      }
     }
-    Dessine(w, o, t, mieux.Lieu());
   }
+  // What o holds past the sheet's objects is dropped at its next reading, which reads the texts
+  // drawn here: the setting drawn need not be the last one held.
+  for (const Choix& c : choix) Dessine(w, a[c.i], c.lieu);
 }
 
 }  // namespace Placement

@@ -178,8 +178,9 @@ TEST_F(RenduPagesTenues, GeneratedProjectsUnderLongHeaderTextsAndNamesAreDrawnOn
 
 // Each project also drawn on the other page and both sheets read for what ties a text to the
 // wrong thing: leaders across lines or frames, values nearer another interval or on another
-// chain, chains read as one. Crowded ones still hold some, each named below, and no other (28,
-// leaders stopping short of their texts counted with the others: 40 before the stirrup labels
+// chain, chains read as one. Crowded ones still hold some, each named below, and no other (24,
+// leaders stopping short of their texts counted with the others: 28 before a row of marks was
+// laid out as a whole where one of its marks found no free place, 40 before the stirrup labels
 // were laid out together): stirrup spacings lifted off a chain whose labels leave no gap
 // over any interval of their group on either side at 8 points (the value then stands beside its
 // group); bar-start values of an interval a few points wide beside a support's face, which stand
@@ -193,7 +194,6 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
       R"(seed 20261218, project 41: calque 0: renvoi (132, 421) - (212, 395) croise la ligne de cote 404)",
       R"(seed 20261218, project 47: calque 0: cote levée "15" (414, 413) plus près de l'intervalle (407, 409) que du sien (402, 407))",
       R"(seed 20261218, project 47, portrait: calque 0: cote levée "15" (292, 598) plus près de l'intervalle (283, 283) que du sien (279, 283))",
-      R"(seed 20261218, project 80, portrait: calque 0: renvoi (396, 489) - (396, 530) croise la ligne de cote 493)",
       R"(seed 20261218, project 81, portrait: calque 0: cote levée "10" (86, 664) plus près de l'intervalle (83, 100) que du sien (78, 83))",
       R"(seed 20261218, project 103, portrait: calque 2: renvoi (127, 361) - (128, 402) croise la ligne de cote 401)",
       R"(seed 20261218, project 110: calque 0: renvoi (501, 328) - (501, 301) croise renvoi (512, 298) - (478, 345))",
@@ -205,16 +205,13 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
       R"(seed 20261218, project 118: calque 0: cote levée "14" (154, 420) plus près de l'intervalle (154, 170) que du sien (170, 178))",
       R"(seed 20261218, project 118, portrait: calque 0: cote levée "14" (31, 623) plus près de l'intervalle (30, 47) que du sien (47, 54))",
       R"(seed 20261218, project 185: calque 0: renvoi (358, 295) - (358, 344) croise la ligne de cote 343)",
-      R"(seed 20261218, project 185: calque 0: renvoi (358, 268) - (358, 295) croise la ligne de cote 275)",
       R"(seed 20261218, project 194: calque 0: renvoi (631, 239) - (635, 235) croise renvoi (635, 213) - (635, 242))",
       R"(seed 20261218, project 194: calque 0: cote levée "8" (181, 439) plus près de l'intervalle (180, 249) que du sien (176, 180))",
       R"(seed 20261218, project 194, portrait: calque 0: cote levée "8" (58, 632) plus près de l'intervalle (57, 126) que du sien (52, 57))",
-      R"(seed 20261218, project 235: calque 0: trait (378, 311) - (395, 338) sur le cadre de "4" (379, 336))",
       R"(seed 79, project 1: calque 0: renvoi (354, 295) - (354, 354) croise la ligne de cote 343)",
       R"(seed 79, project 1: calque 0: cote levée "3" (425, 451) plus près de l'intervalle (405, 405) que du sien (403, 405))",
       R"(seed 79, project 1, portrait: calque 0: renvoi (235, 512) - (235, 566) croise la ligne de cote 560)",
       R"(seed 79, project 1, portrait: calque 0: cote levée "3" (301, 659) plus près de l'intervalle (281, 282) que du sien (280, 281))",
-      R"(seed 79, project 10, portrait: calque 0: renvoi (193, 472) - (364, 472) croise renvoi (221, 461) - (221, 474))",
       R"(seed 79, project 10, portrait: calque 1: cote levée "6" (497, 596) plus près de l'intervalle (494, 502) que du sien (491, 494))",
   };
   std::vector<std::string> defauts;

@@ -3,6 +3,7 @@
 // The first, 10 m long with nine, is painted on both pages to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,34 @@ TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLin
   for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP))
     if (d.find("\"<-\"") != std::string::npos || d.find("\"->\"") != std::string::npos) fleches.push_back(d);
   EXPECT_EQ(lisibilite::Liste(fleches), "");
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// Girders whose row of marks under the secondary beams' chain was full, set one mark at a time:
+// the 13.67 m end span with ten on a landscape page (eighteen marks on the row, two of them
+// risen across the chain) and a 12.56 m middle span with ten on a portrait one (a mark on the
+// stacked lines). The row laid out as a whole holds them all, every leader clear of the chain.
+TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
+  const struct {
+    std::uint32_t graine;
+    int rang;
+    bool paysage;
+  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}};
+  for (const auto& c : cas) {
+    const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1).back();
+    const std::string nom = g.name + (c.paysage ? ", landscape" : ", portrait");
+    g.projet();
+    Module1::FDessinP->MyPSetup->setLandscape(c.paysage);
+    Module1::FDessinP->Init_Dessin();
+    std::vector<poutres_maitresses::Secondaires_Dessinees> s;
+    const Tenue t = Dessine_Projet([&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); });
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+    std::vector<std::string> traverses;
+    for (const poutres_maitresses::Secondaires_Dessinees& d : s)
+      for (const std::string& r : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, d)) traverses.push_back(r);
+    EXPECT_EQ(lisibilite::Liste(traverses), "") << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+  }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 

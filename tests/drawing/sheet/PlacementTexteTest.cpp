@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/model/Objet_Line.h"
+#include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
 #include "platform/core/TextMetrics.h"
@@ -43,6 +44,18 @@ bool Croisent(Point a, Point b, Point c, Point d) {
 }
 
 struct PlacementTexte : ::testing::Test, FeuilleTest {
+  // The three marks of AMarkWithNoFreePlaceOnItsRowHasTheRowLaidOutAgain, set.
+  void Differes_Rangee(bool rangee) {
+    Placement::Differes d;
+    for (const auto& [texte, x] : {std::pair{"1", 100.}, std::pair{"3", 120.}, std::pair{"2", 110.}}) {
+      Placement::A_Poser a = A_Poser(texte, {});
+      for (double dx : {0., 8., -8., 16., -16.}) a.candidats.push_back({x + dx, 100});
+      a.cadre = Placement::Largeur_Cadre(1);
+      a.en_rangee = rangee;
+      d.Ajoute(a);
+    }
+    d.Pose(*f);
+  }
   std::vector<const Objet_String*> Textes() const {
     std::vector<const Objet_String*> v;
     for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
@@ -386,6 +399,32 @@ TEST_F(PlacementTexte, TheTextWithFewerPlacesChoosesFirst) {
   ASSERT_EQ(poses.size(), 2u);
   EXPECT_DOUBLE_EQ(poses["DD"].x, 143);
   EXPECT_DOUBLE_EQ(poses["CC"].x, 180);
+}
+
+// Three marks of one row, 14 points wide, whose first places stand 10 points apart, each sliding
+// 8 or 16 points either way, the middle one given last. Set one at a time, the outer two keep
+// their first places and the middle one finds none clear of them. As a row, the outer two slide
+// 8 points out and all three stand clear, in their order. Not on a row, the middle one still
+// stands against the others.
+TEST_F(PlacementTexte, AMarkWithNoFreePlaceOnItsRowHasTheRowLaidOutAgain) {
+  for (const bool rangee : {true, false}) {
+    Differes_Rangee(rangee);
+    std::vector<Boite> cadres;
+    for (std::int64_t i = 1; i <= f->Dim_Liste; ++i)
+      if (auto* r = dynamic_cast<const Objet_Rect*>(f->Liste_Objet[std::size_t(i)].get()))
+        cadres.push_back({r->LPoints[0].x, r->LPoints[0].y, r->LPoints[1].x, r->LPoints[1].y});
+    ASSERT_EQ(cadres.size(), 3u) << rangee;
+    std::sort(cadres.begin(), cadres.end(), [](const Boite& a, const Boite& b) { return a.x1 < b.x1; });
+    int serres = 0;
+    for (std::size_t k = 0; k + 1 < cadres.size(); ++k) serres += cadres[k + 1].x1 < cadres[k].x2 + Placement::Marge;
+    EXPECT_EQ(serres == 0, rangee) << serres;
+    if (rangee) {
+      EXPECT_DOUBLE_EQ(cadres[0].x1, 92);
+      EXPECT_DOUBLE_EQ(cadres[1].x1, 110);
+      EXPECT_DOUBLE_EQ(cadres[2].x1, 128);
+    }
+    f->Init_Dessin();
+  }
 }
 
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
