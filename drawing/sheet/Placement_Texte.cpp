@@ -388,44 +388,33 @@ int Cout_Total(const std::vector<Choix>& choix, std::size_t rendus) {
 // Whether a text has places with a leader, which ends at its `attache`.
 bool Renvoi_Au_Bout(const A_Poser& t) { return t.leve < t.candidats.size() && std::isfinite(t.attache.x); }
 
-// Where mark a[i] of the row at height y may stand: along the stretch its places on the row
-// cover, every 2 points and at those places, free in o and off the end of any other mark's
-// leader, which would read as its own.
-std::vector<double> Places_Sur_Rangee(const Occupation& o, const std::vector<A_Poser>& a, std::size_t i, const Encres& e,
-                                      double y) {
-  const A_Poser& t = a[i];
-  const std::size_t n = std::min({t.leve, t.recours, t.candidats.size()});
+// Whether frame c stands on the end of the leader of a mark of a other than t, which would then
+// read as its own.
+bool Sur_Un_Bout(const std::vector<A_Poser>& a, const A_Poser& t, const Boite& c) {
+  return std::any_of(a.begin(), a.end(), [&](const A_Poser& u) {
+    const Point q = u.attache;
+    return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && q.x > c.x1 - 1 && q.x < c.x2 + 1 &&
+           q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait;
+  });
+}
+
+// The places of mark t at height y from index `debut` to `fin`, and along the stretch they cover
+// every 2 points: their anchors' x.
+std::vector<double> Le_Long(const A_Poser& t, double y, std::size_t debut, std::size_t fin) {
   std::vector<double> xs;
   double g = INFINITY, d = -INFINITY;
-  for (std::size_t k = 0; k < n; ++k)
+  for (std::size_t k = debut; k < std::min(fin, t.candidats.size()); ++k)
     if (const double x = t.candidats[k].x; t.candidats[k].y == y) xs.push_back(x), g = std::min(g, x), d = std::max(d, x);
   for (double x = g + 2; x < d; x += 2) xs.push_back(x);
-  std::erase_if(xs, [&](double x) {
-    const Boite c = Cadre({x, y}, t.cadre);
-    return Gene(o, t, e, c) != 0 || std::any_of(a.begin(), a.end(), [&](const A_Poser& u) {
-             const Point q = u.attache;
-             return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && q.x > c.x1 - 1 && q.x < c.x2 + 1 &&
-                    q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait;
-           });
-  });
   return xs;
 }
 
-// A layout of the row of marks at height y (the texts of a `en_rangee` with their first place
-// there), against what o holds: in the order they are read in, each somewhere along the stretch
-// its places on the row cover, free in o, off the other marks' leader ends and apart from the
-// mark before by the clearance a text keeps; as few of them left out as may be (to be set with
-// the other texts), then the nearest their first places. The places of those set go to
-// `imposes`, by text; none where as many marks as `echecs` or more would be left out.
-void Range_Rangee(const Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
-                  int echecs, std::vector<std::optional<Lieu>>& imposes) {
-  std::vector<std::size_t> marques;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].en_rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
-  // In the order of the ends of their leaders along the row, or of their first places for those
-  // without: the order they are read in.
-  const auto rang = [&](std::size_t i) { return Renvoi_Au_Bout(a[i]) ? a[i].attache.x : a[i].candidats.front().x; };
-  std::stable_sort(marques.begin(), marques.end(), [&](std::size_t i, std::size_t j) { return rang(i) < rang(j); });
+// Of marks a[i] for i in `marques`, in their order along a row, each at one of its places
+// (`places`) or left out: each frame apart from the one before by the clearance a text keeps,
+// as few left out as may be, then the nearest their first places. The place chosen for each, by
+// its rank in `marques`; -1 for those left out.
+std::vector<int> Range(const std::vector<A_Poser>& a, const std::vector<std::size_t>& marques,
+                       const std::vector<std::vector<Lieu>>& places) {
   // A layout so far: the right end of the last frame set, the marks left out, how far the marks
   // set stand from their first places, and where it came from (its last mark's place, -1 left out).
   struct Etat {
@@ -435,44 +424,90 @@ void Range_Rangee(const Occupation& o, const std::vector<A_Poser>& a, const std:
     int avant = -1;
     int k = -1;
   };
-  std::vector<std::vector<double>> places(marques.size());
-  for (std::size_t m = 0; m < marques.size(); ++m) places[m] = Places_Sur_Rangee(o, a, marques[m], encres[marques[m]], y);
   std::vector<std::vector<Etat>> etapes(marques.size() + 1);
   etapes[0].push_back({});
   const auto meilleur = [](const Etat& u, const Etat& v) { return std::tie(u.omises, u.ecart) < std::tie(v.omises, v.ecart); };
   for (std::size_t m = 0; m < marques.size(); ++m) {
-    const A_Poser& t = a[marques[m]];
     const std::vector<Etat>& avant = etapes[m];
     std::vector<Etat> apres;
-    for (std::size_t s = 0; s < avant.size(); ++s)
-      apres.push_back({avant[s].fin, avant[s].omises + 1, avant[s].ecart, int(s), -1});
-    const double x0 = t.candidats.front().x;
+    for (std::size_t s = 0; s < avant.size(); ++s) apres.push_back({avant[s].fin, avant[s].omises + 1, avant[s].ecart, int(s), -1});
+    const double x0 = a[marques[m]].candidats.front().x;
     for (std::size_t k = 0; k < places[m].size(); ++k) {
-      const Boite b = Cadre({places[m][k], y}, t.cadre);
+      const Boite& b = places[m][k].b;
       for (std::size_t s = 0; s < avant.size(); ++s)
         if (b.x1 - avant[s].fin >= Marge - 1e-9)
-          apres.push_back({b.x2, avant[s].omises, avant[s].ecart + std::abs(places[m][k] - x0), int(s), int(k)});
+          apres.push_back({b.x2, avant[s].omises, avant[s].ecart + std::abs(places[m][k].p.x - x0), int(s), int(k)});
     }
     // Of the layouts ending further right, only those better than every one ending before.
-    std::stable_sort(apres.begin(), apres.end(), [&](const Etat& u, const Etat& v) {
-      return u.fin < v.fin || (u.fin == v.fin && meilleur(u, v));
-    });
+    std::stable_sort(apres.begin(), apres.end(),
+                     [&](const Etat& u, const Etat& v) { return u.fin < v.fin || (u.fin == v.fin && meilleur(u, v)); });
     for (const Etat& e : apres)
       if (etapes[m + 1].empty() || meilleur(e, etapes[m + 1].back())) etapes[m + 1].push_back(e);
   }
+  std::vector<int> choix(marques.size(), -1);
   const std::vector<Etat>& fins = etapes.back();
-  const auto fin = std::min_element(fins.begin(), fins.end(), meilleur);
-  if (fin == fins.end() || fin->omises >= echecs) return;
-  int s = int(fin - fins.begin());
+  int s = int(std::min_element(fins.begin(), fins.end(), meilleur) - fins.begin());
   for (std::size_t m = marques.size(); m-- > 0;) {
     const Etat& e = etapes[m + 1][std::size_t(s)];
-    if (e.k >= 0) {
-      const std::size_t i = marques[m];
-      const Point p{places[m][std::size_t(e.k)], y};
-      imposes[i] = Lieu{0, p, Cadre(p, a[i].cadre), false, {}};
-    }
+    choix[m] = e.k;
     s = e.avant;
   }
+  return choix;
+}
+
+// A layout of the row of marks at height y (the texts of a `en_rangee` with their first place
+// there) against what o holds, the marks in the order they are read in (of the ends of their
+// leaders along the row): each somewhere along the stretch its places on the row cover, its
+// frame free in o and off the other marks' leader ends. Those left out then take, where they
+// have places with a leader, a layout of the row of their first such places in the same way,
+// over the first row's frames, now held in o, each leader crossing nothing. The places of
+// those set go to `imposes`, by text; none where as many marks as `echecs` or more would still
+// be left out.
+void Range_Rangee(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
+                  int echecs, std::vector<std::optional<Lieu>>& imposes) {
+  std::vector<std::size_t> marques;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].en_rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
+  const auto rang = [&](std::size_t i) { return Renvoi_Au_Bout(a[i]) ? a[i].attache.x : a[i].candidats.front().x; };
+  std::stable_sort(marques.begin(), marques.end(), [&](std::size_t i, std::size_t j) { return rang(i) < rang(j); });
+  std::vector<std::vector<Lieu>> places(marques.size());
+  for (std::size_t m = 0; m < marques.size(); ++m) {
+    const A_Poser& t = a[marques[m]];
+    for (const double x : Le_Long(t, y, 0, std::min(t.leve, t.recours)))
+      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c))
+        places[m].push_back({0, {x, y}, c, false, {}});
+  }
+  const std::vector<int> premiere = Range(a, marques, places);
+  std::vector<std::optional<Lieu>> r(a.size());
+  std::vector<std::size_t> omises;
+  for (std::size_t m = 0; m < marques.size(); ++m)
+    if (premiere[m] >= 0) r[marques[m]] = places[m][std::size_t(premiere[m])], Retient(o, *r[marques[m]]);
+    else omises.push_back(marques[m]);
+  std::vector<std::vector<Lieu>> suivante(omises.size());
+  for (std::size_t m = 0; m < omises.size(); ++m) {
+    const A_Poser& t = a[omises[m]];
+    if (!Renvoi_Au_Bout(t)) continue;
+    // The height of its places with a leader nearest the row whose frames keep clear of it.
+    double y2 = NAN;
+    for (std::size_t k = t.leve; k < std::min(t.recours, t.candidats.size()); ++k)
+      if (const double h = std::abs(t.candidats[k].y - y); h >= Hauteur_Cadre + Marge_Verticale && !(std::abs(y2 - y) <= h))
+        y2 = t.candidats[k].y;
+    if (std::isnan(y2)) continue;
+    for (const double x : Le_Long(t, y2, t.leve, t.recours)) {
+      const Boite c = Cadre({x, y2}, t.cadre);
+      const auto l = Renvoi_Vers(c, t.attache);
+      if (Gene(o, t, encres[omises[m]], c) == 0 && !Sur_Un_Bout(a, t, c) && o.Cout_Trait(l.first, l.second).Nul())
+        suivante[m].push_back({t.leve, {x, y2}, c, true, l});
+    }
+  }
+  const std::vector<int> seconde = Range(a, omises, suivante);
+  int restent = 0;
+  for (std::size_t m = 0; m < omises.size(); ++m)
+    if (seconde[m] >= 0) r[omises[m]] = suivante[m][std::size_t(seconde[m])];
+    else ++restent;
+  if (restent >= echecs) return;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (r[i]) imposes[i] = r[i];
 }
 
 // The rows of marks a setting left a mark of at a place that is not free, each with how many.
@@ -511,6 +546,7 @@ void Differes::Pose(WDessin& w) {
     std::vector<std::optional<Lieu>> imposes(a.size());
     for (const auto& [y, n] : echecs) Range_Rangee(o, a, encres, y, n, imposes);
     if (std::any_of(imposes.begin(), imposes.end(), [](const auto& l) { return l.has_value(); })) {
+      lit();
       std::vector<int> rendus;
       std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
       if (Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size())) {

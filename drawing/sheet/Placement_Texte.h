@@ -177,6 +177,7 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
 // A mark's frame: from its left end at mid-height p, `largeur` wide, 6 points above p and 8
 // under it.
 inline Boite Cadre(Point p, double largeur) { return {p.x, p.y - 6, p.x + largeur, p.y + 8}; }
+inline constexpr double Hauteur_Cadre = 14;
 // The width of the frame of mark n: one digit or two.
 inline double Largeur_Cadre(int n) { return n < 10 ? 14 : 21; }
 

@@ -111,14 +111,16 @@ TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLin
 
 // Girders whose row of marks under the secondary beams' chain was full, set one mark at a time:
 // the 13.67 m end span with ten on a landscape page (eighteen marks on the row, two of them
-// risen across the chain) and a 12.56 m middle span with ten on a portrait one (a mark on the
-// stacked lines). The row laid out as a whole holds them all, every leader clear of the chain.
+// risen across the chain), a 12.56 m middle span with ten on a portrait one (a mark on the
+// stacked lines), and a 5.61 m span with ten whose second row under the chain left its last
+// mark no gap (it rose across the chain). The row laid out as a whole, and the row over it for
+// the marks it cannot hold, keep every leader clear of the chain.
 TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool paysage;
-  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}};
+  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}};
   for (const auto& c : cas) {
     const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1).back();
     const std::string nom = g.name + (c.paysage ? ", landscape" : ", portrait");
