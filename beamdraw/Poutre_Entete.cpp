@@ -341,7 +341,9 @@ struct Lieu_Coin {
 // views run over its place (a deep beam under a long schedule); further in from the corner along
 // the foot, 8 points at a time; where a long and deep elevation's chains fill the whole foot,
 // higher up, 2 points at a time, at each level from the corner in, with a wide margin clear, so
-// that it reads as the sheet's and not as a label of the view it stands beside.
+// that it reads as the sheet's and not as a label of the view it stands beside: over the lower
+// half of the sheet from its corner to the middle; where an elevation as wide as the sheet fills
+// all that, up to the sheet's top on its side, then across the other side.
 template <class F>
 void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H, F&& essaie) {
   constexpr double Marge_Levee = 12;
@@ -353,6 +355,12 @@ void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H,
     if (essaie(Lieu_Coin{sens * d, 0, 0})) return;
   for (double h = 2; h <= H / 2; h += 2)
     for (double d = 0; d <= W / 2; d += 8)
+      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
+  for (double h = H / 2 + 2; h <= bloc.y1; h += 2)
+    for (double d = 0; d <= W / 2; d += 8)
+      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
+  for (double h = 2; h <= bloc.y1; h += 2)
+    for (double d = W / 2 + 8; d <= W - bloc.Largeur(); d += 8)
       if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
 }
 

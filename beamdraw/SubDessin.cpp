@@ -461,7 +461,7 @@ void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache)
   bool marque = false;  // slides along its row, a leader drawn to it
   if (glisse && (dessus || dessous || std::isfinite(attache.x))) {
     if (!std::isfinite(attache.x)) attache = {x + 7, dessus ? y + 8 : y - 6};
-    a.en_rangee = dessus || dessous;
+    if (dessus || dessous) a.rangee = {x - 48, x + 48};
     a.leve = a.candidats.size();
     a.attache = attache;
     for (double h : {14., 28., 42., 56.})

@@ -389,12 +389,14 @@ int Cout_Total(const std::vector<Choix>& choix, std::size_t rendus) {
 bool Renvoi_Au_Bout(const A_Poser& t) { return t.leve < t.candidats.size() && std::isfinite(t.attache.x); }
 
 // Whether frame c stands on the end of the leader of a mark of a other than t, which would then
-// read as its own.
-bool Sur_Un_Bout(const std::vector<A_Poser>& a, const A_Poser& t, const Boite& c) {
+// read as its own; with `traces`, only on the ends where a line of o ends, the leaders drawn with
+// the view (a mark set on its row has no leader of its own: nothing ends at its `attache`).
+bool Sur_Un_Bout(const std::vector<A_Poser>& a, const A_Poser& t, const Boite& c, const Occupation* traces = nullptr) {
   return std::any_of(a.begin(), a.end(), [&](const A_Poser& u) {
     const Point q = u.attache;
     return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && q.x > c.x1 - 1 && q.x < c.x2 + 1 &&
-           q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait;
+           q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait &&
+           (!traces || traces->Traverses({q.x - 0.5, q.y - 0.5, q.x + 0.5, q.y + 0.5}) > 0);
   });
 }
 
@@ -455,33 +457,42 @@ std::vector<int> Range(const std::vector<A_Poser>& a, const std::vector<std::siz
   return choix;
 }
 
-// A layout of the row of marks at height y (the texts of a `en_rangee` with their first place
+// A layout of the row of marks at height y (the texts of a `rangee` with their first place
 // there) against what o holds, the marks in the order they are read in (of the ends of their
-// leaders along the row): each somewhere along the stretch its places on the row cover, its
-// frame free in o and off the other marks' leader ends. Those left out then take, where they
-// have places with a leader, a layout of the row of their first such places in the same way,
-// over the first row's frames, now held in o, each leader crossing nothing. The places of
-// those set go to `imposes`, by text; none where as many marks as `echecs` or more would still
-// be left out.
-void Range_Rangee(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
-                  int echecs, std::vector<std::optional<Lieu>>& imposes) {
+// leaders along the row): each every 2 points along its stretch of the row (`large`) or along
+// the stretch its places on the row cover, its frame free in o and off the ends of the other
+// marks' leaders drawn. Those left out then take, where they have places with a leader, a
+// layout of the row of their first such places in the same way, over the first row's frames,
+// now held in o, each leader crossing nothing. The places of those set, by text, and how many
+// are still left out.
+struct Rangee_Disposee {
+  std::vector<std::optional<Lieu>> places;
+  int restent = 0;
+};
+Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
+                               bool large) {
   std::vector<std::size_t> marques;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].en_rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
+    if (a[i].rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
   const auto rang = [&](std::size_t i) { return Renvoi_Au_Bout(a[i]) ? a[i].attache.x : a[i].candidats.front().x; };
   std::stable_sort(marques.begin(), marques.end(), [&](std::size_t i, std::size_t j) { return rang(i) < rang(j); });
   std::vector<std::vector<Lieu>> places(marques.size());
   for (std::size_t m = 0; m < marques.size(); ++m) {
     const A_Poser& t = a[marques[m]];
-    for (const double x : Le_Long(t, y, 0, std::min(t.leve, t.recours)))
-      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c))
+    std::vector<double> xs;
+    if (large)
+      for (double x = t.rangee->first; x <= t.rangee->second + 1e-9; x += 2) xs.push_back(x);
+    else
+      xs = Le_Long(t, y, 0, std::min(t.leve, t.recours));
+    for (const double x : xs)
+      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c, &o))
         places[m].push_back({0, {x, y}, c, false, {}});
   }
   const std::vector<int> premiere = Range(a, marques, places);
-  std::vector<std::optional<Lieu>> r(a.size());
+  Rangee_Disposee r{std::vector<std::optional<Lieu>>(a.size()), 0};
   std::vector<std::size_t> omises;
   for (std::size_t m = 0; m < marques.size(); ++m)
-    if (premiere[m] >= 0) r[marques[m]] = places[m][std::size_t(premiere[m])], Retient(o, *r[marques[m]]);
+    if (premiere[m] >= 0) r.places[marques[m]] = places[m][std::size_t(premiere[m])], Retient(o, *r.places[marques[m]]);
     else omises.push_back(marques[m]);
   std::vector<std::vector<Lieu>> suivante(omises.size());
   for (std::size_t m = 0; m < omises.size(); ++m) {
@@ -501,13 +512,10 @@ void Range_Rangee(Occupation& o, const std::vector<A_Poser>& a, const std::vecto
     }
   }
   const std::vector<int> seconde = Range(a, omises, suivante);
-  int restent = 0;
   for (std::size_t m = 0; m < omises.size(); ++m)
-    if (seconde[m] >= 0) r[omises[m]] = suivante[m][std::size_t(seconde[m])];
-    else ++restent;
-  if (restent >= echecs) return;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (r[i]) imposes[i] = r[i];
+    if (seconde[m] >= 0) r.places[omises[m]] = suivante[m][std::size_t(seconde[m])];
+    else ++r.restent;
+  return r;
 }
 
 // The rows of marks a setting left a mark of at a place that is not free, each with how many.
@@ -515,7 +523,7 @@ std::vector<std::pair<double, int>> Rangees_En_Echec(const std::vector<A_Poser>&
   std::vector<std::pair<double, int>> r;
   for (const Choix& c : choix) {
     const A_Poser& t = a[c.i];
-    if (!t.en_rangee || c.prix.Nul()) continue;
+    if (!t.rangee || c.prix.Nul()) continue;
     const double y = t.candidats.front().y;
     const auto k = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == y; });
     if (k == r.end()) r.emplace_back(y, 1);
@@ -542,9 +550,20 @@ void Differes::Pose(WDessin& w) {
     if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
   std::vector<Choix> choix = Choisit(o, a, encres, {}, rendus_);
   if (const auto echecs = Rangees_En_Echec(a, choix); !echecs.empty()) {
-    lit();
+    // Each row laid out over its marks' places, then over their whole stretches, the one that
+    // leaves fewer out kept where it leaves out fewer than were left at a place not free.
     std::vector<std::optional<Lieu>> imposes(a.size());
-    for (const auto& [y, n] : echecs) Range_Rangee(o, a, encres, y, n, imposes);
+    for (const auto& [y, n] : echecs) {
+      Rangee_Disposee r;
+      for (const bool large : {false, true}) {
+        lit();
+        Rangee_Disposee d = Dispose_Rangee(o, a, encres, y, large);
+        if (!large || d.restent < r.restent) r = std::move(d);
+      }
+      if (r.restent < n)
+        for (std::size_t i = 0; i < a.size(); ++i)
+          if (r.places[i]) imposes[i] = r.places[i];
+    }
     if (std::any_of(imposes.begin(), imposes.end(), [](const auto& l) { return l.has_value(); })) {
       lit();
       std::vector<int> rendus;

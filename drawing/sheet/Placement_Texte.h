@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/geometry/Boite.h"
@@ -244,15 +246,16 @@ struct A_Poser {
   // rather than set over what stands at the least bad one.
   int rendu = -1;
   // A mark sliding along a row of marks, at the height of its first place (its places before
-  // `leve`, all at that height): where a mark of the row finds no free place, the row is laid
-  // out again as a whole, each of its marks at one of its own places (Differes::Pose).
-  bool en_rangee = false;
+  // `leve`, all at that height), its anchor anywhere from `rangee.first` to `rangee.second`:
+  // where a mark of the row finds no free place, the row is laid out again as a whole
+  // (Differes::Pose). None for the other texts.
+  std::optional<std::pair<double, double>> rangee;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
 // ones set before it (where none of its anchors is, at the one where it sits least badly):
 // first those free at their first anchor, then the others in the order given, then those
-// keeping a wider clearance (`marge`). Where a mark of a row (`en_rangee`) is left at a place
+// keeping a wider clearance (`marge`). Where a mark of a row (`rangee`) is left at a place
 // that is not free, the texts are set again with the marks of its row first, at the places a
 // layout of the whole row finds for them, and the setting that costs less is drawn.
 class Differes {

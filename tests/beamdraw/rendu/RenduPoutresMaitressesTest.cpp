@@ -112,15 +112,16 @@ TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLin
 // Girders whose row of marks under the secondary beams' chain was full, set one mark at a time:
 // the 13.67 m end span with ten on a landscape page (eighteen marks on the row, two of them
 // risen across the chain), a 12.56 m middle span with ten on a portrait one (a mark on the
-// stacked lines), and a 5.61 m span with ten whose second row under the chain left its last
-// mark no gap (it rose across the chain). The row laid out as a whole, and the row over it for
-// the marks it cannot hold, keep every leader clear of the chain.
+// stacked lines), a 5.61 m span with ten whose second row under the chain left its last mark no
+// gap (it rose across the chain), and a 12.93 m end span with ten whose leaders' ends left a
+// boat bar's mark no place among its row's first places. The row laid out as a whole, and the
+// row over it for the marks it cannot hold, keep every leader clear of the chain.
 TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool paysage;
-  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}};
+  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}, {13, 111, true}};
   for (const auto& c : cas) {
     const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1).back();
     const std::string nom = g.name + (c.paysage ? ", landscape" : ", portrait");
@@ -137,6 +138,21 @@ TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
   }
   Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// A 5.72 m and an 11.57 m span on a landscape page, the second's elevation as wide as the sheet
+// and its chains down in the foot's band: the beam's block, with no room at the foot, stood at
+// its corner over the stirrups' spacing line and the overall chain. It rises over the elevation,
+// beside the section, every text clear.
+TEST_F(RenduPoutresMaitresses, TheBeamsBlockRisesOverAnElevationThatFillsTheFoot) {
+  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(99, 532).back();
+  ASSERT_EQ(g.name.rfind("531:", 0), 0u) << g.name;
+  g.projet();
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+  Module1::FDessinP->Init_Dessin();
+  const Tenue t = Dessine_Projet();
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "");
 }
 
 // The 6 m girder 0.25 x 0.60 with ten secondary beams of the last sheets fails its design; the

@@ -51,7 +51,7 @@ struct PlacementTexte : ::testing::Test, FeuilleTest {
       Placement::A_Poser a = A_Poser(texte, {});
       for (double dx : {0., 8., -8., 16., -16.}) a.candidats.push_back({x + dx, 100});
       a.cadre = Placement::Largeur_Cadre(1);
-      a.en_rangee = rangee;
+      if (rangee) a.rangee = {x - 16, x + 16};
       d.Ajoute(a);
     }
     d.Pose(*f);
