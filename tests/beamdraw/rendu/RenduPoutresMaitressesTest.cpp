@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ struct RenduPoutresMaitresses : sorties::Sorties {
   }
   platform::TextMeasurer mesure;
 };
+
+// Girder `rang` of those drawn from `graine`, drawn on a landscape or a portrait page, `apres`
+// called after each of its beams.
+Tenue Dessine_Generee(std::uint32_t graine, int rang, bool paysage, const std::function<void(const TPoutre&)>& apres = {}) {
+  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(graine, rang + 1).back();
+  EXPECT_EQ(g.name.rfind(std::to_string(rang) + ":", 0), 0u) << g.name;
+  g.projet();
+  Module1::FDessinP->MyPSetup->setLandscape(paysage);
+  Module1::FDessinP->Init_Dessin();
+  return Dessine_Projet(apres);
+}
 
 }  // namespace
 
@@ -95,12 +107,7 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
 // free of them and of the section, stood on one of the lines. It stands further into the span,
 // clear of every line.
 TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLinesBesideTheSection) {
-  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(7, 103).back();
-  ASSERT_EQ(g.name.rfind("102:", 0), 0u) << g.name;
-  g.projet();
-  Module1::FDessinP->MyPSetup->setLandscape(false);
-  Module1::FDessinP->Init_Dessin();
-  const Tenue t = Dessine_Projet();
+  const Tenue t = Dessine_Generee(7, 102, false);
   EXPECT_EQ(t.refus, std::vector<std::string>{});
   std::vector<std::string> fleches;
   for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP))
@@ -123,13 +130,10 @@ TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
     bool paysage;
   } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}, {13, 111, true}};
   for (const auto& c : cas) {
-    const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1).back();
-    const std::string nom = g.name + (c.paysage ? ", landscape" : ", portrait");
-    g.projet();
-    Module1::FDessinP->MyPSetup->setLandscape(c.paysage);
-    Module1::FDessinP->Init_Dessin();
+    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.paysage ? ", landscape" : ", portrait");
     std::vector<poutres_maitresses::Secondaires_Dessinees> s;
-    const Tenue t = Dessine_Projet([&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); });
+    const Tenue t = Dessine_Generee(c.graine, c.rang, c.paysage,
+                                    [&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); });
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
     std::vector<std::string> traverses;
     for (const poutres_maitresses::Secondaires_Dessinees& d : s)
@@ -145,12 +149,7 @@ TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
 // its corner over the stirrups' spacing line and the overall chain. It rises over the elevation,
 // beside the section, every text clear.
 TEST_F(RenduPoutresMaitresses, TheBeamsBlockRisesOverAnElevationThatFillsTheFoot) {
-  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(99, 532).back();
-  ASSERT_EQ(g.name.rfind("531:", 0), 0u) << g.name;
-  g.projet();
-  Module1::FDessinP->MyPSetup->setLandscape(true);
-  Module1::FDessinP->Init_Dessin();
-  const Tenue t = Dessine_Projet();
+  const Tenue t = Dessine_Generee(99, 531, true);
   EXPECT_EQ(t.refus, std::vector<std::string>{});
   EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "");
 }
