@@ -461,16 +461,20 @@ std::vector<int> Range(const std::vector<A_Poser>& a, const std::vector<std::siz
 // there) against what o holds, the marks in the order they are read in (of the ends of their
 // leaders along the row): each every 2 points along its stretch of the row (`large`) or along
 // the stretch its places on the row cover, its frame free in o and off the ends of the other
-// marks' leaders drawn. Those left out then take, where they have places with a leader, a
-// layout of the row of their first such places in the same way, over the first row's frames,
-// now held in o, each leader crossing nothing. The places of those set, by text, and how many
-// are still left out.
+// marks' leaders drawn, and clear of the ways kept through the row to the leader ends at
+// `voies`. Those left out then take, where they have places with a leader, a layout of the row
+// of their first such places in the same way, over the first row's frames, now held in o, each
+// leader crossing nothing. The places of those set, by text, and how many are still left out.
 struct Rangee_Disposee {
   std::vector<std::optional<Lieu>> places;
   int restent = 0;
 };
 Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres, double y,
-                               bool large) {
+                               bool large, const std::vector<double>& voies) {
+  // Off the way the leaders kept clear take through the rows.
+  const auto en_travers = [&](const Boite& c) {
+    return std::any_of(voies.begin(), voies.end(), [&](double x) { return x > c.x1 - Ecart_Trait && x < c.x2 + Ecart_Trait; });
+  };
   std::vector<std::size_t> marques;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].rangee && !a[i].candidats.empty() && a[i].candidats.front().y == y) marques.push_back(i);
@@ -485,7 +489,7 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
     else
       xs = Le_Long(t, y, 0, std::min(t.leve, t.recours));
     for (const double x : xs)
-      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c, &o))
+      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c, &o) && !en_travers(c))
         places[m].push_back({0, {x, y}, c, false, {}});
   }
   const std::vector<int> premiere = Range(a, marques, places);
@@ -507,7 +511,7 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
     for (const double x : Le_Long(t, y2, t.leve, t.recours)) {
       const Boite c = Cadre({x, y2}, t.cadre);
       const auto l = Renvoi_Vers(c, t.attache);
-      if (Gene(o, t, encres[omises[m]], c) == 0 && !Sur_Un_Bout(a, t, c) && o.Cout_Trait(l.first, l.second).Nul())
+      if (Gene(o, t, encres[omises[m]], c) == 0 && !Sur_Un_Bout(a, t, c) && !en_travers(c) && o.Cout_Trait(l.first, l.second).Nul())
         suivante[m].push_back({t.leve, {x, y2}, c, true, l});
     }
   }
@@ -518,16 +522,41 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
   return r;
 }
 
-// The rows of marks a setting left a mark of at a place that is not free, each with how many.
-std::vector<std::pair<double, int>> Rangees_En_Echec(const std::vector<A_Poser>& a, const std::vector<Choix>& choix) {
-  std::vector<std::pair<double, int>> r;
+// A row of marks to lay out again: its height, how many marks a setting left at a place that is
+// not free on it or for want of it, and the ends of the leaders of those that must cross it to
+// theirs, whose way through it is kept clear.
+struct Echec_Rangee {
+  double y = 0;
+  int echecs = 0;
+  std::vector<double> voies;
+};
+
+// The rows of marks a setting left a mark of at a place that is not free; and those just over
+// the end of the leader of a mark with a leader at every place, over it, left at a place that is
+// not free (a starter bars' mark, whose leader comes down through the row to its spacing line).
+std::vector<Echec_Rangee> Rangees_En_Echec(const std::vector<A_Poser>& a, const std::vector<Choix>& choix) {
+  std::vector<Echec_Rangee> r;
+  auto rangee = [&](double y) -> Echec_Rangee& {
+    const auto k = std::find_if(r.begin(), r.end(), [&](const Echec_Rangee& e) { return e.y == y; });
+    return k != r.end() ? *k : r.emplace_back(Echec_Rangee{y, 0, {}});
+  };
   for (const Choix& c : choix) {
     const A_Poser& t = a[c.i];
-    if (!t.rangee || c.prix.Nul()) continue;
-    const double y = t.candidats.front().y;
-    const auto k = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == y; });
-    if (k == r.end()) r.emplace_back(y, 1);
-    else ++k->second;
+    if (c.prix.Nul() || !(t.cadre > 0)) continue;
+    if (t.rangee) {
+      ++rangee(t.candidats.front().y).echecs;
+      continue;
+    }
+    if (t.leve != 0 || !Renvoi_Au_Bout(t)) continue;
+    const Point q = t.attache;
+    for (const A_Poser& u : a)
+      if (u.rangee && !u.candidats.empty() && u.candidats.front().y > t.candidats.front().y) {
+        const double y = u.candidats.front().y;
+        if (const Boite b = Cadre({q.x, y}, 0); q.y > b.y2 && q.y <= b.y2 + Hauteur_Cadre) {
+          Echec_Rangee& e = rangee(y);
+          if (std::find(e.voies.begin(), e.voies.end(), q.x) == e.voies.end()) ++e.echecs, e.voies.push_back(q.x);
+        }
+      }
   }
   return r;
 }
@@ -553,14 +582,14 @@ void Differes::Pose(WDessin& w) {
     // Each row laid out over its marks' places, then over their whole stretches, the one that
     // leaves fewer out kept where it leaves out fewer than were left at a place not free.
     std::vector<std::optional<Lieu>> imposes(a.size());
-    for (const auto& [y, n] : echecs) {
+    for (const Echec_Rangee& e : echecs) {
       Rangee_Disposee r;
       for (const bool large : {false, true}) {
         lit();
-        Rangee_Disposee d = Dispose_Rangee(o, a, encres, y, large);
+        Rangee_Disposee d = Dispose_Rangee(o, a, encres, e.y, large, e.voies);
         if (!large || d.restent < r.restent) r = std::move(d);
       }
-      if (r.restent < n)
+      if (r.restent < e.echecs)
         for (std::size_t i = 0; i < a.size(); ++i)
           if (r.places[i]) imposes[i] = r.places[i];
     }

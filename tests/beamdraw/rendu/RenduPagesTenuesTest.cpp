@@ -248,6 +248,25 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
   lisibilite::Montre(chaines, "generated projects");
 }
 
+// Seed 6's project 63, a 0.3 m span among long ones: the mark of a starter group, whose leader
+// comes down through the row of marks to the group's spacing line, found the row's frames over
+// the end of its leader, and its leader ran across mark 6. The row is laid out with that
+// leader's way through it kept clear, on either page.
+TEST_F(RenduPagesTenues, AStarterGroupsMarkKeepsItsLeadersWayThroughTheRowOfMarks) {
+  Projets_Generes(6, 64, [&](int i) {
+    if (i != 63) return;
+    for (const bool paysage : {true, false}) {
+      const std::string nom = std::string("seed 6, project 63") + (paysage ? "" : ", portrait");
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Module1::FDessinP->Init_Dessin();
+      const Tenue t = Dessine_Projet();
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+    }
+  });
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
 // The 117-letter site of a project and its job number, on generated projects whose long
 // schedules leave the elevation short of its room above the foot's band: the title block gave
 // back rows and cut both short ("… avec parkings e…") where the elevation could be drawn into
