@@ -353,15 +353,15 @@ void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H,
   const double sens = c.alignement == 2 ? -1 : 1;
   for (double d = 8; d <= W / 2; d += 8)
     if (essaie(Lieu_Coin{sens * d, 0, 0})) return;
-  for (double h = 2; h <= H / 2; h += 2)
-    for (double d = 0; d <= W / 2; d += 8)
-      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
-  for (double h = H / 2 + 2; h <= bloc.y1; h += 2)
-    for (double d = 0; d <= W / 2; d += 8)
-      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
-  for (double h = 2; h <= bloc.y1; h += 2)
-    for (double d = W / 2 + 8; d <= W - bloc.Largeur(); d += 8)
-      if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return;
+  // Each level from h0 to h1, 2 points at a time, from d0 to d1 in from the corner.
+  auto balaie = [&](double h0, double h1, double d0, double d1) {
+    for (double h = h0; h <= h1; h += 2)
+      for (double d = d0; d <= d1; d += 8)
+        if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return true;
+    return false;
+  };
+  if (balaie(2, H / 2, 0, W / 2) || balaie(H / 2 + 2, bloc.y1, 0, W / 2)) return;
+  balaie(2, bloc.y1, W / 2 + 8, W - bloc.Largeur());
 }
 
 // The support names' lines of the layer, read the first time a corner's line is asked about

@@ -198,10 +198,6 @@ void Ote_Places_Sur_Renvois() {
     if (t.marque) marques.push_back(&t.a);
   std::vector<Point> bouts;
   for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
-  // Whether point q stands on frame c, or near enough to read as ending there.
-  const auto sur = [](Point q, const Placement::Boite& c) {
-    return q.x > c.x1 - 1 && q.x < c.x2 + 1 && q.y > c.y1 - Placement::Ecart_Trait && q.y < c.y2 + Placement::Ecart_Trait;
-  };
   std::vector<Point> pres;
   for (std::size_t k = 0; k < marques.size(); ++k) {
     Placement::A_Poser& a = *marques[k];
@@ -211,11 +207,12 @@ void Ote_Places_Sur_Renvois() {
     for (const Point& p : a.candidats) tout = Geometrie::Union(tout, Placement::Cadre(p, a.cadre));
     pres.clear();
     for (std::size_t j = 0; j < bouts.size(); ++j)
-      if (j != k && sur(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1})) pres.push_back(bouts[j]);
+      if (j != k && Placement::Bout_Sur_Cadre(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1}))
+        pres.push_back(bouts[j]);
     if (pres.empty()) continue;
     Garde_Places(a, [&](Point p) {
       const Placement::Boite c = Placement::Cadre(p, a.cadre);
-      return std::none_of(pres.begin(), pres.end(), [&](Point q) { return sur(q, c); });
+      return std::none_of(pres.begin(), pres.end(), [&](Point q) { return Placement::Bout_Sur_Cadre(q, c); });
     });
   }
 }

@@ -388,14 +388,13 @@ int Cout_Total(const std::vector<Choix>& choix, std::size_t rendus) {
 // Whether a text has places with a leader, which ends at its `attache`.
 bool Renvoi_Au_Bout(const A_Poser& t) { return t.leve < t.candidats.size() && std::isfinite(t.attache.x); }
 
-// Whether frame c stands on the end of the leader of a mark of a other than t, which would then
-// read as its own; with `traces`, only on the ends where a line of o ends, the leaders drawn with
-// the view (a mark set on its row has no leader of its own: nothing ends at its `attache`).
+// Whether frame c stands on the end of the leader of a mark of a other than t (Bout_Sur_Cadre);
+// with `traces`, only on the ends a line of o reaches, the leaders drawn with the view (a mark
+// set on its row has no leader of its own: nothing reaches its `attache`).
 bool Sur_Un_Bout(const std::vector<A_Poser>& a, const A_Poser& t, const Boite& c, const Occupation* traces = nullptr) {
   return std::any_of(a.begin(), a.end(), [&](const A_Poser& u) {
     const Point q = u.attache;
-    return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && q.x > c.x1 - 1 && q.x < c.x2 + 1 &&
-           q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait &&
+    return &u != &t && u.cadre > 0 && Renvoi_Au_Bout(u) && Bout_Sur_Cadre(q, c) &&
            (!traces || traces->Traverses({q.x - 0.5, q.y - 0.5, q.x + 0.5, q.y + 0.5}) > 0);
   });
 }
@@ -495,9 +494,14 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
   const std::vector<int> premiere = Range(a, marques, places);
   Rangee_Disposee r{std::vector<std::optional<Lieu>>(a.size()), 0};
   std::vector<std::size_t> omises;
-  for (std::size_t m = 0; m < marques.size(); ++m)
-    if (premiere[m] >= 0) r.places[marques[m]] = places[m][std::size_t(premiere[m])], Retient(o, *r.places[marques[m]]);
-    else omises.push_back(marques[m]);
+  for (std::size_t m = 0; m < marques.size(); ++m) {
+    if (premiere[m] < 0) {
+      omises.push_back(marques[m]);
+      continue;
+    }
+    r.places[marques[m]] = places[m][std::size_t(premiere[m])];
+    Retient(o, *r.places[marques[m]]);
+  }
   std::vector<std::vector<Lieu>> suivante(omises.size());
   for (std::size_t m = 0; m < omises.size(); ++m) {
     const A_Poser& t = a[omises[m]];
@@ -552,7 +556,8 @@ std::vector<Echec_Rangee> Rangees_En_Echec(const std::vector<A_Poser>& a, const 
     for (const A_Poser& u : a)
       if (u.rangee && !u.candidats.empty() && u.candidats.front().y > t.candidats.front().y) {
         const double y = u.candidats.front().y;
-        if (const Boite b = Cadre({q.x, y}, 0); q.y > b.y2 && q.y <= b.y2 + Hauteur_Cadre) {
+        // The end under the row's frames, no lower than a frame's height.
+        if (const double pied = Cadre({q.x, y}, 0).y2; q.y > pied && q.y <= pied + Hauteur_Cadre) {
           Echec_Rangee& e = rangee(y);
           if (std::find(e.voies.begin(), e.voies.end(), q.x) == e.voies.end()) ++e.echecs, e.voies.push_back(q.x);
         }

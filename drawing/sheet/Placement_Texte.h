@@ -178,8 +178,13 @@ Ajuste Ajuste_Largeur(const std::string& texte, double largeur, const Style_Text
 // of it: its anchors, best first.
 // A mark's frame: from its left end at mid-height p, `largeur` wide, 6 points above p and 8
 // under it.
-inline Boite Cadre(Point p, double largeur) { return {p.x, p.y - 6, p.x + largeur, p.y + 8}; }
 inline constexpr double Hauteur_Cadre = 14;
+inline Boite Cadre(Point p, double largeur) { return {p.x, p.y - 6, p.x + largeur, p.y - 6 + Hauteur_Cadre}; }
+// Whether point q, the end of a mark's leader, stands on frame c or near enough to read as
+// ending there: that frame's leader, read as its own.
+inline bool Bout_Sur_Cadre(Point q, const Boite& c) {
+  return q.x > c.x1 - 1 && q.x < c.x2 + 1 && q.y > c.y1 - Ecart_Trait && q.y < c.y2 + Ecart_Trait;
+}
 // The width of the frame of mark n: one digit or two.
 inline double Largeur_Cadre(int n) { return n < 10 ? 14 : 21; }
 
