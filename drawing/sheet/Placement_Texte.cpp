@@ -458,12 +458,13 @@ std::vector<int> Range(const std::vector<A_Poser>& a, const std::vector<std::siz
 
 // A layout of the row of marks at height y (the texts of a `rangee` with their first place
 // there) against what o holds, the marks in the order they are read in (of the ends of their
-// leaders along the row): each every 2 points along its stretch of the row (`large`) or along
-// the stretch its places on the row cover, its frame free in o and off the ends of the other
-// marks' leaders drawn, and clear of the ways kept through the row to the leader ends at
-// `voies`. Those left out then take, where they have places with a leader, a layout of the row
-// of their first such places in the same way, over the first row's frames, now held in o, each
-// leader crossing nothing. The places of those set, by text, and how many are still left out.
+// leaders along the row): each every half point along its stretch of the row (`large`), or
+// every 2 points along the stretch its places on the row cover, its frame free in o and off the
+// ends of the other marks' leaders drawn, and clear of the ways kept through the row to the
+// leader ends at `voies`. Those left out then take, where they have places with a leader, a
+// layout of the row of their first such places in the same way, over the first row's frames,
+// now held in o, each leader crossing nothing. The places of those set, by text, and how many
+// are still left out.
 struct Rangee_Disposee {
   std::vector<std::optional<Lieu>> places;
   int restent = 0;
@@ -483,8 +484,10 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
   for (std::size_t m = 0; m < marques.size(); ++m) {
     const A_Poser& t = a[marques[m]];
     std::vector<double> xs;
+    // A full row has leader ends a frame and a clearance apart or less: a step of 2 points can
+    // miss by a fraction the one place between two of them.
     if (large)
-      for (double x = t.rangee->first; x <= t.rangee->second + 1e-9; x += 2) xs.push_back(x);
+      for (double x = t.rangee->first; x <= t.rangee->second + 1e-9; x += 0.5) xs.push_back(x);
     else
       xs = Le_Long(t, y, 0, std::min(t.leve, t.recours));
     for (const double x : xs)

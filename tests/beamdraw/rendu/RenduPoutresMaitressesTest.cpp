@@ -121,14 +121,17 @@ TEST_F(RenduPoutresMaitresses, TheArrowToTheSpanBeforeStandsClearOfTheStackedLin
 // risen across the chain), a 12.56 m middle span with ten on a portrait one (a mark on the
 // stacked lines), a 5.61 m span with ten whose second row under the chain left its last mark no
 // gap (it rose across the chain), and a 12.93 m end span with ten whose leaders' ends left a
-// boat bar's mark no place among its row's first places. The row laid out as a whole, and the
-// row over it for the marks it cannot hold, keep every leader clear of the chain.
+// boat bar's mark no place among its row's first places. A 12.28 m span with ten on a landscape
+// page has one gap left for the stirrups' second mark, between two leaders' ends, which steps
+// of 2 points along the row missed by a fraction: the mark rose across the chain and through
+// mark 17. The row laid out as a whole, and the row over it for the marks it cannot hold, keep
+// every leader clear of the chain.
 TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool paysage;
-  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}, {13, 111, true}};
+  } cas[] = {{7, 102, true}, {21, 68, false}, {47, 71, true}, {13, 294, true}, {13, 111, true}, {47, 198, true}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.paysage ? ", landscape" : ", portrait");
     std::vector<poutres_maitresses::Secondaires_Dessinees> s;
