@@ -286,6 +286,33 @@ Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Enc
   return mieux;
 }
 
+// Where no place given is free, a plain text may be a point or two off a free one: over an
+// interval narrower than itself, a value stands against the end of the chain beside it. Its
+// first place, then the one kept if it has no leader, is tried half a point at a time up to 2
+// points either way along its line, its middle kept over what it stands for, then up to 3
+// points nearer the end of its leader (a value, its dimension line), and taken where free.
+void Ecarte(const Occupation& o, const A_Poser& t, const Encres& e, Meilleur_Lieu& mieux) {
+  if (t.cadre > 0 || t.leve == 0) return;
+  const auto libre = [&](const Lieu& l, double dx, double dy) {
+    const Lieu m{l.k, {l.p.x + dx, l.p.y + dy}, {l.b.x1 + dx, l.b.y1 + dy, l.b.x2 + dx, l.b.y2 + dy}, false, {}};
+    const double milieu = (m.b.x1 + m.b.x2) / 2;
+    return (dx == 0 || (milieu >= t.milieu_min && milieu <= t.milieu_max)) &&
+           Gene(o, t, e, m.b) + (l.k >= t.recours ? Faute_Recours : 0) == 0 &&
+           mieux.Essaie(m, {});
+  };
+  const auto essaie = [&](const Lieu& l) {
+    if (Parcourt_Zigzag(0, 0.5, 8, [&](double d) { return d != 0 && libre(l, d, 0); })) return true;
+    if (!(t.leve < t.candidats.size()) || !std::isfinite(t.attache.y) || (t.attache.y >= l.b.y1 && t.attache.y <= l.b.y2))
+      return false;
+    const double sens = t.attache.y > l.b.y2 ? 1 : -1;
+    for (double d = 0.5; d <= 3; d += 0.5)
+      if (libre(l, 0, sens * d)) return true;
+    return false;
+  };
+  const Lieu premier{0, t.candidats[0], Boite_Candidat(t, e, 0), false, {}}, garde = mieux.Lieu();
+  if (!essaie(premier) && garde.k != 0 && !garde.avec_renvoi) essaie(garde);
+}
+
 // Where every place given is taken, a lifted text looks further round what it stands for,
 // ring by ring, the rows above and below it, its leader reaching back to it: a longer leader
 // reads better than a text run through or standing on another.
@@ -365,6 +392,7 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     const A_Poser& t = a[i];
     Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
     if (!mieux.Trouvee()) continue;
+    if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
       Cherche_Autour(o, t, encres[i], mieux);
     if (!mieux.Libre() && t.rendu >= 0) {

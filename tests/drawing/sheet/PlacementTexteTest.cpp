@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -449,6 +450,43 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   for (const Objet_String* s : Textes()) {
     if (s->Texte == "9") {
       EXPECT_DOUBLE_EQ(s->LPoints[0].x, 200);
+    }
+  }
+}
+
+// A value whose places are all spoilt, its own by the end of a line half a point beside it,
+// moves off that line by a point or so where that is free: along its line while its middle
+// stays over its interval, else nearer its dimension line. Where neither is free it looks
+// further round, as a lifted text does, and is drawn with a leader.
+TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
+  const struct {
+    const char* name;
+    double milieu_max;
+    double y_trait;  // of the line ending half a point left of the value
+    std::optional<Point> attendu;  // none: set further round
+  } cas[] = {
+      {"along its line", 115, 95, Point{101, 100}},
+      {"nearer its dimension line", 106.2, 90, Point{100, 100.5}},
+      {"no room either way", 106.2, 95, std::nullopt},
+  };
+  for (const auto& c : cas) {
+    f->Init_Dessin();
+    f->Add_Line(0, c.y_trait, 99.5, c.y_trait, 0.25, 7, false, false);
+    f->Add_Line(0, 55, 300, 55, 0.25, 7, false, false);  // through its lifted place
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("25", {{100, 100}, {100, 60}});
+    a.leve = 1;
+    a.attache = {106, 110};
+    a.milieu_min = 100, a.milieu_max = c.milieu_max;
+    d.Ajoute(a);
+    d.Pose(*f);
+    ASSERT_EQ(Textes().size(), 1u) << c.name;
+    const Point p{Textes()[0]->LPoints[0].x, Textes()[0]->LPoints[1].y};
+    if (c.attendu) {
+      EXPECT_DOUBLE_EQ(p.x, c.attendu->x) << c.name;
+      EXPECT_DOUBLE_EQ(p.y, c.attendu->y) << c.name;
+    } else {
+      EXPECT_GT(std::abs(p.y - 100), 3) << c.name;
     }
   }
 }
