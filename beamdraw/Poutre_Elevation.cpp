@@ -361,10 +361,10 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   Pose(w, std::move(a));
 }
 
-// What the elevation's texts keep off: the texts of the sheet's corners, which come last, and
-// the schedule (two cells wide from the footer's cursor) down to its foot `sous_tableau`; and a
-// section under the schedule, drawn after the elevation, beside the elevation's ends and its
-// names outside them.
+// What the elevation's texts keep off: the texts of the sheet's corners, which come last (first
+// in the list), and the schedule (two cells wide from the footer's cursor) down to its foot
+// `sous_tableau`; and a section under the schedule, drawn after the elevation, beside the
+// elevation's ends and its names outside them.
 std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                                  double sous_tableau) {
   using namespace SubDessin;
@@ -462,7 +462,10 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   std::vector<Placement::Boite> reserves;
   if (final) {
     reserves = Reserves_Elevation(t, w, vues, sous_tableau);
-    for (const Placement::Boite& b : reserves) Attente.Reserve(b);
+    // The corners' blocks, first, may move off their corners: a text of the view with no free
+    // place but over one takes it.
+    const std::size_t coins = Places_Coins(t, w).size();
+    for (std::size_t k = 0; k < reserves.size(); ++k) Attente.Reserve(reserves[k], k < coins);
   }
   Differe = final;
   DesPoutreElevation(t, w);
@@ -480,7 +483,7 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   if (final) {
     // Its lines all drawn, the view's texts keep an em clear along the lines of the corners
     // it leaves at their places.
-    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b);
+    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b, true);
     Pose_Textes(w);
     // The support names the placer handed back, for want of a free place beside their support.
     std::array<bool, 2> rendus{};

@@ -597,13 +597,34 @@ std::vector<Echec_Rangee> Rangees_En_Echec(const std::vector<A_Poser>& a, const 
   return r;
 }
 
+// Marks in `cedees` the boxes of `cedables` that a place without a leader of a text the setting
+// left at a place that is not free stands on (within the clearance a text keeps); whether it
+// marked any.
+bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, const std::vector<Choix>& choix,
+            const std::vector<Boite>& cedables, std::vector<bool>& cedees) {
+  bool une = false;
+  for (const Choix& c : choix) {
+    const A_Poser& t = a[c.i];
+    if (c.prix.Nul()) continue;
+    for (std::size_t k = 0; k < std::min(t.leve, t.candidats.size()); ++k) {
+      const Boite b = Geometrie::Elargie(Boite_Candidat(t, encres[c.i], k), Marge, Marge_Verticale);
+      for (std::size_t r = 0; r < cedables.size(); ++r)
+        if (!cedees[r] && b.Touche(cedables[r])) cedees[r] = une = true;
+    }
+  }
+  return une;
+}
+
 }  // namespace
 
 void Differes::Pose(WDessin& w) {
   Occupation& o = occupation_;
+  std::vector<bool> cedees(cedables_.size());
   auto lit = [&] {
     o.Relit(w);
     for (const Boite& b : reserves_) o.Ajoute(b);
+    for (std::size_t r = 0; r < cedables_.size(); ++r)
+      if (!cedees[r]) o.Ajoute(cedables_[r]);
   };
   lit();
   std::vector<A_Poser> a;
@@ -614,6 +635,19 @@ void Differes::Pose(WDessin& w) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
   std::vector<Choix> choix = Choisit(o, a, encres, {}, rendus_);
+  // Keeps the setting `autres` where it costs less.
+  const auto garde_si_moins = [&](std::vector<Choix>& autres, std::vector<int>& rendus) {
+    if (!(Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size()))) return false;
+    choix = std::move(autres);
+    rendus_ = std::move(rendus);
+    return true;
+  };
+  if (Cedees(a, encres, choix, cedables_, cedees)) {
+    lit();
+    std::vector<int> rendus;
+    std::vector<Choix> autres = Choisit(o, a, encres, {}, rendus);
+    if (!garde_si_moins(autres, rendus)) cedees.assign(cedees.size(), false);
+  }
   if (const auto echecs = Rangees_En_Echec(a, choix); !echecs.empty()) {
     // Each row laid out over its marks' places, then over their whole stretches, the one that
     // leaves fewer out kept where it leaves out fewer than were left at a place not free.
@@ -633,10 +667,7 @@ void Differes::Pose(WDessin& w) {
       lit();
       std::vector<int> rendus;
       std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
-      if (Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size())) {
-        choix = std::move(autres);
-        rendus_ = std::move(rendus);
-      }
+      garde_si_moins(autres, rendus);
     }
   }
   // What o holds past the sheet's objects is dropped at its next reading, which reads the texts

@@ -260,9 +260,11 @@ struct A_Poser {
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
 // ones set before it (where none of its anchors is, at the one where it sits least badly):
 // first those free at their first anchor, then the others in the order given, then those
-// keeping a wider clearance (`marge`). Where a mark of a row (`rangee`) is left at a place
-// that is not free, the texts are set again with the marks of its row first, at the places a
-// layout of the whole row finds for them, and the setting that costs less is drawn.
+// keeping a wider clearance (`marge`). Where a text is left at a place that is not free with a
+// place of its own on a box reserved that may give way, the texts are set again without that
+// box. Where a mark of a row (`rangee`) is left at a place that is not free, the texts are set
+// again with the marks of its row first, at the places a layout of the whole row finds for
+// them. Each time, the setting that costs less is drawn.
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
@@ -271,14 +273,17 @@ class Differes {
     attente_.clear();
     rendus_.clear();
     reserves_.clear();
+    cedables_.clear();
     occupation_.Oublie();
   }
   bool Vide() const { return attente_.empty(); }
   // The `rendu` of the texts the last Pose handed back, in the order they were given.
   const std::vector<int>& Rendus() const { return rendus_; }
   // Keeps box b clear as if a text stood there: the place of a text set once the texts held
-  // back are.
-  void Reserve(const Boite& b) { reserves_.push_back(b); }
+  // back are. A box `cedable` (a corner's line at its corner, which may move off it) is given up
+  // where a text left at a place that is not free has a place of its own, without a leader, on
+  // it: the texts are set again without it, and the setting that costs less is drawn.
+  void Reserve(const Boite& b, bool cedable = false) { (cedable ? cedables_ : reserves_).push_back(b); }
   void Pose(WDessin& w);
   // What the active layer of w holds now, read on from where the last Pose left it: a view
   // drawn after the texts held back places its own against the layer without reading it all
@@ -290,7 +295,7 @@ class Differes {
 
  private:
   std::vector<A_Poser> attente_;
-  std::vector<Boite> reserves_;
+  std::vector<Boite> reserves_, cedables_;
   std::vector<int> rendus_;
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };

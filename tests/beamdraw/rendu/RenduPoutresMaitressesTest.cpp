@@ -147,6 +147,17 @@ TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
+// A 9.26 m and an 8.21 m span on a portrait page, the second's last chain down at the page's foot
+// and the beam's block at its corner just over it: the value of its last interval had no place
+// but on the block's and stood over "4x19". The block gives its corner up, the value stands
+// beyond its chain's end, and the block rises beside the elevation.
+TEST_F(RenduPoutresMaitresses, TheBeamsBlockGivesItsCornerUpToAValueWithNoOtherPlace) {
+  const Tenue t = Dessine_Generee(7, 275, false);
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "");
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
 // A 5.72 m and an 11.57 m span on a landscape page, the second's elevation as wide as the sheet
 // and its chains down in the foot's band: the beam's block, with no room at the foot, stood at
 // its corner over the stirrups' spacing line and the overall chain. It rises over the elevation,

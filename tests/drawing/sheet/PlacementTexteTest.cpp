@@ -454,6 +454,22 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   }
 }
 
+// A box kept for a corner's text that may move off its corner gives way to a text whose places
+// are all taken but for it: the text stands at its first place. A box that may not move keeps
+// it off, and it stands at its least bad place.
+TEST_F(PlacementTexte, AReservedBoxThatMayMoveGivesWayToATextWithNoFreePlace) {
+  for (const bool cedable : {true, false}) {
+    f->Init_Dessin();
+    f->Add_Line(0, 75, 300, 75, 0.25, 7, false, false);  // through its second place
+    Placement::Differes d;
+    d.Reserve({98, 88, 120, 102}, cedable);
+    d.Ajoute(A_Poser("25", {{100, 100}, {100, 80}}));
+    d.Pose(*f);
+    ASSERT_EQ(Textes().size(), 1u) << cedable;
+    EXPECT_EQ(Textes()[0]->LPoints[1].y, cedable ? 100 : 80) << cedable;
+  }
+}
+
 // A value whose places are all spoilt, its own by the end of a line half a point beside it,
 // moves off that line by a point or so where that is free: along its line while its middle
 // stays over its interval, else nearer its dimension line. Where neither is free it looks
