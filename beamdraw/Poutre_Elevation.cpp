@@ -361,14 +361,13 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   Pose(w, std::move(a));
 }
 
-// What the elevation's texts keep off: the texts of the sheet's corners, which come last (first
-// in the list), and the schedule (two cells wide from the footer's cursor) down to its foot
-// `sous_tableau`; and a section under the schedule, drawn after the elevation, beside the
-// elevation's ends and its names outside them.
-std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
-                                                 double sous_tableau) {
+// What the elevation's texts keep off beside the texts of the sheet's corners, which come last:
+// the schedule (two cells wide from the footer's cursor) down to its foot `sous_tableau`; and a
+// section under the schedule, drawn after the elevation, beside the elevation's ends and its
+// names outside them.
+std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const Place_Vues& vues, double sous_tableau) {
   using namespace SubDessin;
-  std::vector<Placement::Boite> reserves = Places_Coins(t, w);
+  std::vector<Placement::Boite> reserves;
   if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
   if (vues.coupe.sous && t.FlCoupe) {
     const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc);
@@ -461,11 +460,14 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   Debut_Textes();
   std::vector<Placement::Boite> reserves;
   if (final) {
-    reserves = Reserves_Elevation(t, w, vues, sous_tableau);
-    // The corners' blocks, first, may move off their corners: a text of the view with no free
-    // place but over one takes it.
-    const std::size_t coins = Places_Coins(t, w).size();
-    for (std::size_t k = 0; k < reserves.size(); ++k) Attente.Reserve(reserves[k], k < coins);
+    // The corners' blocks may move off their corners: a text with no free place but over one
+    // takes it.
+    reserves = Places_Coins(t, w);
+    for (const Placement::Boite& b : reserves) Attente.Reserve(b, true);
+    for (const Placement::Boite& b : Reserves_Elevation(t, vues, sous_tableau)) {
+      Attente.Reserve(b);
+      reserves.push_back(b);
+    }
   }
   Differe = final;
   DesPoutreElevation(t, w);

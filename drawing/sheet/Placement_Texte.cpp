@@ -302,7 +302,9 @@ void Ecarte(const Occupation& o, const A_Poser& t, const Encres& e, Meilleur_Lie
   };
   const auto essaie = [&](const Lieu& l) {
     if (Parcourt_Zigzag(0, 0.5, 8, [&](double d) { return d != 0 && libre(l, d, 0); })) return true;
-    if (!(t.leve < t.candidats.size()) || !std::isfinite(t.attache.y) || (t.attache.y >= l.b.y1 && t.attache.y <= l.b.y2))
+    // Not a value of an upright dimension, which would slide along it.
+    if (!(t.leve < t.candidats.size()) || !std::isfinite(t.attache.y) || std::isfinite(t.attache_fin.y) ||
+        (t.attache.y >= l.b.y1 && t.attache.y <= l.b.y2))
       return false;
     const double sens = t.attache.y > l.b.y2 ? 1 : -1;
     for (double d = 0.5; d <= 3; d += 0.5)

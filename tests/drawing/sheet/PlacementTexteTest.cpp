@@ -456,17 +456,22 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
 
 // A box kept for a corner's text that may move off its corner gives way to a text whose places
 // are all taken but for it: the text stands at its first place. A box that may not move keeps
-// it off, and it stands at its least bad place.
+// it off, and it stands at its least bad place; so does one that may, where the text has a free
+// place elsewhere.
 TEST_F(PlacementTexte, AReservedBoxThatMayMoveGivesWayToATextWithNoFreePlace) {
-  for (const bool cedable : {true, false}) {
+  const struct {
+    bool cedable, seconde_libre;
+    double y;
+  } cas[] = {{true, false, 100}, {false, false, 80}, {true, true, 80}};
+  for (const auto& c : cas) {
     f->Init_Dessin();
-    f->Add_Line(0, 75, 300, 75, 0.25, 7, false, false);  // through its second place
+    if (!c.seconde_libre) f->Add_Line(0, 75, 300, 75, 0.25, 7, false, false);  // through its second place
     Placement::Differes d;
-    d.Reserve({98, 88, 120, 102}, cedable);
+    d.Reserve({98, 88, 120, 102}, c.cedable);
     d.Ajoute(A_Poser("25", {{100, 100}, {100, 80}}));
     d.Pose(*f);
-    ASSERT_EQ(Textes().size(), 1u) << cedable;
-    EXPECT_EQ(Textes()[0]->LPoints[1].y, cedable ? 100 : 80) << cedable;
+    ASSERT_EQ(Textes().size(), 1u) << c.cedable << c.seconde_libre;
+    EXPECT_EQ(Textes()[0]->LPoints[1].y, c.y) << c.cedable << c.seconde_libre;
   }
 }
 
