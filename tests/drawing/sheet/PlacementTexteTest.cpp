@@ -512,6 +512,24 @@ TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
   }
 }
 
+// The same at the place kept where its first place is taken: a box kept clear over the first,
+// the end of a line half a point left of the second, the text stands a point right of that one.
+TEST_F(PlacementTexte, AValueWhoseFirstPlaceIsTakenMovesOffTheLineAtTheOneKept) {
+  f->Add_Line(150, 95, 199.5, 95, 0.25, 7, false, false);
+  f->Add_Line(0, 55, 300, 55, 0.25, 7, false, false);  // through its lifted place
+  Placement::Differes d;
+  d.Reserve({90, 85, 125, 105});
+  Placement::A_Poser a = A_Poser("25", {{100, 100}, {200, 100}, {100, 60}});
+  a.leve = 2;
+  a.attache = {106, 110};
+  a.milieu_min = 100, a.milieu_max = 220;
+  d.Ajoute(a);
+  d.Pose(*f);
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_DOUBLE_EQ(Textes()[0]->LPoints[0].x, 201);
+  EXPECT_DOUBLE_EQ(Textes()[0]->LPoints[1].y, 100);
+}
+
 // A lifted value keeps its middle over the interval it is read against: its first place, free,
 // stands over the next interval, and it takes the second, free as well. Where the places found
 // further round are all it has, it keeps off the band where a number reads as a line's value.
