@@ -477,26 +477,33 @@ TEST_F(PlacementTexte, AReservedBoxThatMayMoveGivesWayToATextWithNoFreePlace) {
 
 // A value whose places are all spoilt, its own by the end of a line half a point beside it,
 // moves off that line by a point or so where that is free: along its line while its middle
-// stays over its interval, else nearer its dimension line. Where neither is free it looks
-// further round, as a lifted text does, and is drawn with a leader.
+// stays over its interval, else nearer its dimension line; where its first place is taken, at
+// the place kept. Where neither is free it looks further round, as a lifted text does, and is
+// drawn with a leader.
 TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
   const struct {
     const char* name;
+    std::vector<Point> propres;  // its places without a leader, before the lifted one
+    Point bout;                  // where a line from 50 points to its left ends
+    std::optional<Boite> reserve;
     double milieu_max;
-    double y_trait;  // of the line ending half a point left of the value
     std::optional<Point> attendu;  // none: set further round
   } cas[] = {
-      {"along its line", 115, 95, Point{101, 100}},
-      {"nearer its dimension line", 106.2, 90, Point{100, 100.5}},
-      {"no room either way", 106.2, 95, std::nullopt},
+      {"along its line", {{100, 100}}, {99.5, 95}, std::nullopt, 115, Point{101, 100}},
+      {"nearer its dimension line", {{100, 100}}, {99.5, 90}, std::nullopt, 106.2, Point{100, 100.5}},
+      {"no room either way", {{100, 100}}, {99.5, 95}, std::nullopt, 106.2, std::nullopt},
+      {"at the place kept, the first taken", {{100, 100}, {200, 100}}, {199.5, 95}, Boite{90, 85, 125, 105}, 220,
+       Point{201, 100}},
   };
   for (const auto& c : cas) {
     f->Init_Dessin();
-    f->Add_Line(0, c.y_trait, 99.5, c.y_trait, 0.25, 7, false, false);
+    f->Add_Line(c.bout.x - 50, c.bout.y, c.bout.x, c.bout.y, 0.25, 7, false, false);
     f->Add_Line(0, 55, 300, 55, 0.25, 7, false, false);  // through its lifted place
     Placement::Differes d;
-    Placement::A_Poser a = A_Poser("25", {{100, 100}, {100, 60}});
-    a.leve = 1;
+    if (c.reserve) d.Reserve(*c.reserve);
+    Placement::A_Poser a = A_Poser("25", c.propres);
+    a.candidats.push_back({100, 60});
+    a.leve = c.propres.size();
     a.attache = {106, 110};
     a.milieu_min = 100, a.milieu_max = c.milieu_max;
     d.Ajoute(a);
@@ -510,24 +517,6 @@ TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
       EXPECT_GT(std::abs(p.y - 100), 3) << c.name;
     }
   }
-}
-
-// The same at the place kept where its first place is taken: a box kept clear over the first,
-// the end of a line half a point left of the second, the text stands a point right of that one.
-TEST_F(PlacementTexte, AValueWhoseFirstPlaceIsTakenMovesOffTheLineAtTheOneKept) {
-  f->Add_Line(150, 95, 199.5, 95, 0.25, 7, false, false);
-  f->Add_Line(0, 55, 300, 55, 0.25, 7, false, false);  // through its lifted place
-  Placement::Differes d;
-  d.Reserve({90, 85, 125, 105});
-  Placement::A_Poser a = A_Poser("25", {{100, 100}, {200, 100}, {100, 60}});
-  a.leve = 2;
-  a.attache = {106, 110};
-  a.milieu_min = 100, a.milieu_max = 220;
-  d.Ajoute(a);
-  d.Pose(*f);
-  ASSERT_EQ(Textes().size(), 1u);
-  EXPECT_DOUBLE_EQ(Textes()[0]->LPoints[0].x, 201);
-  EXPECT_DOUBLE_EQ(Textes()[0]->LPoints[1].y, 100);
 }
 
 // A lifted value keeps its middle over the interval it is read against: its first place, free,
