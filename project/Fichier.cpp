@@ -634,6 +634,10 @@ Resultat LitProjet(const std::string& path) {
     poutres.push_back(std::move(p));
   }
   if (r.Echoue()) return trop(aLaCompte.Remaining()) ? nombre_faux() : refus(r.Motif());
+  // A count short of the records would open the first beams only, and a save would lose the
+  // rest: anything but blank lines after the counted beams is refused as the count's fault.
+  for (std::string_view l; lignes.Next(l);)
+    if (!SansBlancs(l).empty()) return nombre_faux();
 
   // A trapezoidal load outside the beams' domain is kept as read but not spread into point
   // loads: the correction pages show it, and the run names the beam.

@@ -277,7 +277,15 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"autre version", avec(0, "5.10"), "version « 5.10 »"},
       {"nombre négatif de poutres", avec(ligneNb, "-1"), "nombre de poutres"},
       {"nombre énorme de poutres", avec(ligneNb, "2000000000"), "nombre de poutres"},
-      {"trop de poutres pour le fichier", avec(ligneNb, "4"), "nombre de poutres"},
+      // The count against the beam records, either way: nothing past the count opens silently.
+      {"plus de poutres annoncées que le fichier n'en tient", avec(ligneNb, "4"),
+       "ligne 44, le nombre de poutres (4) ne correspond pas au contenu."},
+      {"moins de poutres annoncées que le fichier n'en tient", avec(ligneNb, "2"),
+       "ligne 44, le nombre de poutres (2) ne correspond pas au contenu."},
+      {"aucune poutre annoncée sur trois", avec(ligneNb, "0"),
+       "ligne 44, le nombre de poutres (0) ne correspond pas au contenu."},
+      {"une ligne après la dernière poutre", octets + "0\n", "le nombre de poutres (3) ne correspond pas"},
+      {"un texte après des lignes blanches", octets + "\n\n  fin\n", "le nombre de poutres (3) ne correspond pas"},
       {"nombre illisible", avec(5, "vingt-cinq"), "ligne 6"},
       {"réel illisible", avec(9, "0.03.5"), "ligne 10"},
       {"entier fractionnaire", avec(5, "25.5"), "entier"},
@@ -335,6 +343,28 @@ TEST_F(ProjetFichier, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("« absent.CRVN » est introuvable"), std::string::npos);
   ExpectInchange(avant);
+}
+
+// Blank lines after the last beam, as an editor may leave them, hold nothing to lose: the file
+// opens with every beam its count announces.
+TEST_F(ProjetFichier, BlankLinesAfterTheLastBeamStillOpen) {
+  ProjetComplet();
+  const std::string sain = Fichier::Texte_Projet();
+  const std::pair<const char*, std::string> cas[] = {
+      {"une ligne vide", sain + "\n"},
+      {"des lignes vides, fins Windows", sain + "\r\n\r\n"},
+      {"des blancs", sain + "  \t\n\t\n   "},
+      {"sans fin de ligne", sain.substr(0, sain.size() - 1)},
+  };
+  for (const auto& [nom, octets] : cas) {
+    const std::string f = Chemin("blancs.CRVN");
+    EcritOctets(f, octets);
+    Module1::NBPoutre = 0;
+    const Fichier::Resultat r = Fichier::Lit_Fichier(f);
+    ASSERT_TRUE(r.ok) << nom << ": " << r.message;
+    EXPECT_EQ(Module1::NBPoutre, 3) << nom;
+    EXPECT_EQ(Fichier::Texte_Projet(), sain) << nom;
+  }
 }
 
 TEST_F(ProjetFichier, MutatedSamplesNeverCrashTheReader) {
