@@ -20,7 +20,9 @@ namespace {
 bool cancelRequested = false;
 
 // Keeps the keys held down, which Qt does not let one ask for, and turns Escape and Ctrl+.
-// into a cancel request.
+// into a cancel request: the way to stop a print, whichever window of the program has the
+// keyboard meanwhile. Not while a modal box is open: Escape there closes that box and nothing
+// more (the print dialog's "Propriétés", after which "Imprimer" must still print).
 class KeyTracker : public QObject {
  public:
   std::set<int> down;
@@ -30,8 +32,9 @@ class KeyTracker : public QObject {
       if (!k->isAutoRepeat()) {
         if (e->type() == QEvent::KeyPress) {
           down.insert(k->key());
-          if (k->key() == Qt::Key_Escape ||
-              (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
+          if ((k->key() == Qt::Key_Escape ||
+               (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier))) &&
+              !QApplication::activeModalWidget())
             cancelRequested = true;
         } else {
           down.erase(k->key());

@@ -19,6 +19,11 @@ QPoint Dans_Ecran(QPoint p, const QSize& size, const QRect& ecran) {
   return {x, y};
 }
 
+QPoint Coin_Au_Centre(const QRect& dessous, const QSize& size) {
+  return {dessous.left() + (dessous.width() - size.width()) / 2,
+          dessous.top() + (dessous.height() - size.height()) / 2};
+}
+
 long long Aire(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
 }  // namespace
@@ -49,9 +54,11 @@ QPoint Place_A_Cote(const QRect& garde, const QSize& size, const QRect& ecran) {
 }
 
 QPoint Place_Au_Centre(const QRect& dessous, const QSize& size, const QRect& ecran) {
-  const QPoint coin(dessous.left() + (dessous.width() - size.width()) / 2,
-                    dessous.top() + (dessous.height() - size.height()) / 2);
-  return Dans_Ecran(coin, size, ecran);
+  return Dans_Ecran(Coin_Au_Centre(dessous, size), size, ecran);
+}
+
+bool Tient_Au_Centre(const QRect& dessous, const QSize& size, const QRect& ecran) {
+  return ecran.contains(QRect(Coin_Au_Centre(dessous, size), size));
 }
 
 QRect Aire_Ecran(const QWidget* w) {

@@ -23,6 +23,10 @@ QPoint Place_A_Cote(const QRect& garde, const QSize& size, const QRect& ecran);
 
 // The top-left corner of a window of `size` centred over `dessous`, held inside `ecran`.
 QPoint Place_Au_Centre(const QRect& dessous, const QSize& size, const QRect& ecran);
+// Whether a window of `size` centred over `dessous` lies inside `ecran` as it is, the screen
+// sliding it nowhere: over a small window near the screen's edge, a larger one would be held
+// against that edge, in the corner.
+bool Tient_Au_Centre(const QRect& dessous, const QSize& size, const QRect& ecran);
 
 // The free area (without panels and docks) of the screen `w` stands on; the primary screen's
 // for a widget not on any screen yet, or an empty rectangle where there is no screen.

@@ -33,7 +33,8 @@ class PrinterGraphics : public QPainterGraphics {
 };
 
 // Whether the user asked to stop the operation in progress with Escape or Ctrl+. since the
-// last call (pending events are processed first). The flag is cleared by reading it.
+// last call (pending events are processed first), pressed where no modal box was open to take
+// the key. The flag is cleared by reading it.
 bool userCancelled();
 // Raises the flag that userCancelled reports, e.g. from a Stop button.
 void requestCancel();

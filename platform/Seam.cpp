@@ -56,18 +56,30 @@ QString startFolder(const FileRequest& r) {
   return isFolder(documents) ? QString::fromStdString(documents.string()) : QDir::homePath();
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window a box is about: the active window, while it is on the screen and is not the menu
+// bar shown as a strip in the screen's corner. A window hidden, as a page just closed whose
+// leaving the system has not reported yet, is none: a box would stand over nothing, and go
+// with that window when it is destroyed.
+QWidget* windowAbout(const QWidget* box) {
+  QWidget* w = QApplication::activeWindow();
+  if (w && w != box && w->isVisible() && !qobject_cast<const QMenuBar*>(w)) return w;
+  return nullptr;
+}
+
+QWidget* parentWindow() { return windowAbout(nullptr); }
 
 // Where the last window run modally stood when it closed, e.g. the entry page whose end wrote
 // the project: the place a box that follows it is about.
 std::optional<QRect> lastModalPlace;
 
-// What a box opens over: the active window, unless it is the menu bar shown as a strip in the
-// screen's corner (or there is none); then where the last modal window stood.
-std::optional<QRect> windowUnder(const QWidget* box) {
-  const QWidget* w = QApplication::activeWindow();
-  if (w && w != box && w->isVisible() && !qobject_cast<const QMenuBar*>(w)) return w->frameGeometry();
-  return lastModalPlace;
+// What a box of `size` opens over: the window it is about; without one, where the last modal
+// window stood, if the box fits centred there. A box larger than that window, which stood near
+// the screen's edge (the entry page, in its top-left corner), would be held against that edge
+// in the corner: it opens in the middle of the screen instead.
+std::optional<QRect> windowUnder(const QWidget* box, const QSize& size, const QRect& ecran) {
+  if (const QWidget* w = windowAbout(box)) return w->frameGeometry();
+  if (lastModalPlace && Tient_Au_Centre(*lastModalPlace, size, ecran)) return lastModalPlace;
+  return std::nullopt;
 }
 
 // A dialog of the program's. Qt centres a dialog over its parent window, and its parent is the
@@ -85,7 +97,8 @@ class Centre : public Dialogue {
     Dialogue::showEvent(e);
     if (e->spontaneous()) return;
     const QRect ecran = Aire_Ecran(this);
-    this->move(Place_Au_Centre(windowUnder(this).value_or(ecran), this->frameGeometry().size(), ecran));
+    const QSize size = this->frameGeometry().size();
+    this->move(Place_Au_Centre(windowUnder(this, size, ecran).value_or(ecran), size, ecran));
   }
 };
 using Box = Centre<QMessageBox>;

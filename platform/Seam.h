@@ -88,9 +88,11 @@ bool nobodyToAnswer();
 // report a failure. The file dialogs are Qt's own rather than the desktop's, so that they speak
 // the program's French like every other window.
 // A name or path between "« " and " »" stays on one line. A box, a file dialog and the page
-// setup open centred over the window they are about: the active window, or, where that is only
-// the menu bar's strip (or none), the place of the last window run through execModal or of the
-// last of these dialogs; in the middle of the screen where no window has stood yet.
+// setup open centred over the window they are about: the active window while it is shown, or,
+// where that is only the menu bar's strip (or none, or hidden), the place of the last window
+// run through execModal or of the last of these dialogs, where they fit centred over it; in the
+// middle of the screen otherwise, as where no window has stood yet. Their parent is the window
+// they are about, or none: never the strip, nor a hidden window.
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MessageButtons buttons);
 std::unique_ptr<QMessageBox> makeChoiceBox(const std::string& text, const std::vector<std::string>& buttons,
                                            std::size_t defaultButton);

@@ -204,7 +204,8 @@ class WDessin : public Feuille {
 
   // ---- Output ------------------------------------------------------------------------------
   // Prints the sheet tiled over printer pages within the range chosen in the print dialog,
-  // reporting the pages to the progress window. A cancel by the user abandons the job.
+  // reporting the pages to the progress window. A cancel by the user abandons the job, and
+  // says so once the progress window has closed.
   void Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Impression& progression);
   // The same, one visible layer at a time when parCalque: each layer (a beam, a note, a row of
   // curves, all drawn at the same place) on pages of its own, in one job.
@@ -227,6 +228,10 @@ class WDessin : public Feuille {
   // The message of a drawing file that could not be written.
   static std::string Message_Ecriture(const std::string& nom) {
     return "Fichier : " + nom + " création ou écriture impossible !";
+  }
+  // A print the user stopped: its job abandoned whole.
+  static std::string Message_Annulation() {
+    return "Impression annulée : aucune page n'est imprimée.";
   }
   // The file written, whole, but launched by no program; `chemin` is its full path.
   static std::string Message_Lancement(const std::string& chemin) {

@@ -110,5 +110,7 @@ void WDessin::Imprime_Dessin(const Dialogue_Impression& dialogue, Progression_Im
     if (annule) g->abortJob();
     imprimante.reset();
     progression.Ferme();
+    // The dialog closed on "Imprimer": without a word the user would look for the pages.
+    if (annule) s.showMessage(Message_Annulation());
   });
 }

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
 
 #include <unistd.h>
 
@@ -15,6 +20,8 @@
 #include "app/App1.h"
 #include "calc/CalculProjet.h"
 #include "drawing/sheet/WDessin.h"
+#include "platform/PageSetupQt.h"
+#include "platform/Placement.h"
 #include "platform/core/RecordingGraphics.h"
 #include "platform/core/Services.h"
 #include "project/Fichier.h"
@@ -83,6 +90,68 @@ TEST_F(App1Saisie, CorrigerEndedOnTheHeaderLeavesTheUnchangedFileAndShowsNoBeamP
   EXPECT_TRUE(App1::Article("FileCorriger")->isEnabled());
   EXPECT_EQ(fs::last_write_time(p), ecrit);  // unchanged: not written
   EXPECT_EQ(Lit(p), avant);
+  App1::Execute("FileFermer");
+}
+
+// The seam, save that the save dialog and the page setup are Qt's own, made as the program
+// makes them and shown offscreen where they open, then cancelled.
+struct Places : platform::ScriptedSeam {
+  std::vector<std::pair<std::string, QRect>> ouverts;
+  void Montre(const std::string& nom, QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    ouverts.emplace_back(nom, d.frameGeometry());
+    d.hide();
+  }
+  std::optional<std::string> saveFile(const platform::FileRequest& r) override {
+    Montre(r.title, *platform::makeFileDialog(r, true));
+    return ScriptedSeam::saveFile(r);
+  }
+  bool pageSetupDialog(platform::PageSetup& s) override {
+    QPrinter printer(QPrinter::HighResolution);
+    platform::applyPageSetup(s, printer);
+    Montre("Mise en page", *platform::makePageSetupDialog(printer));
+    return ScriptedSeam::pageSetupDialog(s);
+  }
+};
+
+// After "Corriger..." and "Fin correction", the entry page gone from the top-left corner where
+// it stood, "Nouveau..." and "Calculer..." chosen in the menu bar's strip open their dialogs
+// whole, centred over where the page stood where they fit there, else in the middle of the
+// screen: never held against the screen's edge in its corner.
+TEST_F(App1Saisie, AfterTheEntryTheNextCommandsDialogsOpenCentredNotInTheCorner) {
+  Places places;
+  places.onDialog = [&](QDialog& d) {
+    seam.onDialog(d);
+    if (d.isVisible()) d.reject();  // the options' reminder of "Calculer...": "Annuler"
+  };
+  places.openAnswers.push_back(Copie("poutre-simple.CRVN").string());
+  QRect page;
+  this->page = [&](ui::Page2& p2) {
+    page = p2.frameGeometry();
+    Appuie(p2.FinCorrection);
+  };
+  App1::Article("FileCorriger")->trigger();
+  ASSERT_FALSE(page.isEmpty());
+  ASSERT_EQ(places.count("dialog: "), 2);
+  App1::Format_Poutres = false;  // the beam sheet's page not asked yet in this session
+  for (const char* commande : {"FileNouveau", "FileCalculer"}) {
+    // Chosen in the strip, which a click makes the active window.
+    App1::Montre_Barre(true);
+    if (QMenuBar* b = App1::Barre(); b && b->isVisible()) QApplication::setActiveWindow(b);
+    App1::Article(commande)->trigger();
+  }
+  ASSERT_EQ(places.count("save: "), 1);
+  ASSERT_EQ(places.count("page setup"), 1);
+  ASSERT_EQ(places.ouverts.size(), 2u);
+  const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const auto& [nom, place] : places.ouverts) {
+    EXPECT_TRUE(ecran.contains(place)) << nom;
+    EXPECT_GT((place.topLeft() - ecran.topLeft()).manhattanLength(), 50) << nom << " at " << place.x() << ", "
+                                                                          << place.y();
+    const QPoint centre = platform::Tient_Au_Centre(page, place.size(), ecran) ? page.center() : ecran.center();
+    EXPECT_LE((place.center() - centre).manhattanLength(), 2) << nom << " at " << place.x() << ", " << place.y();
+  }
   App1::Execute("FileFermer");
 }
 

@@ -38,4 +38,24 @@ TEST(Placement, CentredOverItsWindowAndKeptOnTheScreen) {
   EXPECT_EQ(platform::Place_Au_Centre({0, 0, 200, 24}, {300, 100}, ecran), QPoint(0, 0));
 }
 
+TEST(Placement, HeldWholeCentredOverAWindowOnlyWhereTheScreenSlidesItNowhere) {
+  const QRect ecran(0, 40, 800, 560);
+  const struct {
+    const char* name;
+    QRect dessous;
+    QSize size;
+    bool tient;
+  } cas[] = {
+      {"smaller, in the middle", {100, 100, 500, 300}, {300, 100}, true},
+      {"larger, with room all round", {200, 200, 300, 200}, {500, 300}, true},
+      {"just to the screen's edges", {0, 40, 800, 560}, {800, 560}, true},
+      {"larger than a page near the corner", {10, 50, 510, 305}, {600, 420}, false},
+      {"taller than it, near the top", {10, 50, 510, 305}, {460, 480}, false},
+      {"over the strip", {0, 40, 200, 24}, {300, 100}, false},
+      {"near the right edge", {600, 200, 190, 100}, {300, 100}, false},
+      {"larger than the screen", {0, 40, 800, 560}, {900, 100}, false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(platform::Tient_Au_Centre(c.dessous, c.size, ecran), c.tient) << c.name;
+}
+
 }  // namespace

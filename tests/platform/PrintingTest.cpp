@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -90,6 +91,31 @@ TEST_F(PrintingTest, EscapeIsTheUsersCancel) {
   EXPECT_FALSE(userCancelled());  // read once
   requestCancel();
   EXPECT_TRUE(userCancelled());
+}
+
+// Escape and Ctrl+. stop the work in progress wherever they are pressed, except in a modal box,
+// whose own key they are: Escape closes that box and nothing more.
+TEST_F(PrintingTest, AKeyPressedInAModalBoxIsThatBoxsAlone) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+.", Qt::Key_Period, Qt::ControlModifier}};
+  for (const auto& k : keys) {
+    userCancelled();
+    QWidget fenetre;  // a window of the program's that is no box, e.g. the progress window
+    fenetre.show();
+    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+    QCoreApplication::sendEvent(&fenetre, &press);
+    EXPECT_TRUE(userCancelled()) << k.name;
+    QDialog boite;
+    boite.setModal(true);
+    boite.show();
+    QKeyEvent dansBoite(QEvent::KeyPress, k.key, k.modifiers);
+    QCoreApplication::sendEvent(&boite, &dansBoite);
+    EXPECT_FALSE(userCancelled()) << k.name;
+    EXPECT_EQ(boite.isVisible(), k.key != Qt::Key_Escape) << k.name;
+  }
 }
 
 TEST_F(PrintingTest, SpaceBarIsKnownDownUntilReleased) {

@@ -436,10 +436,12 @@ TEST_F(SeamTest, QtDialogsOpenWhereTheBoxesDo) {
                                                                        MessageButtons::Ok)); }},
   };
   // No window yet, the strip active: where Qt opens a window of the program's, which has no
-  // parent, for the same size.
+  // parent, for the same size. Nor is the strip its parent, over which a window manager may set
+  // a dialog, in the corner.
   for (const Cas& c : cases) {
     QApplication::setActiveWindow(&strip);
     const auto d = c.fait();
+    EXPECT_EQ(d->parentWidget(), nullptr) << c.name;
     const QRect place = ouvre(*d);
     QDialog fenetre;
     fenetre.resize(place.size());
@@ -478,5 +480,22 @@ TEST_F(SeamTest, QtDialogsOpenWhereTheBoxesDo) {
     const auto boite = c.fait();
     const QRect place = ouvre(*boite);
     EXPECT_LE(ecart(place, centre(stood)), 2) << c.name << " at " << place.x() << ", " << place.y();
+  }
+  // A page hidden while still the active window, its leaving not reported yet by the system:
+  // neither the dialog's parent, which would take the dialog with it, nor what it opens over.
+  {
+    QDialog cachee;
+    cachee.setGeometry(20, 30, 200, 100);
+    cachee.show();
+    QApplication::setActiveWindow(&cachee);
+    cachee.hide();
+    QApplication::setActiveWindow(&cachee);
+    ASSERT_EQ(QApplication::activeWindow(), &cachee);
+    for (const Cas& c : cases) {
+      const auto boite = c.fait();
+      EXPECT_EQ(boite->parentWidget(), nullptr) << c.name;
+      const QRect place = ouvre(*boite);
+      EXPECT_LE(ecart(place, centre(stood)), 2) << c.name << " at " << place.x() << ", " << place.y();
+    }
   }
 }

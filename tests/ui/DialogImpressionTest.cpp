@@ -2,7 +2,10 @@
 // rendered back to pixels by poppler's pdftoppm: each object leaves ink where it belongs.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -164,6 +167,29 @@ TEST_F(DialogImpressionTest, ACancelLeavesNoPrintedFile) {
   EXPECT_EQ(seam.count("print"), 1);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(f->Coef_Zoom, 1);
+  EXPECT_EQ(seam.log.back(), "message: " + WDessin::Message_Annulation());
+}
+
+// Escape in a box that the print dialog opens ("Propriétés") closes that box alone: the print
+// confirmed after it goes out whole, and nothing says it was cancelled.
+TEST_F(DialogImpressionTest, AnEscapeInABoxOfThePrintDialogDoesNotStopThePrint) {
+  Remplit(*f);
+  const auto accepte = seam.onPrint;
+  bool fermee = false;
+  seam.onPrint = [&](QPrinter& p) {
+    QDialog proprietes;
+    proprietes.setWindowTitle(QString::fromUtf8("Propriétés"));
+    proprietes.setModal(true);
+    proprietes.show();
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&proprietes, &echap);
+    fermee = !proprietes.isVisible();
+    return accepte(p);
+  };
+  Imprime_Feuille(*f);
+  EXPECT_TRUE(fermee);
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(seam.count("message: "), 0);
 }
 
 // An Escape that closed an earlier dialog is not a request to stop this print.

@@ -23,8 +23,10 @@ struct Progression : Progression_Impression {
 // A user who asks to stop at the given call of the cancel test (0: never).
 struct Utilisateur : platform::Services {
   int arret = 0, appels = 0, bips = 0;
+  std::vector<std::string> messages;
   bool userCancelled() override { return ++appels == arret; }
   void beep() override { ++bips; }
+  void showMessage(const std::string& text) override { messages.push_back(text); }
 };
 
 class WDessinImpressionTest : public ::testing::Test, protected FeuilleTest {
@@ -158,6 +160,7 @@ TEST_F(WDessinImpressionTest, ACancelledPrintDialogBeepsAndChangesNothing) {
   f->Selectionne_Objet(0, false);
   f->Imprime_Dessin([](platform::PageSetup&) { return nullptr; }, progression);
   EXPECT_EQ(user.bips, 1);
+  EXPECT_TRUE(user.messages.empty());  // the user's own "Annuler" needs no word
   EXPECT_TRUE(progression.log.empty());
   EXPECT_EQ(f->NbSelected, 1);
 }
@@ -171,6 +174,7 @@ TEST_F(WDessinImpressionTest, ACancelAbandonsTheJobAndEndsTheRun) {
             (std::vector<std::string>{"drawLine 0 0 559 0", "abortJob"}));
   EXPECT_EQ(progression.log, (std::vector<std::string>{"montre", "sur 4", "page 1", "ferme"}));
   EXPECT_EQ(f->Coef_Zoom, 1);
+  EXPECT_EQ(user.messages, std::vector<std::string>{WDessin::Message_Annulation()});
   // A cancel between two pages, too.
   lignes.clear();
   progression.log.clear();
@@ -179,6 +183,7 @@ TEST_F(WDessinImpressionTest, ACancelAbandonsTheJobAndEndsTheRun) {
   Imprime(72, 300, 410);
   EXPECT_EQ(Appels({"nextPage", "abortJob"}), (std::vector<std::string>{"abortJob"}));
   EXPECT_EQ(progression.log.back(), "ferme");
+  EXPECT_EQ(user.messages.size(), 2u);
 }
 
 namespace {
