@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -259,10 +260,47 @@ std::string Refus(const char* nom, const Bornage& b) {
   return std::string(nom) + (b.aucune_place ? " : aucune place, " : " ") + b.texte;
 }
 
-bool Nom_Appui_Admis(const std::string& nom) { return TextEncoding::CodePoints(nom) <= Nom_Appui_Maxi; }
+namespace {
+
+// A name's first control character (C0, DEL or C1). A tab's advance depends on where it stands,
+// so no place found for the name holds it; the others write nothing a reader can read.
+struct Commande {
+  std::size_t rang = 0;  // in characters, from 1; 0: none
+  unsigned code = 0;
+};
+Commande Premiere_Commande(std::string_view t) {
+  std::size_t rang = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    ++rang;
+    if (c < 0x20 || c == 0x7F) return {rang, c};
+    if (c == 0xC2 && i + 1 < t.size() && (static_cast<unsigned char>(t[i + 1]) & 0xE0) == 0x80)
+      return {rang, static_cast<unsigned char>(t[i + 1])};  // U+0080 to U+009F
+  }
+  return {};
+}
+std::string Texte_Commande(const Commande& c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", c.code);
+  const std::string quoi = c.code == '\t'                   ? "une tabulation"
+                           : c.code == '\n' || c.code == '\r' ? "un saut de ligne"
+                                                              : std::string("un caractère de contrôle (") + code + ")";
+  return quoi + " au caractère " + std::to_string(c.rang);
+}
+constexpr const char* kSans_Commande = "sans tabulation ni caractère de contrôle";
+constexpr const char* kRaison_Commande = "l'élévation n'écrit un nom qu'en caractères visibles et en espaces";
+
+}  // namespace
+
+bool Nom_Appui_Admis(const std::string& nom) {
+  return TextEncoding::CodePoints(nom) <= Nom_Appui_Maxi && Premiere_Commande(nom).rang == 0;
+}
 
 std::string Refus_Nom_Appui(const std::string& nom) {
   const Borne& b = Borne_De(Champ::Nom_Appui);
+  if (const Commande c = Premiere_Commande(nom); c.rang > 0)
+    return std::string(b.Nom) + " : " + Texte_Commande(c) + ", " + kSans_Commande + " (" + kRaison_Commande + ")";
   return std::string(b.Nom) + " : " + std::to_string(TextEncoding::CodePoints(nom)) + " caractères, " +
          std::to_string(Nom_Appui_Maxi) + " au plus (" + b.Raison + ")";
 }
@@ -528,10 +566,16 @@ std::optional<Ecart> Hors_Domaine(const TPoutre& p, const TEntet& e) {
   k.Valeur(Champ::Hauteur, p.Don[2]);
   k.Valeur(Champ::Largeur_Appui, p.Don[3], "gauche");
   k.Valeur(Champ::Largeur_Appui, p.Don[4], "droit");
-  // A name's length in characters, as the user counts them.
-  for (const auto& [nom, ou] : {std::pair{&p.AppuiG, "gauche"}, std::pair{&p.AppuiD, "droit"}})
-    k.Relatif(Champ::Nom_Appui, static_cast<double>(TextEncoding::CodePoints(*nom)), ou, Nom_Appui_Admis(*nom),
+  // A name written in visible characters and blanks, its length in characters as the user
+  // counts them.
+  for (const auto& [nom, ou] : {std::pair{&p.AppuiG, "gauche"}, std::pair{&p.AppuiD, "droit"}}) {
+    const auto longueur = static_cast<double>(TextEncoding::CodePoints(*nom));
+    const Commande c = Premiere_Commande(*nom);
+    k.Relatif(Champ::Nom_Appui, longueur, ou, c.rang == 0,
+              [&] { return std::string(kSans_Commande) + ", " + Texte_Commande(c); }, kRaison_Commande);
+    k.Relatif(Champ::Nom_Appui, longueur, ou, longueur <= Nom_Appui_Maxi,
               [] { return "au plus " + std::to_string(Nom_Appui_Maxi) + " caractères"; }, "");
+  }
   k.Valeur(Champ::Dalle, p.Don[5], "gauche");
   k.Valeur(Champ::Dalle, p.Don[6], "droite");
   k.Valeur(Champ::Largeur_Table, p.Don[7]);

@@ -294,10 +294,12 @@ Bornage Texte_Poutre_Secondaire(double hauteur);
 std::string Texte_Fruit(double hauteur);
 
 // A support's name is written beside its support on the elevation and, when long, broken in
-// lines under the beam: 500 characters (code points, not bytes) at most, a line or two there.
+// lines under the beam: 500 characters (code points, not bytes) at most, a line or two there,
+// and no tab or other control character, which has no width the layout can hold.
 inline constexpr std::size_t Nom_Appui_Maxi = 500;
 bool Nom_Appui_Admis(const std::string& nom);
-// The refusal beside the field: "Nom d'appui : 10000 caractères, 500 au plus (...)".
+// The refusal beside the field: "Nom d'appui : 10000 caractères, 500 au plus (...)", or
+// "Nom d'appui : une tabulation au caractère 3, sans tabulation ni caractère de contrôle (...)".
 std::string Refus_Nom_Appui(const std::string& nom);
 
 // A number as the messages show it, with the user's decimal separator (NumberFormat's):

@@ -802,20 +802,22 @@ TEST_F(ProjetFichier, AFileOutsideTheDomainOpensAndTheRunNamesItsBeams) {
   exemples::Ajoute_Travee(2, 0, 0, -4.5, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
   TPoutre& t = exemples::Ajoute_Travee(3, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010);
   t.ChTrapeze[1] = TTrapeze{0, 2, 0.01, 1e308, 0, 0};
+  exemples::Ajoute_Travee(4, 0, 0, 5.0, 0.25, 0.50, 0.20, 0.20, 0.020, 0.010).AppuiD.assign(500, '\t');
   const std::string f = Chemin("hors_domaine.CRVN");
   ASSERT_TRUE(Fichier::Ecrit_Fichier(f).ok);
   Module1::Poutre.clear();
   const Fichier::Resultat lu = Fichier::Lit_Fichier(f);
   ASSERT_TRUE(lu.ok) << lu.message;
-  ASSERT_EQ(Module1::NBPoutre, 3);
+  ASSERT_EQ(Module1::NBPoutre, 4);
   EXPECT_EQ(Module1::Poutre[1]->Don[0], -4.5);  // the correction pages show it as it is
   EXPECT_EQ(Module1::Poutre[2]->ChTrapeze[1].G2, 1e308);
+  EXPECT_EQ(Module1::Poutre[3]->AppuiD, std::string(500, '\t'));
 
   SubCalcul::SetDisplay(nullptr);
   SubCalcul::FL_Edit_Aciers = false;
   SubCalcul::FlDessinCourbes = false;
   const std::vector<SubCalcul::Resultat_Poutre> rs = SubCalcul::Calcule_Projet();
-  ASSERT_EQ(rs.size(), 3u);
+  ASSERT_EQ(rs.size(), 4u);
   EXPECT_TRUE(rs[0].Ok);
   EXPECT_EQ(rs[0].Raison, "");
   EXPECT_FALSE(rs[1].Ok);
@@ -823,4 +825,6 @@ TEST_F(ProjetFichier, AFileOutsideTheDomainOpensAndTheRunNamesItsBeams) {
   EXPECT_EQ(rs[1].Raison.rfind("Portée = -4.5 m : attendu entre 0.1 et 100 m", 0), 0u) << rs[1].Raison;
   EXPECT_FALSE(rs[2].Ok);
   EXPECT_EQ(rs[2].Raison.rfind("Charge trapézoïdale (charge 1) = 1e+308 MN/m", 0), 0u) << rs[2].Raison;
+  EXPECT_FALSE(rs[3].Ok);
+  EXPECT_EQ(rs[3].Raison.rfind("Nom d'appui (droit) = 500 caractères : attendu sans tabulation", 0), 0u) << rs[3].Raison;
 }

@@ -229,7 +229,7 @@ TEST_F(DomainePoutre, TheHeaderAloneOrAgainstTheBeam) {
 
 // The batters keep the top face 5 cm wide, the smallest web: a left batter of -0.30 m on a
 // 0.20 m web leaves -0.10 m and is refused by name, with the bound the right batter leaves it.
-// A support's name is bound by its characters, not its bytes.
+// A support's name is bound by its characters, not its bytes, and holds no control character.
 TEST_F(DomainePoutre, TheTopFaceAndTheSupportsNames) {
   const struct {
     const char* nom;
@@ -262,6 +262,17 @@ TEST_F(DomainePoutre, TheTopFaceAndTheSupportsNames) {
       {"a name of 10000 characters", [](Projet& x) { x.p.AppuiG.assign(10000, 'P'); },
        "Nom d'appui (gauche) = 10000 caractères : attendu au plus 500 caractères (l'élévation écrit le nom à côté de "
        "son appui et, long, en lignes sous la poutre)."},
+      // A tab has no width the layout can hold: 500 of them took the beam off the sheet.
+      {"a name of 500 tabs", [](Projet& x) { x.p.AppuiG.assign(500, '\t'); },
+       "Nom d'appui (gauche) = 500 caractères : attendu sans tabulation ni caractère de contrôle, une tabulation au "
+       "caractère 1 (l'élévation n'écrit un nom qu'en caractères visibles et en espaces)."},
+      {"a tab inside a name", [](Projet& x) { x.p.AppuiD = "Poteau\tB2"; },
+       "Nom d'appui (droit) = 9 caractères : attendu sans tabulation ni caractère de contrôle, une tabulation au "
+       "caractère 7 (l'élévation"},
+      {"a long name holding a control character, said for the character",
+       [](Projet& x) { x.p.AppuiG = std::string(600, 'P') + "\x1b"; },
+       "Nom d'appui (gauche) = 601 caractères : attendu sans tabulation ni caractère de contrôle, un caractère de "
+       "contrôle (U+001B) au caractère 601 ("},
   };
   for (const auto& l : lignes) {
     Projet x;
@@ -272,11 +283,37 @@ TEST_F(DomainePoutre, TheTopFaceAndTheSupportsNames) {
   }
   std::string accents;
   for (int i = 0; i < 500; ++i) accents += "é";
-  EXPECT_TRUE(Domaine::Nom_Appui_Admis(accents)) << "1000 bytes, 500 characters";
-  EXPECT_FALSE(Domaine::Nom_Appui_Admis(accents + "x"));
-  EXPECT_EQ(Domaine::Refus_Nom_Appui(std::string(10000, 'P')),
-            "Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à côté de son appui et, long, en "
-            "lignes sous la poutre)");
+  // The refusal beside the field; none for a name admitted. Blanks and the characters next to
+  // the control ones (U+00A0, U+0020, U+007E) are written as any other.
+  const std::string longueur = " (l'élévation écrit le nom à côté de son appui et, long, en lignes sous la poutre)";
+  const std::string commande = ", sans tabulation ni caractère de contrôle (l'élévation n'écrit un nom qu'en "
+                               "caractères visibles et en espaces)";
+  const struct {
+    const char* name;
+    std::string nom, refus;
+  } noms[] = {
+      {"500 accented letters, 1000 bytes", accents, ""},
+      {"501 characters", accents + "x", "Nom d'appui : 501 caractères, 500 au plus" + longueur},
+      {"10000 characters", std::string(10000, 'P'), "Nom d'appui : 10000 caractères, 500 au plus" + longueur},
+      {"no name, stored as one blank", " ", ""},
+      {"empty", "", ""},
+      {"blanks and visible neighbours", "  ~ \xC2\xA0P\xC2\xA0 ", ""},
+      {"a tab", "P1\tfile B", "Nom d'appui : une tabulation au caractère 3" + commande},
+      {"500 tabs", std::string(500, '\t'), "Nom d'appui : une tabulation au caractère 1" + commande},
+      {"a line break", "é\nP", "Nom d'appui : un saut de ligne au caractère 2" + commande},
+      {"NUL", std::string("P\0", 2), "Nom d'appui : un caractère de contrôle (U+0000) au caractère 2" + commande},
+      {"US", "\x1f", "Nom d'appui : un caractère de contrôle (U+001F) au caractère 1" + commande},
+      {"DEL", "éé\x7f", "Nom d'appui : un caractère de contrôle (U+007F) au caractère 3" + commande},
+      {"C1, first", "\xC2\x80", "Nom d'appui : un caractère de contrôle (U+0080) au caractère 1" + commande},
+      {"C1, last", "a\xC2\x9F", "Nom d'appui : un caractère de contrôle (U+009F) au caractère 2" + commande},
+      {"10000 tabs, said for the tab", std::string(10000, '\t'), "Nom d'appui : une tabulation au caractère 1" + commande},
+  };
+  for (const auto& n : noms) {
+    EXPECT_EQ(Domaine::Nom_Appui_Admis(n.nom), n.refus.empty()) << n.name;
+    if (!n.refus.empty()) {
+      EXPECT_EQ(Domaine::Refus_Nom_Appui(n.nom), n.refus) << n.name;
+    }
+  }
 }
 
 // Every bound that another field can leave empty, as it came out empty before: the refusal

@@ -1,6 +1,8 @@
 // The beam entry page: its opening and activation, showing a beam and reading it back, and
 // the focus handlers that keep the current beam up to date.
 
+#include <QClipboard>
+
 #include "tests/ui/Pages.h"
 
 using namespace testui;
@@ -296,29 +298,50 @@ TEST_F(Page2Saisie, ADialogOpenedFromTheMenuSeesTheDimensionJustTyped) {
   });
 }
 
-// A support's name is refused beside its field past 500 characters, counted as characters:
-// 500 accented letters (1000 bytes) are kept.
+// A support's name is refused beside its field past 500 characters, counted as characters,
+// or holding a tab or another control character (pasted, or read from a file): 500 accented
+// letters (1000 bytes) are kept.
 TEST_F(Page2Saisie, ASupportsNameLongerThanTheBoundIsRefusedBesideItsField) {
   Run({Poutre(1, 0, 0)});
   Module1::FlCorrig = true;
   QString accents;
   for (int i = 0; i < 500; ++i) accents += QString::fromUtf8("é");
+  const struct {
+    const char* name;
+    QString nom;
+    const char* refus;
+  } mauvais[] = {
+      {"10000 characters", QString(10000, QLatin1Char('P')),
+       "Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à côté de son appui et, long, en "
+       "lignes sous la poutre)"},
+      {"500 tabs", QString(500, QLatin1Char('\t')),
+       "Nom d'appui : une tabulation au caractère 1, sans tabulation ni caractère de contrôle (l'élévation "
+       "n'écrit un nom qu'en caractères visibles et en espaces)"},
+      {"a control character", QString::fromUtf8("Poteau \x1b B2"),
+       "Nom d'appui : un caractère de contrôle (U+001B) au caractère 8, sans tabulation ni caractère de contrôle "
+       "(l'élévation n'écrit un nom qu'en caractères visibles et en espaces)"},
+  };
   Page([&](ui::Page2& p) {
     for (QLineEdit* nom : {p.EditField13, p.EditField14}) {
-      seam.log.clear();
-      nom->setFocus(Qt::MouseFocusReason);
-      nom->setText(QString(10000, QLatin1Char('P')));
-      QTest::keyClick(nom, Qt::Key_Tab);
-      QApplication::processEvents();
-      QLabel* l = ui::Ligne_Refus(&p);
-      ASSERT_NE(l, nullptr);
-      EXPECT_TRUE(l->isVisible());
-      EXPECT_EQ(l->text(), QString::fromUtf8("Nom d'appui : 10000 caractères, 500 au plus (l'élévation écrit le nom à "
-                                             "côté de son appui et, long, en lignes sous la poutre)"));
-      EXPECT_EQ(seam.count("beep"), 1);
-      EXPECT_EQ(p.focusWidget(), nom);
-      Appuie(p.FinCorrection);
-      EXPECT_TRUE(p.isVisible());
+      for (const auto& m : mauvais) {
+        seam.log.clear();
+        nom->setFocus(Qt::MouseFocusReason);
+        // Pasted over the field's text, as a tab gets into a name.
+        QGuiApplication::clipboard()->setText(m.nom);
+        QTest::keyClick(nom, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(nom, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(nom->text(), m.nom) << m.name;
+        QTest::keyClick(nom, Qt::Key_Tab);
+        QApplication::processEvents();
+        QLabel* l = ui::Ligne_Refus(&p);
+        ASSERT_NE(l, nullptr) << m.name;
+        EXPECT_TRUE(l->isVisible()) << m.name;
+        EXPECT_EQ(l->text(), QString::fromUtf8(m.refus)) << m.name;
+        EXPECT_EQ(seam.count("beep"), 1) << m.name;
+        EXPECT_EQ(p.focusWidget(), nom) << m.name;
+        Appuie(p.FinCorrection);
+        EXPECT_TRUE(p.isVisible()) << m.name;
+      }
       nom->setText(accents);
       QTest::keyClick(nom, Qt::Key_Tab);
     }
