@@ -399,6 +399,18 @@ void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vect
   for (std::uint32_t& s : r.suivante_) s = m - s;
 }
 
+// A text none of whose cuts is safe, measured and inked only whole: where the font asked for
+// has no face the shaper can read.
+std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
+  auto r = std::make_shared<Coupes>();
+  std::vector<std::uint8_t> sur(texte.size() + 1, 0);
+  sur.front() = sur.back() = 1;
+  range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
+  r->une_passe_ = false;
+  r->partout_ = false;
+  return r;
+}
+
 Faconneur::Faconneur() : tampon_(hb_buffer_create()) {}
 
 Faconneur::~Faconneur() {
@@ -410,6 +422,10 @@ Faconneur::~Faconneur() {
 }
 
 int Faconneur::face(const QRawFont& r) {
+  // No face to name: Qt found no font for the character (a script no installed font covers)
+  // and draws it as boxes, from a face of its own that has no name and no tables, which the
+  // shaper cannot read (nor can it read a face with no tables of its own).
+  if (!r.isValid() || r.fontTable("head").isEmpty()) return -1;
   const QString cle = r.familyName() + u'|' + r.styleName() + u'|' + QString::number(r.weight()) + u'|' +
                       QString::number(int(r.style()));
   for (std::size_t k = 0; k < faces_.size(); ++k)
@@ -462,6 +478,7 @@ int Faconneur::commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char3
 }
 
 Inertes* Faconneur::inertes(Famille& f) {
+  if (f.principale < 0) return nullptr;
   if (!f.inertes_lus) {
     const Face& p = faces_[std::size_t(f.principale)];
     f.inertes = std::make_unique<Inertes>(p.face, p.font);
@@ -562,6 +579,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                                                 const QPaintDevice* device) {
   const std::size_t n = texte.size();
   Famille& fam = famille(police);
+  if (fam.principale < 0) return Entieres(texte);
   if (auto r = par_pieces(texte, fam)) return r;
   hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
   hb_font_t* const principale = faces_[std::size_t(fam.principale)].font;
