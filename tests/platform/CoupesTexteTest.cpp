@@ -193,6 +193,43 @@ TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
   }
 }
 
+// The smallest texts found at random whose stretches or exact cuts differed from the engine's:
+// a right-to-left mark or override, or a tatweel, turns a Latin text's line, and Qt parts it
+// into runs by direction; a mark before a letter only a fallback face has takes that face.
+TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine) {
+  const struct {
+    const char* famille;
+    double taille;
+    bool gras;
+    std::string texte;
+  } cas[] = {
+      {"Helvetica", 10, false, "\u200FP.2"},       {"DejaVu Serif", 11, false, "\u200FP."},
+      {"Times", 11.9, false, "\u202E\u00E9r,"},   {"DejaVu Serif", 13.5, false, "\u0640iW,"},
+      {"Monospace", 13.8, false, "\u0303\uD55C"}, {"Sans Serif", 13.2, true, "\u0640r,"},
+      {"Helvetica", 10, false, "AV\u200F.2 To"},   {"Helvetica", 10, false, "\u202Dr. 12\u202C To"},
+  };
+  for (const auto& c : cas) {
+    if (!Installee(c.famille)) continue;
+    TextMeasurer m;
+    m.setFont(c.famille, c.taille, c.gras);
+    const std::string lieu = std::string(c.famille) + ' ' + std::to_string(c.taille) + (c.gras ? " gras" : "");
+    EXPECT_NEAR(m.width(c.texte), Seul(c.famille, c.taille, c.gras, c.texte), 1e-6) << lieu << " \"" << c.texte << '"';
+    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(c.texte);
+    const std::vector<std::size_t> d = Debuts(c.texte);
+    for (std::size_t a = 0; a < d.size(); ++a)
+      for (std::size_t b = a + 1; b < d.size(); ++b) {
+        const std::string part = c.texte.substr(d[a], d[b] - d[a]);
+        EXPECT_NEAR(s->width(d[a], d[b]), Seul(c.famille, c.taille, c.gras, part), 1e-6) << lieu << " \"" << part << '"';
+      }
+    for (std::size_t k = 1; k + 1 < d.size(); ++k)
+      if (m.cutsExactly(c.texte, d[k], d[k]))
+        EXPECT_NEAR(Seul(c.famille, c.taille, c.gras, c.texte.substr(0, d[k])) +
+                        Seul(c.famille, c.taille, c.gras, c.texte.substr(d[k])),
+                    Seul(c.famille, c.taille, c.gras, c.texte), 1e-6)
+            << lieu << " \"" << c.texte << "\" at " << d[k];
+  }
+}
+
 // Where the measurer calls a cut exact, the two sides measured alone add up to the whole and ink
 // together as the whole does; a text whose every cut is exact says so for all of them at once.
 // Where it says only that a cut keeps the ink (kerned capitals), the sides ink as the whole.
