@@ -43,6 +43,44 @@ void Lit_Drapeaux(hb_buffer_t* tampon, std::vector<std::uint8_t>& etat) {
   }
 }
 
+// Whether c is written from right to left (a letter of such a script, a tatweel, a
+// right-to-left mark) or sets the direction of what follows (an embedding, override or isolate,
+// and their end), as Qt's line layout reads it.
+bool Vers_La_Gauche(char32_t c) {
+  switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI: return true;
+    default: return false;
+  }
+}
+
+// Whether c is an embedding, override or isolate, or the end of one: what follows it (or
+// precedes its end) is set in the direction it says, whatever its letters.
+bool Reglant(char32_t c) {
+  switch (QChar::direction(c)) {
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI: return true;
+    default: return false;
+  }
+}
+
 bool Sans_Ecriture(hb_script_t s) {
   return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
@@ -296,6 +334,9 @@ Inertes::Car Inertes::lit(char32_t c) {
     case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return {};
     default: break;
   }
+  // A sign written from right to left whatever its script (a tatweel, a right-to-left mark)
+  // turns the line's direction, and Qt parts the text into runs by direction: shaped whole.
+  if (Vers_La_Gauche(c)) return {};
   // The scripts the shaper sets glyph for glyph, left to right, with no rearranging or joining
   // of its own: every other one is shaped whole.
   const hb_script_t s = hb_unicode_script(u, c);
@@ -399,6 +440,18 @@ void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vect
   for (std::uint32_t& s : r.suivante_) s = m - s;
 }
 
+// A text none of whose cuts is safe, measured and inked only whole: where the font asked for
+// has no face the shaper can read.
+std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
+  auto r = std::make_shared<Coupes>();
+  std::vector<std::uint8_t> sur(texte.size() + 1, 0);
+  sur.front() = sur.back() = 1;
+  range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
+  r->une_passe_ = false;
+  r->partout_ = false;
+  return r;
+}
+
 Faconneur::Faconneur() : tampon_(hb_buffer_create()) {}
 
 Faconneur::~Faconneur() {
@@ -410,6 +463,10 @@ Faconneur::~Faconneur() {
 }
 
 int Faconneur::face(const QRawFont& r) {
+  // No face to name: Qt found no font for the character (a script no installed font covers)
+  // and draws it as boxes, from a face of its own that has no name and no tables, which the
+  // shaper cannot read (nor can it read a face with no tables of its own).
+  if (!r.isValid() || r.fontTable("head").isEmpty()) return -1;
   const QString cle = r.familyName() + u'|' + r.styleName() + u'|' + QString::number(r.weight()) + u'|' +
                       QString::number(int(r.style()));
   for (std::size_t k = 0; k < faces_.size(); ++k)
@@ -462,6 +519,7 @@ int Faconneur::commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char3
 }
 
 Inertes* Faconneur::inertes(Famille& f) {
+  if (f.principale < 0) return nullptr;
   if (!f.inertes_lus) {
     const Face& p = faces_[std::size_t(f.principale)];
     f.inertes = std::make_unique<Inertes>(p.face, p.font);
@@ -562,6 +620,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                                                 const QPaintDevice* device) {
   const std::size_t n = texte.size();
   Famille& fam = famille(police);
+  if (fam.principale < 0) return Entieres(texte);
   if (auto r = par_pieces(texte, fam)) return r;
   hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
   hb_font_t* const principale = faces_[std::size_t(fam.principale)].font;
@@ -578,8 +637,14 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   };
   std::vector<Car> cars;
   cars.reserve(n);
+  // Signs written from right to left whatever their script, and those that set a direction.
+  bool vers_la_gauche = false, reglant = false;
   for (std::size_t i = 0; i < n;) {
     const Lu l = Lit(texte, i);
+    if (l.n != 0 && l.c >= 0x590 && Vers_La_Gauche(l.c)) {
+      vers_la_gauche = true;
+      reglant = reglant || Reglant(l.c);
+    }
     Car k{static_cast<std::uint32_t>(i), -1, HB_SCRIPT_COMMON, HB_SCRIPT_COMMON, false, false};
     const char32_t c = l.c;
     if (l.n == 0 || c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == 0xFFFC) {
@@ -683,7 +748,10 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     const Car& c = cars[k];
     const std::size_t fin = k + 1 < cars.size() ? cars[k + 1].o : n;
     if (c.seul || c.face < 0) sur[c.o] = sur[fin] = 0;
-    if (c.marque) sur[c.o] = 0;
+    // Nor after one: Qt picks the face of a mark with the letter it stands on, which a part
+    // that starts after the mark has not (a mark the text starts with before a letter only a
+    // fallback face has).
+    if (c.marque) sur[c.o] = sur[fin] = 0;
     if (c.seul) r->seuls_.push_back(c.o);
     if (c.marque) r->marques_.push_back(c.o);
   }
@@ -711,6 +779,10 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   }
   // A text of both directions is laid out in the direction of its first letter, and so is each
   // part of it: a part that starts with a letter of the other direction is set otherwise.
+  // A sign of no script written from right to left counts as a letter of that direction, and
+  // a text that sets a direction is laid out as it says, whatever its parts do alone.
+  droite = droite || vers_la_gauche;
+  gauche = gauche || reglant;
   if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
   sur[0] = sur[n] = 1;
 

@@ -195,7 +195,9 @@ class Faconneur {
     std::unique_ptr<Inertes> inertes;
     bool inertes_lus = false;
   };
+  // The face r names (-1 for none: a face Qt made for characters no font has).
   int face(const QRawFont& r);
+  static std::shared_ptr<const Coupes> Entieres(std::string_view texte);
   Famille& famille(const QFont& police);
   Inertes* inertes(Famille& f);
   std::shared_ptr<const Coupes> par_pieces(std::string_view texte, Famille& fam);

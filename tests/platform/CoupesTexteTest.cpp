@@ -9,7 +9,12 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -193,6 +198,43 @@ TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
   }
 }
 
+// The smallest texts found at random whose stretches or exact cuts differed from the engine's:
+// a right-to-left mark or override, or a tatweel, turns a Latin text's line, and Qt parts it
+// into runs by direction; a mark before a letter only a fallback face has takes that face.
+TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine) {
+  const struct {
+    const char* famille;
+    double taille;
+    bool gras;
+    std::string texte;
+  } cas[] = {
+      {"Helvetica", 10, false, "\u200FP.2"},       {"DejaVu Serif", 11, false, "\u200FP."},
+      {"Times", 11.9, false, "\u202E\u00E9r,"},   {"DejaVu Serif", 13.5, false, "\u0640iW,"},
+      {"Monospace", 13.8, false, "\u0303\uD55C"}, {"Sans Serif", 13.2, true, "\u0640r,"},
+      {"Helvetica", 10, false, "AV\u200F.2 To"},   {"Helvetica", 10, false, "\u202Dr. 12\u202C To"},
+  };
+  for (const auto& c : cas) {
+    if (!Installee(c.famille)) continue;
+    TextMeasurer m;
+    m.setFont(c.famille, c.taille, c.gras);
+    const std::string lieu = std::string(c.famille) + ' ' + std::to_string(c.taille) + (c.gras ? " gras" : "");
+    EXPECT_NEAR(m.width(c.texte), Seul(c.famille, c.taille, c.gras, c.texte), 1e-6) << lieu << " \"" << c.texte << '"';
+    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(c.texte);
+    const std::vector<std::size_t> d = Debuts(c.texte);
+    for (std::size_t a = 0; a < d.size(); ++a)
+      for (std::size_t b = a + 1; b < d.size(); ++b) {
+        const std::string part = c.texte.substr(d[a], d[b] - d[a]);
+        EXPECT_NEAR(s->width(d[a], d[b]), Seul(c.famille, c.taille, c.gras, part), 1e-6) << lieu << " \"" << part << '"';
+      }
+    for (std::size_t k = 1; k + 1 < d.size(); ++k)
+      if (m.cutsExactly(c.texte, d[k], d[k]))
+        EXPECT_NEAR(Seul(c.famille, c.taille, c.gras, c.texte.substr(0, d[k])) +
+                        Seul(c.famille, c.taille, c.gras, c.texte.substr(d[k])),
+                    Seul(c.famille, c.taille, c.gras, c.texte), 1e-6)
+            << lieu << " \"" << c.texte << "\" at " << d[k];
+  }
+}
+
 // Where the measurer calls a cut exact, the two sides measured alone add up to the whole and ink
 // together as the whole does; a text whose every cut is exact says so for all of them at once.
 // Where it says only that a cut keeps the ink (kerned capitals), the sides ink as the whole.
@@ -299,4 +341,78 @@ TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {
       }
   }
   if (familles < 3) GTEST_SKIP() << "fewer than three of the families are installed";
+}
+
+// Texts drawn at random from signs that join, kern, stack, turn the line or need a fallback face,
+// in every family, at sizes from 6 to 14 points, bold or not: each text's width, stretches drawn
+// at random among its characters' starts (and every one from its start) and the cuts the
+// measurer calls exact, against the engine's answers. CORVANE_TEXTES sets how many texts
+// (CORVANE_GRAINE where they start): a thousand here, a million or more as a check by hand.
+TEST_F(CoupesTexteTest, RandomTextsOfEveryKindMeasureAsTheEngine) {
+  const char* const signes[] = {
+      "a", "e", "i", "o", "r", "n", "f", "l", "t", "y", "w", "P", "A", "V", "T", "W", "Y", "L", "N", " ", " ", ".",
+      ",", "-", "2", "7", "(", ")", "fi", "ffl", "AV", "To", "P.", "r,", "Wa", "é", "è", "ç", "É", "ô",
+      "e\u0301", "a\u030A", "n\u0303", "\u0303", "\u0323\u0301", "α", "Ἀ", "ῆ", "Ω", "ש", "ל", "ו", "ם", "ع", "ر",
+      "ض", "ة", "\u0640", "ひ", "カ", "ア", "鋼", "梁", "，", "한", "😀", "🏗️", "❤", "👩‍👩‍👧", "👍🏽", "\u200D",
+      "\uFE0F", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2069",
+      "\t", "\xFF", "\xE2\x82", "\xC3", "न", "म", "स्", "ते", "ܫ", "ސ",
+  };
+  const auto nombre = [](const char* nom, long defaut) {
+    const char* v = std::getenv(nom);
+    return v ? std::atol(v) : defaut;
+  };
+  const long textes = nombre("CORVANE_TEXTES", 1000);
+  std::uint32_t graine = std::uint32_t(nombre("CORVANE_GRAINE", 86));
+  std::vector<const char*> familles;
+  for (const char* f : Toutes())
+    if (Installee(f)) familles.push_back(f);
+  Picture pic(100, 100);
+  std::map<std::tuple<std::size_t, int, bool>, std::unique_ptr<QFontMetricsF>> moteurs;
+  std::vector<std::unique_ptr<TextMeasurer>> mesures(2 * familles.size());
+  for (auto& m : mesures) m = std::make_unique<TextMeasurer>();
+  long ecarts = 0, etendues = 0, coupes = 0;
+  std::string premiers;
+  for (long i = 0; i < textes; ++i) {
+    const std::size_t f = Tire(graine, familles.size());
+    const int dixiemes = 60 + int(Tire(graine, 81));
+    const bool gras = Tire(graine, 3) == 0;
+    auto& moteur = moteurs[{f, dixiemes, gras}];
+    if (!moteur)
+      moteur = std::make_unique<QFontMetricsF>(makeFont(familles[f], dixiemes / 10.0, gras, false, false, &pic.image()),
+                                               &pic.image());
+    TextMeasurer& m = *mesures[2 * f + (gras ? 1 : 0)];
+    m.setFont(familles[f], dixiemes / 10.0, gras);
+    std::string t;
+    const std::size_t n = 1 + Tire(graine, i % 10 == 0 ? 60 : 12);
+    for (std::size_t k = 0; k < n; ++k) t += signes[Tire(graine, std::size(signes))];
+    const auto qt = [&](std::size_t a, std::size_t b) { return moteur->horizontalAdvance(QString::fromStdString(t.substr(a, b - a))); };
+    const auto ecart = [&](const char* quoi, double lu, double attendu, std::size_t a, std::size_t b) {
+      if (std::abs(lu - attendu) <= 1e-6) return;
+      if (++ecarts <= 20)
+        premiers += std::string(quoi) + ' ' + familles[f] + ' ' + std::to_string(dixiemes / 10.0) + (gras ? " gras" : "") +
+                    " \"" + t + "\" [" + std::to_string(a) + ", " + std::to_string(b) + "] " + std::to_string(lu) +
+                    " / " + std::to_string(attendu) + '\n';
+    };
+    ecart("width", m.width(t), qt(0, t.size()), 0, t.size());
+    const std::vector<std::size_t> d = Debuts(t);
+    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(t);
+    for (std::size_t k = 0; k < 12; ++k) {
+      std::size_t a = d[Tire(graine, d.size())], b = d[Tire(graine, d.size())];
+      if (k < 2) a = 0;
+      if (a > b) std::swap(a, b);
+      if (a == b) continue;
+      ++etendues;
+      ecart("stretch", s->width(a, b), qt(a, b), a, b);
+    }
+    std::size_t a = d[Tire(graine, d.size())], b = d[Tire(graine, d.size())];
+    if (a > b) std::swap(a, b);
+    if (m.cutsExactly(t, a, b)) {
+      ++coupes;
+      for (const std::size_t o : d)
+        if (o >= a && o <= b && o > 0 && o < t.size()) ecart("cut", qt(0, o) + qt(o, t.size()), qt(0, t.size()), o, o);
+    }
+  }
+  std::cout << textes << " texts in " << familles.size() << " families, " << etendues << " stretches, " << coupes
+            << " exact cuts, " << ecarts << " differences\n";
+  EXPECT_EQ(ecarts, 0) << premiers;
 }
