@@ -208,12 +208,14 @@ void Ote_Places_De_Cotes(Placement::A_Poser& a) {
 // leader would read as its own, and the other mark, its leader's end hidden, finds no place a
 // leader of its own could reach it from.
 void Ote_Places_Sur_Renvois() {
-  std::vector<Placement::A_Poser*> marques;
+  // Kept from one view to the next rather than allocated anew for each.
+  thread_local std::vector<Placement::A_Poser*> marques;
+  thread_local std::vector<Point> bouts, pres;
+  marques.clear();
+  bouts.clear();
   for (Texte_Vue& t : Textes_Vue)
     if (t.marque) marques.push_back(&t.a);
-  std::vector<Point> bouts;
   for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
-  std::vector<Point> pres;
   for (std::size_t k = 0; k < marques.size(); ++k) {
     Placement::A_Poser& a = *marques[k];
     // The other leaders' ends within the reach of the mark's frames at all its places: most
