@@ -317,6 +317,9 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // as a length of the chain.
   const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
   const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
+  // Room for every place offered below at once: the two sets of rows, over the top face, and
+  // the rows higher still, both stretches of them.
+  a.candidats.reserve(2 * 21 * 7 + 5 + 8 * 5 + 27 * (5 + 6));
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();

@@ -157,25 +157,40 @@ bool Lu_Comme_Cote(double x1, double x2, double y) {
 }
 
 // Keeps the places of a where `garde` holds; all are kept when none is left. Only the places and
-// the indexes that count them change: the rest of the text is left where it is.
+// the indexes that count them change: the rest of the text is left where it is. The places
+// outside debut .. fin are kept without asking. Asks of each place once, in order, and moves
+// the places kept down over those dropped where they stand: a text has a hundred places and
+// most keep them all.
 template <class F>
-void Garde_Places(Placement::A_Poser& a, F&& garde) {
-  std::vector<Point> gardees;
-  gardees.reserve(a.candidats.size());
+void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::size_t fin = SIZE_MAX) {
+  std::vector<Point>& c = a.candidats;
+  const std::size_t n = c.size();
+  fin = std::min(fin, n);
+  std::size_t k = std::min(debut, fin);
+  while (k < fin && garde(c[k])) ++k;
   std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours;
-  auto suit = [&](std::size_t& rang, std::size_t k) {
-    if (rang == k) rang = gardees.size();
+  auto passe = [&](std::size_t& rang, std::size_t gardees) {
+    if (rang != SIZE_MAX && rang > gardees) rang = gardees;
   };
-  for (std::size_t k = 0; k < a.candidats.size(); ++k) {
-    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
-    if (garde(a.candidats[k])) gardees.push_back(a.candidats[k]);
+  if (k == fin) {
+    passe(a.leve, n), passe(a.dessous, n), passe(a.autrement, n), passe(a.recours, n);
+    return;
   }
-  auto passe = [&](std::size_t& rang) {
-    if (rang != SIZE_MAX && rang > gardees.size()) rang = gardees.size();
+  // Places before k stand where they stood; an index counting a place from k on counts the
+  // first kept after it. A place is written over only once one before it was dropped, so that
+  // with none kept the places are still all there.
+  std::size_t w = k;
+  auto suit = [&](std::size_t& rang, std::size_t i) {
+    if (rang == i) rang = w;
   };
-  passe(leve), passe(dessous), passe(autrement), passe(recours);
-  if (gardees.empty()) return;
-  a.candidats = std::move(gardees);
+  suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+  for (++k; k < n; ++k) {
+    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+    if (k >= fin || garde(c[k])) c[w++] = c[k];
+  }
+  if (w == 0) return;
+  passe(leve, w), passe(dessous, w), passe(autrement, w), passe(recours, w);
+  c.resize(w);
   a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
 }
 
@@ -193,12 +208,14 @@ void Ote_Places_De_Cotes(Placement::A_Poser& a) {
 // leader would read as its own, and the other mark, its leader's end hidden, finds no place a
 // leader of its own could reach it from.
 void Ote_Places_Sur_Renvois() {
-  std::vector<Placement::A_Poser*> marques;
+  // Kept from one view to the next rather than allocated anew for each.
+  thread_local std::vector<Placement::A_Poser*> marques;
+  thread_local std::vector<Point> bouts, pres;
+  marques.clear();
+  bouts.clear();
   for (Texte_Vue& t : Textes_Vue)
     if (t.marque) marques.push_back(&t.a);
-  std::vector<Point> bouts;
   for (const Placement::A_Poser* m : marques) bouts.push_back(m->attache);
-  std::vector<Point> pres;
   for (std::size_t k = 0; k < marques.size(); ++k) {
     Placement::A_Poser& a = *marques[k];
     // The other leaders' ends within the reach of the mark's frames at all its places: most
@@ -244,14 +261,14 @@ void Au_Dela_De_Ligne(const Cote& c, double niveau, std::pair<double, double> en
 void Ote_Levees_Au_Dela(Placement::A_Poser& a, const std::vector<Placement::Boite>& au_dela,
                         const Placement::Boite& texte) {
   if (au_dela.empty()) return;
-  const std::size_t leve = a.leve;
-  std::size_t k = 0;
-  Garde_Places(a, [&](Point p) {
-    if (k++ < leve) return true;
-    return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
-      return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
-    });
-  });
+  Garde_Places(
+      a,
+      [&](Point p) {
+        return std::none_of(au_dela.begin(), au_dela.end(), [&](const Placement::Boite& z) {
+          return p.x + texte.x2 > z.x1 && p.x + texte.x1 < z.x2 && p.y > z.y1 && p.y < z.y2;
+        });
+      },
+      a.leve);
 }
 
 // Sends the lifted places of mark a, over what it marks, whose frame or leader, drawn from the
@@ -296,13 +313,20 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   thread_local std::vector<Placement::Boite> bandes, au_dela;
   bandes.clear();
   au_dela.clear();
-  // The text's width, and how far along the lines its leader's ends may go.
-  const Placement::Boite texte = Placement::Boite_Texte(a.texte, 0, 0, a.style);
-  const double large = texte.Largeur();
+  // The text's width, measured once a dimension stands where its ink may go (most values have
+  // none), and how far along the lines its leader's ends may go.
+  Placement::Boite texte{};
+  double large = 0;
+  bool mesure = false;
   const std::pair<double, double> ends = Etendue_Renvois(a);
   for (const Cote& c : Cotes) {
     if (!(std::abs(c.y - niveau) >= 0.01 && c.M > c.m)) continue;
     if (c.M < loin.x1 || c.m > loin.x2 || c.y + 2 * h < loin.y1 || c.y - 2 * h > loin.y2) continue;
+    if (!mesure) {
+      texte = Placement::Boite_Texte(a.texte, 0, 0, a.style);
+      large = texte.Largeur();
+      mesure = true;
+    }
     // The baselines that bring its ink (a number's, from `chiffres` over and under its baseline)
     // within h of the line, less those that leave its ink nearer its own chain's line, on the
     // other side of it.
@@ -313,6 +337,7 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
     if (haut < bas) bandes.push_back({c.m, haut, c.M, bas});
     Au_Dela_De_Ligne(c, niveau, ends, large, h, chiffres, au_dela);
   }
+  a.bandes.reserve(a.bandes.size() + bandes.size() + au_dela.size());
   a.bandes.insert(a.bandes.end(), bandes.begin(), bandes.end());
   a.bandes.insert(a.bandes.end(), au_dela.begin(), au_dela.end());
   Ote_Levees_Au_Dela(a, au_dela, texte);
@@ -325,15 +350,7 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
       return b.x2 > k.x1 && b.x1 < k.x2 && p.y > k.y1 && p.y < k.y2;
     });
   };
-  if (std::none_of(a.candidats.begin() + std::ptrdiff_t(bouts), a.candidats.begin() + std::ptrdiff_t(a.leve), sur_bande))
-    return;
-  // Garde_Places asks of each place once, in order: the count tells an end place from the others.
-  const std::size_t leve = a.leve;
-  std::size_t k = 0;
-  Garde_Places(a, [&](Point p) {
-    const std::size_t i = k++;
-    return i < bouts || i >= leve || !sur_bande(p);
-  });
+  Garde_Places(a, [&](Point p) { return !sur_bande(p); }, bouts, a.leve);
 }
 
 // Hands the view's texts, the dimensions' values among them, to the texts to be set.

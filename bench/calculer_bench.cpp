@@ -60,8 +60,12 @@ void Prepare(int nb, bench::Bureau& bureau) {
   bench::Genere_Projet(nb);
 }
 
-// One "Calculer...": the run, both drawing files written, the sheets emptied for the next.
-int Calculer() {
+// One "Calculer..." whole: the measurer emptied, every beam calculated and drawn through
+// Controle::Dessine on the beam sheet and in the note, both drawing files written, the sheets
+// emptied for the next run. Never inlined, under a name no other function has, so that callgrind
+// counts one run whole and each run apart (--toggle-collect='*Un_Calcul*'
+// --dump-after='*Un_Calcul*'), however the compiler lays out the benchmarks around it.
+[[gnu::noinline]] int Un_Calcul() {
 #ifdef CORVANE_BENCH_QT
   // Every run measures as the first of a session: nothing known of the texts beforehand.
   bench::Mesureur().clearCache();
@@ -73,6 +77,10 @@ int Calculer() {
   Module1::FDessinNC->Init_Dessin();
   return dessinees;
 }
+
+// One "Calculer..." as the benchmarks time it; out of line too, so that the count earlier builds
+// were given under `*::Calculer()` can still be taken.
+[[gnu::noinline]] int Calculer() { return Un_Calcul(); }
 
 // Runs "Calculer..." on the prepared project for as long as the benchmark asks, then leaves no
 // seam, measurer or file behind.

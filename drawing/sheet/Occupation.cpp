@@ -239,26 +239,32 @@ constexpr double Cheveu_Encre = 0.05;
 // finding its steps: asked here first, with no margin, it saves some 17 million instructions on
 // a run of a thousand beams.
 bool Vide(const Boite& b) { return !(b.x1 < b.x2) || !(b.y1 < b.y2); }
-bool A_Cote(const Boite& b, Point p, Point q) {
+// Inlined: a search asks it of hundreds of thousands of lines, and the call would cost as much
+// as the question.
+[[gnu::always_inline]] inline bool A_Cote(const Boite& b, Point p, Point q) {
   return (((p.x <= b.x1 && q.x <= b.x1) || (p.x >= b.x2 && q.x >= b.x2)) && std::isfinite(q.x - p.x)) ||
          (((p.y <= b.y1 && q.y <= b.y1) || (p.y >= b.y2 && q.y >= b.y2)) && std::isfinite(q.y - p.y));
 }
 }  // namespace
 
-int Occupation::Gene(const Boite& b, double marge, double ecart) const {
+int Occupation::Gene(const Boite& b, double marge, double ecart, int plafond) const {
   int g = 0;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
+  if (g >= plafond) return g;
   const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
-  grille_textes_.Parcourt(large, [&](std::size_t i) {
-    if (large.Touche(textes_[i])) g += 10;
-  });
+  if (grille_textes_.Cherche(large, [&](std::size_t i) {
+        if (large.Touche(textes_[i])) g += 10;
+        return g >= plafond;
+      }))
+    return g;
   // A line may end at the box kept clear (a leader at its mark's frame), not run into it.
   const Boite pres{b.x1 - ecart, b.y1 - ecart, b.x2 + ecart, b.y2 + ecart};
   if (Vide(pres)) return g;
   // Through the ink is worse than beside it, and worse than a leader across a fine line.
-  grille_traits_.Parcourt(pres, [&](std::size_t i) {
+  grille_traits_.Cherche(pres, [&](std::size_t i) {
     const Segment& t = traits_[i];
     if (!A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b)) g += ecart > 0 && b.Coupe(t.a, t.b, -Cheveu_Encre) ? 4 : 1;
+    return g >= plafond;
   });
   return g;
 }

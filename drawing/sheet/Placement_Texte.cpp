@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -197,9 +198,10 @@ int Trop_Pres(const Occupation& o, const A_Poser& t, const Boite& b) {
 // A text keeps its distance from the lines; a mark's frame is its clearance, and its leader
 // ends on it: a line across the frame is less bad than one through the mark's digits or
 // against them, but still reads as tied to the mark, worse than a leader across a fine line.
-int Gene(const Occupation& o, const A_Poser& t, const Encres& e, const Boite& b) {
+// Counted only until it reaches `plafond`, as Occupation::Gene is.
+int Gene(const Occupation& o, const A_Poser& t, const Encres& e, const Boite& b, int plafond = INT_MAX) {
   const int g = Trop_Pres(o, t, b);
-  if (!(t.cadre > 0)) return o.Gene(b, Marge, Ecart_Trait) + g;
+  if (!(t.cadre > 0)) return g >= plafond ? g : o.Gene(b, Marge, Ecart_Trait, plafond - g) + g;
   // Its digits' box, as Boite_Texte gives it at their place.
   const Chiffres& h = e.chiffres;
   const double x = b.x1 + 3, y = b.y1 + 12;
@@ -207,8 +209,15 @@ int Gene(const Occupation& o, const A_Poser& t, const Encres& e, const Boite& b)
   const Boite c{x1, y - h.ascent, x1 + h.largeur, y + h.descente};
   // A frame over another text or frame spoils both: on top of the 10 any text near it costs,
   // worse than a leader across one.
-  return o.Gene(b, Marge, 0) + 2 * o.Traverses(b) + 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1}) +
-         10 * o.Touches(b) + g;
+  int s = g;
+  if (s >= plafond) return s;
+  s += o.Gene(b, Marge, 0, plafond - s);
+  if (s >= plafond) return s;
+  s += 2 * o.Traverses(b);
+  if (s >= plafond) return s;
+  s += 3 * o.Traverses({c.x1 - 1, c.y1 - 1, c.x2 + 1, c.y2 + 1});
+  if (s >= plafond) return s;
+  return s + 10 * o.Touches(b);
 }
 
 // The order the texts are set in. The texts free at their own place are set first, so that one
@@ -220,7 +229,7 @@ std::vector<std::size_t> Ordre(const Occupation& o, const std::vector<A_Poser>& 
   std::vector<std::size_t> ensuite;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].marge > Marge) au_large.push_back(i);
-    else if (!a[i].candidats.empty() && Gene(o, a[i], e[i], Boite_Candidat(a[i], e[i], 0)) == 0) ordre.push_back(i);
+    else if (!a[i].candidats.empty() && Gene(o, a[i], e[i], Boite_Candidat(a[i], e[i], 0), 1) == 0) ordre.push_back(i);
     else ensuite.push_back(i);
   }
   // Of the others, those with fewer places to go choose first.
@@ -274,8 +283,15 @@ int Ailleurs(const A_Poser& t, const Boite& b) {
 Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Encres& e) {
   Meilleur_Lieu mieux;
   for (std::size_t k = 0; k < t.candidats.size(); ++k) {
+    // A place whose own faults already cost as much as the best one kept cannot take its place:
+    // it is weighed no further, its leader not sought.
+    const int recours = k >= t.recours ? Faute_Recours : 0;
+    const int plafond = mieux.Trouvee() ? mieux.Prix().Somme() - recours : INT_MAX;
+    if (plafond <= 0) continue;
     Lieu l{k, t.candidats[k], Boite_Candidat(t, e, k), false, {}};
-    Cout c{Gene(o, t, e, l.b) + (k >= t.recours ? Faute_Recours : 0), 0};
+    const int g = Gene(o, t, e, l.b, plafond);
+    if (g >= plafond) continue;
+    Cout c{g + recours, 0};
     if (k >= t.leve) {
       l.avec_renvoi = true;
       l.renvoi = Attache(o, t, l.b, k);
@@ -297,7 +313,7 @@ void Ecarte(const Occupation& o, const A_Poser& t, const Encres& e, Meilleur_Lie
     const Lieu m{l.k, {l.p.x + dx, l.p.y + dy}, {l.b.x1 + dx, l.b.y1 + dy, l.b.x2 + dx, l.b.y2 + dy}, false, {}};
     const double milieu = (m.b.x1 + m.b.x2) / 2;
     return (dx == 0 || (milieu >= t.milieu_min && milieu <= t.milieu_max)) &&
-           Gene(o, t, e, m.b) + (l.k >= t.recours ? Faute_Recours : 0) == 0 &&
+           l.k < t.recours && Gene(o, t, e, m.b, 1) == 0 &&
            mieux.Essaie(m, {});
   };
   const auto essaie = [&](const Lieu& l) {
@@ -335,9 +351,14 @@ void Cherche_Autour(const Occupation& o, const A_Poser& t, const Encres& m, Meil
           return c.x2 > k.x1 && c.x1 < k.x2 && q.y > k.y1 && q.y < k.y2;
         }))
       return false;
+    // As at the places given, a place costing as much as the best one kept before its leader is
+    // sought cannot take its place.
+    const int ailleurs = Ailleurs(t, c), plafond = mieux.Prix().Somme() - ailleurs;
+    if (plafond <= 0) return false;
+    const int g = Gene(o, t, m, c, plafond);
+    if (g >= plafond) return false;
     const auto l = Attache(o, t, c, sous ? t.dessous : t.leve);
-    return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
-                        Cout{Gene(o, t, m, c) + Ailleurs(t, c), 0} + o.Cout_Trait(l.first, l.second));
+    return mieux.Essaie({mieux.Lieu().k, q, c, true, l}, Cout{g + ailleurs, 0} + o.Cout_Trait(l.first, l.second));
   });
 }
 
@@ -521,7 +542,7 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
     else
       xs = Le_Long(t, y, 0, std::min(t.leve, t.recours));
     for (const double x : xs)
-      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c) == 0 && !Sur_Un_Bout(a, t, c, &o) && !en_travers(c))
+      if (const Boite c = Cadre({x, y}, t.cadre); Gene(o, t, encres[marques[m]], c, 1) == 0 && !Sur_Un_Bout(a, t, c, &o) && !en_travers(c))
         places[m].push_back({0, {x, y}, c, false, {}});
   }
   const std::vector<int> premiere = Range(a, marques, places);
@@ -548,7 +569,7 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
     for (const double x : Le_Long(t, y2, t.leve, t.recours)) {
       const Boite c = Cadre({x, y2}, t.cadre);
       const auto l = Renvoi_Vers(c, t.attache);
-      if (Gene(o, t, encres[omises[m]], c) == 0 && !Sur_Un_Bout(a, t, c) && !en_travers(c) && o.Cout_Trait(l.first, l.second).Nul())
+      if (Gene(o, t, encres[omises[m]], c, 1) == 0 && !Sur_Un_Bout(a, t, c) && !en_travers(c) && o.Cout_Trait(l.first, l.second).Nul())
         suivante[m].push_back({t.leve, {x, y2}, c, true, l});
     }
   }

@@ -7,6 +7,7 @@
 // object while the objects are on that layer: a beam, a curves row or a note page draws on a
 // layer of its own, so only its own ink counts.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
@@ -77,8 +78,10 @@ class Occupation {
   bool Libre(const Boite& b) const { return Gene(b) == 0; }
   // How badly box b would sit there: 100 off the area, 10 a text it touches, 1 a line through it
   // or, given an `ecart`, 1 a line within `ecart` of it and 4 one through it. `marge` is the
-  // clearance kept along the line from the texts and frames held.
-  int Gene(const Boite& b, double marge = Marge, double ecart = 0) const;
+  // clearance kept along the line from the texts and frames held. Counted only until it reaches
+  // `plafond`: a search that needs no more than whether a place beats the best one kept stops
+  // there, answering some value no less than `plafond`.
+  int Gene(const Boite& b, double marge = Marge, double ecart = 0, int plafond = INT_MAX) const;
   // How a text's box is weighed: the texts and frames within `marge` along its line (and
   // Marge_Verticale across it) stand in its way; those further but within `em`, and the
   // stretches entered with Ajoute_Lu within `em`, read with it; a line within `ecart` of it
