@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -161,6 +162,29 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   vues = vues.Au_Pied(vues.bas_entete + dy);
 }
 
+// The views with the section drawn smaller, scale by scale, while that wins the elevation under
+// it room (`depasse` says how far it runs past its room under views v).
+Place_Vues Coupe_Reduite(const TPoutre& t, Place_Vues vues, const Cadre_Coupe& cadre, double largeur,
+                         const std::function<double(const Place_Vues&)>& depasse) {
+  for (double d = depasse(vues); d > 0;) {
+    Place_Vues v = vues;
+    Place_Coupe c{vues.ecc, v.coupe.x};
+    while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < vues.ecc)) {
+      v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
+      v.coupe.x = cadre.x;
+      c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
+    }
+    if (!(c.ecc < vues.ecc)) break;
+    v.coupe.x = c.x;
+    v.ecc = c.ecc;
+    const double reste = depasse(v);
+    if (!(reste < d)) break;
+    vues = v;
+    d = reste;
+  }
+  return vues;
+}
+
 }  // namespace
 
 Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
@@ -215,23 +239,7 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // Scale by scale, while that wins the elevation room: a section whose width, not its height,
   // sets its scale, or one beside the elevation's ends, stays as it is.
   auto depasse = [&](const Place_Vues& v) { return Dispose_Elevation(t, w, v.Au_Pied(pied().bas)).depasse; };
-  if (t.FlCoupe)
-    for (double d = depasse(vues); d > 0;) {
-      Place_Vues v = vues;
-      Place_Coupe c{vues.ecc, v.coupe.x};
-      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < vues.ecc)) {
-        v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
-        v.coupe.x = cadre.x;
-        c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
-      }
-      if (!(c.ecc < vues.ecc)) break;
-      v.coupe.x = c.x;
-      v.ecc = c.ecc;
-      const double reste = depasse(v);
-      if (!(reste < d)) break;
-      vues = v;
-      d = reste;
-    }
+  if (t.FlCoupe) vues = Coupe_Reduite(t, vues, cadre, largeur, depasse);
   // Still past the page's foot, on a sheet whose section stands beside the schedule: the
   // footer's weights and scales move into a column beside the schedule, under the section,
   // which gives the elevation their two lines, where that wins it room.
