@@ -48,6 +48,9 @@ struct Place_Vues {
   double ecc = 5;  // the section's scale, cm per metre
   // Laid out by the title block once it has set the scale; without it each layout finds it.
   std::optional<Assise_Elevation> elevation;
+  // The footer's weights and scales stand in a column beside the schedule, its foot the
+  // column's or the rows'.
+  bool pied_a_cote = false;
   // Where the footer's ink ends, which the elevation's texts keep under.
   double Encre_Tableau() const { return bas_entete - (Sous_Tableau - Encre_Texte); }
   // The same views under a schedule whose foot is `bas`: a section held under the schedule

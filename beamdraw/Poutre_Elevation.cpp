@@ -371,7 +371,9 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
 std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const Place_Vues& vues, double sous_tableau) {
   using namespace SubDessin;
   std::vector<Placement::Boite> reserves;
-  if (sous_tableau > 0) reserves.push_back({0, 0, xo + 2 * dx, sous_tableau});
+  // The footer's column beside the schedule reaches as low as the schedule's foot, to the sheet's
+  // right.
+  if (sous_tableau > 0) reserves.push_back({0, 0, vues.pied_a_cote ? INFINITY : xo + 2 * dx, sous_tableau});
   if (vues.coupe.sous && t.FlCoupe) {
     const Etendue_Coupe c = Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc);
     if (c.bas > vues.coupe.y) reserves.push_back({c.x1, vues.coupe.y, c.x2, c.bas});

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,16 +74,49 @@ struct Pied_Tableau {
   double fin = 0;                // the cursor's line at its end: the last text's, or a point under the scales'
   double bas = 0;
 };
-Pied_Tableau Dispose_Pied(int vides) {
+// With a finite `x_colonne`, the weights and scales stand in a column beside the schedule, the
+// first on `y_colonne` (Pied_Colonne), and the flange's line and the errors go on under the rows.
+Pied_Tableau Dispose_Pied(int vides, double x_colonne = NAN, double y_colonne = 0) {
   Pied_Tableau p;
-  p.nomenclature = SubDessin::Dispose_PoidsVolume(vides);
-  double y = p.nomenclature.echelles;
+  p.nomenclature = SubDessin::Dispose_PoidsVolume(vides, x_colonne, y_colonne);
+  const bool colonne = std::isfinite(x_colonne);
+  // Beside the schedule, the next line's baseline stands as far under the rows as the weights'
+  // does in the footer under them.
+  double y = colonne ? p.nomenclature.bas_lignes + 2 : p.nomenclature.echelles;
   y += 1;
   if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
   for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
   p.fin = y;
   p.bas = y + Place_Vues::Sous_Tableau;
+  if (colonne) p.bas = std::max(p.bas, p.nomenclature.echelles + SubDessin::Pas_Colonne_Pied + Place_Vues::Sous_Tableau);
   return p;
+}
+
+// Where the footer's column beside the schedule stands on a sheet whose section stands beside
+// it: from the schedule's right edge, a text's height of ink under the section, its four lines
+// within the sheet's width. None (NaN) where they do not fit there.
+struct Colonne_Pied {
+  double x = NAN, y = 0;
+};
+// What the column keeps clear of the schedule, of the section over it and of the sheet's edge.
+constexpr double Ecart_Colonne_Pied = 12;
+Colonne_Pied Pied_Colonne(const TPoutre& t, const WDessin& w, const Place_Vues& vues, double acier, double volume,
+                          double retombee, double coffrage) {
+  Colonne_Pied c;
+  if (vues.coupe.sous) return c;
+  const double x = std::fabs(double(w.MyPSetup->pageLeft())) + 6 + 2 * SubDessin::dx + Ecart_Colonne_Pied;
+  const double haut = t.FlCoupe ? Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc).bas : vues.bas_entete;
+  // Its first baseline a text's size under that: the ink of a size-10 text stands within it.
+  const double y = haut + Ecart_Colonne_Pied + 10;
+  const double ratio = volume > 0 && std::isfinite(acier / volume) ? acier / volume : 0;
+  const std::string textes[] = {
+      "Poids des aciers " + Module1::rtoa(acier, 2) + " kg (= " + Module1::rtoa(ratio, 2) + " kg/m3)",
+      "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) + " m2)",
+      "Ech. longueur élévation:  " + Module1::rtoa(SubDessin::Ece, 1) + " cm/m",
+      "Ech. coupe: " + Module1::rtoa(vues.ecc, 1) + " cm/m"};
+  for (const std::string& s : textes)
+    if (Placement::Boite_Texte(s, x, y, {}).x2 > double(w.Largeur_Dessin) - Ecart_Colonne_Pied) return c;
+  return {x, y};
 }
 
 // A site, number or title long enough to fill the header's third of the page leaves a span with
@@ -128,6 +162,29 @@ void Rend_Rangs(const TPoutre& t, WDessin& w, const TEntet& e, std::int64_t avan
   vues = vues.Au_Pied(vues.bas_entete + dy);
 }
 
+// The views with the section drawn smaller, scale by scale, while that wins the elevation under
+// it room (`depasse` says how far it runs past its room under views v).
+Place_Vues Coupe_Reduite(const TPoutre& t, Place_Vues vues, const Cadre_Coupe& cadre, double largeur,
+                         const std::function<double(const Place_Vues&)>& depasse) {
+  for (double d = depasse(vues); d > 0;) {
+    Place_Vues v = vues;
+    Place_Coupe c{vues.ecc, v.coupe.x};
+    while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < vues.ecc)) {
+      v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
+      v.coupe.x = cadre.x;
+      c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
+    }
+    if (!(c.ecc < vues.ecc)) break;
+    v.coupe.x = c.x;
+    v.ecc = c.ecc;
+    const double reste = depasse(v);
+    if (!(reste < d)) break;
+    vues = v;
+    d = reste;
+  }
+  return vues;
+}
+
 }  // namespace
 
 Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
@@ -170,7 +227,8 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // before the header gives back its own.
   const bool ouverte = SubDessin::Ligne_Ouverte(SubDessin::nbb);
   int blancs = ouverte ? 1 : 2;
-  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs); };
+  Colonne_Pied colonne;
+  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs, colonne.x, colonne.y); };
   auto sous_pied = [&] { return Dispose_Elevation(t, w, vues.Au_Pied(pied().bas), vues.coupe.sous); };
   while (blancs > 0 && sous_pied().manque > 0) --blancs;
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
@@ -181,27 +239,20 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   // Scale by scale, while that wins the elevation room: a section whose width, not its height,
   // sets its scale, or one beside the elevation's ends, stays as it is.
   auto depasse = [&](const Place_Vues& v) { return Dispose_Elevation(t, w, v.Au_Pied(pied().bas)).depasse; };
-  if (t.FlCoupe)
-    for (double d = depasse(vues); d > 0;) {
-      Place_Vues v = vues;
-      Place_Coupe c{vues.ecc, v.coupe.x};
-      while (v.coupe.hauteur > Hauteur_Coupe_Min && !(c.ecc < vues.ecc)) {
-        v.coupe.hauteur = std::max(Hauteur_Coupe_Min, v.coupe.hauteur - 10);
-        v.coupe.x = cadre.x;
-        c = Place_Coupe_Poutre(t, largeur, WDModule1::rex, v.coupe);
-      }
-      if (!(c.ecc < vues.ecc)) break;
-      v.coupe.x = c.x;
-      v.ecc = c.ecc;
-      const double reste = depasse(v);
-      if (!(reste < d)) break;
-      vues = v;
-      d = reste;
-    }
+  if (t.FlCoupe) vues = Coupe_Reduite(t, vues, cadre, largeur, depasse);
+  // Still past the page's foot, on a sheet whose section stands beside the schedule: the
+  // footer's weights and scales move into a column beside the schedule, under the section,
+  // which gives the elevation their two lines, where that wins it room.
+  if (const double d = depasse(vues); d > 0) {
+    colonne = Pied_Colonne(t, w, vues, Pda, q.V, q.P, q.F);
+    if (std::isfinite(colonne.x) && depasse(vues) < d) vues.pied_a_cote = true;
+    else colonne = {};
+  }
   // The section's drawing reads its scale from SubDessin, as its preview does.
   SubDessin::Ecc = vues.ecc;
   const Pied_Tableau p = pied();
-  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, vues.ecc, p.nomenclature.vides);
+  SubDessin::Nomenclature_PoidsVolume(w, Pda, q.V, q.P, q.F, SubDessin::Ece, vues.ecc, p.nomenclature.vides,
+                                      colonne.x, colonne.y);
   SubDessin::xo -= 240;
   if (!Chaine_table.empty()) Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo = p.table, 10, 0);
   const std::vector<std::string> erreurs = Textes_Erreurs();

@@ -240,15 +240,23 @@ void Nomenclature_DesRect(WDessin& w);
 // rows' worth) and the footer: steel weight (kg) and its ratio to the concrete
 // volume (m3), downstand weight (t) and formwork (m2), the elevation scale (when > 0) and the
 // section scale.
+// With a finite `x_colonne`, the footer's four texts stand one a line beside the schedule, from
+// x_colonne, the first on the baseline `y_colonne`, and the cursor is left under the closed rows.
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
-                              double coffrage, double ece, double ecc, int vides = -1);
+                              double coffrage, double ece, double ecc, int vides = -1,
+                              double x_colonne = NAN, double y_colonne = 0);
 // Where Nomenclature_PoidsVolume, called now with `vides`, would close the schedule and write
-// its footer: the cells it draws and the baselines of its two lines, the weights and the scales.
+// its footer: the cells it draws and the baselines of its two lines, the weights and the scales
+// (in a column beside the schedule: of its first and third lines), and the closed rows' foot.
 struct Pied_Nomenclature {
   int vides = 0;
   double poids = 0, echelles = 0;
+  double bas_lignes = 0;
+  double x_colonne = NAN;
 };
-Pied_Nomenclature Dispose_PoidsVolume(int vides = -1);
+// A line of the footer's column under the last, points.
+inline constexpr double Pas_Colonne_Pied = 15;
+Pied_Nomenclature Dispose_PoidsVolume(int vides = -1, double x_colonne = NAN, double y_colonne = 0);
 
 // ---- Bar sketches, drawn at the cursor without moving it --------------------------------------
 // Up to two size-10 texts at offsets from the cursor; an empty text adds nothing.

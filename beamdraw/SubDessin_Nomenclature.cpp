@@ -269,25 +269,35 @@ void Nomenclature_DesRect(WDessin& w) {
   }
 }
 
-Pied_Nomenclature Dispose_PoidsVolume(int vides) {
+Pied_Nomenclature Dispose_PoidsVolume(int vides, double x_colonne, double y_colonne) {
   Pied_Nomenclature p;
+  p.x_colonne = x_colonne;
   p.vides = vides < 0 ? (Ligne_Ouverte(nbb) ? 3 : 4) : vides;
   // The cursor goes down a line each time a right cell closes, as Nomenclature_DesRect moves it.
   double y = yo;
   for (int i = 0, n = nbb; i < p.vides; ++i)
     if (!Ligne_Ouverte(++n)) y += dy;
+  p.bas_lignes = y;
+  if (std::isfinite(x_colonne)) {
+    p.poids = y_colonne;
+    p.echelles = y_colonne + 2 * Pas_Colonne_Pied;
+    return p;
+  }
   p.poids = y + 15;
   p.echelles = p.poids + dy;
   return p;
 }
 
 void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double retombee,
-                              double coffrage, double ece, double ecc, int vides) {
-  const Pied_Nomenclature pied = Dispose_PoidsVolume(vides);
+                              double coffrage, double ece, double ecc, int vides, double x_colonne,
+                              double y_colonne) {
+  const Pied_Nomenclature pied = Dispose_PoidsVolume(vides, x_colonne, y_colonne);
+  const bool colonne = std::isfinite(x_colonne);
   for (int i = 0; i < pied.vides; ++i) {
     Nomenclature_DesRect(w);
     platform::services().processPendingEvents();
   }
+  if (colonne) xo = x_colonne;
   yo = pied.poids;
   // A span of no length or width has no concrete: its ratio is written 0, not divided by it.
   double ratio = volume > 0 ? acier / volume : 0;
@@ -299,7 +309,7 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   Texte(w, p.texte, xo, yo, std::int64_t(p.taille));
   Texte(w, "Retombée = " + Module1::rtoa(retombee, 2) + " t ( " + Module1::rtoa(coffrage, 2) +
                " m2)",
-        xo + 240, yo);
+        colonne ? xo : xo + 240, colonne ? yo + Pas_Colonne_Pied : yo);
   yo = pied.echelles;
   // The scales step by 0.1 cm/m from 2 and 5: written as drawn, with their tenth when they have
   // one (a whole scale read 1 under a view drawn at 1.3 misleads whoever measures the sheet).
@@ -309,9 +319,16 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   };
   if (ece > 0) {
     Texte(w, "Ech. longueur élévation:  " + echelle(ece) + " cm/m", xo, yo);
-    xo += 240;
+    if (colonne) yo += Pas_Colonne_Pied;
+    else xo += 240;
   }
   Texte(w, "Ech. coupe: " + echelle(ecc) + " cm/m", xo, yo);
+  if (colonne) {
+    // The cursor back under the rows, where the footer's other lines go on; the caller moves it
+    // back from the second column as usual.
+    xo = std::abs(w.MyPSetup->pageLeft()) + 6 + 240;
+    yo = pied.bas_lignes;
+  }
 }
 
 void Nomenclature_Cote1(WDessin& w, const std::string& texte1, const std::string& texte2, int dx1,

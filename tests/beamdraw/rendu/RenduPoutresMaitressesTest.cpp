@@ -3,11 +3,13 @@
 // The first, 10 m long with nine, is painted on both pages to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/RecordingCalcDisplay.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -192,6 +194,95 @@ TEST_F(RenduPoutresMaitresses, TheCitedGirdersKeepTheirMarksUnderTheChain) {
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
       rendu::Peint(*Module1::FDessinP, std::string("poutre-maitresse-") + (c.g == 0.010 ? "10m" : "8m") + "-10-secondaires-" +
                                            (paysage ? "paysage" : "portrait"));
+    }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+namespace {
+
+// A girder of two spans under a slab, its second 13.90 m x 0.27 x 0.86 m carrying ten secondary
+// beams on boat bars at irregular loads and depths.
+void Maitresse_Sous_Dalle() {
+  struct Secondaire {
+    double g, q, x, b, h;
+  };
+  const std::vector<Secondaire> premiere = {
+      {0.0077, 0.0012, 0.988, 0.181, 0.414}, {0.0076, 0.0094, 1.977, 0.250, 0.453}, {0.0071, 0.0065, 2.965, 0.293, 0.488},
+      {0.0063, 0.0053, 3.953, 0.178, 0.403}, {0.0026, 0.0029, 4.942, 0.211, 0.614}, {0.0055, 0.0071, 5.930, 0.225, 1.007},
+      {0.0059, 0.0043, 6.919, 0.289, 0.860}, {0.0086, 0.0014, 7.907, 0.260, 0.379}};
+  const std::vector<Secondaire> seconde = {
+      {0.0040, 0.0080, 1.264, 0.163, 0.457}, {0.0061, 0.0088, 2.528, 0.150, 0.406}, {0.0077, 0.0034, 3.792, 0.261, 0.415},
+      {0.0098, 0.0083, 5.055, 0.249, 0.760}, {0.0060, 0.0009, 6.319, 0.161, 0.496}, {0.0063, 0.0062, 7.583, 0.171, 0.439},
+      {0.0084, 0.0066, 8.847, 0.236, 0.696}, {0.0037, 0.0024, 10.111, 0.256, 0.664}, {0.0047, 0.0018, 11.375, 0.250, 0.784},
+      {0.0082, 0.0091, 12.639, 0.163, 0.831}};
+  projets_types::Nouveau_Projet();
+  TPoutre& a = projets_types::Ajoute_Travee(1, 0, 2, 8.895, 0.378, 1.085, 0.308, 0.212, 0.0095, 0.0115, "P1", "P2");
+  TPoutre& b = projets_types::Ajoute_Travee(2, 1, 0, 13.902, 0.267, 0.858, 0.240, 0.246, 0.0208, 0.0119, "P2", "P3");
+  for (auto [p, s] : {std::pair{&a, &premiere}, std::pair{&b, &seconde}}) {
+    p->FlCoupe = p->Fl_BarresBateaux = true;
+    p->Don[5] = p->Don[6] = 0.186;
+    for (std::size_t r = 0; r < s->size(); ++r) {
+      const Secondaire& k = (*s)[r];
+      double* c = p->Ch[r + 1];
+      c[1] = k.g, c[2] = k.q, c[3] = k.x, c[4] = k.b, c[5] = k.h;
+    }
+  }
+}
+
+// A beam 5 m x 0.25 x 10 m carrying ten secondary beams 10 m wide and high on boat bars, each
+// under 2 MN: its design fails (concreting, both supports too small), and it is drawn at
+// "Dessiner" under a schedule of 21 rows and its list of errors.
+void Dix_Secondaires_Hors_Calcul() {
+  projets_types::Nouveau_Projet();
+  TPoutre& p = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.25, 10.0, 0.20, 0.20, 0.020, 0.010);
+  p.FlCoupe = p.Fl_BarresBateaux = true;
+  for (int r = 1; r <= 10; ++r) {
+    p.Ch[r][1] = 2;
+    p.Ch[r][3] = 0.5 * r;
+    p.Ch[r][4] = p.Ch[r][5] = 10;
+  }
+}
+
+}  // namespace
+
+// Landscape sheets whose elevation, at its least height, runs past the page's foot under a long
+// schedule: the girder under a slab (25 rows, the flange's line and its long top bars' scale of
+// 1.1 cm/m left it 29 points short), which the check took off ("le tracé de l'élévation sortirait
+// de la feuille"), and the beam whose design fails, answered "Dessiner", under 21 rows and three
+// errors. The footer's weights and scales move into a column beside the schedule, under the
+// section, and the elevation rises into their two lines: each is drawn on both pages, nothing
+// past the edge, and on the landscape one no text over another or within an em of a corner's.
+TEST_F(RenduPoutresMaitresses, AnElevationShortOfRoomUnderItsScheduleHasTheFooterSetBesideIt) {
+  const struct {
+    const char* name;
+    void (*projet)();
+    int dessinees;
+    bool echoue;  // its design fails
+    const char* png;
+  } cas[] = {{"13.90 m girder under a slab, ten", Maitresse_Sous_Dalle, 2, false, "poutre-maitresse-13m90-dalle-paysage-"},
+             {"ten secondary beams 10 m high, design failed", Dix_Secondaires_Hors_Calcul, 1, true,
+              "dix-secondaires-dessiner-paysage-"}};
+  for (const auto& c : cas)
+    for (const bool paysage : {true, false}) {
+      const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
+      c.projet();
+      RecordingCalcDisplay ecran;
+      ecran.AnswerDessiner = true;
+      SubCalcul::SetDisplay(&ecran);
+      Module1::FDessinP->MyPSetup->setLandscape(paysage);
+      Module1::FDessinP->Init_Dessin();
+      const Tenue t = Dessine_Projet();
+      SubCalcul::SetDisplay(nullptr);
+      EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+      EXPECT_EQ(t.dessinees, c.dessinees) << nom;
+      ASSERT_FALSE(t.resultats.empty()) << nom;
+      const auto& erreurs = t.resultats.back().FlErcal;
+      EXPECT_EQ(std::any_of(erreurs.begin(), erreurs.end(), [](bool e) { return e; }), c.echoue) << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*Module1::FDessinP)), "") << nom;
+      if (!paysage) continue;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Coins(*Module1::FDessinP)), "") << nom;
+      rendu::Peint_Pages(*Module1::FDessinP, c.png);
     }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
