@@ -102,6 +102,10 @@ std::vector<Cas> Textes() {
       {"deux sens", "Appui קורה (nord) 12 عارضة"},
       {"emoji", "a😀b 🏗️ ok ❤"},
       {"espaces", "  Poteau   P12  "},
+      // Signs of no script alone: the font's own spaces and digits between emoji of fallback
+      // faces, sequences joined by U+200D, selectors and modifiers.
+      {"emoji seuls", "🏗12 🧱 🏢🏢 🚧  ❤ 🏗️ 👍🏽 (7)"},
+      {"suites d'emoji", "👷\u200d♀️ 👨\u200d🔧 👨\u200d👩\u200d👧 🧱 \u200d🏢 ️🚧 2"},
   };
   std::u32string signes;
   for (const Cas& c : cas)
@@ -182,6 +186,8 @@ TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
       {"Liberation Sans", "AV", 1, false}, {"Liberation Sans", "ab", 1, true},
       {"Liberation Sans", "file", 1, true}, {"DejaVu Sans", "file", 1, false},
       {"DejaVu Sans", "e\xCC\x81", 1, false}, {"DejaVu Sans", "بب", 2, false},
+      // Beside a space of the font's own face, an emoji of a fallback face that picks its own.
+      {"Liberation Sans", "🧱 🏢", 4, true},    {"Liberation Sans", "🧱 🏢", 5, true},
   };
   for (const Coupe& c : coupes) {
     if (!Installee(c.famille)) continue;
