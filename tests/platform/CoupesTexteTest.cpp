@@ -422,3 +422,36 @@ TEST_F(CoupesTexteTest, RandomTextsOfEveryKindMeasureAsTheEngine) {
             << " exact cuts, " << ecarts << " differences\n";
   EXPECT_EQ(ecarts, 0) << premiers;
 }
+
+// A name from right to left, broken at its spaces: each line is inked as high and as low as
+// the engine inks it alone, where its lines of letters alone are read from the name's parts,
+// and those with digits or a tatweel, which Qt lays out in runs of their own, inked whole.
+TEST_F(CoupesTexteTest, LinesFromRightToLeftInkAsTheEngine) {
+  const std::string noms[] = {
+      "عمود جدار بلاطة دعامة خرسانة مسلحة محور طابق أساس درج شمال جنوب فتحة كمرة حديد تسليح",
+      "ع12 عمود  جدار بلاطة دعـــامة خرسانة مسلحة 7 محور طابق",
+      "קורה עמוד קיר תקרה סמך בטון מזוין ציר קומה יסוד מדרגות צפון דרום פתח ברזל טרומי",
+      "ע12 קורה עמוד קיר (תקרה) סמך בטון"};
+  for (const char* famille : Toutes()) {
+    if (!Installee(famille)) continue;
+    for (const double taille : {8.0, 11.5}) {
+      TextMeasurer m;
+      m.setFont(famille, taille);
+      for (const std::string& nom : noms) {
+        const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
+        std::vector<std::size_t> mots{0};
+        for (std::size_t i = 0; i < nom.size(); ++i)
+          if (nom[i] == ' ') mots.push_back(i + 1);
+        mots.push_back(nom.size());
+        for (std::size_t a = 0; a < mots.size(); ++a)
+          for (std::size_t b = a + 1; b < mots.size(); ++b) {
+            const std::string ligne = nom.substr(mots[a], mots[b] - mots[a]);
+            const QRectF r = Encre_Seule(famille, taille, false, ligne);
+            const TextMetrics::Ink e = s->ink(mots[a], mots[b]);
+            ASSERT_EQ(e.top, r.top()) << famille << ' ' << taille << " \"" << ligne << '"';
+            ASSERT_EQ(e.bottom, r.bottom()) << famille << ' ' << taille << " \"" << ligne << '"';
+          }
+      }
+    }
+  }
+}
