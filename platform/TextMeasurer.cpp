@@ -466,15 +466,42 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     return suite(from, to);
   }
 
+  // Qt inks a text of several runs as high as the highest of them and as deep as that plus the
+  // tallest one's height. A line of one right-to-left script with digits is such runs: the
+  // digits' and the rest's between them, each inked as it is alone, where the shaper sets the
+  // digits in the font's own face (their ends are safe cuts). Else the line inked whole.
+  [[gnu::noinline]] Ink parItems(std::size_t from, std::size_t to) {
+    const std::string_view t(texte_);
+    const auto chiffre = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    std::size_t chiffres = 0;
+    for (std::size_t i = from; i < to; ++i) chiffres += chiffre(i) ? 1 : 0;
+    if (chiffres == 0 || chiffres == to - from) return m_.encre(p_, t.substr(from, to - from));
+    std::string sans_chiffres(t.substr(from, to - from));
+    for (char& k : sans_chiffres)
+      if (k >= '0' && k <= '9') k = ' ';
+    if (!Un_Item(sans_chiffres)) return m_.encre(p_, t.substr(from, to - from));
+    for (std::size_t i = from + 1; i < to; ++i)
+      if (chiffre(i) != chiffre(i - 1) && !coupes_->sure(i)) return m_.encre(p_, t.substr(from, to - from));
+    double haut = std::numeric_limits<double>::infinity(), hauteur = 0;
+    for (std::size_t i = from; i < to;) {
+      std::size_t j = i + 1;
+      while (j < to && chiffre(j) == chiffre(i)) ++j;
+      const Ink g = ink(i, j);
+      haut = std::min(haut, g.top);
+      hauteur = std::max(hauteur, g.bottom - g.top);
+      i = j;
+    }
+    return {haut, haut + hauteur};
+  }
+
   // The glyphs of a stretch between safe cuts are the text's: its ink spans theirs, where Qt
   // inks the text in one run.
   Ink ink(std::size_t from, std::size_t to) override {
     const Coupes& c = *coupes_;
     const auto seule = [&](std::size_t de, std::size_t a) { return m_.encre(p_, std::string_view(texte_).substr(de, a - de)); };
     if (from >= to) return {};
-    if ((!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) || to - from > Run_Max ||
-        c.seul_dedans(from, to))
-      return seule(from, to);
+    if (to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    if (!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) return parItems(from, to);
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
       e.top = std::min(e.top, g.top);
