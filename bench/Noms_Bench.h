@@ -2,7 +2,9 @@
 // Support and site names as projects have them, for the benchmarks of long names: words of the
 // trade in lowercase French, accents and all ("poteau p12 file c", "voile préfabriqué en
 // attente"), or in another script, each name its own. Capitals drawn at random, the names the
-// first benchmarks of long names measured, stay as a case to compare with.
+// first benchmarks of long names measured, stay as a case to compare with. Scripts set from
+// fallback faces (emoji, and emoji sequences joined by U+200D), written from right to left
+// (Arabic, Hebrew) or mixed in one name measure what a name costs beyond the font's own face.
 
 #include <array>
 #include <cstddef>
@@ -10,13 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bench {
 
-enum class Ecriture : int { Francais, Accents, Capitales, Grec, Cjk };
+enum class Ecriture : int { Francais, Accents, Capitales, Grec, Cjk, Arabe, Hebreu, Emoji, Emoji_Zwj, Mixte };
 
-inline constexpr std::array<std::string_view, 5> Noms_Ecritures{"francais", "accents", "capitales", "grec",
-                                                                 "cjk"};
+inline constexpr std::array<std::string_view, 10> Noms_Ecritures{
+    "francais", "accents", "capitales", "grec", "cjk", "arabe", "hebreu", "emoji", "emoji_zwj", "mixte"};
 
 inline std::string_view Nom_Ecriture(Ecriture e) { return Noms_Ecritures[static_cast<std::size_t>(e)]; }
 
@@ -45,6 +48,25 @@ inline constexpr std::string_view Grec[] = {
     "δοκός",  "υποστύλωμα", "τοίχος",  "πλάκα",    "στήριξη", "άξονας", "όροφος", "προκατασκευή",
     "οπλισμός", "σκυρόδεμα", "φέρων",  "ζώνη",     "θεμέλιο", "πέδιλο", "κλίμακα", "άνοιγμα",
     "βορράς", "νότος",      "της",     "και"};
+inline constexpr std::string_view Arabe[] = {
+    "عمود", "جدار", "بلاطة", "دعامة", "خرسانة", "مسلحة", "محور", "طابق", "أساس", "درج",
+    "شمال", "جنوب", "فتحة", "كمرة", "حديد", "تسليح", "مسبقة", "الصب", "في", "على"};
+inline constexpr std::string_view Hebreu[] = {
+    "קורה", "עמוד", "קיר", "תקרה", "סמך", "בטון", "מזוין", "ציר", "קומה", "יסוד",
+    "מדרגות", "צפון", "דרום", "פתח", "ברזל", "טרומי", "של", "על"};
+// Emoji of one to three, none of them in the drawings' fonts.
+inline constexpr std::string_view Emoji[] = {
+    "🏗", "🧱", "🏢🏢", "🏠", "🔩🔩", "🪵", "📐📏", "🚧", "🏛", "🔨🪜", "🌉", "🏭", "🚪🪟", "🧰", "⛏🚜", "🏚"};
+// Emoji sequences: a person and a tool, a family, a flag, each joined by U+200D.
+inline constexpr std::string_view Emoji_Zwj[] = {
+    "👷\u200d♀️", "👨\u200d🔧", "👩\u200d🔧", "👨\u200d👩\u200d👧", "🏳️\u200d🌈", "👩\u200d🏭",
+    "🧑\u200d🔧", "👨\u200d🏭", "👩\u200d🚒", "🧑\u200d🤝\u200d🧑", "👁️\u200d🗨️", "🐻\u200d❄️"};
+// Words of every kind in one name: Latin, Greek, Chinese, kana, Arabic, Hebrew, letters with
+// combining marks, emoji and sequences.
+inline constexpr std::string_view Mixte[] = {
+    "poteau", "façade", "δοκός", "πλάκα", "剪力墙", "梁端", "はしら", "コンクリート", "عمود", "خرسانة",
+    "קורה", "בטון", "e\u0301tai", "pre\u0301fabrique\u0301", "a\u0308\u0323", "🏗", "🧱🚧", "👷\u200d♀️",
+    "👨\u200d🔧"};
 // Words of one to three characters, set in tokens of some seven without a space between them.
 inline constexpr std::string_view Cjk[] = {"梁", "柱", "墙", "支座", "预制", "混凝土", "钢筋", "轴线", "楼层",
                                            "沉降", "基础", "楼梯", "剪力墙", "北侧", "南侧", "待浇", "梁端", "预留洞"};
@@ -93,17 +115,30 @@ inline std::string Nom_Propre(std::size_t n, bool un_mot, std::uint64_t graine, 
     for (std::size_t i = 0; i < n; ++i) r += !un_mot && i % 8 == 7 ? ' ' : char('A' + tire(26));
     return r;
   }
-  const std::string_view* mots = e == Ecriture::Francais ? noms::Francais
-                                 : e == Ecriture::Accents ? noms::Accents
-                                 : e == Ecriture::Grec    ? noms::Grec
-                                                          : noms::Cjk;
-  const std::size_t nb = e == Ecriture::Francais ? std::size(noms::Francais)
-                         : e == Ecriture::Accents ? std::size(noms::Accents)
-                         : e == Ecriture::Grec    ? std::size(noms::Grec)
-                                                  : std::size(noms::Cjk);
+  const auto liste = [&]() -> std::pair<const std::string_view*, std::size_t> {
+    switch (e) {
+      case Ecriture::Accents: return {noms::Accents, std::size(noms::Accents)};
+      case Ecriture::Grec: return {noms::Grec, std::size(noms::Grec)};
+      case Ecriture::Cjk: return {noms::Cjk, std::size(noms::Cjk)};
+      case Ecriture::Arabe: return {noms::Arabe, std::size(noms::Arabe)};
+      case Ecriture::Hebreu: return {noms::Hebreu, std::size(noms::Hebreu)};
+      case Ecriture::Emoji: return {noms::Emoji, std::size(noms::Emoji)};
+      case Ecriture::Emoji_Zwj: return {noms::Emoji_Zwj, std::size(noms::Emoji_Zwj)};
+      case Ecriture::Mixte: return {noms::Mixte, std::size(noms::Mixte)};
+      default: return {noms::Francais, std::size(noms::Francais)};
+    }
+  }();
+  const std::string_view* mots = liste.first;
+  const std::size_t nb = liste.second;
   std::size_t k = 0;  // characters so far
   const auto ajoute = [&](std::string_view mot) { noms::Ajoute(r, k, n, mot); };
-  const std::string_view marque = e == Ecriture::Grec ? "κ" : e == Ecriture::Cjk ? "柱" : "p";
+  const std::string_view marque = e == Ecriture::Grec        ? "κ"
+                                  : e == Ecriture::Cjk       ? "柱"
+                                  : e == Ecriture::Arabe     ? "ع"
+                                  : e == Ecriture::Hebreu    ? "ע"
+                                  : e == Ecriture::Emoji     ? "🏗"
+                                  : e == Ecriture::Emoji_Zwj ? "👷"
+                                                             : "p";
   ajoute(marque);
   ajoute(std::to_string(graine));
   while (k < n) {

@@ -130,7 +130,8 @@ void Noms_Propres(std::size_t n, bool un_mot, bench::Ecriture e) {
 
 // "Calculer..." of 50 beams whose support names have range(0) characters, a space every 8 or
 // so (range(1) 0) or in one word (1), in the script range(2) (bench::Ecriture: lowercase
-// French words, words that each hold an accent, random capitals, Greek, Chinese), each beam's
+// French words, words that each hold an accent, random capitals, Greek, Chinese, Arabic,
+// Hebrew, emoji, emoji sequences joined by U+200D, all of these mixed), each beam's
 // own, left and right different: the long names set apart and broken across the room under the
 // elevation. Against the names of 10 characters, which stand beside their supports.
 void BM_Noms_Appuis(benchmark::State& state) {
@@ -146,6 +147,11 @@ constexpr auto Accents = static_cast<std::int64_t>(bench::Ecriture::Accents);
 constexpr auto Capitales = static_cast<std::int64_t>(bench::Ecriture::Capitales);
 constexpr auto Grec = static_cast<std::int64_t>(bench::Ecriture::Grec);
 constexpr auto Cjk = static_cast<std::int64_t>(bench::Ecriture::Cjk);
+constexpr auto Arabe = static_cast<std::int64_t>(bench::Ecriture::Arabe);
+constexpr auto Hebreu = static_cast<std::int64_t>(bench::Ecriture::Hebreu);
+constexpr auto Emoji = static_cast<std::int64_t>(bench::Ecriture::Emoji);
+constexpr auto Emoji_Zwj = static_cast<std::int64_t>(bench::Ecriture::Emoji_Zwj);
+constexpr auto Mixte = static_cast<std::int64_t>(bench::Ecriture::Mixte);
 BENCHMARK(BM_Noms_Appuis)
     ->Args({10, 0, Francais})
     ->Args({400, 0, Francais})
@@ -162,6 +168,16 @@ BENCHMARK(BM_Noms_Appuis)
     ->Args({400, 0, Capitales})
     ->Args({100, 1, Capitales})
     ->Args({500, 1, Capitales})
+    ->Args({100, 0, Arabe})
+    ->Args({400, 0, Arabe})
+    ->Args({100, 0, Hebreu})
+    ->Args({400, 0, Hebreu})
+    ->Args({100, 0, Emoji})
+    ->Args({400, 0, Emoji})
+    ->Args({100, 0, Emoji_Zwj})
+    ->Args({400, 0, Emoji_Zwj})
+    ->Args({100, 0, Mixte})
+    ->Args({400, 0, Mixte})
     ->MinTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
@@ -338,7 +354,7 @@ int main(int argc, char** argv) {
   Programme = std::filesystem::canonical("/proc/self/exe").string();
   if (argc >= 2 && std::strncmp(argv[1], "--premier=", 10) == 0) {
     // --premier=<beams> [--runs=<n>] [--noms=<characters>[,1]] [--chantier=<characters>]
-    // [--ecriture=<francais|accents|capitales|grec|cjk>]: the runs of one session, on the
+    // [--ecriture=<francais|accents|capitales|grec|cjk|arabe|hebreu|emoji|emoji_zwj|mixte>]: the runs of one session, on the
     // generated project or on one whose support names or site name are long, as the benchmarks
     // of long names make them: the names in the script given (lowercase French by default), the
     // site a French sentence, or capitals with --ecriture=capitales.

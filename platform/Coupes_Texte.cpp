@@ -777,6 +777,25 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     if (sans_face && e < cars.size()) sur[cars[e].o] = 0;
     k = e;
   }
+  // A text of signs of no script alone, none of them setting a direction, is one run for Qt, and
+  // so is each part of it: each character is set in the face its own code picks (but a joiner, a
+  // selector, a modifier or a mark, which Qt may set in the face of the one before), and the
+  // faces' runs are shaped apart. Between a space of the font's own face and a character of a
+  // fallback face that picks its own, the whole and any part are parted alike.
+  const bool sans_lettre = !vers_la_gauche && std::all_of(cars.begin(), cars.end(), [](const Car& c) {
+    return !c.seul && Sans_Ecriture(c.ecriture);
+  });
+  if (sans_lettre) {
+    const auto espace = [&](const Car& c) { return c.face == fam.principale && texte[c.o] == ' '; };
+    const auto propre = [&](const Car& c) {
+      if (c.face >= 0 || c.marque) return false;
+      const hb_unicode_general_category_t g = hb_unicode_general_category(unicode, Lit(texte, c.o).c);
+      return g != HB_UNICODE_GENERAL_CATEGORY_FORMAT && g != HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL;
+    };
+    for (std::size_t k = 1; k < cars.size(); ++k)
+      if ((espace(cars[k - 1]) && propre(cars[k])) || (propre(cars[k - 1]) && espace(cars[k])))
+        sur[cars[k].o] = 1, lie[cars[k].o] = 3;
+  }
   // A text of both directions is laid out in the direction of its first letter, and so is each
   // part of it: a part that starts with a letter of the other direction is set otherwise.
   // A sign of no script written from right to left counts as a letter of that direction, and

@@ -418,6 +418,29 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
   return dernieres_.front().coupes;
 }
 
+namespace {
+// Whether Qt lays the text out as one run of one script written from right to left: letters of
+// that script and spaces alone. It inks such a run as the union of its glyphs, as it does a run
+// from left to right, and so each part of it, which is such a run too (or spaces alone).
+bool Un_Item(std::string_view t) {
+  hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+  hb_script_t ecriture = HB_SCRIPT_INVALID;
+  for (std::size_t i = 0; i < t.size();) {
+    const Lu l = Lit(t, i);
+    if (l.n == 0) return false;
+    i += l.n;
+    if (l.c == ' ') continue;
+    const QChar::Direction d = QChar::direction(l.c);
+    if (d != QChar::DirR && d != QChar::DirAL) return false;
+    const hb_script_t s = hb_unicode_script(unicode, l.c);
+    if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN) return false;
+    if (ecriture != HB_SCRIPT_INVALID && s != ecriture) return false;
+    ecriture = s;
+  }
+  return ecriture != HB_SCRIPT_INVALID;
+}
+}  // namespace
+
 // A text's stretches from its cuts, in the font it was made in: each part between two safe
 // cuts measured once for each font and size, and the sums of the parts from the text's start,
 // as far as its stretches have been asked (a title block's cell breaks the first lines of a
@@ -443,13 +466,42 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     return suite(from, to);
   }
 
+  // Qt inks a text of several runs as high as the highest of them and as deep as that plus the
+  // tallest one's height. A line of one right-to-left script with digits is such runs: the
+  // digits' and the rest's between them, each inked as it is alone, where the shaper sets the
+  // digits in the font's own face (their ends are safe cuts). Else the line inked whole.
+  [[gnu::noinline]] Ink parItems(std::size_t from, std::size_t to) {
+    const std::string_view t(texte_);
+    const auto chiffre = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    std::size_t chiffres = 0;
+    for (std::size_t i = from; i < to; ++i) chiffres += chiffre(i) ? 1 : 0;
+    if (chiffres == 0 || chiffres == to - from) return m_.encre(p_, t.substr(from, to - from));
+    std::string sans_chiffres(t.substr(from, to - from));
+    for (char& k : sans_chiffres)
+      if (k >= '0' && k <= '9') k = ' ';
+    if (!Un_Item(sans_chiffres)) return m_.encre(p_, t.substr(from, to - from));
+    for (std::size_t i = from + 1; i < to; ++i)
+      if (chiffre(i) != chiffre(i - 1) && !coupes_->sure(i)) return m_.encre(p_, t.substr(from, to - from));
+    double haut = std::numeric_limits<double>::infinity(), hauteur = 0;
+    for (std::size_t i = from; i < to;) {
+      std::size_t j = i + 1;
+      while (j < to && chiffre(j) == chiffre(i)) ++j;
+      const Ink g = ink(i, j);
+      haut = std::min(haut, g.top);
+      hauteur = std::max(hauteur, g.bottom - g.top);
+      i = j;
+    }
+    return {haut, haut + hauteur};
+  }
+
   // The glyphs of a stretch between safe cuts are the text's: its ink spans theirs, where Qt
   // inks the text in one run.
   Ink ink(std::size_t from, std::size_t to) override {
     const Coupes& c = *coupes_;
     const auto seule = [&](std::size_t de, std::size_t a) { return m_.encre(p_, std::string_view(texte_).substr(de, a - de)); };
     if (from >= to) return {};
-    if (!c.une_passe() || to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    if (to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    if (!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) return parItems(from, to);
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
       e.top = std::min(e.top, g.top);

@@ -102,6 +102,10 @@ std::vector<Cas> Textes() {
       {"deux sens", "Appui קורה (nord) 12 عارضة"},
       {"emoji", "a😀b 🏗️ ok ❤"},
       {"espaces", "  Poteau   P12  "},
+      // Signs of no script alone: the font's own spaces and digits between emoji of fallback
+      // faces, sequences joined by U+200D, selectors and modifiers.
+      {"emoji seuls", "🏗12 🧱 🏢🏢 🚧  ❤ 🏗️ 👍🏽 (7)"},
+      {"suites d'emoji", "👷\u200d♀️ 👨\u200d🔧 👨\u200d👩\u200d👧 🧱 \u200d🏢 ️🚧 2"},
   };
   std::u32string signes;
   for (const Cas& c : cas)
@@ -182,6 +186,8 @@ TEST_F(CoupesTexteTest, ExactCutsAreTheFontsOwn) {
       {"Liberation Sans", "AV", 1, false}, {"Liberation Sans", "ab", 1, true},
       {"Liberation Sans", "file", 1, true}, {"DejaVu Sans", "file", 1, false},
       {"DejaVu Sans", "e\xCC\x81", 1, false}, {"DejaVu Sans", "بب", 2, false},
+      // Beside a space of the font's own face, an emoji of a fallback face that picks its own.
+      {"Liberation Sans", "🧱 🏢", 4, true},    {"Liberation Sans", "🧱 🏢", 5, true},
   };
   for (const Coupe& c : coupes) {
     if (!Installee(c.famille)) continue;
@@ -415,4 +421,38 @@ TEST_F(CoupesTexteTest, RandomTextsOfEveryKindMeasureAsTheEngine) {
   std::cout << textes << " texts in " << familles.size() << " families, " << etendues << " stretches, " << coupes
             << " exact cuts, " << ecarts << " differences\n";
   EXPECT_EQ(ecarts, 0) << premiers;
+}
+
+// A name from right to left, broken at its spaces: each line is inked as high and as low as
+// the engine inks it alone, where its lines of letters alone are read from the name's parts,
+// those with digits, which Qt lays out in runs of their own, from each run's ink, and those
+// with a tatweel or brackets inked whole.
+TEST_F(CoupesTexteTest, LinesFromRightToLeftInkAsTheEngine) {
+  const std::string noms[] = {
+      "عمود جدار بلاطة دعامة خرسانة مسلحة محور طابق أساس درج شمال جنوب فتحة كمرة حديد تسليح",
+      "ع12 عمود  جدار بلاطة دعـــامة خرسانة مسلحة 7 محور طابق",
+      "קורה עמוד קיר תקרה סמך בטון מזוין ציר קומה יסוד מדרגות צפון דרום פתח ברזל טרומי",
+      "ע12 קורה עמוד קיר (תקרה) סמך בטון", "12 קורה 3 4 עמוד 56קיר 7", "ع7 ع 8 9عمود 10"};
+  for (const char* famille : Toutes()) {
+    if (!Installee(famille)) continue;
+    for (const double taille : {8.0, 11.5}) {
+      TextMeasurer m;
+      m.setFont(famille, taille);
+      for (const std::string& nom : noms) {
+        const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
+        std::vector<std::size_t> mots{0};
+        for (std::size_t i = 0; i < nom.size(); ++i)
+          if (nom[i] == ' ') mots.push_back(i + 1);
+        mots.push_back(nom.size());
+        for (std::size_t a = 0; a < mots.size(); ++a)
+          for (std::size_t b = a + 1; b < mots.size(); ++b) {
+            const std::string ligne = nom.substr(mots[a], mots[b] - mots[a]);
+            const QRectF r = Encre_Seule(famille, taille, false, ligne);
+            const TextMetrics::Ink e = s->ink(mots[a], mots[b]);
+            ASSERT_EQ(e.top, r.top()) << famille << ' ' << taille << " \"" << ligne << '"';
+            ASSERT_EQ(e.bottom, r.bottom()) << famille << ' ' << taille << " \"" << ligne << '"';
+          }
+      }
+    }
+  }
 }
