@@ -652,9 +652,13 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
   // read with.
   std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
   const double xR = Xd + Ld, yB = Yd + Hd;
+  // Each name its free place on its side first, so that a name written in the band never takes
+  // the other's room on its side; then the band; then the last resorts.
+  bool pose_deja[2] = {false, false};
+  for (int etape = 0; etape < 3; ++etape)
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
-    if (!n.a_part[k]) continue;
+    if (!n.a_part[k] || pose_deja[k]) continue;
     const std::string& texte = Texte_Nom(t, gauche);
     const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
@@ -689,15 +693,17 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     };
     // Within its side of the elevation, where nothing spoils it nor reads with it.
     std::optional<Lieu_Nom> p;
-    Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
+    if (etape == 0) Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
       if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
       p = l;
       return true;
     });
     if (p) {
       pose(texte, *p);
+      pose_deja[k] = true;
       continue;
     }
+    if (etape == 0) continue;
     // Else its reference at its support, and the name whole after it in the band under the
     // elevation, across the room the corners' texts leave, where the band holds it free.
     const std::string renvoi = Renvoi_Nom(gauche);
@@ -708,7 +714,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const double x1 = n.place[0].c1 + retrait, x2 = n.place[1].c2;
     constexpr Placement::Exigence libre = Placement::Exigence::Libre;
     std::optional<Lieu_Nom> b;
-    if (rb)
+    if (rb && etape == 1)
       Offre_Bande(c, x1, x2, [&](const Lieu_Nom& l) {
         Placement::Cout_Place k = juge(l, libre);
         if (Placement::Satisfait(k, libre)) k += juge(Lieu(*rb, INFINITY, Taille_Min, 0, renvoi, l.x - retrait, l.y), libre);
@@ -724,12 +730,15 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         if (const auto q = Placement::Cherche<Lieu_Nom>(
                 [&](Placement::Exigence, auto&& essaie) { Offre_Renvoi(cr, *r, essaie); }, juge))
           pose(renvoi, *q);
+      pose_deja[k] = true;
       continue;
     }
+    if (etape == 1) continue;
     // Where the page has not the band's room, the first place anywhere under the lowest line that
     // nothing reads with (not before the other name set apart has taken its room), else the first
     // beside its support set over nothing, else the least costly one under the lowest line.
-    const bool seul = !gauche || !n.a_part[1];
+    const bool seul = !gauche || !n.a_part[1] || pose_deja[1];
+    pose_deja[k] = true;
     if (const auto q = Placement::Cherche<Lieu_Nom>(
             [&](Placement::Exigence e, auto&& essaie) {
               if (e == Placement::Exigence::Sur_Rien) Offre_Nom(c, e, essaie);
