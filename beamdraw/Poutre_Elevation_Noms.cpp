@@ -655,7 +655,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
   // Each name its free place on its side first, so that a name written in the band never takes
   // the other's room on its side; then the band; then the last resorts.
   bool pose_deja[2] = {false, false};
-  for (int etape = 0; etape < 3; ++etape)
+  const auto passe = [&](int etape, bool dessine) {
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
     if (!n.a_part[k] || pose_deja[k]) continue;
@@ -681,9 +681,10 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       for (std::size_t i = 0; i < l->places.size(); ++i) {
         const double y = p.y + l->pas * double(i);
         const bool premiere = i == 0 && !avant.empty();
-        w.Add_String((premiere ? avant + " " : std::string()) + Placement::Texte_Ligne(x, l->places[i]),
-                     p.x - (premiere ? retrait : 0), y, std::lround(l->style.taille), l->style.alignement, false, false,
-                     false, 7, 0, l->style.police, false, 0);
+        if (dessine)
+          w.Add_String((premiere ? avant + " " : std::string()) + Placement::Texte_Ligne(x, l->places[i]),
+                       p.x - (premiere ? retrait : 0), y, std::lround(l->style.taille), l->style.alignement, false,
+                       false, false, 7, 0, l->style.police, false, 0);
         const Placement::Boite& b = l->boites[i];
         const Placement::Boite e{p.x + b.x1 - (premiere ? retrait : 0), y + b.y1, p.x + b.x2, y + b.y2};
         o.Ajoute(e);
@@ -747,4 +748,22 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
             juge))
       pose(texte, *q);
   }
+  };
+  passe(0, true);
+  // The band only where it holds every name left free: one name taking it would leave the other
+  // no place but over it, where both had a place set over nothing without it. Tried on copies of
+  // the record first, nothing drawn.
+  if ((n.a_part[0] && !pose_deja[0]) || (n.a_part[1] && !pose_deja[1])) {
+    const Placement::Occupation o0 = o;
+    const std::vector<Bloc_Pose> blocs0 = blocs;
+    const bool avant[2] = {pose_deja[0], pose_deja[1]};
+    passe(1, false);
+    const bool tient = (pose_deja[0] || !n.a_part[0]) && (pose_deja[1] || !n.a_part[1]);
+    o = o0;
+    blocs = blocs0;
+    pose_deja[0] = avant[0];
+    pose_deja[1] = avant[1];
+    if (tient) passe(1, true);
+  }
+  passe(2, true);
 }

@@ -155,8 +155,8 @@ inline Defauts_Blocs Lit_Blocs_Noms(const WDessin& w, const std::vector<std::str
 
 // The faults of the texts read with a support name (a piece of one of `noms`), one line each:
 // another text on its line whose ink is nearer than an em of the larger of the two, short of
-// touching it (that is Defauts'); a corner's text on its line nearer than Lu_Avec_Coin of its ems;
-// two names' blocks read as one (Lit_Blocs_Noms).
+// touching it (that is Defauts'); a corner's text on its line nearer than Lu_Avec_Coin of its ems.
+// Names' blocks are Defauts_Blocs_Noms'.
 inline std::vector<std::string> Defauts_Lus_Avec_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   if (noms.empty()) return r;
@@ -186,7 +186,6 @@ inline std::vector<std::string> Defauts_Lus_Avec_Noms(const WDessin& w, const st
       }
     }
   }
-  for (std::string& d : Lit_Blocs_Noms(w, noms).ensemble) r.push_back(std::move(d));
   return r;
 }
 
@@ -203,15 +202,22 @@ inline bool Defaut_De_Nom(const std::string& d, const std::vector<std::string>& 
 
 // A support name over a value, a mark, a line or another name, as the sheet's checks find it
 // (a text over a text, a line through or against a text, a name against a mark or across a
-// support's face, a text or a line within a name's block), one line each.
+// support's face), one line each. A text or a line within a name's block is Defauts_Blocs_Noms'.
 inline std::vector<std::string> Defauts_Sur_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   if (noms.empty()) return r;
   for (std::vector<std::string> v : {Defauts(w), Defauts_Renvois(w, noms)})
     for (std::string& d : v)
       if (Defaut_De_Nom(d, noms)) r.push_back(std::move(d));
-  for (std::string& d : Lit_Blocs_Noms(w, noms).dans) r.push_back(std::move(d));
   return r;
+}
+
+// What names' blocks make of what stands round them, as Lit_Blocs_Noms reads it, one line each:
+// a text or a line within a block, then two blocks read as one.
+inline std::vector<std::string> Defauts_Blocs_Noms(const WDessin& w, const std::vector<std::string>& noms) {
+  Defauts_Blocs b = Lit_Blocs_Noms(w, noms);
+  for (std::string& d : b.ensemble) b.dans.push_back(std::move(d));
+  return b.dans;
 }
 
 }  // namespace lisibilite

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -61,16 +62,14 @@ TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupportOrInTheBand) {
           if (n.size() > 2 && std::find(noms.begin(), noms.end(), n) == noms.end()) noms.push_back(n);
       for (const std::string& n : noms) EXPECT_GE(noms_appuis::Ecrit_Entier(*s.f, n), 1) << ici << ": " << n.substr(0, 40);
       bandes += Dans_La_Bande(*s.f);
-      // Two names of 400 and 500 letters of one word under a 9 m span on a portrait page: the
-      // band has not the room of both under the elevation, which does not rise for it yet.
-      if (c.name != "9m-two-one-word-names" || paysage) {
-        EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Sur_Noms(*s.f, noms)), "") << ici;
-        EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)), "") << ici;
-      }
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Sur_Noms(*s.f, noms)), "") << ici;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)), "") << ici;
+      EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Blocs_Noms(*s.f, noms)), "") << ici;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Coins(*s.f)), "") << ici;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*s.f)), "") << ici;
       rendu::Peint_Pages(*s.f, "noms-longs-" + c.name + (paysage ? "-" : "-portrait-"));
     }
-  // Some name had no free place on its side.
-  EXPECT_GT(bandes, 0);
+  // The band is taken only where it holds every name left without a free place on its side;
+  // on these pages it holds none of them whole beside the other, which keep their places.
+  std::printf("[ noms longs ] %d lines in the band\n", bandes);
 }
