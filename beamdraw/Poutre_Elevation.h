@@ -139,9 +139,10 @@ inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.tai
 // The height of a support name set apart, in lines no wider than `largeur` at the least size
 // names are set at; infinite where it has none.
 double Hauteur_Nom(const std::string& texte, double largeur);
-// Between the two names' rooms under the lowest line: an em of the largest size a name is set
-// at, so that two names' lines side by side do not read as one.
-inline constexpr double Entre_Noms = 12;
+// Between the two names' rooms under the lowest line: five ems of the least size a name is set
+// at, so that two names' blocks side by side, sharing rows, do not read as one text (the eye
+// runs on across a gap of a word or two, as along a corner's line).
+inline constexpr double Entre_Noms = 40;
 // Where two names set apart share the room from c1 to c2 under the lowest dimension line: of
 // the 23 places parting it evenly, the first where the taller of the two names is least tall
 // (each across its side of it, the two rooms Entre_Noms apart); none where neither fits.

@@ -18,6 +18,7 @@
 #include "calc/SubCalcul.h"
 #include "drawing/sheet/Memoire_Mesures.h"
 #include "drawing/sheet/Placement_Texte.h"
+#include "drawing/model/Objet_String.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/TextMetrics.h"
 #include "records/TPoutre.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
 constexpr double Taille_Min = 8;      // the smallest size a name is set at
+// An em of the largest size a name is set at, and of a corner's text: what a name keeps clear,
+// every way, of the texts it must not be read with.
+constexpr double Em_Nom = 12;
 // What an entry of the names' memories weighs besides its characters: its node and key, as
 // many bytes as some hundred characters.
 constexpr std::size_t Poids_Entree = 100;
@@ -213,9 +217,10 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
   const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  // An em clear, so that a name's lower lines beside them are not read as their block's.
   for (const Placement::Boite& b : coins) {
-    if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Placement::Marge + 1);
-    else c2 = std::min(c2, b.x1 - Placement::Marge - 1);
+    if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
+    else c2 = std::min(c2, b.x1 - Em_Nom - 1);
   }
   double l1 = c1, l2 = c2;
   for (const Placement::Boite& b : Lignes_Lues_Coins(t, w)) {
@@ -388,7 +393,6 @@ struct Cadre_Nom {
   double premier_rang;  // the first row under the lowest line
   bool par_lignes;      // its height at a size follows from its count of lines alone
   std::shared_ptr<const Lignes> ligne;  // on one line at 12 points
-  bool seul;  // no name set apart to come after it: the page's width may be its own
 };
 
 // The lines l, asked of En_Lignes at `largeur`, `taille` and `alignement`, at (x, y).
@@ -476,9 +480,9 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   return false;
 }
 
-// Nowhere set over nothing: the smallest lines under the lowest line, across its side's room
-// and across the page's width (its side's lines being maybe too many for the page's foot), every
-// row down to the page's foot, every place along it.
+// Where neither its side nor the band holds it free: the smallest lines under the lowest line,
+// across its side's room and across the page's width (its side's lines being maybe too many for
+// the page's foot), every row down to the page's foot, every place along it.
 template <class F>
 void Offre_Partout(const Cadre_Nom& c, F&& essaie) {
   const std::int64_t a = c.gauche ? 0 : 2;
@@ -503,12 +507,11 @@ void Offre_Partout(const Cadre_Nom& c, F&& essaie) {
   }
 }
 
-// The places a name is offered, in order: on one line beside its support, within it or inside
-// the span; then from the largest size to the smallest, in lines beside its support outside the
-// beam, then under the lowest line; for want of any set over nothing, the last resorts.
+// The places a name is offered within its side of the elevation, in order: on one line beside
+// its support, within it or inside the span; then from the largest size to the smallest, in
+// lines beside its support outside the beam, then under the lowest line across its side's room.
 template <class F>
 void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
-  if (e == Placement::Exigence::Tout) return Offre_Partout(c, essaie);
   if (const auto& l = c.ligne) {
     const double L = l->largeur;
     const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
@@ -519,9 +522,40 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
   }
   for (double taille = 12; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
-  // A place where nothing reads with it, anywhere under the lowest line, before one merely set
-  // over nothing near its support; not before the other name set apart has taken its room.
-  if (e == Placement::Exigence::Libre && c.seul) Offre_Partout(c, essaie);
+}
+
+// The short reference a name with no free place on its side stands by at its support, and
+// begins its lines with in the band under the elevation: a letter, never a figure, which would
+// read as a value among the chains'.
+std::string Renvoi_Nom(bool gauche) { return gauche ? "(A)" : "(B)"; }
+
+// The places of a name's reference: on its line beside its support, as a short name's; then
+// under the lowest line, nearest its support first.
+template <class F>
+void Offre_Renvoi(const Cadre_Nom& c, const Lignes& l, F&& essaie) {
+  const double L = l.largeur;
+  const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
+                        c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
+  for (double dy : {0., 8.})
+    for (double x : xs)
+      if (essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
+  const double x0 = c.gauche ? c.Xd : c.xR - L;
+  for (double y = c.premier_rang + l.dessus; y + l.dessous <= c.H - Bord; y += 2)
+    if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
+          return x >= Bord && x + L <= c.W - Bord && essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, y));
+        }))
+      return;
+}
+
+// The band under the elevation where a name with no free place on its side is written whole
+// after its reference: lines at the smallest size across the room the corners' texts leave,
+// from the first row under the lowest line down to the page's foot.
+template <class F>
+void Offre_Bande(const Cadre_Nom& c, double x1, double x2, F&& essaie) {
+  const auto& l = En_Lignes(c.texte, x2 - x1, Taille_Min, 0);
+  if (!l) return;
+  for (double y = c.premier_rang + l->dessus; y + l->hauteur - l->dessus <= c.H - Bord; y += 2)
+    if (essaie(Lieu(*l, x2 - x1, Taille_Min, 0, c.texte, x1, y))) return;
 }
 
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
@@ -533,6 +567,53 @@ Placement::Cout_Place Cout_Nom(const Placement::Occupation& o, const Lieu_Nom& p
   if (!Placement::Satisfait(c, e)) return c;
   return c += o.Cout_Lignes(l.boites, {p.x, p.y}, l.pas,
                             {Placement::Marge, Ecart_Nom(l.style), Placement::Ecart_Trait}, e);
+}
+
+// What a support name keeps clear of a corner's text, over or under it (Em_Nom); along the line,
+// the names' rule keeps it.
+Placement::Boite Pres_Nom(const Placement::Boite& b, double em = Em_Nom) { return {b.x1, b.y1 - em, b.x2, b.y2 + em}; }
+// The box of the lines of place p.
+Placement::Boite Boite_Lieu(const Lieu_Nom& p) {
+  Placement::Boite r{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (std::size_t i = 0; i < p.l->boites.size(); ++i) {
+    const Placement::Boite& b = p.l->boites[i];
+    const double y = p.y + p.l->pas * double(i);
+    r = {std::min(r.x1, p.x + b.x1), std::min(r.y1, y + b.y1), std::max(r.x2, p.x + b.x2), std::max(r.y2, y + b.y2)};
+  }
+  return r;
+}
+
+// A name's block as set: the box of its lines and their size.
+struct Bloc_Pose {
+  Placement::Boite boite;
+  double taille;
+};
+
+// Whether two names' blocks read as one: side by side, sharing rows, nearer than Ems_Entre_Noms
+// ems of the larger size (Entre_Noms at the smallest), the eye running on from one's line to
+// the other's across a word or two; one over the other nearer than an em.
+constexpr double Ems_Entre_Noms = 5;
+static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
+bool Lus_Ensemble(const Bloc_Pose& a, const Bloc_Pose& b) {
+  const double em = std::max(a.taille, b.taille);
+  const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
+  const double dy = std::max({0.0, a.boite.y1 - b.boite.y2, b.boite.y1 - a.boite.y2});
+  return dy > 0 ? std::hypot(dx, dy) < em : dx < Ems_Entre_Noms * em;
+}
+
+// The lines of the span's support names the view's placer set on the active layer, each a block:
+// its texts that are pieces of a name (two characters at least, not a figure first).
+std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
+  std::vector<Bloc_Pose> r;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+    const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
+    if (!s || s->Num_Layer != w.Actif_Layer) continue;
+    const std::string x = s->Texte.str();
+    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) continue;
+    if (t.AppuiG.find(x) != std::string::npos || t.AppuiD.find(x) != std::string::npos)
+      r.push_back({Placement::Boite_Texte(*s), double(s->Ep_Trait)});
+  }
+  return r;
 }
 
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
@@ -548,6 +629,9 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
     if (!a_sa_place.back()) o.Ajoute({b.x1, b.y1, b.x2, H});
   }
   for (const Placement::Boite& b : reserves) o.Ajoute(b);
+  // A name's line within an em of a corner's text, over or under it as well as along its line,
+  // reads as a line of the corner's block.
+  for (const Placement::Boite& b : coins) o.Ajoute_Lu(Pres_Nom(b));
   for (const Placement::Boite& l : Lignes_Lues_Coins(t, w))
     if (std::none_of(coins.begin(), coins.end(), [&](const Placement::Boite& b) {
           return !a_sa_place[std::size_t(&b - coins.data())] && b.Touche(l);
@@ -564,27 +648,122 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
   const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus);
   if (!n.a_part[0] && !n.a_part[1]) return;
   Placement::Occupation o = Occupation_Noms(t, w, reserves);
+  // The names set, the short ones the view's placer set among them, which the next must not be
+  // read with.
+  std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
   const double xR = Xd + Ld, yB = Yd + Hd;
+  // Each name its free place on its side first, so that a name written in the band never takes
+  // the other's room on its side; then the band; then the last resorts.
+  bool pose_deja[2] = {false, false};
+  const auto passe = [&](int etape, bool dessine) {
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
-    if (!n.a_part[k]) continue;
+    if (!n.a_part[k] || pose_deja[k]) continue;
     const std::string& texte = Texte_Nom(t, gauche);
     const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
                       yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5, Hauteur_Par_Lignes(texte),
-                      En_Lignes(texte, INFINITY, 12, 0), !gauche || !n.a_part[1]};
-    const std::optional<Lieu_Nom> p = Placement::Cherche<Lieu_Nom>(
-        [&](Placement::Exigence e, auto&& essaie) { Offre_Nom(c, e, essaie); },
-        [&](const Lieu_Nom& l, Placement::Exigence e) { return Cout_Nom(o, l, e); });
-    if (!p) continue;
-    const auto& l = En_Lignes(texte, p->largeur, p->taille, p->alignement);
-    if (!l) continue;
-    for (std::size_t i = 0; i < l->places.size(); ++i) {
-      const double y = p->y + l->pas * double(i);
-      w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p->x, y, std::lround(l->style.taille),
-                   l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
-      const Placement::Boite& b = l->boites[i];
-      o.Ajoute({p->x + b.x1, y + b.y1, p->x + b.x2, y + b.y2});
+                      En_Lignes(texte, INFINITY, 12, 0)};
+    // A place whose block would read as one with another name's reads with it.
+    const auto juge = [&](const Lieu_Nom& l, Placement::Exigence e) {
+      Placement::Cout_Place k = Cout_Nom(o, l, e);
+      if (!Placement::Satisfait(k, e)) return k;
+      const Bloc_Pose b{Boite_Lieu(l), l.l->style.taille};
+      for (const Bloc_Pose& a : blocs) k.lus += Lus_Ensemble(a, b);
+      return k;
+    };
+    // Sets the lines asked for at p, kept an em clear of the names set after it; the first one
+    // after `avant` (the reference, `retrait` wide with its space), drawn that much further left.
+    const auto pose = [&](const std::string& x, const Lieu_Nom& p, const std::string& avant = {}, double retrait = 0) {
+      const auto& l = En_Lignes(x, p.largeur, p.taille, p.alignement);
+      if (!l) return;
+      Placement::Boite bloc{INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (std::size_t i = 0; i < l->places.size(); ++i) {
+        const double y = p.y + l->pas * double(i);
+        const bool premiere = i == 0 && !avant.empty();
+        if (dessine)
+          w.Add_String((premiere ? avant + " " : std::string()) + Placement::Texte_Ligne(x, l->places[i]),
+                       p.x - (premiere ? retrait : 0), y, std::lround(l->style.taille), l->style.alignement, false,
+                       false, false, 7, 0, l->style.police, false, 0);
+        const Placement::Boite& b = l->boites[i];
+        const Placement::Boite e{p.x + b.x1 - (premiere ? retrait : 0), y + b.y1, p.x + b.x2, y + b.y2};
+        o.Ajoute(e);
+        bloc = {std::min(bloc.x1, e.x1), std::min(bloc.y1, e.y1), std::max(bloc.x2, e.x2), std::max(bloc.y2, e.y2)};
+      }
+      blocs.push_back({bloc, l->style.taille});
+    };
+    // Within its side of the elevation, where nothing spoils it nor reads with it.
+    std::optional<Lieu_Nom> p;
+    if (etape == 0) Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
+      if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
+      p = l;
+      return true;
+    });
+    if (p) {
+      pose(texte, *p);
+      pose_deja[k] = true;
+      continue;
     }
+    if (etape == 0) continue;
+    // Else its reference at its support, and the name whole after it in the band under the
+    // elevation, across the room the corners' texts leave, where the band holds it free.
+    const std::string renvoi = Renvoi_Nom(gauche);
+    // The name's lines stand right of the reference, which begins the first one: the reference's
+    // width and a space, measured in the band's lines' font.
+    const auto& rb = En_Lignes(renvoi, INFINITY, Taille_Min, 0);
+    const double retrait = rb ? rb->largeur + Placement::Boite_Texte(" ", 0, 0, rb->style).Largeur() : 0;
+    const double x1 = n.place[0].c1 + retrait, x2 = n.place[1].c2;
+    constexpr Placement::Exigence libre = Placement::Exigence::Libre;
+    std::optional<Lieu_Nom> b;
+    if (rb && etape == 1)
+      Offre_Bande(c, x1, x2, [&](const Lieu_Nom& l) {
+        Placement::Cout_Place k = juge(l, libre);
+        if (Placement::Satisfait(k, libre)) k += juge(Lieu(*rb, INFINITY, Taille_Min, 0, renvoi, l.x - retrait, l.y), libre);
+        if (!Placement::Satisfait(k, libre)) return false;
+        b = l;
+        return true;
+      });
+    if (b) {
+      pose(texte, *b, renvoi, retrait);
+      const auto& r = En_Lignes(renvoi, INFINITY, 12, 0);
+      const Cadre_Nom cr{renvoi, gauche, c.W, c.H, c.Xd, c.xR, c.xAg, c.xAd, c.yB, c.p, c.premier_rang, true, r};
+      if (r)
+        if (const auto q = Placement::Cherche<Lieu_Nom>(
+                [&](Placement::Exigence, auto&& essaie) { Offre_Renvoi(cr, *r, essaie); }, juge))
+          pose(renvoi, *q);
+      pose_deja[k] = true;
+      continue;
+    }
+    if (etape == 1) continue;
+    // Where the page has not the band's room, the first place anywhere under the lowest line that
+    // nothing reads with (not before the other name set apart has taken its room), else the first
+    // beside its support set over nothing, else the least costly one under the lowest line.
+    const bool seul = !gauche || !n.a_part[1] || pose_deja[1];
+    pose_deja[k] = true;
+    if (const auto q = Placement::Cherche<Lieu_Nom>(
+            [&](Placement::Exigence e, auto&& essaie) {
+              if (e == Placement::Exigence::Sur_Rien) Offre_Nom(c, e, essaie);
+              else if (e == Placement::Exigence::Tout || seul) Offre_Partout(c, essaie);
+            },
+            juge))
+      pose(texte, *q);
   }
+  };
+  passe(0, true);
+  // The band only where it holds every name left free: one name taking it would leave the other
+  // no place but over it, where both had a place set over nothing without it. Tried on copies of
+  // the record first, nothing drawn.
+  if ((n.a_part[0] && !pose_deja[0]) || (n.a_part[1] && !pose_deja[1])) {
+    const Placement::Occupation o0 = o;
+    const std::vector<Bloc_Pose> blocs0 = blocs;
+    const bool avant[2] = {pose_deja[0], pose_deja[1]};
+    passe(1, false);
+    const bool tient = (pose_deja[0] || !n.a_part[0]) && (pose_deja[1] || !n.a_part[1]);
+    o = o0;
+    blocs = blocs0;
+    pose_deja[0] = avant[0];
+    pose_deja[1] = avant[1];
+    if (tient) passe(1, true);
+  }
+  passe(2, true);
 }

@@ -429,8 +429,8 @@ struct Noms_Du_Calque {
 
 // What block c costs at place p, its lines' boxes at the corner `au_coin`: the block and its
 // margin as the record weighs them (the margin within the printable area, which the block itself
-// keeps to); and what reads with it: a text within an em along one of its lines, or a line of
-// the support names `noms` over the stretch along it over which it is read on.
+// keeps to); and what reads with it: a text within an em of one of its lines, along it, over or
+// under it, or a line of the support names `noms` over the stretch along it over which it is read on.
 Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
                                 Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
   auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
@@ -445,6 +445,10 @@ Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, c
   if (e == Placement::Exigence::Sur_Rien) return k;
   for (std::size_t i = 0; i < c.lignes.size() && Placement::Satisfait(k, e); ++i) {
     const Placement::Boite ligne = ici(au_coin.lignes[i]), lue = Lue(c.lignes[i], ligne);
+    // A text within an em of the line over or under it reads as a line of the block, or the
+    // block's line as its label ("Corvane" under a stirrup group's spacing).
+    const double em = std::max(c.lignes[i].taille, Placement::Style_Texte{}.taille);
+    if (o.Touche_Texte(Geometrie::Elargie(ligne, em, em))) ++k.lus;
     // Most stretches hold no text at all: what stands near is asked only where one does.
     if (!o.Touche_Texte(lue)) continue;
     if (o.Touche_Texte(Seule(c.lignes[i], ligne))) ++k.lus;

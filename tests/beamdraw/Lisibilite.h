@@ -97,6 +97,12 @@ inline double Distance(const Placement::Boite& k, Point p) {
   return std::hypot(dx, dy);
 }
 
+// The white between two ink boxes, in any direction: 0 where they touch or overlap.
+inline double Blanc_Entre(const Placement::Boite& a, const Placement::Boite& b) {
+  const double dx = std::max({0.0, a.x1 - b.x2, b.x1 - a.x2}), dy = std::max({0.0, a.y1 - b.y2, b.y1 - a.y2});
+  return std::hypot(dx, dy);
+}
+
 inline std::string Nom(const Objet_String& s) {
   std::ostringstream o;
   o << '"' << s.Texte << "\" (" << std::lround(s.LPoints[0].x) << ", " << std::lround(s.LPoints[1].y) << ')';
@@ -722,6 +728,26 @@ inline std::vector<std::string> Textes_Sur_Traits(
           r.push_back("calque " + std::to_string(c) + ": " + Trait_Sur(s, *t, " contre "));
     }
   }
+  return r;
+}
+
+// The least size a dimension value or a mark is read at, points: smaller, set among its
+// neighbours, it reads as a smudge.
+inline constexpr double Taille_Lisible = 8;
+
+// Every number (a dimension value, a mark, a stirrup group's label) set under Taille_Lisible,
+// one line each.
+inline std::vector<std::string> Chiffres_Petits(const WDessin& w) {
+  std::vector<std::string> r;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) {
+      const std::string_view x = s->Texte.vue();
+      if (!x.empty() && std::isdigit(static_cast<unsigned char>(x[0])) && double(s->Ep_Trait) < Taille_Lisible) {
+        std::ostringstream o;
+        o << "calque " << s->Num_Layer << ": " << Nom(*s) << " en " << double(s->Ep_Trait) << " points";
+        r.push_back(o.str());
+      }
+    }
   return r;
 }
 

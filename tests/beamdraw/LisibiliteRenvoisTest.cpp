@@ -143,10 +143,11 @@ TEST(LisibiliteRenvois, ASupportNameAcrossASupportsFaceIsAFault) {
   }
 }
 
-// A text on a corner text's line within an em of it, the larger of their two, reads on with it:
-// "30 Béton : 25MPa". The corner's concrete at 12 points, "30" at 9 to 14 beside it, its ink's
-// right end `blanc` points short of the corner's ink, its baseline `dy` under the corner's.
-TEST(LisibiliteCoins, ATextWithinAnEmOfACornerTextOnItsLineReadsWithIt) {
+// A text within an em of a corner text, the larger of their two, in any direction, reads with it:
+// on its line "30 Béton : 25MPa", under or over it as a line of its block or its label. The
+// corner's concrete at 12 points, "30" at 9 to 14 beside it, its ink's right end `blanc` points
+// short of the corner's ink (past it when negative), its baseline `dy` under the corner's.
+TEST(LisibiliteCoins, ATextWithinAnEmOfACornerTextReadsWithIt) {
   const struct {
     const char* name;
     double blanc, dy, taille;
@@ -158,7 +159,10 @@ TEST(LisibiliteCoins, ATextWithinAnEmOfACornerTextOnItsLineReadsWithIt) {
       {"11 points off, smaller: the corner's em still counts", 11, 0, 9, true},
       {"13 points off, larger: its own em counts", 13, 0, 14, true},
       {"its baseline 5 points under, its ink still beside the corner's", 8, 5, 12, true},
-      {"a line under, its ink clear of the corner's height", 8, 14, 12, false},
+      {"a line under, 8 points aside: within an em of it across the corner", 8, 14, 12, true},
+      {"a line under it, its ink under the corner's", -20, 14, 12, true},
+      {"three lines under it", -20, 40, 12, false},
+      {"a line over it, 13 points aside", 13, -14, 12, false},
   };
   for (const auto& c : cases) {
     FeuillePoutre s;
@@ -171,5 +175,43 @@ TEST(LisibiliteCoins, ATextWithinAnEmOfACornerTextOnItsLineReadsWithIt) {
     w.Add_String("30", 600 + dx, 530 + c.dy, c.taille, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     const std::vector<std::string> d = lisibilite::Defauts_Lus_Avec_Coins(w);
     EXPECT_EQ(d.size(), c.lu ? 1u : 0u) << c.name << "\n" << lisibilite::Liste(d);
+  }
+}
+
+// A name's block of lines read as a whole: a value within its box, past a short line's end,
+// reads as part of the name ("Corbeau…" over "713"); two blocks side by side read as one text
+// nearer than five ems, one over the other nearer than an em.
+TEST(LisibiliteNomsBlocs, AValueWithinANamesBlockAndTwoBlocksTooNearAreFaults) {
+  const std::string nom = "Corbeau béton coulé en place sur voile", autre = "Voile V14 existant conservé";
+  auto bloc = [](WDessin& w, const char* l1, const char* l2, double x, double y) {
+    w.Add_String(l1, x, y, 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    w.Add_String(l2, x, y + 9, 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  };
+  const struct {
+    const char* name;
+    double x, y;  // the other text's place; the block stands at (100, 300)
+    bool valeur;  // "713" there, else the other name's block
+    std::size_t dans, ensemble;
+  } cases[] = {
+      {"a value past the short last line, within the block", 160, 309, true, 1, 0},
+      {"a value well under the block", 160, 340, true, 0, 0},
+      {"another block 20 points right, sharing its rows", 400, 300, false, 0, 1},
+      {"another block 60 points right, sharing its rows", 440, 300, false, 0, 0},
+      {"another block a line under it, its first line's ink 5 points under the other's last", 100, 320, false, 0, 1},
+      {"another block 20 points under it", 100, 338, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    bloc(w, "Corbeau béton coulé en place sur", "voile", 100, 300);
+    if (c.valeur) w.Add_String("713", c.x, c.y, 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    else {
+      // Placed by its ink's left end, so that the gap is measured from the first block's ink.
+      const double droite = lisibilite::Encre(*static_cast<const Objet_String*>(w.Liste_Objet[1].get())).x2;
+      bloc(w, "Voile V14 existant", "conservé", c.x < 300 ? c.x : droite + (c.x - 380), c.y);
+    }
+    const lisibilite::Defauts_Blocs d = lisibilite::Lit_Blocs_Noms(w, {nom, autre});
+    EXPECT_EQ(d.dans.size(), c.dans) << c.name << "\n" << lisibilite::Liste(d.dans);
+    EXPECT_EQ(d.ensemble.size(), c.ensemble) << c.name << "\n" << lisibilite::Liste(d.ensemble);
   }
 }

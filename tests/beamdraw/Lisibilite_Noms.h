@@ -14,9 +14,18 @@
 
 namespace lisibilite {
 
-// Whether text x is a piece of one of `noms` (a support name, or one of its lines): two
-// characters at least and not a number, as the marks' and values' texts are.
-inline bool Piece_De_Nom(const std::string& x, const std::vector<std::string>& noms) {
+// A text less the reference a name written in the band under the elevation begins with,
+// "(A) " or "(B) ".
+inline std::string Sans_Renvoi(const std::string& x) {
+  if (x.size() > 4 && x[0] == '(' && std::isupper(static_cast<unsigned char>(x[1])) && x[2] == ')' && x[3] == ' ')
+    return x.substr(4);
+  return x;
+}
+
+// Whether text x is a piece of one of `noms` (a support name, or one of its lines, maybe after
+// its reference): two characters at least and not a number, as the marks' and values' texts are.
+inline bool Piece_De_Nom(const std::string& texte, const std::vector<std::string>& noms) {
+  const std::string x = Sans_Renvoi(texte);
   return x.size() >= 2 && !std::isdigit(static_cast<unsigned char>(x[0])) &&
          std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; });
 }
@@ -45,9 +54,109 @@ inline std::vector<const Objet_String*> Textes_Des_Coins(const Calque_Lu& l) {
   return r;
 }
 
+// A support name as set: its lines, drawn one after the other, each the next piece of one of
+// the names and a line lower than the one before at the same size; and the box of their ink.
+struct Bloc_Nom {
+  std::vector<const Objet_String*> lignes;
+  Placement::Boite boite{};
+  double taille = 0;
+};
+
+// The names' blocks of a layer, a name on one line a block of one line.
+inline std::vector<Bloc_Nom> Blocs_Des_Noms(const Calque_Lu& l, const std::vector<std::string>& noms) {
+  std::vector<Bloc_Nom> r;
+  std::string lu;  // the block's lines so far, joined as the name has them
+  auto dans_un_nom = [&](const std::string& x) {
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; });
+  };
+  for (const Objet_String* t : l.textes) {
+    const std::string x = t->Texte.str();
+    bool suite = false;
+    if (!r.empty() && !lu.empty()) {
+      const Objet_String& p = *r.back().lignes.back();
+      const double dy = t->LPoints[1].y - p.LPoints[1].y;
+      // A later line may begin with a digit ("13 du noyau"): only its place in the name says so.
+      if (t->Ep_Trait == p.Ep_Trait && dy > 0.5 * double(t->Ep_Trait) && dy < 2 * double(t->Ep_Trait))
+        for (const std::string& j : {lu + " " + x, lu + x})
+          if (dans_un_nom(j)) {
+            lu = j, suite = true;
+            break;
+          }
+    }
+    if (suite) {
+      r.back().lignes.push_back(t);
+      r.back().boite = Geometrie::Union(r.back().boite, Encre(*t));
+    } else if (Piece_De_Nom(x, noms)) {
+      r.push_back({{t}, Encre(*t), double(t->Ep_Trait)});
+      lu = Sans_Renvoi(x);
+    } else {
+      lu.clear();
+    }
+  }
+  return r;
+}
+
+// Two names' blocks side by side, sharing rows, read as one text across less white than this
+// many ems of the larger size, as a corner's text is read on (Lu_Avec_Coin): the eye runs from
+// one's line to the other's across a gap of a word or two.
+inline constexpr double Blocs_Cote_A_Cote = Lu_Avec_Coin;
+
+// What a block of lines makes of the texts and lines round it, one line each: a text or a line
+// standing within the block's box, between its lines or past a short line's end, clear of every
+// line's ink (over one, it is Defauts' fault), is read as in the name ("Corbeau…" over "713");
+// two names' blocks read as one where they stand side by side sharing rows less than
+// Blocs_Cote_A_Cote ems apart, or one over the other less than an em apart (the larger size's).
+// Two names on one line each are left to Defauts_Lus_Avec_Noms.
+struct Defauts_Blocs {
+  std::vector<std::string> dans, ensemble;
+};
+inline Defauts_Blocs Lit_Blocs_Noms(const WDessin& w, const std::vector<std::string>& noms) {
+  Defauts_Blocs r;
+  if (noms.empty()) return r;
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    const std::vector<Bloc_Nom> blocs = Blocs_Des_Noms(l, noms);
+    for (const Bloc_Nom& b : blocs) {
+      if (b.lignes.size() < 2) continue;
+      std::vector<Placement::Boite> encres;
+      for (const Objet_String* t : b.lignes) encres.push_back(Encre(*t));
+      for (const Objet_String* u : l.textes) {
+        if (std::find(b.lignes.begin(), b.lignes.end(), u) != b.lignes.end()) continue;
+        const Placement::Boite e = Encre(*u);
+        if (!Chevauchent(b.boite, e, -Cheveu) ||
+            std::any_of(encres.begin(), encres.end(), [&](const Placement::Boite& k) { return Chevauchent(k, e, -Cheveu); }))
+          continue;
+        r.dans.push_back(ici + Nom(*u) + " dans le bloc du nom " + Nom(*b.lignes.front()));
+      }
+      for (const Segment& s : l.traits) {
+        if (!Traverse(b.boite, s.a, s.b) || std::any_of(encres.begin(), encres.end(), [&](const Placement::Boite& k) {
+              return Traverse(k, s.a, s.b, s.epaisseur / 2 + Cheveu);
+            }))
+          continue;
+        r.dans.push_back(ici + Trait_Sur(s, *b.lignes.front(), " dans le bloc du nom "));
+      }
+    }
+    for (std::size_t i = 0; i < blocs.size(); ++i)
+      for (std::size_t j = i + 1; j < blocs.size(); ++j) {
+        const Bloc_Nom &a = blocs[i], &b = blocs[j];
+        if (a.lignes.size() < 2 && b.lignes.size() < 2) continue;
+        const double em = std::max(a.taille, b.taille);
+        const bool rangs = std::min(a.boite.y2, b.boite.y2) > std::max(a.boite.y1, b.boite.y1);
+        const double blanc = Blanc_Entre(a.boite, b.boite);
+        if (blanc < (rangs ? Blocs_Cote_A_Cote : 1) * em)
+          r.ensemble.push_back(ici + "bloc du nom " + Nom(*a.lignes.front()) + " lu avec le bloc du nom " +
+                               Nom(*b.lignes.front()));
+      }
+  }
+  return r;
+}
+
 // The faults of the texts read with a support name (a piece of one of `noms`), one line each:
 // another text on its line whose ink is nearer than an em of the larger of the two, short of
 // touching it (that is Defauts'); a corner's text on its line nearer than Lu_Avec_Coin of its ems.
+// Names' blocks are Defauts_Blocs_Noms'.
 inline std::vector<std::string> Defauts_Lus_Avec_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   if (noms.empty()) return r;
@@ -93,7 +202,7 @@ inline bool Defaut_De_Nom(const std::string& d, const std::vector<std::string>& 
 
 // A support name over a value, a mark, a line or another name, as the sheet's checks find it
 // (a text over a text, a line through or against a text, a name against a mark or across a
-// support's face), one line each.
+// support's face), one line each. A text or a line within a name's block is Defauts_Blocs_Noms'.
 inline std::vector<std::string> Defauts_Sur_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   if (noms.empty()) return r;
@@ -101,6 +210,14 @@ inline std::vector<std::string> Defauts_Sur_Noms(const WDessin& w, const std::ve
     for (std::string& d : v)
       if (Defaut_De_Nom(d, noms)) r.push_back(std::move(d));
   return r;
+}
+
+// What names' blocks make of what stands round them, as Lit_Blocs_Noms reads it, one line each:
+// a text or a line within a block, then two blocks read as one.
+inline std::vector<std::string> Defauts_Blocs_Noms(const WDessin& w, const std::vector<std::string>& noms) {
+  Defauts_Blocs b = Lit_Blocs_Noms(w, noms);
+  for (std::string& d : b.ensemble) b.dans.push_back(std::move(d));
+  return b.dans;
 }
 
 }  // namespace lisibilite

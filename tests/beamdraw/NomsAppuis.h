@@ -48,11 +48,12 @@ inline std::vector<std::string> Defauts_Noms(const WDessin& w, const std::vector
 }
 
 // How many times the texts of w, drawn one after the other, make up `nom` whole, joined with or
-// without the space each line was broken at.
+// without the space each line was broken at, a name in the band after its reference too.
 inline int Ecrit_Entier(const WDessin& w, const std::string& nom) {
   std::vector<std::string> t;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
-    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get())) t.push_back(s->Texte.str());
+    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
+      t.push_back(lisibilite::Sans_Renvoi(s->Texte.str()));
   auto debut = [&](const std::string& lu) { return nom.compare(0, lu.size(), lu) == 0; };
   std::string fin = nom;
   while (!fin.empty() && fin.back() == ' ') fin.pop_back();

@@ -77,7 +77,7 @@ poutres_courantes::Cas Poutre_Encombree(int k) {
 }
 
 struct Compte {
-  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins;
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs;
 };
 
 void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
@@ -98,6 +98,7 @@ void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
     for (const std::string& d : lisibilite::Defauts_Sur_Noms(*s.f, noms)) r.sur_noms.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)) r.lus_avec_noms.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.lus_avec_coins.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts_Blocs_Noms(*s.f, noms)) r.blocs.push_back(ici + d);
     rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
   }
 }
@@ -123,4 +124,20 @@ TEST(NomsEncombres, NoNameStandsOverAnythingAndNothingReadsWithACorner) {
   // name's lines near its support, and stood 11 points from them: it now goes lower, across the
   // page's width.
   EXPECT_EQ(Tous(k.lus_avec_noms), "");
+}
+
+// The same forty beams, both pages: no text or line within a name's block, no two names' blocks
+// read as one. Three portrait sheets still have theirs: crowded-9, a support's face line within
+// "Mur de…"'s block; crowded-19 and 20, "Poteau métallique" beside the 500-letter name's rows.
+TEST(NomsEncombres, NamesBlocksReadAlone) {
+  Compte k;
+  for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
+  const std::string restants[] = {"crowded-9, portrait: ", "crowded-19, portrait: ", "crowded-20, portrait: "};
+  std::vector<std::string> v;
+  for (const std::string& d : k.blocs)
+    if (std::none_of(std::begin(restants), std::end(restants), [&](const std::string& r) { return d.rfind(r, 0) == 0; }))
+      v.push_back(d);
+  std::printf("[ encombres ] %zu faults of names' blocks, %zu on the three sheets left\n", k.blocs.size(),
+              k.blocs.size() - v.size());
+  EXPECT_EQ(Tous(v), "");
 }

@@ -252,6 +252,34 @@ TEST_F(RenduPagesTenues, GeneratedProjectsWithinTheDomainAreDrawnOnTheirPages) {
 // comes down through the row of marks to the group's spacing line, found the row's frames over
 // the end of its leader, and its leader ran across mark 6. The row is laid out with that
 // leader's way through it kept clear, on either page.
+// The same generated projects, both pages: no text or line within a support name's block, no
+// two names' blocks read as one. Two sheets still have theirs: project 122 of seed 20261218, its
+// two names of "Voile du noyau d'escalier…" side by side under the chain, sharing rows; its
+// project 253 in portrait, a name beside the other's rows.
+TEST_F(RenduPagesTenues, GeneratedProjectsNamesBlocksReadAlone) {
+  const std::set<std::string> restants = {"seed 20261218, project 122", "seed 20261218, project 253, portrait"};
+  std::string nouveaux;
+  for (const auto& [graine, nombre] : {std::pair{20261218u, 300}, std::pair{79u, 59}})
+    Projets_Generes(graine, nombre, [&](int i) {
+      const std::string nom = "seed " + std::to_string(graine) + ", project " + std::to_string(i);
+      const bool paysage = i % 3 != 0;
+      auto lit = [&](bool p) {
+        const std::string ici = nom + (p ? "" : ", portrait");
+        if (restants.count(ici)) return;
+        for (const std::string& d : lisibilite::Defauts_Blocs_Noms(*Module1::FDessinP, Noms_Appuis()))
+          nouveaux += ici + ": " + d + "\n";
+      };
+      Essai_Genere(i, nom);
+      lit(paysage);
+      Module1::FDessinP->MyPSetup->setLandscape(!paysage);
+      Module1::FDessinP->Init_Dessin();
+      Dessine_Projet();
+      lit(!paysage);
+    });
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+  EXPECT_EQ(nouveaux, "");
+}
+
 TEST_F(RenduPagesTenues, AStarterGroupsMarkKeepsItsLeadersWayThroughTheRowOfMarks) {
   Projets_Generes(6, 64, [&](int i) {
     if (i != 63) return;

@@ -1,0 +1,78 @@
+#pragma once
+// Support names of 300 to 500 characters where a sheet has no free place beside their supports:
+// one word or many, lowercase, accented, on a 9 m span, a crowded 7.13 m one, and beam 9 of the
+// twelve-span run. Shared by the Qt-free tests and the Qt ones, which set the measurer.
+#include <string>
+#include <vector>
+
+#include "examples/Travee.h"
+#include "records/Module1.h"
+#include "tests/beamdraw/Poutres_Courantes.h"
+#include "tests/calc/ProjetsTypes.h"
+
+namespace noms_longs {
+
+// `debut` followed by `suite` repeated, `n` bytes in all (cut at a character's start).
+inline std::string Long(const std::string& debut, const std::string& suite, std::size_t n) {
+  std::string s = debut;
+  while (s.size() < n) s += suite;
+  s.resize(n);
+  while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+  if (!s.empty() && static_cast<unsigned char>(s.back()) >= 0xC0) s.pop_back();
+  return s;
+}
+
+inline std::string Voile_Mot(std::size_t n) { return Long("Voile", "W", n); }
+inline std::string Poteau_Mot(std::size_t n) { return Long("Poteau", "x", n); }
+inline std::string Appui_Mots(std::size_t n) {
+  return Long("", "Appui sur voile existant en béton banché à reprendre ", n);
+}
+inline std::string Corbeau_Mots(std::size_t n) { return Long("", "Corbeau béton coulé en place sur voile existant ", n); }
+inline std::string Accents(std::size_t n) {
+  return Long("", "voile à reprendre côté cour, épaisseur inégale, armé ça et là ", n);
+}
+
+// The cases: a project built in the open records each.
+inline std::vector<poutres_courantes::Cas> Cas() {
+  using exemples::Ajoute_Travee;
+  return {
+      {"9m-two-one-word-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 9.0, 0.30, 0.80, 0.25, 0.25, 0.025, 0.015, Voile_Mot(400), Voile_Mot(500));
+       }},
+      {"9m-one-word-and-many",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 9.0, 0.30, 0.80, 0.25, 0.25, 0.025, 0.015, Poteau_Mot(300), Appui_Mots(450));
+       }},
+      {"9m-short-lowercase-beside-a-long-one",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 9.0, 0.30, 0.80, 0.25, 0.25, 0.025, 0.015, "voile v3 en attente", Accents(500));
+       }},
+      {"9m-one-word-beside-a-column",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 9.0, 0.30, 0.80, 0.25, 0.25, 0.025, 0.015, Voile_Mot(450), "poteau p12");
+       }},
+      {"7-13m-corbels-crowded",
+       [] {
+         projets_types::Nouveau_Projet();
+         TPoutre& p = Ajoute_Travee(1, 0, 2, 7.13, 0.30, 1.00, 0.20, 0.30, 0.045, 0.025, "P1", Corbeau_Mots(400));
+         p.Ch[1][1] = 0.03, p.Ch[1][2] = 0.015, p.Ch[1][3] = 2.5;
+         p.Ch[2][1] = 0.02, p.Ch[2][2] = 0.01, p.Ch[2][3] = 5.2;
+         Ajoute_Travee(2, 1, 0, 1.10, 0.30, 1.00, 0.30, 0.20, 0.045, 0.025, Corbeau_Mots(400), Accents(300));
+       }},
+      {"twelve-spans-beam-9-two-300-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(12);
+         const std::string g = Appui_Mots(300), d = Accents(300);
+         Module1::Poutre[7]->AppuiD = Module1::Poutre[8]->AppuiG = g;
+         Module1::Poutre[8]->AppuiD = Module1::Poutre[9]->AppuiG = d;
+       }},
+  };
+}
+
+}  // namespace noms_longs
