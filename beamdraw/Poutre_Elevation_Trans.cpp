@@ -212,7 +212,17 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
         Trait(w, c[0], c[1], c[2], c[3], Plume_Contour);
         w.Pointille_Object(2, 2, 0, 0);
       }
-      if (!c.en_chaine) Cote_horizontal(w, Xd + Apg * E, Yd - Niveau_Cote_Secondaire(i) - c.releve, 0, 100, X, true, true, true);
+      if (!c.en_chaine) {
+        const double x = Xd + Apg * E, y = Yd - Niveau_Cote_Secondaire(i) - c.releve;
+        Cote_horizontal(w, x, y, 0, 100, X, true, true, true);
+        // Each raised line's band kept clear of the marks' leaders, as the chain's is: a mark
+        // with no room on its row takes the row under the lines rather than rise across them.
+        // Lines not raised (over starter bars) leave no row under them, and a starter group's
+        // mark comes down across them to its spacing line.
+        if (c.releve > 0)
+          Renvois_Hors({std::min(x, x + X * E) - Depasse_Ligne_Cote, y - Demi_Trait_Cote,
+                      std::max(x, x + X * E) + Depasse_Ligne_Cote, y + Demi_Trait_Cote});
+      }
     }
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (B[1] > 0) {

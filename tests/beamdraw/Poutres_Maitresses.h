@@ -71,8 +71,10 @@ struct Generee {
 // each span 5 to 14 m, 0.25 to 0.40 x 0.50 to 1.30 m, on supports of 0.20 to 0.40 m, under 5 to
 // 25 kN/m permanent and 2 to 15 variable, carrying 1 to 10 secondary beams 0.15 to 0.30 wide and
 // 0.30 m to the girder's height deep on boat bars, evenly spaced or at places drawn along the
-// span, each bringing up to 10 kN permanent and 10 variable.
-inline void Poutre_Maitresse(pages_tenues::Tirage& t) {
+// span, each bringing up to 10 kN permanent and 10 variable. With `dalles`, each span carries a
+// slab 0.12 to 0.25 m thick one time in two, drawn last, so that the girders drawn without are
+// those of the same seed.
+inline void Poutre_Maitresse(pages_tenues::Tirage& t, bool dalles = false) {
   projets_types::Nouveau_Projet();
   const int travees = t.Pile(2.0 / 3) ? 1 : t.Entier(2, 3);
   for (int n = 1; n <= travees; ++n) {
@@ -100,17 +102,18 @@ inline void Poutre_Maitresse(pages_tenues::Tirage& t) {
       p.Ch[r][4] = t.Uniforme(0.15, 0.30);
       p.Ch[r][5] = t.Uniforme(0.30, h);
     }
+    if (dalles && t.Pile(0.5)) p.Don[5] = p.Don[6] = t.Uniforme(0.12, 0.25);
   }
 }
 
 // `nombre` girders of the seed `graine` that lie within the domain, each named by its index and
 // its spans: "12: 9.71 m 9 sec. + 6.20 m 3 sec.".
-inline std::vector<Generee> Maitresses_Generees(std::uint32_t graine, int nombre) {
+inline std::vector<Generee> Maitresses_Generees(std::uint32_t graine, int nombre, bool dalles = false) {
   std::vector<Generee> r;
   pages_tenues::Tirage t(graine);
   for (int essais = 0; int(r.size()) < nombre && essais < 20 * nombre; ++essais) {
     const pages_tenues::Tirage debut = t;
-    Poutre_Maitresse(t);
+    Poutre_Maitresse(t, dalles);
     if (std::any_of(Module1::Poutre.begin(), Module1::Poutre.end(),
                     [](const auto& p) { return Domaine::Hors_Domaine(*p, *Module1::Entet).has_value(); }))
       continue;
@@ -120,9 +123,9 @@ inline std::vector<Generee> Maitresses_Generees(std::uint32_t graine, int nombre
       for (int k = 1; k <= 10; ++k) n += p->Ch[k][4] > 0;
       nom += (nom.back() == ':' ? " " : " + ") + Module1::rtoa(p->Don[0], 2) + " m " + std::to_string(n) + " sec.";
     }
-    r.push_back({nom, [debut] {
+    r.push_back({nom, [debut, dalles] {
                    pages_tenues::Tirage u = debut;
-                   Poutre_Maitresse(u);
+                   Poutre_Maitresse(u, dalles);
                  }});
   }
   return r;

@@ -37,8 +37,9 @@ struct RenduPoutresMaitresses : sorties::Sorties {
 
 // Girder `rang` of those drawn from `graine`, drawn on a landscape or a portrait page, `apres`
 // called after each of its beams.
-Tenue Dessine_Generee(std::uint32_t graine, int rang, bool paysage, const std::function<void(const TPoutre&)>& apres = {}) {
-  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(graine, rang + 1).back();
+Tenue Dessine_Generee(std::uint32_t graine, int rang, bool paysage, const std::function<void(const TPoutre&)>& apres = {},
+                      bool dalles = false) {
+  const poutres_maitresses::Generee g = poutres_maitresses::Maitresses_Generees(graine, rang + 1, dalles).back();
   EXPECT_EQ(g.name.rfind(std::to_string(rang) + ":", 0), 0u) << g.name;
   g.projet();
   Module1::FDessinP->MyPSetup->setLandscape(paysage);
@@ -284,5 +285,32 @@ TEST_F(RenduPoutresMaitresses, AnElevationShortOfRoomUnderItsScheduleHasTheFoote
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Coins(*Module1::FDessinP)), "") << nom;
       rendu::Peint_Pages(*Module1::FDessinP, c.png);
     }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// Girders whose marks' leaders crossed the secondary beams' places, drawn from other seeds, some
+// under slabs: on a portrait page the stacked lines, which no band kept clear of the leaders, so
+// that a mark with no room on its row rose through them rather than onto the row under them.
+TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
+  const struct {
+    std::uint32_t graine;
+    int rang;
+    bool dalles, paysage;
+  } cas[] = {{69, 139, true, false}};
+  for (const auto& c : cas) {
+    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
+                            (c.paysage ? ", landscape" : ", portrait");
+    std::vector<poutres_maitresses::Secondaires_Dessinees> s;
+    const Tenue t = Dessine_Generee(
+        c.graine, c.rang, c.paysage, [&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); },
+        c.dalles);
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+    std::vector<std::string> traverses;
+    for (const poutres_maitresses::Secondaires_Dessinees& d : s)
+      for (const std::string& r : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, d)) traverses.push_back(r);
+    EXPECT_EQ(lisibilite::Liste(traverses), "") << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
+    rendu::Peint_Pages(*Module1::FDessinP, "maitresse-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
+  }
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
