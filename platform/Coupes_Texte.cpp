@@ -43,27 +43,6 @@ void Lit_Drapeaux(hb_buffer_t* tampon, std::vector<std::uint8_t>& etat) {
   }
 }
 
-// Whether c is written from right to left (a letter of such a script, a tatweel, a
-// right-to-left mark) or sets the direction of what follows (an embedding, override or isolate,
-// and their end), as Qt's line layout reads it.
-bool Vers_La_Gauche(char32_t c) {
-  switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirPDF:
-    case QChar::DirRLI:
-    case QChar::DirLRI:
-    case QChar::DirFSI:
-    case QChar::DirPDI: return true;
-    default: return false;
-  }
-}
-
 // Whether c is an embedding, override or isolate, or the end of one: what follows it (or
 // precedes its end) is set in the direction it says, whatever its letters.
 bool Reglant(char32_t c) {
@@ -79,6 +58,13 @@ bool Reglant(char32_t c) {
     case QChar::DirPDI: return true;
     default: return false;
   }
+}
+
+// Whether c is written from right to left (a letter of such a script, a tatweel, a
+// right-to-left mark) or sets the direction of what follows, as Qt's line layout reads it.
+bool Vers_La_Gauche(char32_t c) {
+  const QChar::Direction d = QChar::direction(c);
+  return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || Reglant(c);
 }
 
 bool Sans_Ecriture(hb_script_t s) {
