@@ -605,7 +605,15 @@ bool Lus_Ensemble(const Bloc_Pose& a, const Bloc_Pose& b) {
 // its texts that are pieces of a name (two characters at least, not a figure first).
 std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
   std::vector<Bloc_Pose> r;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i) {
+  // The layer's objects run back from the last one to the first of another layer: the sheet's
+  // other beams, before them, are not walked, so that a run's cost stays in proportion to its beams.
+  std::int64_t debut = w.Dim_Liste;
+  while (debut >= 1) {
+    const Objet_Dessin* o = w.Liste_Objet[std::size_t(debut)].get();
+    if (o && o->Num_Layer != w.Actif_Layer) break;
+    --debut;
+  }
+  for (std::int64_t i = debut + 1; i <= w.Dim_Liste; ++i) {
     const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
     if (!s || s->Num_Layer != w.Actif_Layer) continue;
     const std::string x = s->Texte.str();
