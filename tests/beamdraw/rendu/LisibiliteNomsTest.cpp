@@ -19,18 +19,10 @@
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
-
-struct Feuille_Reelle : FeuillePoutre {
-  Feuille_Reelle() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-  }
-  ~Feuille_Reelle() { platform::setTextMetrics(nullptr); }
-  platform::TextMeasurer mesure;
-};
 
 // The open project's beams drawn as a run draws them: how many were.
 int Dessine_Poutres() {

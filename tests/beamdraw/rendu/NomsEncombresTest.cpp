@@ -20,18 +20,10 @@
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
-
-struct Feuille_Reelle : FeuillePoutre {
-  Feuille_Reelle() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-  }
-  ~Feuille_Reelle() { platform::setTextMetrics(nullptr); }
-  platform::TextMeasurer mesure;
-};
 
 // The names of the faults seen, and longer ones.
 std::vector<std::string> Noms_Encombres() {

@@ -19,18 +19,10 @@
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/Noms_Longs.h"
 #include "tests/beamdraw/PagesTenues.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
-
-struct Feuille_Reelle : FeuillePoutre {
-  Feuille_Reelle() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-  }
-  ~Feuille_Reelle() { platform::setTextMetrics(nullptr); }
-  platform::TextMeasurer mesure;
-};
 
 // How many texts of w begin with a name's reference in the band.
 int Dans_La_Bande(const WDessin& w) {
