@@ -47,6 +47,14 @@ Tenue Dessine_Generee(std::uint32_t graine, int rang, bool paysage, const std::f
   return Dessine_Projet(apres);
 }
 
+// The mark leaders that cross the places of the secondary beams drawn, listed.
+std::string Renvois_Traversants(const std::vector<poutres_maitresses::Secondaires_Dessinees>& s) {
+  std::vector<std::string> r;
+  for (const poutres_maitresses::Secondaires_Dessinees& d : s)
+    for (const std::string& x : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, d)) r.push_back(x);
+  return lisibilite::Liste(r);
+}
+
 }  // namespace
 
 TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWholeOnBothPages) {
@@ -141,10 +149,7 @@ TEST_F(RenduPoutresMaitresses, AFullRowOfMarksIsLaidOutAsAWholeUnderTheChain) {
     const Tenue t = Dessine_Generee(c.graine, c.rang, c.paysage,
                                     [&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); });
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-    std::vector<std::string> traverses;
-    for (const poutres_maitresses::Secondaires_Dessinees& d : s)
-      for (const std::string& r : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, d)) traverses.push_back(r);
-    EXPECT_EQ(lisibilite::Liste(traverses), "") << nom;
+    EXPECT_EQ(Renvois_Traversants(s), "") << nom;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
   }
   Module1::FDessinP->MyPSetup->setLandscape(true);
@@ -305,10 +310,7 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
         c.graine, c.rang, c.paysage, [&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); },
         c.dalles);
     EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-    std::vector<std::string> traverses;
-    for (const poutres_maitresses::Secondaires_Dessinees& d : s)
-      for (const std::string& r : poutres_maitresses::Renvois_Sur_Secondaires(*Module1::FDessinP, d)) traverses.push_back(r);
-    EXPECT_EQ(lisibilite::Liste(traverses), "") << nom;
+    EXPECT_EQ(Renvois_Traversants(s), "") << nom;
     EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*Module1::FDessinP)), "") << nom;
     rendu::Peint_Pages(*Module1::FDessinP, "maitresse-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
   }
