@@ -81,8 +81,22 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
     d.metres_gauche = std::max(d.metres_gauche, -std::min(a, b));
     d.metres_droite = std::max(d.metres_droite, std::max(a, b) - total);
   };
-  for (int i = 0; i < std::clamp(SubCalcul::Nli, 0, TabAcier::Rows); ++i)
-    partie(Apg + SubCalcul::AI(i, 2), Apg + SubCalcul::AI(i, 2) + SubCalcul::AI(i, 3), 0, 0);
+  for (int i = 0; i < std::clamp(SubCalcul::Nli, 0, TabAcier::Rows); ++i) {
+    const double debut = Apg + SubCalcul::AI(i, 2) + Recul_Lit_Inferieur(t, i);
+    partie(debut, debut + SubCalcul::AI(i, 3), 0, 0);
+  }
+  // The U-bars' legs, from their vertical leg into the span, which a long anchorage runs past
+  // its other end.
+  if (E > 0) {
+    if (t.RChargauche) {
+      const Etendue_U u = U_Gauche(t, E, 0);
+      partie(u.jambe / E, u.jambe / E + u.longueur, 0, 0);
+    }
+    if (t.RChardroite) {
+      const Etendue_U u = U_Droit(t, E, 0, total * E);
+      partie(u.jambe / E - u.longueur, u.jambe / E, 0, 0);
+    }
+  }
   // Their dimension line overruns the bar's end by 5 points; their marks stand in a row left of
   // the left end, 20 points apart, the last one's frame 14 wide.
   const int nlg = std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows);

@@ -10,6 +10,18 @@ class WDessin;
 
 // Bottom layers, marked 1 to Nli below the beam; leaves Pp at 4 (Nli + 1) and nbb at Nli + 1.
 void Elevation_AcierInf(TPoutre& t, WDessin& w);
+// How far right of its schedule start layer i of the bottom bars is drawn, m: a precast lowest
+// layer is set back |Apprefa| at a left end that hangs its loads. The drawing and the room the
+// elevation keeps for what runs past its ends both read it.
+double Recul_Lit_Inferieur(const TPoutre& t, int i);
+// A support U-bar in elevation at `E` points a metre, its left end at Xd and its length Ld,
+// points: where its vertical leg stands, points, and its legs' length, m, run right from the
+// left support's bar and left from the right one's.
+struct Etendue_U {
+  double jambe = 0, longueur = 0;
+};
+Etendue_U U_Gauche(const TPoutre& t, double E, double Xd);
+Etendue_U U_Droit(const TPoutre& t, double E, double Xd, double Ld);
 // The U-bars that hang the loads at the left and the right support.
 void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w);
 void Elevation_Uappui_Droit(TPoutre& t, WDessin& w);

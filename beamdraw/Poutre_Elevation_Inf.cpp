@@ -31,14 +31,10 @@ void Elevation_AcierInf(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   const TabAcier& AI = SubCalcul::AI;
   const double Apg = SubCalcul::Apg;
-  const double apprefa = Nomenclature::Entete().Apprefa;
   Pp = 4;
   Dp = Apg * E + Xd + 13;
   for (int i = 0; i < SubCalcul::Nli; ++i) {
-    double x0 = (AI(i, 2) + Apg) * E + Xd;
-    // The schedule sets a precast lowest layer back |Apprefa| only at an end that hangs its
-    // loads; its length already lacks the set-backs, and only the left one moves its start.
-    if (i == 0 && apprefa < 0 && t.RChargauche) x0 -= apprefa * E / 100;
+    const double x0 = (AI(i, 2) + Apg + Recul_Lit_Inferieur(t, i)) * E + Xd;
     const double y = Yd + Hd - Pp;
     const double h = Crochet(AI(i, 1));
     const int code = int(AI(i, 4));
@@ -57,40 +53,59 @@ void Elevation_AcierInf(TPoutre& t, WDessin& w) {
   nbb = SubCalcul::Nli + 1;
 }
 
-void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w) {
-  using namespace SubDessin;
+double Recul_Lit_Inferieur(const TPoutre& t, int i) {
+  // The schedule sets a precast lowest layer back |Apprefa| only at an end that hangs its
+  // loads; its length already lacks the set-backs, and only the left one moves its start.
+  const double apprefa = Nomenclature::Entete().Apprefa;
+  return i == 0 && apprefa < 0 && t.RChargauche ? -apprefa / 100 : 0;
+}
+
+Etendue_U U_Gauche(const TPoutre& t, double E, double Xd) {
   const TEntet& e = Nomenclature::Entete();
   const double Apg = SubCalcul::Apg;
-  double b, ext;
+  Etendue_U u;
+  double ext;
   if (t.Decalgauche) {
-    b = (Apg + 0.02) * E + Xd;
-    if (e.Apprefa < 0) b = b - e.Apprefa * E / 100 + SubCalcul::Enro * E;
+    u.jambe = (Apg + 0.02) * E + Xd;
+    if (e.Apprefa < 0) u.jambe = u.jambe - e.Apprefa * E / 100 + SubCalcul::Enro * E;
     ext = 0;
   } else {
     ext = Apg;
-    b = e.FlCroise || t.Num[1] == 0 ? Xd + 3 : (Apg / 2 + 0.01) * E + Xd;
+    u.jambe = e.FlCroise || t.Num[1] == 0 ? Xd + 3 : (Apg / 2 + 0.01) * E + Xd;
   }
-  const double L = 1.5 * SubCalcul::Cla * SubCalcul::AI(0, 1) + ext + 0.1;
-  U_Appui(w, b, L, +1, Apg * E + Xd + 10);
+  u.longueur = 1.5 * SubCalcul::Cla * SubCalcul::AI(0, 1) + ext + 0.1;
+  return u;
 }
 
 // The right twin is kept as drawn: 1 cm into the span when shifted, 2 cm past the support's
 // middle otherwise, where the left one has 2 cm and 1 cm.
-void Elevation_Uappui_Droit(TPoutre& t, WDessin& w) {
-  using namespace SubDessin;
+Etendue_U U_Droit(const TPoutre& t, double E, double Xd, double Ld) {
   const TEntet& e = Nomenclature::Entete();
   const double Apd = SubCalcul::Apd;
-  double b, ext;
+  Etendue_U u;
+  double ext;
   if (t.Decaldroite) {
-    b = Xd + Ld - (Apd + 0.01) * E;
-    if (e.Apprefa < 0) b = b + e.Apprefa * E / 100 - SubCalcul::Enro * E;
+    u.jambe = Xd + Ld - (Apd + 0.01) * E;
+    if (e.Apprefa < 0) u.jambe = u.jambe + e.Apprefa * E / 100 - SubCalcul::Enro * E;
     ext = 0;
   } else {
     ext = Apd;
-    b = e.FlCroise || t.Num[2] == 0 ? Xd + Ld - 3 : Xd + Ld - (Apd / 2 + 0.02) * E;
+    u.jambe = e.FlCroise || t.Num[2] == 0 ? Xd + Ld - 3 : Xd + Ld - (Apd / 2 + 0.02) * E;
   }
-  const double L = 1.5 * SubCalcul::Cla * SubCalcul::AI(0, 1) + ext + 0.1;
-  U_Appui(w, b, L, -1, Xd + Ld - Apd * E - 10);
+  u.longueur = 1.5 * SubCalcul::Cla * SubCalcul::AI(0, 1) + ext + 0.1;
+  return u;
+}
+
+void Elevation_Uappui_Gauche(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const Etendue_U u = U_Gauche(t, E, Xd);
+  U_Appui(w, u.jambe, u.longueur, +1, SubCalcul::Apg * E + Xd + 10);
+}
+
+void Elevation_Uappui_Droit(TPoutre& t, WDessin& w) {
+  using namespace SubDessin;
+  const Etendue_U u = U_Droit(t, E, Xd, Ld);
+  U_Appui(w, u.jambe, u.longueur, -1, Xd + Ld - SubCalcul::Apd * E - 10);
 }
 
 void Elevation_AcierSup(TPoutre& /*t*/, WDessin& w) {
