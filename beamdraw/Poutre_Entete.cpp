@@ -71,12 +71,37 @@ struct Pied_Tableau {
   SubDessin::Pied_Nomenclature nomenclature;
   double table = 0;              // the flange's line, when there is one
   std::vector<double> erreurs;   // each error's baseline
+  std::vector<double> x_erreurs;  // and how far right of the schedule's left edge it starts
   double fin = 0;                // the cursor's line at its end: the last text's, or a point under the scales'
   double bas = 0;
 };
+
+// The design errors under the schedule, size 9, one a line 11 apart.
+constexpr double Taille_Erreur = 9, Pas_Erreurs = 11;
+// Where the elevation lacks room under them, they are set in columns across the schedule's
+// width, read down then across: a column two ems of the view's texts clear of the one before, so
+// that no line reads on into the next column's.
+constexpr double Ecart_Colonnes_Erreurs = 24;
+// Each column's left edge from the schedule's left edge, errors `textes` set in `colonnes`
+// columns of `lignes` lines; none where they do not fit the schedule's width `largeur`.
+std::vector<double> Colonnes_Erreurs(const std::vector<std::string>& textes, std::size_t colonnes, std::size_t lignes,
+                                     double largeur) {
+  std::vector<double> x{0};
+  for (std::size_t c = 0; c < colonnes; ++c) {
+    double l = 0;
+    for (std::size_t k = c * lignes; k < std::min(textes.size(), (c + 1) * lignes); ++k)
+      l = std::max(l, Placement::Boite_Texte(textes[k], 0, 0, {Taille_Erreur}).Largeur());
+    if (x.back() + l > largeur) return {};
+    x.push_back(x.back() + l + Ecart_Colonnes_Erreurs);
+  }
+  x.pop_back();
+  return x;
+}
+
 // With a finite `x_colonne`, the weights and scales stand in a column beside the schedule, the
-// first on `y_colonne` (Pied_Colonne), and the flange's line and the errors go on under the rows.
-Pied_Tableau Dispose_Pied(int vides, double x_colonne = NAN, double y_colonne = 0) {
+// first on `y_colonne` (Pied_Colonne), and the flange's line and the errors go on under the rows,
+// in `colonnes_erreurs` columns where they fit the schedule's width (else one).
+Pied_Tableau Dispose_Pied(int vides, double x_colonne = NAN, double y_colonne = 0, std::size_t colonnes_erreurs = 1) {
   Pied_Tableau p;
   p.nomenclature = SubDessin::Dispose_PoidsVolume(vides, x_colonne, y_colonne);
   const bool colonne = std::isfinite(x_colonne);
@@ -85,7 +110,21 @@ Pied_Tableau Dispose_Pied(int vides, double x_colonne = NAN, double y_colonne = 
   double y = colonne ? p.nomenclature.bas_lignes + 2 : p.nomenclature.echelles;
   y += 1;
   if (!SubCalcul::Chaine_table.empty()) p.table = y += 12;
-  for (std::size_t k = 0, n = SubCalcul::Textes_Erreurs().size(); k < n; ++k) p.erreurs.push_back(y += 11);
+  const std::vector<std::string> erreurs = SubCalcul::Textes_Erreurs();
+  const std::size_t n = erreurs.size();
+  std::size_t lignes = n;
+  std::vector<double> x;
+  if (colonnes_erreurs > 1 && n > 1) {
+    lignes = (n + colonnes_erreurs - 1) / colonnes_erreurs;
+    x = Colonnes_Erreurs(erreurs, (n + lignes - 1) / lignes, lignes, 2 * SubDessin::dx);
+  }
+  if (x.empty()) lignes = n, x = {0};
+  std::vector<double> rangs;
+  for (std::size_t r = 0; r < lignes; ++r) rangs.push_back(y += Pas_Erreurs);
+  for (std::size_t k = 0; k < n; ++k) {
+    p.erreurs.push_back(rangs.at(k % lignes));
+    p.x_erreurs.push_back(x.at(k / lignes));
+  }
   p.fin = y;
   p.bas = y + Place_Vues::Sous_Tableau;
   if (colonne) p.bas = std::max(p.bas, p.nomenclature.echelles + SubDessin::Pas_Colonne_Pied + Place_Vues::Sous_Tableau);
@@ -185,6 +224,17 @@ Place_Vues Coupe_Reduite(const TPoutre& t, Place_Vues vues, const Cadre_Coupe& c
   return vues;
 }
 
+// How many columns the design errors take: one where the elevation under them stays on the
+// page (`depasse` says how far it runs past it with c columns), else the fewest that keep it
+// there, else those that leave it least short, where they win it room at all.
+std::size_t Colonnes_Pour_Elevation(std::size_t erreurs, const std::function<double(std::size_t)>& depasse) {
+  double d = depasse(1);
+  std::size_t r = 1;
+  for (std::size_t c = 2; d > 0 && c <= erreurs; ++c)
+    if (const double e = depasse(c); e < d) d = e, r = c;
+  return r;
+}
+
 }  // namespace
 
 Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
@@ -228,7 +278,8 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   const bool ouverte = SubDessin::Ligne_Ouverte(SubDessin::nbb);
   int blancs = ouverte ? 1 : 2;
   Colonne_Pied colonne;
-  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs, colonne.x, colonne.y); };
+  std::size_t colonnes_erreurs = 1;
+  auto pied = [&] { return Dispose_Pied((ouverte ? 1 : 0) + 2 * blancs, colonne.x, colonne.y, colonnes_erreurs); };
   auto sous_pied = [&] { return Dispose_Elevation(t, w, vues.Au_Pied(pied().bas), vues.coupe.sous); };
   while (blancs > 0 && sous_pied().manque > 0) --blancs;
   // The header's rows given back move the schedule's last row, from which its footer is laid out.
@@ -248,6 +299,11 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
     if (std::isfinite(colonne.x) && depasse(vues) < d) vues.pied_a_cote = true;
     else colonne = {};
   }
+  // Still past it: the design errors in columns across the schedule's width.
+  colonnes_erreurs = Colonnes_Pour_Elevation(Textes_Erreurs().size(), [&](std::size_t c) {
+    colonnes_erreurs = c;
+    return depasse(vues);
+  });
   // The section's drawing reads its scale from SubDessin, as its preview does.
   SubDessin::Ecc = vues.ecc;
   const Pied_Tableau p = pied();
@@ -256,7 +312,8 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
   SubDessin::xo -= 240;
   if (!Chaine_table.empty()) Texte(w, Chaine_table, SubDessin::xo, SubDessin::yo = p.table, 10, 0);
   const std::vector<std::string> erreurs = Textes_Erreurs();
-  for (std::size_t k = 0; k < erreurs.size(); ++k) Texte(w, erreurs[k], SubDessin::xo, SubDessin::yo = p.erreurs[k], 9, 0);
+  for (std::size_t k = 0; k < erreurs.size(); ++k)
+    Texte(w, erreurs[k], SubDessin::xo + p.x_erreurs[k], SubDessin::yo = p.erreurs[k], int(Taille_Erreur), 0);
   SubDessin::yo = p.fin;
 
   return vues.Au_Pied(p.bas);
