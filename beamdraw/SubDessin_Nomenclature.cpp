@@ -240,13 +240,18 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   yo += h - 40;
 }
 
+// What keeps a bar's diameter from running into the steel's name before it ("HA112").
+constexpr double Ecart_Diametre = 0.5;
+
 void Nomenclature(WDessin& w, const std::string& nombre, const std::string& diametre,
                   const std::string& longueur, int type) {
   const double y = std::trunc(yo + 15);
-  Texte(w, type == 1 ? "HA" : "Adx", xo + 54, y);
-  // A count of more digits than the column was drawn for keeps clear of its line.
+  const std::string acier = type == 1 ? "HA" : "Adx";
+  Texte(w, acier, xo + 54, y);
+  // A count of more digits than the column was drawn for keeps clear of its line; a diameter of
+  // three digits, which a failed design drawn at "Dessiner" may ask, clear of the steel's name.
   Texte_Dans(w, nombre, xo + 50, y, 12, 2, xo + 25, xo + 51);
-  Texte(w, diametre, xo + 90, y, 12, 2);
+  Texte_Dans(w, diametre, xo + 90, y, 12, 2, xo + 54 + Largeur(acier, 12) + Ecart_Diametre, xo + 90);
   Texte(w, "x", xo + 94, y);
   Texte(w, longueur, xo + 103, y);
   Fin_Longueur = xo + 103 + Largeur(longueur, 12) + 4;
