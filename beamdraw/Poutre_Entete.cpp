@@ -300,10 +300,8 @@ Place_Vues Dessine_Entete(TPoutre& t, WDessin& w) {
     else colonne = {};
   }
   // Still past it: the design errors in columns across the schedule's width.
-  colonnes_erreurs = Colonnes_Pour_Elevation(Textes_Erreurs().size(), [&](std::size_t c) {
-    colonnes_erreurs = c;
-    return depasse(vues);
-  });
+  const auto en_colonnes = [&](std::size_t c) { colonnes_erreurs = c; return depasse(vues); };
+  colonnes_erreurs = Colonnes_Pour_Elevation(Textes_Erreurs().size(), en_colonnes);
   // The section's drawing reads its scale from SubDessin, as its preview does.
   SubDessin::Ecc = vues.ecc;
   const Pied_Tableau p = pied();
