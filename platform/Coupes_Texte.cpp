@@ -67,6 +67,52 @@ bool Vers_La_Gauche(char32_t c) {
   return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || Reglant(c);
 }
 
+// In a text of both directions with no embedding, isolate, tab or control character, the cuts
+// where a part that starts or ends there is laid out at the levels the whole gives it: cuts
+// where the nearest character of a strong direction or a number, on each side, is a letter of
+// the whole's own direction (the direction of its first letter; on the left also a European
+// number after such a letter, which takes its direction; nothing on that side counts as the
+// whole's direction too, but on the right of a text set from right to left, where a part of
+// signs alone would be set the other way). The part alone then starts in the whole's
+// direction, and what it holds has the neighbours it has in the whole, or the part's ends of
+// that same direction: its runs are the whole's, cut there. Every other cut is made unsafe.
+void Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_t>& debuts,
+                          std::vector<std::uint8_t>& sur) {
+  enum Sens : std::uint8_t { Neutre, Gauche, Droite, Nombre, Autre };
+  std::vector<Sens> sens(debuts.size());
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    switch (QChar::direction(Lit(texte, debuts[k]).c)) {
+      case QChar::DirL: sens[k] = Gauche; break;
+      case QChar::DirR:
+      case QChar::DirAL: sens[k] = Droite; break;
+      case QChar::DirEN: sens[k] = Nombre; break;
+      case QChar::DirAN: sens[k] = Autre; break;
+      default: sens[k] = Neutre; break;
+    }
+  }
+  const auto lettre = std::find_if(sens.begin(), sens.end(), [](Sens s) { return s == Gauche || s == Droite; });
+  const Sens base = lettre != sens.end() ? *lettre : Gauche;
+  // Left of each character.
+  std::vector<std::uint8_t> gauche_sure(debuts.size());
+  bool sure = true;
+  Sens forte = base;
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    gauche_sure[k] = sure;
+    switch (sens[k]) {
+      case Gauche:
+      case Droite: sure = sens[k] == base, forte = sens[k]; break;
+      case Nombre: sure = base == Gauche && forte == Gauche; break;
+      case Autre: sure = false; break;
+      case Neutre: break;
+    }
+  }
+  sure = base == Gauche;
+  for (std::size_t k = debuts.size(); k-- > 0;) {
+    if (sens[k] != Neutre) sure = sens[k] == base;
+    if (!sure || !gauche_sure[k]) sur[debuts[k]] = 0;
+  }
+}
+
 bool Sans_Ecriture(hb_script_t s) {
   return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
@@ -788,7 +834,15 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // a text that sets a direction is laid out as it says, whatever its parts do alone.
   droite = droite || vers_la_gauche;
   gauche = gauche || reglant;
-  if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
+  if (droite && gauche) {
+    if (reglant || !r->seuls_.empty()) {
+      std::fill(sur.begin(), sur.end(), 0);
+    } else {
+      std::vector<std::uint32_t> debuts(cars.size());
+      for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
+      Garde_Coupes_Du_Sens(texte, debuts, sur);
+    }
+  }
   sur[0] = sur[n] = 1;
 
   range(*r, sur, std::move(lie));
