@@ -484,7 +484,13 @@ std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
   return r;
 }
 
-Faconneur::Faconneur() : tampon_(hb_buffer_create()) {}
+Faconneur::Faconneur(std::size_t pieces_max) : pieces_max_(pieces_max), tampon_(hb_buffer_create()) {}
+
+std::size_t Faconneur::piecesHeld() const {
+  std::size_t n = 0;
+  for (const Piece& k : pieces_) n += k.cle.size() + k.etat.size();
+  return n;
+}
 
 Faconneur::~Faconneur() {
   for (Face& f : faces_) {
@@ -566,7 +572,10 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
   std::memcpy(cle.data(), &face, sizeof face);
   std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
   cle += texte;
-  if (const auto i = pieces_.find(cle); i != pieces_.end()) return i->second;
+  if (const auto i = index_.find(cle); i != index_.end()) {
+    pieces_.splice(pieces_.begin(), pieces_, i->second);
+    return i->second->etat;
+  }
   std::vector<std::uint8_t> etat;
   if (!inertes || !par_paires(texte, face, ecriture, *inertes, etat)) {
     etat.assign(texte.size(), 0);
@@ -579,8 +588,18 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
     hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
     Lit_Drapeaux(tampon_, etat);
   }
-  if (pieces_.size() >= Pieces_Max) pieces_.clear();
-  return pieces_.emplace(std::move(cle), std::move(etat)).first->second;
+  // Room made before it is kept: the flags returned are the latest's, and stay until the next
+  // call.
+  const std::size_t poids = cle.size() + etat.size();
+  while (!pieces_.empty() && poids_ + poids > pieces_max_) {
+    poids_ -= pieces_.back().poids();
+    index_.erase(pieces_.back().cle);
+    pieces_.pop_back();
+  }
+  pieces_.push_front({std::move(cle), std::move(etat)});
+  poids_ += poids;
+  index_.emplace(pieces_.front().cle, pieces_.begin());
+  return pieces_.front().etat;
 }
 
 // A run's flags from its glyphs that only kerning pairs name: each of them and each run of the

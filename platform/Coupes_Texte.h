@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -170,7 +171,10 @@ class Inertes {
 // sets each character in.
 class Faconneur {
  public:
-  Faconneur();
+  // The runs' flags kept, in bytes (each run's key and flags): the least recently asked go
+  // first.
+  static constexpr std::size_t Pieces_Max = 1 << 22;
+  explicit Faconneur(std::size_t pieces_max = Pieces_Max);
   ~Faconneur();
   Faconneur(const Faconneur&) = delete;
   Faconneur& operator=(const Faconneur&) = delete;
@@ -180,6 +184,8 @@ class Faconneur {
   // The glyphs of `police`'s own face that no rule names (whatever its size); null where there
   // are none. Lasts as long as this shaper.
   Inertes* inertes(const QFont& police);
+  // The bytes of the runs' flags kept, counted from what is held.
+  std::size_t piecesHeld() const;
 
  private:
   struct Face {
@@ -212,8 +218,15 @@ class Faconneur {
   const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture, Inertes* inertes);
   bool par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
                   std::vector<std::uint8_t>& etat);
-  static constexpr std::size_t Pieces_Max = 1 << 16;
-  std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
+  struct Piece {
+    std::string cle;  // face, script and text
+    std::vector<std::uint8_t> etat;
+    std::size_t poids() const { return cle.size() + etat.size(); }
+  };
+  std::list<Piece> pieces_;  // the latest asked first
+  std::unordered_map<std::string_view, std::list<Piece>::iterator> index_;  // keys are pieces_' own
+  std::size_t pieces_max_;
+  std::size_t poids_ = 0;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
   int face_du_dernier(std::u32string_view cars, const QFont& police, const QPaintDevice* device);
   // The face Qt sets sign c of no script in after `lettre`, a letter of `ecriture` (-1 for none

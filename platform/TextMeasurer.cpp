@@ -149,7 +149,7 @@ QString En_QString(std::string_view t) { return QString::fromUtf8(t.data(), stat
 }  // namespace
 
 void TextMeasurer::garde() {
-  if (++largeurs_ <= Largeurs_Max) return;
+  if (++largeurs_ <= bornes_.largeurs) return;
   // Only the measures kept go: the fonts, the texts' cuts and what was kept elsewhere of this
   // measurer's answers all still hold.
   for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {};
@@ -411,7 +411,7 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
     static const std::shared_ptr<const Coupes> aucune;
     if (!trouve) return aucune;
     c = faconneur_->coupes(texte, p.font, &picture_.image());
-    coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, Coupes_Max)));
+    coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, bornes_.coupes)));
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
   dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr, {}, 0, 0};
@@ -691,7 +691,13 @@ std::shared_ptr<TextMeasurer::Parties> TextMeasurer::parties(Police& p, const st
   return l.front().second;
 }
 
-TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<Faconneur>()) {
+TextMeasurer::TextMeasurer() : TextMeasurer(Bornes{}) {}
+
+TextMeasurer::TextMeasurer(const Bornes& bornes)
+    : bornes_(bornes),
+      picture_(100, 100),
+      faconneur_(std::make_unique<Faconneur>(bornes.pieces)),
+      coupes_(static_cast<qsizetype>(bornes.coupes)) {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     suivi_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [this] { clearCache(); });
 }
@@ -812,6 +818,19 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   return e;
 }
 
+std::size_t TextMeasurer::widthsHeld() const {
+  std::size_t n = liaisons_.taille();
+  for (const auto& f : polices_) n += f.second->largeurs.taille() + f.second->encres.taille();
+  return n;
+}
+
+std::size_t TextMeasurer::cutsHeld() const {
+  std::size_t n = 0;
+  // A key is the font's name, a nul, the style, then the text.
+  for (const QByteArray& cle : coupes_.keys()) n += std::size_t(cle.size() - cle.indexOf('\0') - 2) + 64;
+  return n;
+}
+
 void TextMeasurer::clearCache() {
   measuresChanged();
   courante_ = nullptr;
@@ -819,7 +838,7 @@ void TextMeasurer::clearCache() {
   polices_.clear();
   coupes_.clear();
   dernieres_ = {};
-  faconneur_ = std::make_unique<Faconneur>();
+  faconneur_ = std::make_unique<Faconneur>(bornes_.pieces);
   liaisons_ = {};
   largeurs_ = 0;
 }
