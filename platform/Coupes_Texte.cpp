@@ -76,8 +76,9 @@ bool Vers_La_Gauche(char32_t c) {
 // signs alone would be set the other way). The part alone then starts in the whole's
 // direction, and what it holds has the neighbours it has in the whole, or the part's ends of
 // that same direction: its runs are the whole's, cut there. Every other cut is made unsafe.
-void Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_t>& debuts,
-                          std::vector<std::uint8_t>& sur) {
+// Returns that direction, as Coupes::sens() says it.
+std::uint8_t Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_t>& debuts,
+                                  std::vector<std::uint8_t>& sur) {
   enum Sens : std::uint8_t { Neutre, Gauche, Droite, Nombre, Autre };
   std::vector<Sens> sens(debuts.size());
   for (std::size_t k = 0; k < debuts.size(); ++k) {
@@ -111,6 +112,7 @@ void Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_
     if (sens[k] != Neutre) sure = sens[k] == base;
     if (!sure || !gauche_sure[k]) sur[debuts[k]] = 0;
   }
+  return base == Gauche ? 1 : 2;
 }
 
 bool Sans_Ecriture(hb_script_t s) {
@@ -440,6 +442,17 @@ bool Inertes::Seules_Sures(const std::vector<Piece>& r, std::uint32_t ecriture) 
   for (std::size_t i = 0; i < r.size(); ++i)
     if (sans(i) && (!r[i].paire || (i > 0 && sans(i - 1)) || sans(i + 1)) && !(r[i].memes & bit)) return false;
   return true;
+}
+
+std::uint8_t Coupes::Sens_Premier(std::string_view texte, std::size_t o) {
+  for (std::size_t i = o; i < texte.size();) {
+    const Lu l = Lit(texte, i);
+    const QChar::Direction d = QChar::direction(l.c);
+    if (d == QChar::DirL) return 1;
+    if (d == QChar::DirR || d == QChar::DirAL) return 2;
+    i += l.n == 0 ? 1 : l.n;
+  }
+  return 0;
 }
 
 Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
@@ -859,7 +872,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     } else {
       std::vector<std::uint32_t> debuts(cars.size());
       for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
-      Garde_Coupes_Du_Sens(texte, debuts, sur);
+      r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, sur);
     }
   }
   sur[0] = sur[n] = 1;

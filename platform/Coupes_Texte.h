@@ -80,6 +80,12 @@ class Coupes {
   bool garde_encre(std::size_t o) const { return (liees_[o] & 4) != 0 || sure(o); }
   // Whether every character's start does, in a text Qt takes in one run.
   bool encre_partout() const { return encre_partout_; }
+  // In a text of both directions whose cuts are kept where its own direction holds on both
+  // sides, that direction (its first letter's): 1 from left to right, 2 from right to left.
+  // Else 0.
+  std::uint8_t sens() const { return sens_; }
+  // The direction of the first letter from o on, as sens() says it; 0 for none.
+  static std::uint8_t Sens_Premier(std::string_view texte, std::size_t o);
 
  private:
   friend class Faconneur;
@@ -92,6 +98,7 @@ class Coupes {
   bool une_passe_ = true;
   bool partout_ = true;
   bool encre_partout_ = false;
+  std::uint8_t sens_ = 0;
 };
 
 // The glyphs of a font that none of the rules the shaper applies names, in any part of a rule

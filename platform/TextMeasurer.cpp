@@ -610,6 +610,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const std::size_t n = texte_.size();
     std::size_t o = from;
     t.o = 0;
+    // A stretch whose first letter is of the other direction is laid out in that one: none of
+    // the whole's cuts joins it as the whole has them, and its parts need not be shaped to say so.
+    if (c.sens() != 0) {
+      const std::uint8_t s = Coupes::Sens_Premier(texte_, from);
+      if (s != 0 && s != c.sens()) return t;
+    }
     for (int essai = 0; essai < 3; ++essai) {
       do ++o;
       while (o < n && !c.liee(o));
