@@ -156,6 +156,10 @@ TEST_F(TextMeasurerTest, EachMemoryHoldsNoMoreThanItsBoundWeighsIt) {
   g.setTextSize(10);
   m.setFont("Helvetica", 10);
   std::size_t largeurs = 0, coupes = 0, pieces = 0;  // the most each held
+  // Once full, the shaper's runs let only the least recently asked go, a few runs' bytes, and
+  // never empty themselves whole.
+  constexpr std::size_t Quelques_Runs = 128;
+  bool runs_pleins = false;
   for (int i = 0; i < 300; ++i) {
     // Some 150 bytes of words of its own, of kerned and joined letters: shaped for its cuts,
     // and its words' runs kept.
@@ -173,6 +177,8 @@ TEST_F(TextMeasurerTest, EachMemoryHoldsNoMoreThanItsBoundWeighsIt) {
     ASSERT_LE(m.widthsHeld(), bornes.largeurs) << "name " << i;
     ASSERT_LE(m.cutsHeld(), bornes.coupes) << "name " << i;
     ASSERT_LE(m.piecesHeld(), bornes.pieces) << "name " << i;
+    if (runs_pleins) ASSERT_GE(m.piecesHeld(), bornes.pieces - Quelques_Runs) << "name " << i;
+    runs_pleins = runs_pleins || m.piecesHeld() >= bornes.pieces - Quelques_Runs;
   }
   // Each filled to near its bound: one never reached would test nothing.
   EXPECT_GT(largeurs, bornes.largeurs / 2);
