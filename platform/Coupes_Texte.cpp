@@ -76,8 +76,12 @@ bool Vers_La_Gauche(char32_t c) {
 // signs alone would be set the other way). The part alone then starts in the whole's
 // direction, and what it holds has the neighbours it has in the whole, or the part's ends of
 // that same direction: its runs are the whole's, cut there. Every other cut is made unsafe.
+// Inside a run shaped whole (`runs`, by byte) that holds a letter or number of another
+// level, Qt parts the run where the levels change and shapes each part alone, so that the
+// run's own flags say nothing of its cuts: only its start is kept.
 // Returns that direction, as Coupes::sens() says it.
 std::uint8_t Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_t>& debuts,
+                                  const std::vector<std::pair<std::size_t, std::size_t>>& runs,
                                   std::vector<std::uint8_t>& sur) {
   enum Sens : std::uint8_t { Neutre, Gauche, Droite, Nombre, Autre };
   std::vector<Sens> sens(debuts.size());
@@ -112,6 +116,18 @@ std::uint8_t Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std:
     if (sens[k] != Neutre) sure = sens[k] == base;
     if (!sure || !gauche_sure[k]) sur[debuts[k]] = 0;
   }
+  // The characters set at the whole's own level: a letter of its direction, or from left to
+  // right a European number after such a letter.
+  std::vector<std::uint8_t> au_niveau(texte.size() + 1, 1);
+  forte = base;
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    const bool n = sens[k] == Neutre || sens[k] == base || (sens[k] == Nombre && base == Gauche && forte == Gauche);
+    if (sens[k] == Gauche || sens[k] == Droite) forte = sens[k];
+    au_niveau[debuts[k]] = n;
+  }
+  for (const auto& [de, a] : runs)
+    if (!std::all_of(au_niveau.begin() + std::ptrdiff_t(de), au_niveau.begin() + std::ptrdiff_t(a), [](std::uint8_t n) { return n != 0; }))
+      std::fill(sur.begin() + std::ptrdiff_t(de) + 1, sur.begin() + std::ptrdiff_t(a), 0);
   return base == Gauche ? 1 : 2;
 }
 
@@ -778,6 +794,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // Each run of one face and script shaped, as Qt shapes it: the start of each of its
   // clusters is safe unless the shaper marks it unsafe.
   std::vector<std::uint8_t> etat;
+  std::vector<std::pair<std::size_t, std::size_t>> runs;  // the runs shaped, by byte
   for (std::size_t k = 0; k < cars.size();) {
     std::size_t j = k + 1;
     if (cars[k].seul || cars[k].face < 0) {
@@ -803,6 +820,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     }
     if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
     sur[de] = 1;  // a run's start: Qt shapes no further back
+    runs.push_back({de, a});
     k = j;
   }
 
@@ -872,7 +890,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     } else {
       std::vector<std::uint32_t> debuts(cars.size());
       for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
-      r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, sur);
+      r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, runs, sur);
     }
   }
   sur[0] = sur[n] = 1;
