@@ -581,8 +581,94 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // it; the rest as the text has it. Else a cut further on, and at worst the whole.
   [[gnu::noinline]] double debutAnew(std::size_t from, std::size_t to) {
     const Bout& t = debut(from);
-    if (t.o == 0 || t.o >= to) return alone(from, to);
+    if (t.o == 0 || t.o >= to) {
+      double w = 0;
+      return autreSens(from, to, w) ? w : alone(from, to);
+    }
     return t.largeur + suite(t.o, to);
+  }
+  // A stretch of a text of both directions that starts in a word of the other direction is
+  // laid out in that direction. Where the rest of it, from its first letter of the text's own
+  // direction on, holds no letter or number that would turn a part laid out alone in the
+  // text's direction, and ends with such a letter (or a mark on it), the two are runs of
+  // their own in the stretch, each laid out as it is alone: the stretch is the part before
+  // that letter, measured once for its start, and the rest, read from the text's cuts.
+  bool autreSens(std::size_t from, std::size_t to, double& w) {
+    const Coupes& c = *coupes_;
+    if (c.sens() == 0) return false;
+    const bool gauche = c.sens() == 1;  // the text's direction, from left to right
+    Bout& t = entree(parties_->debuts, from);
+    if (t.propre == Bout::Inconnu) {
+      t.propre = 0;
+      if (Coupes::Sens_Premier(texte_, from) == (gauche ? 2 : 1)) {
+        QChar::Direction derniere = QChar::DirON;  // the last letter or number before
+        // Whether a character of a script of its own stands before: signs of none the part
+        // starts with take the script of the first that follows.
+        bool ecrit = false;
+        const auto a_une_ecriture = [](char32_t c) {
+          const hb_script_t e = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+          return e != HB_SCRIPT_COMMON && e != HB_SCRIPT_INHERITED && e != HB_SCRIPT_UNKNOWN;
+        };
+        for (std::size_t i = from; i < texte_.size();) {
+          const Lu l = Lit(texte_, i);
+          const QChar::Direction d = QChar::direction(l.c);
+          if (Propre(d, gauche)) {
+            // After a number the two may be one run, and a letter of no script of its own
+            // takes the script of the one before it: not parted.
+            if (ecrit && derniere != QChar::DirEN && derniere != QChar::DirAN && a_une_ecriture(l.c))
+              t.propre = std::uint32_t(i);
+            break;
+          }
+          ecrit = ecrit || a_une_ecriture(l.c);
+          if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL || d == QChar::DirEN || d == QChar::DirAN)
+            derniere = d;
+          i += l.n == 0 ? 1 : l.n;
+        }
+        if (t.propre != 0) t.avant_propre = m_.largeur(p_, std::string_view(texte_).substr(from, t.propre - from));
+      }
+    }
+    const std::size_t e = t.propre;
+    if (e == 0 || e >= to || contraires(gauche)[e] < to) return false;
+    // Its last character but marks.
+    std::size_t j = to;
+    for (;;) {
+      do --j;
+      while (j > e && (static_cast<unsigned char>(texte_[j]) & 0xC0) == 0x80);
+      const QChar::Direction d = QChar::direction(Lit(texte_, j).c);
+      if (d == QChar::DirNSM && j > e) continue;
+      if (!Propre(d, gauche)) return false;
+      break;
+    }
+    w = t.avant_propre + width(e, to);
+    return true;
+  }
+  // A letter of the text's own direction.
+  static bool Propre(QChar::Direction d, bool gauche) {
+    return gauche ? d == QChar::DirL : d == QChar::DirR || d == QChar::DirAL;
+  }
+  const std::vector<std::uint32_t>& contraires(bool gauche) {
+    std::vector<std::uint32_t>& k = parties_->contraires;
+    if (!k.empty()) return k;
+    const std::size_t n = texte_.size();
+    k.assign(n + 1, std::uint32_t(n));
+    std::vector<std::uint32_t> debuts;
+    for (std::size_t i = 0; i < n;) {
+      debuts.push_back(std::uint32_t(i));
+      const Lu l = Lit(texte_, i);
+      i += l.n == 0 ? 1 : l.n;
+    }
+    std::uint32_t suivant = std::uint32_t(n);
+    for (std::size_t q = debuts.size(); q-- > 0;) {
+      const QChar::Direction d = QChar::direction(Lit(texte_, debuts[q]).c);
+      // From left to right, a letter from right to left or an Arabic number; the other way
+      // round, a letter from left to right or any number.
+      const bool contraire = gauche ? d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN
+                                    : d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
+      if (contraire) suivant = debuts[q];
+      const std::size_t fin = q + 1 < debuts.size() ? debuts[q + 1] : n;
+      for (std::size_t o = debuts[q]; o < fin; ++o) k[o] = suivant;
+    }
+    return k;
   }
   // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
   // where neither side changes the other, and is shaped anew from there, as the shaper's own

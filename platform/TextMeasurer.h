@@ -125,8 +125,15 @@ class TextMeasurer : public TextMetrics {
       bool encre_lue = false;
       double largeur = 0;
       Ink encre;
+      // For a start in a word of the other direction (Etendues::autreSens), the first letter of
+      // the text's own direction after it (0: none to part at), and the width up to it.
+      std::uint32_t propre = Inconnu;
+      double avant_propre = 0;
     };
     std::vector<Bout> debuts, fins;  // by byte, from the first one asked
+    // In a text of both directions, by byte, the first character at or after it that a part
+    // of the text's own direction may not hold (Etendues::autreSens); made when first asked.
+    std::vector<std::uint32_t> contraires;
   };
   struct Police {
     QFont font;

@@ -177,7 +177,9 @@ TEST_F(TextMeasurerTest, EachMemoryHoldsNoMoreThanItsBoundWeighsIt) {
     ASSERT_LE(m.widthsHeld(), bornes.largeurs) << "name " << i;
     ASSERT_LE(m.cutsHeld(), bornes.coupes) << "name " << i;
     ASSERT_LE(m.piecesHeld(), bornes.pieces) << "name " << i;
-    if (runs_pleins) ASSERT_GE(m.piecesHeld(), bornes.pieces - Quelques_Runs) << "name " << i;
+    if (runs_pleins) {
+      ASSERT_GE(m.piecesHeld(), bornes.pieces - Quelques_Runs) << "name " << i;
+    }
     runs_pleins = runs_pleins || m.piecesHeld() >= bornes.pieces - Quelques_Runs;
   }
   // Each filled to near its bound: one never reached would test nothing.
