@@ -885,7 +885,10 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   droite = droite || vers_la_gauche;
   gauche = gauche || reglant;
   if (droite && gauche) {
-    if (reglant || !r->seuls_.empty()) {
+    // A bracket's direction depends on what stands between it and its pair, however far: a
+    // text that holds one (or any sign that turns with the direction) is measured whole.
+    const bool miroir = std::any_of(cars.begin(), cars.end(), [&](const Car& c) { return QChar::hasMirrored(Lit(texte, c.o).c); });
+    if (reglant || miroir || !r->seuls_.empty()) {
       std::fill(sur.begin(), sur.end(), 0);
     } else {
       std::vector<std::uint32_t> debuts(cars.size());
