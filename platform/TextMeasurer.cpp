@@ -501,6 +501,10 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const auto seule = [&](std::size_t de, std::size_t a) { return m_.encre(p_, std::string_view(texte_).substr(de, a - de)); };
     if (from >= to) return {};
     if (to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    if (c.sens() != 0) {
+      Ink e;
+      if (parRuns(from, to, e)) return e;
+    }
     if (!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) return parItems(from, to);
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
@@ -596,9 +600,32 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   bool autreSens(std::size_t from, std::size_t to, double& w) {
     const Coupes& c = *coupes_;
     if (c.sens() == 0) return false;
-    const bool gauche = c.sens() == 1;  // the text's direction, from left to right
-    Bout& t = entree(parties_->debuts, from);
-    if (t.propre == Bout::Inconnu) {
+    Parties::Bout& t = propre(from);
+    const std::size_t e = t.propre;
+    if (e == 0 || e >= to || !finPropre(e, to)) return false;
+    w = t.avant_propre + width(e, to);
+    return true;
+  }
+  // Whether the stretch from e, the first letter of the text's own direction after a start in
+  // a word of the other, to `to` is laid out alone as it is in the stretch from that start.
+  bool finPropre(std::size_t e, std::size_t to) {
+    const bool gauche = coupes_->sens() == 1;
+    if (contraires(gauche)[e] < to) return false;
+    // Its last character but marks.
+    std::size_t j = to;
+    for (;;) {
+      do --j;
+      while (j > e && (static_cast<unsigned char>(texte_[j]) & 0xC0) == 0x80);
+      const QChar::Direction d = QChar::direction(Lit(texte_, j).c);
+      if (d == QChar::DirNSM && j > e) continue;
+      return Propre(d, gauche);
+    }
+  }
+  // The entry of a start, with its first letter of the text's own direction found.
+  Parties::Bout& propre(std::size_t from) {
+    const bool gauche = coupes_->sens() == 1;
+    Parties::Bout& t = entree(parties_->debuts, from);
+    if (t.propre == Parties::Bout::Inconnu) {
       t.propre = 0;
       if (Coupes::Sens_Premier(texte_, from) == (gauche ? 2 : 1)) {
         QChar::Direction derniere = QChar::DirON;  // the last letter or number before
@@ -627,20 +654,60 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
         if (t.propre != 0) t.avant_propre = m_.largeur(p_, std::string_view(texte_).substr(from, t.propre - from));
       }
     }
-    const std::size_t e = t.propre;
-    if (e == 0 || e >= to || contraires(gauche)[e] < to) return false;
-    // Its last character but marks.
-    std::size_t j = to;
-    for (;;) {
-      do --j;
-      while (j > e && (static_cast<unsigned char>(texte_[j]) & 0xC0) == 0x80);
-      const QChar::Direction d = QChar::direction(Lit(texte_, j).c);
-      if (d == QChar::DirNSM && j > e) continue;
-      if (!Propre(d, gauche)) return false;
-      break;
+    return t;
+  }
+  // The ink of a stretch of a text of both directions made of runs that Qt inks apart, each as
+  // high as its glyphs and the whole as high as the highest and as deep as that and the
+  // tallest: parted where a stretch that starts in a word of the other direction comes to the
+  // text's own (see autreSens), or at a safe cut where a run of another script starts, after
+  // the stretch's first letter, of the text's own direction. Each part is inked as it is alone.
+  [[gnu::noinline]] bool parRuns(std::size_t from, std::size_t to, Ink& e) {
+    const Coupes& c = *coupes_;
+    std::size_t k = 0;
+    const std::uint8_t s = Coupes::Sens_Premier(texte_, from);
+    if (s != 0 && s != c.sens()) {
+      k = propre(from).propre;
+      if (k == 0 || k >= to || !finPropre(k, to)) return false;
+    } else if (s == c.sens()) {
+      if (parties_->frontieres.empty()) litFrontieres();
+      // The first letter, and the first such cut after it.
+      std::size_t f = from;
+      while (f < to && !Propre(QChar::direction(Lit(texte_, f).c), c.sens() == 1)) ++f;
+      if (f >= to) return false;
+      k = parties_->frontieres[f + 1];
+      if (k >= to || parties_->ecrites[k] < from) return false;
+    } else {
+      return false;
     }
-    w = t.avant_propre + width(e, to);
+    const Ink a = ink(from, k), b = ink(k, to);
+    const double haut = std::min(a.top, b.top);
+    e = {haut, haut + std::max(a.bottom - a.top, b.bottom - b.top)};
     return true;
+  }
+  [[gnu::noinline]] void litFrontieres() {
+    const Coupes& c = *coupes_;
+    const std::size_t n = texte_.size();
+    hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    std::vector<std::uint32_t>& f = parties_->frontieres;
+    std::vector<std::uint32_t>& w = parties_->ecrites;
+    f.assign(n + 2, std::uint32_t(n));
+    w.assign(n + 1, 0);
+    std::vector<std::uint8_t> est(n + 1, 0);
+    hb_script_t derniere = HB_SCRIPT_INVALID;
+    std::uint32_t ou = 0;
+    for (std::size_t i = 0; i < n;) {
+      const Lu l = Lit(texte_, i);
+      const hb_script_t s = hb_unicode_script(unicode, l.c);
+      const bool ecrit = s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
+      w[i] = ou;
+      est[i] = ecrit && derniere != HB_SCRIPT_INVALID && s != derniere && c.sure(i);
+      if (ecrit) derniere = s, ou = std::uint32_t(i);
+      const std::size_t fin = i + (l.n == 0 ? 1 : l.n);
+      for (std::size_t o = i + 1; o < fin && o <= n; ++o) w[o] = ou;
+      i = fin;
+    }
+    w[n] = ou;
+    for (std::size_t o = n; o-- > 0;) f[o] = est[o] ? std::uint32_t(o) : f[o + 1];
   }
   // A letter of the text's own direction.
   static bool Propre(QChar::Direction d, bool gauche) {

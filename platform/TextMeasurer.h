@@ -134,6 +134,10 @@ class TextMeasurer : public TextMetrics {
     // In a text of both directions, by byte, the first character at or after it that a part
     // of the text's own direction may not hold (Etendues::autreSens); made when first asked.
     std::vector<std::uint32_t> contraires;
+    // In the same texts, by byte, the next place at or after it where Qt starts a run of
+    // another script at a safe cut, and the place of the last character of a script of its
+    // own before it (Etendues::parRuns); made when first asked.
+    std::vector<std::uint32_t> frontieres, ecrites;
   };
   struct Police {
     QFont font;
