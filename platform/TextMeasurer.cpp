@@ -632,9 +632,16 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
         // Whether a character of a script of its own stands before: signs of none the part
         // starts with take the script of the first that follows.
         bool ecrit = false;
-        const auto a_une_ecriture = [](char32_t c) {
-          const hb_script_t e = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+        hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+        const auto a_une_ecriture = [&](char32_t c) {
+          const hb_script_t e = hb_unicode_script(unicode, c);
           return e != HB_SCRIPT_COMMON && e != HB_SCRIPT_INHERITED && e != HB_SCRIPT_UNKNOWN;
+        };
+        // A mark, whatever its script, is set in its letter's run.
+        const auto marque = [&](char32_t c) {
+          const hb_unicode_general_category_t g = hb_unicode_general_category(unicode, c);
+          return g == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || g == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+                 g == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
         };
         for (std::size_t i = from; i < texte_.size();) {
           const Lu l = Lit(texte_, i);
@@ -642,7 +649,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
           if (Propre(d, gauche)) {
             // After a number the two may be one run, and a letter of no script of its own
             // takes the script of the one before it: not parted.
-            if (ecrit && derniere != QChar::DirEN && derniere != QChar::DirAN && a_une_ecriture(l.c))
+            if (ecrit && derniere != QChar::DirEN && derniere != QChar::DirAN && a_une_ecriture(l.c) && !marque(l.c))
               t.propre = std::uint32_t(i);
             break;
           }
