@@ -303,10 +303,11 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   if (a.leve >= a.candidats.size()) return;
   const double h = a.style.taille;
   // Where its ink may go: round the points its leader ends at, as far as its lifted places and
-  // the rings searched there reach, a glyph no wider than its size. Only the dimensions there
-  // are weighed.
-  const double largeur = h * double(a.texte.size());
-  const double r = Placement::Anneau_Dernier + h + largeur;
+  // the rings searched there reach, and the text's measured width beyond. Only the dimensions
+  // there are weighed.
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(a.style.police, a.style.taille, a.style.gras);
+  const double r = Placement::Anneau_Dernier + h + m.width(a.texte);
   Placement::Boite loin = Geometrie::Boite_Vide;
   for (const Point q : {a.attache, a.attache_fin, a.attache_dessous, a.attache_dessous_fin})
     if (std::isfinite(q.x) && std::isfinite(q.y)) loin = Geometrie::Union(loin, {q.x - r, q.y - r, q.x + r, q.y + r});

@@ -67,6 +67,70 @@ bool Vers_La_Gauche(char32_t c) {
   return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || Reglant(c);
 }
 
+// In a text of both directions with no embedding, isolate, tab or control character, the cuts
+// where a part that starts or ends there is laid out at the levels the whole gives it: cuts
+// where the nearest character of a strong direction or a number, on each side, is a letter of
+// the whole's own direction (the direction of its first letter; on the left also a European
+// number after such a letter, which takes its direction; nothing on that side counts as the
+// whole's direction too, but on the right of a text set from right to left, where a part of
+// signs alone would be set the other way). The part alone then starts in the whole's
+// direction, and what it holds has the neighbours it has in the whole, or the part's ends of
+// that same direction: its runs are the whole's, cut there. Every other cut is made unsafe.
+// Inside a run shaped whole (`runs`, by byte) that holds a letter or number of another
+// level, Qt parts the run where the levels change and shapes each part alone, so that the
+// run's own flags say nothing of its cuts: only its start is kept.
+// Returns that direction, as Coupes::sens() says it.
+std::uint8_t Garde_Coupes_Du_Sens(std::string_view texte, const std::vector<std::uint32_t>& debuts,
+                                  const std::vector<std::pair<std::size_t, std::size_t>>& runs,
+                                  std::vector<std::uint8_t>& sur) {
+  enum Sens : std::uint8_t { Neutre, Gauche, Droite, Nombre, Autre };
+  std::vector<Sens> sens(debuts.size());
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    switch (QChar::direction(Lit(texte, debuts[k]).c)) {
+      case QChar::DirL: sens[k] = Gauche; break;
+      case QChar::DirR:
+      case QChar::DirAL: sens[k] = Droite; break;
+      case QChar::DirEN: sens[k] = Nombre; break;
+      case QChar::DirAN: sens[k] = Autre; break;
+      default: sens[k] = Neutre; break;
+    }
+  }
+  const auto lettre = std::find_if(sens.begin(), sens.end(), [](Sens s) { return s == Gauche || s == Droite; });
+  const Sens base = lettre != sens.end() ? *lettre : Gauche;
+  // Left of each character.
+  std::vector<std::uint8_t> gauche_sure(debuts.size());
+  bool sure = true;
+  Sens forte = base;
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    gauche_sure[k] = sure;
+    switch (sens[k]) {
+      case Gauche:
+      case Droite: sure = sens[k] == base, forte = sens[k]; break;
+      case Nombre: sure = base == Gauche && forte == Gauche; break;
+      case Autre: sure = false; break;
+      case Neutre: break;
+    }
+  }
+  sure = base == Gauche;
+  for (std::size_t k = debuts.size(); k-- > 0;) {
+    if (sens[k] != Neutre) sure = sens[k] == base;
+    if (!sure || !gauche_sure[k]) sur[debuts[k]] = 0;
+  }
+  // The characters set at the whole's own level: a letter of its direction, or from left to
+  // right a European number after such a letter.
+  std::vector<std::uint8_t> au_niveau(texte.size() + 1, 1);
+  forte = base;
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    const bool n = sens[k] == Neutre || sens[k] == base || (sens[k] == Nombre && base == Gauche && forte == Gauche);
+    if (sens[k] == Gauche || sens[k] == Droite) forte = sens[k];
+    au_niveau[debuts[k]] = n;
+  }
+  for (const auto& [de, a] : runs)
+    if (!std::all_of(au_niveau.begin() + std::ptrdiff_t(de), au_niveau.begin() + std::ptrdiff_t(a), [](std::uint8_t n) { return n != 0; }))
+      std::fill(sur.begin() + std::ptrdiff_t(de) + 1, sur.begin() + std::ptrdiff_t(a), 0);
+  return base == Gauche ? 1 : 2;
+}
+
 bool Sans_Ecriture(hb_script_t s) {
   return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
@@ -396,6 +460,17 @@ bool Inertes::Seules_Sures(const std::vector<Piece>& r, std::uint32_t ecriture) 
   return true;
 }
 
+std::uint8_t Coupes::Sens_Premier(std::string_view texte, std::size_t o) {
+  for (std::size_t i = o; i < texte.size();) {
+    const Lu l = Lit(texte, i);
+    const QChar::Direction d = QChar::direction(l.c);
+    if (d == QChar::DirL) return 1;
+    if (d == QChar::DirR || d == QChar::DirAL) return 2;
+    i += l.n == 0 ? 1 : l.n;
+  }
+  return 0;
+}
+
 Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
 
 void Faconneur::kernees(Coupes& r, std::string_view texte, Famille& fam) {
@@ -438,7 +513,13 @@ std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
   return r;
 }
 
-Faconneur::Faconneur() : tampon_(hb_buffer_create()) {}
+Faconneur::Faconneur(std::size_t pieces_max) : pieces_max_(pieces_max), tampon_(hb_buffer_create()) {}
+
+std::size_t Faconneur::piecesHeld() const {
+  std::size_t n = 0;
+  for (const Piece& k : pieces_) n += k.cle.size() + k.etat.size();
+  return n;
+}
 
 Faconneur::~Faconneur() {
   for (Face& f : faces_) {
@@ -520,7 +601,10 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
   std::memcpy(cle.data(), &face, sizeof face);
   std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
   cle += texte;
-  if (const auto i = pieces_.find(cle); i != pieces_.end()) return i->second;
+  if (const auto i = index_.find(cle); i != index_.end()) {
+    pieces_.splice(pieces_.begin(), pieces_, i->second);
+    return i->second->etat;
+  }
   std::vector<std::uint8_t> etat;
   if (!inertes || !par_paires(texte, face, ecriture, *inertes, etat)) {
     etat.assign(texte.size(), 0);
@@ -533,8 +617,18 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
     hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
     Lit_Drapeaux(tampon_, etat);
   }
-  if (pieces_.size() >= Pieces_Max) pieces_.clear();
-  return pieces_.emplace(std::move(cle), std::move(etat)).first->second;
+  // Room made before it is kept: the flags returned are the latest's, and stay until the next
+  // call.
+  const std::size_t poids = cle.size() + etat.size();
+  while (!pieces_.empty() && poids_ + poids > pieces_max_) {
+    poids_ -= pieces_.back().poids();
+    index_.erase(pieces_.back().cle);
+    pieces_.pop_back();
+  }
+  pieces_.push_front({std::move(cle), std::move(etat)});
+  poids_ += poids;
+  index_.emplace(pieces_.front().cle, pieces_.begin());
+  return pieces_.front().etat;
 }
 
 // A run's flags from its glyphs that only kerning pairs name: each of them and each run of the
@@ -700,6 +794,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // Each run of one face and script shaped, as Qt shapes it: the start of each of its
   // clusters is safe unless the shaper marks it unsafe.
   std::vector<std::uint8_t> etat;
+  std::vector<std::pair<std::size_t, std::size_t>> runs;  // the runs shaped, by byte
   for (std::size_t k = 0; k < cars.size();) {
     std::size_t j = k + 1;
     if (cars[k].seul || cars[k].face < 0) {
@@ -725,6 +820,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     }
     if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
     sur[de] = 1;  // a run's start: Qt shapes no further back
+    runs.push_back({de, a});
     k = j;
   }
 
@@ -788,7 +884,18 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // a text that sets a direction is laid out as it says, whatever its parts do alone.
   droite = droite || vers_la_gauche;
   gauche = gauche || reglant;
-  if (droite && gauche) std::fill(sur.begin(), sur.end(), 0);
+  if (droite && gauche) {
+    // A bracket's direction depends on what stands between it and its pair, however far: a
+    // text that holds one (or any sign that turns with the direction) is measured whole.
+    const bool miroir = std::any_of(cars.begin(), cars.end(), [&](const Car& c) { return QChar::hasMirrored(Lit(texte, c.o).c); });
+    if (reglant || miroir || !r->seuls_.empty()) {
+      std::fill(sur.begin(), sur.end(), 0);
+    } else {
+      std::vector<std::uint32_t> debuts(cars.size());
+      for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
+      r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, runs, sur);
+    }
+  }
   sur[0] = sur[n] = 1;
 
   range(*r, sur, std::move(lie));

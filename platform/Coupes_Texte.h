@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,12 @@ class Coupes {
   bool garde_encre(std::size_t o) const { return (liees_[o] & 4) != 0 || sure(o); }
   // Whether every character's start does, in a text Qt takes in one run.
   bool encre_partout() const { return encre_partout_; }
+  // In a text of both directions whose cuts are kept where its own direction holds on both
+  // sides, that direction (its first letter's): 1 from left to right, 2 from right to left.
+  // Else 0.
+  std::uint8_t sens() const { return sens_; }
+  // The direction of the first letter from o on, as sens() says it; 0 for none.
+  static std::uint8_t Sens_Premier(std::string_view texte, std::size_t o);
 
  private:
   friend class Faconneur;
@@ -91,6 +98,7 @@ class Coupes {
   bool une_passe_ = true;
   bool partout_ = true;
   bool encre_partout_ = false;
+  std::uint8_t sens_ = 0;
 };
 
 // The glyphs of a font that none of the rules the shaper applies names, in any part of a rule
@@ -170,7 +178,10 @@ class Inertes {
 // sets each character in.
 class Faconneur {
  public:
-  Faconneur();
+  // The runs' flags kept, in bytes (each run's key and flags): the least recently asked go
+  // first.
+  static constexpr std::size_t Pieces_Max = 1 << 22;
+  explicit Faconneur(std::size_t pieces_max = Pieces_Max);
   ~Faconneur();
   Faconneur(const Faconneur&) = delete;
   Faconneur& operator=(const Faconneur&) = delete;
@@ -180,6 +191,8 @@ class Faconneur {
   // The glyphs of `police`'s own face that no rule names (whatever its size); null where there
   // are none. Lasts as long as this shaper.
   Inertes* inertes(const QFont& police);
+  // The bytes of the runs' flags kept, counted from what is held.
+  std::size_t piecesHeld() const;
 
  private:
   struct Face {
@@ -212,8 +225,15 @@ class Faconneur {
   const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture, Inertes* inertes);
   bool par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
                   std::vector<std::uint8_t>& etat);
-  static constexpr std::size_t Pieces_Max = 1 << 16;
-  std::unordered_map<std::string, std::vector<std::uint8_t>> pieces_;
+  struct Piece {
+    std::string cle;  // face, script and text
+    std::vector<std::uint8_t> etat;
+    std::size_t poids() const { return cle.size() + etat.size(); }
+  };
+  std::list<Piece> pieces_;  // the latest asked first
+  std::unordered_map<std::string_view, std::list<Piece>::iterator> index_;  // keys are pieces_' own
+  std::size_t pieces_max_;
+  std::size_t poids_ = 0;
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
   int face_du_dernier(std::u32string_view cars, const QFont& police, const QPaintDevice* device);
   // The face Qt sets sign c of no script in after `lettre`, a letter of `ecriture` (-1 for none

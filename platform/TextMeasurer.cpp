@@ -149,7 +149,7 @@ QString En_QString(std::string_view t) { return QString::fromUtf8(t.data(), stat
 }  // namespace
 
 void TextMeasurer::garde() {
-  if (++largeurs_ <= Largeurs_Max) return;
+  if (++largeurs_ <= bornes_.largeurs) return;
   // Only the measures kept go: the fonts, the texts' cuts and what was kept elsewhere of this
   // measurer's answers all still hold.
   for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {};
@@ -411,7 +411,7 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
     static const std::shared_ptr<const Coupes> aucune;
     if (!trouve) return aucune;
     c = faconneur_->coupes(texte, p.font, &picture_.image());
-    coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, Coupes_Max)));
+    coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, bornes_.coupes)));
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
   dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr, {}, 0, 0};
@@ -501,6 +501,10 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const auto seule = [&](std::size_t de, std::size_t a) { return m_.encre(p_, std::string_view(texte_).substr(de, a - de)); };
     if (from >= to) return {};
     if (to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
+    if (c.sens() != 0) {
+      Ink e;
+      if (parRuns(from, to, e)) return e;
+    }
     if (!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) return parItems(from, to);
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
@@ -581,8 +585,164 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // it; the rest as the text has it. Else a cut further on, and at worst the whole.
   [[gnu::noinline]] double debutAnew(std::size_t from, std::size_t to) {
     const Bout& t = debut(from);
-    if (t.o == 0 || t.o >= to) return alone(from, to);
+    if (t.o == 0 || t.o >= to) {
+      double w = 0;
+      return autreSens(from, to, w) ? w : alone(from, to);
+    }
     return t.largeur + suite(t.o, to);
+  }
+  // A stretch of a text of both directions that starts in a word of the other direction is
+  // laid out in that direction. Where the rest of it, from its first letter of the text's own
+  // direction on, holds no letter or number that would turn a part laid out alone in the
+  // text's direction, and ends with such a letter (or a mark on it), the two are runs of
+  // their own in the stretch, each laid out as it is alone: the stretch is the part before
+  // that letter, measured once for its start, and the rest, read from the text's cuts.
+  bool autreSens(std::size_t from, std::size_t to, double& w) {
+    const Coupes& c = *coupes_;
+    if (c.sens() == 0) return false;
+    Parties::Bout& t = propre(from);
+    const std::size_t e = t.propre;
+    if (e == 0 || e >= to || !finPropre(e, to)) return false;
+    w = t.avant_propre + width(e, to);
+    return true;
+  }
+  // Whether the stretch from e, the first letter of the text's own direction after a start in
+  // a word of the other, to `to` is laid out alone as it is in the stretch from that start.
+  bool finPropre(std::size_t e, std::size_t to) {
+    const bool gauche = coupes_->sens() == 1;
+    if (contraires(gauche)[e] < to) return false;
+    // Its last character but marks.
+    std::size_t j = to;
+    for (;;) {
+      do --j;
+      while (j > e && (static_cast<unsigned char>(texte_[j]) & 0xC0) == 0x80);
+      const QChar::Direction d = QChar::direction(Lit(texte_, j).c);
+      if (d == QChar::DirNSM && j > e) continue;
+      return Propre(d, gauche);
+    }
+  }
+  // The entry of a start, with its first letter of the text's own direction found.
+  Parties::Bout& propre(std::size_t from) {
+    const bool gauche = coupes_->sens() == 1;
+    Parties::Bout& t = entree(parties_->debuts, from);
+    if (t.propre == Parties::Bout::Inconnu) {
+      t.propre = 0;
+      if (Coupes::Sens_Premier(texte_, from) == (gauche ? 2 : 1)) {
+        QChar::Direction derniere = QChar::DirON;  // the last letter or number before
+        // Whether a character of a script of its own stands before: signs of none the part
+        // starts with take the script of the first that follows.
+        bool ecrit = false;
+        hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+        const auto a_une_ecriture = [&](char32_t c) {
+          const hb_script_t e = hb_unicode_script(unicode, c);
+          return e != HB_SCRIPT_COMMON && e != HB_SCRIPT_INHERITED && e != HB_SCRIPT_UNKNOWN;
+        };
+        // A mark, whatever its script, is set in its letter's run.
+        const auto marque = [&](char32_t c) {
+          const hb_unicode_general_category_t g = hb_unicode_general_category(unicode, c);
+          return g == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || g == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+                 g == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+        };
+        for (std::size_t i = from; i < texte_.size();) {
+          const Lu l = Lit(texte_, i);
+          const QChar::Direction d = QChar::direction(l.c);
+          if (Propre(d, gauche)) {
+            // After a number the two may be one run, and a letter of no script of its own
+            // takes the script of the one before it: not parted.
+            if (ecrit && derniere != QChar::DirEN && derniere != QChar::DirAN && a_une_ecriture(l.c) && !marque(l.c))
+              t.propre = std::uint32_t(i);
+            break;
+          }
+          ecrit = ecrit || a_une_ecriture(l.c);
+          if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL || d == QChar::DirEN || d == QChar::DirAN)
+            derniere = d;
+          i += l.n == 0 ? 1 : l.n;
+        }
+        if (t.propre != 0) t.avant_propre = m_.largeur(p_, std::string_view(texte_).substr(from, t.propre - from));
+      }
+    }
+    return t;
+  }
+  // The ink of a stretch of a text of both directions made of runs that Qt inks apart, each as
+  // high as its glyphs and the whole as high as the highest and as deep as that and the
+  // tallest: parted where a stretch that starts in a word of the other direction comes to the
+  // text's own (see autreSens), or at a safe cut where a run of another script starts, after
+  // the stretch's first letter, of the text's own direction. Each part is inked as it is alone.
+  [[gnu::noinline]] bool parRuns(std::size_t from, std::size_t to, Ink& e) {
+    const Coupes& c = *coupes_;
+    std::size_t k = 0;
+    const std::uint8_t s = Coupes::Sens_Premier(texte_, from);
+    if (s != 0 && s != c.sens()) {
+      k = propre(from).propre;
+      if (k == 0 || k >= to || !finPropre(k, to)) return false;
+    } else if (s == c.sens()) {
+      if (parties_->frontieres.empty()) litFrontieres();
+      // The first letter, and the first such cut after it.
+      std::size_t f = from;
+      while (f < to && !Propre(QChar::direction(Lit(texte_, f).c), c.sens() == 1)) ++f;
+      if (f >= to) return false;
+      k = parties_->frontieres[f + 1];
+      if (k >= to || parties_->ecrites[k] < from) return false;
+    } else {
+      return false;
+    }
+    const Ink a = ink(from, k), b = ink(k, to);
+    const double haut = std::min(a.top, b.top);
+    e = {haut, haut + std::max(a.bottom - a.top, b.bottom - b.top)};
+    return true;
+  }
+  [[gnu::noinline]] void litFrontieres() {
+    const Coupes& c = *coupes_;
+    const std::size_t n = texte_.size();
+    hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    std::vector<std::uint32_t>& f = parties_->frontieres;
+    std::vector<std::uint32_t>& w = parties_->ecrites;
+    f.assign(n + 2, std::uint32_t(n));
+    w.assign(n + 1, 0);
+    std::vector<std::uint8_t> est(n + 1, 0);
+    hb_script_t derniere = HB_SCRIPT_INVALID;
+    std::uint32_t ou = 0;
+    for (std::size_t i = 0; i < n;) {
+      const Lu l = Lit(texte_, i);
+      const hb_script_t s = hb_unicode_script(unicode, l.c);
+      const bool ecrit = s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
+      w[i] = ou;
+      est[i] = ecrit && derniere != HB_SCRIPT_INVALID && s != derniere && c.sure(i);
+      if (ecrit) derniere = s, ou = std::uint32_t(i);
+      const std::size_t fin = i + (l.n == 0 ? 1 : l.n);
+      for (std::size_t o = i + 1; o < fin && o <= n; ++o) w[o] = ou;
+      i = fin;
+    }
+    w[n] = ou;
+    for (std::size_t o = n; o-- > 0;) f[o] = est[o] ? std::uint32_t(o) : f[o + 1];
+  }
+  // A letter of the text's own direction.
+  static bool Propre(QChar::Direction d, bool gauche) {
+    return gauche ? d == QChar::DirL : d == QChar::DirR || d == QChar::DirAL;
+  }
+  const std::vector<std::uint32_t>& contraires(bool gauche) {
+    std::vector<std::uint32_t>& k = parties_->contraires;
+    if (!k.empty()) return k;
+    const std::size_t n = texte_.size();
+    k.assign(n + 1, std::uint32_t(n));
+    std::vector<std::uint32_t> debuts;
+    for (std::size_t i = 0; i < n;) {
+      debuts.push_back(std::uint32_t(i));
+      const Lu l = Lit(texte_, i);
+      i += l.n == 0 ? 1 : l.n;
+    }
+    std::uint32_t suivant = std::uint32_t(n);
+    for (std::size_t q = debuts.size(); q-- > 0;) {
+      const QChar::Direction d = QChar::direction(Lit(texte_, debuts[q]).c);
+      // From left to right, a letter from right to left or an Arabic number; the other way
+      // round, a letter from left to right or any number.
+      const bool contraire = gauche ? d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN
+                                    : d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
+      if (contraire) suivant = debuts[q];
+      const std::size_t fin = q + 1 < debuts.size() ? debuts[q + 1] : n;
+      for (std::size_t o = debuts[q]; o < fin; ++o) k[o] = suivant;
+    }
+    return k;
   }
   // One that ends where a cut is unsafe keeps the text's glyphs up to a cut back from its end
   // where neither side changes the other, and is shaped anew from there, as the shaper's own
@@ -610,6 +770,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const std::size_t n = texte_.size();
     std::size_t o = from;
     t.o = 0;
+    // A stretch whose first letter is of the other direction is laid out in that one: none of
+    // the whole's cuts joins it as the whole has them, and its parts need not be shaped to say so.
+    if (c.sens() != 0) {
+      const std::uint8_t s = Coupes::Sens_Premier(texte_, from);
+      if (s != 0 && s != c.sens()) return t;
+    }
     for (int essai = 0; essai < 3; ++essai) {
       do ++o;
       while (o < n && !c.liee(o));
@@ -691,7 +857,13 @@ std::shared_ptr<TextMeasurer::Parties> TextMeasurer::parties(Police& p, const st
   return l.front().second;
 }
 
-TextMeasurer::TextMeasurer() : picture_(100, 100), faconneur_(std::make_unique<Faconneur>()) {
+TextMeasurer::TextMeasurer() : TextMeasurer(Bornes{}) {}
+
+TextMeasurer::TextMeasurer(const Bornes& bornes)
+    : bornes_(bornes),
+      picture_(100, 100),
+      faconneur_(std::make_unique<Faconneur>(bornes.pieces)),
+      coupes_(static_cast<qsizetype>(bornes.coupes)) {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     suivi_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [this] { clearCache(); });
 }
@@ -812,6 +984,19 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   return e;
 }
 
+std::size_t TextMeasurer::widthsHeld() const {
+  std::size_t n = liaisons_.taille();
+  for (const auto& f : polices_) n += f.second->largeurs.taille() + f.second->encres.taille();
+  return n;
+}
+
+std::size_t TextMeasurer::cutsHeld() const {
+  std::size_t n = 0;
+  // A key is the font's name, a nul, the style, then the text.
+  for (const QByteArray& cle : coupes_.keys()) n += std::size_t(cle.size() - cle.indexOf('\0') - 2) + 64;
+  return n;
+}
+
 void TextMeasurer::clearCache() {
   measuresChanged();
   courante_ = nullptr;
@@ -819,7 +1004,7 @@ void TextMeasurer::clearCache() {
   polices_.clear();
   coupes_.clear();
   dernieres_ = {};
-  faconneur_ = std::make_unique<Faconneur>();
+  faconneur_ = std::make_unique<Faconneur>(bornes_.pieces);
   liaisons_ = {};
   largeurs_ = 0;
 }

@@ -66,6 +66,19 @@ class TextMeasurer : public TextMetrics {
   static constexpr std::size_t Partie_Min = 24;
   // A text this long is measured from its cuts, found for it if need be.
   static constexpr std::size_t Entier_Min = 128;
+  // The memories' bounds: the program's, or smaller ones a test fills quickly.
+  struct Bornes {
+    std::size_t largeurs = Largeurs_Max;
+    std::size_t coupes = Coupes_Max;
+    std::size_t pieces = Faconneur::Pieces_Max;
+  };
+  explicit TextMeasurer(const Bornes& bornes);
+  // What the memories hold, counted from what is there rather than from their own counts: the
+  // widths, inks and joins kept (texts); the bytes of the texts whose cuts are kept, each with
+  // 64 for its cuts; the bytes of the shaper's runs kept.
+  std::size_t widthsHeld() const;
+  std::size_t cutsHeld() const;
+  std::size_t piecesHeld() const { return faconneur_->piecesHeld(); }
 
  private:
   struct Cle {
@@ -84,6 +97,7 @@ class TextMeasurer : public TextMetrics {
    public:
     [[gnu::always_inline]] inline const V* cherche(std::string_view texte, std::uint64_t h) const;
     void ajoute(std::string_view texte, std::uint64_t h, const V& v);
+    std::size_t taille() const { return n_; }
 
    private:
     struct Case {
@@ -111,8 +125,19 @@ class TextMeasurer : public TextMetrics {
       bool encre_lue = false;
       double largeur = 0;
       Ink encre;
+      // For a start in a word of the other direction (Etendues::autreSens), the first letter of
+      // the text's own direction after it (0: none to part at), and the width up to it.
+      std::uint32_t propre = Inconnu;
+      double avant_propre = 0;
     };
     std::vector<Bout> debuts, fins;  // by byte, from the first one asked
+    // In a text of both directions, by byte, the first character at or after it that a part
+    // of the text's own direction may not hold (Etendues::autreSens); made when first asked.
+    std::vector<std::uint32_t> contraires;
+    // In the same texts, by byte, the next place at or after it where Qt starts a run of
+    // another script at a safe cut, and the place of the last character of a script of its
+    // own before it (Etendues::parRuns); made when first asked.
+    std::vector<std::uint32_t> frontieres, ecrites;
   };
   struct Police {
     QFont font;
@@ -201,6 +226,7 @@ class TextMeasurer : public TextMetrics {
   Police& trouvePolice();
   void changeFont(const std::string& name, double size, bool bold, bool italic, bool underline);
 
+  Bornes bornes_;
   Picture picture_;  // the device whose resolution the fonts are sized for
   std::string name_ = "System";
   // The font names by a number of their own (Police::nom), so that a text's cuts asked again
@@ -224,7 +250,7 @@ class TextMeasurer : public TextMetrics {
   // serves every size the line search tries.
   Table<std::uint8_t> liaisons_;
   // By font name, style and text.
-  QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_{Coupes_Max};
+  QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_;
   struct Derniere {
     std::string texte;
     unsigned nom = 0, style = 0;  // nom as Police::nom

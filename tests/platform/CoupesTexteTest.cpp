@@ -100,6 +100,9 @@ std::vector<Cas> Textes() {
       {"hébreu", "קורה ראשית 12"},
       {"arabe", "عارضة خرسانية مسلحة"},
       {"deux sens", "Appui קורה (nord) 12 عارضة"},
+      // A support name of every script, as the long names' benchmark makes them.
+      {"noms mêlés", "p12 خرسانة e\u0301tai 🧱🚧 πλάκα קורה (nord) コンクリート 12 עמוד 剪力墙 file"},
+      {"de droite à gauche d'abord", "קורה poteau, file עמוד 3 nord (ouest) בטון"},
       {"emoji", "a😀b 🏗️ ok ❤"},
       {"espaces", "  Poteau   P12  "},
       // Signs of no script alone: the font's own spaces and digits between emoji of fallback
@@ -218,6 +221,15 @@ TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine)
       {"Times", 11.9, false, "\u202E\u00E9r,"},   {"DejaVu Serif", 13.5, false, "\u0640iW,"},
       {"Monospace", 13.8, false, "\u0303\uD55C"}, {"Sans Serif", 13.2, true, "\u0640r,"},
       {"Helvetica", 10, false, "AV\u200F.2 To"},   {"Helvetica", 10, false, "\u202Dr. 12\u202C To"},
+      // Texts of both directions: a ligature Qt does not form across a right-to-left mark,
+      // brackets paired across a word of the other direction, and stretches that start in a
+      // word of the other direction before a sign of no script or a letter that takes its
+      // script from the one before.
+      {"DejaVu Sans", 7.6, false, "\u00F4\u00E7\u0924\u0947f\u200Fffl\u3072\u30A2\u3072\u1FC6\u00E8"},
+      {"Liberation Serif", 7.7, false, ")(iL-\u0639)\u200D\u0631"},
+      {"WenQuanYi Micro Hei", 7.4, false, "\u0639\u0938\u094D\u200El\u03A9\u0640\u0790\u0303\uFE0F"},
+      {"Courier", 9.1, false, "n\u0640\u0938\u094D"},
+      {"Serif", 10.5, false, "P.\u200F\u3072nWaf\u00F4"},
   };
   for (const auto& c : cas) {
     if (!Installee(c.famille)) continue;
@@ -238,6 +250,48 @@ TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine)
                         Seul(c.famille, c.taille, c.gras, c.texte.substr(d[k])),
                     Seul(c.famille, c.taille, c.gras, c.texte), 1e-6)
             << lieu << " \"" << c.texte << "\" at " << d[k];
+  }
+}
+
+// A text of both directions keeps the cuts where its own direction, its first letter's, holds
+// on both sides: a part between two of them is laid out as it stands in the whole, and the
+// parts add up. Beside a letter (or number) of the other direction no cut is safe, and in a
+// text whose direction is turned by an override, parted by a tab or holding brackets (whose
+// direction depends on what stands between a pair) none is.
+TEST_F(CoupesTexteTest, ATextOfBothDirectionsCutsWhereItsOwnDirectionHoldsOnBothSides) {
+  if (!Installee("Liberation Sans")) GTEST_SKIP() << "Liberation Sans is not installed";
+  const struct {
+    const char* nom;
+    std::string texte;
+    std::string avant;  // the cut asked is after the first occurrence of this
+    bool sure;
+  } cas[] = {
+      {"latin entre latins", "Appui קורה poteau file nord", "poteau ", true},
+      {"dans un mot latin", "Appui קורה poteau file nord", "fi", true},
+      {"après l'hébreu", "Appui קורה poteau file nord", "קורה ", false},
+      {"dans l'hébreu", "Appui קורה poteau file nord", "קו", false},
+      {"avant l'hébreu", "Appui קורה poteau file nord", "Appui ", false},
+      {"chiffres après latin", "Appui 12 nord קורה", "Appui 12 ", true},
+      {"avant des chiffres", "Appui 12 nord קורה", "Appui ", false},
+      {"chiffres après l'hébreu", "Appui קורה 12 nord", "קורה 12 ", false},
+      {"hébreu d'abord, dans l'hébreu", "קורה ראשית poteau בטון", "קורה ", true},
+      {"hébreu d'abord, latin", "קורה ראשית poteau file בטון", "poteau ", false},
+      {"renversé", "Appui \u202Eקורה poteau\u202C file nord", "poteau ", false},
+      {"tabulation", "Appui קורה poteau\tfile nord", "po", false},
+      {"crochets", "Appui (nord) קורה poteau file", "Appui (n", false},
+  };
+  Picture pic(100, 100);
+  const QFont police = makeFont("Liberation Sans", 10, false, false, false, &pic.image());
+  Faconneur f;
+  for (const auto& c : cas) {
+    const std::size_t o = c.texte.find(c.avant) + c.avant.size();
+    const std::shared_ptr<const Coupes> coupes = f.coupes(c.texte, police, &pic.image());
+    EXPECT_EQ(coupes->sure(o), c.sure) << c.nom << ": \"" << c.texte << "\" at " << o;
+    for (const std::uint32_t k : coupes->sures())
+      EXPECT_NEAR(Seul("Liberation Sans", 10, false, c.texte.substr(0, k)) +
+                      Seul("Liberation Sans", 10, false, c.texte.substr(k)),
+                  Seul("Liberation Sans", 10, false, c.texte), 1e-6)
+          << c.nom << ": \"" << c.texte << "\" at " << k;
   }
 }
 

@@ -140,6 +140,56 @@ TEST_F(TextMeasurerTest, KeptWidthsAnswerForTheirOwnFontOnly) {
   EXPECT_EQ(m.cachedWidths(), gardees);
 }
 
+// Each memory keeps its own bound, weighed by what it holds: a session of ever new names (each
+// beam its own) never holds more than the bound of widths, of texts' cuts in bytes or of the
+// shaper's runs in bytes, and measures as the engine does after each memory has started afresh
+// or let its least used go. Small bounds, so that each is passed many times over.
+TEST_F(TextMeasurerTest, EachMemoryHoldsNoMoreThanItsBoundWeighsIt) {
+  TextMeasurer::Bornes bornes;
+  bornes.largeurs = 300;
+  bornes.coupes = 4096;
+  bornes.pieces = 2048;
+  TextMeasurer m(bornes);
+  Picture pic(100, 100);
+  Graphics& g = pic.graphics();
+  g.setTextFont("Helvetica");
+  g.setTextSize(10);
+  m.setFont("Helvetica", 10);
+  std::size_t largeurs = 0, coupes = 0, pieces = 0;  // the most each held
+  // Once full, the shaper's runs let only the least recently asked go, a few runs' bytes, and
+  // never empty themselves whole.
+  constexpr std::size_t Quelques_Runs = 128;
+  bool runs_pleins = false;
+  for (int i = 0; i < 300; ++i) {
+    // Some 150 bytes of words of its own, of kerned and joined letters: shaped for its cuts,
+    // and its words' runs kept.
+    std::string nom = "Appui";
+    for (int k = 0; k < 20; ++k) {
+      nom += ' ';
+      for (int n = i * 20 + k; n > 0; n /= 10) nom += "AVTWYfilry"[n % 10];
+    }
+    ASSERT_DOUBLE_EQ(m.width(nom), g.textWidth(nom)) << nom;
+    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
+    ASSERT_DOUBLE_EQ(s->width(0, 9), g.textWidth(nom.substr(0, 9))) << nom;
+    largeurs = std::max(largeurs, m.widthsHeld());
+    coupes = std::max(coupes, m.cutsHeld());
+    pieces = std::max(pieces, m.piecesHeld());
+    ASSERT_LE(m.widthsHeld(), bornes.largeurs) << "name " << i;
+    ASSERT_LE(m.cutsHeld(), bornes.coupes) << "name " << i;
+    ASSERT_LE(m.piecesHeld(), bornes.pieces) << "name " << i;
+    if (runs_pleins) {
+      ASSERT_GE(m.piecesHeld(), bornes.pieces - Quelques_Runs) << "name " << i;
+    }
+    runs_pleins = runs_pleins || m.piecesHeld() >= bornes.pieces - Quelques_Runs;
+  }
+  // Each filled to near its bound: one never reached would test nothing.
+  EXPECT_GT(largeurs, bornes.largeurs / 2);
+  EXPECT_GT(coupes, bornes.coupes / 2);
+  EXPECT_GT(pieces, bornes.pieces / 2);
+  m.clearCache();
+  EXPECT_EQ(m.widthsHeld() + m.cutsHeld() + m.piecesHeld(), 0u);
+}
+
 // A font installed or removed can change what a name stands for: the kept widths go.
 TEST_F(TextMeasurerTest, KeptWidthsAreForgottenWhenTheFontsChange) {
   QFile fichier(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
