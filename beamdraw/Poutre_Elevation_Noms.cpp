@@ -2,6 +2,7 @@
 // broken in lines across the room they have, set once every other text of the view is, clear
 // of all of it.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -222,10 +224,11 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
     else c2 = std::min(c2, b.x1 - Em_Nom - 1);
   }
+  // And an em clear of those stretches, as a name's line keeps along it.
   double l1 = c1, l2 = c2;
   for (const Placement::Boite& b : Lignes_Lues_Coins(t, w)) {
-    if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + 1);
-    else l2 = std::min(l2, b.x1 - 1);
+    if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + Em_Nom + 1);
+    else l2 = std::min(l2, b.x1 - Em_Nom - 1);
   }
   // Two names share the room, where the taller of the two is least tall. Found once for each
   // measurer, pair of names and room: the view's layout forecasts the names' room before the
@@ -361,9 +364,11 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
   const Noms n = Noms_A_Part(t, w, xg, xd);
   double h = 0;
+  // Each name's lines down to the page's foot reach the rows of the corners' lines: free of
+  // them, they stand across what the stretches those lines are read on leave of its side.
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
-    const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
+    const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].l2 - n.place[k].l1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
   // The names' lines start under the lowest ticks, over which the view's foot stands.
@@ -548,14 +553,17 @@ void Offre_Renvoi(const Cadre_Nom& c, const Lignes& l, F&& essaie) {
 }
 
 // The band under the elevation where a name with no free place on its side is written whole
-// after its reference: lines at the smallest size across the room the corners' texts leave,
-// from the first row under the lowest line down to the page's foot.
+// after its reference: lines at the smallest size from the first row under the lowest line down
+// to the page's foot, across the room the corners' texts leave, then across what the stretches
+// their lines are read on leave of it, narrower (the first's lowest lines reach their rows).
 template <class F>
-void Offre_Bande(const Cadre_Nom& c, double x1, double x2, F&& essaie) {
-  const auto& l = En_Lignes(c.texte, x2 - x1, Taille_Min, 0);
-  if (!l) return;
-  for (double y = c.premier_rang + l->dessus; y + l->hauteur - l->dessus <= c.H - Bord; y += 2)
-    if (essaie(Lieu(*l, x2 - x1, Taille_Min, 0, c.texte, x1, y))) return;
+void Offre_Bande(const Cadre_Nom& c, const std::array<std::pair<double, double>, 2>& rooms, F&& essaie) {
+  for (const auto& [x1, x2] : rooms) {
+    const auto& l = En_Lignes(c.texte, x2 - x1, Taille_Min, 0);
+    if (!l) continue;
+    for (double y = c.premier_rang + l->dessus; y + l->hauteur - l->dessus <= c.H - Bord; y += 2)
+      if (essaie(Lieu(*l, x2 - x1, Taille_Min, 0, c.texte, x1, y))) return;
+  }
 }
 
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
@@ -599,6 +607,13 @@ bool Lus_Ensemble(const Bloc_Pose& a, const Bloc_Pose& b) {
   const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
   const double dy = std::max({0.0, a.boite.y1 - b.boite.y2, b.boite.y1 - a.boite.y2});
   return dy > 0 ? std::hypot(dx, dy) < em : dx < Ems_Entre_Noms * em;
+}
+
+// Whether two names' blocks stand less than an em of the larger size apart, every way.
+bool Trop_Pres(const Bloc_Pose& a, const Bloc_Pose& b) {
+  const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
+  const double dy = std::max({0.0, a.boite.y1 - b.boite.y2, b.boite.y1 - a.boite.y2});
+  return std::max(dx, dy) < std::max(a.taille, b.taille);
 }
 
 // The lines of the span's support names the view's placer set on the active layer, each a block:
@@ -677,7 +692,12 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       Placement::Cout_Place k = Cout_Nom(o, l, e);
       if (!Placement::Satisfait(k, e)) return k;
       const Bloc_Pose b{Boite_Lieu(l), l.l->style.taille};
-      for (const Bloc_Pose& a : blocs) k.lus += Lus_Ensemble(a, b);
+      // Nearer than an em, the two names read as one text whatever else: weighed as one set
+      // over the other, so that even the last resort keeps them an em apart where it can.
+      for (const Bloc_Pose& a : blocs) {
+        if (Trop_Pres(a, b)) ++k.textes;
+        else k.lus += Lus_Ensemble(a, b);
+      }
       return k;
     };
     // Sets the lines asked for at p, kept an em clear of the names set after it; the first one
@@ -720,11 +740,12 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     // width and a space, measured in the band's lines' font.
     const auto& rb = En_Lignes(renvoi, INFINITY, Taille_Min, 0);
     const double retrait = rb ? rb->largeur + Placement::Boite_Texte(" ", 0, 0, rb->style).Largeur() : 0;
-    const double x1 = n.place[0].c1 + retrait, x2 = n.place[1].c2;
+    const std::array<std::pair<double, double>, 2> rooms{
+        {{n.place[0].c1 + retrait, n.place[1].c2}, {n.place[0].l1 + retrait, n.place[1].l2}}};
     constexpr Placement::Exigence libre = Placement::Exigence::Libre;
     std::optional<Lieu_Nom> b;
     if (rb && etape == 1)
-      Offre_Bande(c, x1, x2, [&](const Lieu_Nom& l) {
+      Offre_Bande(c, rooms, [&](const Lieu_Nom& l) {
         Placement::Cout_Place k = juge(l, libre);
         if (Placement::Satisfait(k, libre)) k += juge(Lieu(*rb, INFINITY, Taille_Min, 0, renvoi, l.x - retrait, l.y), libre);
         if (!Placement::Satisfait(k, libre)) return false;

@@ -65,3 +65,4 @@ TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupportOrInTheBand) {
   // on these pages it holds none of them whole beside the other, which keep their places.
   std::printf("[ noms longs ] %d lines in the band\n", bandes);
 }
+
