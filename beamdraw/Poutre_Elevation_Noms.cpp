@@ -35,6 +35,10 @@ constexpr double Em_Nom = 12;
 // What an entry of the names' memories weighs besides its characters: its node and key, as
 // many bytes as some hundred characters.
 constexpr std::size_t Poids_Entree = 100;
+// Two names' blocks side by side, sharing rows, stand this many ems of the larger size apart
+// (Entre_Noms at the smallest): nearer, the eye runs on from one's line to the other's.
+constexpr double Ems_Entre_Noms = 5;
+static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
 // Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;
@@ -206,7 +210,9 @@ const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.
 
 // The names of the span whose beam runs from xg to xd.
 // With `rendus`, also the names the placer of the view's texts handed back.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {}) {
+// Without `coins` (the preview, which draws no corners), the whole width is theirs.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {},
+                 bool coins_ = true) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
   for (const bool gauche : {true, false}) {
@@ -218,7 +224,7 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   // Clear of the program's name at the bottom left and the beam's at the bottom right; and
   // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
-  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
   // An em clear, so that a name's lower lines beside them are not read as their block's.
   for (const Placement::Boite& b : coins) {
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
@@ -226,7 +232,7 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   }
   // And an em clear of those stretches, as a name's line keeps along it.
   double l1 = c1, l2 = c2;
-  for (const Placement::Boite& b : Lignes_Lues_Coins(t, w)) {
+  for (const Placement::Boite& b : coins_ ? Lignes_Lues_Coins(t, w) : std::vector<Placement::Boite>{}) {
     if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + Em_Nom + 1);
     else l2 = std::min(l2, b.x1 - Em_Nom - 1);
   }
@@ -600,8 +606,6 @@ struct Bloc_Pose {
 // Whether two names' blocks read as one: side by side, sharing rows, nearer than Ems_Entre_Noms
 // ems of the larger size (Entre_Noms at the smallest), the eye running on from one's line to
 // the other's across a word or two; one over the other nearer than an em.
-constexpr double Ems_Entre_Noms = 5;
-static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
 bool Lus_Ensemble(const Bloc_Pose& a, const Bloc_Pose& b) {
   const double em = std::max(a.taille, b.taille);
   const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
@@ -641,11 +645,13 @@ std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
 
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
 // view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
-// stretches along the corners' lines at their places over which their texts are read on.
-Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves) {
+// stretches along the corners' lines at their places over which their texts are read on; without
+// `coins_`, none of the corners'.
+Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves,
+                                      bool coins_) {
   Placement::Occupation o(w);
   const double H = double(w.Hauteur_Dessin);
-  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
   std::vector<bool> a_sa_place;
   for (const Placement::Boite& b : coins) {
     a_sa_place.push_back(o.Gene(b, Placement::Marge, Placement::Ecart_Trait) == 0);
@@ -655,7 +661,7 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
   // A name's line within an em of a corner's text, over or under it as well as along its line,
   // reads as a line of the corner's block.
   for (const Placement::Boite& b : coins) o.Ajoute_Lu(Pres_Nom(b));
-  for (const Placement::Boite& l : Lignes_Lues_Coins(t, w))
+  for (const Placement::Boite& l : coins_ ? Lignes_Lues_Coins(t, w) : std::vector<Placement::Boite>{})
     if (std::none_of(coins.begin(), coins.end(), [&](const Placement::Boite& b) {
           return !a_sa_place[std::size_t(&b - coins.data())] && b.Touche(l);
         }))
@@ -666,11 +672,11 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
 }  // namespace
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus) {
+               std::array<bool, 2> rendus, bool coins) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus, coins);
   if (!n.a_part[0] && !n.a_part[1]) return;
-  Placement::Occupation o = Occupation_Noms(t, w, reserves);
+  Placement::Occupation o = Occupation_Noms(t, w, reserves, coins);
   // The names set, the short ones the view's placer set among them, which the next must not be
   // read with.
   std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
