@@ -370,11 +370,9 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
   const Noms n = Noms_A_Part(t, w, xg, xd);
   double h = 0;
-  // Each name's lines down to the page's foot reach the rows of the corners' lines: free of
-  // them, they stand across what the stretches those lines are read on leave of its side.
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
-    const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].l2 - n.place[k].l1, Taille_Min, 0);
+    const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
   // The names' lines start under the lowest ticks, over which the view's foot stands.
@@ -457,7 +455,12 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   const Place& p = c.p;
   const std::int64_t a = c.gauche ? 0 : 2;
   const bool lus = libre && (p.l1 != p.c1 || p.l2 != p.c2);
-  const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
+  // The rooms of two names are Entre_Noms apart, five ems at the smallest size: a name set larger
+  // keeps five of its own ems from the other's room, its side of the gap that much wider.
+  const bool voisin = c.gauche ? p.x2 < c.W - Bord : p.x1 > Bord;
+  const double d = voisin ? Ems_Entre_Noms * (taille - Taille_Min) : 0;
+  const double g = c.gauche ? 0 : d, dr = c.gauche ? d : 0;
+  const std::pair<double, double> rangs[] = {{p.x1 + g, p.x2 - dr}, {p.c1 + g, p.c2 - dr}, {p.l1 + g, p.l2 - dr}};
   for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
     const auto [x1, x2] = rangs[r];
     // Lines too many for the page's foot from the first row down are not made: each stands at

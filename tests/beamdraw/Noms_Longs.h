@@ -91,7 +91,7 @@ inline std::vector<poutres_courantes::Cas> Cas() {
       {"12m-two-500-names-of-words",
        [] {
          projets_types::Nouveau_Projet();
-         Ajoute_Travee(1, 0, 0, 12.0, 0.40, 1.00, 0.20, 0.20, 0.040, 0.020, Corbeau_Mots(500), Appui_Mots(500));
+         Ajoute_Travee(1, 0, 0, 12.0, 0.40, 1.00, 0.20, 0.20, 0.020, 0.010, Corbeau_Mots(500), Appui_Mots(500));
        }},
       {"twenty-spans-1-10m-between-500-names",
        [] {
