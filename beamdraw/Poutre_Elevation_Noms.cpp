@@ -494,7 +494,7 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   return false;
 }
 
-// Where neither its side nor the band holds it free: the smallest lines under the lowest line,
+// Where its side holds it nowhere free: the smallest lines under the lowest line,
 // across its side's room and across the page's width (its side's lines being maybe too many for
 // the page's foot), every row down to the page's foot, every place along it.
 template <class F>
@@ -536,43 +536,6 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
   }
   for (double taille = 12; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
-}
-
-// The short reference a name with no free place on its side stands by at its support, and
-// begins its lines with in the band under the elevation: a letter, never a figure, which would
-// read as a value among the chains'.
-std::string Renvoi_Nom(bool gauche) { return gauche ? "(A)" : "(B)"; }
-
-// The places of a name's reference: on its line beside its support, as a short name's; then
-// under the lowest line, nearest its support first.
-template <class F>
-void Offre_Renvoi(const Cadre_Nom& c, const Lignes& l, F&& essaie) {
-  const double L = l.largeur;
-  const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
-                        c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
-  for (double dy : {0., 8.})
-    for (double x : xs)
-      if (essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
-  const double x0 = c.gauche ? c.Xd : c.xR - L;
-  for (double y = c.premier_rang + l.dessus; y + l.dessous <= c.H - Bord; y += 2)
-    if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-          return x >= Bord && x + L <= c.W - Bord && essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, y));
-        }))
-      return;
-}
-
-// The band under the elevation where a name with no free place on its side is written whole
-// after its reference: lines at the smallest size from the first row under the lowest line down
-// to the page's foot, across the room the corners' texts leave, then across what the stretches
-// their lines are read on leave of it, narrower (the first's lowest lines reach their rows).
-template <class F>
-void Offre_Bande(const Cadre_Nom& c, const std::array<std::pair<double, double>, 2>& rooms, F&& essaie) {
-  for (const auto& [x1, x2] : rooms) {
-    const auto& l = En_Lignes(c.texte, x2 - x1, Taille_Min, 0);
-    if (!l) continue;
-    for (double y = c.premier_rang + l->dessus; y + l->hauteur - l->dessus <= c.H - Bord; y += 2)
-      if (essaie(Lieu(*l, x2 - x1, Taille_Min, 0, c.texte, x1, y))) return;
-  }
 }
 
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
@@ -684,10 +647,10 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
   // read with.
   std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
   const double xR = Xd + Ld, yB = Yd + Hd;
-  // Each name its free place on its side first, so that a name written in the band never takes
-  // the other's room on its side; then the band; then the last resorts.
+  // Each name its free place on its side first, so that the last resort of one never takes the
+  // other's free place on its side; then the last resorts.
   bool pose_deja[2] = {false, false};
-  const auto passe = [&](int etape, bool dessine) {
+  const auto passe = [&](bool libre) {
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
     if (!n.a_part[k] || pose_deja[k]) continue;
@@ -709,73 +672,40 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
       }
       return k;
     };
-    // Sets the lines asked for at p, kept an em clear of the names set after it; the first one
-    // after `avant` (the reference, `retrait` wide with its space), drawn that much further left.
-    const auto pose = [&](const std::string& x, const Lieu_Nom& p, const std::string& avant = {}, double retrait = 0) {
-      const auto& l = En_Lignes(x, p.largeur, p.taille, p.alignement);
+    // Sets the lines asked for at p, kept an em clear of the names set after it.
+    const auto pose = [&](const Lieu_Nom& p) {
+      const auto& l = En_Lignes(texte, p.largeur, p.taille, p.alignement);
       if (!l) return;
       Placement::Boite bloc{INFINITY, INFINITY, -INFINITY, -INFINITY};
       for (std::size_t i = 0; i < l->places.size(); ++i) {
         const double y = p.y + l->pas * double(i);
-        const bool premiere = i == 0 && !avant.empty();
-        if (dessine)
-          w.Add_String((premiere ? avant + " " : std::string()) + Placement::Texte_Ligne(x, l->places[i]),
-                       p.x - (premiere ? retrait : 0), y, std::lround(l->style.taille), l->style.alignement, false,
-                       false, false, 7, 0, l->style.police, false, 0);
+        w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p.x, y, std::lround(l->style.taille),
+                     l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
         const Placement::Boite& b = l->boites[i];
-        const Placement::Boite e{p.x + b.x1 - (premiere ? retrait : 0), y + b.y1, p.x + b.x2, y + b.y2};
+        const Placement::Boite e{p.x + b.x1, y + b.y1, p.x + b.x2, y + b.y2};
         o.Ajoute(e);
         bloc = {std::min(bloc.x1, e.x1), std::min(bloc.y1, e.y1), std::max(bloc.x2, e.x2), std::max(bloc.y2, e.y2)};
       }
       blocs.push_back({bloc, l->style.taille});
     };
     // Within its side of the elevation, where nothing spoils it nor reads with it.
-    std::optional<Lieu_Nom> p;
-    if (etape == 0) Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
-      if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
-      p = l;
-      return true;
-    });
-    if (p) {
-      pose(texte, *p);
-      pose_deja[k] = true;
-      continue;
-    }
-    if (etape == 0) continue;
-    // Else its reference at its support, and the name whole after it in the band under the
-    // elevation, across the room the corners' texts leave, where the band holds it free.
-    const std::string renvoi = Renvoi_Nom(gauche);
-    // The name's lines stand right of the reference, which begins the first one: the reference's
-    // width and a space, measured in the band's lines' font.
-    const auto& rb = En_Lignes(renvoi, INFINITY, Taille_Min, 0);
-    const double retrait = rb ? rb->largeur + Placement::Boite_Texte(" ", 0, 0, rb->style).Largeur() : 0;
-    const std::array<std::pair<double, double>, 2> rooms{
-        {{n.place[0].c1 + retrait, n.place[1].c2}, {n.place[0].l1 + retrait, n.place[1].l2}}};
-    constexpr Placement::Exigence libre = Placement::Exigence::Libre;
-    std::optional<Lieu_Nom> b;
-    if (rb && etape == 1)
-      Offre_Bande(c, rooms, [&](const Lieu_Nom& l) {
-        Placement::Cout_Place k = juge(l, libre);
-        if (Placement::Satisfait(k, libre)) k += juge(Lieu(*rb, INFINITY, Taille_Min, 0, renvoi, l.x - retrait, l.y), libre);
-        if (!Placement::Satisfait(k, libre)) return false;
-        b = l;
+    if (libre) {
+      std::optional<Lieu_Nom> p;
+      Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
+        if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
+        p = l;
         return true;
       });
-    if (b) {
-      pose(texte, *b, renvoi, retrait);
-      const auto& r = En_Lignes(renvoi, INFINITY, 12, 0);
-      const Cadre_Nom cr{renvoi, gauche, c.W, c.H, c.Xd, c.xR, c.xAg, c.xAd, c.yB, c.p, c.premier_rang, true, r};
-      if (r)
-        if (const auto q = Placement::Cherche<Lieu_Nom>(
-                [&](Placement::Exigence, auto&& essaie) { Offre_Renvoi(cr, *r, essaie); }, juge))
-          pose(renvoi, *q);
-      pose_deja[k] = true;
+      if (p) {
+        pose(*p);
+        pose_deja[k] = true;
+      }
       continue;
     }
-    if (etape == 1) continue;
-    // Where the page has not the band's room, the first place anywhere under the lowest line that
-    // nothing reads with (not before the other name set apart has taken its room), else the first
-    // beside its support set over nothing, else the least costly one under the lowest line.
+    // Where the page has no free place on its side, the first place anywhere under the lowest
+    // line that nothing reads with (not before the other name set apart has taken its room),
+    // else the first beside its support set over nothing, else the least costly one under the
+    // lowest line.
     const bool seul = !gauche || !n.a_part[1] || pose_deja[1];
     pose_deja[k] = true;
     if (const auto q = Placement::Cherche<Lieu_Nom>(
@@ -784,24 +714,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
               else if (e == Placement::Exigence::Tout || seul) Offre_Partout(c, essaie);
             },
             juge))
-      pose(texte, *q);
+      pose(*q);
   }
   };
-  passe(0, true);
-  // The band only where it holds every name left free: one name taking it would leave the other
-  // no place but over it, where both had a place set over nothing without it. Tried on copies of
-  // the record first, nothing drawn.
-  if ((n.a_part[0] && !pose_deja[0]) || (n.a_part[1] && !pose_deja[1])) {
-    const Placement::Occupation o0 = o;
-    const std::vector<Bloc_Pose> blocs0 = blocs;
-    const bool avant[2] = {pose_deja[0], pose_deja[1]};
-    passe(1, false);
-    const bool tient = (pose_deja[0] || !n.a_part[0]) && (pose_deja[1] || !n.a_part[1]);
-    o = o0;
-    blocs = blocs0;
-    pose_deja[0] = avant[0];
-    pose_deja[1] = avant[1];
-    if (tient) passe(1, true);
-  }
-  passe(2, true);
+  passe(true);
+  passe(false);
 }
