@@ -586,6 +586,16 @@ bool Trop_Pres(const Bloc_Pose& a, const Bloc_Pose& b) {
   return std::max(dx, dy) < std::max(a.taille, b.taille);
 }
 
+// What a name's block b adds to a place's cost among the names' blocks set: one nearer than an
+// em reads as one text with it whatever else, weighed as one set over it, so that even the last
+// resort keeps them an em apart where it can; one read with it by the names' rule reads with it.
+void Pese_Blocs(const std::vector<Bloc_Pose>& blocs, const Bloc_Pose& b, Placement::Cout_Place& k) {
+  for (const Bloc_Pose& a : blocs) {
+    if (Trop_Pres(a, b)) ++k.textes;
+    else k.lus += Lus_Ensemble(a, b);
+  }
+}
+
 // The lines of the span's support names the view's placer set on the active layer, each a block:
 // its texts that are pieces of a name (two characters at least, not a figure first).
 std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
@@ -663,13 +673,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const auto juge = [&](const Lieu_Nom& l, Placement::Exigence e) {
       Placement::Cout_Place k = Cout_Nom(o, l, e);
       if (!Placement::Satisfait(k, e)) return k;
-      const Bloc_Pose b{Boite_Lieu(l), l.l->style.taille};
-      // Nearer than an em, the two names read as one text whatever else: weighed as one set
-      // over the other, so that even the last resort keeps them an em apart where it can.
-      for (const Bloc_Pose& a : blocs) {
-        if (Trop_Pres(a, b)) ++k.textes;
-        else k.lus += Lus_Ensemble(a, b);
-      }
+      Pese_Blocs(blocs, {Boite_Lieu(l), l.l->style.taille}, k);
       return k;
     };
     // Sets the lines asked for at p, kept an em clear of the names set after it.
