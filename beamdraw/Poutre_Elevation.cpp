@@ -488,7 +488,8 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
       reserves.push_back(b);
     }
   }
-  Differe = final;
+  // The preview sets its texts by the sheet's rules too: once its lines are drawn, clear of them.
+  Differe = true;
   DesPoutreElevation(t, w);
   if (!final) {
     DessineCharges(t, w);
@@ -501,16 +502,15 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   }
   CotationElevation(t, w, final);
   Fleches_Voisines(t, w);
-  if (final) {
-    // Its lines all drawn, the view's texts keep an em clear along the lines of the corners
-    // it leaves at their places.
+  // Its lines all drawn, the sheet's texts keep an em clear along the lines of the corners it
+  // leaves at their places; the preview draws no corners.
+  if (final)
     for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b, true);
-    Pose_Textes(w);
-    // The support names the placer handed back, for want of a free place beside their support.
-    std::array<bool, 2> rendus{};
-    for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
-    Pose_Noms(t, w, reserves, rendus);
-  }
+  Pose_Textes(w);
+  // The support names the placer handed back, for want of a free place beside their support.
+  std::array<bool, 2> rendus{};
+  for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
+  Pose_Noms(t, w, reserves, rendus, final);
   Differe = false;
 }
 

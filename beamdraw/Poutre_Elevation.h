@@ -155,9 +155,10 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
 // the lowest dimension line, under their supports, each in its part of the page.
 // Also the names, left and right, that `rendus` says the placer of the view's texts handed back
-// for want of a free place beside their supports.
+// for want of a free place beside their supports. Without `coins`, as in the preview, which draws
+// no corners, the names have the page's width.
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus = {});
+               std::array<bool, 2> rendus = {}, bool coins = true);
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an
 // outline per trapezoidal load; symbols of fixed size, no values.
 void DessineCharges(TPoutre& t, WDessin& w);

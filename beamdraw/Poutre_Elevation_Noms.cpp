@@ -2,6 +2,7 @@
 // broken in lines across the room they have, set once every other text of the view is, clear
 // of all of it.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beamdraw/Dessin_Poutre.h"
@@ -33,6 +35,10 @@ constexpr double Em_Nom = 12;
 // What an entry of the names' memories weighs besides its characters: its node and key, as
 // many bytes as some hundred characters.
 constexpr std::size_t Poids_Entree = 100;
+// Two names' blocks side by side, sharing rows, stand this many ems of the larger size apart
+// (Entre_Noms at the smallest): nearer, the eye runs on from one's line to the other's.
+constexpr double Ems_Entre_Noms = 5;
+static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
 // Under the lowest line, a name's lines are tried along each row 12 points apart, nearest its
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;
@@ -204,7 +210,9 @@ const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.
 
 // The names of the span whose beam runs from xg to xd.
 // With `rendus`, also the names the placer of the view's texts handed back.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {}) {
+// Without `coins` (the preview, which draws no corners), the whole width is theirs.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {},
+                 bool coins_ = true) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
   for (const bool gauche : {true, false}) {
@@ -216,16 +224,17 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   // Clear of the program's name at the bottom left and the beam's at the bottom right; and
   // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
-  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
   // An em clear, so that a name's lower lines beside them are not read as their block's.
   for (const Placement::Boite& b : coins) {
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
     else c2 = std::min(c2, b.x1 - Em_Nom - 1);
   }
+  // And an em clear of those stretches, as a name's line keeps along it.
   double l1 = c1, l2 = c2;
-  for (const Placement::Boite& b : Lignes_Lues_Coins(t, w)) {
-    if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + 1);
-    else l2 = std::min(l2, b.x1 - 1);
+  for (const Placement::Boite& b : coins_ ? Lignes_Lues_Coins(t, w) : std::vector<Placement::Boite>{}) {
+    if (b.x1 + b.x2 < W) l1 = std::max(l1, b.x2 + Em_Nom + 1);
+    else l2 = std::min(l2, b.x1 - Em_Nom - 1);
   }
   // Two names share the room, where the taller of the two is least tall. Found once for each
   // measurer, pair of names and room: the view's layout forecasts the names' room before the
@@ -446,7 +455,12 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   const Place& p = c.p;
   const std::int64_t a = c.gauche ? 0 : 2;
   const bool lus = libre && (p.l1 != p.c1 || p.l2 != p.c2);
-  const std::pair<double, double> rangs[] = {{p.x1, p.x2}, {p.c1, p.c2}, {p.l1, p.l2}};
+  // The rooms of two names are Entre_Noms apart, five ems at the smallest size: a name set larger
+  // keeps five of its own ems from the other's room, its side of the gap that much wider.
+  const bool voisin = c.gauche ? p.x2 < c.W - Bord : p.x1 > Bord;
+  const double d = voisin ? Ems_Entre_Noms * (taille - Taille_Min) : 0;
+  const double g = c.gauche ? 0 : d, dr = c.gauche ? d : 0;
+  const std::pair<double, double> rangs[] = {{p.x1 + g, p.x2 - dr}, {p.c1 + g, p.c2 - dr}, {p.l1 + g, p.l2 - dr}};
   for (std::size_t r = 0; r < (lus ? 3u : 2u); ++r) {
     const auto [x1, x2] = rangs[r];
     // Lines too many for the page's foot from the first row down are not made: each stands at
@@ -480,7 +494,7 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
   return false;
 }
 
-// Where neither its side nor the band holds it free: the smallest lines under the lowest line,
+// Where its side holds it nowhere free: the smallest lines under the lowest line,
 // across its side's room and across the page's width (its side's lines being maybe too many for
 // the page's foot), every row down to the page's foot, every place along it.
 template <class F>
@@ -524,40 +538,6 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
 }
 
-// The short reference a name with no free place on its side stands by at its support, and
-// begins its lines with in the band under the elevation: a letter, never a figure, which would
-// read as a value among the chains'.
-std::string Renvoi_Nom(bool gauche) { return gauche ? "(A)" : "(B)"; }
-
-// The places of a name's reference: on its line beside its support, as a short name's; then
-// under the lowest line, nearest its support first.
-template <class F>
-void Offre_Renvoi(const Cadre_Nom& c, const Lignes& l, F&& essaie) {
-  const double L = l.largeur;
-  const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
-                        c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
-  for (double dy : {0., 8.})
-    for (double x : xs)
-      if (essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
-  const double x0 = c.gauche ? c.Xd : c.xR - L;
-  for (double y = c.premier_rang + l.dessus; y + l.dessous <= c.H - Bord; y += 2)
-    if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
-          return x >= Bord && x + L <= c.W - Bord && essaie(Lieu(l, INFINITY, 12, 0, c.texte, x, y));
-        }))
-      return;
-}
-
-// The band under the elevation where a name with no free place on its side is written whole
-// after its reference: lines at the smallest size across the room the corners' texts leave,
-// from the first row under the lowest line down to the page's foot.
-template <class F>
-void Offre_Bande(const Cadre_Nom& c, double x1, double x2, F&& essaie) {
-  const auto& l = En_Lignes(c.texte, x2 - x1, Taille_Min, 0);
-  if (!l) return;
-  for (double y = c.premier_rang + l->dessus; y + l->hauteur - l->dessus <= c.H - Bord; y += 2)
-    if (essaie(Lieu(*l, x2 - x1, Taille_Min, 0, c.texte, x1, y))) return;
-}
-
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
 // its line, and a line after the first beginning with a digit read with the values round it.
 Placement::Cout_Place Cout_Nom(const Placement::Occupation& o, const Lieu_Nom& p, Placement::Exigence e) {
@@ -592,13 +572,28 @@ struct Bloc_Pose {
 // Whether two names' blocks read as one: side by side, sharing rows, nearer than Ems_Entre_Noms
 // ems of the larger size (Entre_Noms at the smallest), the eye running on from one's line to
 // the other's across a word or two; one over the other nearer than an em.
-constexpr double Ems_Entre_Noms = 5;
-static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
 bool Lus_Ensemble(const Bloc_Pose& a, const Bloc_Pose& b) {
   const double em = std::max(a.taille, b.taille);
   const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
   const double dy = std::max({0.0, a.boite.y1 - b.boite.y2, b.boite.y1 - a.boite.y2});
   return dy > 0 ? std::hypot(dx, dy) < em : dx < Ems_Entre_Noms * em;
+}
+
+// Whether two names' blocks stand less than an em of the larger size apart, every way.
+bool Trop_Pres(const Bloc_Pose& a, const Bloc_Pose& b) {
+  const double dx = std::max({0.0, a.boite.x1 - b.boite.x2, b.boite.x1 - a.boite.x2});
+  const double dy = std::max({0.0, a.boite.y1 - b.boite.y2, b.boite.y1 - a.boite.y2});
+  return std::max(dx, dy) < std::max(a.taille, b.taille);
+}
+
+// What a name's block b adds to a place's cost among the names' blocks set: one nearer than an
+// em reads as one text with it whatever else, weighed as one set over it, so that even the last
+// resort keeps them an em apart where it can; one read with it by the names' rule reads with it.
+void Pese_Blocs(const std::vector<Bloc_Pose>& blocs, const Bloc_Pose& b, Placement::Cout_Place& k) {
+  for (const Bloc_Pose& a : blocs) {
+    if (Trop_Pres(a, b)) ++k.textes;
+    else k.lus += Lus_Ensemble(a, b);
+  }
 }
 
 // The lines of the span's support names the view's placer set on the active layer, each a block:
@@ -626,11 +621,13 @@ std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
 
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
 // view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
-// stretches along the corners' lines at their places over which their texts are read on.
-Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves) {
+// stretches along the corners' lines at their places over which their texts are read on; without
+// `coins_`, none of the corners'.
+Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves,
+                                      bool coins_) {
   Placement::Occupation o(w);
   const double H = double(w.Hauteur_Dessin);
-  const std::vector<Placement::Boite> coins = Places_Coins(t, w);
+  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
   std::vector<bool> a_sa_place;
   for (const Placement::Boite& b : coins) {
     a_sa_place.push_back(o.Gene(b, Placement::Marge, Placement::Ecart_Trait) == 0);
@@ -640,7 +637,7 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
   // A name's line within an em of a corner's text, over or under it as well as along its line,
   // reads as a line of the corner's block.
   for (const Placement::Boite& b : coins) o.Ajoute_Lu(Pres_Nom(b));
-  for (const Placement::Boite& l : Lignes_Lues_Coins(t, w))
+  for (const Placement::Boite& l : coins_ ? Lignes_Lues_Coins(t, w) : std::vector<Placement::Boite>{})
     if (std::none_of(coins.begin(), coins.end(), [&](const Placement::Boite& b) {
           return !a_sa_place[std::size_t(&b - coins.data())] && b.Touche(l);
         }))
@@ -651,19 +648,19 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
 }  // namespace
 
 void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus) {
+               std::array<bool, 2> rendus, bool coins) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus, coins);
   if (!n.a_part[0] && !n.a_part[1]) return;
-  Placement::Occupation o = Occupation_Noms(t, w, reserves);
+  Placement::Occupation o = Occupation_Noms(t, w, reserves, coins);
   // The names set, the short ones the view's placer set among them, which the next must not be
   // read with.
   std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
   const double xR = Xd + Ld, yB = Yd + Hd;
-  // Each name its free place on its side first, so that a name written in the band never takes
-  // the other's room on its side; then the band; then the last resorts.
+  // Each name its free place on its side first, so that the last resort of one never takes the
+  // other's free place on its side; then the last resorts.
   bool pose_deja[2] = {false, false};
-  const auto passe = [&](int etape, bool dessine) {
+  const auto passe = [&](bool libre) {
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
     if (!n.a_part[k] || pose_deja[k]) continue;
@@ -676,76 +673,43 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
     const auto juge = [&](const Lieu_Nom& l, Placement::Exigence e) {
       Placement::Cout_Place k = Cout_Nom(o, l, e);
       if (!Placement::Satisfait(k, e)) return k;
-      const Bloc_Pose b{Boite_Lieu(l), l.l->style.taille};
-      for (const Bloc_Pose& a : blocs) k.lus += Lus_Ensemble(a, b);
+      Pese_Blocs(blocs, {Boite_Lieu(l), l.l->style.taille}, k);
       return k;
     };
-    // Sets the lines asked for at p, kept an em clear of the names set after it; the first one
-    // after `avant` (the reference, `retrait` wide with its space), drawn that much further left.
-    const auto pose = [&](const std::string& x, const Lieu_Nom& p, const std::string& avant = {}, double retrait = 0) {
-      const auto& l = En_Lignes(x, p.largeur, p.taille, p.alignement);
+    // Sets the lines asked for at p, kept an em clear of the names set after it.
+    const auto pose = [&](const Lieu_Nom& p) {
+      const auto& l = En_Lignes(texte, p.largeur, p.taille, p.alignement);
       if (!l) return;
       Placement::Boite bloc{INFINITY, INFINITY, -INFINITY, -INFINITY};
       for (std::size_t i = 0; i < l->places.size(); ++i) {
         const double y = p.y + l->pas * double(i);
-        const bool premiere = i == 0 && !avant.empty();
-        if (dessine)
-          w.Add_String((premiere ? avant + " " : std::string()) + Placement::Texte_Ligne(x, l->places[i]),
-                       p.x - (premiere ? retrait : 0), y, std::lround(l->style.taille), l->style.alignement, false,
-                       false, false, 7, 0, l->style.police, false, 0);
+        w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p.x, y, std::lround(l->style.taille),
+                     l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
         const Placement::Boite& b = l->boites[i];
-        const Placement::Boite e{p.x + b.x1 - (premiere ? retrait : 0), y + b.y1, p.x + b.x2, y + b.y2};
+        const Placement::Boite e{p.x + b.x1, y + b.y1, p.x + b.x2, y + b.y2};
         o.Ajoute(e);
         bloc = {std::min(bloc.x1, e.x1), std::min(bloc.y1, e.y1), std::max(bloc.x2, e.x2), std::max(bloc.y2, e.y2)};
       }
       blocs.push_back({bloc, l->style.taille});
     };
     // Within its side of the elevation, where nothing spoils it nor reads with it.
-    std::optional<Lieu_Nom> p;
-    if (etape == 0) Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
-      if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
-      p = l;
-      return true;
-    });
-    if (p) {
-      pose(texte, *p);
-      pose_deja[k] = true;
-      continue;
-    }
-    if (etape == 0) continue;
-    // Else its reference at its support, and the name whole after it in the band under the
-    // elevation, across the room the corners' texts leave, where the band holds it free.
-    const std::string renvoi = Renvoi_Nom(gauche);
-    // The name's lines stand right of the reference, which begins the first one: the reference's
-    // width and a space, measured in the band's lines' font.
-    const auto& rb = En_Lignes(renvoi, INFINITY, Taille_Min, 0);
-    const double retrait = rb ? rb->largeur + Placement::Boite_Texte(" ", 0, 0, rb->style).Largeur() : 0;
-    const double x1 = n.place[0].c1 + retrait, x2 = n.place[1].c2;
-    constexpr Placement::Exigence libre = Placement::Exigence::Libre;
-    std::optional<Lieu_Nom> b;
-    if (rb && etape == 1)
-      Offre_Bande(c, x1, x2, [&](const Lieu_Nom& l) {
-        Placement::Cout_Place k = juge(l, libre);
-        if (Placement::Satisfait(k, libre)) k += juge(Lieu(*rb, INFINITY, Taille_Min, 0, renvoi, l.x - retrait, l.y), libre);
-        if (!Placement::Satisfait(k, libre)) return false;
-        b = l;
+    if (libre) {
+      std::optional<Lieu_Nom> p;
+      Offre_Nom(c, Placement::Exigence::Libre, [&](const Lieu_Nom& l) {
+        if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
+        p = l;
         return true;
       });
-    if (b) {
-      pose(texte, *b, renvoi, retrait);
-      const auto& r = En_Lignes(renvoi, INFINITY, 12, 0);
-      const Cadre_Nom cr{renvoi, gauche, c.W, c.H, c.Xd, c.xR, c.xAg, c.xAd, c.yB, c.p, c.premier_rang, true, r};
-      if (r)
-        if (const auto q = Placement::Cherche<Lieu_Nom>(
-                [&](Placement::Exigence, auto&& essaie) { Offre_Renvoi(cr, *r, essaie); }, juge))
-          pose(renvoi, *q);
-      pose_deja[k] = true;
+      if (p) {
+        pose(*p);
+        pose_deja[k] = true;
+      }
       continue;
     }
-    if (etape == 1) continue;
-    // Where the page has not the band's room, the first place anywhere under the lowest line that
-    // nothing reads with (not before the other name set apart has taken its room), else the first
-    // beside its support set over nothing, else the least costly one under the lowest line.
+    // Where the page has no free place on its side, the first place anywhere under the lowest
+    // line that nothing reads with (not before the other name set apart has taken its room),
+    // else the first beside its support set over nothing, else the least costly one under the
+    // lowest line.
     const bool seul = !gauche || !n.a_part[1] || pose_deja[1];
     pose_deja[k] = true;
     if (const auto q = Placement::Cherche<Lieu_Nom>(
@@ -754,24 +718,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
               else if (e == Placement::Exigence::Tout || seul) Offre_Partout(c, essaie);
             },
             juge))
-      pose(texte, *q);
+      pose(*q);
   }
   };
-  passe(0, true);
-  // The band only where it holds every name left free: one name taking it would leave the other
-  // no place but over it, where both had a place set over nothing without it. Tried on copies of
-  // the record first, nothing drawn.
-  if ((n.a_part[0] && !pose_deja[0]) || (n.a_part[1] && !pose_deja[1])) {
-    const Placement::Occupation o0 = o;
-    const std::vector<Bloc_Pose> blocs0 = blocs;
-    const bool avant[2] = {pose_deja[0], pose_deja[1]};
-    passe(1, false);
-    const bool tient = (pose_deja[0] || !n.a_part[0]) && (pose_deja[1] || !n.a_part[1]);
-    o = o0;
-    blocs = blocs0;
-    pose_deja[0] = avant[0];
-    pose_deja[1] = avant[1];
-    if (tient) passe(1, true);
-  }
-  passe(2, true);
+  passe(true);
+  passe(false);
 }

@@ -14,18 +14,9 @@
 
 namespace lisibilite {
 
-// A text less the reference a name written in the band under the elevation begins with,
-// "(A) " or "(B) ".
-inline std::string Sans_Renvoi(const std::string& x) {
-  if (x.size() > 4 && x[0] == '(' && std::isupper(static_cast<unsigned char>(x[1])) && x[2] == ')' && x[3] == ' ')
-    return x.substr(4);
-  return x;
-}
-
 // Whether text x is a piece of one of `noms` (a support name, or one of its lines, maybe after
-// its reference): two characters at least and not a number, as the marks' and values' texts are.
-inline bool Piece_De_Nom(const std::string& texte, const std::vector<std::string>& noms) {
-  const std::string x = Sans_Renvoi(texte);
+// two characters at least and not a number, as the marks' and values' texts are.
+inline bool Piece_De_Nom(const std::string& x, const std::vector<std::string>& noms) {
   return x.size() >= 2 && !std::isdigit(static_cast<unsigned char>(x[0])) &&
          std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; });
 }
@@ -88,7 +79,7 @@ inline std::vector<Bloc_Nom> Blocs_Des_Noms(const Calque_Lu& l, const std::vecto
       r.back().boite = Geometrie::Union(r.back().boite, Encre(*t));
     } else if (Piece_De_Nom(x, noms)) {
       r.push_back({{t}, Encre(*t), double(t->Ep_Trait)});
-      lu = Sans_Renvoi(x);
+      lu = x;
     } else {
       lu.clear();
     }

@@ -29,7 +29,8 @@ inline std::string Mots_300() {
 }
 
 // The faults of w's sheets that involve a piece of one of `noms`: a line through or against
-// it, another text on it, its ink off the page.
+// it, another text on it, its ink off the page; a name's block read with another's or with a
+// text inside it.
 inline std::vector<std::string> Defauts_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   std::vector<std::string> r;
   const std::regex texte("\"([^\"]+)\" \\(");
@@ -44,16 +45,17 @@ inline std::vector<std::string> Defauts_Noms(const WDessin& w, const std::vector
       }
     }
   for (std::string& d : lisibilite::Defauts_Lus_Avec_Noms(w, noms)) r.push_back(std::move(d));
+  for (std::string& d : lisibilite::Defauts_Blocs_Noms(w, noms)) r.push_back(std::move(d));
   return r;
 }
 
 // How many times the texts of w, drawn one after the other, make up `nom` whole, joined with or
-// without the space each line was broken at, a name in the band after its reference too.
+// without the space each line was broken at,.
 inline int Ecrit_Entier(const WDessin& w, const std::string& nom) {
   std::vector<std::string> t;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
     if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      t.push_back(lisibilite::Sans_Renvoi(s->Texte.str()));
+      t.push_back(s->Texte.str());
   auto debut = [&](const std::string& lu) { return nom.compare(0, lu.size(), lu) == 0; };
   std::string fin = nom;
   while (!fin.empty() && fin.back() == ' ') fin.pop_back();

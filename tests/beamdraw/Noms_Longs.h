@@ -1,7 +1,8 @@
 #pragma once
 // Support names of 300 to 500 characters where a sheet has no free place beside their supports:
-// one word or many, lowercase, accented, on a 9 m span, a crowded 7.13 m one, and beam 9 of the
-// twelve-span run. Shared by the Qt-free tests and the Qt ones, which set the measurer.
+// one word or many, lowercase, accented, on a 9 m span, a crowded 7.13 m one, beam 9 of the
+// twelve-span run; deep 9 to 14 m spans, whose names reach the page's foot beside the corners'
+// texts; a 1.10 m span, alone and twice in a twenty-span run. Shared by the Qt-free tests and the Qt ones, which set the measurer.
 #include <string>
 #include <vector>
 
@@ -71,6 +72,38 @@ inline std::vector<poutres_courantes::Cas> Cas() {
          const std::string g = Appui_Mots(300), d = Accents(300);
          Module1::Poutre[7]->AppuiD = Module1::Poutre[8]->AppuiG = g;
          Module1::Poutre[8]->AppuiD = Module1::Poutre[9]->AppuiG = d;
+       }},
+      {"1-10m-two-500-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 1.10, 0.30, 0.80, 0.25, 0.25, 0.025, 0.015, Appui_Mots(500), Accents(500));
+       }},
+      {"9m-deep-two-500-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 9.0, 0.30, 1.30, 0.25, 0.25, 0.045, 0.025, Appui_Mots(500), Accents(500));
+       }},
+      {"14m-deep-two-one-word-500-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 14.0, 0.40, 1.20, 0.20, 0.20, 0.020, 0.010, Voile_Mot(500), Poteau_Mot(500));
+       }},
+      {"12m-two-500-names-of-words",
+       [] {
+         projets_types::Nouveau_Projet();
+         Ajoute_Travee(1, 0, 0, 12.0, 0.40, 1.00, 0.20, 0.20, 0.020, 0.010, Corbeau_Mots(500), Appui_Mots(500));
+       }},
+      {"twenty-spans-1-10m-between-500-names",
+       [] {
+         projets_types::Nouveau_Projet();
+         exemples::Ajoute_Run_Genere(20);
+         // Two short spans in a run of five, named whole on both sides.
+         for (const int i : {12, 14}) {
+           TPoutre& p = *Module1::Poutre[std::size_t(i)];
+           p.Don[0] = 1.10;
+           p.AppuiG = Module1::Poutre[std::size_t(i - 1)]->AppuiD = Corbeau_Mots(500);
+           p.AppuiD = Module1::Poutre[std::size_t(i + 1)]->AppuiG = Voile_Mot(500);
+         }
        }},
   };
 }

@@ -137,14 +137,13 @@ inline std::string Mots(std::size_t n) {
 
 // How many times w holds `texte` as texts drawn one after the other, which joined give it: a
 // name broken in lines, none of them cut short; between words the lines are joined with the
-// space they were broken at; a name written in the band under the elevation after its reference
-// too. Each text counts in one name at most, so that the lines of a name that repeats itself do
+// space they were broken at. Each text counts in one name at most, so that the lines of a name that repeats itself do
 // not start another.
 inline int Ecrits_En_Morceaux(const WDessin& w, const std::string& texte) {
   std::vector<std::string> t;
   for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
     if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      t.push_back(lisibilite::Sans_Renvoi(s->Texte.str()));
+      t.push_back(s->Texte.str());
   int n = 0;
   auto suit = [&](const std::string& lu, const std::string& l) {
     if (l.empty() || lu.size() >= texte.size()) return std::string();

@@ -15,6 +15,7 @@
 #include "drawing/sheet/WDessin.h"
 #include "drawing/style/Style_DRNFL.h"
 #include "drawing/model/WDModule1.h"
+#include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/ui/Pages.h"
 #include "ui/Apercus.h"
 #include "ui/DialogAttentes.h"
@@ -464,6 +465,39 @@ TEST_F(Apercus, EachSupportsNameStandsAtItsSupport) {
     }
     ui::Apercus::Ferme();
   }
+}
+
+// A left support's name of 400 characters pasted into the page: the preview sets it by the
+// sheet's rules, once the overall dimension line and its values are drawn, over none of them.
+TEST_F(Apercus, ALongNameCrossesNoLineNorValue) {
+  WDModule1::rex = 72 / 2.54;
+  std::string nom;
+  while (nom.size() < 400) nom += "Voile existant en béton banché à reprendre ";
+  nom.resize(400);
+  auto b = Poutre(1, 0, 0, 14, 0.2, 0.2);
+  b->Don[1] = 0.4;
+  b->Don[2] = 1.2;
+  b->AppuiG = nom;
+  b->AppuiD = "P2";
+  Run({b});
+  Module1::FDessin = std::make_shared<WDessin>();
+  Module1::FDessin->MyPSetup = std::make_shared<platform::PageSetup>();
+  Module1::FDessin->Init_Dessin();
+  ui::Apercus::Montre();
+  ui::DialogElevation& e = ui::Apercus::Elevation();
+  QCoreApplication::processEvents();
+  const QImage im = Peint(e);
+  EXPECT_TRUE(im.save(QString::fromStdString((Dossier_Rendu() / "Apercu-Nom-400.png").string())));
+  const WDessin& w = *Module1::FDessin;
+  // The values the name was set over.
+  std::vector<std::string> textes;
+  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
+    if (auto* t = dynamic_cast<const Objet_String*>(w.Liste_Objet[static_cast<std::size_t>(i)].get()))
+      textes.push_back(std::string(t->Texte));
+  for (const char* v : {"1400", "20", "P2"})
+    EXPECT_NE(std::find(textes.begin(), textes.end(), v), textes.end()) << v;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Sur_Noms(w, {nom})), "");
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Blocs_Noms(w, {nom})), "");
 }
 
 }  // namespace

@@ -702,7 +702,8 @@ namespace {
 // The faults of the open project's beams drawn on a page of either orientation, each named;
 // with `toutes`, a beam left out of the sheet is one too (it would have no other to show); with
 // `chaines`, a value on another chain and two chains read as one too; with `marges`, on pages
-// with the program's margins, as it prints them.
+// with the program's margins, as it prints them. A value or a mark set under 8 points, to fit
+// where room was short, is one.
 std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std::function<void()>& projet,
                                                bool toutes = false, bool chaines = false, bool marges = false) {
   std::vector<std::string> r;
@@ -729,6 +730,7 @@ std::vector<std::string> Defauts_Sur_Les_Pages(const std::string& nom, const std
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms))
       r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
+    for (const std::string& d : lisibilite::Chiffres_Petits(*s.f)) r.push_back(nom + (paysage ? "" : ", portrait") + ": " + d);
   }
   return r;
 }

@@ -119,17 +119,18 @@ TEST(NomsEncombres, NoNameStandsOverAnythingAndNothingReadsWithACorner) {
 }
 
 // The same forty beams, both pages: no text or line within a name's block, no two names' blocks
-// read as one. Three portrait sheets still have theirs: crowded-9, a support's face line within
-// "Mur de…"'s block; crowded-19 and 20, "Poteau métallique" beside the 500-letter name's rows.
+// read as one. One portrait sheet still has its: crowded-9, a support's face line within "Mur
+// de…"'s block. (On crowded-19 and 20, "Poteau métallique" stood beside the 500-letter name's
+// rows; they now read apart.)
 TEST(NomsEncombres, NamesBlocksReadAlone) {
   Compte k;
   for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
-  const std::string restants[] = {"crowded-9, portrait: ", "crowded-19, portrait: ", "crowded-20, portrait: "};
+  const std::string restants[] = {"crowded-9, portrait: "};
   std::vector<std::string> v;
   for (const std::string& d : k.blocs)
     if (std::none_of(std::begin(restants), std::end(restants), [&](const std::string& r) { return d.rfind(r, 0) == 0; }))
       v.push_back(d);
-  std::printf("[ encombres ] %zu faults of names' blocks, %zu on the three sheets left\n", k.blocs.size(),
+  std::printf("[ encombres ] %zu faults of names' blocks, %zu on the sheet left\n", k.blocs.size(),
               k.blocs.size() - v.size());
   EXPECT_EQ(Tous(v), "");
 }

@@ -1,7 +1,7 @@
 // Support names of 300 to 500 characters on sheets with little room, with the program's own text
-// measurer, on landscape and portrait pages: each written whole, at its support or, with its
-// reference there, in the band under the elevation; none over a text or a line, none read with
-// another name or a corner's text. Each sheet is painted to be looked at.
+// measurer, on landscape and portrait pages: each written whole, beside its support or under
+// the lowest dimension line on its side; none over a text or a line, none read with another
+// name or a corner's text. Each sheet is painted to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,21 +22,7 @@
 #include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
-namespace {
-
-// How many texts of w begin with a name's reference in the band.
-int Dans_La_Bande(const WDessin& w) {
-  int n = 0;
-  for (std::int64_t i = 1; i <= w.Dim_Liste; ++i)
-    if (auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()))
-      n += lisibilite::Sans_Renvoi(s->Texte.str()) != s->Texte.str();
-  return n;
-}
-
-}  // namespace
-
-TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupportOrInTheBand) {
-  int bandes = 0;
+TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupport) {
   for (const poutres_courantes::Cas& c : noms_longs::Cas())
     for (const bool paysage : {true, false}) {
       Feuille_Reelle s;
@@ -53,7 +39,6 @@ TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupportOrInTheBand) {
         for (const std::string& n : {p->AppuiG, p->AppuiD})
           if (n.size() > 2 && std::find(noms.begin(), noms.end(), n) == noms.end()) noms.push_back(n);
       for (const std::string& n : noms) EXPECT_GE(noms_appuis::Ecrit_Entier(*s.f, n), 1) << ici << ": " << n.substr(0, 40);
-      bandes += Dans_La_Bande(*s.f);
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Sur_Noms(*s.f, noms)), "") << ici;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)), "") << ici;
       EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Blocs_Noms(*s.f, noms)), "") << ici;
@@ -61,7 +46,5 @@ TEST(NomsLongs, EachNameStandsWholeAndAloneAtItsSupportOrInTheBand) {
       EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*s.f)), "") << ici;
       rendu::Peint_Pages(*s.f, "noms-longs-" + c.name + (paysage ? "-" : "-portrait-"));
     }
-  // The band is taken only where it holds every name left without a free place on its side;
-  // on these pages it holds none of them whole beside the other, which keep their places.
-  std::printf("[ noms longs ] %d lines in the band\n", bandes);
 }
+
