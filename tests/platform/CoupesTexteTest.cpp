@@ -244,12 +244,14 @@ TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine)
         const std::string part = c.texte.substr(d[a], d[b] - d[a]);
         EXPECT_NEAR(s->width(d[a], d[b]), Seul(c.famille, c.taille, c.gras, part), 1e-6) << lieu << " \"" << part << '"';
       }
-    for (std::size_t k = 1; k + 1 < d.size(); ++k)
-      if (m.cutsExactly(c.texte, d[k], d[k]))
+    for (std::size_t k = 1; k + 1 < d.size(); ++k) {
+      if (m.cutsExactly(c.texte, d[k], d[k])) {
         EXPECT_NEAR(Seul(c.famille, c.taille, c.gras, c.texte.substr(0, d[k])) +
                         Seul(c.famille, c.taille, c.gras, c.texte.substr(d[k])),
                     Seul(c.famille, c.taille, c.gras, c.texte), 1e-6)
             << lieu << " \"" << c.texte << "\" at " << d[k];
+      }
+    }
   }
 }
 
