@@ -422,18 +422,25 @@ namespace {
 // Whether Qt lays the text out as one run of one script written from right to left: letters of
 // that script and spaces alone. It inks such a run as the union of its glyphs, as it does a run
 // from left to right, and so each part of it, which is such a run too (or spaces alone).
+// What a character is to such a run: a space, none of its characters, or a letter of a script.
+hb_script_t Dans_Item(const Lu& l, hb_unicode_funcs_t* unicode) {
+  if (l.n == 0) return HB_SCRIPT_INVALID;
+  if (l.c == ' ') return HB_SCRIPT_COMMON;
+  const QChar::Direction d = QChar::direction(l.c);
+  if (d != QChar::DirR && d != QChar::DirAL) return HB_SCRIPT_INVALID;
+  const hb_script_t s = hb_unicode_script(unicode, l.c);
+  if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN) return HB_SCRIPT_INVALID;
+  return s;
+}
 bool Un_Item(std::string_view t) {
   hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
   hb_script_t ecriture = HB_SCRIPT_INVALID;
   for (std::size_t i = 0; i < t.size();) {
     const Lu l = Lit(t, i);
-    if (l.n == 0) return false;
+    const hb_script_t s = Dans_Item(l, unicode);
+    if (s == HB_SCRIPT_INVALID) return false;
     i += l.n;
-    if (l.c == ' ') continue;
-    const QChar::Direction d = QChar::direction(l.c);
-    if (d != QChar::DirR && d != QChar::DirAL) return false;
-    const hb_script_t s = hb_unicode_script(unicode, l.c);
-    if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN) return false;
+    if (s == HB_SCRIPT_COMMON) continue;
     if (ecriture != HB_SCRIPT_INVALID && s != ecriture) return false;
     ecriture = s;
   }
@@ -505,7 +512,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       Ink e;
       if (parRuns(from, to, e)) return e;
     }
-    if (!c.une_passe() && !Un_Item(std::string_view(texte_).substr(from, to - from))) return parItems(from, to);
+    if (!c.une_passe() && !unItem(from, to)) return parItems(from, to);
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
       e.top = std::min(e.top, g.top);
@@ -690,6 +697,45 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const double haut = std::min(a.top, b.top);
     e = {haut, haut + std::max(a.bottom - a.top, b.bottom - b.top)};
     return true;
+  }
+  // Un_Item of a stretch, from where its characters stand in the text: its first character
+  // that is no space is a letter, and from there on none breaks the run.
+  bool unItem(std::size_t from, std::size_t to) {
+    const auto suite = [&](std::size_t o) { return o < texte_.size() && (static_cast<unsigned char>(texte_[o]) & 0xC0) == 0x80; };
+    // A stretch that parts a character reads it as no character.
+    if (suite(from) || suite(to)) [[unlikely]]
+      return Un_Item(std::string_view(texte_).substr(from, to - from));
+    if (parties_->items_lettres.empty()) litItems();
+    const std::size_t p = parties_->items_lettres[from];
+    return p < to && parties_->items_hors[p] >= to && parties_->items_ruptures[p + 1] >= to;
+  }
+  [[gnu::noinline]] void litItems() {
+    const std::size_t n = texte_.size();
+    hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    std::vector<std::uint32_t>& lettres = parties_->items_lettres;
+    std::vector<std::uint32_t>& hors = parties_->items_hors;
+    std::vector<std::uint32_t>& ruptures = parties_->items_ruptures;
+    lettres.assign(n + 2, std::uint32_t(n));
+    hors.assign(n + 2, std::uint32_t(n));
+    ruptures.assign(n + 2, std::uint32_t(n));
+    std::vector<std::uint8_t> genre(n, 0);  // 1 no space, 2 and none of a run's, 4 breaks it
+    hb_script_t avant = HB_SCRIPT_INVALID;
+    for (std::size_t i = 0; i < n;) {
+      const Lu l = Lit(texte_, i);
+      const hb_script_t s = Dans_Item(l, unicode);
+      if (s == HB_SCRIPT_INVALID) {
+        genre[i] = 1 | 2 | 4;
+      } else if (s != HB_SCRIPT_COMMON) {
+        genre[i] = std::uint8_t(1 | (avant != HB_SCRIPT_INVALID && s != avant ? 4 : 0));
+        avant = s;
+      }
+      i += l.n == 0 ? 1 : l.n;
+    }
+    for (std::size_t o = n; o-- > 0;) {
+      lettres[o] = genre[o] & 1 ? std::uint32_t(o) : lettres[o + 1];
+      hors[o] = genre[o] & 2 ? std::uint32_t(o) : hors[o + 1];
+      ruptures[o] = genre[o] & 4 ? std::uint32_t(o) : ruptures[o + 1];
+    }
   }
   [[gnu::noinline]] void litFrontieres() {
     const Coupes& c = *coupes_;

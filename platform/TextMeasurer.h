@@ -138,6 +138,11 @@ class TextMeasurer : public TextMetrics {
     // another script at a safe cut, and the place of the last character of a script of its
     // own before it (Etendues::parRuns); made when first asked.
     std::vector<std::uint32_t> frontieres, ecrites;
+    // By byte, the first character at or after it that is no space (items_lettres), that no
+    // one run from right to left may hold (items_hors), and that is either or a letter of a
+    // script other than the letter before it (items_ruptures): a name's lines are asked
+    // whether they are one such run for each width tried (Etendues::unItem); made when first asked.
+    std::vector<std::uint32_t> items_lettres, items_hors, items_ruptures;
   };
   struct Police {
     QFont font;
