@@ -482,13 +482,15 @@ TEST_F(CoupesTexteTest, RandomTextsOfEveryKindMeasureAsTheEngine) {
 // A name from right to left, broken at its spaces: each line is inked as high and as low as
 // the engine inks it alone, where its lines of letters alone are read from the name's parts,
 // those with digits, which Qt lays out in runs of their own, from each run's ink, and those
-// with a tatweel or brackets inked whole.
+// with a tatweel, brackets or letters of two scripts inked whole.
 TEST_F(CoupesTexteTest, LinesFromRightToLeftInkAsTheEngine) {
   const std::string noms[] = {
       "عمود جدار بلاطة دعامة خرسانة مسلحة محور طابق أساس درج شمال جنوب فتحة كمرة حديد تسليح",
       "ع12 عمود  جدار بلاطة دعـــامة خرسانة مسلحة 7 محور طابق",
       "קורה עמוד קיר תקרה סמך בטון מזוין ציר קומה יסוד מדרגות צפון דרום פתח ברזל טרומי",
-      "ע12 קורה עמוד קיר (תקרה) סמך בטון", "12 קורה 3 4 עמוד 56קיר 7", "ع7 ع 8 9عمود 10"};
+      "ע12 קורה עמוד קיר (תקרה) סמך בטון", "12 קורה 3 4 עמוד 56קיר 7", "ع7 ع 8 9عمود 10",
+      // Two scripts from right to left: a line that holds both is two runs.
+      "عمود جدار קורה עמוד بلاطة دعامة קיר תקרה خرسانة"};
   for (const char* famille : Toutes()) {
     if (!Installee(famille)) continue;
     for (const double taille : {8.0, 11.5}) {
