@@ -301,7 +301,8 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
     std::uint32_t graine;
     int rang;
     bool dalles, paysage;
-  } cas[] = {{69, 139, true, false}};
+  } cas[] = {{69, 139, true, false}, {43, 137, true, true}, {66, 96, true, true}, {67, 128, true, true},
+             {74, 45, false, true},   {34, 32, false, true}, {74, 196, false, false}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");
