@@ -292,6 +292,7 @@ void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a) {
   const auto debut = a.candidats.begin() + std::ptrdiff_t(a.leve);
   const auto recours = std::stable_partition(debut, a.candidats.end(), [&](Point p) { return !derriere(p); });
   if (recours != a.candidats.end()) a.recours = std::size_t(recours - a.candidats.begin());
+  a.barrieres = Barrieres;
 }
 
 // Keeps a dimension value lifted off its chain `niveau` from standing on another: between the

@@ -358,7 +358,12 @@ void Cherche_Autour(const Occupation& o, const A_Poser& t, const Encres& m, Meil
     const int g = Gene(o, t, m, c, plafond);
     if (g >= plafond) return false;
     const auto l = Attache(o, t, c, sous ? t.dessous : t.leve);
-    return mieux.Essaie({mieux.Lieu().k, q, c, true, l}, Cout{g + ailleurs, 0} + o.Cout_Trait(l.first, l.second));
+    const int recours = std::any_of(t.barrieres.begin(), t.barrieres.end(),
+                                    [&](const Boite& b) { return b.Touche(c) || b.Coupe(l.first, l.second); })
+                            ? Faute_Recours
+                            : 0;
+    return mieux.Essaie({mieux.Lieu().k, q, c, true, l},
+                        Cout{g + ailleurs + recours, 0} + o.Cout_Trait(l.first, l.second));
   });
 }
 

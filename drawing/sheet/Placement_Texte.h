@@ -196,8 +196,10 @@ inline double Largeur_Cadre(int n) { return n < 10 ? 14 : 21; }
 inline double Dedans(double x1, double x2) { return std::min(0.5, std::abs(x2 - x1) / 2); }
 
 // What a last-resort place costs over its own faults (a text or a frame it touches, or its leader
-// crosses, costs 10).
-inline constexpr int Faute_Recours = 5;
+// crosses, costs 10): a mark's leader across the band kept clear reads as a leader to what stands
+// over the band, worse than a line through a mark's frame and its digits, so that the row is laid
+// out again before a mark rises across the band.
+inline constexpr int Faute_Recours = 7;
 
 struct A_Poser {
   std::string texte;
@@ -215,7 +217,7 @@ struct A_Poser {
   std::size_t leve = SIZE_MAX;
   Point attache;
   // Candidates from index `recours` on are a last resort: each costs a fault of Faute_Recours
-  // more, as a line through a mark's frame and its digits does, better than a leader across
+  // more, worse than a line through a mark's frame and its digits, better than a leader across
   // another text or frame and than standing on one.
   std::size_t recours = SIZE_MAX;
   // Lifted candidates from index `dessous` on stand on the other side of what the text stands
@@ -237,6 +239,9 @@ struct A_Poser {
   // width with its baseline inside the band's height reads as what stands there (a number
   // beside a dimension line, as one of its values).
   std::vector<Boite> bandes;
+  // The bands the given places from `recours` on run into, with their frame or leader: a place
+  // found further round that does too is a last resort as well, costing Faute_Recours more.
+  std::vector<Boite> barrieres;
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {

@@ -295,13 +295,16 @@ TEST_F(RenduPoutresMaitresses, AnElevationShortOfRoomUnderItsScheduleHasTheFoote
 
 // Girders whose marks' leaders crossed the secondary beams' places, drawn from other seeds, some
 // under slabs: on a portrait page the stacked lines, which no band kept clear of the leaders, so
-// that a mark with no room on its row rose through them rather than onto the row under them.
+// that a mark with no room on its row rose through them rather than onto the row under them; and
+// a girder on a portrait page whose mark 13, its row full, rose across two of the stacked lines,
+// a leader across them costing less than the row laid out again. Its row is laid out again, three
+// of its marks on a second row over it, every leader clear of the lines.
 TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool dalles, paysage;
-  } cas[] = {{69, 139, true, false}};
+  } cas[] = {{69, 139, true, false}, {74, 196, false, false}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");
