@@ -11,22 +11,12 @@
 #include "project/Fichier.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/PagesTenues.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
 
-struct NomsToutesEcritures : sorties::Sorties {
-  NomsToutesEcritures() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
-  }
-  ~NomsToutesEcritures() override {
-    Module1::FDessinP.reset();
-    platform::setTextMetrics(nullptr);
-  }
-  platform::TextMeasurer mesure;
-};
+struct NomsToutesEcritures : Sorties_Reelles {};
 
 std::string Fois(const std::string& mot, int n) {
   std::string r;

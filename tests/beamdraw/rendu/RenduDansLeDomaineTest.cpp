@@ -19,24 +19,14 @@
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Poutres_Maitresses.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 using namespace pages_tenues;
 
 namespace {
 
-struct RenduDansLeDomaine : sorties::Sorties {
-  RenduDansLeDomaine() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
-  }
-  ~RenduDansLeDomaine() override {
-    Module1::FDessinP.reset();
-    platform::setTextMetrics(nullptr);
-  }
-  platform::TextMeasurer mesure;
-};
+struct RenduDansLeDomaine : Sorties_Reelles {};
 
 // A girder of the floor's girders (Poutres_Maitresses.h), under a slab `dalle` m thick where
 // there is one.

@@ -10,22 +10,12 @@
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/NomsAppuis.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 namespace {
 
-struct RenduNomsAppuis : sorties::Sorties {
-  RenduNomsAppuis() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
-  }
-  ~RenduNomsAppuis() override {
-    Module1::FDessinP.reset();
-    platform::setTextMetrics(nullptr);
-  }
-  platform::TextMeasurer mesure;
-};
+struct RenduNomsAppuis : Sorties_Reelles {};
 
 // Each sheet painted, every layer, to be looked at.
 void Peint(WDessin& w, const std::string& nom) {

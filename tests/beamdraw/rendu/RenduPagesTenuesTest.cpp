@@ -16,24 +16,14 @@
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Lisibilite_Chaines.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 using namespace pages_tenues;
 
 namespace {
 
-struct RenduPagesTenues : sorties::Sorties {
-  RenduPagesTenues() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
-  }
-  ~RenduPagesTenues() override {
-    Module1::FDessinP.reset();
-    platform::setTextMetrics(nullptr);
-  }
-  platform::TextMeasurer mesure;
-};
+struct RenduPagesTenues : Sorties_Reelles {};
 
 }  // namespace
 

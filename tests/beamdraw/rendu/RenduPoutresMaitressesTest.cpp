@@ -16,24 +16,14 @@
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Poutres_Maitresses.h"
+#include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
 using namespace pages_tenues;
 
 namespace {
 
-struct RenduPoutresMaitresses : sorties::Sorties {
-  RenduPoutresMaitresses() {
-    platform::ensureApplication();
-    platform::setTextMetrics(&mesure);
-    Module1::FDessinP = WDessin::Nouvelle_Feuille(true);
-  }
-  ~RenduPoutresMaitresses() override {
-    Module1::FDessinP.reset();
-    platform::setTextMetrics(nullptr);
-  }
-  platform::TextMeasurer mesure;
-};
+struct RenduPoutresMaitresses : Sorties_Reelles {};
 
 // Girder `rang` of those drawn from `graine`, drawn on a landscape or a portrait page, `apres`
 // called after each of its beams.
