@@ -21,6 +21,7 @@
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
 #include "calc/CalculProjet.h"
+#include "calc/RecordingCalcDisplay.h"
 #include "calc/SubCalcul.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/model/WDModule1.h"
@@ -68,6 +69,19 @@ inline Tenue Dessine_Projet(const std::function<void(const TPoutre&)>& apres = {
     if (run.Poutre_suivante()) r.resultats.push_back(run.Dernier());
   run.Ferme();
   return r;
+}
+
+// The same on a landscape or portrait page made afresh, every error list answered "Dessiner"
+// as a user who asks for the beam whatever its design.
+inline Tenue Dessine_Projet_Dessiner(bool paysage, const std::function<void(const TPoutre&)>& apres = {}) {
+  RecordingCalcDisplay ecran;
+  ecran.AnswerDessiner = true;
+  SubCalcul::SetDisplay(&ecran);
+  Module1::FDessinP->MyPSetup->setLandscape(paysage);
+  Module1::FDessinP->Init_Dessin();
+  Tenue t = Dessine_Projet(apres);
+  SubCalcul::SetDisplay(nullptr);
+  return t;
 }
 
 // The open project calculated with its curves chosen, as "Calculer..." runs it: the curves of

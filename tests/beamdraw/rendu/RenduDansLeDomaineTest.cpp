@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calc/Erreurs_Calcul.h"
-#include "calc/RecordingCalcDisplay.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -95,17 +94,11 @@ TEST_F(RenduDansLeDomaine, ABeamWithinItsBoundsIsDrawnWholeOnEitherPage) {
     for (const bool paysage : {true, false}) {
       const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
       c.projet();
-      RecordingCalcDisplay ecran;
-      ecran.AnswerDessiner = true;
-      SubCalcul::SetDisplay(&ecran);
-      Module1::FDessinP->MyPSetup->setLandscape(paysage);
-      Module1::FDessinP->Init_Dessin();
       bool erreur = false;
-      const Tenue t = Dessine_Projet([&](const TPoutre&) {
+      const Tenue t = Dessine_Projet_Dessiner(paysage, [&](const TPoutre&) {
         const std::vector<std::string> e = SubCalcul::Textes_Erreurs();
         erreur = erreur || (c.erreur && std::find(e.begin(), e.end(), c.erreur) != e.end());
       });
-      SubCalcul::SetDisplay(nullptr);
       EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
       EXPECT_EQ(t.dessinees, int(Module1::Poutre.size())) << nom;
       EXPECT_EQ(erreur, c.erreur != nullptr) << nom << ": " << (c.erreur ? c.erreur : "no error");

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/RecordingCalcDisplay.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -262,13 +261,7 @@ TEST_F(RenduPoutresMaitresses, AnElevationShortOfRoomUnderItsScheduleHasTheFoote
     for (const bool paysage : {true, false}) {
       const std::string nom = std::string(c.name) + (paysage ? ", landscape" : ", portrait");
       c.projet();
-      RecordingCalcDisplay ecran;
-      ecran.AnswerDessiner = true;
-      SubCalcul::SetDisplay(&ecran);
-      Module1::FDessinP->MyPSetup->setLandscape(paysage);
-      Module1::FDessinP->Init_Dessin();
-      const Tenue t = Dessine_Projet();
-      SubCalcul::SetDisplay(nullptr);
+      const Tenue t = Dessine_Projet_Dessiner(paysage);
       EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
       EXPECT_EQ(t.dessinees, c.dessinees) << nom;
       ASSERT_FALSE(t.resultats.empty()) << nom;
