@@ -45,10 +45,6 @@ struct Trace {
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
 
-// The ink of the spans' texts set on the page so far: a span whose curves would run through one
-// of them starts a new row.
-std::vector<Placement::Boite> Blocs_Page;
-
 // The row being drawn: its axis, and the top of the band its curves keep within. Below holds
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
 // the last one is drawn there rather than on a new page.
@@ -237,7 +233,9 @@ double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f
     p.x = f + Placement::Marge;
     p.y = haut;
   }
-  Blocs_Page.push_back(Boite_Bloc(p.b, p.x, p.y));
+  // The ink of the spans' texts set on the page so far, in the page's record: a span whose
+  // curves would run through one of them starts a new row.
+  w.Registre().Entre(Placement::Sorte::Bloc_Page, Boite_Bloc(p.b, p.x, p.y));
   for (const auto& [t, dy] : p.b.lignes)
     w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   return p.y + p.b.hauteur;
@@ -381,8 +379,9 @@ struct Courbes_Travee {
   }
   // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
   // axis at e at the fraction r of the scales chosen.
+  // The page's record read on, the curves entered by hand until its next reading.
   std::optional<Place_Textes> cherche(double e, double r, double haut, bool large_permis = true) const {
-    Placement::Occupation o(w);
+    Placement::Occupation& o = Placement::Registre_Lu(w);
     for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
     return Cherche_Textes(o, w, Textes(poutre, r, echelle), f, colonne, courbes, haut, large_permis);
   }
@@ -468,7 +467,7 @@ void Nouvelle_Page(WDessin& w, double H) {
   w.Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   Haut_Rangee = Haut_Feuille;
   Bas_Page = 0;
-  Blocs_Page.clear();
+  w.Registre().Efface(Placement::Sorte::Bloc_Page);
 }
 
 // A span on a page of its own, its axis about the middle of the page, its texts beside or above
@@ -515,8 +514,9 @@ std::optional<Place_Textes> Dans_La_Rangee(const Courbes_Travee& c, double& r) {
   // drawn at the scale chosen past the page's foot.
   r = c.tient(Axe_Rangee, Haut_Rangee);
   if (r > Reduction_Rangee) r = Reduction_Rangee;
+  const std::vector<Placement::Boite>& blocs = c.w.Registre().Entrees(Placement::Sorte::Bloc_Page);
   auto traverse = [&](const Segment& g) {
-    return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
+    return std::any_of(blocs.begin(), blocs.end(), [&](const Placement::Boite& b) {
       return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
     });
   };
@@ -540,7 +540,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   // them; the blocks of the row are those under its top, the earlier rows' all above it.
   if (L > 0) {
     double droite_textes = 0;
-    for (const Placement::Boite& b : Blocs_Page)
+    for (const Placement::Boite& b : w->Registre().Entrees(Placement::Sorte::Bloc_Page))
       if (b.y1 >= Haut_Rangee) droite_textes = std::max(droite_textes, b.x2);
     if (droite_textes > L * gx_normal) L = (droite_textes + Apres_Bloc) / gx_normal;
   }

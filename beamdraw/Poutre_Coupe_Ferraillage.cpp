@@ -64,11 +64,11 @@ Point Bout(const Place& p, double cadre) {
   return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
 }
 
-// The layer as the texts set last read it, read on over what was drawn since. The sheet's placer
-// reads no rounded rectangle: the closed transverse shapes' sides are told to it, a stirrup
-// rising for starter bars standing high above the section.
-Placement::Occupation Occupation_Coupe(WDessin& w, const std::vector<Placement::Boite>& formes) {
-  Placement::Occupation o = SubDessin::Attente.Lit(w);
+// The sheet's record, read on over what was drawn since. It reads no rounded rectangle: the
+// closed transverse shapes' sides are entered in it by hand, a stirrup rising for starter bars
+// standing high above the section.
+Placement::Occupation& Occupation_Coupe(WDessin& w, const std::vector<Placement::Boite>& formes) {
+  Placement::Occupation& o = Placement::Registre_Lu(w);
   for (const Placement::Boite& b : formes)
     for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
                                {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
@@ -79,7 +79,7 @@ Placement::Occupation Occupation_Coupe(WDessin& w, const std::vector<Placement::
 // What stands round the section as its marks are placed, read once for both marks and every
 // row tried. Its lines point into its own chains, so it is neither copied nor moved.
 struct Entour {
-  Placement::Occupation o;  // the layer, with the closed transverse shapes' sides
+  Placement::Occupation& o;  // the sheet's record, with the closed transverse shapes' sides
   // The section's vertical dimension lines: a leader across one but at a tick ties its mark to
   // that interval.
   Cotes_Coupe cotes;
@@ -211,14 +211,14 @@ Choix Choisit_Rang(Entour& e, const std::vector<double>& rangs, const std::vecto
     const double y = rangs[i];
     Choix c{i, Cherche(e, c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
     // The ties' mark keeps clear of the bars' mark and its leader as placed.
-    const Placement::Occupation avant = e.o;
+    const Placement::Occupation::Repere avant = e.o.Marque();
     const Place& barres = c.barres.Lieu();
     e.o.Ajoute(Boite_Marque(barres, c1));
     Traits traits;
     Renvoi(barres, c1, traits, {NAN, NAN});
     for (const auto& [a, b] : traits) e.o.Ajoute_Trait(a, b);
     c.cadres = Cherche(e, c2, y - 20, L + 6, R - 6, {L + 6, y - 6}, traits);
-    e.o = avant;
+    e.o.Revient(avant);
     const Placement::Cout deux = c.barres.Prix() + c.cadres.Prix();
     retenu.Essaie(c, deux);
     if (deux.faute == 0) break;  // no fault: the preferred row

@@ -476,17 +476,14 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
   Cotes_Secondaires secondaires;
   Situe_Elevation(t, w, final, vues, sous_tableau, secondaires);
-  Debut_Textes();
-  std::vector<Placement::Boite> reserves;
+  Debut_Textes(w);
   if (final) {
     // The corners' blocks may move off their corners: a text with no free place but over one
-    // takes it.
-    reserves = Places_Coins(t, w);
-    for (const Placement::Boite& b : reserves) Attente.Reserve(b, true);
-    for (const Placement::Boite& b : Reserves_Elevation(t, vues, sous_tableau)) {
-      Attente.Reserve(b);
-      reserves.push_back(b);
-    }
+    // takes it. Entered in the sheet's record, which the view's placer and the names' ask.
+    Placement::Occupation& registre = w.Registre();
+    for (const Placement::Boite& b : Places_Coins(t, w)) registre.Entre(Placement::Sorte::Coin, b);
+    for (const Placement::Boite& b : Reserves_Elevation(t, vues, sous_tableau))
+      registre.Entre(Placement::Sorte::Reserve, b);
   }
   // The preview sets its texts by the sheet's rules too: once its lines are drawn, clear of them.
   Differe = true;
@@ -505,12 +502,13 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   // Its lines all drawn, the sheet's texts keep an em clear along the lines of the corners it
   // leaves at their places; the preview draws no corners.
   if (final)
-    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b, true);
+    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Placement::Registre_Lu(w)))
+      w.Registre().Entre(Placement::Sorte::Cedable, b);
   Pose_Textes(w);
   // The support names the placer handed back, for want of a free place beside their support.
   std::array<bool, 2> rendus{};
   for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
-  Pose_Noms(t, w, reserves, rendus, final);
+  Pose_Noms(t, w, rendus, final);
   Differe = false;
 }
 

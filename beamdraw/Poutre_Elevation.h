@@ -152,13 +152,13 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 // are set at, points, for the beam running from xg to xd; infinity when none is.
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // Sets the names set apart, once every other text of the elevation is, clear of it all and of
-// the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
+// the boxes the sheet's record keeps clear (its Sorte::Coin and Reserve, the corners' texts and
+// the views' room): beside their supports outside the beam, or under
 // the lowest dimension line, under their supports, each in its part of the page.
 // Also the names, left and right, that `rendus` says the placer of the view's texts handed back
 // for want of a free place beside their supports. Without `coins`, as in the preview, which draws
 // no corners, the names have the page's width.
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus = {}, bool coins = true);
+void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus = {}, bool coins = true);
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an
 // outline per trapezoidal load; symbols of fixed size, no values.
 void DessineCharges(TPoutre& t, WDessin& w);

@@ -208,10 +208,11 @@ struct Noms {
 
 const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
 
-// The names of the span whose beam runs from xg to xd.
+// The names of the span whose beam runs from xg to xd, clear of the corners' blocks: those the
+// sheet's record holds (Sorte::Coin) once the view has entered them, else as they will stand.
 // With `rendus`, also the names the placer of the view's texts handed back.
-// Without `coins` (the preview, which draws no corners), the whole width is theirs.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {},
+// Without `coins_` (the preview, which draws no corners), the whole width is theirs.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, bool entres, std::array<bool, 2> rendus = {},
                  bool coins_ = true) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
@@ -224,7 +225,8 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   // Clear of the program's name at the bottom left and the beam's at the bottom right; and
   // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
-  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite> coins =
+      !coins_ ? std::vector<Placement::Boite>{} : entres ? w.Registre().Entrees(Placement::Sorte::Coin) : Places_Coins(t, w);
   // An em clear, so that a name's lower lines beside them are not read as their block's.
   for (const Placement::Boite& b : coins) {
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
@@ -368,7 +370,8 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 }
 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
-  const Noms n = Noms_A_Part(t, w, xg, xd);
+  // Forecast before the view is drawn: the corners are not yet in the sheet's record.
+  const Noms n = Noms_A_Part(t, w, xg, xd, false);
   double h = 0;
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
@@ -622,17 +625,20 @@ std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
 // view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
 // stretches along the corners' lines at their places over which their texts are read on; without
-// `coins_`, none of the corners'.
-Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves,
-                                      bool coins_) {
-  Placement::Occupation o(w);
+// `coins_`, none of the corners'. All of them entered by hand in the sheet's record read on, until its
+// next reading; the corners and the boxes reserved are the record's own entries.
+Placement::Occupation& Occupation_Noms(const TPoutre& t, const WDessin& w, bool coins_) {
+  Placement::Occupation& o = Placement::Registre_Lu(w);
   const double H = double(w.Hauteur_Dessin);
-  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite> coins = coins_ ? o.Entrees(Placement::Sorte::Coin) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite>& reserves = o.Entrees(Placement::Sorte::Reserve);
   std::vector<bool> a_sa_place;
   for (const Placement::Boite& b : coins) {
     a_sa_place.push_back(o.Gene(b, Placement::Marge, Placement::Ecart_Trait) == 0);
     if (!a_sa_place.back()) o.Ajoute({b.x1, b.y1, b.x2, H});
   }
+  if (coins_)
+    for (const Placement::Boite& b : coins) o.Ajoute(b);
   for (const Placement::Boite& b : reserves) o.Ajoute(b);
   // A name's line within an em of a corner's text, over or under it as well as along its line,
   // reads as a line of the corner's block.
@@ -647,12 +653,11 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
 
 }  // namespace
 
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus, bool coins) {
+void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool coins) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus, coins);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, true, rendus, coins);
   if (!n.a_part[0] && !n.a_part[1]) return;
-  Placement::Occupation o = Occupation_Noms(t, w, reserves, coins);
+  Placement::Occupation& o = Occupation_Noms(t, w, coins);
   // The names set, the short ones the view's placer set among them, which the next must not be
   // read with.
   std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);

@@ -526,7 +526,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one).
-    const Placement::Occupation& o = SubDessin::Attente.Lit(w);
+    const Placement::Occupation& o = Placement::Registre_Lu(w);
     const Encre_Coin au_coin = Mesure_Coin(c, 0, 0);
     // Where no place is set over nothing, the block stays at its corner.
     const Lieu_Coin p = Placement::Cherche<Lieu_Coin>(

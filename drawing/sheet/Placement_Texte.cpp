@@ -645,14 +645,26 @@ bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, co
 
 }  // namespace
 
+void Differes::Recommence(const WDessin& w) {
+  attente_.clear();
+  rendus_.clear();
+  Occupation& o = w.Registre();
+  o.Oublie();
+  for (const Sorte s : {Sorte::Reserve, Sorte::Coin, Sorte::Cedable}) o.Efface(s);
+}
+
 void Differes::Pose(WDessin& w) {
-  Occupation& o = occupation_;
-  std::vector<bool> cedees(cedables_.size());
+  Occupation& o = w.Registre();
+  // What may give way: the corners' places, then the other boxes that may.
+  const std::vector<Boite>& reserves = o.Entrees(Sorte::Reserve);
+  std::vector<Boite> cedables = o.Entrees(Sorte::Coin);
+  cedables.insert(cedables.end(), o.Entrees(Sorte::Cedable).begin(), o.Entrees(Sorte::Cedable).end());
+  std::vector<bool> cedees(cedables.size());
   auto lit = [&] {
     o.Relit(w);
-    for (const Boite& b : reserves_) o.Ajoute(b);
-    for (std::size_t r = 0; r < cedables_.size(); ++r)
-      if (!cedees[r]) o.Ajoute(cedables_[r]);
+    for (const Boite& b : reserves) o.Ajoute(b);
+    for (std::size_t r = 0; r < cedables.size(); ++r)
+      if (!cedees[r]) o.Ajoute(cedables[r]);
   };
   lit();
   std::vector<A_Poser> a;
@@ -670,7 +682,7 @@ void Differes::Pose(WDessin& w) {
     rendus_ = std::move(rendus);
     return true;
   };
-  if (Cedees(a, encres, choix, cedables_, cedees)) {
+  if (Cedees(a, encres, choix, cedables, cedees)) {
     lit();
     std::vector<int> rendus;
     std::vector<Choix> autres = Choisit(o, a, encres, {}, rendus);
