@@ -35,6 +35,24 @@ constexpr double Attentes_Min = 90;
 // How many ems a support name set under the lowest line moves along its rows from under its
 // support at the most: farther it no longer reads as that support's.
 constexpr int Ems_Nom_Le_Long = 8;
+// The corners' blocks along the sheet's foot, from its margin O: the program's name takes
+// Coin_Gauche points at the left, the beam's block Coin_Droit at the right. A view reaching
+// into them stands over the foot's band; a name under the dimensions keeps out of the right one.
+constexpr double Coin_Gauche = 60, Coin_Droit = 130;
+// The elevation's width as the section over it and the corners' blocks beside its foot see it:
+// its bars' run, Au_Dela_Gauche more at its left end and Au_Dela_Droite at its right for the
+// texts set past its ends.
+constexpr double Au_Dela_Gauche = 10, Au_Dela_Droite = 40;
+// What the section keeps clear over the elevation, under its foot.
+constexpr double Sous_Coupe = 4;
+// The least the elevation's foot keeps over the sheet's bottom edge away from the corners.
+constexpr double Marge_Pied = 10;
+// The two halves of the page that the support names under the dimensions share, each keeping
+// this far from the middle.
+constexpr double Demi_Entre_Moities = 4;
+// The level of the elevation's top face where the sheet leaves it room, a fraction of the
+// sheet's height from its top: raised from it for a deep beam, lowered under a long schedule.
+constexpr double Haut_Elevation = 0.556;
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
@@ -189,7 +207,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
   const double E = a.E, Ld = a.ld, Xd = a.xd;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - 10, Xd + Ld + a.reste_droite + 40) + 4 : -INFINITY;
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - Au_Dela_Gauche, Xd + Ld + a.reste_droite + Au_Dela_Droite) + Sous_Coupe : -INFINITY;
   const double ht = SubCalcul::Ht;
   const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
   double attentes_max = INFINITY;
@@ -208,12 +226,13 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // foot is the band of the beam's name and the program's, at the bottom corners, unless the
   // elevation stands clear of both.
   const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-  const bool coins = Xd - a.reste_gauche - 10 < O + 60 || Xd + Ld + a.reste_droite + 40 > W - O - 130;
+  const bool coins = Xd - a.reste_gauche - Au_Dela_Gauche < O + Coin_Gauche ||
+                     Xd + Ld + a.reste_droite + Au_Dela_Droite > W - O - Coin_Droit;
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
   // And over the long support names.
   const double sous_noms = a.sous_noms;
-  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
-  const double feuille = std::min(H - 10, sous_noms);
+  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - Marge_Pied, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+  const double feuille = std::min(H - Marge_Pied, sous_noms);
 
   Disposition_Elevation r;
   r.xd = Xd;
@@ -252,7 +271,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
   // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
   // the beam.
-  r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+  r.yd = std::max(std::min({Haut_Elevation * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
   r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
   r.secondaires = c;
   return r;
@@ -311,6 +330,24 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
 
 namespace {
 
+// Where a neighbouring span's number and arrow may stand, points (the view's units). Inside the
+// beam, rows Pas_Rangs_Fleche apart up to Rangs_Fleche of them each way from mid-height: between
+// skin bars a pair has hardly more room than its height. The chains whose values it keeps off
+// are those within a point more of the rows, so that a row at the window's edge is still asked.
+constexpr int Rangs_Fleche = 10;
+constexpr double Pas_Rangs_Fleche = 2;
+constexpr double Fenetre_Rangs_Fleche = Rangs_Fleche * Pas_Rangs_Fleche + 1;
+// Over the top face: a row Sur_Dessus_Fleche over it, clear of the top bars' line drawn on the
+// face, then rows higher, up to the top bars' marks and chains (the highest, 64 over that row);
+// their chains are asked a point past the rows.
+constexpr double Sur_Dessus_Fleche = 4;
+constexpr double Fenetre_Dessus_Haut = Sur_Dessus_Fleche + 64 + 1, Fenetre_Dessus_Bas = Sur_Dessus_Fleche + 10 - 1;
+// Higher still over a girder's stacked lines of the secondary beams' places: rows from over the
+// least room the top bars keep (Dessus_Elevation_Min, 72 points) to over the highest stacked
+// line, a row every Pas_Rangs_Hauts, off the lines standing from 60 to 240 over the top face.
+constexpr double Premier_Rang_Haut = 70, Dernier_Rang_Haut = 230, Pas_Rangs_Hauts = 6;
+constexpr double Fenetre_Hauts_Bas = 60, Fenetre_Hauts_Haut = 240;
+
 // A neighbouring span's number n over its arrow f, at x (the arrow at xf), at an end of the
 // elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there.
 void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, double x, double xf,
@@ -330,15 +367,16 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
   // as a length of the chain.
   const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
-  const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
+  const Lignes_De_Cote au_milieu(ym - Fenetre_Rangs_Fleche, ym + Fenetre_Rangs_Fleche),
+      dessus(Yd - Fenetre_Dessus_Haut, Yd - Fenetre_Dessus_Bas);
   // Room for every place offered below at once: the two sets of rows, over the top face, and
   // the rows higher still, both stretches of them.
   a.candidats.reserve(2 * 21 * 7 + 5 + 8 * 5 + 27 * (5 + 6));
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();
-      for (int k = 0; k <= 20; ++k) {
-        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
+      for (int k = 0; k <= 2 * Rangs_Fleche; ++k) {
+        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * Pas_Rangs_Fleche;
         for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
           const double xc = x + sens * d;
           if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
@@ -355,20 +393,21 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Skin bars closer than a line of text leave no row inside the beam: over its top face,
   // higher over a short span whose top bars' marks and chains stand there, off the places
   // where a dimension's values are read.
-  for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
+  for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
   for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
     for (double d : {0., 12., 24., 36., 48.}) {
       const double xc = x + sens * d;
-      if (!dessus.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+      if (!dessus.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h)) a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
     }
   // Over a girder's stacked dimension lines, where they and the marks take all of that, still at
   // the end of the span: higher, a row at a time, rather than on one of the lines.
-  const Lignes_De_Cote plus_haut(Yd - 240, Yd - 60);
+  const Lignes_De_Cote plus_haut(Yd - Fenetre_Hauts_Haut, Yd - Fenetre_Hauts_Bas);
   const auto rangs_hauts = [&](std::initializer_list<double> decalages) {
-    for (double h = 70; h <= 230; h += 6)
+    for (double h = Premier_Rang_Haut; h <= Dernier_Rang_Haut; h += Pas_Rangs_Hauts)
       for (double d : decalages) {
         const double xc = x + sens * d;
-        if (!plus_haut.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+        if (!plus_haut.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h))
+          a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
       }
   };
   rangs_hauts({0., 12., 24., 36., 48.});
@@ -457,15 +496,18 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
   if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
 }
 
-// The neighbouring spans' numbers, each over its arrow, at the ends.
+// The neighbouring spans' numbers, each over its arrow, at the ends: in from the left end by
+// Dans_Bout_Gauche; at the right, the number's right end Dans_Bout_Droit in from it and the
+// arrow's Fleche_Bout_Droit, so that the arrow points past the end it stands at.
+constexpr double Dans_Bout_Gauche = 10, Dans_Bout_Droit = 15, Fleche_Bout_Droit = 20;
 void Fleches_Voisines(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
+  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
     const Placement::Style_Texte gras{12, 0, true};
-    Fleche_Voisine(w, n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-                   Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
+    Fleche_Voisine(w, n, "->", Xd + Ld - Dans_Bout_Droit + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
+                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
 }
 
@@ -520,6 +562,11 @@ struct Lieux_Nom {
   double W, H, Xd, xR, xAg, xAd, yB;
 };
 
+// How far down a support name broken in lines beside its support moves, Rangs_Nom at a time,
+// where its first rows are taken: from its first row (Nom_Sous_Appui) down to about the rows a
+// name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
+constexpr double Descente_Nom = 140;
+
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
 // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the lines end
@@ -552,7 +599,7 @@ bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieu
     // taken: the lines must still end on the page.
     const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
     if (!remonte)
-      for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
+      for (double dy = std::max(dys) + Rangs_Nom; y + dy + bas <= H - bord && dy <= Descente_Nom; dy += Rangs_Nom)
         a.candidats.push_back({x, y + dy});
     a.marge = Ecart_Nom(s);
     if (Differe) a.rendu = gauche ? 0 : 1;
@@ -577,31 +624,31 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
   };
   const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
   const double x_dehors = gauche ? Xd - 3 : xR + 3;
-  if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
+  if (en_lignes(dehors, x_dehors, yB + Nom_Sous_Appui, {0., Rangs_Nom, 2 * Rangs_Nom, -Rangs_Nom}, false, gauche)) return;
   // Else on one line where it fits: within its support, beside it, inside the span; or from
   // the support's outer face under the lowest dimension line, rather than inside the span
   // among its marks. There each name keeps to its half of the page, the right one clear of
   // the beam's name at the bottom right corner.
   const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-  const double m1 = gauche ? bord : W / 2 + 4, m2 = gauche ? W / 2 - 4 : W - O - 130;
+  const double m1 = gauche ? bord : W / 2 + Demi_Entre_Moities, m2 = gauche ? W / 2 - Demi_Entre_Moities : W - O - Coin_Droit;
   const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
                         gauche ? xAg + 3 : xAd - 3 - l};
-  for (double dy : {0., 8.})
+  for (double dy : {0., Rangs_Nom})
     for (double x : xs)
-      if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
+      if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + Nom_Sous_Appui + dy});
   if (l > m2 - m1 && a.candidats.empty()) {
     // Nowhere on one line: broken in lines in its half of the page there, inside its words
     // if need be, raised as far as its last line needs to end on the page; written whole,
     // rather than lost or set off the sheet.
-    if (!en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true))
-      en_lignes(W - 2 * bord, bord, yB + 138, {0., 8., 16.}, true, false, true);  // a page too narrow for halves
+    if (!en_lignes(m2 - m1, m1, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true))
+      en_lignes(W - 2 * bord, bord, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true);  // a page too narrow for halves
     return;
   }
   const double x_dessous = gauche ? Xd : xR - l;
   const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
   const double x = std::clamp(x_dessous, x1, x2);
-  const double dys[] = {0., 8., 16.};
-  for (double dy : dys) a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
+  const double dys[] = {0., Rangs_Nom, 2 * Rangs_Nom};
+  for (double dy : dys) a.candidats.push_back({x, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
   // Set after the view's other texts, the name may find those rows taken under its support
   // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
   // its support first, rather than stand over that value; no farther than it is still read
@@ -611,7 +658,7 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
   a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
   for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
     if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
-      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + 138 + dy, H - bord)});
+      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
   Pose(w, std::move(a));
 }
 

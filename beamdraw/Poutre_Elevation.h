@@ -139,6 +139,13 @@ inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.tai
 // The height of a support name set apart, in lines no wider than `largeur` at the least size
 // names are set at; infinite where it has none.
 double Hauteur_Nom(const std::string& texte, double largeur);
+// Where a support name stands, points under the underside: its first row beside its support,
+// its ink clear of the underside and over the bar starts' chain (Sous_Poutre.departs_appui);
+// its rows Rangs_Nom apart, a line of the least size names are set at; and its first row under
+// the lowest chain, its ascent clear of that chain's ticks (Ligne_Basse.bout_traits).
+inline constexpr double Nom_Sous_Appui = 15;
+inline constexpr double Rangs_Nom = 8;
+inline constexpr double Nom_Sous_Lignes = 138;
 // Between the two names' rooms under the lowest line: five ems of the least size a name is set
 // at, so that two names' blocks side by side, sharing rows, do not read as one text (the eye
 // runs on across a gap of a word or two, as along a corner's line).

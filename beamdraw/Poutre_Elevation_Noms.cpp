@@ -535,7 +535,7 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
                           c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
     for (double dy : {0., 8.})
       for (double x : xs)
-        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
+        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + Nom_Sous_Appui + dy))) return;
   }
   for (double taille = 12; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
