@@ -452,22 +452,25 @@ struct Lieu_Coin {
 // all that, up to the sheet's top on its side, then across the other side.
 template <class F>
 void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H, F&& essaie) {
+  // Raised off the foot, a block keeps this clear round it, so that it reads as the sheet's.
   constexpr double Marge_Levee = 12;
+  // Its steps up and down, and along the foot; how near the page's bottom edge it goes.
+  constexpr double Pas_Haut = 2, Pas_Le_Long = 8, Bord_Bas = 2;
   if (essaie(Lieu_Coin{})) return;
-  for (double d = 2; bloc.y2 + d <= H - 2; d += 2)
+  for (double d = Pas_Haut; bloc.y2 + d <= H - Bord_Bas; d += Pas_Haut)
     if (essaie(Lieu_Coin{0, d, 0})) return;
   const double sens = c.alignement == 2 ? -1 : 1;
-  for (double d = 8; d <= W / 2; d += 8)
+  for (double d = Pas_Le_Long; d <= W / 2; d += Pas_Le_Long)
     if (essaie(Lieu_Coin{sens * d, 0, 0})) return;
-  // Each level from h0 to h1, 2 points at a time, from d0 to d1 in from the corner.
+  // Each level from h0 to h1, Pas_Haut points at a time, from d0 to d1 in from the corner.
   auto balaie = [&](double h0, double h1, double d0, double d1) {
-    for (double h = h0; h <= h1; h += 2)
-      for (double d = d0; d <= d1; d += 8)
+    for (double h = h0; h <= h1; h += Pas_Haut)
+      for (double d = d0; d <= d1; d += Pas_Le_Long)
         if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return true;
     return false;
   };
-  if (balaie(2, H / 2, 0, W / 2) || balaie(H / 2 + 2, bloc.y1, 0, W / 2)) return;
-  balaie(2, bloc.y1, W / 2 + 8, W - bloc.Largeur());
+  if (balaie(Pas_Haut, H / 2, 0, W / 2) || balaie(H / 2 + Pas_Haut, bloc.y1, 0, W / 2)) return;
+  balaie(Pas_Haut, bloc.y1, W / 2 + Pas_Le_Long, W - bloc.Largeur());
 }
 
 // The support names' lines of the layer, read the first time a corner's line is asked about
