@@ -467,7 +467,7 @@ TEST_F(PlacementTexte, AReservedBoxThatMayMoveGivesWayToATextWithNoFreePlace) {
     bool seconde_libre;
     double y;
   } cas[] = {{Sorte::Cedable, false, 100}, {Sorte::Coin, false, 100}, {Sorte::Reserve, false, 80},
-             {Sorte::Cedable, true, 80}};
+             {Sorte::Cedable, true, 80}, {Sorte::Coin, true, 80}};
   for (const auto& c : cas) {
     const int sorte = int(c.sorte);
     f->Init_Dessin();
