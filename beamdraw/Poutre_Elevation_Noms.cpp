@@ -599,26 +599,13 @@ void Pese_Blocs(const std::vector<Bloc_Pose>& blocs, const Bloc_Pose& b, Placeme
   }
 }
 
-// The lines of the span's support names the view's placer set on the active layer, each a block:
-// its texts that are pieces of a name (two characters at least, not a figure first).
-std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
+// The lines of the span's support names the view's placer set, each a block: those the sheet's
+// record holds (Sorte::Nom), entered as they were set.
+std::vector<Bloc_Pose> Noms_Poses(const Placement::Occupation& o) {
   std::vector<Bloc_Pose> r;
-  // The layer's objects run back from the last one to the first of another layer: the sheet's
-  // other beams, before them, are not walked, so that a run's cost stays in proportion to its beams.
-  std::int64_t debut = w.Dim_Liste;
-  while (debut >= 1) {
-    const Objet_Dessin* o = w.Liste_Objet[std::size_t(debut)].get();
-    if (o && o->Num_Layer != w.Actif_Layer) break;
-    --debut;
-  }
-  for (std::int64_t i = debut + 1; i <= w.Dim_Liste; ++i) {
-    const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (!s || s->Num_Layer != w.Actif_Layer) continue;
-    const std::string x = s->Texte.str();
-    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) continue;
-    if (t.AppuiG.find(x) != std::string::npos || t.AppuiD.find(x) != std::string::npos)
-      r.push_back({Placement::Boite_Texte(*s), double(s->Ep_Trait)});
-  }
+  const std::vector<Placement::Boite>& lignes = o.Entrees(Placement::Sorte::Nom);
+  const std::vector<double>& tailles = o.Tailles(Placement::Sorte::Nom);
+  for (std::size_t i = 0; i < lignes.size(); ++i) r.push_back({lignes[i], tailles[i]});
   return r;
 }
 
@@ -660,7 +647,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
   Placement::Occupation& o = Occupation_Noms(t, w, coins);
   // The names set, the short ones the view's placer set among them, which the next must not be
   // read with.
-  std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
+  std::vector<Bloc_Pose> blocs = Noms_Poses(o);
   const double xR = Xd + Ld, yB = Yd + Hd;
   // Each name its free place on its side first, so that the last resort of one never takes the
   // other's free place on its side; then the last resorts.
@@ -690,6 +677,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
         const double y = p.y + l->pas * double(i);
         w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p.x, y, std::lround(l->style.taille),
                      l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
+        // In the sheet's record for the corners' blocks, which keep their lines off the names'.
+        if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(w.Dim_Liste)).get()))
+          o.Entre(Placement::Sorte::Nom, Placement::Boite_Texte(*s), double(s->Ep_Trait));
         const Placement::Boite& b = l->boites[i];
         const Placement::Boite e{p.x + b.x1, y + b.y1, p.x + b.x2, y + b.y2};
         o.Ajoute(e);

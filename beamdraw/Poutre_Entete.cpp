@@ -386,21 +386,9 @@ Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double
   return Lue(l, Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"}));
 }
 
-// The support names' lines the view wrote: texts of the beam's layer, its last objects, that are
-// pieces of them (two characters at least, not a number as a mark or a value is).
-std::vector<Placement::Boite> Lignes_Des_Noms(const TPoutre& t, const WDessin& w) {
-  std::vector<Placement::Boite> r;
-  auto piece = [&](const std::string& x) {
-    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) return false;
-    return (t.AppuiG != " " && t.AppuiG.find(x) != std::string::npos) ||
-           (t.AppuiD != " " && t.AppuiD.find(x) != std::string::npos);
-  };
-  for (std::int64_t i = w.Dim_Liste; i >= 1; --i) {
-    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
-    if (o->Num_Layer != w.Actif_Layer) break;
-    if (auto* s = dynamic_cast<const Objet_String*>(o); s && piece(s->Texte.str())) r.push_back(Placement::Boite_Texte(*s));
-  }
-  return r;
+// The support names' lines the view wrote, as the sheet's record holds them (Sorte::Nom).
+const std::vector<Placement::Boite>& Lignes_Des_Noms(const WDessin& w) {
+  return w.Registre().Entrees(Placement::Sorte::Nom);
 }
 
 }  // namespace
@@ -473,15 +461,13 @@ void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H,
   balaie(Pas_Haut, bloc.y1, W / 2 + Pas_Le_Long, W - bloc.Largeur());
 }
 
-// The support names' lines of the layer, read the first time a corner's line is asked about
-// them: most lines have no text at all near them.
+// The support names' lines of the sheet's record.
 struct Noms_Du_Calque {
   const TPoutre& t;
   const WDessin& w;
-  std::optional<std::vector<Placement::Boite>> lus;
-  const std::vector<Placement::Boite>& operator()() {
-    if (!lus) lus = t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(t, w) : std::vector<Placement::Boite>{};
-    return *lus;
+  const std::vector<Placement::Boite>& operator()() const {
+    static const std::vector<Placement::Boite> aucun;
+    return t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(w) : aucun;
   }
 };
 
@@ -490,7 +476,7 @@ struct Noms_Du_Calque {
 // keeps to); and what reads with it: a text within an em of one of its lines, along it, over or
 // under it, or a line of the support names `noms` over the stretch along it over which it is read on.
 Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
-                                Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
+                                const Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
   auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
   const Placement::Boite b = ici(au_coin.bloc);
   Placement::Cout_Place k = o.Cout_Boite(b, {Placement::Marge, 0, Placement::Ecart_Trait}, e);
@@ -525,7 +511,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   } remise{w};
   w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  Noms_Du_Calque noms{t, w, std::nullopt};
+  const Noms_Du_Calque noms{t, w};
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one).

@@ -650,7 +650,7 @@ void Differes::Recommence(const WDessin& w) {
   rendus_.clear();
   Occupation& o = w.Registre();
   o.Oublie();
-  for (const Sorte s : {Sorte::Reserve, Sorte::Coin, Sorte::Cedable}) o.Efface(s);
+  for (const Sorte s : {Sorte::Reserve, Sorte::Coin, Sorte::Cedable, Sorte::Nom}) o.Efface(s);
 }
 
 void Differes::Pose(WDessin& w) {
@@ -712,7 +712,14 @@ void Differes::Pose(WDessin& w) {
   }
   // What o holds past the sheet's objects is dropped at its next reading, which reads the texts
   // drawn here: the setting drawn need not be the last one held.
-  for (const Choix& c : choix) Dessine(w, a[c.i], c.lieu);
+  for (const Choix& c : choix) {
+    const std::int64_t avant = w.Dim_Liste;
+    Dessine(w, a[c.i], c.lieu);
+    if (a[c.i].rendu >= 0)
+      for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
+        if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(k)).get()))
+          o.Entre(Sorte::Nom, Boite_Texte(*s), double(s->Ep_Trait));
+  }
 }
 
 }  // namespace Placement

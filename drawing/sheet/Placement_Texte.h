@@ -63,9 +63,10 @@ enum class Sorte : unsigned char {
   Coin,      // the place of a block of the sheet's own at its corner, which may move off it
   Cedable,   // another box kept clear that may give way (the stretch along a corner's line)
   Barriere,  // a band no mark's leader may cross (a chain's line and ticks)
-  Bloc_Page  // a block of texts set on the page (a span's texts over its curves)
+  Bloc_Page,  // a block of texts set on the page (a span's texts over its curves)
+  Nom         // a line of a support's name as set (a text with a `rendu`), with its size
 };
-inline constexpr std::size_t Sortes = 5;
+inline constexpr std::size_t Sortes = 6;
 
 // What a sheet's layer holds, for the placement of the next texts: the record of the sheet
 // (WDessin::Registre), one for each sheet, read on as its objects are added and asked by every
@@ -149,14 +150,22 @@ class Occupation {
 
   Boite Zone() const { return zone_; }
 
-  // Enters box b as an entry of sort s; the entries of s, in the order entered; forgets them.
-  void Entre(Sorte s, const Boite& b) { gardees_[std::size_t(s)].push_back(b); }
+  // Enters box b as an entry of sort s, standing for a text of size `taille` where it is one;
+  // the entries of s and their sizes, in the order entered; forgets them.
+  void Entre(Sorte s, const Boite& b, double taille = 0) {
+    gardees_[std::size_t(s)].push_back(b);
+    tailles_[std::size_t(s)].push_back(taille);
+  }
   const std::vector<Boite>& Entrees(Sorte s) const { return gardees_[std::size_t(s)]; }
-  void Efface(Sorte s) { gardees_[std::size_t(s)].clear(); }
+  const std::vector<double>& Tailles(Sorte s) const { return tailles_[std::size_t(s)]; }
+  void Efface(Sorte s) {
+    gardees_[std::size_t(s)].clear();
+    tailles_[std::size_t(s)].clear();
+  }
   // Forgets the layer read and every sort's entries: the sheet is emptied.
   void Oublie_Tout() {
     Oublie();
-    for (std::vector<Boite>& g : gardees_) g.clear();
+    for (std::size_t s = 0; s < Sortes; ++s) Efface(Sorte(s));
   }
 
   // Where the boxes, lines and stretches added by hand stand now: a placer weighing a trial (a
@@ -171,6 +180,7 @@ class Occupation {
 
  private:
   std::array<std::vector<Boite>, Sortes> gardees_;
+  std::array<std::vector<double>, Sortes> tailles_;
   struct Segment {
     Point a, b;
     double epaisseur = 0;  // the pen's width, points
@@ -320,8 +330,8 @@ class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
   // Starts afresh as a new Differes would, keeping the room its lists took: the record of w
-  // forgets the layer read and the boxes kept clear (Sorte::Reserve, Coin and Cedable), so that
-  // each beam's sheet is read afresh.
+  // forgets the layer read, the boxes kept clear (Sorte::Reserve, Coin and Cedable) and the
+  // names' lines set (Sorte::Nom), so that each beam's sheet is read afresh.
   void Recommence(const WDessin& w);
   bool Vide() const { return attente_.empty(); }
   // The `rendu` of the texts the last Pose handed back, in the order they were given.
@@ -330,7 +340,8 @@ class Differes {
   // Coin, Cedable) count as texts standing there. A box of a corner or one that may give way (a
   // corner's line at its corner, which may move off it) is given up where a text left at a place
   // that is not free has a place of its own, without a leader, on it: the texts are set again
-  // without it, and the setting that costs less is drawn.
+  // without it, and the setting that costs less is drawn. The lines of a text with a `rendu` (a
+  // support's name) are entered in the record as set (Sorte::Nom), for the placers after.
   void Pose(WDessin& w);
 
  private:
