@@ -54,6 +54,17 @@ constexpr double Demi_Entre_Moities = 4;
 // sheet's height from its top: raised from it for a deep beam, lowered under a long schedule.
 constexpr double Haut_Elevation = 0.556;
 
+// A starter group's spacing line and the mark that slides along it reach Apres_Attentes past
+// the group's end, and its spacing text stands Avant_Attentes left of its first bar.
+constexpr double Apres_Attentes = 60, Avant_Attentes = 40;
+// What rises above the top face (a starter group's bars, its mark, a precast beam's lifting
+// hooks) keeps Jeu_Dessus under what stands over the elevation. A group's mark has its first
+// row Rang_Marque_Attentes over its spacing line, two thirds of the bars' height up (its
+// mid-height, as Poutre_Elevation_Attentes.cpp sets it), its frame's top Haut_Cadre over that.
+constexpr double Jeu_Dessus = 6, Rang_Marque_Attentes = 23, Haut_Cadre = 6;
+// The lifting hooks' loops rise Boucle_Levage m over the beam, at the height's scale.
+constexpr double Boucle_Levage = 0.07;
+
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
 // beams' dimension lines (Poutre_Elevation_Trans.cpp, `secondaires` points), the starter bars
@@ -65,15 +76,15 @@ double Dessus(const TPoutre& t, double V, double E, double x, double xd, double 
   double d = std::max(plancher, secondaires);
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
-    const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
+    const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + Apres_Attentes;
     const double h = std::min(a.Lh * V, attentes_max);
-    if (a.Diam > 0 && fin > x) d = std::max({d, h + 6, 2.0 / 3.0 * h + 23 + 6 + 6});
+    if (a.Diam > 0 && fin > x) d = std::max({d, h + Jeu_Dessus, 2.0 / 3.0 * h + Rang_Marque_Attentes + Haut_Cadre + Jeu_Dessus});
   }
   if (t.Fl_Prefa) {
     const TEntet& e = Nomenclature::Entete();
     const double gauche = t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0;
     const double droite = t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0;
-    d = std::max(d, (e.Enr_vertical + 0.07 - std::min(gauche, droite)) * V + 0.05 * E + 6);
+    d = std::max(d, (e.Enr_vertical + Boucle_Levage - std::min(gauche, droite)) * V + 0.05 * E + Jeu_Dessus);
   }
   return d;
 }
@@ -115,19 +126,21 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
       partie(u.jambe / E - u.longueur, u.jambe / E, 0, 0);
     }
   }
-  // Their dimension line overruns the bar's end by 5 points; their marks stand in a row left of
-  // the left end, 20 points apart, the last one's frame 14 wide.
+  // Their dimension line overruns the bar's end (SubDessin::Depasse_Ligne_Cote); their marks
+  // stand in a row left of the left end, Entre_Marques_Chapeaux apart, the last one's frame one
+  // digit wide.
+  constexpr double Entre_Marques_Chapeaux = 20;
   const int nlg = std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows);
   for (int n = 0; n < nlg; ++n)
-    partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), 5, 0);
-  if (nlg > 0) partie(0, 0, 20.0 * (nlg - 1) + 14, 0);
+    partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), SubDessin::Depasse_Ligne_Cote, 0);
+  if (nlg > 0) partie(0, 0, Entre_Marques_Chapeaux * (nlg - 1) + Placement::Largeur_Cadre(1), 0);
   if (SubCalcul::A_015M0(1, 0) > 0) partie(0, Apg + std::abs(SubCalcul::A_015M0(1, 3)), 0, 0);
   if (SubCalcul::A_015M0(2, 0) > 0) partie(total - Apd - std::abs(SubCalcul::A_015M0(2, 2)), total, 0, 0);
   // A group past an end: its spacing text stands 35 points left of its bar, and its spacing
   // line and the mark that slides along it reach 60 points past its end.
   for (const TAttentes& a : t.Attentes) {
     const double debut = Apg + a.xd, fin = debut + a.Nb_ex * a.ex;
-    if (a.Diam > 0) partie(debut, fin, debut < 0 ? 40 : 0, fin > total ? 60 : 0);
+    if (a.Diam > 0) partie(debut, fin, debut < 0 ? Avant_Attentes : 0, fin > total ? Apres_Attentes : 0);
   }
   // A secondary beam near an end: its outline, half its width each side of its abscissa, and the
   // boat bars under it, which rise from its foot at 45 degrees (at most the elevation's height
@@ -146,10 +159,11 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
     if (std::isfinite(montee)) partie(x - l / 2 - ancrage, x + l / 2 + ancrage, std::max(0.0, montee), std::max(0.0, montee));
   }
   // The strut bars' marks and leaders, from 23 to 44 points left of the left end and from 30
-  // to 51 right of the right end.
+  // to 51 right of the right end, and a stroke more.
+  constexpr double Bielles_Gauche = 46, Bielles_Droite = 53;
   for (int i = 1; reperes && i <= 2; ++i) {
-    if (SubCalcul::A_bielle_gauche[std::size_t(i)][1] > 0) d.gauche = std::max(d.gauche, 46.0);
-    if (SubCalcul::A_bielle_droite[std::size_t(i)][1] > 0) d.droite = std::max(d.droite, 53.0);
+    if (SubCalcul::A_bielle_gauche[std::size_t(i)][1] > 0) d.gauche = std::max(d.gauche, Bielles_Gauche);
+    if (SubCalcul::A_bielle_droite[std::size_t(i)][1] > 0) d.droite = std::max(d.droite, Bielles_Droite);
   }
   return d;
 }
@@ -338,10 +352,18 @@ constexpr int Rangs_Fleche = 10;
 constexpr double Pas_Rangs_Fleche = 2;
 constexpr double Fenetre_Rangs_Fleche = Rangs_Fleche * Pas_Rangs_Fleche + 1;
 // Over the top face: a row Sur_Dessus_Fleche over it, clear of the top bars' line drawn on the
-// face, then rows higher, up to the top bars' marks and chains (the highest, 64 over that row);
-// their chains are asked a point past the rows.
+// face, then rows Hauteurs_Dessus higher, up to the top bars' marks and chains; their chains
+// are asked a point past the rows.
 constexpr double Sur_Dessus_Fleche = 4;
-constexpr double Fenetre_Dessus_Haut = Sur_Dessus_Fleche + 64 + 1, Fenetre_Dessus_Bas = Sur_Dessus_Fleche + 10 - 1;
+constexpr double Hauteurs_Dessus[] = {10, 16, 22, 28, 34, 40, 52, 64};
+constexpr double Fenetre_Dessus_Haut = Sur_Dessus_Fleche + Hauteurs_Dessus[7] + 1,
+                 Fenetre_Dessus_Bas = Sur_Dessus_Fleche + Hauteurs_Dessus[0] - 1;
+// How far towards mid-span a pair slides along a row: inside the beam, finely, where skin bars
+// and stirrups leave gaps; over it, and higher over a girder's stacked lines, an em at a time;
+// there, where a section beside the end keeps all of those, further in.
+constexpr double Glisse_Dedans[] = {0, 6, 12, 18, 24, 36, 48};
+constexpr double Glisse_Dessus[] = {0, 12, 24, 36, 48};
+constexpr double Glisse_Plus_Loin[] = {60, 72, 84, 96, 120, 144};
 // Higher still over a girder's stacked lines of the secondary beams' places: rows from over the
 // least room the top bars keep (Dessus_Elevation_Min, 72 points) to over the highest stacked
 // line, a row every Pas_Rangs_Hauts, off the lines standing from 60 to 240 over the top face.
@@ -358,8 +380,9 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   a.texte = n;
   a.style.gras = true;
   a.style.alignement = alignement;
-  // The arrow 10 under the number, or lower when its ink would reach the number's.
-  const double sous = std::max(10.0, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
+  // The arrow Sous_Numero under the number, or lower when its ink would reach the number's.
+  constexpr double Sous_Numero = 10;
+  const double sous = std::max(Sous_Numero, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
   a.suites.push_back({f, {xf - x, sous}});
   const double sens = alignement == 2 ? -1 : 1;
   // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
@@ -371,13 +394,15 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
       dessus(Yd - Fenetre_Dessus_Haut, Yd - Fenetre_Dessus_Bas);
   // Room for every place offered below at once: the two sets of rows, over the top face, and
   // the rows higher still, both stretches of them.
-  a.candidats.reserve(2 * 21 * 7 + 5 + 8 * 5 + 27 * (5 + 6));
+  a.candidats.reserve(2 * (2 * Rangs_Fleche + 1) * std::size(Glisse_Dedans) + std::size(Glisse_Dessus) +
+                      std::size(Hauteurs_Dessus) * std::size(Glisse_Dessus) +
+                      27 * (std::size(Glisse_Dessus) + std::size(Glisse_Plus_Loin)));
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();
       for (int k = 0; k <= 2 * Rangs_Fleche; ++k) {
         const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * Pas_Rangs_Fleche;
-        for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
+        for (double d : Glisse_Dedans) {
           const double xc = x + sens * d;
           if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
         }
@@ -393,16 +418,16 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Skin bars closer than a line of text leave no row inside the beam: over its top face,
   // higher over a short span whose top bars' marks and chains stand there, off the places
   // where a dimension's values are read.
-  for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
-  for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
-    for (double d : {0., 12., 24., 36., 48.}) {
+  for (double d : Glisse_Dessus) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
+  for (double h : Hauteurs_Dessus)
+    for (double d : Glisse_Dessus) {
       const double xc = x + sens * d;
       if (!dessus.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h)) a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
     }
   // Over a girder's stacked dimension lines, where they and the marks take all of that, still at
   // the end of the span: higher, a row at a time, rather than on one of the lines.
   const Lignes_De_Cote plus_haut(Yd - Fenetre_Hauts_Haut, Yd - Fenetre_Hauts_Bas);
-  const auto rangs_hauts = [&](std::initializer_list<double> decalages) {
+  const auto rangs_hauts = [&](const auto& decalages) {
     for (double h = Premier_Rang_Haut; h <= Dernier_Rang_Haut; h += Pas_Rangs_Hauts)
       for (double d : decalages) {
         const double xc = x + sens * d;
@@ -410,10 +435,10 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
           a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
       }
   };
-  rangs_hauts({0., 12., 24., 36., 48.});
+  rangs_hauts(Glisse_Dessus);
   // Where a section beside the span's end keeps all of those, further into the span (only over
   // stacked lines: elsewhere the rows nearer hold a free place).
-  if (!plus_haut.Aucune()) rangs_hauts({60., 72., 84., 96., 120., 144.});
+  if (!plus_haut.Aucune()) rangs_hauts(Glisse_Plus_Loin);
   Pose(w, std::move(a));
 }
 
@@ -672,14 +697,17 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   auto ligne = [&](double x1, double y1, double x2, double y2) {
     w.Add_Line(x1, y1, x2, y2, 0.75, Noir, false, false);
   };
+  // The supports' faces run down under the underside past the bar starts' chain in the support
+  // (Sous_Poutre.departs_appui), which their strokes frame.
+  constexpr double Sous_Appuis = 31;
   ligne(Xd, Yd, xR, Yd);
   if (t.Num[1] == 0) ligne(Xd, Yd, Xd, yB);
-  if (Apg != 0) ligne(Xd, yB, Xd, yB + 31);
+  if (Apg != 0) ligne(Xd, yB, Xd, yB + Sous_Appuis);
   if (t.Num[2] == 0) ligne(xR, Yd, xR, yB);
-  if (Apd != 0) ligne(xR, yB, xR, yB + 31);
+  if (Apd != 0) ligne(xR, yB, xR, yB + Sous_Appuis);
   ligne(xAg, yB, xAd, yB);
-  if (Apg > 0) ligne(xAg, yB, xAg, yB + 31);
-  if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
+  if (Apg > 0) ligne(xAg, yB, xAg, yB + Sous_Appuis);
+  if (Apd > 0) ligne(xAd, yB, xAd, yB + Sous_Appuis);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
   // Each within its support when it fits there, else beside it, outside the beam first. On the
