@@ -239,7 +239,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // half the usual height at least, and then only as much less as keeps it on the sheet. The
   // foot is the band of the beam's name and the program's, at the bottom corners, unless the
   // elevation stands clear of both.
-  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + SubDessin::Retrait_Feuille;
   const bool coins = Xd - a.reste_gauche - Au_Dela_Gauche < O + Coin_Gauche ||
                      Xd + Ld + a.reste_droite + Au_Dela_Droite > W - O - Coin_Droit;
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
@@ -463,6 +463,8 @@ std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const Place_V
 
 namespace {
 
+constexpr double Apercu_Gauche = 20, Apercu_Haut = 80, Apercu_Hauteur = 50;
+
 // The view's scale and place on the sheet (or the preview's); on the sheet, the schedule's foot
 // it stays under and the secondary beams' lines it draws.
 void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double& sous_tableau,
@@ -486,9 +488,11 @@ void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues&
   Attentes_Max = INFINITY;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (!final) {
-    Yd = 80;
-    Xd = 20;
-    Hd = 50;
+    // The preview's canvas: the elevation 20 in from its left edge, its top face 80 down (the
+    // loads' symbols over it), 50 deep whatever the beam's height.
+    Yd = Apercu_Haut;
+    Xd = Apercu_Gauche;
+    Hd = Apercu_Hauteur;
     w.Echelle = 50;
     return;
   }
@@ -592,6 +596,10 @@ struct Lieux_Nom {
 // name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
 constexpr double Descente_Nom = 140;
 
+// A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
+// Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
+constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;
+
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
 // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the lines end
@@ -606,11 +614,11 @@ bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieu
   a.texte = texte;
   const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
   if (!(l > place && place > 0)) return false;
-  for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
+  for (Placement::Style_Texte s = a.style; s.taille >= Taille_Min_Nom; s.taille -= 1) {
     const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
     // A break at a space or a separator is between words; one inside a word waits for
     // the smallest size, and for leave to break there.
-    if ((!dans_les_mots || s.taille > 8) && c.dans_un_mot) continue;
+    if ((!dans_les_mots || s.taille > Taille_Min_Nom) && c.dans_un_mot) continue;
     if (c.lignes.empty()) continue;
     const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
     if (montee > 0 && !remonte) continue;
@@ -647,17 +655,18 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
                        bool a_gauche, bool remonte = false) {
     return Nom_En_Lignes(w, texte, gauche, p, place, x, y, dys, dans_les_mots, a_gauche, remonte);
   };
-  const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
-  const double x_dehors = gauche ? Xd - 3 : xR + 3;
+  const double dehors = gauche ? Xd - Pres_Trait_Nom - bord : W - bord - xR - Pres_Trait_Nom;
+  const double x_dehors = gauche ? Xd - Pres_Trait_Nom : xR + Pres_Trait_Nom;
   if (en_lignes(dehors, x_dehors, yB + Nom_Sous_Appui, {0., Rangs_Nom, 2 * Rangs_Nom, -Rangs_Nom}, false, gauche)) return;
   // Else on one line where it fits: within its support, beside it, inside the span; or from
   // the support's outer face under the lowest dimension line, rather than inside the span
   // among its marks. There each name keeps to its half of the page, the right one clear of
   // the beam's name at the bottom right corner.
-  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + Retrait_Feuille;
   const double m1 = gauche ? bord : W / 2 + Demi_Entre_Moities, m2 = gauche ? W / 2 - Demi_Entre_Moities : W - O - Coin_Droit;
-  const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                        gauche ? xAg + 3 : xAd - 3 - l};
+  const double xs[3] = {gauche ? xAg - Dans_Appui_Nom - l : xAd + Dans_Appui_Nom,
+                        gauche ? Xd - Pres_Trait_Nom - l : xR + Pres_Trait_Nom,
+                        gauche ? xAg + Pres_Trait_Nom : xAd - Pres_Trait_Nom - l};
   for (double dy : {0., Rangs_Nom})
     for (double x : xs)
       if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + Nom_Sous_Appui + dy});

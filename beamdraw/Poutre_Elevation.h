@@ -146,6 +146,8 @@ double Hauteur_Nom(const std::string& texte, double largeur);
 inline constexpr double Nom_Sous_Appui = 15;
 inline constexpr double Rangs_Nom = 8;
 inline constexpr double Nom_Sous_Lignes = 138;
+// The least size a support name is set at, points, smaller to fit its room.
+inline constexpr double Taille_Min_Nom = 8;
 // Between the two names' rooms under the lowest line: five ems of the least size a name is set
 // at, so that two names' blocks side by side, sharing rows, do not read as one text (the eye
 // runs on across a gap of a word or two, as along a corner's line).

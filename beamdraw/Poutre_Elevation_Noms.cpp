@@ -28,7 +28,7 @@
 namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
-constexpr double Taille_Min = 8;      // the smallest size a name is set at
+constexpr double Taille_Min = Taille_Min_Nom;  // the smallest size a name is set at
 // An em of the largest size a name is set at, and of a corner's text: what a name keeps clear,
 // every way, of the texts it must not be read with.
 constexpr double Em_Nom = 12;

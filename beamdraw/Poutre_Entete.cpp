@@ -143,7 +143,7 @@ Colonne_Pied Pied_Colonne(const TPoutre& t, const WDessin& w, const Place_Vues& 
                           double retombee, double coffrage) {
   Colonne_Pied c;
   if (vues.coupe.sous) return c;
-  const double x = std::fabs(double(w.MyPSetup->pageLeft())) + 6 + 2 * SubDessin::dx + Ecart_Colonne_Pied;
+  const double x = std::fabs(double(w.MyPSetup->pageLeft())) + SubDessin::Retrait_Feuille + 2 * SubDessin::dx + Ecart_Colonne_Pied;
   const double haut = t.FlCoupe ? Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc).bas : vues.bas_entete;
   // Its first baseline a text's size under that: the ink of a size-10 text stands within it.
   const double y = haut + Ecart_Colonne_Pied + 10;
@@ -336,7 +336,7 @@ struct Coin {
 // bottom right.
 std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
   const TEntet& e = Nomenclature::Entete();
-  const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
+  const double O = std::fabs(double(w.MyPSetup->pageLeft())) + SubDessin::Retrait_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   return {{{{"Corvane", 0, 9}}, O, H - 36, 0},
           {{{Nomenclature::Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0), 0, 14},

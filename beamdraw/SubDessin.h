@@ -56,6 +56,9 @@ inline double Dp = 0;     // working x of the bottom-bar marks
 inline double Dpi = 0;
 
 // ---- Bar schedule cursor ----------------------------------------------------------------------
+// The sheet's schedule and its corners' blocks stand this far in from the printable area's
+// left edge (the corners' blocks from its right edge too), points.
+inline constexpr double Retrait_Feuille = 6;
 inline double xo = 0;     // top-left corner of the current schedule cell, points
 inline double yo = 0;
 inline double dx = 0;     // cell width (232) and line height (20) once the header has run
