@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -462,7 +461,7 @@ void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H,
 }
 
 // The support names' lines of the sheet's record.
-struct Noms_Du_Calque {
+struct Noms_Du_Registre {
   const TPoutre& t;
   const WDessin& w;
   const std::vector<Placement::Boite>& operator()() const {
@@ -476,7 +475,7 @@ struct Noms_Du_Calque {
 // keeps to); and what reads with it: a text within an em of one of its lines, along it, over or
 // under it, or a line of the support names `noms` over the stretch along it over which it is read on.
 Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
-                                const Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
+                                const Noms_Du_Registre& noms, const Lieu_Coin& p, Placement::Exigence e) {
   auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
   const Placement::Boite b = ici(au_coin.bloc);
   Placement::Cout_Place k = o.Cout_Boite(b, {Placement::Marge, 0, Placement::Ecart_Trait}, e);
@@ -511,7 +510,7 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   } remise{w};
   w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const Noms_Du_Calque noms{t, w};
+  const Noms_Du_Registre noms{t, w};
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one).

@@ -59,10 +59,10 @@ inline constexpr double Ecart_Trait = 1.5;
 // it to ask rather than be handed a list: kept until the placer that owns the sort clears it
 // (Efface), whatever the readings between.
 enum class Sorte : unsigned char {
-  Reserve,   // a box kept clear as if a text stood there, which never gives way
-  Coin,      // the place of a block of the sheet's own at its corner, which may move off it
-  Cedable,   // another box kept clear that may give way (the stretch along a corner's line)
-  Barriere,  // a band no mark's leader may cross (a chain's line and ticks)
+  Reserve,    // a box kept clear as if a text stood there, which never gives way
+  Coin,       // the place of a block of the sheet's own at its corner, which may move off it
+  Cedable,    // another box kept clear that may give way (the stretch along a corner's line)
+  Barriere,   // a band no mark's leader may cross (a chain's line and ticks)
   Bloc_Page,  // a block of texts set on the page (a span's texts over its curves)
   Nom         // a line of a support's name as set (a text with a `rendu`), with its size
 };
