@@ -24,6 +24,7 @@
 
 namespace {
 constexpr std::int64_t Noir = 7;
+constexpr double Hd_Fixe = 90;         // the height of an elevation drawn at a fixed height
 constexpr double Hd_Min = 45;          // the least height an elevation is drawn at to make room,
 constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 // Tall starter bars shorten with the height down to this one, which keeps room inside the beam
@@ -154,7 +155,7 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (!(B[1] > 0)) continue;
     const double ancrage = std::abs(B[2] * SubCalcul::Cla) + 0.025;
-    const double montee = Nomenclature::Entete().FlHauteur_Fixe ? (ht > 0 ? 90 * t.Ch[i][5] / ht : 0)
+    const double montee = Nomenclature::Entete().FlHauteur_Fixe ? (ht > 0 ? Hd_Fixe * t.Ch[i][5] / ht : 0)
                                                                 : t.Ch[i][5] * E;
     if (std::isfinite(montee)) partie(x - l / 2 - ancrage, x + l / 2 + ancrage, std::max(0.0, montee), std::max(0.0, montee));
   }
@@ -223,7 +224,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - Au_Dela_Gauche, Xd + Ld + a.reste_droite + Au_Dela_Droite) + Sous_Coupe : -INFINITY;
   const double ht = SubCalcul::Ht;
-  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
+  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Fixe : ht * E;
   double attentes_max = INFINITY;
   // The highest the top face may stand at a height h: what rises above it clear of the
   // schedule, and of the section above what stands under the section.
@@ -396,7 +397,8 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // the rows higher still, both stretches of them.
   a.candidats.reserve(2 * (2 * Rangs_Fleche + 1) * std::size(Glisse_Dedans) + std::size(Glisse_Dessus) +
                       std::size(Hauteurs_Dessus) * std::size(Glisse_Dessus) +
-                      27 * (std::size(Glisse_Dessus) + std::size(Glisse_Plus_Loin)));
+                      (std::size_t((Dernier_Rang_Haut - Premier_Rang_Haut) / Pas_Rangs_Hauts) + 1) *
+                          (std::size(Glisse_Dessus) + std::size(Glisse_Plus_Loin)));
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();
