@@ -45,10 +45,6 @@ struct Trace {
   double X(double a) const { return (L + a) * gx; }  // abscissa a along the span
 };
 
-// The ink of the spans' texts set on the page so far: a span whose curves would run through one
-// of them starts a new row.
-std::vector<Placement::Boite> Blocs_Page;
-
 // The row being drawn: its axis, and the top of the band its curves keep within. Below holds
 // the lowest ink of the page so far, the bottom texts apart, so that a row that fits under
 // the last one is drawn there rather than on a new page.
@@ -74,6 +70,14 @@ constexpr double A_Cote = 20;
 // Between a block run on past its span's curves and the next span's curves, points: two ems of
 // the texts, so that the next span's block, at the same height, reads apart from it.
 constexpr double Apres_Bloc = 20;
+// A span's block of texts is tried from its first place down, a row of 6 points at a time, and
+// along, 12 at a time, so that a free place is found between blocks and curves that leave one.
+constexpr double Pas_Bloc_Bas = 6, Pas_Bloc_Le_Long = 12;
+// The first baseline of a row's texts under the row's top, points: the texts' ascent (size 10)
+// clear of what stands over the row.
+constexpr double Sous_Haut_Rangee = 10;
+// The page's foot lines, points over its bottom edge: the Caquot coefficient, then the title.
+constexpr double Pied_Caquot = 30, Pied_Titre = 45;
 
 void Cede() { platform::services().processPendingEvents(); }
 
@@ -209,8 +213,8 @@ std::optional<Place_Textes> Cherche_Textes(const Placement::Occupation& o, const
   // them: one set further would read as another span's, or as no span's.
   const double debut = f + courbes + A_Cote;
   auto cherche = [&](const Bloc& b, double limite, double& x, double& y) {
-    for (y = haut; y + b.hauteur <= bas; y += 6)
-      for (x = f + Placement::Marge; x + b.largeur <= limite && x <= debut; x += 12)
+    for (y = haut; y + b.hauteur <= bas; y += Pas_Bloc_Bas)
+      for (x = f + Placement::Marge; x + b.largeur <= limite && x <= debut; x += Pas_Bloc_Le_Long)
         if (libre(b, x, y)) return true;
     return false;
   };
@@ -237,7 +241,9 @@ double Ecrit_Textes(WDessin& w, const std::vector<Ligne_Texte>& textes, double f
     p.x = f + Placement::Marge;
     p.y = haut;
   }
-  Blocs_Page.push_back(Boite_Bloc(p.b, p.x, p.y));
+  // The ink of the spans' texts set on the page so far, in the page's record: a span whose
+  // curves would run through one of them starts a new row.
+  w.Registre().Entre(Placement::Sorte::Bloc_Page, Boite_Bloc(p.b, p.x, p.y));
   for (const auto& [t, dy] : p.b.lignes)
     w.Add_String(t, p.x, p.y + dy, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   return p.y + p.b.hauteur;
@@ -381,8 +387,9 @@ struct Courbes_Travee {
   }
   // Where the span's texts stand clear of all the page holds, the span's curves drawn about an
   // axis at e at the fraction r of the scales chosen.
+  // The page's record read on, the curves entered by hand until its next reading.
   std::optional<Place_Textes> cherche(double e, double r, double haut, bool large_permis = true) const {
-    Placement::Occupation o(w);
+    Placement::Occupation& o = Placement::Registre_Lu(w);
     for (const Segment& g : place(e, r)) o.Ajoute_Trait({g.x1, g.y1}, {g.x2, g.y2});
     return Cherche_Textes(o, w, Textes(poutre, r, echelle), f, colonne, courbes, haut, large_permis);
   }
@@ -435,9 +442,9 @@ std::optional<Place_Textes> Sous_Rangee(const Courbes_Travee& c, bool last) {
   const auto textes = Textes(c.poutre, 1, c.echelle);
   // The texts over the curves in the span's column, as on a page of their own; else beside.
   const double colonne_textes = Mise_En_Page(textes, c.colonne - 2 * Placement::Marge).hauteur;
-  for (const double e : {haut + 10 + colonne_textes + 2 * Ecart_Courbes + c.dessus, haut + Ecart_Courbes + c.dessus}) {
+  for (const double e : {haut + Sous_Haut_Rangee + colonne_textes + 2 * Ecart_Courbes + c.dessus, haut + Ecart_Courbes + c.dessus}) {
     if (e + c.dessous > c.bas) continue;
-    std::optional<Place_Textes> trouve = c.cherche(e, 1, haut + 10);
+    std::optional<Place_Textes> trouve = c.cherche(e, 1, haut + Sous_Haut_Rangee);
     // Texts run on past the span's column would likely push its next span to yet another
     // row, leaving this one alone under the last.
     if (trouve && trouve->large && c.poutre.Num[2] != 0 && !last) trouve.reset();
@@ -458,17 +465,17 @@ void Nouvelle_Page(WDessin& w, double H) {
     w.Active_Dernier_Calque();
   }
   if (!Module1::Entet) throw Error_Crash::NilObjectException("Module1.Entet");
-  w.Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - 30, 10, 0, false, false, false, 7, 0,
+  w.Add_String("Caquot : " + Module1::rtoa(SubCalcul::Caquot(), 2), 0, H - Pied_Caquot, 10, 0, false, false, false, 7, 0,
                "Helvetica", false, 0);
   // The title line as the page holds it: the note gives it whole.
   Placement::Style_Texte titre_style;
   titre_style.taille = 10;
   const Placement::Ajuste titre =
       Placement::Ajuste_Largeur(Module1::Entet->Intchan, static_cast<double>(w.Largeur_Dessin) - 2, titre_style, 10);
-  w.Add_String(titre.texte, 0, H - 45, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+  w.Add_String(titre.texte, 0, H - Pied_Titre, 10, 0, false, false, false, 7, 0, "Helvetica", false, 0);
   Haut_Rangee = Haut_Feuille;
   Bas_Page = 0;
-  Blocs_Page.clear();
+  w.Registre().Efface(Placement::Sorte::Bloc_Page);
 }
 
 // A span on a page of its own, its axis about the middle of the page, its texts beside or above
@@ -515,14 +522,15 @@ std::optional<Place_Textes> Dans_La_Rangee(const Courbes_Travee& c, double& r) {
   // drawn at the scale chosen past the page's foot.
   r = c.tient(Axe_Rangee, Haut_Rangee);
   if (r > Reduction_Rangee) r = Reduction_Rangee;
+  const std::vector<Placement::Boite>& blocs = c.w.Registre().Entrees(Placement::Sorte::Bloc_Page);
   auto traverse = [&](const Segment& g) {
-    return std::any_of(Blocs_Page.begin(), Blocs_Page.end(), [&](const Placement::Boite& b) {
+    return std::any_of(blocs.begin(), blocs.end(), [&](const Placement::Boite& b) {
       return b.Coupe({g.x1, g.y1}, {g.x2, g.y2}, -Ecart_Courbes);
     });
   };
   const std::vector<Segment> essai = c.place(Axe_Rangee, r);
   if (r == Reduction_Rangee && std::none_of(essai.begin(), essai.end(), traverse))
-    return c.cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10);
+    return c.cherche(Axe_Rangee, r, Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + Sous_Haut_Rangee);
   return std::nullopt;
 }
 
@@ -540,7 +548,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
   // them; the blocks of the row are those under its top, the earlier rows' all above it.
   if (L > 0) {
     double droite_textes = 0;
-    for (const Placement::Boite& b : Blocs_Page)
+    for (const Placement::Boite& b : w->Registre().Entrees(Placement::Sorte::Bloc_Page))
       if (b.y1 >= Haut_Rangee) droite_textes = std::max(droite_textes, b.x2);
     if (droite_textes > L * gx_normal) L = (droite_textes + Apres_Bloc) / gx_normal;
   }
@@ -578,7 +586,7 @@ bool Dessine_Courbe(TPoutre& poutre, bool last) {
     if (std::isfinite(g.y1) && std::isfinite(g.y2)) Bas_Page = std::max({Bas_Page, g.y1, g.y2});
   }
   const auto textes = Textes(poutre, r, echelle);
-  const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + 10;
+  const double haut_textes = Haut_Rangee == Haut_Feuille ? Haut_Texte : Haut_Rangee + Sous_Haut_Rangee;
   Bas_Page = std::max(Bas_Page, Ecrit_Textes(*w, textes, c.f, colonne, haut_textes, trouve) + 3);
 
   L += Porte + Apd;

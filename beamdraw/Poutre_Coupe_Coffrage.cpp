@@ -21,7 +21,7 @@ namespace {
 // Hatches a rectangle of the section as SubDessin::Hachure does, its lines stopping short of
 // the texts already standing within it (a level or width value drawn over a facing brick).
 void Hachure_Coupe(WDessin& w, double x1, double y1, double x2, double y2, double pas) {
-  std::vector<Placement::Boite> textes = Placement::Occupation(w).Textes_Pres({x1, y1, x2, y2});
+  std::vector<Placement::Boite> textes = Placement::Registre_Lu(w).Textes_Pres({x1, y1, x2, y2});
   for (Placement::Boite& b : textes) {
     b.x1 -= Placement::Ecart_Trait, b.y1 -= Placement::Ecart_Trait;
     b.x2 += Placement::Ecart_Trait, b.y2 += Placement::Ecart_Trait;

@@ -45,6 +45,18 @@ std::vector<std::size_t> Ordre_Rangs(const TPoutre& t, const std::vector<double>
   return ordre;
 }
 
+// Where the skin bars' marks may stand round the section, points (the sheet's units): from
+// Gauche_Marques left of the web's left face, right of the height's dimension line and its
+// ticks, to Droite_Marques right of its right face, past the right slab's level values; and
+// over and under it, as far as Autour_Marques over its top face and under its bottom one.
+constexpr double Gauche_Marques = 59, Droite_Marques = 130, Autour_Marques = 60;
+// The web as the marks' frames keep off it: its faces with a point and a half round them, the
+// stirrups' strokes drawn on them and their ink; a frame beside the row starts Pres_Ame off the
+// web's face, its leader running level to the bar.
+constexpr double Ecart_Ame = 1.5, Pres_Ame = 5;
+// The steps the places are tried at: along the row a point at a time, round the section 3.
+constexpr double Pas_Le_Long = 1, Pas_Autour = 3;
+
 // A mark's place: its frame's left end at x, at mid-height on y; its leader runs from `de` on
 // the bar, level across the section when it stands beside the row, straight otherwise.
 struct Place {
@@ -64,11 +76,11 @@ Point Bout(const Place& p, double cadre) {
   return Point{std::clamp(p.de.x, k.x1, k.x2), std::clamp(p.de.y, k.y1, k.y2)};
 }
 
-// The layer as the texts set last read it, read on over what was drawn since. The sheet's placer
-// reads no rounded rectangle: the closed transverse shapes' sides are told to it, a stirrup
-// rising for starter bars standing high above the section.
-Placement::Occupation Occupation_Coupe(WDessin& w, const std::vector<Placement::Boite>& formes) {
-  Placement::Occupation o = SubDessin::Attente.Lit(w);
+// The sheet's record, read on over what was drawn since. It reads no rounded rectangle: the
+// closed transverse shapes' sides are entered in it by hand, a stirrup rising for starter bars
+// standing high above the section.
+Placement::Occupation& Occupation_Coupe(WDessin& w, const std::vector<Placement::Boite>& formes) {
+  Placement::Occupation& o = Placement::Registre_Lu(w);
   for (const Placement::Boite& b : formes)
     for (const auto& [a, c] : {std::pair<Point, Point>{{b.x1, b.y1}, {b.x2, b.y1}}, {{b.x2, b.y1}, {b.x2, b.y2}},
                                {{b.x2, b.y2}, {b.x1, b.y2}}, {{b.x1, b.y2}, {b.x1, b.y1}}})
@@ -79,7 +91,7 @@ Placement::Occupation Occupation_Coupe(WDessin& w, const std::vector<Placement::
 // What stands round the section as its marks are placed, read once for both marks and every
 // row tried. Its lines point into its own chains, so it is neither copied nor moved.
 struct Entour {
-  Placement::Occupation o;  // the layer, with the closed transverse shapes' sides
+  Placement::Occupation& o;  // the sheet's record, with the closed transverse shapes' sides
   // The section's vertical dimension lines: a leader across one but at a tick ties its mark to
   // that interval.
   Cotes_Coupe cotes;
@@ -93,10 +105,10 @@ struct Entour {
       : o(Occupation_Coupe(w, formes)),
         cotes(Dispose_Cotes_Coupe(t, SubDessin::X - Face_Ame, SubDessin::Y, SubDessin::E)),
         lignes{&cotes.hauteur},
-        ame{SubDessin::X - 1.5, SubDessin::Y - 1.5, SubDessin::X + SubDessin::Lc + 1.5,
-            SubDessin::Y + SubDessin::Hc + 1.5},
-        gauche_min(SubDessin::X - 59),
-        droite_max(SubDessin::X + SubDessin::Lc + 130) {
+        ame{SubDessin::X - Ecart_Ame, SubDessin::Y - Ecart_Ame, SubDessin::X + SubDessin::Lc + Ecart_Ame,
+            SubDessin::Y + SubDessin::Hc + Ecart_Ame},
+        gauche_min(SubDessin::X - Gauche_Marques),
+        droite_max(SubDessin::X + SubDessin::Lc + Droite_Marques) {
     if (cotes.a_gauche) lignes.push_back(&cotes.gauche);
     if (cotes.a_droite) lignes.push_back(&cotes.droite);
   }
@@ -149,8 +161,8 @@ Placement::Cout Cout_Marque(const Entour& e, const Place& p, double cadre, Point
 std::vector<Place> Autour(const Entour& e, double cadre, Point de) {
   using namespace SubDessin;
   std::vector<Place> autour;
-  for (double x = e.gauche_min; x + cadre <= e.droite_max; x += 3)
-    for (double ym = Y - 60; ym <= Y + Hc + 60; ym += 3)
+  for (double x = e.gauche_min; x + cadre <= e.droite_max; x += Pas_Autour)
+    for (double ym = Y - Autour_Marques; ym <= Y + Hc + Autour_Marques; ym += Pas_Autour)
       if (!e.ame.Touche(Boite_Marque({x, ym, {}}, cadre), -1)) autour.push_back({x, ym, de, true});
   auto distance = [&](const Place& p) {
     const Point b = Bout(p, cadre);
@@ -175,9 +187,9 @@ Recherche Cherche(const Entour& e, double cadre, double y, double xg, double xd,
   auto essaie = [&](const Place& p, Point a, Point b, Placement::Cout plus = {}) {
     return mieux.Essaie(p, Cout_Marque(e, p, cadre, a, b, poses) + plus);
   };
-  for (double x = X - 5 - cadre; x >= e.gauche_min; x -= 1)
+  for (double x = X - Pres_Ame - cadre; x >= e.gauche_min; x -= Pas_Le_Long)
     if (essaie({x, y, {xg, y}}, {x + cadre, y}, {xg, y}, montee(xg))) return mieux;
-  for (double x = X + Lc + 5; x + cadre <= e.droite_max; x += 1)
+  for (double x = X + Lc + Pres_Ame; x + cadre <= e.droite_max; x += Pas_Le_Long)
     if (essaie({x, y, {xd, y}}, {x, y}, {xd, y}, montee(xd))) return mieux;
   if (mieux.Prix().faute == 0) return mieux;
   for (const Place& p : Autour(e, cadre, de))
@@ -211,14 +223,14 @@ Choix Choisit_Rang(Entour& e, const std::vector<double>& rangs, const std::vecto
     const double y = rangs[i];
     Choix c{i, Cherche(e, c1, y - 2, R - 1, L + 1, {L + 3, y - 2}), {}};
     // The ties' mark keeps clear of the bars' mark and its leader as placed.
-    const Placement::Occupation avant = e.o;
+    const Placement::Occupation::Repere avant = e.o.Marque();
     const Place& barres = c.barres.Lieu();
     e.o.Ajoute(Boite_Marque(barres, c1));
     Traits traits;
     Renvoi(barres, c1, traits, {NAN, NAN});
     for (const auto& [a, b] : traits) e.o.Ajoute_Trait(a, b);
     c.cadres = Cherche(e, c2, y - 20, L + 6, R - 6, {L + 6, y - 6}, traits);
-    e.o = avant;
+    e.o.Revient(avant);
     const Placement::Cout deux = c.barres.Prix() + c.cadres.Prix();
     retenu.Essaie(c, deux);
     if (deux.faute == 0) break;  // no fault: the preferred row

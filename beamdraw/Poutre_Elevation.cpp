@@ -24,6 +24,7 @@
 
 namespace {
 constexpr std::int64_t Noir = 7;
+constexpr double Hd_Fixe = 90;         // the height of an elevation drawn at a fixed height
 constexpr double Hd_Min = 45;          // the least height an elevation is drawn at to make room,
 constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
 // Tall starter bars shorten with the height down to this one, which keeps room inside the beam
@@ -35,6 +36,35 @@ constexpr double Attentes_Min = 90;
 // How many ems a support name set under the lowest line moves along its rows from under its
 // support at the most: farther it no longer reads as that support's.
 constexpr int Ems_Nom_Le_Long = 8;
+// The corners' blocks along the sheet's foot, from its margin O: the program's name takes
+// Coin_Gauche points at the left, the beam's block Coin_Droit at the right. A view reaching
+// into them stands over the foot's band; a name under the dimensions keeps out of the right one.
+constexpr double Coin_Gauche = 60, Coin_Droit = 130;
+// The elevation's width as the section over it and the corners' blocks beside its foot see it:
+// its bars' run, Au_Dela_Gauche more at its left end and Au_Dela_Droite at its right for the
+// texts set past its ends.
+constexpr double Au_Dela_Gauche = 10, Au_Dela_Droite = 40;
+// What the section keeps clear over the elevation, under its foot.
+constexpr double Sous_Coupe = 4;
+// The least the elevation's foot keeps over the sheet's bottom edge away from the corners.
+constexpr double Marge_Pied = 10;
+// The two halves of the page that the support names under the dimensions share, each keeping
+// this far from the middle.
+constexpr double Demi_Entre_Moities = 4;
+// The level of the elevation's top face where the sheet leaves it room, a fraction of the
+// sheet's height from its top: raised from it for a deep beam, lowered under a long schedule.
+constexpr double Haut_Elevation = 0.556;
+
+// A starter group's spacing line and the mark that slides along it reach Apres_Attentes past
+// the group's end, and its spacing text stands Avant_Attentes left of its first bar.
+constexpr double Apres_Attentes = 60, Avant_Attentes = 40;
+// What rises above the top face (a starter group's bars, its mark, a precast beam's lifting
+// hooks) keeps Jeu_Dessus under what stands over the elevation. A group's mark has its first
+// row Rang_Marque_Attentes over its spacing line, two thirds of the bars' height up (its
+// mid-height, as Poutre_Elevation_Attentes.cpp sets it), its frame's top Haut_Cadre over that.
+constexpr double Jeu_Dessus = 6, Rang_Marque_Attentes = 23, Haut_Cadre = 6;
+// The lifting hooks' loops rise Boucle_Levage m over the beam, at the height's scale.
+constexpr double Boucle_Levage = 0.07;
 
 // How far above its top face the elevation draws right of x, points, at the height's scale V
 // (points per metre) and the length's E: the top bars' dimension lines and marks, the secondary
@@ -47,15 +77,15 @@ double Dessus(const TPoutre& t, double V, double E, double x, double xd, double 
   double d = std::max(plancher, secondaires);
   for (const TAttentes& a : t.Attentes) {
     // A group's spacing line and the mark that slides along it reach 60 points past its end.
-    const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + 60;
+    const double fin = xd + (SubCalcul::Apg + a.xd + a.Nb_ex * a.ex) * E + Apres_Attentes;
     const double h = std::min(a.Lh * V, attentes_max);
-    if (a.Diam > 0 && fin > x) d = std::max({d, h + 6, 2.0 / 3.0 * h + 23 + 6 + 6});
+    if (a.Diam > 0 && fin > x) d = std::max({d, h + Jeu_Dessus, 2.0 / 3.0 * h + Rang_Marque_Attentes + Haut_Cadre + Jeu_Dessus});
   }
   if (t.Fl_Prefa) {
     const TEntet& e = Nomenclature::Entete();
     const double gauche = t.Don[5] > 0 ? t.Don[5] + t.Don[9] : 0;
     const double droite = t.Don[6] > 0 ? t.Don[6] + t.Don[10] : 0;
-    d = std::max(d, (e.Enr_vertical + 0.07 - std::min(gauche, droite)) * V + 0.05 * E + 6);
+    d = std::max(d, (e.Enr_vertical + Boucle_Levage - std::min(gauche, droite)) * V + 0.05 * E + Jeu_Dessus);
   }
   return d;
 }
@@ -97,19 +127,21 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
       partie(u.jambe / E - u.longueur, u.jambe / E, 0, 0);
     }
   }
-  // Their dimension line overruns the bar's end by 5 points; their marks stand in a row left of
-  // the left end, 20 points apart, the last one's frame 14 wide.
+  // Their dimension line overruns the bar's end (SubDessin::Depasse_Ligne_Cote); their marks
+  // stand in a row left of the left end, Entre_Marques_Chapeaux apart, the last one's frame one
+  // digit wide.
+  constexpr double Entre_Marques_Chapeaux = 20;
   const int nlg = std::clamp(SubCalcul::Nlg, 0, TabAcier::Rows);
   for (int n = 0; n < nlg; ++n)
-    partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), 5, 0);
-  if (nlg > 0) partie(0, 0, 20.0 * (nlg - 1) + 14, 0);
+    partie(-std::abs(SubCalcul::AG(n, 2)), Apg + std::abs(SubCalcul::AG(n, 3)), SubDessin::Depasse_Ligne_Cote, 0);
+  if (nlg > 0) partie(0, 0, Entre_Marques_Chapeaux * (nlg - 1) + Placement::Largeur_Cadre(1), 0);
   if (SubCalcul::A_015M0(1, 0) > 0) partie(0, Apg + std::abs(SubCalcul::A_015M0(1, 3)), 0, 0);
   if (SubCalcul::A_015M0(2, 0) > 0) partie(total - Apd - std::abs(SubCalcul::A_015M0(2, 2)), total, 0, 0);
   // A group past an end: its spacing text stands 35 points left of its bar, and its spacing
   // line and the mark that slides along it reach 60 points past its end.
   for (const TAttentes& a : t.Attentes) {
     const double debut = Apg + a.xd, fin = debut + a.Nb_ex * a.ex;
-    if (a.Diam > 0) partie(debut, fin, debut < 0 ? 40 : 0, fin > total ? 60 : 0);
+    if (a.Diam > 0) partie(debut, fin, debut < 0 ? Avant_Attentes : 0, fin > total ? Apres_Attentes : 0);
   }
   // A secondary beam near an end: its outline, half its width each side of its abscissa, and the
   // boat bars under it, which rise from its foot at 45 degrees (at most the elevation's height
@@ -123,15 +155,16 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
     const auto& B = SubCalcul::B_bateau.at(std::size_t(i));
     if (!(B[1] > 0)) continue;
     const double ancrage = std::abs(B[2] * SubCalcul::Cla) + 0.025;
-    const double montee = Nomenclature::Entete().FlHauteur_Fixe ? (ht > 0 ? 90 * t.Ch[i][5] / ht : 0)
+    const double montee = Nomenclature::Entete().FlHauteur_Fixe ? (ht > 0 ? Hd_Fixe * t.Ch[i][5] / ht : 0)
                                                                 : t.Ch[i][5] * E;
     if (std::isfinite(montee)) partie(x - l / 2 - ancrage, x + l / 2 + ancrage, std::max(0.0, montee), std::max(0.0, montee));
   }
   // The strut bars' marks and leaders, from 23 to 44 points left of the left end and from 30
-  // to 51 right of the right end.
+  // to 51 right of the right end, and a stroke more.
+  constexpr double Bielles_Gauche = 46, Bielles_Droite = 53;
   for (int i = 1; reperes && i <= 2; ++i) {
-    if (SubCalcul::A_bielle_gauche[std::size_t(i)][1] > 0) d.gauche = std::max(d.gauche, 46.0);
-    if (SubCalcul::A_bielle_droite[std::size_t(i)][1] > 0) d.droite = std::max(d.droite, 53.0);
+    if (SubCalcul::A_bielle_gauche[std::size_t(i)][1] > 0) d.gauche = std::max(d.gauche, Bielles_Gauche);
+    if (SubCalcul::A_bielle_droite[std::size_t(i)][1] > 0) d.droite = std::max(d.droite, Bielles_Droite);
   }
   return d;
 }
@@ -189,9 +222,9 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
   const double E = a.E, Ld = a.ld, Xd = a.xd;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - 10, Xd + Ld + a.reste_droite + 40) + 4 : -INFINITY;
+  const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - Au_Dela_Gauche, Xd + Ld + a.reste_droite + Au_Dela_Droite) + Sous_Coupe : -INFINITY;
   const double ht = SubCalcul::Ht;
-  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? 90 : ht * E;
+  const double hd = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Fixe : ht * E;
   double attentes_max = INFINITY;
   // The highest the top face may stand at a height h: what rises above it clear of the
   // schedule, and of the section above what stands under the section.
@@ -207,13 +240,14 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // half the usual height at least, and then only as much less as keeps it on the sheet. The
   // foot is the band of the beam's name and the program's, at the bottom corners, unless the
   // elevation stands clear of both.
-  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-  const bool coins = Xd - a.reste_gauche - 10 < O + 60 || Xd + Ld + a.reste_droite + 40 > W - O - 130;
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + SubDessin::Retrait_Feuille;
+  const bool coins = Xd - a.reste_gauche - Au_Dela_Gauche < O + Coin_Gauche ||
+                     Xd + Ld + a.reste_droite + Au_Dela_Droite > W - O - Coin_Droit;
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
   // And over the long support names.
   const double sous_noms = a.sous_noms;
-  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - 10, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
-  const double feuille = std::min(H - 10, sous_noms);
+  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - Marge_Pied, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+  const double feuille = std::min(H - Marge_Pied, sous_noms);
 
   Disposition_Elevation r;
   r.xd = Xd;
@@ -252,7 +286,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
   // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
   // the beam.
-  r.yd = std::max(std::min({0.556 * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
+  r.yd = std::max(std::min({Haut_Elevation * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
   r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
   r.secondaires = c;
   return r;
@@ -311,6 +345,32 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
 
 namespace {
 
+// Where a neighbouring span's number and arrow may stand, points (the view's units). Inside the
+// beam, rows Pas_Rangs_Fleche apart up to Rangs_Fleche of them each way from mid-height: between
+// skin bars a pair has hardly more room than its height. The chains whose values it keeps off
+// are those within a point more of the rows, so that a row at the window's edge is still asked.
+constexpr int Rangs_Fleche = 10;
+constexpr double Pas_Rangs_Fleche = 2;
+constexpr double Fenetre_Rangs_Fleche = Rangs_Fleche * Pas_Rangs_Fleche + 1;
+// Over the top face: a row Sur_Dessus_Fleche over it, clear of the top bars' line drawn on the
+// face, then rows Hauteurs_Dessus higher, up to the top bars' marks and chains; their chains
+// are asked a point past the rows.
+constexpr double Sur_Dessus_Fleche = 4;
+constexpr double Hauteurs_Dessus[] = {10, 16, 22, 28, 34, 40, 52, 64};
+constexpr double Fenetre_Dessus_Haut = Sur_Dessus_Fleche + Hauteurs_Dessus[7] + 1,
+                 Fenetre_Dessus_Bas = Sur_Dessus_Fleche + Hauteurs_Dessus[0] - 1;
+// How far towards mid-span a pair slides along a row: inside the beam, finely, where skin bars
+// and stirrups leave gaps; over it, and higher over a girder's stacked lines, an em at a time;
+// there, where a section beside the end keeps all of those, further in.
+constexpr double Glisse_Dedans[] = {0, 6, 12, 18, 24, 36, 48};
+constexpr double Glisse_Dessus[] = {0, 12, 24, 36, 48};
+constexpr double Glisse_Plus_Loin[] = {60, 72, 84, 96, 120, 144};
+// Higher still over a girder's stacked lines of the secondary beams' places: rows from over the
+// least room the top bars keep (Dessus_Elevation_Min, 72 points) to over the highest stacked
+// line, a row every Pas_Rangs_Hauts, off the lines standing from 60 to 240 over the top face.
+constexpr double Premier_Rang_Haut = 70, Dernier_Rang_Haut = 230, Pas_Rangs_Hauts = 6;
+constexpr double Fenetre_Hauts_Bas = 60, Fenetre_Hauts_Haut = 240;
+
 // A neighbouring span's number n over its arrow f, at x (the arrow at xf), at an end of the
 // elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there.
 void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, double x, double xf,
@@ -321,8 +381,9 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   a.texte = n;
   a.style.gras = true;
   a.style.alignement = alignement;
-  // The arrow 10 under the number, or lower when its ink would reach the number's.
-  const double sous = std::max(10.0, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
+  // The arrow Sous_Numero under the number, or lower when its ink would reach the number's.
+  constexpr double Sous_Numero = 10;
+  const double sous = std::max(Sous_Numero, 1 - Placement::Boite_Texte(f, 0, 0, a.style).y1);
   a.suites.push_back({f, {xf - x, sous}});
   const double sens = alignement == 2 ? -1 : 1;
   // Rows 2 points apart: between skin bars a pair has hardly more room than its height. Where
@@ -330,16 +391,20 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Not on a dimension line where its values are read: beside a chain's end "<- 1" reads
   // as a length of the chain.
   const double l = Placement::Boite_Texte(n + " " + f, 0, 0, a.style).Largeur();
-  const Lignes_De_Cote au_milieu(ym - 21, ym + 21), dessus(Yd - 69, Yd - 13);
+  const Lignes_De_Cote au_milieu(ym - Fenetre_Rangs_Fleche, ym + Fenetre_Rangs_Fleche),
+      dessus(Yd - Fenetre_Dessus_Haut, Yd - Fenetre_Dessus_Bas);
   // Room for every place offered below at once: the two sets of rows, over the top face, and
   // the rows higher still, both stretches of them.
-  a.candidats.reserve(2 * 21 * 7 + 5 + 8 * 5 + 27 * (5 + 6));
+  a.candidats.reserve(2 * (2 * Rangs_Fleche + 1) * std::size(Glisse_Dedans) + std::size(Glisse_Dessus) +
+                      std::size(Hauteurs_Dessus) * std::size(Glisse_Dessus) +
+                      (std::size_t((Dernier_Rang_Haut - Premier_Rang_Haut) / Pas_Rangs_Hauts) + 1) *
+                          (std::size(Glisse_Dessus) + std::size(Glisse_Plus_Loin)));
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();
-      for (int k = 0; k <= 20; ++k) {
-        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * 2;
-        for (double d : {0., 6., 12., 18., 24., 36., 48.}) {
+      for (int k = 0; k <= 2 * Rangs_Fleche; ++k) {
+        const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * Pas_Rangs_Fleche;
+        for (double d : Glisse_Dedans) {
           const double xc = x + sens * d;
           if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
         }
@@ -355,26 +420,27 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Skin bars closer than a line of text leave no row inside the beam: over its top face,
   // higher over a short span whose top bars' marks and chains stand there, off the places
   // where a dimension's values are read.
-  for (double d : {0., 12., 24., 36., 48.}) a.candidats.push_back({x + sens * d, Yd - 4});
-  for (double h : {10., 16., 22., 28., 34., 40., 52., 64.})
-    for (double d : {0., 12., 24., 36., 48.}) {
+  for (double d : Glisse_Dessus) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
+  for (double h : Hauteurs_Dessus)
+    for (double d : Glisse_Dessus) {
       const double xc = x + sens * d;
-      if (!dessus.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+      if (!dessus.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h)) a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
     }
   // Over a girder's stacked dimension lines, where they and the marks take all of that, still at
   // the end of the span: higher, a row at a time, rather than on one of the lines.
-  const Lignes_De_Cote plus_haut(Yd - 240, Yd - 60);
-  const auto rangs_hauts = [&](std::initializer_list<double> decalages) {
-    for (double h = 70; h <= 230; h += 6)
+  const Lignes_De_Cote plus_haut(Yd - Fenetre_Hauts_Haut, Yd - Fenetre_Hauts_Bas);
+  const auto rangs_hauts = [&](const auto& decalages) {
+    for (double h = Premier_Rang_Haut; h <= Dernier_Rang_Haut; h += Pas_Rangs_Hauts)
       for (double d : decalages) {
         const double xc = x + sens * d;
-        if (!plus_haut.Sur(xc - l, xc + l, Yd - 4 - h)) a.candidats.push_back({xc, Yd - 4 - h});
+        if (!plus_haut.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h))
+          a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
       }
   };
-  rangs_hauts({0., 12., 24., 36., 48.});
+  rangs_hauts(Glisse_Dessus);
   // Where a section beside the span's end keeps all of those, further into the span (only over
   // stacked lines: elsewhere the rows nearer hold a free place).
-  if (!plus_haut.Aucune()) rangs_hauts({60., 72., 84., 96., 120., 144.});
+  if (!plus_haut.Aucune()) rangs_hauts(Glisse_Plus_Loin);
   Pose(w, std::move(a));
 }
 
@@ -399,6 +465,8 @@ std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const Place_V
 
 namespace {
 
+constexpr double Apercu_Gauche = 20, Apercu_Haut = 80, Apercu_Hauteur = 50;
+
 // The view's scale and place on the sheet (or the preview's); on the sheet, the schedule's foot
 // it stays under and the secondary beams' lines it draws.
 void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double& sous_tableau,
@@ -422,9 +490,11 @@ void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues&
   Attentes_Max = INFINITY;
   Ld = (SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd) * E;
   if (!final) {
-    Yd = 80;
-    Xd = 20;
-    Hd = 50;
+    // The preview's canvas: the elevation 20 in from its left edge, its top face 80 down (the
+    // loads' symbols over it), 50 deep whatever the beam's height.
+    Yd = Apercu_Haut;
+    Xd = Apercu_Gauche;
+    Hd = Apercu_Hauteur;
     w.Echelle = 50;
     return;
   }
@@ -457,15 +527,18 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
   if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
 }
 
-// The neighbouring spans' numbers, each over its arrow, at the ends.
+// The neighbouring spans' numbers, each over its arrow, at the ends: in from the left end by
+// Dans_Bout_Gauche; at the right, the number's right end Dans_Bout_Droit in from it and the
+// arrow's Fleche_Bout_Droit, so that the arrow points past the end it stands at.
+constexpr double Dans_Bout_Gauche = 10, Dans_Bout_Droit = 15, Fleche_Bout_Droit = 20;
 void Fleches_Voisines(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + 10, Xd + 10, 0);
+  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
     const Placement::Style_Texte gras{12, 0, true};
-    Fleche_Voisine(w, n, "->", Xd + Ld - 15 + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-                   Xd + Ld - 20 + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
+    Fleche_Voisine(w, n, "->", Xd + Ld - Dans_Bout_Droit + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
+                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
   }
 }
 
@@ -476,17 +549,14 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
   Cotes_Secondaires secondaires;
   Situe_Elevation(t, w, final, vues, sous_tableau, secondaires);
-  Debut_Textes();
-  std::vector<Placement::Boite> reserves;
+  Debut_Textes(w);
   if (final) {
     // The corners' blocks may move off their corners: a text with no free place but over one
-    // takes it.
-    reserves = Places_Coins(t, w);
-    for (const Placement::Boite& b : reserves) Attente.Reserve(b, true);
-    for (const Placement::Boite& b : Reserves_Elevation(t, vues, sous_tableau)) {
-      Attente.Reserve(b);
-      reserves.push_back(b);
-    }
+    // takes it. Entered in the sheet's record, which the view's placer and the names' ask.
+    Placement::Occupation& registre = w.Registre();
+    for (const Placement::Boite& b : Places_Coins(t, w)) registre.Entre(Placement::Sorte::Coin, b);
+    for (const Placement::Boite& b : Reserves_Elevation(t, vues, sous_tableau))
+      registre.Entre(Placement::Sorte::Reserve, b);
   }
   // The preview sets its texts by the sheet's rules too: once its lines are drawn, clear of them.
   Differe = true;
@@ -505,12 +575,13 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   // Its lines all drawn, the sheet's texts keep an em clear along the lines of the corners it
   // leaves at their places; the preview draws no corners.
   if (final)
-    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Attente.Lit(w))) Attente.Reserve(b, true);
+    for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Placement::Registre_Lu(w)))
+      w.Registre().Entre(Placement::Sorte::Cedable, b);
   Pose_Textes(w);
   // The support names the placer handed back, for want of a free place beside their support.
   std::array<bool, 2> rendus{};
   for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
-  Pose_Noms(t, w, reserves, rendus, final);
+  Pose_Noms(t, w, rendus, final);
   Differe = false;
 }
 
@@ -521,6 +592,15 @@ namespace {
 struct Lieux_Nom {
   double W, H, Xd, xR, xAg, xAd, yB;
 };
+
+// How far down a support name broken in lines beside its support moves, Rangs_Nom at a time,
+// where its first rows are taken: from its first row (Nom_Sous_Appui) down to about the rows a
+// name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
+constexpr double Descente_Nom = 140;
+
+// A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
+// Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
+constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;
 
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
@@ -536,11 +616,11 @@ bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieu
   a.texte = texte;
   const double l = Placement::Boite_Texte(texte, 0, 0, a.style).Largeur();
   if (!(l > place && place > 0)) return false;
-  for (Placement::Style_Texte s = a.style; s.taille >= 8; s.taille -= 1) {
+  for (Placement::Style_Texte s = a.style; s.taille >= Taille_Min_Nom; s.taille -= 1) {
     const Placement::Coupure c = Placement::Coupe_Mots(texte, place, s);
     // A break at a space or a separator is between words; one inside a word waits for
     // the smallest size, and for leave to break there.
-    if ((!dans_les_mots || s.taille > 8) && c.dans_un_mot) continue;
+    if ((!dans_les_mots || s.taille > Taille_Min_Nom) && c.dans_un_mot) continue;
     if (c.lignes.empty()) continue;
     const double montee = y + std::max(dys) + (s.taille + 1) * double(c.lignes.size() - 1) - (H - bord);
     if (montee > 0 && !remonte) continue;
@@ -554,7 +634,7 @@ bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieu
     // taken: the lines must still end on the page.
     const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
     if (!remonte)
-      for (double dy = std::max(dys) + 8; y + dy + bas <= H - bord && dy <= 140; dy += 8)
+      for (double dy = std::max(dys) + Rangs_Nom; y + dy + bas <= H - bord && dy <= Descente_Nom; dy += Rangs_Nom)
         a.candidats.push_back({x, y + dy});
     a.marge = Ecart_Nom(s);
     if (Differe) a.rendu = gauche ? 0 : 1;
@@ -577,33 +657,34 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
                        bool a_gauche, bool remonte = false) {
     return Nom_En_Lignes(w, texte, gauche, p, place, x, y, dys, dans_les_mots, a_gauche, remonte);
   };
-  const double dehors = gauche ? Xd - 3 - bord : W - bord - xR - 3;
-  const double x_dehors = gauche ? Xd - 3 : xR + 3;
-  if (en_lignes(dehors, x_dehors, yB + 15, {0., 8., 16., -8.}, false, gauche)) return;
+  const double dehors = gauche ? Xd - Pres_Trait_Nom - bord : W - bord - xR - Pres_Trait_Nom;
+  const double x_dehors = gauche ? Xd - Pres_Trait_Nom : xR + Pres_Trait_Nom;
+  if (en_lignes(dehors, x_dehors, yB + Nom_Sous_Appui, {0., Rangs_Nom, 2 * Rangs_Nom, -Rangs_Nom}, false, gauche)) return;
   // Else on one line where it fits: within its support, beside it, inside the span; or from
   // the support's outer face under the lowest dimension line, rather than inside the span
   // among its marks. There each name keeps to its half of the page, the right one clear of
   // the beam's name at the bottom right corner.
-  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + 6;
-  const double m1 = gauche ? bord : W / 2 + 4, m2 = gauche ? W / 2 - 4 : W - O - 130;
-  const double xs[3] = {gauche ? xAg - 2 - l : xAd + 2, gauche ? Xd - 3 - l : xR + 3,
-                        gauche ? xAg + 3 : xAd - 3 - l};
-  for (double dy : {0., 8.})
+  const double O = (w.MyPSetup ? std::fabs(double(w.MyPSetup->pageLeft())) : 0) + Retrait_Feuille;
+  const double m1 = gauche ? bord : W / 2 + Demi_Entre_Moities, m2 = gauche ? W / 2 - Demi_Entre_Moities : W - O - Coin_Droit;
+  const double xs[3] = {gauche ? xAg - Dans_Appui_Nom - l : xAd + Dans_Appui_Nom,
+                        gauche ? Xd - Pres_Trait_Nom - l : xR + Pres_Trait_Nom,
+                        gauche ? xAg + Pres_Trait_Nom : xAd - Pres_Trait_Nom - l};
+  for (double dy : {0., Rangs_Nom})
     for (double x : xs)
-      if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + 15 + dy});
+      if (x >= bord && x + l <= W - bord) a.candidats.push_back({x, yB + Nom_Sous_Appui + dy});
   if (l > m2 - m1 && a.candidats.empty()) {
     // Nowhere on one line: broken in lines in its half of the page there, inside its words
     // if need be, raised as far as its last line needs to end on the page; written whole,
     // rather than lost or set off the sheet.
-    if (!en_lignes(m2 - m1, m1, yB + 138, {0., 8., 16.}, true, false, true))
-      en_lignes(W - 2 * bord, bord, yB + 138, {0., 8., 16.}, true, false, true);  // a page too narrow for halves
+    if (!en_lignes(m2 - m1, m1, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true))
+      en_lignes(W - 2 * bord, bord, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true);  // a page too narrow for halves
     return;
   }
   const double x_dessous = gauche ? Xd : xR - l;
   const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
   const double x = std::clamp(x_dessous, x1, x2);
-  const double dys[] = {0., 8., 16.};
-  for (double dy : dys) a.candidats.push_back({x, std::min(yB + 138 + dy, H - bord)});
+  const double dys[] = {0., Rangs_Nom, 2 * Rangs_Nom};
+  for (double dy : dys) a.candidats.push_back({x, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
   // Set after the view's other texts, the name may find those rows taken under its support
   // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
   // its support first, rather than stand over that value; no farther than it is still read
@@ -613,7 +694,7 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
   a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
   for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
     if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
-      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + 138 + dy, H - bord)});
+      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
   Pose(w, std::move(a));
 }
 
@@ -627,14 +708,17 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
   auto ligne = [&](double x1, double y1, double x2, double y2) {
     w.Add_Line(x1, y1, x2, y2, 0.75, Noir, false, false);
   };
+  // The supports' faces run down under the underside past the bar starts' chain in the support
+  // (Sous_Poutre.departs_appui), which their strokes frame.
+  constexpr double Sous_Appuis = 31;
   ligne(Xd, Yd, xR, Yd);
   if (t.Num[1] == 0) ligne(Xd, Yd, Xd, yB);
-  if (Apg != 0) ligne(Xd, yB, Xd, yB + 31);
+  if (Apg != 0) ligne(Xd, yB, Xd, yB + Sous_Appuis);
   if (t.Num[2] == 0) ligne(xR, Yd, xR, yB);
-  if (Apd != 0) ligne(xR, yB, xR, yB + 31);
+  if (Apd != 0) ligne(xR, yB, xR, yB + Sous_Appuis);
   ligne(xAg, yB, xAd, yB);
-  if (Apg > 0) ligne(xAg, yB, xAg, yB + 31);
-  if (Apd > 0) ligne(xAd, yB, xAd, yB + 31);
+  if (Apg > 0) ligne(xAg, yB, xAg, yB + Sous_Appuis);
+  if (Apd > 0) ligne(xAd, yB, xAd, yB + Sous_Appuis);
 
   // A name of one blank is what the entry stores for "no name"; an empty one is still written.
   // Each within its support when it fits there, else beside it, outside the beam first. On the

@@ -139,6 +139,15 @@ inline double Ecart_Nom(const Placement::Style_Texte& s) { return std::max(s.tai
 // The height of a support name set apart, in lines no wider than `largeur` at the least size
 // names are set at; infinite where it has none.
 double Hauteur_Nom(const std::string& texte, double largeur);
+// Where a support name stands, points under the underside: its first row beside its support,
+// its ink clear of the underside and over the bar starts' chain (Sous_Poutre.departs_appui);
+// its rows Rangs_Nom apart, a line of the least size names are set at; and its first row under
+// the lowest chain, its ascent clear of that chain's ticks (Ligne_Basse.bout_traits).
+inline constexpr double Nom_Sous_Appui = 15;
+inline constexpr double Rangs_Nom = 8;
+inline constexpr double Nom_Sous_Lignes = 138;
+// The least size a support name is set at, points, smaller to fit its room.
+inline constexpr double Taille_Min_Nom = 8;
 // Between the two names' rooms under the lowest line: five ems of the least size a name is set
 // at, so that two names' blocks side by side, sharing rows, do not read as one text (the eye
 // runs on across a gap of a word or two, as along a corner's line).
@@ -152,13 +161,13 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 // are set at, points, for the beam running from xg to xd; infinity when none is.
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd);
 // Sets the names set apart, once every other text of the elevation is, clear of it all and of
-// the boxes `reserves` (the corners' texts): beside their supports outside the beam, or under
+// the boxes the sheet's record keeps clear (its Sorte::Coin and Reserve, the corners' texts and
+// the views' room): beside their supports outside the beam, or under
 // the lowest dimension line, under their supports, each in its part of the page.
 // Also the names, left and right, that `rendus` says the placer of the view's texts handed back
 // for want of a free place beside their supports. Without `coins`, as in the preview, which draws
 // no corners, the names have the page's width.
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus = {}, bool coins = true);
+void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus = {}, bool coins = true);
 // The loads of the preview: a band for the uniform loads, an arrow per typed point load, an
 // outline per trapezoidal load; symbols of fixed size, no values.
 void DessineCharges(TPoutre& t, WDessin& w);

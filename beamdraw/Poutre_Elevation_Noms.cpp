@@ -28,7 +28,7 @@
 namespace {
 
 constexpr double Bord = 2;            // the least a name keeps from the page's edge
-constexpr double Taille_Min = 8;      // the smallest size a name is set at
+constexpr double Taille_Min = Taille_Min_Nom;  // the smallest size a name is set at
 // An em of the largest size a name is set at, and of a corner's text: what a name keeps clear,
 // every way, of the texts it must not be read with.
 constexpr double Em_Nom = 12;
@@ -208,10 +208,11 @@ struct Noms {
 
 const std::string& Texte_Nom(const TPoutre& t, bool gauche) { return gauche ? t.AppuiG : t.AppuiD; }
 
-// The names of the span whose beam runs from xg to xd.
+// The names of the span whose beam runs from xg to xd, clear of the corners' blocks: those the
+// sheet's record holds (Sorte::Coin) once the view has entered them, else as they will stand.
 // With `rendus`, also the names the placer of the view's texts handed back.
-// Without `coins` (the preview, which draws no corners), the whole width is theirs.
-Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::array<bool, 2> rendus = {},
+// Without `coins_` (the preview, which draws no corners), the whole width is theirs.
+Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, bool entres, std::array<bool, 2> rendus = {},
                  bool coins_ = true) {
   const double W = double(w.Largeur_Dessin);
   Noms n;
@@ -224,7 +225,8 @@ Noms Noms_A_Part(const TPoutre& t, const WDessin& w, double xg, double xd, std::
   // Clear of the program's name at the bottom left and the beam's at the bottom right; and
   // clear of the stretches along their lines over which they are read on.
   double c1 = Bord, c2 = W - Bord;
-  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite> coins =
+      !coins_ ? std::vector<Placement::Boite>{} : entres ? w.Registre().Entrees(Placement::Sorte::Coin) : Places_Coins(t, w);
   // An em clear, so that a name's lower lines beside them are not read as their block's.
   for (const Placement::Boite& b : coins) {
     if (b.x2 < W / 2) c1 = std::max(c1, b.x2 + Em_Nom + 1);
@@ -368,7 +370,8 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
 }
 
 double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
-  const Noms n = Noms_A_Part(t, w, xg, xd);
+  // Forecast before the view is drawn: the corners are not yet in the sheet's record.
+  const Noms n = Noms_A_Part(t, w, xg, xd, false);
   double h = 0;
   for (int k = 0; k < 2; ++k) {
     if (!n.a_part[k]) continue;
@@ -532,7 +535,7 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
                           c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
     for (double dy : {0., 8.})
       for (double x : xs)
-        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + 15 + dy))) return;
+        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + Nom_Sous_Appui + dy))) return;
   }
   for (double taille = 12; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
@@ -596,43 +599,33 @@ void Pese_Blocs(const std::vector<Bloc_Pose>& blocs, const Bloc_Pose& b, Placeme
   }
 }
 
-// The lines of the span's support names the view's placer set on the active layer, each a block:
-// its texts that are pieces of a name (two characters at least, not a figure first).
-std::vector<Bloc_Pose> Noms_Poses(const TPoutre& t, const WDessin& w) {
+// The lines of the span's support names the view's placer set, each a block: those the sheet's
+// record holds (Sorte::Nom), entered as they were set.
+std::vector<Bloc_Pose> Noms_Poses(const Placement::Occupation& o) {
   std::vector<Bloc_Pose> r;
-  // The layer's objects run back from the last one to the first of another layer: the sheet's
-  // other beams, before them, are not walked, so that a run's cost stays in proportion to its beams.
-  std::int64_t debut = w.Dim_Liste;
-  while (debut >= 1) {
-    const Objet_Dessin* o = w.Liste_Objet[std::size_t(debut)].get();
-    if (o && o->Num_Layer != w.Actif_Layer) break;
-    --debut;
-  }
-  for (std::int64_t i = debut + 1; i <= w.Dim_Liste; ++i) {
-    const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get());
-    if (!s || s->Num_Layer != w.Actif_Layer) continue;
-    const std::string x = s->Texte.str();
-    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) continue;
-    if (t.AppuiG.find(x) != std::string::npos || t.AppuiD.find(x) != std::string::npos)
-      r.push_back({Placement::Boite_Texte(*s), double(s->Ep_Trait)});
-  }
+  const std::vector<Placement::Boite>& lignes = o.Entrees(Placement::Sorte::Nom);
+  const std::vector<double>& tailles = o.Tailles(Placement::Sorte::Nom);
+  for (std::size_t i = 0; i < lignes.size(); ++i) r.push_back({lignes[i], tailles[i]});
   return r;
 }
 
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
 // view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
 // stretches along the corners' lines at their places over which their texts are read on; without
-// `coins_`, none of the corners'.
-Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const std::vector<Placement::Boite>& reserves,
-                                      bool coins_) {
-  Placement::Occupation o(w);
+// `coins_`, none of the corners'. All of them entered by hand in the sheet's record read on, until its
+// next reading; the corners and the boxes reserved are the record's own entries.
+Placement::Occupation& Occupation_Noms(const TPoutre& t, const WDessin& w, bool coins_) {
+  Placement::Occupation& o = Placement::Registre_Lu(w);
   const double H = double(w.Hauteur_Dessin);
-  const std::vector<Placement::Boite> coins = coins_ ? Places_Coins(t, w) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite> coins = coins_ ? o.Entrees(Placement::Sorte::Coin) : std::vector<Placement::Boite>{};
+  const std::vector<Placement::Boite>& reserves = o.Entrees(Placement::Sorte::Reserve);
   std::vector<bool> a_sa_place;
   for (const Placement::Boite& b : coins) {
     a_sa_place.push_back(o.Gene(b, Placement::Marge, Placement::Ecart_Trait) == 0);
     if (!a_sa_place.back()) o.Ajoute({b.x1, b.y1, b.x2, H});
   }
+  if (coins_)
+    for (const Placement::Boite& b : coins) o.Ajoute(b);
   for (const Placement::Boite& b : reserves) o.Ajoute(b);
   // A name's line within an em of a corner's text, over or under it as well as along its line,
   // reads as a line of the corner's block.
@@ -647,15 +640,14 @@ Placement::Occupation Occupation_Noms(const TPoutre& t, const WDessin& w, const 
 
 }  // namespace
 
-void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>& reserves,
-               std::array<bool, 2> rendus, bool coins) {
+void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool coins) {
   using namespace SubDessin;
-  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, rendus, coins);
+  const Noms n = Noms_A_Part(t, w, Xd, Xd + Ld, true, rendus, coins);
   if (!n.a_part[0] && !n.a_part[1]) return;
-  Placement::Occupation o = Occupation_Noms(t, w, reserves, coins);
+  Placement::Occupation& o = Occupation_Noms(t, w, coins);
   // The names set, the short ones the view's placer set among them, which the next must not be
   // read with.
-  std::vector<Bloc_Pose> blocs = Noms_Poses(t, w);
+  std::vector<Bloc_Pose> blocs = Noms_Poses(o);
   const double xR = Xd + Ld, yB = Yd + Hd;
   // Each name its free place on its side first, so that the last resort of one never takes the
   // other's free place on its side; then the last resorts.
@@ -685,6 +677,9 @@ void Pose_Noms(const TPoutre& t, WDessin& w, const std::vector<Placement::Boite>
         const double y = p.y + l->pas * double(i);
         w.Add_String(Placement::Texte_Ligne(texte, l->places[i]), p.x, y, std::lround(l->style.taille),
                      l->style.alignement, false, false, false, 7, 0, l->style.police, false, 0);
+        // In the sheet's record for the corners' blocks, which keep their lines off the names'.
+        if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(w.Dim_Liste)).get()))
+          o.Entre(Placement::Sorte::Nom, Placement::Boite_Texte(*s), double(s->Ep_Trait));
         const Placement::Boite& b = l->boites[i];
         const Placement::Boite e{p.x + b.x1, y + b.y1, p.x + b.x2, y + b.y2};
         o.Ajoute(e);

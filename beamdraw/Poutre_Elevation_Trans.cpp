@@ -199,7 +199,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
     Chaine_Cotes(w, x, y, places, c.levee);
     // Its band (its overruns and ticks) kept clear of the marks' leaders: one through it would
     // read as one of its ticks.
-    Renvois_Hors({x - Depasse_Ligne_Cote, y - Demi_Trait_Cote, x + (places.back() - places.front()) * E + Depasse_Ligne_Cote,
+    Renvois_Hors(w, {x - Depasse_Ligne_Cote, y - Demi_Trait_Cote, x + (places.back() - places.front()) * E + Depasse_Ligne_Cote,
                   y + Demi_Trait_Cote});
   }
   // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: no secondary beam.
@@ -220,7 +220,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
         // Lines not raised (over starter bars) leave no row under them, and a starter group's
         // mark comes down across them to its spacing line.
         if (c.releve > 0)
-          Renvois_Hors({std::min(x, x + X * E) - Depasse_Ligne_Cote, y - Demi_Trait_Cote,
+          Renvois_Hors(w, {std::min(x, x + X * E) - Depasse_Ligne_Cote, y - Demi_Trait_Cote,
                       std::max(x, x + X * E) + Depasse_Ligne_Cote, y + Demi_Trait_Cote});
       }
     }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,7 +142,7 @@ Colonne_Pied Pied_Colonne(const TPoutre& t, const WDessin& w, const Place_Vues& 
                           double retombee, double coffrage) {
   Colonne_Pied c;
   if (vues.coupe.sous) return c;
-  const double x = std::fabs(double(w.MyPSetup->pageLeft())) + 6 + 2 * SubDessin::dx + Ecart_Colonne_Pied;
+  const double x = std::fabs(double(w.MyPSetup->pageLeft())) + SubDessin::Retrait_Feuille + 2 * SubDessin::dx + Ecart_Colonne_Pied;
   const double haut = t.FlCoupe ? Etendue_Coupe_Poutre(t, vues.coupe, vues.ecc).bas : vues.bas_entete;
   // Its first baseline a text's size under that: the ink of a size-10 text stands within it.
   const double y = haut + Ecart_Colonne_Pied + 10;
@@ -336,7 +335,7 @@ struct Coin {
 // bottom right.
 std::vector<Coin> Coins(const TPoutre& t, const WDessin& w) {
   const TEntet& e = Nomenclature::Entete();
-  const double O = std::fabs(double(w.MyPSetup->pageLeft())) + 6;
+  const double O = std::fabs(double(w.MyPSetup->pageLeft())) + SubDessin::Retrait_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   return {{{{"Corvane", 0, 9}}, O, H - 36, 0},
           {{{Nomenclature::Intitule(SubCalcul::Intitule_elements) + Module1::rtoa(t.Num[0], 0), 0, 14},
@@ -386,21 +385,9 @@ Placement::Boite Ligne_Lue(const Coin& c, const Ligne_Coin& l, double dx, double
   return Lue(l, Placement::Boite_Texte(l.texte, c.x + dx, c.y + dy + l.dy, {l.taille, c.alignement, false, "Helvetica"}));
 }
 
-// The support names' lines the view wrote: texts of the beam's layer, its last objects, that are
-// pieces of them (two characters at least, not a number as a mark or a value is).
-std::vector<Placement::Boite> Lignes_Des_Noms(const TPoutre& t, const WDessin& w) {
-  std::vector<Placement::Boite> r;
-  auto piece = [&](const std::string& x) {
-    if (x.size() < 2 || std::isdigit(static_cast<unsigned char>(x[0]))) return false;
-    return (t.AppuiG != " " && t.AppuiG.find(x) != std::string::npos) ||
-           (t.AppuiD != " " && t.AppuiD.find(x) != std::string::npos);
-  };
-  for (std::int64_t i = w.Dim_Liste; i >= 1; --i) {
-    const Objet_Dessin* o = w.Liste_Objet[std::size_t(i)].get();
-    if (o->Num_Layer != w.Actif_Layer) break;
-    if (auto* s = dynamic_cast<const Objet_String*>(o); s && piece(s->Texte.str())) r.push_back(Placement::Boite_Texte(*s));
-  }
-  return r;
+// The support names' lines the view wrote, as the sheet's record holds them (Sorte::Nom).
+const std::vector<Placement::Boite>& Lignes_Des_Noms(const WDessin& w) {
+  return w.Registre().Entrees(Placement::Sorte::Nom);
 }
 
 }  // namespace
@@ -452,33 +439,34 @@ struct Lieu_Coin {
 // all that, up to the sheet's top on its side, then across the other side.
 template <class F>
 void Offre_Coin(const Coin& c, const Placement::Boite& bloc, double W, double H, F&& essaie) {
+  // Raised off the foot, a block keeps this clear round it, so that it reads as the sheet's.
   constexpr double Marge_Levee = 12;
+  // Its steps up and down, and along the foot; how near the page's bottom edge it goes.
+  constexpr double Pas_Haut = 2, Pas_Le_Long = 8, Bord_Bas = 2;
   if (essaie(Lieu_Coin{})) return;
-  for (double d = 2; bloc.y2 + d <= H - 2; d += 2)
+  for (double d = Pas_Haut; bloc.y2 + d <= H - Bord_Bas; d += Pas_Haut)
     if (essaie(Lieu_Coin{0, d, 0})) return;
   const double sens = c.alignement == 2 ? -1 : 1;
-  for (double d = 8; d <= W / 2; d += 8)
+  for (double d = Pas_Le_Long; d <= W / 2; d += Pas_Le_Long)
     if (essaie(Lieu_Coin{sens * d, 0, 0})) return;
-  // Each level from h0 to h1, 2 points at a time, from d0 to d1 in from the corner.
+  // Each level from h0 to h1, Pas_Haut points at a time, from d0 to d1 in from the corner.
   auto balaie = [&](double h0, double h1, double d0, double d1) {
-    for (double h = h0; h <= h1; h += 2)
-      for (double d = d0; d <= d1; d += 8)
+    for (double h = h0; h <= h1; h += Pas_Haut)
+      for (double d = d0; d <= d1; d += Pas_Le_Long)
         if (essaie(Lieu_Coin{sens * d, -h, Marge_Levee})) return true;
     return false;
   };
-  if (balaie(2, H / 2, 0, W / 2) || balaie(H / 2 + 2, bloc.y1, 0, W / 2)) return;
-  balaie(2, bloc.y1, W / 2 + 8, W - bloc.Largeur());
+  if (balaie(Pas_Haut, H / 2, 0, W / 2) || balaie(H / 2 + Pas_Haut, bloc.y1, 0, W / 2)) return;
+  balaie(Pas_Haut, bloc.y1, W / 2 + Pas_Le_Long, W - bloc.Largeur());
 }
 
-// The support names' lines of the layer, read the first time a corner's line is asked about
-// them: most lines have no text at all near them.
-struct Noms_Du_Calque {
+// The support names' lines of the sheet's record.
+struct Noms_Du_Registre {
   const TPoutre& t;
   const WDessin& w;
-  std::optional<std::vector<Placement::Boite>> lus;
-  const std::vector<Placement::Boite>& operator()() {
-    if (!lus) lus = t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(t, w) : std::vector<Placement::Boite>{};
-    return *lus;
+  const std::vector<Placement::Boite>& operator()() const {
+    static const std::vector<Placement::Boite> aucun;
+    return t.AppuiG != " " || t.AppuiD != " " ? Lignes_Des_Noms(w) : aucun;
   }
 };
 
@@ -487,7 +475,7 @@ struct Noms_Du_Calque {
 // keeps to); and what reads with it: a text within an em of one of its lines, along it, over or
 // under it, or a line of the support names `noms` over the stretch along it over which it is read on.
 Placement::Cout_Place Cout_Coin(const Placement::Occupation& o, const Coin& c, const Encre_Coin& au_coin,
-                                Noms_Du_Calque& noms, const Lieu_Coin& p, Placement::Exigence e) {
+                                const Noms_Du_Registre& noms, const Lieu_Coin& p, Placement::Exigence e) {
   auto ici = [&](const Placement::Boite& k) { return Placement::Boite{k.x1 + p.dx, k.y1 + p.dy, k.x2 + p.dx, k.y2 + p.dy}; };
   const Placement::Boite b = ici(au_coin.bloc);
   Placement::Cout_Place k = o.Cout_Boite(b, {Placement::Marge, 0, Placement::Ecart_Trait}, e);
@@ -522,11 +510,11 @@ void Dessine_Coins(const TPoutre& t, WDessin& w) {
   } remise{w};
   w.Echelle = Echelle_Feuille;
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
-  Noms_Du_Calque noms{t, w, std::nullopt};
+  const Noms_Du_Registre noms{t, w};
   for (const Coin& c : Coins(t, w)) {
     // The layer as the views' texts last read it, read on over what was drawn since (the
     // section, the block before this one).
-    const Placement::Occupation& o = SubDessin::Attente.Lit(w);
+    const Placement::Occupation& o = Placement::Registre_Lu(w);
     const Encre_Coin au_coin = Mesure_Coin(c, 0, 0);
     // Where no place is set over nothing, the block stays at its corner.
     const Lieu_Coin p = Placement::Cherche<Lieu_Coin>(

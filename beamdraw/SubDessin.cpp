@@ -57,9 +57,6 @@ struct Texte_Vue {
 // all once its last line is drawn (Pose_Textes).
 std::vector<Texte_Vue> Textes_Vue;
 
-// The bands no mark's leader may cross (Renvois_Hors).
-std::vector<Placement::Boite> Barrieres;
-
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
   const Cote& c = Cotes[i];
@@ -274,8 +271,8 @@ void Ote_Levees_Au_Dela(Placement::A_Poser& a, const std::vector<Placement::Boit
 // Sends the lifted places of mark a, over what it marks, whose frame or leader, drawn from the
 // frame's side nearer its end as the placer draws it, would run into one of the bands kept clear,
 // after its others, as a last resort (A_Poser::recours).
-void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a) {
-  if (Barrieres.empty() || a.leve >= a.candidats.size() || a.dessous != SIZE_MAX || a.autrement != SIZE_MAX) return;
+void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a, const std::vector<Placement::Boite>& barrieres) {
+  if (barrieres.empty() || a.leve >= a.candidats.size() || a.dessous != SIZE_MAX || a.autrement != SIZE_MAX) return;
   const Point q = a.attache, p = a.candidats.front();
   // Only a mark over what it marks, its leader running down from its frame. It also takes a row
   // of its own over its row, its frames clear of that row's by the clearance a text keeps: under
@@ -286,13 +283,13 @@ void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a) {
   auto derriere = [&](Point p) {
     const Placement::Boite c = Placement::Cadre(p, a.cadre);
     const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
-    return std::any_of(Barrieres.begin(), Barrieres.end(),
+    return std::any_of(barrieres.begin(), barrieres.end(),
                        [&](const Placement::Boite& b) { return b.Touche(c) || b.Coupe(d, q); });
   };
   const auto debut = a.candidats.begin() + std::ptrdiff_t(a.leve);
   const auto recours = std::stable_partition(debut, a.candidats.end(), [&](Point p) { return !derriere(p); });
   if (recours != a.candidats.end()) a.recours = std::size_t(recours - a.candidats.begin());
-  a.barrieres = Barrieres;
+  a.barrieres = barrieres;
 }
 
 // Keeps a dimension value lifted off its chain `niveau` from standing on another: between the
@@ -355,8 +352,10 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
   Garde_Places(a, [&](Point p) { return !sur_bande(p); }, bouts, a.leve);
 }
 
-// Hands the view's texts, the dimensions' values among them, to the texts to be set.
-void Transmet() {
+// Hands the view's texts, the dimensions' values among them, to the texts to be set; the bands
+// no mark's leader may cross are those entered in the record of w (Renvois_Hors).
+void Transmet(WDessin& w) {
+  Placement::Occupation& registre = w.Registre();
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) {
       Texte_Vue& t = Textes_Vue.at(Cotes[i].rang);
@@ -372,7 +371,7 @@ void Transmet() {
   };
   for (Texte_Vue& t : Textes_Vue) {
     if (t.hors_cotes) Ote_Places_De_Cotes(t.a);
-    if (t.marque) Recule_Places_Derriere_Barrieres(t.a);
+    if (t.marque) Recule_Places_Derriere_Barrieres(t.a, registre.Entrees(Placement::Sorte::Barriere));
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
       Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
   }
@@ -380,13 +379,13 @@ void Transmet() {
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));
   Textes_Vue.clear();
   Cotes.clear();
-  Barrieres.clear();
+  registre.Efface(Placement::Sorte::Barriere);
 }
 // Holds back a text of the view, set at once outside a view.
 void Tient(WDessin& w, Texte_Vue t) {
   Textes_Vue.push_back(std::move(t));
   if (Differe) return;
-  Transmet();
+  Transmet(w);
   Attente.Pose(w);
 }
 }  // namespace
@@ -415,7 +414,7 @@ void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bo
 
 void Pose_Marque(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), false, true}); }
 
-void Renvois_Hors(const Placement::Boite& b) { Barrieres.push_back(b); }
+void Renvois_Hors(WDessin& w, const Placement::Boite& b) { w.Registre().Entre(Placement::Sorte::Barriere, b); }
 
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
                   const std::vector<Point>& ecarts) {
@@ -448,15 +447,15 @@ Rang_De_Cote::Rang_De_Cote(double y) {
 }
 
 void Pose_Textes(WDessin& w) {
-  Transmet();
+  Transmet(w);
   Attente.Pose(w);
   Cote_A_Droite = true;
 }
 
-void Debut_Textes() {
-  Attente.Recommence();
+void Debut_Textes(WDessin& w) {
+  Attente.Recommence(w);
   Cotes.clear();
-  Barrieres.clear();
+  w.Registre().Efface(Placement::Sorte::Barriere);
   Textes_Vue.clear();
   Cote_A_Droite = true;
 }

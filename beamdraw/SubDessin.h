@@ -56,6 +56,9 @@ inline double Dp = 0;     // working x of the bottom-bar marks
 inline double Dpi = 0;
 
 // ---- Bar schedule cursor ----------------------------------------------------------------------
+// The sheet's schedule and its corners' blocks stand this far in from the printable area's
+// left edge (the corners' blocks from its right edge too), points.
+inline constexpr double Retrait_Feuille = 6;
 inline double xo = 0;     // top-left corner of the current schedule cell, points
 inline double yo = 0;
 inline double dx = 0;     // cell width (232) and line height (20) once the header has run
@@ -81,8 +84,8 @@ void Pose_Marque(WDessin& w, Placement::A_Poser a);
 // Keeps the leaders of the view's marks over what they mark out of box b (the band of a
 // dimension line and its ticks): such a place is a last resort (Placement::A_Poser::recours),
 // taken only where the mark's others are as bad as a line through its frame and its digits.
-// Forgotten once the view's texts are set.
-void Renvois_Hors(const Placement::Boite& b);
+// Entered in the record of w (Placement::Sorte::Barriere); forgotten once the view's texts are set.
+void Renvois_Hors(WDessin& w, const Placement::Boite& b);
 // A size-12 text at (x, y) or, when that place is taken, at the first free one of (x, y) moved
 // by each of `ecarts` in turn.
 void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
@@ -142,7 +145,7 @@ class Rang_De_Cote {
 };
 // Starts an elevation's texts afresh: nothing held back, the first dimension value tried on
 // its right, so that what a preview or an interrupted drawing left does not move them.
-void Debut_Textes();
+void Debut_Textes(WDessin& w);
 
 // ---- View scales ------------------------------------------------------------------------------
 // The elevation scale of a beam sheet, cm per metre: 2, then 0.1 less while the whole length

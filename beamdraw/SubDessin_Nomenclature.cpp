@@ -223,7 +223,7 @@ void Nomenclature_Entete(WDessin& w, const std::string& chantier, const std::str
   if (!w.MyPSetup) throw Error_Crash::NilObjectException("MyPSetup");
   dx = 232;
   dy = 20;
-  xo = std::abs(w.MyPSetup->pageLeft()) + 6;
+  xo = std::abs(w.MyPSetup->pageLeft()) + Retrait_Feuille;
   yo = std::abs(w.MyPSetup->pageTop()) + 42;
   Fin_Longueur = -INFINITY;
   const double t = std::trunc(yo - 40);
@@ -331,7 +331,7 @@ void Nomenclature_PoidsVolume(WDessin& w, double acier, double volume, double re
   if (colonne) {
     // The cursor back under the rows, where the footer's other lines go on; the caller moves it
     // back from the second column as usual.
-    xo = std::abs(w.MyPSetup->pageLeft()) + 6 + 240;
+    xo = std::abs(w.MyPSetup->pageLeft()) + Retrait_Feuille + 240;
     yo = pied.bas_lignes;
   }
 }

@@ -218,6 +218,35 @@ void Occupation::Relit(const WDessin& w) {
     grille_traits_.Ajoute(Boite_Trait(traits_[k].a, traits_[k].b));
 }
 
+void Occupation::Revient(const Repere& r) {
+  // A mark taken before the last reading would drop objects read: the next reading reads the
+  // layer whole.
+  if (r.textes < textes_lus_ || r.traits < traits_lus_) feuille_ = nullptr;
+  if (r.textes < textes_.size()) {
+    textes_.resize(r.textes);
+    if (!grille_textes_.Tronque(r.textes)) grille_textes_.Reprend(textes_, zone_);
+  }
+  if (r.traits < traits_.size()) {
+    traits_.resize(r.traits);
+    if (!grille_traits_.Tronque(r.traits)) {
+      std::vector<Boite> b;
+      b.reserve(traits_.size());
+      for (const Segment& t : traits_) b.push_back(Boite_Trait(t.a, t.b));
+      grille_traits_.Reprend(std::move(b), zone_);
+    }
+  }
+  if (r.lues < lues_.size()) {
+    lues_.resize(r.lues);
+    if (!grille_lues_.Tronque(r.lues)) grille_lues_.Reprend(lues_, zone_);
+  }
+}
+
+Occupation& Registre_Lu(const WDessin& w) {
+  Occupation& o = w.Registre();
+  o.Relit(w);
+  return o;
+}
+
 void Occupation::Ajoute(const Boite& b) {
   textes_.push_back(b);
   grille_textes_.Ajoute(b);
@@ -404,3 +433,8 @@ Cout Occupation::Cout_Trait(Point a, Point b) const {
 }
 
 }  // namespace Placement
+
+Placement::Occupation& WDessin::Registre() const {
+  if (!registre_) registre_ = std::make_unique<Placement::Occupation>();
+  return *registre_;
+}

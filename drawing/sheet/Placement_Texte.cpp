@@ -645,14 +645,26 @@ bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, co
 
 }  // namespace
 
+void Differes::Recommence(const WDessin& w) {
+  attente_.clear();
+  rendus_.clear();
+  Occupation& o = w.Registre();
+  o.Oublie();
+  for (const Sorte s : {Sorte::Reserve, Sorte::Coin, Sorte::Cedable, Sorte::Nom}) o.Efface(s);
+}
+
 void Differes::Pose(WDessin& w) {
-  Occupation& o = occupation_;
-  std::vector<bool> cedees(cedables_.size());
+  Occupation& o = w.Registre();
+  // What may give way: the corners' places, then the other boxes that may.
+  const std::vector<Boite>& reserves = o.Entrees(Sorte::Reserve);
+  std::vector<Boite> cedables = o.Entrees(Sorte::Coin);
+  cedables.insert(cedables.end(), o.Entrees(Sorte::Cedable).begin(), o.Entrees(Sorte::Cedable).end());
+  std::vector<bool> cedees(cedables.size());
   auto lit = [&] {
     o.Relit(w);
-    for (const Boite& b : reserves_) o.Ajoute(b);
-    for (std::size_t r = 0; r < cedables_.size(); ++r)
-      if (!cedees[r]) o.Ajoute(cedables_[r]);
+    for (const Boite& b : reserves) o.Ajoute(b);
+    for (std::size_t r = 0; r < cedables.size(); ++r)
+      if (!cedees[r]) o.Ajoute(cedables[r]);
   };
   lit();
   std::vector<A_Poser> a;
@@ -670,7 +682,7 @@ void Differes::Pose(WDessin& w) {
     rendus_ = std::move(rendus);
     return true;
   };
-  if (Cedees(a, encres, choix, cedables_, cedees)) {
+  if (Cedees(a, encres, choix, cedables, cedees)) {
     lit();
     std::vector<int> rendus;
     std::vector<Choix> autres = Choisit(o, a, encres, {}, rendus);
@@ -700,7 +712,14 @@ void Differes::Pose(WDessin& w) {
   }
   // What o holds past the sheet's objects is dropped at its next reading, which reads the texts
   // drawn here: the setting drawn need not be the last one held.
-  for (const Choix& c : choix) Dessine(w, a[c.i], c.lieu);
+  for (const Choix& c : choix) {
+    const std::int64_t avant = w.Dim_Liste;
+    Dessine(w, a[c.i], c.lieu);
+    if (a[c.i].rendu >= 0)
+      for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
+        if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(k)).get()))
+          o.Entre(Sorte::Nom, Boite_Texte(*s), double(s->Ep_Trait));
+  }
 }
 
 }  // namespace Placement

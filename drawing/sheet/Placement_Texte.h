@@ -7,6 +7,7 @@
 // object while the objects are on that layer: a beam, a curves row or a note page draws on a
 // layer of its own, so only its own ink counts.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -54,7 +55,29 @@ inline constexpr double Marge_Verticale = 1;
 // line reads as underlined, a letter against a line as struck through.
 inline constexpr double Ecart_Trait = 1.5;
 
-// What a sheet's layer holds, for the placement of the next texts.
+// What a placer enters in the record of a sheet beside the objects it reads, for the placers after
+// it to ask rather than be handed a list: kept until the placer that owns the sort clears it
+// (Efface), whatever the readings between.
+enum class Sorte : unsigned char {
+  Reserve,    // a box kept clear as if a text stood there, which never gives way
+  Coin,       // the place of a block of the sheet's own at its corner, which may move off it
+  Cedable,    // another box kept clear that may give way (the stretch along a corner's line)
+  Barriere,   // a band no mark's leader may cross (a chain's line and ticks)
+  Bloc_Page,  // a block of texts set on the page (a span's texts over its curves)
+  Nom         // a line of a support's name as set (a text with a `rendu`), with its size
+};
+inline constexpr std::size_t Sortes = 6;
+
+// What a sheet's layer holds, for the placement of the next texts: the record of the sheet
+// (WDessin::Registre), one for each sheet, read on as its objects are added and asked by every
+// placer. The boxes and lines a placer adds by hand to weigh a trial are dropped at the next
+// reading; the entries of a Sorte stay until cleared.
+//
+// Three grids, one for each sort of thing weighed: a question about a text's place walks the
+// texts with its margins, the lines with its distance and the stretches read with a corner with
+// its em, and stops at the first that refuses the place. One grid of the three would answer the
+// same, but every question would walk the other sorts' entries in its cells as well, and a run
+// asks some millions of them.
 class Occupation {
  public:
   Occupation() = default;
@@ -127,7 +150,37 @@ class Occupation {
 
   Boite Zone() const { return zone_; }
 
+  // Enters box b as an entry of sort s, standing for a text of size `taille` where it is one;
+  // the entries of s and their sizes, in the order entered; forgets them.
+  void Entre(Sorte s, const Boite& b, double taille = 0) {
+    gardees_[std::size_t(s)].push_back(b);
+    tailles_[std::size_t(s)].push_back(taille);
+  }
+  const std::vector<Boite>& Entrees(Sorte s) const { return gardees_[std::size_t(s)]; }
+  const std::vector<double>& Tailles(Sorte s) const { return tailles_[std::size_t(s)]; }
+  void Efface(Sorte s) {
+    gardees_[std::size_t(s)].clear();
+    tailles_[std::size_t(s)].clear();
+  }
+  // Forgets the layer read and every sort's entries: the sheet is emptied.
+  void Oublie_Tout() {
+    Oublie();
+    for (std::size_t s = 0; s < Sortes; ++s) Efface(Sorte(s));
+  }
+
+  // Where the boxes, lines and stretches added by hand stand now: a placer weighing a trial (a
+  // mark's frame and leader, set to weigh the next mark against) goes back to it after, rather
+  // than copy the record.
+  struct Repere {
+    std::size_t textes = 0, traits = 0, lues = 0;
+  };
+  Repere Marque() const { return {textes_.size(), traits_.size(), lues_.size()}; }
+  // Drops what was added by hand since mark r, taken since the last reading.
+  void Revient(const Repere& r);
+
  private:
+  std::array<std::vector<Boite>, Sortes> gardees_;
+  std::array<std::vector<double>, Sortes> tailles_;
   struct Segment {
     Point a, b;
     double epaisseur = 0;  // the pen's width, points
@@ -276,37 +329,28 @@ struct A_Poser {
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
-  // Starts afresh as a new Differes would, keeping the room its lists took.
-  void Recommence() {
-    attente_.clear();
-    rendus_.clear();
-    reserves_.clear();
-    cedables_.clear();
-    occupation_.Oublie();
-  }
+  // Starts afresh as a new Differes would, keeping the room its lists took: the record of w
+  // forgets the layer read, the boxes kept clear (Sorte::Reserve, Coin and Cedable) and the
+  // names' lines set (Sorte::Nom), so that each beam's sheet is read afresh.
+  void Recommence(const WDessin& w);
   bool Vide() const { return attente_.empty(); }
   // The `rendu` of the texts the last Pose handed back, in the order they were given.
   const std::vector<int>& Rendus() const { return rendus_; }
-  // Keeps box b clear as if a text stood there: the place of a text set once the texts held
-  // back are. A box `cedable` (a corner's line at its corner, which may move off it) is given up
-  // where a text left at a place that is not free has a place of its own, without a leader, on
-  // it: the texts are set again without it, and the setting that costs less is drawn.
-  void Reserve(const Boite& b, bool cedable = false) { (cedable ? cedables_ : reserves_).push_back(b); }
+  // Sets the texts held back against the record of w. Its boxes kept clear (Sorte::Reserve,
+  // Coin, Cedable) count as texts standing there. A box of a corner or one that may give way (a
+  // corner's line at its corner, which may move off it) is given up where a text left at a place
+  // that is not free has a place of its own, without a leader, on it: the texts are set again
+  // without it, and the setting that costs less is drawn. The lines of a text with a `rendu` (a
+  // support's name) are entered in the record as set (Sorte::Nom), for the placers after.
   void Pose(WDessin& w);
-  // What the active layer of w holds now, read on from where the last Pose left it: a view
-  // drawn after the texts held back places its own against the layer without reading it all
-  // again.
-  const Occupation& Lit(const WDessin& w) {
-    occupation_.Relit(w);
-    return occupation_;
-  }
 
  private:
   std::vector<A_Poser> attente_;
-  std::vector<Boite> reserves_, cedables_;
   std::vector<int> rendus_;
-  Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
+
+// The record of sheet w (WDessin::Registre) read on to its last object: what a placer asks.
+Occupation& Registre_Lu(const WDessin& w);
 
 // Where a line may be broken in `texte`: the byte offsets, in order, at which a following line
 // may start, the spaces before each dropped from the line it ends. A line breaks at a space,

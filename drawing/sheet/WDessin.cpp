@@ -22,6 +22,7 @@
 #include "drawing/model/Objet_Texture.h"
 #include "drawing/model/TPointille.h"
 #include "drawing/model/WDModule1.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "platform/core/Graphics.h"
 
 namespace {
@@ -102,6 +103,7 @@ void WDessin::Event_Closing() {
     Liste_Selected.clear();
     Liste_Objet.clear();
     reserve_.Libere();
+    if (registre_) registre_->Oublie_Tout();
     Pts_Sol.clear();
     Tab_Layers.clear();
     Dim_Liste = 0;
@@ -132,6 +134,8 @@ void WDessin::Init_Dessin() {
     Dim_Liste = -1;
     Liste_Objet.clear();
     reserve_.Libere();
+    // Nothing a placer entered stands on the emptied sheet.
+    if (registre_) registre_->Oublie_Tout();
     Tab_Layers.resize(1);
     Actif_Layer = 0;
     Add_Rect(0, 0, 0, 0, 0, 250, 0, false);

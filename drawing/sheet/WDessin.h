@@ -31,6 +31,10 @@
 
 class Objet_Spline;
 
+namespace Placement {
+class Occupation;
+}  // namespace Placement
+
 namespace platform {
 class Graphics;
 class Image;
@@ -306,6 +310,11 @@ class WDessin : public Feuille {
   // operations yield through it too.
   void Cede();
 
+  // The record of what the sheet holds for the placement of its texts, one for the sheet: read
+  // on from where it was last read as objects are added (Placement::Registre_Lu), and holding
+  // what the placers enter in it. Made the first time it is asked.
+  Placement::Occupation& Registre() const;
+
  private:
   int SansCede_ = 0;  // > 0 while hatching or filling
 
@@ -330,4 +339,5 @@ class WDessin : public Feuille {
   // The scale and the text size last given to a new object, with their shared numbers: a run
   // makes hundreds of thousands of objects at one scale, in a few sizes.
   Dernier_Reel echelleDonnee_, tailleDonnee_;
+  mutable std::unique_ptr<Placement::Occupation> registre_;
 };

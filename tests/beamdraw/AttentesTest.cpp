@@ -49,14 +49,14 @@ namespace {
 
 // A 5 m span, 0.20 x 0.50, holding starter group a, its elevation laid out at 2 cm a metre and
 // its texts held back until they are set together.
-TPoutre& Travee_A_Attentes(const TAttentes& a) {
+TPoutre& Travee_A_Attentes(WDessin& w, const TAttentes& a) {
   TPoutre& t = projets_types::Ajoute_Travee(1, 0, 0, 5.0, 0.20, 0.50, 0.20, 0.20, 0.02, 0.01);
   t.Attentes.at(0) = a;
   SubCalcul::Ht = 0.5, SubCalcul::Apg = 0.2;
   SubDessin::E = 2 * 72 / 2.54, SubDessin::Xd = 100, SubDessin::Yd = 300, SubDessin::Hd = 80;
   SubDessin::Attentes_Max = INFINITY;
   SubDessin::nbb = 1;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(w);
   SubDessin::Differe = true;
   return t;
 }
@@ -69,7 +69,7 @@ TEST(Attentes, ASpacingAmongOtherBarsRisesClearOfThem) {
   FeuillePoutre s;
   TAttentes a;
   a.Diam = 10, a.xd = 2.0, a.ex = 0.3, a.Nb_ex = 1, a.Lh = 0.3, a.Lb = 0.2;
-  TPoutre& t = Travee_A_Attentes(a);
+  TPoutre& t = Travee_A_Attentes(*s.f, a);
   const double yc = SubDessin::Yd - 2.0 / 3.0 * a.Lh * SubDessin::Hd / SubCalcul::Ht;
   for (double x = 60; x <= 400; x += 9)
     s.f->Add_Line(x, yc - 16, x, SubDessin::Yd + 40, 1.25, 7, false, false);
@@ -92,7 +92,7 @@ TEST(Attentes, TheMarksLeaderEndsOnItsSpacingLine) {
     FeuillePoutre s;
     TAttentes a;
     a.Diam = 10, a.xd = 2.0, a.ex = c.ex, a.Nb_ex = c.nb_ex, a.Lh = 0.3, a.Lb = 0.2;
-    TPoutre& t = Travee_A_Attentes(a);
+    TPoutre& t = Travee_A_Attentes(*s.f, a);
     Elevation_A_Attentes(t, *s.f, true);
     SubDessin::Pose_Textes(*s.f);
     SubDessin::Differe = false;

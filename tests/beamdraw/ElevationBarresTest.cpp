@@ -330,7 +330,7 @@ TEST_F(Elevation, StirrupsVerticalOrInclinedWithTheirMarks) {
 TEST_F(Elevation, TheStirrupsAngleStandsBetweenSkinBars) {
   SubCalcul::Ang = 0.3927;
   const double xc = 100 + 2.7 * E2;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*f);
   SubDessin::Differe = true;
   const auto debut = f->Dim_Liste;
   Elevation_ATrans(*t, *f);

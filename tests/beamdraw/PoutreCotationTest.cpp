@@ -195,7 +195,7 @@ TEST(CotationElevation, BarStartsInTheSpanChainedFromTheInnerFace) {
   SubCalcul::AI(2, 2) = 0.1;
   SubCalcul::Espact.clear();
   const auto debut = s.f->Dim_Liste;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*s.f);
   SubDessin::Differe = true;
   CotationElevation(p, *s.f, true);
   SubDessin::Pose_Textes(*s.f);

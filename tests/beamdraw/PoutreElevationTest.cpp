@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+#include <string>
+#include <optional>
 
 #include "beamdraw/Dessin_Poutre.h"
 #include "beamdraw/SubDessin.h"
 #include "drawing/model/Objet_Arc.h"
 #include "drawing/model/Objet_Texture.h"
+#include "drawing/sheet/Placement_Texte.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 
 namespace {
@@ -104,6 +108,32 @@ TEST(Dessine_Elevation, SupportNamesUnlessOneBlank) {
   EXPECT_NEAR(g->droite, 20 - 3, 0.01);
   EXPECT_NEAR(d->x, 382.83 + 3, 0.01);
   EXPECT_DOUBLE_EQ(d->y, 145);
+}
+
+// The names' placer asks the sheet's record for what the view keeps clear, handed no list: a
+// name set apart keeps off a box entered there where, without it, its first line would stand.
+TEST(Pose_Noms, ANameSetApartKeepsOffABoxTheViewEnteredInTheSheetsRecord) {
+  FeuillePoutre s;
+  std::string nom;
+  while (nom.size() < 300) nom += "voile existant en attente ";
+  TPoutre& p = exemples::Ajoute_Travee(1, 0, 0, 6, 0.2, 0.5, 0.2, 0.2, 0, 0, nom, " ");
+  Etat_Travee(p);
+  Dessine_Elevation(p, *s.f, false);  // the view laid out: the names' rooms are its
+  auto lignes = [&](std::optional<Placement::Boite> reserve) {
+    s.f->Init_Dessin();
+    SubDessin::Debut_Textes(*s.f);
+    if (reserve) s.f->Registre().Entre(Placement::Sorte::Reserve, *reserve);
+    Pose_Noms(p, *s.f, {}, false);
+    std::vector<Placement::Boite> r;
+    for (const Objet_String* t : s.Objets<Objet_String>()) r.push_back(Placement::Boite_Texte(*t));
+    return r;
+  };
+  const std::vector<Placement::Boite> libre = lignes(std::nullopt);
+  ASSERT_GT(libre.size(), 1u);
+  const Placement::Boite garde = libre.front();
+  const std::vector<Placement::Boite> ailleurs = lignes(garde);
+  ASSERT_EQ(ailleurs.size(), libre.size());
+  for (const Placement::Boite& b : ailleurs) EXPECT_FALSE(b.Touche(garde)) << b.x1 << ", " << b.y1;
 }
 
 TEST(Dessine_Elevation, PrecastPartOutlinedAndHatchedAtItsLevel) {

@@ -197,7 +197,7 @@ TEST(Cote_horizontal, EachValueOfAChainReadsAgainstItsOwnTicks) {
   for (const Cas& c : cases) {
     FeuillePoutre s;
     SubDessin::E = c.echelle * rex;
-    SubDessin::Debut_Textes();
+    SubDessin::Debut_Textes(*s.f);
     SubDessin::Differe = true;
     constexpr double x0 = 200, y = 300;
     if (c.nom) s.f->Add_String("Voile V1", x0 - 4, y - 3, 12, 2, false, false, false, 7, 0, "Helvetica", false, 0);
@@ -251,7 +251,7 @@ TEST(Pose_Hors_Cotes, ANumberKeepsOffThePlacesWhereAChainsValuesAreRead) {
   for (const auto& c : cases) {
     FeuillePoutre s;
     SubDessin::E = 50;
-    SubDessin::Debut_Textes();
+    SubDessin::Debut_Textes(*s.f);
     SubDessin::Differe = true;
     SubDessin::Cote_horizontal(*s.f, 200, 300, 0, 100, 2, true, true, true);
     Placement::A_Poser a;
@@ -273,7 +273,7 @@ TEST(Pose_Hors_Cotes, ANumberKeepsOffThePlacesWhereAChainsValuesAreRead) {
 TEST(Lignes_De_Cote, ByLevelOrByRowAnswerAsTheWholeViewsChainsDo) {
   FeuillePoutre s;
   SubDessin::E = 50;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*s.f);
   SubDessin::Differe = true;
   // A chain of two at 300, a lone dimension at 330 and one far off at 500.
   SubDessin::Cote_horizontal(*s.f, 200, 300, 0, 100, 2, true, true, true);
@@ -304,14 +304,14 @@ TEST(Lignes_De_Cote, ByLevelOrByRowAnswerAsTheWholeViewsChainsDo) {
     EXPECT_EQ(lignes.Sur(c.x1, c.x2, c.y), c.sur) << c.name;
     EXPECT_EQ(SubDessin::Rang_De_Cote(c.y).Sur(c.x1, c.x2), c.sur) << c.name;
   }
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*s.f);
   SubDessin::Differe = false;
 }
 
 TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
   FeuillePoutre s;
   SubDessin::E = 2 * rex;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*s.f);
   SubDessin::Differe = true;
   SubDessin::Cote_horizontal(*s.f, 100, 300, 0, 100, 0.1, true, true, true);
   SubDessin::Cote_horizontal(*s.f, 100 + 0.1 * SubDessin::E, 300, 0, 100, 1.5, false, true, true);
@@ -329,7 +329,7 @@ TEST(Cote_horizontal, AValueThatFitsStaysAtItsPlaceInAChain) {
 TEST(Numerote, NoMarkStandsOnTheEndOfAnotherMarksLeader) {
   FeuillePoutre s;
   SubDessin::Yd = 303, SubDessin::Hd = 60;
-  SubDessin::Debut_Textes();
+  SubDessin::Debut_Textes(*s.f);
   SubDessin::Differe = true;
   const std::pair<int, double> marques[] = {{3, 356.447}, {4, 417.563}, {5, 415.925},
                                             {6, 378.005}, {7, 398.005}, {8, 400.35}};

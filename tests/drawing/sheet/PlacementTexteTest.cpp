@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "drawing/model/Objet_Rect.h"
 #include "drawing/model/Objet_String.h"
 #include "drawing/sheet/Placement_Texte.h"
+#include "drawing/sheet/WDessin.h"
 #include "platform/core/TextMetrics.h"
 #include "tests/drawing/sheet/FeuilleTest.h"
 
@@ -459,19 +461,24 @@ TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
 // it off, and it stands at its least bad place; so does one that may, where the text has a free
 // place elsewhere.
 TEST_F(PlacementTexte, AReservedBoxThatMayMoveGivesWayToATextWithNoFreePlace) {
+  using Placement::Sorte;
   const struct {
-    bool cedable, seconde_libre;
+    Sorte sorte;
+    bool seconde_libre;
     double y;
-  } cas[] = {{true, false, 100}, {false, false, 80}, {true, true, 80}};
+  } cas[] = {{Sorte::Cedable, false, 100}, {Sorte::Coin, false, 100}, {Sorte::Reserve, false, 80},
+             {Sorte::Cedable, true, 80}, {Sorte::Coin, true, 80}};
   for (const auto& c : cas) {
+    const int sorte = int(c.sorte);
     f->Init_Dessin();
     if (!c.seconde_libre) f->Add_Line(0, 75, 300, 75, 0.25, 7, false, false);  // through its second place
     Placement::Differes d;
-    d.Reserve({98, 88, 120, 102}, c.cedable);
+    // Entered in the sheet's record by the view that keeps it clear: the placer is handed nothing.
+    f->Registre().Entre(c.sorte, {98, 88, 120, 102});
     d.Ajoute(A_Poser("25", {{100, 100}, {100, 80}}));
     d.Pose(*f);
-    ASSERT_EQ(Textes().size(), 1u) << c.cedable << c.seconde_libre;
-    EXPECT_EQ(Textes()[0]->LPoints[1].y, c.y) << c.cedable << c.seconde_libre;
+    ASSERT_EQ(Textes().size(), 1u) << sorte << c.seconde_libre;
+    EXPECT_EQ(Textes()[0]->LPoints[1].y, c.y) << sorte << c.seconde_libre;
   }
 }
 
@@ -500,7 +507,7 @@ TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
     f->Add_Line(c.bout.x - 50, c.bout.y, c.bout.x, c.bout.y, 0.25, 7, false, false);
     f->Add_Line(0, 55, 300, 55, 0.25, 7, false, false);  // through its lifted place
     Placement::Differes d;
-    if (c.reserve) d.Reserve(*c.reserve);
+    if (c.reserve) f->Registre().Entre(Placement::Sorte::Reserve, *c.reserve);
     Placement::A_Poser a = A_Poser("25", c.propres);
     a.candidats.push_back({100, 60});
     a.leve = c.propres.size();
@@ -787,6 +794,63 @@ TEST_F(PlacementTexte, ReadAgainItJudgesAsReadAfresh) {
   }
 }
 
+// A trial weighed against the sheet's record and gone back from leaves it judging as it did:
+// a few boxes, lines and stretches set beside what was read, or enough of them that the grids
+// filed them with the rest.
+TEST_F(PlacementTexte, ATrialGoneBackFromLeavesTheRecordAsRead) {
+  const struct {
+    const char* name;
+    int combien;
+  } cases[] = {{"a mark and its leader", 1}, {"enough to be filed with the rest", 60}};
+  for (const auto& c : cases) {
+    f->Init_Dessin();
+    for (int k = 0; k < 20; ++k) {
+      f->Add_Line(k * 25.0, 40, k * 25.0 + 20, 380, 0.25, 7, false, false);
+      f->Add_String(std::to_string(k), k * 25.0, 200, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    }
+    Placement::Occupation& o = Placement::Registre_Lu(*f);
+    o.Ajoute({0, 0, 30, 30});  // what the placer set before its trial, kept after it
+    const Placement::Occupation::Repere avant = o.Marque();
+    for (int k = 0; k < c.combien; ++k) {
+      o.Ajoute({k * 9.0, 100, k * 9.0 + 8, 112});
+      o.Ajoute_Trait({k * 9.0, 300}, {k * 9.0 + 30, 260});
+      o.Ajoute_Lu({k * 9.0, 150, k * 9.0 + 8, 160});
+    }
+    o.Revient(avant);
+    Placement::Occupation neuve(*f);
+    neuve.Ajoute({0, 0, 30, 30});
+    ExpectMemeJugement(o, neuve, c.name);
+    const Placement::Occupation::Regle em{Placement::Marge, 12, Placement::Ecart_Trait};
+    for (double x = 0; x < 500; x += 11)
+      for (const double y : {0., 100., 150., 260.}) {
+        const Boite b{x, y, x + 20, y + 10};
+        ASSERT_EQ(o.Cout_Boite(b, em), neuve.Cout_Boite(b, em)) << c.name << " at " << x << ", " << y;
+      }
+    // Read on afterwards, it reads the objects added since and nothing of the trial.
+    f->Add_Line(0, 120, 500, 120, 0.25, 7, false, false);
+    ExpectMemeJugement(Placement::Registre_Lu(*f), Placement::Occupation(*f), c.name);
+  }
+}
+
+// What a placer enters in the record of a sheet stays there through its readings for the next
+// placer to ask, and is that sheet's alone: another sheet's record holds none of it, and the
+// sheet emptied holds none either.
+TEST_F(PlacementTexte, WhatAPlacerEntersStaysWithItsSheetThroughItsReadings) {
+  const Boite barriere{100, 95, 300, 105};
+  f->Registre().Entre(Placement::Sorte::Barriere, barriere);
+  f->Add_Line(0, 50, 500, 50, 0.25, 7, false, false);
+  const std::vector<Boite>& entrees = Placement::Registre_Lu(*f).Entrees(Placement::Sorte::Barriere);
+  ASSERT_EQ(entrees.size(), 1u);
+  EXPECT_EQ(entrees[0].x1, barriere.x1);
+  EXPECT_TRUE(Placement::Registre_Lu(*f).Entrees(Placement::Sorte::Reserve).empty());
+  WDessin autre;
+  autre.MyPSetup = std::make_shared<platform::PageSetup>();
+  autre.Init_Dessin();
+  EXPECT_TRUE(Placement::Registre_Lu(autre).Entrees(Placement::Sorte::Barriere).empty());
+  f->Init_Dessin();
+  EXPECT_TRUE(f->Registre().Entrees(Placement::Sorte::Barriere).empty());
+}
+
 // Started afresh for the next beam's sheet, the texts held back, the boxes reserved and the
 // layer read are gone, as from a new Differes: the layer is read whole again.
 TEST_F(PlacementTexte, StartedAfreshItForgetsWhatItHeldAndRead) {
@@ -794,9 +858,9 @@ TEST_F(PlacementTexte, StartedAfreshItForgetsWhatItHeldAndRead) {
   Placement::Differes d;
   d.Ajoute(A_Poser("A", {{100, 100}, {100, 120}}));
   d.Pose(*f);
-  d.Reserve({90, 85, 120, 105});
+  f->Registre().Entre(Placement::Sorte::Reserve, {90, 85, 120, 105});
   d.Ajoute(A_Poser("B", {{20, 20}}));
-  d.Recommence();
+  d.Recommence(*f);
   EXPECT_TRUE(d.Vide());
   // A new sheet in the same drawing: the line is gone, another runs where "A" went.
   f->Init_Dessin();
@@ -807,7 +871,7 @@ TEST_F(PlacementTexte, StartedAfreshItForgetsWhatItHeldAndRead) {
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0]->Texte, "C");
   EXPECT_DOUBLE_EQ(t[0]->LPoints[1].y, 100);
-  ExpectMemeJugement(d.Lit(*f), Placement::Occupation(*f), "read after starting afresh");
+  ExpectMemeJugement(Placement::Registre_Lu(*f), Placement::Occupation(*f), "read after starting afresh");
 }
 
 // A text of three lines weighed by the record at hundreds of places among hundreds of texts,
