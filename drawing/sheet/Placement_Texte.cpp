@@ -698,6 +698,13 @@ void Differes::Pose(WDessin& w) {
       garde_si_moins(autres, rendus);
     }
   }
+  a_travers_ = 0;
+  for (const Choix& c : choix) {
+    const A_Poser& t = a[c.i];
+    a_travers_ += std::any_of(t.barrieres.begin(), t.barrieres.end(), [&](const Boite& b) {
+      return b.Touche(c.lieu.b) || (c.lieu.avec_renvoi && b.Coupe(c.lieu.renvoi.first, c.lieu.renvoi.second));
+    });
+  }
   // What o holds past the sheet's objects is dropped at its next reading, which reads the texts
   // drawn here: the setting drawn need not be the last one held.
   for (const Choix& c : choix) Dessine(w, a[c.i], c.lieu);

@@ -280,6 +280,7 @@ class Differes {
   void Recommence() {
     attente_.clear();
     rendus_.clear();
+    a_travers_ = 0;
     reserves_.clear();
     cedables_.clear();
     occupation_.Oublie();
@@ -287,6 +288,9 @@ class Differes {
   bool Vide() const { return attente_.empty(); }
   // The `rendu` of the texts the last Pose handed back, in the order they were given.
   const std::vector<int>& Rendus() const { return rendus_; }
+  // How many texts the last Pose left with their frame or leader across one of their
+  // `barrieres`, for want of a place clear of them: the view may make room and draw again.
+  std::size_t A_Travers() const { return a_travers_; }
   // Keeps box b clear as if a text stood there: the place of a text set once the texts held
   // back are. A box `cedable` (a corner's line at its corner, which may move off it) is given up
   // where a text left at a place that is not free has a place of its own, without a leader, on
@@ -305,6 +309,7 @@ class Differes {
   std::vector<A_Poser> attente_;
   std::vector<Boite> reserves_, cedables_;
   std::vector<int> rendus_;
+  std::size_t a_travers_ = 0;
   Occupation occupation_;  // read again at each Pose, from where the last one left it
 };
 
