@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "drawing/sheet/Placement_Cout.h"
 #include "drawing/sheet/WDessin.h"
 #include "platform/core/Services.h"
+#include "platform/core/TextMetrics.h"
 #include "records/Module1.h"
 #include "records/TPoutre.h"
 
@@ -343,6 +345,25 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
   return s.depasse < m.depasse ? s : m;
 }
 
+std::optional<Disposition_Elevation> Dispose_Deux_Rangs(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                                        const Disposition_Elevation& d) {
+  if (!(d.secondaires.en_chaine && d.secondaires.niveau == Niveau_Chaine_Serree)) return std::nullopt;
+  // Each value between its own ticks, as Place_Cote sets it, at the least size it may take.
+  const double E = vues.elevation ? vues.elevation->E : Assoit_Elevation(t, w).E;
+  Placement::Style_Texte s;
+  s.taille = SubDessin::Taille_Min_Cote;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(s.police, s.taille, s.gras);
+  const std::vector<double> places = Places_Chaine_Secondaires(t);
+  for (std::size_t k = 0; k + 1 < places.size(); ++k)
+    if (!(m.width(Module1::rtoa((places[k + 1] - places[k]) * 100, 0)) + 2 <= (places[k + 1] - places[k]) * E))
+      return std::nullopt;
+  const Disposition_Elevation r = Dispose(t, w, vues, true, {true, Niveau_Chaine_Deux_Rangs, Levee_Chaine_Deux_Rangs},
+                                          Dessus_Elevation_Serre);
+  if (r.depasse > 0) return std::nullopt;
+  return r;
+}
+
 namespace {
 
 // Where a neighbouring span's number and arrow may stand, points (the view's units). Inside the
@@ -466,11 +487,21 @@ std::vector<Placement::Boite> Reserves_Elevation(const TPoutre& t, const Place_V
 namespace {
 
 constexpr double Apercu_Gauche = 20, Apercu_Haut = 80, Apercu_Hauteur = 50;
+// The elevation at the place and the height d gives it, its secondary beams' places dimensioned
+// as d says.
+void Applique(WDessin& w, const Disposition_Elevation& d) {
+  using namespace SubDessin;
+  Xd = d.xd;
+  Yd = d.yd;
+  Hd = d.hd;
+  Attentes_Max = d.attentes_max;
+  w.Echelle = 100 / Ece;
+}
 
 // The view's scale and place on the sheet (or the preview's); on the sheet, the schedule's foot
-// it stays under and the secondary beams' lines it draws.
+// it stays under and its layout, which says how it draws the secondary beams' lines.
 void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double& sous_tableau,
-                     Cotes_Secondaires& secondaires) {
+                     Disposition_Elevation& d) {
   using namespace SubDessin;
   SubCalcul::Porte = t.Don[0];
   SubCalcul::Apg = t.Don[3];
@@ -501,14 +532,34 @@ void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues&
   // What the elevation must stay under: the schedule, and the section where the two share the
   // sheet's width.
   sous_tableau = vues.Encre_Tableau();
-  const Disposition_Elevation d = Dispose_Elevation(t, w, vues);
-  Xd = d.xd;
-  Yd = d.yd;
-  Hd = d.hd;
-  Attentes_Max = d.attentes_max;
-  secondaires = d.secondaires;
-  w.Echelle = 100 / Ece;
+  d = Dispose_Elevation(t, w, vues);
+  Applique(w, d);
 }
+
+// What drawing an elevation changes besides adding to the sheet: the marks' counter, the bar
+// drawings' offsets, the schedule's cursor the stirrup groups leave, the stirrup series the
+// spacing line consumes, and the top bars' hooked ends, whose lengths it stores unsigned. Taken
+// before the view is drawn, so that it may be drawn again.
+struct Avant_Elevation {
+  std::int64_t objets;
+  int nbb;
+  double Pp, Dp, Dpi, dx, dy;
+  std::int64_t groupes;
+  std::string espact;
+  TabAcier AG;
+  explicit Avant_Elevation(const WDessin& w)
+      : objets(w.Dim_Liste), nbb(SubDessin::nbb), Pp(SubDessin::Pp), Dp(SubDessin::Dp), Dpi(SubDessin::Dpi),
+        dx(SubDessin::dx), dy(SubDessin::dy), groupes(w.Nb_groupe), espact(SubCalcul::Espact), AG(SubCalcul::AG) {}
+  // The sheet and the state as they were: the view's objects, the last first, taken off.
+  void Rend(WDessin& w) const {
+    while (w.Dim_Liste > objets) w.Delete_Objet(w.Dim_Liste);
+    SubDessin::nbb = nbb, SubDessin::Pp = Pp, SubDessin::Dp = Dp, SubDessin::Dpi = Dpi;
+    SubDessin::dx = dx, SubDessin::dy = dy;
+    w.Nb_groupe = groupes;
+    SubCalcul::Espact = espact;
+    SubCalcul::AG = AG;
+  }
+};
 
 // The bar families in the order of the schedule's rows, each taking its marks from nbb.
 void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondaires) {
@@ -544,11 +595,13 @@ void Fleches_Voisines(const TPoutre& t, WDessin& w) {
 
 }  // namespace
 
-void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
+namespace {
+
+// The elevation drawn where Situe_Elevation put it, its texts set once its lines are; how many
+// marks were left with their leader across a band kept clear of them.
+std::size_t Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double sous_tableau,
+                            const Cotes_Secondaires& secondaires) {
   using namespace SubDessin;
-  double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
-  Cotes_Secondaires secondaires;
-  Situe_Elevation(t, w, final, vues, sous_tableau, secondaires);
   Debut_Textes(w);
   if (final) {
     // The corners' blocks may move off their corners: a text with no free place but over one
@@ -578,11 +631,33 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
     for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Placement::Registre_Lu(w)))
       w.Registre().Entre(Placement::Sorte::Cedable, b);
   Pose_Textes(w);
+  const std::size_t a_travers = Attente.A_Travers();
   // The support names the placer handed back, for want of a free place beside their support.
   std::array<bool, 2> rendus{};
   for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
   Pose_Noms(t, w, rendus, final);
   Differe = false;
+  return a_travers;
+}
+
+}  // namespace
+
+void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues) {
+  double sous_tableau = 0;  // the schedule's foot, its footer's ink, which the view's texts keep under
+  Disposition_Elevation d;
+  Situe_Elevation(t, w, final, vues, sous_tableau, d);
+  // Over the serried chain of the secondary beams' places the marks have one row: where a mark
+  // finds no place on it clear of the chain, room is made for a second row, the chain raised
+  // over it, and the view drawn again. Every other sheet is drawn once, as it was.
+  const bool serree = final && d.secondaires.en_chaine && d.secondaires.niveau == Niveau_Chaine_Serree;
+  std::optional<Avant_Elevation> avant;
+  if (serree) avant.emplace(w);
+  if (!(Trace_Elevation(t, w, final, vues, sous_tableau, d.secondaires) > 0) || !serree) return;
+  const std::optional<Disposition_Elevation> deux_rangs = Dispose_Deux_Rangs(t, w, vues, d);
+  if (!deux_rangs) return;
+  avant->Rend(w);
+  Applique(w, *deux_rangs);
+  Trace_Elevation(t, w, final, vues, sous_tableau, deux_rangs->secondaires);
 }
 
 namespace {

@@ -51,6 +51,17 @@ inline constexpr double Niveau_Chaine_Secondaires = Niveau_Cote_Secondaire(2);
 inline constexpr double Niveau_Chaine_Serree = Niveau_Cote_Secondaire(1);
 inline constexpr double Levee_Chaine_Serree = SubDessin::Levee_Min_Cote;
 inline constexpr double Dessus_Elevation_Serre = Niveau_Chaine_Serree + Levee_Chaine_Serree + Valeurs_Sur_Ligne;
+// Where a mark finds no place clear of the serried chain on its row (the row full, its gaps
+// narrower than a frame), the chain raised so that a second row of marks stands under it, as
+// under the chain at its usual level: its ticks the clearance a text keeps
+// (Placement::Marge_Verticale) over that row's frames, whose tops stand Rang_Marques over the
+// first row's (22 points over the top face). Its values then stay on their line, unlifted, so
+// that it takes the serried chain's room over the top face and no more.
+inline constexpr double Dessus_Rang_Marques = 22;
+inline constexpr double Niveau_Chaine_Deux_Rangs =
+    Dessus_Rang_Marques + SubDessin::Rang_Marques + Placement::Marge_Verticale + SubDessin::Demi_Trait_Cote;
+inline constexpr double Levee_Chaine_Deux_Rangs = 0;
+static_assert(Niveau_Chaine_Deux_Rangs + Levee_Chaine_Deux_Rangs <= Niveau_Chaine_Serree + Levee_Chaine_Serree);
 // How the places are dimensioned: on stacked lines, raised `releve` points, or (`en_chaine`) on
 // one chain at `niveau` whose values are lifted `levee` points at most where an interval is too
 // short for its value.
@@ -84,6 +95,12 @@ struct Disposition_Elevation {
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
+// The elevation laid out as `d` (Dispose_Elevation's), its serried chain raised over a second
+// row of marks (Niveau_Chaine_Deux_Rangs): none where d has no serried chain, where an interval
+// of the chain does not hold its value at the least size a value is set at, or where the page
+// does not hold it so.
+std::optional<Disposition_Elevation> Dispose_Deux_Rangs(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                                        const Disposition_Elevation& d);
 // The part of it that stays the same whatever room the title block leaves: laid out once a
 // beam, at SubDessin::Ece, and handed to the layouts in Place_Vues::elevation.
 Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w);

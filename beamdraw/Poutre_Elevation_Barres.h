@@ -42,6 +42,9 @@ void Elevation_Barres_bielles(TPoutre& t, WDessin& w);
 // dimensioned as `c` says (Cotes_Poutres_Secondaires). The chain's band is kept clear of the
 // marks' leaders (SubDessin::Renvois_Hors).
 void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c = {});
+// The ticks of the chain of the secondary beams' places, m from the left support's inner face:
+// 0 and each place, in their order along the span, loads at one place sharing their tick.
+std::vector<double> Places_Chaine_Secondaires(const TPoutre& t);
 // One bar of each starter group, its extent and spacing; marked on the beam sheet only.
 void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final);
 // The lifting hooks of a precast span, as Calcul_Aciers_Levage left them; one mark on the

@@ -661,11 +661,15 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
                       yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5, Hauteur_Par_Lignes(texte),
                       En_Lignes(texte, INFINITY, 12, 0)};
-    // A place whose block would read as one with another name's reads with it.
+    // A place whose block would read as one with another name's reads with it; so does one
+    // whose block a line runs into between its lines or past a short line's end, clear of each
+    // line's ink: it reads as part of the name.
     const auto juge = [&](const Lieu_Nom& l, Placement::Exigence e) {
       Placement::Cout_Place k = Cout_Nom(o, l, e);
       if (!Placement::Satisfait(k, e)) return k;
-      Pese_Blocs(blocs, {Boite_Lieu(l), l.l->style.taille}, k);
+      const Placement::Boite b = Boite_Lieu(l);
+      if (l.l->boites.size() > 1) k.lus += o.Traverses(b) > 0;
+      Pese_Blocs(blocs, {b, l.l->style.taille}, k);
       return k;
     };
     // Sets the lines asked for at p, kept an em clear of the names set after it.

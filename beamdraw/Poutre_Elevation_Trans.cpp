@@ -182,6 +182,16 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   }
 }
 
+std::vector<double> Places_Chaine_Secondaires(const TPoutre& t) {
+  std::vector<double> places{0};
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0 && std::isfinite(t.Ch[i][3])) places.push_back(t.Ch[i][3]);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
+               places.end());
+  return places;
+}
+
 void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c) {
   using namespace SubDessin;
   const double V = Echelle_Verticale(), Apg = SubCalcul::Apg;
@@ -189,12 +199,7 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
   // face, loads at one place sharing its tick; drawn first, so that its values find their room
   // before the boat bars' marks take theirs, as each stacked line's value does.
   if (c.en_chaine) {
-    std::vector<double> places{0};
-    for (int i = 1; i <= 10; ++i)
-      if (t.Ch[i][4] > 0 && std::isfinite(t.Ch[i][3])) places.push_back(t.Ch[i][3]);
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return !(b - a > 0); }),
-                 places.end());
+    const std::vector<double> places = Places_Chaine_Secondaires(t);
     const double x = Xd + (Apg + places.front()) * E, y = Yd - c.niveau;
     Chaine_Cotes(w, x, y, places, c.levee);
     // Its band (its overruns and ticks) kept clear of the marks' leaders: one through it would

@@ -648,6 +648,7 @@ bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, co
 void Differes::Recommence(const WDessin& w) {
   attente_.clear();
   rendus_.clear();
+  a_travers_ = 0;
   Occupation& o = w.Registre();
   o.Oublie();
   for (const Sorte s : {Sorte::Reserve, Sorte::Coin, Sorte::Cedable, Sorte::Nom}) o.Efface(s);
@@ -709,6 +710,13 @@ void Differes::Pose(WDessin& w) {
       std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
       garde_si_moins(autres, rendus);
     }
+  }
+  a_travers_ = 0;
+  for (const Choix& c : choix) {
+    const A_Poser& t = a[c.i];
+    a_travers_ += std::any_of(t.barrieres.begin(), t.barrieres.end(), [&](const Boite& b) {
+      return b.Touche(c.lieu.b) || (c.lieu.avec_renvoi && b.Coupe(c.lieu.renvoi.first, c.lieu.renvoi.second));
+    });
   }
   // What o holds past the sheet's objects is dropped at its next reading, which reads the texts
   // drawn here: the setting drawn need not be the last one held.

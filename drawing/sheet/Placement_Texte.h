@@ -336,6 +336,9 @@ class Differes {
   bool Vide() const { return attente_.empty(); }
   // The `rendu` of the texts the last Pose handed back, in the order they were given.
   const std::vector<int>& Rendus() const { return rendus_; }
+  // How many texts the last Pose left with their frame or leader across one of their
+  // `barrieres`, for want of a place clear of them: the view may make room and draw again.
+  std::size_t A_Travers() const { return a_travers_; }
   // Sets the texts held back against the record of w. Its boxes kept clear (Sorte::Reserve,
   // Coin, Cedable) count as texts standing there. A box of a corner or one that may give way (a
   // corner's line at its corner, which may move off it) is given up where a text left at a place
@@ -347,6 +350,7 @@ class Differes {
  private:
   std::vector<A_Poser> attente_;
   std::vector<int> rendus_;
+  std::size_t a_travers_ = 0;
 };
 
 // The record of sheet w (WDessin::Registre) read on to its last object: what a placer asks.

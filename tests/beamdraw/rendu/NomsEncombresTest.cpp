@@ -119,18 +119,12 @@ TEST(NomsEncombres, NoNameStandsOverAnythingAndNothingReadsWithACorner) {
 }
 
 // The same forty beams, both pages: no text or line within a name's block, no two names' blocks
-// read as one. One portrait sheet still has its: crowded-9, a support's face line within "Mur
-// de…"'s block. (On crowded-19 and 20, "Poteau métallique" stood beside the 500-letter name's
-// rows; they now read apart.)
+// read as one. (On crowded-19 and 20, "Poteau métallique" stood beside the 500-letter name's
+// rows; they now read apart. On crowded-9's portrait sheet the tick of the top bars' length over
+// the span before ran into "Mur de…"'s block past its short first line, clear of every line's
+// ink: the block now stands lower, clear of it.)
 TEST(NomsEncombres, NamesBlocksReadAlone) {
   Compte k;
   for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
-  const std::string restants[] = {"crowded-9, portrait: "};
-  std::vector<std::string> v;
-  for (const std::string& d : k.blocs)
-    if (std::none_of(std::begin(restants), std::end(restants), [&](const std::string& r) { return d.rfind(r, 0) == 0; }))
-      v.push_back(d);
-  std::printf("[ encombres ] %zu faults of names' blocks, %zu on the sheet left\n", k.blocs.size(),
-              k.blocs.size() - v.size());
-  EXPECT_EQ(Tous(v), "");
+  EXPECT_EQ(Tous(k.blocs), "");
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "beamdraw/Trace.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
 #include "tests/beamdraw/FeuillesSorties.h"
@@ -193,6 +195,29 @@ TEST_F(RenduPoutresMaitresses, TheCitedGirdersKeepTheirMarksUnderTheChain) {
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
+// The first span of 66/96 under slabs on a landscape page, drawn again for its chain raised over a
+// second row of marks: the top bar over the support before it has a hooked end there, which the
+// first drawing stores unsigned once drawn. Drawn again, the hook is still there.
+TEST_F(RenduPoutresMaitresses, AnElevationDrawnAgainKeepsItsTopBarsHookedEnds) {
+  std::vector<poutres_maitresses::Secondaires_Dessinees> s;
+  const Tenue t = Dessine_Generee(
+      66, 96, true, [&](const TPoutre& p) { s.push_back(poutres_maitresses::Secondaires_De(p, *Module1::FDessinP)); }, true);
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  ASSERT_FALSE(s.empty());
+  ASSERT_FALSE(s[0].places.empty());
+  // The outline's top face, its left end the left support's outer face.
+  double gauche = INFINITY;
+  const lisibilite::Calque_Lu l = lisibilite::Lit_Calque(*Module1::FDessinP, s[0].calque);
+  for (const lisibilite::Segment& k : l.traits)
+    if (lisibilite::Horizontal(k) && k.a.y == s[0].dessus && k.epaisseur > 0.7) gauche = std::min({gauche, k.a.x, k.b.x});
+  int crochets = 0;
+  for (const lisibilite::Segment& k : l.traits)
+    crochets += k.epaisseur == SubDessin::Plume_Barre && !lisibilite::Horizontal(k) && !lisibilite::Vertical(k) &&
+                std::max(k.a.x, k.b.x) < gauche;
+  EXPECT_EQ(crochets, 1);
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
 namespace {
 
 // A girder of two spans under a slab, its second 13.90 m x 0.27 x 0.86 m carrying ten secondary
@@ -281,13 +306,18 @@ TEST_F(RenduPoutresMaitresses, AnElevationShortOfRoomUnderItsScheduleHasTheFoote
 // that a mark with no room on its row rose through them rather than onto the row under them; and
 // a girder on a portrait page whose mark 13, its row full, rose across two of the stacked lines,
 // a leader across them costing less than the row laid out again. Its row is laid out again, three
-// of its marks on a second row over it, every leader clear of the lines.
+// of its marks on a second row over it, every leader clear of the lines. And five girders on a
+// landscape page, under slabs or not, whose chain of places stood just over the row of marks (the
+// elevation at its least height at the page's foot): the row full, its gaps narrower than a
+// frame, a mark rose across the chain. The chain is raised over a second row of marks, its values
+// on their line, and the mark stands there.
 TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool dalles, paysage;
-  } cas[] = {{69, 139, true, false}, {74, 196, false, false}};
+  } cas[] = {{69, 139, true, false}, {74, 196, false, false}, {43, 137, true, true}, {66, 96, true, true},
+             {67, 128, true, true},   {74, 45, false, true},   {34, 32, false, true}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");

@@ -430,6 +430,31 @@ TEST_F(PlacementTexte, AMarkWithNoFreePlaceOnItsRowHasTheRowLaidOutAgain) {
   }
 }
 
+// A mark whose place on its row is taken by a frame, lifted over a band kept clear of leaders
+// (a chain over the row) as a last resort: set there, the setting says one mark stands across its
+// band, so that the view may make room. Given a free place on its row it stands there, and none.
+TEST_F(PlacementTexte, AMarkLeftAcrossItsBandIsCounted) {
+  const struct {
+    const char* name;
+    std::vector<Point> rang;  // its places on its row, before the lifted one
+    std::size_t a_travers;
+  } cas[] = {{"its row full", {{100, 100}}, 1}, {"a free place on its row", {{100, 100}, {150, 100}}, 0}};
+  for (const auto& c : cas) {
+    f->Add_Rect(95, 90, 125, 112, 0.25, 7, 0, false);
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("7", c.rang);
+    a.cadre = Placement::Largeur_Cadre(7);
+    a.leve = a.recours = a.candidats.size();
+    a.candidats.push_back({100, 60});
+    a.attache = {107, 110};
+    a.barrieres = {{0, 80, 300, 84}};
+    d.Ajoute(a);
+    d.Pose(*f);
+    EXPECT_EQ(d.A_Travers(), c.a_travers) << c.name;
+    f->Init_Dessin();
+  }
+}
+
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
   Placement::Differes d;
