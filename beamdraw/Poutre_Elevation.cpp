@@ -684,10 +684,6 @@ struct Lieux_Nom {
 // name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
 constexpr double Descente_Nom = 140;
 
-// A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
-// Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
-constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;
-
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
 // 8 points. Set from x (to its left when `a_gauche`) at the baselines y + dy, when the lines end
