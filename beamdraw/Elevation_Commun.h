@@ -9,6 +9,10 @@ namespace SubDessin {
 // to the bar it measures, just over the marks' row (14 points high, from 22 to 8 above the
 // face), so that neither pushes the other along the bar.
 inline constexpr double Cote_Courte = 28;
+// The marks' row over the top face, points: the level a mark is asked at, its frame from 22
+// (Placement's frame top 6 over it) to 8 above the face, where its leader starts down to its bar.
+inline constexpr double Rang_Marques_Dessus = 16;
+inline constexpr double Pied_Cadres_Dessus = 8;
 
 // The run, each way, of a hook 15 diameters long (d mm) bent at 45 degrees, points at the
 // view's scale; 1.414 as the drawings have always had it, not the exact square root of 2.

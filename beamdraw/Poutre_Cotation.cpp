@@ -22,6 +22,31 @@ constexpr std::int64_t Noir = 7;
 // How far in from its group's end ticks a stirrup label's leader ends at the least: beside a
 // tick it would read as ending at the neighbouring group's interval as much as at its own.
 constexpr double Ecart_Renvoi_Bouts = 1.5;
+// How far off a dimension line a lifted value's leader ends, over it or under it, points: a
+// point clear of the line it reads against.
+constexpr double Renvoi_Hors_Ligne = 1;
+// The ink two neighbouring stirrup labels on one row keep apart: a text's margin from another
+// text, and half a point more; why the half point is not recorded.
+constexpr double Entre_Etiquettes_Cadres = Placement::Marge + 0.5;
+// The shifts a stirrup label tries from its group's middle on either row, nearer first, and
+// how far inside its group's half length a shifted label's middle keeps.
+constexpr double Decalages_Cadres[] = {0., 2., -2., 4., -4., 6., -6.};
+constexpr double Dedans_Decalage_Cadres = 0.5;
+// How far past the line's overrun a first or last group's label stands beyond the chain's end
+// tick, points: clear of the overrun's end.
+constexpr double Au_Dela_Depasse = 2;
+// The rows a stirrup label lifted off its line may take, baselines under the underside, points,
+// the lowest first, 12 apart: over the spacings' line and up among the bar starts' chains, where
+// no chain's values stand there (asked of each row).
+constexpr double Rangs_Cadres_Leves[] = {58, 46, 34};
+// The shifts a lifted label tries beyond its group's own ones, 8 points at a time.
+constexpr double Decalages_Cadres_Leves[] = {8., -8., 16., -16., 24., -24., 32., -32.};
+// The span's value on the lowest chain: its ink this much narrower than the span's ticks apart
+// at the least to stand between them, points; lifted, its baseline Levee_Portee over the line,
+// tried at these shifts from mid-span, nearer first.
+constexpr double Jeu_Portee = 2;
+constexpr double Levee_Portee = 15;
+constexpr double Decalages_Portee[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
 
 // The leading number of a text; 0 when it has none, so a malformed group draws nothing.
 double Valeur(const std::string& s) {
@@ -146,7 +171,7 @@ std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g) {
     for (const double t : Tailles_Cadres()) x.largeurs.push_back(l * t / Tailles_Cadres()[0]);
     e.push_back(std::move(x));
   }
-  return Rangs::Dispose(e, Placement::Marge + 0.5);
+  return Rangs::Dispose(e, Entre_Etiquettes_Cadres);
 }
 
 // The stirrup spacings' line under the beam, its ticks and its groups' labels, held back as
@@ -164,7 +189,7 @@ void Cote_Cadres(WDessin& w, double yB) {
   // The rows a label lifted off the line may take. Never where a dimension chain's values
   // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
   // are only held back.
-  const double rangs[] = {yB + 58, yB + 46, yB + 34};
+  const double rangs[] = {yB + Rangs_Cadres_Leves[0], yB + Rangs_Cadres_Leves[1], yB + Rangs_Cadres_Leves[2]};
   const SubDessin::Rang_De_Cote lignes[] = {SubDessin::Rang_De_Cote(rangs[0]), SubDessin::Rang_De_Cote(rangs[1]),
                                             SubDessin::Rang_De_Cote(rangs[2])};
   for (std::size_t k = 0; k < groupes.size(); ++k) {
@@ -183,15 +208,14 @@ void Cote_Cadres(WDessin& w, double yB) {
     // Where the labels laid out together have it first; then shifted a little where a
     // neighbour is near, as long as its middle stays over its group.
     if (q.rang >= 0) a.candidats.push_back({centre + q.milieu - (curseur + demi), rang(double(q.rang))});
-    const double decalages[] = {0., 2., -2., 4., -4., 6., -6.};
     for (double y : cote)
-      for (double d : decalages)
-        if (std::abs(d) < demi - 0.5 || d == 0) a.candidats.push_back({centre + d, y});
+      for (double d : Decalages_Cadres)
+        if (std::abs(d) < demi - Dedans_Decalage_Cadres || d == 0) a.candidats.push_back({centre + d, y});
     // The first and the last group may have their value beyond the chain's end tick on its
     // line, as a short end interval of any chain has, clear of the line's overrun: read there
     // as that interval's, where no other chain's value is read.
     const std::size_t bouts = a.candidats.size();
-    const double au_dela = Depasse_Ligne_Cote + 2;
+    const double au_dela = Depasse_Ligne_Cote + Au_Dela_Depasse;
     if (curseur == x0) a.candidats.push_back({x0 - au_dela - encre.x2, yc - Valeur_Sur_Ligne});
     if (g.dernier) a.candidats.push_back({curseur + 2 * demi + au_dela - encre.x1, yc - Valeur_Sur_Ligne});
     // Where those are taken, lifted off the line with a leader to its group's middle: set
@@ -202,24 +226,24 @@ void Cote_Cadres(WDessin& w, double yB) {
     // any of them where it crosses least, the group's middle first; off its end ticks, so that
     // it ends in no neighbour's interval.
     const double bout = std::min(demi, Ecart_Renvoi_Bouts);
-    a.attache = {curseur + bout, yc - 1};
-    a.attache_fin = {curseur + 2 * demi - bout, yc - 1};
+    a.attache = {curseur + bout, yc - Renvoi_Hors_Ligne};
+    a.attache_fin = {curseur + 2 * demi - bout, yc - Renvoi_Hors_Ligne};
     // Its middle over its own group, which it reads as the spacing of.
     const double dedans = Placement::Dedans(curseur, curseur + 2 * demi);
     a.milieu_min = curseur + dedans;
     a.milieu_max = curseur + 2 * demi - dedans;
     auto libre = [&](double x, std::size_t r) { return !lignes[r].Sur(x + encre.x1, x + encre.x2); };
     for (std::size_t r = 0; r < 3; ++r)
-      for (double d : decalages)
-        if ((std::abs(d) < demi - 0.5 || d == 0) && libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
-    for (double d : {8., -8., 16., -16., 24., -24., 32., -32.})
+      for (double d : Decalages_Cadres)
+        if ((std::abs(d) < demi - Dedans_Decalage_Cadres || d == 0) && libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
+    for (double d : Decalages_Cadres_Leves)
       for (std::size_t r = 0; r < 3; ++r)
         if (libre(centre + d, r)) a.candidats.push_back({centre + d, rangs[r]});
     // Set under the line by the wider search, its leader rises to a point under it, not across
     // it to the point above.
     a.dessous = a.candidats.size();
-    a.attache_dessous = {curseur + bout, yc + 1};
-    a.attache_dessous_fin = {curseur + 2 * demi - bout, yc + 1};
+    a.attache_dessous = {curseur + bout, yc + Renvoi_Hors_Ligne};
+    a.attache_dessous_fin = {curseur + 2 * demi - bout, yc + Renvoi_Hors_Ligne};
     Pose_Valeur(w, std::move(a), yc, bouts);
   }
   dx = double(groupes.size() % 2);
@@ -272,22 +296,21 @@ void CotationElevation(TPoutre& t, WDessin& w, bool final) {
     const double xm = Xd + (Apg + Porte / 2) * E;
     // Its ink 3 points above the line: the parentheses of a precast length go below the baseline.
     const Placement::Boite encre = Placement::Boite_Texte(portee, 0, 0, a.style);
-    if (encre.Largeur() + 2 <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + Ligne_Basse.valeur_dessus - encre.y2});
+    if (encre.Largeur() + Jeu_Portee <= std::abs(Porte * E)) a.candidats.push_back({xm, yB + Ligne_Basse.valeur_dessus - encre.y2});
     a.leve = a.candidats.size();
-    a.attache = {xm, yB + (Ligne_Basse.ligne - 1)};
+    a.attache = {xm, yB + (Ligne_Basse.ligne - Renvoi_Hors_Ligne)};
     // Lifted, its middle stays over the span, beside a support's interval that would read it.
     const double dedans = Placement::Dedans(Xd + Apg * E, Xd + (Apg + Porte) * E);
     if (Apg > 0) a.milieu_min = Xd + Apg * E + dedans;
     if (Apd > 0) a.milieu_max = Xd + (Apg + Porte) * E - dedans;
     // As near its middle as the supports' values allow: moved further than it needs, it takes
     // the place beyond the chain's end where a support's value goes when the span's is over it.
-    const double decalages[] = {0., 6., -6., 12., -12., 18., -18., 24., -24., 30., -30., 45., -45., 60., -60.};
-    for (double d : decalages) a.candidats.push_back({xm + d, yB + (Ligne_Basse.ligne - 15)});
+    for (double d : Decalages_Portee) a.candidats.push_back({xm + d, yB + (Ligne_Basse.ligne - Levee_Portee)});
     // Where the stirrup spacings written under their line leave it no room over the line,
     // under it, clear of the ticks, its leader rising to the line.
     a.dessous = a.candidats.size();
-    a.attache_dessous = {xm, yB + (Ligne_Basse.ligne + 1)};
-    for (double d : decalages) a.candidats.push_back({xm + d, yB + Ligne_Basse.valeur_dessous - encre.y1});
+    a.attache_dessous = {xm, yB + (Ligne_Basse.ligne + Renvoi_Hors_Ligne)};
+    for (double d : Decalages_Portee) a.candidats.push_back({xm + d, yB + Ligne_Basse.valeur_dessous - encre.y1});
     Pose_Valeur(w, std::move(a), yB + Ligne_Basse.ligne);
   }
   if (Apd > 0) Cote_horizontal(w, Xd + Ld - Apd * E, yB + Ligne_Basse.ligne, 0, 100, Apd, false, true, true);

@@ -29,6 +29,9 @@ constexpr std::int64_t Noir = 7;
 constexpr double Hd_Fixe = 90;         // the height of an elevation drawn at a fixed height
 constexpr double Hd_Min = 45;          // the least height an elevation is drawn at to make room,
 constexpr double Hd_Min_Feuille = 30;  // and to stay on the sheet
+// The fraction of its height an elevation keeps at each step while it is lowered to make room:
+// 5 % at a time; why that step is not recorded.
+constexpr double Retrait_Hauteur = 0.95;
 // Tall starter bars shorten with the height down to this one, which keeps room inside the beam
 // for its marks, its next-span numbers and its ends' dimensions; past it they are drawn broken,
 // rising no less than Attentes_Min, so that the break stands over the top bars' dimension
@@ -171,11 +174,19 @@ Debords Debords_Elevation(const TPoutre& t, double E, bool reperes) {
   return d;
 }
 
+// The room the scale search leaves on the sheet's width beside the elevation's whole run (its
+// bars and what stands past its ends), points: more than the 4 points the elevation keeps from
+// each edge when it is placed; why it is 13 is not recorded.
+constexpr double Marge_Echelle = 13;
+// The search's step, cm per metre, as the bars-only search's; it stops once the scale is under
+// Echelle_Plancher, at 0.1 cm/m, halfway between two steps so that their rounding does not matter.
+constexpr double Pas_Echelle = 0.1, Echelle_Plancher = 0.15;
+
 double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   const double total = SubCalcul::Porte + SubCalcul::Apg + SubCalcul::Apd;
   auto deborde = [&](double ece) {
     const Debords d = Debords_Elevation(t, ece * rex);
-    return total * ece * rex + d.gauche + d.droite + 13 > largeur;
+    return total * ece * rex + d.gauche + d.droite + Marge_Echelle > largeur;
   };
   double ece = SubDessin::Echelle_Elevation(total, largeur, rex);
   if (!deborde(ece)) return ece;
@@ -183,7 +194,7 @@ double Echelle_Elevation_Poutre(const TPoutre& t, double largeur, double rex) {
   // at a fixed size still leaves the sheet.
   const Debords m = Debords_Elevation(t, ece * rex);
   ece = std::min(ece, SubDessin::Echelle_Elevation(total + m.metres_gauche + m.metres_droite, largeur, rex));
-  while (ece > 0.15 && deborde(ece)) ece -= 0.1;
+  while (ece > Echelle_Plancher && deborde(ece)) ece -= Pas_Echelle;
   return ece;
 }
 
@@ -263,7 +274,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   }
   double Hd = hd;
   auto retrecit = [&](double plancher, double limite) {
-    while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, 0.95 * Hd);
+    while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, Retrait_Hauteur * Hd);
   };
   double plus_haute = 0;  // the tallest starter bar, m
   for (const TAttentes& a : t.Attentes)
@@ -672,10 +683,6 @@ struct Lieux_Nom {
 // where its first rows are taken: from its first row (Nom_Sous_Appui) down to about the rows a
 // name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
 constexpr double Descente_Nom = 140;
-
-// A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
-// Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
-constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;
 
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at

@@ -163,6 +163,9 @@ double Hauteur_Nom(const std::string& texte, double largeur);
 inline constexpr double Nom_Sous_Appui = 15;
 inline constexpr double Rangs_Nom = 8;
 inline constexpr double Nom_Sous_Lignes = 138;
+// A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
+// Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
+inline constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;
 // The least size a support name is set at, points, smaller to fit its room.
 inline constexpr double Taille_Min_Nom = 8;
 // Between the two names' rooms under the lowest line: five ems of the least size a name is set

@@ -131,10 +131,10 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
     // One mark for every hook, at the right one; its leader down into the loop when slabs on
     // both sides bury the loops, else beside them above the top face.
     if (t.Don[5] > 0 && t.Don[6] > 0) {
-      Numerote(w, nbb, qR - 7, Yd - 16);
-      Trait(w, qR, u, qR, Yd - 8, Plume_Cote);
+      Numerote(w, nbb, qR - 7, Yd - Rang_Marques_Dessus);
+      Trait(w, qR, u, qR, Yd - Pied_Cadres_Dessus, Plume_Cote);
     } else {
-      Numerote(w, nbb, qR + 12, Yd - 16, true, {qR + 12, Yd - 15});
+      Numerote(w, nbb, qR + 12, Yd - Rang_Marques_Dessus, true, {qR + 12, Yd - 15});
       Trait(w, qR, Yd - 15, qR + 12, Yd - 15, Plume_Cote);
     }
     ++nbb;

@@ -31,6 +31,13 @@ void Bielles_Gauche(double& haut, double& pied) {
 // The top bars' length rows: the first this far under the top face, each the next this far
 // under the last, room for a value over each line.
 constexpr double Premier_Rang = 40, Pas_Rangs = 20;
+// How near the strut bars' height dimension a row meets it, points over its top or under its foot.
+constexpr double Pres_Bielles = 3;
+// The top bars' marks over the left support, right to left from over its inner face, a frame
+// wide each (Largeur_Marque, its leader at its middle) and Pas_Marques apart, clear of each other.
+constexpr double Largeur_Marque = 14, Milieu_Marque = 7, Pas_Marques = 20;
+// How far over the assembly bars' dimension a 0.15 M0 bar's own stands, when both are drawn.
+constexpr double Sur_Cote_Montage = 15;
 
 // The levels of the top bars' length rows, as Elevation_Chapeaux draws them on a page
 // `hauteur_page` points high, the left support's name set apart under the overall line or not
@@ -62,7 +69,7 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
     bool sous_bielles = !bielles;
     for (int n = 0; n < SubCalcul::Nlg; ++n) {
       double y = r.empty() ? Yd + Premier_Rang : r.back() + Pas_Rangs;
-      if (!sous_bielles && y > premier - 3 && y < foot + 3) {
+      if (!sous_bielles && y > premier - Pres_Bielles && y < foot + Pres_Bielles) {
         y = std::max(y, foot + sous_pied());
         sous_bielles = true;
       }
@@ -99,8 +106,8 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.
 void Repere_015M0(WDessin& w, double xm) {
   using namespace SubDessin;
-  Numerote(w, nbb, xm - 14, Yd - 16);
-  Trait(w, xm - 7, Yd + 7, xm - 7, Yd - 8, Plume_Cote);
+  Numerote(w, nbb, xm - Largeur_Marque, Yd - Rang_Marques_Dessus);
+  Trait(w, xm - Milieu_Marque, Yd + 7, xm - Milieu_Marque, Yd - Pied_Cadres_Dessus, Plume_Cote);
   ++nbb;
 }
 }  // namespace
@@ -135,8 +142,8 @@ void Elevation_Chapeaux(TPoutre& t, WDessin& w) {
       Trait(w, xe, y, xe - h, y + h, Plume_Barre);
       AG(n, 3) = -AG(n, 3);
     }
-    Numerote(w, nbb + n, Xd - 20 * n - 14, Yd - 16);
-    Trait(w, Xd - 7 - 20 * n, Yd + Pp, Xd - 7 - 20 * n, Yd - 8, Plume_Cote);
+    Numerote(w, nbb + n, Xd - Pas_Marques * n - Largeur_Marque, Yd - Rang_Marques_Dessus);
+    Trait(w, Xd - Milieu_Marque - Pas_Marques * n, Yd + Pp, Xd - Milieu_Marque - Pas_Marques * n, Yd - Pied_Cadres_Dessus, Plume_Cote);
     Cote_horizontal(w, Xd - AG(n, 2) * E, niveau(n), 0, 100, AG(n, 2), true, true, true);
     Pp += 4;
   }
@@ -168,7 +175,7 @@ void Elevation_Aciers_015M0_Gauche(TPoutre& /*t*/, WDessin& w) {
   const bool montage = SubCalcul::Apg > 0 && SubCalcul::Apd > 0;
   // Just above the bar it measures, over the assembly bars' own when both are drawn.
   if (Lg != std::abs(SubCalcul::AI(0, 2)) && !(montage && a == std::abs(SubCalcul::Debut_montage)))
-    Cote_horizontal(w, x0, montage ? Yd - Cote_Courte - 15 : Yd - Cote_Courte, 0, 100, Lg, true, true, true);
+    Cote_horizontal(w, x0, montage ? Yd - Cote_Courte - Sur_Cote_Montage : Yd - Cote_Courte, 0, 100, Lg, true, true, true);
 }
 
 void Elevation_Aciers_015M0_Droit(TPoutre& /*t*/, WDessin& w) {

@@ -21,8 +21,8 @@ void U_Appui(WDessin& w, double b, double L, int sens, double g) {
   Trait(w, b, y1, b, y2, Plume_Barre);
   Trait(w, b, y1, e, y1, Plume_Barre);
   Trait(w, b, y2, e, y2, Plume_Barre);
-  Numerote(w, nbb, g - 7, Yd - 16);
-  Trait(w, g, Yd + 6, g, Yd - 8, Plume_Cote);
+  Numerote(w, nbb, g - 7, Yd - Rang_Marques_Dessus);
+  Trait(w, g, Yd + 6, g, Yd - Pied_Cadres_Dessus, Plume_Cote);
   ++nbb;
 }
 }  // namespace
@@ -117,8 +117,8 @@ void Elevation_AcierSup(TPoutre& /*t*/, WDessin& w) {
   if (fin < 0) Trait(w, xe, y, xe - h, y + h, Plume_Barre);
   if (debut < 0) Trait(w, xs, y, xs + h, y + h, Plume_Barre);
   const double xm = Xd + 2 * Ld / 3;
-  Numerote(w, nbb, xm - 7, Yd - 16);
-  Trait(w, xm, Yd + 3, xm, Yd - 8, Plume_Cote);
+  Numerote(w, nbb, xm - 7, Yd - Rang_Marques_Dessus);
+  Trait(w, xm, Yd + 3, xm, Yd - Pied_Cadres_Dessus, Plume_Cote);
   ++nbb;
   // The anchorage in the left support, unless the bars enter it as far as the lowest layer.
   const double a = SubCalcul::Apg - std::abs(debut);

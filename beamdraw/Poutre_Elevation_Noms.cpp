@@ -43,6 +43,18 @@ static_assert(Entre_Noms == Ems_Entre_Noms * Taille_Min);
 // support first, 20 steps to each side at the most.
 constexpr double Pas_Sous_Cotes = 12;
 constexpr int Pas_Sous_Cotes_Max = 40;
+// Under the lowest line, the rows a name's first line is tried at, 2 points apart from its
+// first row down, nearest first.
+constexpr double Pas_Rangs_Sous = 2;
+// Its first row there: its ink a stroke's clearance and this hair more under the lowest
+// chain's ticks.
+constexpr double Jeu_Premier_Rang = 0.5;
+// Beside its support outside the beam, a name in lines: as wide as the room out to the page's
+// edge, then Pas_Largeur_A_Cote narrower at a time down to Largeur_Min_A_Cote; its first line
+// Sous_Dessous_A_Cote under the underside (why 7 is not recorded), then Pas_Rangs_A_Cote lower at
+// a time; and Pas_Dehors further out at a time along the chains' values beyond their ends.
+constexpr double Largeur_Min_A_Cote = 40, Pas_Largeur_A_Cote = 16;
+constexpr double Sous_Dessous_A_Cote = 7, Pas_Rangs_A_Cote = 4, Pas_Dehors = 8;
 
 // A name broken in lines of one size, each line's box about its own anchor (the lines share
 // it, one under the other, `pas` apart). Its lines by their places in the name: the searches
@@ -328,7 +340,7 @@ std::optional<int> Part_Par_Lignes(G&& haut_g, D&& haut_d) {
 
 bool Nom_A_Part(const std::string& texte, bool gauche, double largeur_page, double x_gauche,
                 double x_droit) {
-  const double dehors = gauche ? x_gauche - 3 - Bord : largeur_page - Bord - x_droit - 3;
+  const double dehors = gauche ? x_gauche - Pres_Trait_Nom - Bord : largeur_page - Bord - x_droit - Pres_Trait_Nom;
   return Placement::Boite_Texte(texte, 0, 0, {}).Largeur() > dehors;
 }
 
@@ -417,30 +429,30 @@ Lieu_Nom Lieu(const Lignes& l, double largeur, double taille, std::int64_t align
 // out along the chains' values standing beyond their ends, narrower. Whether `essaie` took one.
 template <class F>
 bool Offre_A_Cote(const Cadre_Nom& c, double taille, F&& essaie) {
-  const double dehors = c.gauche ? c.Xd - 3 - Bord : c.W - Bord - c.xR - 3;
-  const double x_dehors = c.gauche ? c.Xd - 3 : c.xR + 3;
+  const double dehors = c.gauche ? c.Xd - Pres_Trait_Nom - Bord : c.W - Bord - c.xR - Pres_Trait_Nom;
+  const double x_dehors = c.gauche ? c.Xd - Pres_Trait_Nom : c.xR + Pres_Trait_Nom;
   const std::int64_t a = c.gauche ? 2 : 0;
-  for (double largeur = dehors; largeur >= 40; largeur -= 16) {
+  for (double largeur = dehors; largeur >= Largeur_Min_A_Cote; largeur -= Pas_Largeur_A_Cote) {
     // As many lines at the least as the line's length asks: too many for the page's foot, no
     // narrower lines are worth breaking.
-    if (c.ligne && c.yB + 7 + (std::ceil(0.95 * c.ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > c.H - Bord)
+    if (c.ligne && c.yB + Sous_Dessous_A_Cote + (std::ceil(0.95 * c.ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > c.H - Bord)
       break;
     const auto& cote = En_Lignes(c.texte, largeur, taille, a);
-    const bool trop_haut = !cote || c.yB + 7 + cote->hauteur - cote->dessus > c.H - Bord;
+    const bool trop_haut = !cote || c.yB + Sous_Dessous_A_Cote + cote->hauteur - cote->dessus > c.H - Bord;
     // Narrower, its lines are as many or more, and as tall or taller; and a word wider than the
     // line (no lines above the smallest size) is wider than a narrower one.
     if (trop_haut && c.par_lignes) break;
     if (trop_haut) continue;
     const Lieu_Nom l = Lieu(*cote, largeur, taille, a, c.texte, 0, 0);
-    for (double d = 0; d <= dehors - cote->largeur; d += 8)
-      for (double y = c.yB + 7; y + cote->hauteur - cote->dessus <= c.H - Bord; y += 4) {
+    for (double d = 0; d <= dehors - cote->largeur; d += Pas_Dehors)
+      for (double y = c.yB + Sous_Dessous_A_Cote; y + cote->hauteur - cote->dessus <= c.H - Bord; y += Pas_Rangs_A_Cote) {
         Lieu_Nom ici = l;
         ici.x = c.gauche ? x_dehors - d : x_dehors + d, ici.y = y;
         if (essaie(ici)) return true;
       }
     // As narrow as its widest line, it breaks in the same lines, tried at the same places.
     if (c.par_lignes)
-      while (largeur - 16 >= cote->largeur) largeur -= 16;
+      while (largeur - Pas_Largeur_A_Cote >= cote->largeur) largeur -= Pas_Largeur_A_Cote;
   }
   return false;
 }
@@ -478,7 +490,7 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
     const double m = c.gauche ? x1 : x1 + l->largeur, M = c.gauche ? x2 - l->largeur : x2;
     if (M >= m) formes.push_back({*l, x2 - x1, m, M, std::clamp(c.gauche ? c.Xd : c.xR, m, M)});
   }
-  for (double y = c.premier_rang; !formes.empty(); y += 2) {
+  for (double y = c.premier_rang; !formes.empty(); y += Pas_Rangs_Sous) {
     bool sur_la_page = false;
     for (const Forme& f : formes) {
       const double yl = y + f.l.dessus;
@@ -510,7 +522,7 @@ void Offre_Partout(const Cadre_Nom& c, F&& essaie) {
     const double m = c.gauche ? Bord : Bord + l.largeur, M = c.gauche ? c.W - Bord - l.largeur : c.W - Bord;
     const double x0 = std::clamp(c.gauche ? c.Xd : c.xR, m, M);
     const double y_bas = std::max(c.yB + Ligne_Basse.bout_traits + l.dessus, c.H - Bord - (l.hauteur - l.dessus));
-    for (double y = c.premier_rang + l.dessus;; y += 2) {
+    for (double y = c.premier_rang + l.dessus;; y += Pas_Rangs_Sous) {
       const double yy = std::min(y, y_bas);
       const Lieu_Nom ici0 = Lieu(l, largeur, Taille_Min, a, c.texte, 0, yy);
       if (Placement::Parcourt_Zigzag(x0, Pas_Sous_Cotes, Pas_Sous_Cotes_Max, [&](double x) {
@@ -531,9 +543,10 @@ template <class F>
 void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
   if (const auto& l = c.ligne) {
     const double L = l->largeur;
-    const double xs[3] = {c.gauche ? c.xAg - 2 - L : c.xAd + 2, c.gauche ? c.Xd - 3 - L : c.xR + 3,
-                          c.gauche ? c.xAg + 3 : c.xAd - 3 - L};
-    for (double dy : {0., 8.})
+    const double xs[3] = {c.gauche ? c.xAg - Dans_Appui_Nom - L : c.xAd + Dans_Appui_Nom,
+                          c.gauche ? c.Xd - Pres_Trait_Nom - L : c.xR + Pres_Trait_Nom,
+                          c.gauche ? c.xAg + Pres_Trait_Nom : c.xAd - Pres_Trait_Nom - L};
+    for (double dy : {0., Rangs_Nom})
       for (double x : xs)
         if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + Nom_Sous_Appui + dy))) return;
   }
@@ -659,7 +672,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
     const std::string& texte = Texte_Nom(t, gauche);
     const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
-                      yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + 0.5, Hauteur_Par_Lignes(texte),
+                      yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + Jeu_Premier_Rang, Hauteur_Par_Lignes(texte),
                       En_Lignes(texte, INFINITY, 12, 0)};
     // A place whose block would read as one with another name's reads with it; so does one
     // whose block a line runs into between its lines or past a short line's end, clear of each

@@ -26,6 +26,25 @@ double Bout_Peau(const TEntet& e, bool voisine, double ap, double apr, double c)
 }
 }  // namespace
 
+namespace {
+// The stirrups' angle text, points from right of the middle stirrup at mid-height: first
+// Angle_Apres right of it, then beside that place as listed, then over the top face
+// (Angle_Sur_Dessus over it) or under the underside (Angle_Sous_Dessous), Angle_Ecarts aside.
+constexpr double Angle_Apres = 30;
+constexpr Point Angle_A_Cote[] = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+// Between skin bars a few points apart: aside, up or down by half a line or a line and a half.
+constexpr double Angle_Ecarts_Peau[] = {6., 12., 24., 36.};
+constexpr double Angle_Entre_Peau[] = {-6., 6., -18., 18.};
+constexpr double Angle_Ecarts[] = {6., 12., 24., 36., 48.};
+constexpr double Angle_Sur_Dessus[] = {3., 9., 15., 21.};
+constexpr double Angle_Sous_Dessous[] = {12., 18., 24.};
+// The stirrups' mark left of the middle stirrup, its frame's right edge 2 points short of it and
+// its leader from the frame's middle; the second family's right of it; and the line the leader
+// runs down to, across the stirrups, Sous_Milieu_Renvoi over mid-height and Demi_Renvoi each way.
+constexpr double Marque_Cadres_Gauche = 16, Milieu_Marque_Cadres = 9, Marque_Cadres_Droite = 4;
+constexpr double Sous_Milieu_Renvoi = 5, Demi_Renvoi = 20;
+}  // namespace
+
 void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
   using namespace SubDessin;
   const double Ang = SubCalcul::Ang;
@@ -39,21 +58,21 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xc + 20, ya, xc + 20, yb, Plume_Barre);
     Trait(w, xc + 20, ya, xc + 23, yh, Plume_Barre);
   }
-  std::vector<Point> a_cote = {{6, 0}, {12, 0}, {6, -12}, {6, 12}, {24, 0}};
+  std::vector<Point> a_cote(std::begin(Angle_A_Cote), std::end(Angle_A_Cote));
   // Between skin bars a few points apart, up or down by half a line as well.
-  for (double dx : {6., 12., 24., 36.})
-    for (double dy : {-6., 6., -18., 18.}) a_cote.push_back({dx, dy});
+  for (double dx : Angle_Ecarts_Peau)
+    for (double dy : Angle_Entre_Peau) a_cote.push_back({dx, dy});
   // Skin bars closer than a line of text leave no room inside a deep beam drawn small: over
   // its top face or under its underside, off the places of the dimensions' values.
-  for (double dx : {6., 12., 24., 36., 48.}) {
-    for (double h : {3., 9., 15., 21.}) a_cote.push_back({dx, Yd - h - ym});
-    for (double h : {12., 18., 24.}) a_cote.push_back({dx, Yd + Hd + h - ym});
+  for (double dx : Angle_Ecarts) {
+    for (double h : Angle_Sur_Dessus) a_cote.push_back({dx, Yd - h - ym});
+    for (double h : Angle_Sous_Dessous) a_cote.push_back({dx, Yd + Hd + h - ym});
   }
   auto angle = [&](const char* texte) {
     Placement::A_Poser a;
     a.texte = texte;
-    a.candidats.push_back({xc + 30, ym});
-    for (const Point& e : a_cote) a.candidats.push_back({xc + 30 + e.x, ym + e.y});
+    a.candidats.push_back({xc + Angle_Apres, ym});
+    for (const Point& e : a_cote) a.candidats.push_back({xc + Angle_Apres + e.x, ym + e.y});
     Pose_Hors_Cotes(w, std::move(a));
   };
   if (Ang > 0 && Ang < 0.4) angle("67,5°");
@@ -64,12 +83,12 @@ void Elevation_ATrans(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xc + 30, ya, xc + 10, yb, Plume_Barre);
     Trait(w, xc + 30, ya, xc + 33, yh, Plume_Barre);
   }
-  Numerote(w, nbb, xc - 16, Yd - 16);
-  Trait(w, xc - 9, Yd - 8, xc - 9, ym - 5, Plume_Cote);
-  Trait(w, xc - 20, ym - 5, xc + 20, ym - 5, Plume_Cote);
+  Numerote(w, nbb, xc - Marque_Cadres_Gauche, Yd - Rang_Marques_Dessus);
+  Trait(w, xc - Milieu_Marque_Cadres, Yd - Pied_Cadres_Dessus, xc - Milieu_Marque_Cadres, ym - Sous_Milieu_Renvoi, Plume_Cote);
+  Trait(w, xc - Demi_Renvoi, ym - Sous_Milieu_Renvoi, xc + Demi_Renvoi, ym - Sous_Milieu_Renvoi, Plume_Cote);
   if (SubCalcul::T[2][1] != 0) {
     ++nbb;
-    Numerote(w, nbb, xc + 4, Yd - 16);
+    Numerote(w, nbb, xc + Marque_Cadres_Droite, Yd - Rang_Marques_Dessus);
   }
   ++nbb;
 }
@@ -88,6 +107,35 @@ void Elevation_Acier_Peau(TPoutre& t, WDessin& w) {
 }
 
 namespace {
+// A strut bar's mark and height dimension beside the beam's end, points outside it: the mark's
+// frame from Marque_Bielle out, its leader from there to Bout_Renvoi_Bielle inside the end, a
+// point past the bar's end; the dimension's line Ligne_Bielle out, running Depasse_Cote_Bielle
+// past its ends; its value starting Valeur_Bielle_Gauche out at the left end (its text left of
+// the line) and Valeur_Bielle_Droite out at the right, its baseline Valeur_Sous_Haut under the
+// dimension's top.
+constexpr double Marque_Bielle = 30, Bout_Renvoi_Bielle = 4;
+// At the left end the frame is asked at its far edge: a one-digit frame's width further out.
+constexpr double Marque_Bielle_Loin = 44;
+constexpr double Ligne_Bielle = 9, Depasse_Cote_Bielle = 5;
+// The foot's tick of the lower dimension, Demi_Trait_Cote either side of the line.
+constexpr double Trait_Bielle_Loin = Ligne_Bielle + SubDessin::Demi_Trait_Cote;
+constexpr double Trait_Bielle_Pres = Ligne_Bielle - SubDessin::Demi_Trait_Cote;
+constexpr double Valeur_Bielle_Gauche = 26, Valeur_Bielle_Droite = 11, Valeur_Sous_Haut = 12;
+// Beyond the line's ends, the value keeps this hair more than a stroke's clearance off them.
+constexpr double Jeu_Bout_Bielle = 0.5;
+// Lifted, its leader ends this far inside the dimension's ends at the most, so that it reads as
+// ending between its ticks.
+constexpr double Renvoi_Dans_Bielle = 1.5;
+// The lifted value's rows, under the foot (positive) or over the top, and its places along them
+// away from the beam, nearer first.
+constexpr double Levees_Bielle[] = {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.};
+constexpr double Ecarts_Bielle[] = {2., 8., 14., 20., 30., 40., 52., 64., 80., 100., 125., 150., 180.};
+// Inside the beam's end: rows over and under the dimension's middle (its baseline Sous_Milieu_Bielle
+// under it), places in from the end, the ink Dedans_Faces clear of the underside and top face.
+constexpr double Rangs_Dans_Bielle[] = {-12., 12., -20., 20., -28., 28.};
+constexpr double Ecarts_Dans_Bielle[] = {12., 20., 28., 40., 52.};
+constexpr double Sous_Milieu_Bielle = 4, Dedans_Faces = 3;
+
 // Where a strut bar's height value may stand beside its vertical dimension, away from the beam
 // (sens -1 at the left end): close by first, then further out, where the top bars' chains over
 // the neighbouring span leave room.
@@ -108,8 +156,8 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
                  double sens, bool haut, bool bas) {
   Placement::A_Poser a;
   a.texte = texte;
-  a.candidats.push_back({x, y + 12});
-  for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + 12 + e.y});
+  a.candidats.push_back({x, y + Valeur_Sous_Haut});
+  for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + Valeur_Sous_Haut + e.y});
   const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, a.style);
   const double l = b.Largeur();
   // Beyond the end of its line, as a horizontal dimension's value beyond its chain's end tick:
@@ -118,27 +166,27 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   // leaders that run across the dimension at the bars' levels.
   for (const double d : {0., 0.5, 1.}) {
     const double xt = xv - l / 2 + sens * d * l;
-    if (haut) a.candidats.push_back({xt, y - 5 - Placement::Ecart_Trait - 0.5 - b.y2});
-    if (bas) a.candidats.push_back({xt, y + h + 5 + Placement::Ecart_Trait + 0.5 - b.y1});
+    if (haut) a.candidats.push_back({xt, y - Depasse_Cote_Bielle - Placement::Ecart_Trait - Jeu_Bout_Bielle - b.y2});
+    if (bas) a.candidats.push_back({xt, y + h + Depasse_Cote_Bielle + Placement::Ecart_Trait + Jeu_Bout_Bielle - b.y1});
   }
   // The leader ends between the ticks, where it crosses none of the dimension lines that run
   // across a tall dimension.
   a.leve = a.candidats.size();
-  const double bout = std::min(h / 2, 1.5);
+  const double bout = std::min(h / 2, Renvoi_Dans_Bielle);
   a.attache = {xv, y + bout};
   a.attache_fin = {xv, y + h - bout};
-  for (double dy : {20., 27., 34., 41., 48., -12., -19., -26., -33., -40., -47., -54., -61., -68.})
-    for (double dx : {2., 8., 14., 20., 30., 40., 52., 64., 80., 100., 125., 150., 180.}) {
+  for (double dy : Levees_Bielle)
+    for (double dx : Ecarts_Bielle) {
       const double xt = sens > 0 ? xv + dx : xv - dx - l;
       a.candidats.push_back({xt, dy > 0 ? y + h + dy : y + dy});
     }
   // Where the neighbouring span's chains and marks leave none of these: inside the beam's end,
   // over or under the dimension's middle, its leader across the end's face; clear of the
   // underside and the top face, whose lines the support's faces and the top bars' chains meet.
-  for (double dy : {-12., 12., -20., 20., -28., 28.})
-    for (double dx : {12., 20., 28., 40., 52.}) {
-      const double xt = sens > 0 ? xv - dx - l : xv + dx, yt = y + h / 2 + 4 + dy;
-      if (yt + b.y1 > SubDessin::Yd + 3 && yt + b.y2 < SubDessin::Yd + SubDessin::Hd - 3)
+  for (double dy : Rangs_Dans_Bielle)
+    for (double dx : Ecarts_Dans_Bielle) {
+      const double xt = sens > 0 ? xv - dx - l : xv + dx, yt = y + h / 2 + Sous_Milieu_Bielle + dy;
+      if (yt + b.y1 > SubDessin::Yd + Dedans_Faces && yt + b.y2 < SubDessin::Yd + SubDessin::Hd - Dedans_Faces)
         a.candidats.push_back({xt, yt});
     }
   SubDessin::Pose_Hors_Cotes(w, std::move(a));
@@ -156,12 +204,12 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     const double y = Yd - 4 + Hd - V * zg * i, h = Crochet(Ag[i][2]);
     Trait(w, (Ag[i][2] * SubCalcul::Cla + SubCalcul::Apg) * E + Xd + 3, y, Xd + 3, y, Plume_Barre);
     Trait(w, Xd + 3, y, Xd + 3 + h, y - h, Plume_Barre);
-    Numerote(w, nbb, Xd - 44, y, true, {Xd - 30, y});
-    Trait(w, Xd - 30, y, Xd + 4, y, Plume_Cote);
+    Numerote(w, nbb, Xd - Marque_Bielle_Loin, y, true, {Xd - Marque_Bielle, y});
+    Trait(w, Xd - Marque_Bielle, y, Xd + Bout_Renvoi_Bielle, y, Plume_Cote);
     ++nbb;
-    Trait(w, Xd - 9, y - 5, Xd - 9, y + V * zg + 5, Plume_Cote);
-    if (i == 1) Trait(w, Xd - 14, y + V * zg, Xd - 4, y + V * zg, Plume_Cote);
-    Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - 26, Xd - 9, y, V * zg, -1, i == 2 || !(Ag[2][1] > 0),
+    Trait(w, Xd - Ligne_Bielle, y - Depasse_Cote_Bielle, Xd - Ligne_Bielle, y + V * zg + Depasse_Cote_Bielle, Plume_Cote);
+    if (i == 1) Trait(w, Xd - Trait_Bielle_Loin, y + V * zg, Xd - Trait_Bielle_Pres, y + V * zg, Plume_Cote);
+    Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - Valeur_Bielle_Gauche, Xd - Ligne_Bielle, y, V * zg, -1, i == 2 || !(Ag[2][1] > 0),
                 i == 1 || !(Ag[1][1] > 0));
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
@@ -172,12 +220,12 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     const double La = (Ad[j][2] * SubCalcul::Cla + SubCalcul::Apd) * E;
     Trait(w, xR - 3 - La, y, xR - 3, y, Plume_Barre);
     Trait(w, xR - 3, y, xR - 3 - h, y - h, Plume_Barre);
-    Numerote(w, nbb, xR + 30, y, true, {xR + 30, y});
-    Trait(w, xR + 30, y, xR - 4, y, Plume_Cote);
+    Numerote(w, nbb, xR + Marque_Bielle, y, true, {xR + Marque_Bielle, y});
+    Trait(w, xR + Marque_Bielle, y, xR - Bout_Renvoi_Bielle, y, Plume_Cote);
     ++nbb;
-    Trait(w, xR + 9, y - 5, xR + 9, y + V * zd + 5, Plume_Cote);
-    if (j == 1) Trait(w, xR + 4, y + V * zd, xR + 14, y + V * zd, Plume_Cote);
-    Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + 11, xR + 9, y, V * zd, 1, j == 2 || !(Ad[2][1] > 0),
+    Trait(w, xR + Ligne_Bielle, y - Depasse_Cote_Bielle, xR + Ligne_Bielle, y + V * zd + Depasse_Cote_Bielle, Plume_Cote);
+    if (j == 1) Trait(w, xR + Trait_Bielle_Pres, y + V * zd, xR + Trait_Bielle_Loin, y + V * zd, Plume_Cote);
+    Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + Valeur_Bielle_Droite, xR + Ligne_Bielle, y, V * zd, 1, j == 2 || !(Ad[2][1] > 0),
                 j == 1 || !(Ad[1][1] > 0));
   }
 }
@@ -191,6 +239,11 @@ std::vector<double> Places_Chaine_Secondaires(const TPoutre& t) {
                places.end());
   return places;
 }
+
+namespace {
+// A boat bar's mark over the middle of its left slope, its leader down from its frame's middle.
+constexpr double Milieu_Marque_Bateau = 7;
+}  // namespace
 
 void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c) {
   using namespace SubDessin;
@@ -241,8 +294,8 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
       Trait(w, x2, y1, xtr, yh, Plume_Barre);
       Trait(w, xtr, yh, xtr + la, yh, Plume_Barre);
       const double xm = x1 - (hv - 6) / 2;
-      Numerote(w, nbb, xm - 7, Yd - 16);
-      Trait(w, xm, Yd - 8, xm, Yd + hv / 2 + 6, Plume_Cote);
+      Numerote(w, nbb, xm - Milieu_Marque_Bateau, Yd - Rang_Marques_Dessus);
+      Trait(w, xm, Yd - Pied_Cadres_Dessus, xm, Yd + hv / 2 + 6, Plume_Cote);
       ++nbb;
     }
   }

@@ -271,6 +271,9 @@ void Ote_Levees_Au_Dela(Placement::A_Poser& a, const std::vector<Placement::Boit
 // Sends the lifted places of mark a, over what it marks, whose frame or leader, drawn from the
 // frame's side nearer its end as the placer draws it, would run into one of the bands kept clear,
 // after its others, as a last resort (A_Poser::recours).
+// The shifts a mark tries on the row of its own over its row, nearer first.
+constexpr double Glisses_Rang_Au_Dessus[] = {0., 8., -8., 16., -16., 24., -24., 32., -32.};
+
 void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a, const std::vector<Placement::Boite>& barrieres) {
   if (barrieres.empty() || a.leve >= a.candidats.size() || a.dessous != SIZE_MAX || a.autrement != SIZE_MAX) return;
   const Point q = a.attache, p = a.candidats.front();
@@ -279,7 +282,7 @@ void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a, const std::vector<P
   // a band set over both rows (the secondary beams' chain), where the marks crowd, it rises there
   // rather than across the band.
   if (q.y < Placement::Cadre(p, a.cadre).y2 - 0.01) return;
-  for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32.}) a.candidats.push_back({p.x + d, p.y - Rang_Marques});
+  for (double d : Glisses_Rang_Au_Dessus) a.candidats.push_back({p.x + d, p.y - Rang_Marques});
   auto derriere = [&](Point p) {
     const Placement::Boite c = Placement::Cadre(p, a.cadre);
     const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
@@ -460,35 +463,52 @@ void Debut_Textes(WDessin& w) {
   Cote_A_Droite = true;
 }
 
+// A mark's places, points from where it is asked. Along its row, nearer first: a few steps each
+// way, then the places between them, where frames crowd and a gap is a few points narrower or
+// wider than the steps; the row it keeps to is as wide as its farthest step.
+constexpr double Glisses_Marque[] = {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.};
+constexpr double Glisses_Entre_Marque[] = {4., -4., 12., -12., 20., -20., 28., -28., 40., -40.};
+constexpr double Rangee_Marque = 48;
+// Its leader's end by default: the middle of a one-digit frame's edge facing the beam, the
+// frame's top Haut_Cadre_Marque over the point asked and its foot Bas_Cadre_Marque under it.
+constexpr double Milieu_Cadre_Marque = 7;  // half of Placement::Largeur_Cadre(1)
+constexpr double Haut_Cadre_Marque = 6, Bas_Cadre_Marque = Placement::Hauteur_Cadre - Haut_Cadre_Marque;
+// Risen off its row (dropped under the beam), a frame's height (Placement::Hauteur_Cadre) at a time, and shifted less far
+// than along its row; at a crowded support, higher and further aside.
+constexpr double Levees_Marque[] = {14., 28., 42., 56.};
+constexpr double Glisses_Levee_Marque[] = {0., 8., -8., 16., -16., 24., -24.};
+constexpr double Levees_Marque_Loin[] = {14., 28., 42., 56., 70., 84.};
+constexpr double Ecarts_Marque_Loin[] = {36., -36., 48., -48., 64., -64.};
+
 void Numerote(WDessin& w, int n, double x, double y, bool glisse, Point attache) {
   Placement::A_Poser a;
   a.texte = Module1::rtoa(n, 0);
   a.cadre = Placement::Largeur_Cadre(n);
   // Room for all the places below at once: a sliding mark has over a hundred.
   a.candidats.reserve(glisse ? 21 + 2 * 28 + 72 : 1);
-  for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
+  for (double d : Glisses_Marque)
     if (glisse || d == 0) a.candidats.push_back({x + d, y});
   // Then the places between those, before it rises: where the marks crowd, a gap between two
   // frames is often a few points narrower or wider than the steps above.
   if (glisse)
-    for (double d : {4., -4., 12., -12., 20., -20., 28., -28., 40., -40.}) a.candidats.push_back({x + d, y});
+    for (double d : Glisses_Entre_Marque) a.candidats.push_back({x + d, y});
   const bool dessus = y < Yd, dessous = y > Yd + Hd;
   bool marque = false;  // slides along its row, a leader drawn to it
   if (glisse && (dessus || dessous || std::isfinite(attache.x))) {
-    if (!std::isfinite(attache.x)) attache = {x + 7, dessus ? y + 8 : y - 6};
-    if (dessus || dessous) a.rangee = {x - 48, x + 48};
+    if (!std::isfinite(attache.x)) attache = {x + Milieu_Cadre_Marque, dessus ? y + Bas_Cadre_Marque : y - Haut_Cadre_Marque};
+    if (dessus || dessous) a.rangee = {x - Rangee_Marque, x + Rangee_Marque};
     a.leve = a.candidats.size();
     a.attache = attache;
-    for (double h : {14., 28., 42., 56.})
-      for (double d : {0., 8., -8., 16., -16., 24., -24.})
+    for (double h : Levees_Marque)
+      for (double d : Glisses_Levee_Marque)
         a.candidats.push_back({x + d, dessous ? y + h : y - h});
     // A mark beside the beam may also drop.
     if (!dessus && !dessous)
-      for (double h : {14., 28., 42., 56.})
-        for (double d : {0., 8., -8., 16., -16., 24., -24.}) a.candidats.push_back({x + d, y + h});
+      for (double h : Levees_Marque)
+        for (double d : Glisses_Levee_Marque) a.candidats.push_back({x + d, y + h});
     // At a support crowded by the neighbouring span's bars and dimension lines, further aside.
-    for (double h : {14., 28., 42., 56., 70., 84.})
-      for (double d : {36., -36., 48., -48., 64., -64.})
+    for (double h : Levees_Marque_Loin)
+      for (double d : Ecarts_Marque_Loin)
         for (double sens : {-1., 1.})
           if (!(sens > 0 && dessus) && !(sens < 0 && dessous))
             a.candidats.push_back({x + d, y + sens * h});
