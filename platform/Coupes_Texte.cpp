@@ -882,8 +882,14 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // part of it: a part that starts with a letter of the other direction is set otherwise.
   // A sign of no script written from right to left counts as a letter of that direction, and
   // a text that sets a direction is laid out as it says, whatever its parts do alone.
+  // A letter from left to right counts though its run was not shaped (a character set in no
+  // face of its own): Qt still lays the text out in both directions.
   droite = droite || vers_la_gauche;
   gauche = gauche || reglant;
+  if (droite && !gauche)
+    gauche = std::any_of(cars.begin(), cars.end(), [&](const Car& c) {
+      return !c.seul && QChar::direction(Lit(texte, c.o).c) == QChar::DirL;
+    });
   if (droite && gauche) {
     // A bracket's direction depends on what stands between it and its pair, however far: a
     // text that holds one (or any sign that turns with the direction) is measured whole.

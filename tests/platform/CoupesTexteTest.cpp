@@ -230,6 +230,9 @@ TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine)
       {"WenQuanYi Micro Hei", 7.4, false, "\u0639\u0938\u094D\u200El\u03A9\u0640\u0790\u0303\uFE0F"},
       {"Courier", 9.1, false, "n\u0640\u0938\u094D"},
       {"Serif", 10.5, false, "P.\u200F\u3072nWaf\u00F4"},
+      // A letter from left to right that no face stands alone for (the font lacks Devanagari)
+      // before letters from right to left: still a text of both directions.
+      {"Helvetica", 12.2, false, "\u092E\u05DD\u0636\u200D"},
   };
   for (const auto& c : cas) {
     if (!Installee(c.famille)) continue;
