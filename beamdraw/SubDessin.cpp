@@ -421,17 +421,26 @@ void Tient(WDessin& w, Texte_Vue t) {
 }
 }  // namespace
 
-// The searches stop one step above 0.1 rather than at it: after nineteen subtractions of 0.1
-// from 2 the scale is a hair above or below 0.1, and either way it is the last one to try.
+// The scale searches' step, cm per metre. They stop one step above 0.1 rather than at it (the
+// floor): after nineteen subtractions of 0.1 from 2 the scale is a hair above or below 0.1, and
+// either way it is the last one to try.
+constexpr double Pas_Echelle = 0.1, Echelle_Plancher = 0.15;
+// The room an elevation leaves on the drawing's width beside its length, points; why 30 is not
+// recorded.
+constexpr double Marge_Elevation = 30;
+// The tallest a cross-section is drawn, points; why 230 is not recorded.
+constexpr double Hauteur_Coupe_Max = 230;
+
 double Echelle_Elevation(double longueur, double largeurDessin, double rex) {
   double ece = 2;
-  while (ece > 0.15 && std::round(longueur * ece * rex) > largeurDessin - 30) ece -= 0.1;
+  while (ece > Echelle_Plancher && std::round(longueur * ece * rex) > largeurDessin - Marge_Elevation)
+    ece -= Pas_Echelle;
   return ece;
 }
 
 double Echelle_Coupe(double hauteur, double rex) {
   double ecc = 5;
-  while (ecc > 0.15 && hauteur * ecc * rex > 230) ecc -= 0.1;
+  while (ecc > Echelle_Plancher && hauteur * ecc * rex > Hauteur_Coupe_Max) ecc -= Pas_Echelle;
   return ecc;
 }
 
