@@ -134,8 +134,11 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
       Numerote(w, nbb, qR - 7, Yd - Rang_Marques_Dessus);
       Trait(w, qR, u, qR, Yd - Pied_Cadres_Dessus, Plume_Cote);
     } else {
-      Numerote(w, nbb, qR + 12, Yd - Rang_Marques_Dessus, true, {qR + 12, Yd - 15});
-      Trait(w, qR, Yd - 15, qR + 12, Yd - 15, Plume_Cote);
+      // The leader runs out level from the hook's leg this far right, this high over the top
+      // face, and the mark stands over its end; why 12 and 15 are not recorded.
+      constexpr double Renvoi_Dehors = 12, Renvoi_Haut = 15;
+      Numerote(w, nbb, qR + Renvoi_Dehors, Yd - Rang_Marques_Dessus, true, {qR + Renvoi_Dehors, Yd - Renvoi_Haut});
+      Trait(w, qR, Yd - Renvoi_Haut, qR + Renvoi_Dehors, Yd - Renvoi_Haut, Plume_Cote);
     }
     ++nbb;
   }

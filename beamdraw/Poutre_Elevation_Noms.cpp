@@ -32,6 +32,16 @@ constexpr double Taille_Min = Taille_Min_Nom;  // the smallest size a name is se
 // An em of the largest size a name is set at, and of a corner's text: what a name keeps clear,
 // every way, of the texts it must not be read with.
 constexpr double Em_Nom = 12;
+// The largest size a name is set at, which its single line is measured and offered at; why 12
+// is not recorded.
+constexpr double Taille_Max = 12;
+// A name's lines stand at least their size and this point apart, baseline to baseline; why
+// one point is not recorded.
+constexpr double Interligne = 1;
+// Beside its support, the lines a name's single line's length asks at a width are counted as
+// if each filled this share of it, so that the count stays under the lines it breaks in; why
+// 95 % is not recorded.
+constexpr double Remplissage_Min = 0.95;
 // What an entry of the names' memories weighs besides its characters: its node and key, as
 // many bytes as some hundred characters.
 constexpr std::size_t Poids_Entree = 100;
@@ -139,7 +149,7 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
     encre_haut = std::max(0.0, -e.top);
     encre_bas = std::max(0.0, e.bottom);
   }
-  r.pas = std::max(taille + 1, encre_haut + encre_bas + 1);
+  r.pas = std::max(taille + Interligne, encre_haut + encre_bas + 1);
   r.dessus = haut;
   r.dessous = bas;
   r.hauteur = haut + r.pas * double(r.places.size() - 1) + bas;
@@ -416,7 +426,7 @@ struct Cadre_Nom {
   Place p;
   double premier_rang;  // the first row under the lowest line
   bool par_lignes;      // its height at a size follows from its count of lines alone
-  std::shared_ptr<const Lignes> ligne;  // on one line at 12 points
+  std::shared_ptr<const Lignes> ligne;  // on one line at Taille_Max
 };
 
 // The lines l, asked of En_Lignes at `largeur`, `taille` and `alignement`, at (x, y).
@@ -435,7 +445,7 @@ bool Offre_A_Cote(const Cadre_Nom& c, double taille, F&& essaie) {
   for (double largeur = dehors; largeur >= Largeur_Min_A_Cote; largeur -= Pas_Largeur_A_Cote) {
     // As many lines at the least as the line's length asks: too many for the page's foot, no
     // narrower lines are worth breaking.
-    if (c.ligne && c.yB + Sous_Dessous_A_Cote + (std::ceil(0.95 * c.ligne->largeur * taille / 12 / largeur) - 1) * (taille + 1) > c.H - Bord)
+    if (c.ligne && c.yB + Sous_Dessous_A_Cote + (std::ceil(Remplissage_Min * c.ligne->largeur * taille / Taille_Max / largeur) - 1) * (taille + Interligne) > c.H - Bord)
       break;
     const auto& cote = En_Lignes(c.texte, largeur, taille, a);
     const bool trop_haut = !cote || c.yB + Sous_Dessous_A_Cote + cote->hauteur - cote->dessus > c.H - Bord;
@@ -548,9 +558,9 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
                           c.gauche ? c.xAg + Pres_Trait_Nom : c.xAd - Pres_Trait_Nom - L};
     for (double dy : {0., Rangs_Nom})
       for (double x : xs)
-        if (essaie(Lieu(*l, INFINITY, 12, 0, c.texte, x, c.yB + Nom_Sous_Appui + dy))) return;
+        if (essaie(Lieu(*l, INFINITY, Taille_Max, 0, c.texte, x, c.yB + Nom_Sous_Appui + dy))) return;
   }
-  for (double taille = 12; taille >= Taille_Min; taille -= 1)
+  for (double taille = Taille_Max; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
 }
 
@@ -673,7 +683,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
     const Cadre_Nom c{texte, gauche, double(w.Largeur_Dessin), double(w.Hauteur_Dessin), Xd, xR,
                       Xd + SubCalcul::Apg * E, xR - E * SubCalcul::Apd, yB, n.place[k],
                       yB + Ligne_Basse.bout_traits + Placement::Ecart_Trait + Jeu_Premier_Rang, Hauteur_Par_Lignes(texte),
-                      En_Lignes(texte, INFINITY, 12, 0)};
+                      En_Lignes(texte, INFINITY, Taille_Max, 0)};
     // A place whose block would read as one with another name's reads with it; so does one
     // whose block a line runs into between its lines or past a short line's end, clear of each
     // line's ink: it reads as part of the name.

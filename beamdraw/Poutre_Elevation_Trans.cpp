@@ -294,8 +294,11 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c)
       Trait(w, x2, y1, xtr, yh, Plume_Barre);
       Trait(w, xtr, yh, xtr + la, yh, Plume_Barre);
       const double xm = x1 - (hv - 6) / 2;
+      // The mark's leader ends on the left slope's middle, halfway down from its top at yh
+      // (9 under the top face) to its foot at y1 (hv + 3): hv / 2 + 6 under the top face.
+      constexpr double Pente_Mi_Hauteur = 6;
       Numerote(w, nbb, xm - Milieu_Marque_Bateau, Yd - Rang_Marques_Dessus);
-      Trait(w, xm, Yd - Pied_Cadres_Dessus, xm, Yd + hv / 2 + 6, Plume_Cote);
+      Trait(w, xm, Yd - Pied_Cadres_Dessus, xm, Yd + hv / 2 + Pente_Mi_Hauteur, Plume_Cote);
       ++nbb;
     }
   }

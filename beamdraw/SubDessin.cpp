@@ -57,6 +57,19 @@ struct Texte_Vue {
 // all once its last line is drawn (Pose_Textes).
 std::vector<Texte_Vue> Textes_Vue;
 
+// Between its ticks a value is first tried starting this far left of their middle, so that a
+// short number reads centred; why 5 is not recorded.
+constexpr double Avant_Milieu = 5;
+// Then slid from the middle both ways by this step, as far as half the dimension or this reach:
+// a value's width or two. Why these two are not recorded.
+constexpr double Pas_Glisse_Valeur = 3, Glisse_Max_Valeur = 60;
+// Beyond a chain's end, the second try stands this much further out, clear of the line's overrun.
+constexpr double Plus_Loin_Du_Bout = 14;
+// Dropped under the line, its baseline stands this far under it plus one of these drops, the
+// second a row under the first; why these values is not recorded.
+constexpr double Sous_Ligne_Valeur = 9;
+constexpr double Descentes_Valeur[] = {14, 26};
+
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
   const Cote& c = Cotes[i];
@@ -89,19 +102,20 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     l = largeur();
   }
   if (l + 2 <= L) {
-    if (milieu - 5 >= c.m && milieu - 5 + l <= c.M) a.candidats.push_back({milieu - 5, c.y - 3});
-    a.candidats.push_back({milieu - l / 2, c.y - 3});
-    for (double d = 3; d <= std::min(L / 2, 60.0); d += 3)
+    if (milieu - Avant_Milieu >= c.m && milieu - Avant_Milieu + l <= c.M)
+      a.candidats.push_back({milieu - Avant_Milieu, c.y - Pied_Valeur});
+    a.candidats.push_back({milieu - l / 2, c.y - Pied_Valeur});
+    for (double d = Pas_Glisse_Valeur; d <= std::min(L / 2, Glisse_Max_Valeur); d += Pas_Glisse_Valeur)
       for (double x : {milieu - l / 2 - d, milieu - l / 2 + d})
-        if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - 3});
+        if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - Pied_Valeur});
   } else {
     a.style.taille = Placement::Style_Texte{}.taille;
     l = largeur();
     if (seule) Cote_A_Droite = !Cote_A_Droite;
   }
   // Beyond the chain's end tick next to it, clear of the line's overrun, then further out.
-  for (double plus : {0., 14.}) {
-    const Point d{B + 7 + plus, c.y - 3}, g{A - 7 - l - plus, c.y - 3};
+  for (double plus : {0., Plus_Loin_Du_Bout}) {
+    const Point d{B + 7 + plus, c.y - Pied_Valeur}, g{A - 7 - l - plus, c.y - Pied_Valeur};
     const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
     if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
     if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
@@ -127,19 +141,25 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   }
   for (double h : Levees_Cote)
     if (h <= c.levee)
-      for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+      for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
   for (double h : Levees_Cote)
     if (h <= c.levee)
-      for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - 3 - h});
+      for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + 1};
-  for (double h : {14., 26.})
-    for (double d : {0., l, -l, 2 * l, -2 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y + 9 + h});
+  for (double h : Descentes_Valeur)
+    for (double d : {0., l, -l, 2 * l, -2 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y + Sous_Ligne_Valeur + h});
   return a;
 }
 
 // Beyond a chain's end, how far a reader looks for its values: a value's width or two.
 constexpr double Au_Dela_Lu = 60;
+
+// How far a number's baseline may stand from a value's on the line, and from a stirrup group's
+// spacing over or under it, and still read as one: a little more than the 3 points the placer's
+// own test allows on the line, and less over the spacings, which stand where other numbers do;
+// why these two are not recorded.
+constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
 
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
 // one of the view's dimensions: on the line a few points above it, along it or beside its ends,
@@ -147,8 +167,10 @@ constexpr double Au_Dela_Lu = 60;
 bool Lu_Comme_Cote(double x1, double x2, double y) {
   const double milieu = (x1 + x2) / 2;
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
-    if (std::abs(y - (c.y - 3)) < 3.5 && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu) return true;
-    return (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < 1.5 || std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < 1.5) &&
+    if (std::abs(y - (c.y - Pied_Valeur)) < Ecart_Lu_Ligne && x2 > c.m - Au_Dela_Lu && x1 < c.M + Au_Dela_Lu)
+      return true;
+    return (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < Ecart_Lu_Cadres ||
+            std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < Ecart_Lu_Cadres) &&
            milieu > c.m && milieu < c.M;
   });
 }
@@ -191,10 +213,16 @@ void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::
   a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
 }
 
+// The band around a dimension line the placer keeps such a number's baseline out of, over and
+// under the line: where Lu_Comme_Cote reads it on the line, Pied_Valeur over it give or take
+// Ecart_Lu_Ligne.
+constexpr double Bande_Dessus = 6.5, Bande_Dessous = 0.5;
+
 // Drops the places of a where it would read as a dimension's value, and keeps the places the
 // placer finds further round off the lines' values.
 void Ote_Places_De_Cotes(Placement::A_Poser& a) {
-  for (const Cote& c : Cotes) a.bandes.push_back({c.m - Au_Dela_Lu, c.y - 6.5, c.M + Au_Dela_Lu, c.y + 0.5});
+  for (const Cote& c : Cotes)
+    a.bandes.push_back({c.m - Au_Dela_Lu, c.y - Bande_Dessus, c.M + Au_Dela_Lu, c.y + Bande_Dessous});
   Garde_Places(a, [&](Point p) {
     const Placement::Boite b = Placement::Boite_Texte(a.texte, p.x, p.y, a.style);
     return !Lu_Comme_Cote(b.x1, b.x2, p.y);
@@ -393,17 +421,26 @@ void Tient(WDessin& w, Texte_Vue t) {
 }
 }  // namespace
 
-// The searches stop one step above 0.1 rather than at it: after nineteen subtractions of 0.1
-// from 2 the scale is a hair above or below 0.1, and either way it is the last one to try.
+// The scale searches' step, cm per metre. They stop one step above 0.1 rather than at it (the
+// floor): after nineteen subtractions of 0.1 from 2 the scale is a hair above or below 0.1, and
+// either way it is the last one to try.
+constexpr double Pas_Echelle = 0.1, Echelle_Plancher = 0.15;
+// The room an elevation leaves on the drawing's width beside its length, points; why 30 is not
+// recorded.
+constexpr double Marge_Elevation = 30;
+// The tallest a cross-section is drawn, points; why 230 is not recorded.
+constexpr double Hauteur_Coupe_Max = 230;
+
 double Echelle_Elevation(double longueur, double largeurDessin, double rex) {
   double ece = 2;
-  while (ece > 0.15 && std::round(longueur * ece * rex) > largeurDessin - 30) ece -= 0.1;
+  while (ece > Echelle_Plancher && std::round(longueur * ece * rex) > largeurDessin - Marge_Elevation)
+    ece -= Pas_Echelle;
   return ece;
 }
 
 double Echelle_Coupe(double hauteur, double rex) {
   double ecc = 5;
-  while (ecc > 0.15 && hauteur * ecc * rex > 230) ecc -= 0.1;
+  while (ecc > Echelle_Plancher && hauteur * ecc * rex > Hauteur_Coupe_Max) ecc -= Pas_Echelle;
   return ecc;
 }
 
@@ -437,7 +474,7 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
 Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {
   // A point of room beyond the 3 the test allows, so that no rounding drops a level it keeps.
   for (const Cote& c : Cotes) {
-    if (!(c.y - 3 > y_min - 4 && c.y - 3 < y_max + 4)) continue;
+    if (!(c.y - Pied_Valeur > y_min - 4 && c.y - Pied_Valeur < y_max + 4)) continue;
     auto n = std::find_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& k) { return k.y == c.y; });
     if (n == niveaux_.end()) n = niveaux_.insert(n, {c.y, {}});
     n->etendues.emplace_back(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote);

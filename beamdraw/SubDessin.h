@@ -99,7 +99,10 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y);
 // whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
 // beyond a chain's end a value stands 7 points out and may run some 30 points further.
 inline constexpr double Au_Dela_Cote = 40;
-inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - 3)) < 3; }
+// A value's baseline stands this far above its dimension line, on the line and beyond its ends;
+// why 3 points is not recorded.
+inline constexpr double Pied_Valeur = 3;
+inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < 3; }
 inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
 // The same asked of the dimension lines held back whose values are read near the rows y_min to
 // y_max, taken from them once and by level: a text tries dozens of places along a few rows, and
