@@ -131,7 +131,10 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
     // One mark for every hook, at the right one; its leader down into the loop when slabs on
     // both sides bury the loops, else beside them above the top face.
     if (t.Don[5] > 0 && t.Don[6] > 0) {
-      Numerote(w, nbb, qR - 7, Yd - Rang_Marques_Dessus);
+      // Its frame asked this far left of the leg, half a one-digit frame, so that the leader
+      // rising along the leg meets the frame's middle.
+      constexpr double Demi_Cadre = 7;
+      Numerote(w, nbb, qR - Demi_Cadre, Yd - Rang_Marques_Dessus);
       Trait(w, qR, u, qR, Yd - Pied_Cadres_Dessus, Plume_Cote);
     } else {
       // The leader runs out level from the hook's leg this far right, this high over the top
