@@ -42,9 +42,24 @@ void Marque(WDessin& w, double xb, double x1, double yc) {
   a.cadre = Placement::Largeur_Cadre(nbb);
   a.leve = 0;
   a.attache = {xb + 20 <= x1 ? xb + 20 : std::max(xb, x1 - 5), yc};
+  constexpr double Glisses[] = {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.};
   for (double h : {0., 14., 28., 42., 56., 70.})
-    for (double d : {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.})
-      a.candidats.push_back({xb + 13 + d, yc - 23 - h});
+    for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - 23 - h});
+  // Where every place over the line is taken, or its leader would cross the top bars' chains
+  // there, under the line, down to the top face, across no chain: the frame's top (6 over the
+  // point asked) a line's clearance under the arrows' heads, which reach 3 each side of the
+  // line, and its foot (8 under it) as far over the top face; 2 points a step, the gap there
+  // being often little more than a frame's height. Its leader rises to where the bar crosses the
+  // line, on whichever side of the bar it stands.
+  constexpr double Tetes = 3, Pas_Sous_Ligne = 2;
+  constexpr double Jeu = Placement::Ecart_Trait;
+  a.dessous = a.candidats.size();
+  a.attache_dessous = {xb, yc};
+  // A frame there stays as clear of the chains' lines, which the search weighs only across it.
+  for (double y = yc + Tetes + Jeu + 6; y + 8 <= Yd - Jeu; y += Pas_Sous_Ligne)
+    for (double d : Glisses)
+      if (!Pres_Ligne_De_Cote(xb + 13 + d, xb + 13 + d + a.cadre, y + 1, Placement::Hauteur_Cadre / 2 + Jeu))
+        a.candidats.push_back({xb + 13 + d, y});
   Pose_Marque(w, std::move(a));
   ++nbb;
 }
@@ -72,6 +87,33 @@ void Espacement(WDessin& w, const std::string& texte, double x, double yc, doubl
 }
 }  // namespace
 
+namespace {
+// Where a broken bar's gap stands under its top end (its two strokes 1.5 either side).
+constexpr double Sous_Rupture = 12;
+
+// The level of the starter bars' spacing line from x0 to x1: two thirds up the bars above the
+// top face, unless a top bar's dimension line runs there, drawn before: the spacing's arrow would
+// then lie along it and read as one of its lengths. It is then moved a few points at a time, down
+// first, as near as it finds clear of every such line by its arrows' heads and a line's
+// clearance, within the bars' rise from their top (`haut`) to the top face (`dessus`) and a
+// frame's height clear of both; where none is clear, it stays. (Up first, the marks over it found
+// room less often on the sets tried: over the chains stacked on the beam the bars end soon.)
+double Ligne_Espacement(double x0, double x1, double y, double haut, double dessus) {
+  using namespace SubDessin;
+  constexpr double Tetes = 3, Pas = 3, Pas_Max = 8;
+  constexpr double Jeu = Tetes + Placement::Ecart_Trait;
+  if (!Pres_Ligne_De_Cote(x0, x1, y, Jeu)) return y;
+  for (int k = 1; k <= Pas_Max; ++k)
+    for (const double d : {k * Pas, -k * Pas}) {
+      const double yk = y + d;
+      if (yk > haut + Placement::Hauteur_Cadre && yk < dessus - Placement::Hauteur_Cadre &&
+          !Pres_Ligne_De_Cote(x0, x1, yk, Jeu))
+        return yk;
+    }
+  return y;
+}
+}  // namespace
+
 void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
   using namespace SubDessin;
   // Heights are at the vertical scale Hd / Ht, which a span without a height lacks: the preview
@@ -86,11 +128,11 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       const bool rompue = h < a.Lh * V;
       const double yb = Yd + a.Lb * V, yt = rompue ? Yd - h : yb - (a.Lh + a.Lb) * V;
       const double x0 = Xd + (Apg + a.xd) * E, x1 = x0 + a.Nb_ex * a.ex * E;
-      const double yc = Yd - 2.0 / 3.0 * h;
+      const double yc = Ligne_Espacement(x0, x1, Yd - 2.0 / 3.0 * h, rompue ? yt + Sous_Rupture : yt, Yd);
       if (rompue) {
         // Broken under its top end, above its spacing line and the spacing's text: a gap
         // crossed by two strokes.
-        const double yr = yt + 12;
+        const double yr = yt + Sous_Rupture;
         Trait(w, xb, yb, xb, yr + 1.5, Plume_Barre);
         Trait(w, xb, yr - 1.5, xb, yt, Plume_Barre);
         for (double y : {yr + 1.5, yr - 1.5}) Trait(w, xb - 4, y + 2, xb + 4, y - 2, Plume_Cote);
@@ -131,7 +173,10 @@ void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final) {
     // One mark for every hook, at the right one; its leader down into the loop when slabs on
     // both sides bury the loops, else beside them above the top face.
     if (t.Don[5] > 0 && t.Don[6] > 0) {
-      Numerote(w, nbb, qR - 7, Yd - Rang_Marques_Dessus);
+      // Its frame asked this far left of the leg, half a one-digit frame, so that the leader
+      // rising along the leg meets the frame's middle.
+      constexpr double Demi_Cadre = 7;
+      Numerote(w, nbb, qR - Demi_Cadre, Yd - Rang_Marques_Dessus);
       Trait(w, qR, u, qR, Yd - Pied_Cadres_Dessus, Plume_Cote);
     } else {
       // The leader runs out level from the hook's leg this far right, this high over the top

@@ -149,7 +149,9 @@ std::optional<Lignes> Coupe_En_Lignes(const std::string& texte, double largeur, 
     encre_haut = std::max(0.0, -e.top);
     encre_bas = std::max(0.0, e.bottom);
   }
-  r.pas = std::max(taille + Interligne, encre_haut + encre_bas + 1);
+  // A line's ink a point clear of the next one's, whatever the script's accents and descenders.
+  constexpr double Entre_Encres = 1;
+  r.pas = std::max(taille + Interligne, encre_haut + encre_bas + Entre_Encres);
   r.dessus = haut;
   r.dessous = bas;
   r.hauteur = haut + r.pas * double(r.places.size() - 1) + bas;

@@ -465,6 +465,11 @@ void Texte_Degage(WDessin& w, const std::string& t, double x, double y,
   Pose(w, std::move(a));
 }
 
+bool Pres_Ligne_De_Cote(double x1, double x2, double y, double ecart) {
+  return std::any_of(Cotes.begin(), Cotes.end(),
+                     [&](const Cote& c) { return std::abs(c.y - y) < ecart && Le_Long_De_Cote(c.m, c.M, x1, x2); });
+}
+
 bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     return Au_Niveau_De_Cote(c.y, y) && Le_Long_De_Cote(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote, x1, x2);

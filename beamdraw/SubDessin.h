@@ -95,6 +95,9 @@ void Pose_Textes(WDessin& w);
 // of one of the view's dimensions held back is read (3 points above its line, along it or just
 // beyond its ends), and so read as one of its lengths.
 bool Sur_Ligne_De_Cote(double x1, double x2, double y);
+// Whether a line from x1 to x2 at level y runs within `ecart` of the line of one of the view's
+// dimensions drawn so far, along it: drawn there, the two read as one.
+bool Pres_Ligne_De_Cote(double x1, double x2, double y, double ecart);
 // Whether a text on baseline y stands where the values of a dimension at level cy are read, and
 // whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
 // beyond a chain's end a value stands 7 points out and may run some 30 points further.

@@ -1,6 +1,8 @@
 // Beams whose every value lies within the domain keep to their pages with the program's own
 // text measurer, as printed: each sheet is also painted (PNG and PDF) to be looked at.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <string>
@@ -137,6 +139,50 @@ TEST_F(RenduPagesTenues, SupportNamesOfUpTo500LettersKeepEveryViewOnBothPages) {
       Lisible(*Module1::FDessinP, t, cas);
       rendu::Peint(*Module1::FDessinP, "pages-tenues-nom-" + cas);
     }
+}
+
+namespace {
+// The starter bars' spacing lines of w that run within `ecart` of a dimension line along it, one
+// line each: a fine level line with an arrow's head at its left end (a stroke from it to 5 right
+// and 3 up), read against the chains of its layer.
+std::vector<std::string> Espacements_Sur_Chaines(const WDessin& w, double ecart) {
+  using lisibilite::Segment;
+  std::vector<std::string> r;
+  for (std::int64_t c = 0; c < lisibilite::Nombre_Calques(w); ++c) {
+    const lisibilite::Calque_Lu l = lisibilite::Lit_Calque(w, c);
+    const std::vector<lisibilite::Chaine> chaines = lisibilite::Chaines(w, c);
+    auto depuis = [](const Segment& s, Point p) {
+      return (std::abs(s.a.x - p.x) < 1e-6 && std::abs(s.a.y - p.y) < 1e-6) ||
+             (std::abs(s.b.x - p.x) < 1e-6 && std::abs(s.b.y - p.y) < 1e-6);
+    };
+    for (const Segment& s : l.traits) {
+      if (std::abs(s.a.y - s.b.y) > 1e-6 || s.a.x == s.b.x) continue;
+      const Point g{std::min(s.a.x, s.b.x), s.a.y};
+      const double d = std::max(s.a.x, s.b.x);
+      const bool fleche = std::any_of(l.traits.begin(), l.traits.end(), [&](const Segment& t) {
+        return depuis(t, g) && depuis(t, {g.x + 5, g.y - 3});
+      });
+      if (!fleche) continue;
+      for (const lisibilite::Chaine& k : chaines)
+        if (std::abs(k.y - g.y) < ecart && k.x2 > g.x && k.x1 < d)
+          r.push_back("calque " + std::to_string(c) + ": espacement (" + std::to_string(std::lround(g.x)) + ", " +
+                      std::to_string(std::lround(g.y)) + ") sur la cote " + std::to_string(std::lround(k.y)));
+    }
+  }
+  return r;
+}
+}  // namespace
+
+// The five spans' starter bars under long header texts: on the landscape page their spacing
+// line stood on the line of a top bar's length, two thirds up the bars, and the mark over it
+// across that line. The line now stands clear of the chains, by its arrows' heads and a line's
+// clearance, its mark under it.
+TEST_F(RenduPagesTenues, StarterBarsSpacingLinesStandOffTheTopBarsChains) {
+  std::vector<std::string> sur;
+  Essai_Entetes_Longs([&](WDessin& w, const std::string& cas) {
+    for (const std::string& d : Espacements_Sur_Chaines(w, 3 + Placement::Ecart_Trait)) sur.push_back(cas + ": " + d);
+  });
+  EXPECT_EQ(lisibilite::Liste(sur), "");
 }
 
 TEST_F(RenduPagesTenues, LongHeaderTextsTakeNoViewOffEitherPage) {
