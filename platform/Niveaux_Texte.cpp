@@ -44,16 +44,95 @@ std::vector<Car_Niveau> Cars_Niveaux(std::string_view texte) {
   return r;
 }
 
+namespace {
+
+using K = Car_Niveau;
+
+// The runs of one level and one script, from the levels resolved.
+void Items(const Car_Niveau* c, std::size_t n, const std::uint8_t* niveau, std::vector<Item_Niveau>& items) {
+  // The scripts as Qt runs them: a sign of no script, or a mark, goes with the run before it;
+  // those the text starts with, with the first run.
+  thread_local std::vector<std::uint32_t> ecritures;
+  std::vector<std::uint32_t>& ecriture = ecritures;
+  ecriture.resize(n);
+  std::uint32_t courante = HB_SCRIPT_COMMON;
+  std::size_t en_tete = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (c[k].marque || c[k].sans_ecriture) {
+      ecriture[k] = courante;
+      if (courante == HB_SCRIPT_COMMON) ++en_tete;
+      continue;
+    }
+    if (courante == HB_SCRIPT_COMMON)
+      for (std::size_t j = k - en_tete; j < k; ++j) ecriture[j] = c[k].ecriture;
+    ecriture[k] = courante = c[k].ecriture;
+  }
+  for (std::size_t k = 0; k < n;) {
+    std::size_t e = k + 1;
+    while (e < n && niveau[e] == niveau[k] && ecriture[e] == ecriture[k]) ++e;
+    items.push_back({std::uint32_t(k), std::uint32_t(e), niveau[k], ecriture[k]});
+    k = e;
+  }
+}
+
+// Letters, marks and neutrals alone, as most names are: each neutral run between the letters
+// around it, in one pass. False for a character of another class.
+bool Simples(const Car_Niveau* c, std::size_t n, std::uint8_t* niveau) {
+  K::Classe para = K::L;
+  for (std::size_t k = 0; k < n; ++k)
+    if (c[k].classe == K::L || c[k].classe == K::R || c[k].classe == K::AL) {
+      para = c[k].classe == K::L ? K::L : K::R;
+      break;
+    }
+  const std::uint8_t propre = para == K::L ? 0 : 1;
+  const auto niveau_de = [&](K::Classe d) -> std::uint8_t { return d == K::L ? (para == K::L ? 0 : 2) : 1; };
+  K::Classe avant = para, type = para;  // the last letter's direction, and the last character's
+  std::size_t neutres = n;              // where the neutrals since the last letter start
+  for (std::size_t k = 0; k < n; ++k) {
+    switch (c[k].classe) {
+      case K::L: type = K::L; break;
+      case K::R:
+      case K::AL: type = K::R; break;
+      case K::NSM: break;  // of the character before
+      case K::WS:
+      case K::Neutre: type = K::Neutre; break;
+      default: return false;
+    }
+    if (type == K::Neutre) {
+      if (neutres == n) neutres = k;
+      continue;
+    }
+    if (neutres != n) {
+      const std::uint8_t v = avant == type ? niveau_de(type) : propre;
+      for (std::size_t j = neutres; j < k; ++j) niveau[j] = v;
+      neutres = n;
+    }
+    niveau[k] = niveau_de(type);
+    avant = type;
+  }
+  // Those that end the line take its own direction, as white space there does.
+  for (std::size_t j = neutres; j < n; ++j) niveau[j] = propre;
+  return true;
+}
+
+}  // namespace
+
 bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>& items) {
-  using K = Car_Niveau;
   items.clear();
   if (n == 0) return true;
-  thread_local std::vector<K::Classe> t;
-  thread_local std::vector<std::uint32_t> x;  // the characters but joiners (BN), which the rules pass over
-  thread_local std::vector<std::uint8_t> niveau;
+  thread_local std::vector<K::Classe> types;
+  thread_local std::vector<std::uint32_t> sans_bn;  // the characters but joiners (BN), which the rules pass over
+  thread_local std::vector<std::uint8_t> niveaux;
+  std::vector<K::Classe>& t = types;
+  std::vector<std::uint32_t>& x = sans_bn;
+  std::vector<std::uint8_t>& niveau = niveaux;
+  niveau.resize(n);
+  if (Simples(c, n, niveau.data())) {
+    Items(c, n, niveau.data(), items);
+    return true;
+  }
   t.resize(n);
   x.clear();
-  niveau.resize(n);
   K::Classe para = K::L;
   bool lu = false;
   for (std::size_t k = 0; k < n; ++k) {
@@ -131,28 +210,7 @@ bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>&
   }
   // White space and joiners that end the line are at its own level (L1).
   for (std::size_t k = n; k-- > 0 && (c[k].classe == K::WS || c[k].classe == K::BN);) niveau[k] = para == K::L ? 0 : 1;
-  // The scripts as Qt runs them: a sign of no script, or a mark, goes with the run before it;
-  // those the text starts with, with the first run.
-  std::uint32_t courante = HB_SCRIPT_COMMON;
-  std::size_t en_tete = 0;
-  thread_local std::vector<std::uint32_t> ecriture;
-  ecriture.resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    if (c[k].marque || c[k].sans_ecriture) {
-      ecriture[k] = courante;
-      if (courante == HB_SCRIPT_COMMON) ++en_tete;
-      continue;
-    }
-    if (courante == HB_SCRIPT_COMMON)
-      for (std::size_t j = k - en_tete; j < k; ++j) ecriture[j] = c[k].ecriture;
-    ecriture[k] = courante = c[k].ecriture;
-  }
-  for (std::size_t k = 0; k < n;) {
-    std::size_t e = k + 1;
-    while (e < n && niveau[e] == niveau[k] && ecriture[e] == ecriture[k]) ++e;
-    items.push_back({std::uint32_t(k), std::uint32_t(e), niveau[k], ecriture[k]});
-    k = e;
-  }
+  Items(c, n, niveau.data(), items);
   return true;
 }
 
