@@ -75,6 +75,23 @@ void Items(const Car_Niveau* c, std::size_t n, const std::uint8_t* niveau, std::
   }
 }
 
+// A joiner goes with what stands on both its sides; between two levels, no reading of ours.
+// Joiners and white space that end the line are at its own level (L1).
+bool Joints(const Car_Niveau* c, std::size_t n, std::uint8_t propre, std::uint8_t* niveau) {
+  for (std::size_t k = 0; k < n; ++k) {
+    if (c[k].classe != K::BN) continue;
+    std::size_t a = k, b = k;
+    while (a > 0 && c[a].classe == K::BN) --a;
+    while (b < n && c[b].classe == K::BN) ++b;
+    const bool g = c[a].classe != K::BN, d = b < n;
+    if (!g && !d) return false;
+    if (g && d && niveau[a] != niveau[b]) return false;
+    niveau[k] = g ? niveau[a] : niveau[b];
+  }
+  for (std::size_t k = n; k-- > 0 && (c[k].classe == K::WS || c[k].classe == K::BN);) niveau[k] = propre;
+  return true;
+}
+
 // Letters, marks and neutrals alone, as most names are: each neutral run between the letters
 // around it, in one pass. False for a character of another class.
 bool Simples(const Car_Niveau* c, std::size_t n, std::uint8_t* niveau) {
@@ -88,8 +105,10 @@ bool Simples(const Car_Niveau* c, std::size_t n, std::uint8_t* niveau) {
   const auto niveau_de = [&](K::Classe d) -> std::uint8_t { return d == K::L ? (para == K::L ? 0 : 2) : 1; };
   K::Classe avant = para, type = para;  // the last letter's direction, and the last character's
   std::size_t neutres = n;              // where the neutrals since the last letter start
+  bool joints = false;
   for (std::size_t k = 0; k < n; ++k) {
     switch (c[k].classe) {
+      case K::BN: joints = true; continue;  // passed over, and set below
       case K::L: type = K::L; break;
       case K::R:
       case K::AL: type = K::R; break;
@@ -112,7 +131,7 @@ bool Simples(const Car_Niveau* c, std::size_t n, std::uint8_t* niveau) {
   }
   // Those that end the line take its own direction, as white space there does.
   for (std::size_t j = neutres; j < n; ++j) niveau[j] = propre;
-  return true;
+  return !joints || Joints(c, n, propre, niveau);
 }
 
 }  // namespace
@@ -197,19 +216,7 @@ bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>&
     const K::Classe k = T(j);
     niveau[x[j]] = para == K::L ? (k == K::L ? 0 : k == K::R ? 1 : 2) : (k == K::R ? 1 : 2);
   }
-  // A joiner goes with what stands on both its sides; between two levels, no reading of ours.
-  for (std::size_t k = 0; k < n; ++k) {
-    if (t[k] != K::BN) continue;
-    std::size_t a = k, b = k;
-    while (a > 0 && t[a] == K::BN) --a;
-    while (b < n && t[b] == K::BN) ++b;
-    const bool g = t[a] != K::BN, d = b < n;
-    if (!g && !d) return false;
-    if (g && d && niveau[a] != niveau[b]) return false;
-    niveau[k] = g ? niveau[a] : niveau[b];
-  }
-  // White space and joiners that end the line are at its own level (L1).
-  for (std::size_t k = n; k-- > 0 && (c[k].classe == K::WS || c[k].classe == K::BN);) niveau[k] = para == K::L ? 0 : 1;
+  if (!Joints(c, n, para == K::L ? 0 : 1, niveau.data())) return false;
   Items(c, n, niveau.data(), items);
   return true;
 }

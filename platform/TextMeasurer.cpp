@@ -118,11 +118,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const Coupes& c = *coupes_;
     if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
-    if (c.sens() != 0 && !(c.sure(from) && c.sure(to))) [[unlikely]]
-      return deuxSens(from, to);
     if (!c.sure(from)) [[unlikely]]
-      return c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
-    return suite(from, to);
+      return c.sens() != 0 ? deuxSens(from, to) : c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
+    if (c.sure(to)) [[likely]]
+      return somme(from, to);
+    if (c.sens() != 0) return deuxSens(from, to);
+    return c.garde_encre(to) ? finKerne(from, to) : finAnew(from, to);
   }
   // A stretch of a text of both directions with an unsafe end, kept by its ends: a name's line
   // search asks the same stretches again at each width it tries.
@@ -481,7 +482,21 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     if (l.ecriture != it.ecriture || l.ecriture == (gauche ? HB_SCRIPT_LATIN : HB_SCRIPT_HEBREW)) return false;
     if (gauche ? l.classe != Car_Niveau::R && l.classe != Car_Niveau::AL : l.classe != Car_Niveau::L) return false;
     const std::string_view u = gauche ? "x" : "\u05D0";
-    const std::string_view t(texte_), lettre = t.substr(l.o, c[q].o - l.o);
+    // Any letter of the script and direction serves: the text's first, so that one text sets
+    // the run apart wherever it stands.
+    auto& premieres = parties_->premieres;
+    const std::uint64_t cle = std::uint64_t(l.ecriture) << 1 | (gauche ? 1 : 0);
+    auto i = std::find_if(premieres.begin(), premieres.end(), [&](const auto& e) { return e.first == cle; });
+    if (i == premieres.end()) {
+      std::uint32_t k = 0;
+      const auto propre = [&](const Car_Niveau& x) {
+        return gauche ? x.classe == Car_Niveau::R || x.classe == Car_Niveau::AL : x.classe == Car_Niveau::L;
+      };
+      while (!(c[k].ecriture == l.ecriture && !c[k].marque && propre(c[k]))) ++k;
+      i = premieres.insert(premieres.end(), {cle, k});
+    }
+    const std::uint32_t k = i->second;
+    const std::string_view t(texte_), lettre = t.substr(c[k].o, (k + 1 < c.size() ? c[k + 1].o : t.size()) - c[k].o);
     const auto [a, b] = octets(it);
     std::string sonde;
     sonde.append(u).append(lettre).append(t.substr(a, b - a)).append(u);

@@ -153,6 +153,8 @@ class TextMeasurer : public TextMetrics {
     std::vector<std::array<std::uint32_t, 5>> niveaux_comptes;  // see Etendues::seulItem
     // The widths of its stretches with an unsafe end, by their ends (Etendues::deuxSens).
     std::unordered_map<std::uint64_t, double> deux_sens;
+    // By script and direction, its first letter of them (Etendues::neutres).
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> premieres;
   };
   struct Police {
     QFont font;
