@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <functional>
 
 #include "platform/QPainterGraphics.h"
@@ -118,8 +119,28 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
     if (!c.sure(from)) [[unlikely]]
-      return c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
-    return suite(from, to);
+      return c.sens() != 0 ? deuxSens(from, to) : c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
+    if (c.sure(to)) [[likely]]
+      return somme(from, to);
+    if (c.sens() != 0) return deuxSens(from, to);
+    return c.garde_encre(to) ? finKerne(from, to) : finAnew(from, to);
+  }
+  // A stretch of a text of both directions with an unsafe end, kept by its ends: a name's line
+  // search asks the same stretches again at each width it tries.
+  [[gnu::noinline]] double deuxSens(std::size_t from, std::size_t to) {
+    auto& gardees = parties_->deux_sens;
+    const std::uint64_t cle = std::uint64_t(from) << 32 | to;
+    if (const auto i = gardees.find(cle); i != gardees.end()) return i->second;
+    const Coupes& c = *coupes_;
+    double w = 0;
+    if (!parNiveaux(from, to, w)) {
+      if (!c.sure(from)) w = c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
+      else w = suite(from, to);
+    }
+    // Bounded by the text's length: a text is asked a few hundred stretches a character at most.
+    if (gardees.size() >= 64 * texte_.size() + 1024) gardees.clear();
+    gardees.emplace(cle, w);
+    return w;
   }
 
   // Qt inks a text of several runs as high as the highest of them and as deep as that plus the
@@ -159,7 +180,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     if (to - from > Run_Max || c.seul_dedans(from, to)) return seule(from, to);
     if (c.sens() != 0) {
       Ink e;
-      if (parRuns(from, to, e)) return e;
+      if (parNiveauxEncre(from, to, e) || parRuns(from, to, e)) return e;
     }
     if (!c.une_passe() && !unItem(from, to)) return parItems(from, to);
     Ink e;
@@ -345,6 +366,141 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const Ink a = ink(from, k), b = ink(k, to);
     const double haut = std::min(a.top, b.top);
     e = {haut, haut + std::max(a.bottom - a.top, b.bottom - b.top)};
+    return true;
+  }
+  // A stretch of a text of both directions is laid out alone in runs of one level and one
+  // script, each shaped alone (Niveaux_Texte.h): its width is theirs added up, each run
+  // measured alone where it is laid out alone as that one run (a word and its spaces, most
+  // often, which the lines of a name share whatever their ends), and a run of neutrals alone
+  // (a space between words of two directions, set at the level of neither and in the script
+  // of the word before) from a text that sets it so between runs measured alone. Its ink spans
+  // theirs as Qt inks a text of several runs. False where a run is neither, or the stretch is
+  // one run: the stretch is then measured from the text's cuts.
+  bool parNiveaux(std::size_t from, std::size_t to, double& w) {
+    thread_local std::vector<Item_Niveau> items;
+    if (!itemsNiveaux(from, to, items)) return false;
+    const Coupes& c = *coupes_;
+    double s = 0;
+    for (const Item_Niveau& it : items) {
+      double v = 0;
+      if (const auto ab = seulItem(it)) {
+        const auto [a, b] = *ab;
+        // From the text's cuts where the run ends at a safe one (its start's shaped anew once
+        // for every end); else alone, a word most often.
+        if (c.sure(b)) {
+          const bool avant = niveaux_;
+          niveaux_ = false;
+          v = width(a, b);
+          niveaux_ = avant;
+        } else {
+          v = alone(a, b);
+        }
+      } else if (!neutres(from, it, v)) {
+        return false;
+      }
+      s += v;
+    }
+    w = s;
+    return true;
+  }
+  bool parNiveauxEncre(std::size_t from, std::size_t to, Ink& e) {
+    thread_local std::vector<Item_Niveau> items;
+    if (!itemsNiveaux(from, to, items)) return false;
+    double haut = std::numeric_limits<double>::infinity(), hauteur = 0;
+    for (const Item_Niveau& it : items) {
+      const auto [a, b] = octets(it);
+      const std::string_view t = std::string_view(texte_).substr(a, b - a);
+      // Spaces alone ink as nothing, in any face: as they do alone.
+      if (!seulItem(it) && t.find_first_not_of(' ') != std::string_view::npos) return false;
+      const Ink g = m_.encre(p_, t);
+      haut = std::min(haut, g.top);
+      hauteur = std::max(hauteur, g.bottom - g.top);
+    }
+    e = {haut, haut + hauteur};
+    return true;
+  }
+  // The stretch's runs, their characters counted in the text; false for one run, or none read.
+  bool itemsNiveaux(std::size_t from, std::size_t to, std::vector<Item_Niveau>& items) {
+    if (!niveaux_ || coupes_->sens() == 0 || to - from > Run_Max) return false;
+    Parties& p = *parties_;
+    if (p.niveaux.empty()) {
+      p.niveaux = Cars_Niveaux(texte_);
+      p.niveaux_index.assign(texte_.size() + 1, UINT32_MAX);
+      for (std::size_t k = 0; k < p.niveaux.size(); ++k) p.niveaux_index[p.niveaux[k].o] = std::uint32_t(k);
+      p.niveaux_index[texte_.size()] = std::uint32_t(p.niveaux.size());
+      // Counted from the text's start: letters from left to right, from right to left, Arabic
+      // and European numbers, and letters of a script.
+      p.niveaux_comptes.assign(p.niveaux.size() + 1, {});
+      for (std::size_t k = 0; k < p.niveaux.size(); ++k) {
+        const Car_Niveau& c = p.niveaux[k];
+        auto n = p.niveaux_comptes[k];
+        n[0] += c.classe == Car_Niveau::L;
+        n[1] += c.classe == Car_Niveau::R || c.classe == Car_Niveau::AL;
+        n[2] += c.classe == Car_Niveau::AN;
+        n[3] += c.classe == Car_Niveau::EN;
+        n[4] += !c.marque && !c.sans_ecriture;
+        p.niveaux_comptes[k + 1] = n;
+      }
+    }
+    const std::uint32_t kf = p.niveaux_index[from], kt = p.niveaux_index[to];
+    if (kf == UINT32_MAX || kt == UINT32_MAX) return false;
+    if (!Items_Niveaux(p.niveaux.data() + kf, kt - kf, items) || items.size() < 2) return false;
+    for (Item_Niveau& it : items) it.de += kf, it.a += kf;
+    return true;
+  }
+  std::pair<std::size_t, std::size_t> octets(const Item_Niveau& it) const {
+    const std::vector<Car_Niveau>& c = parties_->niveaux;
+    return {c[it.de].o, it.a < c.size() ? c[it.a].o : texte_.size()};
+  }
+  // The run's bytes where the run alone is laid out as that one run, at a level of its
+  // direction and in its script: where it holds a letter of its script, letters of one
+  // direction, no Arabic number and European ones only among letters from left to right.
+  // Its characters share a level, so that its letters are of its direction, and alone its
+  // neutrals and numbers resolve to it as they do in the line.
+  std::optional<std::pair<std::size_t, std::size_t>> seulItem(const Item_Niveau& it) const {
+    const std::vector<std::array<std::uint32_t, 5>>& n = parties_->niveaux_comptes;
+    const auto compte = [&](int i) { return n[it.a][i] - n[it.de][i]; };
+    const bool gauche = compte(0) > 0, droite = compte(1) > 0;
+    if (gauche == droite || compte(2) > 0 || (compte(3) > 0 && !gauche) || compte(4) == 0) return std::nullopt;
+    return octets(it);
+  }
+  // A run of neutrals at the level of the line's own direction, after a letter of the other
+  // (its script the letter's): as wide as it is in a text that starts and ends with a letter
+  // of the line's direction and another script, with that letter before it, less the two and
+  // the letter, each alone a run as in that text.
+  bool neutres(std::size_t from, const Item_Niveau& it, double& w) {
+    const std::vector<Car_Niveau>& c = parties_->niveaux;
+    const auto neutre = [&](std::uint32_t k) { return c[k].classe == Car_Niveau::Neutre || c[k].classe == Car_Niveau::WS; };
+    if (!neutre(it.de)) return false;
+    for (std::uint32_t k = it.de; k < it.a; ++k)
+      if (!neutre(k) && c[k].classe != Car_Niveau::NSM && c[k].classe != Car_Niveau::BN) return false;
+    std::size_t q = it.de;
+    while (q > 0 && c[q - 1].o >= from && (c[q - 1].marque || c[q - 1].sans_ecriture)) --q;
+    if (q == 0 || c[q - 1].o < from) return false;
+    const Car_Niveau& l = c[q - 1];
+    const bool gauche = it.niveau % 2 == 0;
+    if (l.ecriture != it.ecriture || l.ecriture == (gauche ? HB_SCRIPT_LATIN : HB_SCRIPT_HEBREW)) return false;
+    if (gauche ? l.classe != Car_Niveau::R && l.classe != Car_Niveau::AL : l.classe != Car_Niveau::L) return false;
+    const std::string_view u = gauche ? "x" : "\u05D0";
+    // Any letter of the script and direction serves: the text's first, so that one text sets
+    // the run apart wherever it stands.
+    auto& premieres = parties_->premieres;
+    const std::uint64_t cle = std::uint64_t(l.ecriture) << 1 | (gauche ? 1 : 0);
+    auto i = std::find_if(premieres.begin(), premieres.end(), [&](const auto& e) { return e.first == cle; });
+    if (i == premieres.end()) {
+      std::uint32_t k = 0;
+      const auto propre = [&](const Car_Niveau& x) {
+        return gauche ? x.classe == Car_Niveau::R || x.classe == Car_Niveau::AL : x.classe == Car_Niveau::L;
+      };
+      while (!(c[k].ecriture == l.ecriture && !c[k].marque && propre(c[k]))) ++k;
+      i = premieres.insert(premieres.end(), {cle, k});
+    }
+    const std::uint32_t k = i->second;
+    const std::string_view t(texte_), lettre = t.substr(c[k].o, (k + 1 < c.size() ? c[k + 1].o : t.size()) - c[k].o);
+    const auto [a, b] = octets(it);
+    std::string sonde;
+    sonde.append(u).append(lettre).append(t.substr(a, b - a)).append(u);
+    w = m_.largeur(p_, sonde) - 2 * m_.largeur(p_, u) - m_.largeur(p_, lettre);
     return true;
   }
   // Un_Item of a stretch, from where its characters stand in the text: its first character
@@ -538,6 +694,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   std::string texte_;
   std::shared_ptr<const Coupes> coupes_;
   std::shared_ptr<Parties> parties_;  // shared with the text's other stretches in this font
+  bool niveaux_ = true;  // whether a stretch may be measured from its runs (parNiveaux)
 };
 
 const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string_view texte, bool trouve) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Coupes_Texte.h"
+#include "platform/Niveaux_Texte.h"
 #include "platform/Picture.h"
 #include "platform/core/TextMetrics.h"
 
@@ -143,6 +144,17 @@ class TextMeasurer : public TextMetrics {
     // script other than the letter before it (items_ruptures): a name's lines are asked
     // whether they are one such run for each width tried (Etendues::unItem); made when first asked.
     std::vector<std::uint32_t> items_lettres, items_hors, items_ruptures;
+    // In the same texts, what their stretches' levels and scripts are resolved from, by
+    // character, and by byte the character that starts there (UINT32_MAX inside one): a line
+    // that starts or ends where the text's cuts are unsafe is the sum of the runs Qt lays it
+    // out in (Etendues::parNiveaux). Made when first asked.
+    std::vector<Car_Niveau> niveaux;
+    std::vector<std::uint32_t> niveaux_index;
+    std::vector<std::array<std::uint32_t, 5>> niveaux_comptes;  // see Etendues::seulItem
+    // The widths of its stretches with an unsafe end, by their ends (Etendues::deuxSens).
+    std::unordered_map<std::uint64_t, double> deux_sens;
+    // By script and direction, its first letter of them (Etendues::neutres).
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> premieres;
   };
   struct Police {
     QFont font;

@@ -517,3 +517,48 @@ TEST_F(CoupesTexteTest, LinesFromRightToLeftInkAsTheEngine) {
     }
   }
 }
+
+// Names of every script together, as the long names' benchmark makes them. Each line a name's
+// search tries (from a word's start to any character's) is as wide as the engine measures it
+// alone, and each line of whole words inks as the engine inks it alone: its words of the other
+// direction, and the spaces between words of two directions, are laid out otherwise than in
+// the whole name.
+TEST_F(CoupesTexteTest, LinesOfEveryScriptTogetherMeasureAndInkAsTheEngine) {
+  const std::string noms[] = {
+      "p12 خرسانة e\u0301tai 🧱🚧 πλάκα קורה コンクリート 12 עמוד 剪力墙 file 👷\u200d♀️ poteau عمود façade",
+      "קורה poteau, file עמוד 3 nord בטון 🏗 δοκός はしら عمود 梁端 a\u0308\u0323 👨\u200d🔧 préfabriqué",
+      "poteau عمود 🏗 خرسانة δοκός. בטון 🧱🚧 ض\u200d קורה 剪力墙 \u200Fא 7 b"};
+  Picture pic(100, 100);
+  for (const char* famille : Toutes()) {
+    if (!Installee(famille)) continue;
+    for (const double taille : {7.5, 11.0}) {
+      const QFontMetricsF moteur(makeFont(famille, taille, false, false, false, &pic.image()), &pic.image());
+      TextMeasurer m;
+      m.setFont(famille, taille);
+      for (const std::string& nom : noms) {
+        const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
+        std::vector<std::size_t> mots{0};
+        for (std::size_t i = 0; i < nom.size(); ++i)
+          if (nom[i] == ' ') mots.push_back(i + 1);
+        mots.push_back(nom.size());
+        for (std::size_t k = 0; k + 1 < mots.size(); ++k) {
+          const std::size_t a = mots[k];
+          for (const std::size_t b : Debuts(nom)) {
+            if (b <= a || b > a + 60) continue;
+            const std::string ligne = nom.substr(a, b - a);
+            ASSERT_NEAR(s->width(a, b), moteur.horizontalAdvance(QString::fromStdString(ligne)), 1e-6)
+                << famille << ' ' << taille << " \"" << ligne << '"';
+          }
+          for (std::size_t j = k + 1; j < mots.size() && j <= k + 5; ++j) {
+            const std::size_t b = mots[j] - (j + 1 < mots.size() ? 1 : 0);
+            const std::string ligne = nom.substr(a, b - a);
+            const QRectF r = moteur.tightBoundingRect(QString::fromStdString(ligne));
+            const TextMetrics::Ink e = s->ink(a, b);
+            ASSERT_EQ(e.top, r.top()) << famille << ' ' << taille << " \"" << ligne << '"';
+            ASSERT_EQ(e.bottom, r.bottom()) << famille << ' ' << taille << " \"" << ligne << '"';
+          }
+        }
+      }
+    }
+  }
+}
