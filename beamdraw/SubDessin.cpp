@@ -69,6 +69,9 @@ constexpr double Plus_Loin_Du_Bout = 14;
 // second a row under the first; why these values is not recorded.
 constexpr double Sous_Ligne_Valeur = 9;
 constexpr double Descentes_Valeur[] = {14, 26};
+// Between its ticks a value's ink keeps this clear of each; beyond a chain's end it stands
+// Hors_Bout out from the end tick; lifted, its leader ends a point off the line, over or under it.
+constexpr double Jeu_Traits = 1, Hors_Bout = 7, Renvoi_Hors_Ligne = 1;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -97,17 +100,17 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   };
   // Between its own ticks, smaller if need be down to the least readable size.
   double l = largeur();
-  while (l + 2 > L && a.style.taille - 1 >= Taille_Min_Cote) {
+  while (l + 2 * Jeu_Traits > L && a.style.taille - 1 >= Taille_Min_Cote) {
     a.style.taille -= 1;
     l = largeur();
   }
-  if (l + 2 <= L) {
+  if (l + 2 * Jeu_Traits <= L) {
     if (milieu - Avant_Milieu >= c.m && milieu - Avant_Milieu + l <= c.M)
       a.candidats.push_back({milieu - Avant_Milieu, c.y - Pied_Valeur});
     a.candidats.push_back({milieu - l / 2, c.y - Pied_Valeur});
     for (double d = Pas_Glisse_Valeur; d <= std::min(L / 2, Glisse_Max_Valeur); d += Pas_Glisse_Valeur)
       for (double x : {milieu - l / 2 - d, milieu - l / 2 + d})
-        if (x >= c.m + 1 && x + l <= c.M - 1) a.candidats.push_back({x, c.y - Pied_Valeur});
+        if (x >= c.m + Jeu_Traits && x + l <= c.M - Jeu_Traits) a.candidats.push_back({x, c.y - Pied_Valeur});
   } else {
     a.style.taille = Placement::Style_Texte{}.taille;
     l = largeur();
@@ -115,7 +118,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   }
   // Beyond the chain's end tick next to it, clear of the line's overrun, then further out.
   for (double plus : {0., Plus_Loin_Du_Bout}) {
-    const Point d{B + 7 + plus, c.y - Pied_Valeur}, g{A - 7 - l - plus, c.y - Pied_Valeur};
+    const Point d{B + Hors_Bout + plus, c.y - Pied_Valeur}, g{A - Hors_Bout - l - plus, c.y - Pied_Valeur};
     const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
     if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
     if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
@@ -124,7 +127,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   // dimensions above leave no room, further aside, or dropped under the line, the leader then
   // ending just under it.
   a.leve = a.candidats.size();
-  a.attache = {milieu, c.y - 1};
+  a.attache = {milieu, c.y - Renvoi_Hors_Ligne};
   // Lifted, it is read against the interval of the chain its leader ends in: its middle stays
   // over that interval, or beyond the chain's end next to it.
   {
@@ -146,7 +149,7 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     if (h <= c.levee)
       for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
   a.dessous = a.candidats.size();
-  a.attache_dessous = {milieu, c.y + 1};
+  a.attache_dessous = {milieu, c.y + Renvoi_Hors_Ligne};
   for (double h : Descentes_Valeur)
     for (double d : {0., l, -l, 2 * l, -2 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y + Sous_Ligne_Valeur + h});
   return a;
@@ -244,12 +247,15 @@ void Ote_Places_Sur_Renvois() {
   for (std::size_t k = 0; k < marques.size(); ++k) {
     Placement::A_Poser& a = *marques[k];
     // The other leaders' ends within the reach of the mark's frames at all its places: most
-    // marks have none, and keep their places without weighing each.
+    // marks have none, and keep their places without weighing each. The reach is the frames'
+    // box grown by the point Bout_Sur_Cadre reads beside a frame as on it.
+    constexpr double Pres_Cadre = 1;
     Placement::Boite tout = Geometrie::Boite_Vide;
     for (const Point& p : a.candidats) tout = Geometrie::Union(tout, Placement::Cadre(p, a.cadre));
     pres.clear();
     for (std::size_t j = 0; j < bouts.size(); ++j)
-      if (j != k && Placement::Bout_Sur_Cadre(bouts[j], {tout.x1 - 1, tout.y1 - 1, tout.x2 + 1, tout.y2 + 1}))
+      if (j != k && Placement::Bout_Sur_Cadre(bouts[j], {tout.x1 - Pres_Cadre, tout.y1 - Pres_Cadre,
+                                                         tout.x2 + Pres_Cadre, tout.y2 + Pres_Cadre}))
         pres.push_back(bouts[j]);
     if (pres.empty()) continue;
     Garde_Places(a, [&](Point p) {
@@ -311,9 +317,11 @@ void Recule_Places_Derriere_Barrieres(Placement::A_Poser& a, const std::vector<P
   // rather than across the band.
   if (q.y < Placement::Cadre(p, a.cadre).y2 - 0.01) return;
   for (double d : Glisses_Rang_Au_Dessus) a.candidats.push_back({p.x + d, p.y - Rang_Marques});
+  // The leader ends a point off the frame's edge, as the placer draws it.
+  constexpr double Renvoi_Hors_Cadre = 1;
   auto derriere = [&](Point p) {
     const Placement::Boite c = Placement::Cadre(p, a.cadre);
-    const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - 1 : c.y2 + 1};
+    const Point d{std::clamp(q.x, c.x1, c.x2), q.y < c.y1 ? c.y1 - Renvoi_Hors_Cadre : c.y2 + Renvoi_Hors_Cadre};
     return std::any_of(barrieres.begin(), barrieres.end(),
                        [&](const Placement::Boite& b) { return b.Touche(c) || b.Coupe(d, q); });
   };
@@ -431,15 +439,18 @@ constexpr double Marge_Elevation = 30;
 // The tallest a cross-section is drawn, points; why 230 is not recorded.
 constexpr double Hauteur_Coupe_Max = 230;
 
+// The scales first tried, cm/m, the largest a sheet takes: the elevation's and the section's.
+constexpr double Echelle_Elevation_Max = 2, Echelle_Coupe_Max = 5;
+
 double Echelle_Elevation(double longueur, double largeurDessin, double rex) {
-  double ece = 2;
+  double ece = Echelle_Elevation_Max;
   while (ece > Echelle_Plancher && std::round(longueur * ece * rex) > largeurDessin - Marge_Elevation)
     ece -= Pas_Echelle;
   return ece;
 }
 
 double Echelle_Coupe(double hauteur, double rex) {
-  double ecc = 5;
+  double ecc = Echelle_Coupe_Max;
   while (ecc > Echelle_Plancher && hauteur * ecc * rex > Hauteur_Coupe_Max) ecc -= Pas_Echelle;
   return ecc;
 }
@@ -477,9 +488,10 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
 }
 
 Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {
-  // A point of room beyond the 3 the test allows, so that no rounding drops a level it keeps.
+  // A point of room beyond what Au_Niveau_De_Cote allows, so that no rounding drops a level it keeps.
   for (const Cote& c : Cotes) {
-    if (!(c.y - Pied_Valeur > y_min - 4 && c.y - Pied_Valeur < y_max + 4)) continue;
+    constexpr double Jeu = Jeu_Rang_Valeur + 1;
+    if (!(c.y - Pied_Valeur > y_min - Jeu && c.y - Pied_Valeur < y_max + Jeu)) continue;
     auto n = std::find_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& k) { return k.y == c.y; });
     if (n == niveaux_.end()) n = niveaux_.insert(n, {c.y, {}});
     n->etendues.emplace_back(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote);

@@ -105,7 +105,9 @@ inline constexpr double Au_Dela_Cote = 40;
 // A value's baseline stands this far above its dimension line, on the line and beyond its ends;
 // why 3 points is not recorded.
 inline constexpr double Pied_Valeur = 3;
-inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < 3; }
+// A baseline nearer than this to a value's stands on its row; why 3 is not recorded.
+inline constexpr double Jeu_Rang_Valeur = 3;
+inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < Jeu_Rang_Valeur; }
 inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
 // The same asked of the dimension lines held back whose values are read near the rows y_min to
 // y_max, taken from them once and by level: a text tries dozens of places along a few rows, and
