@@ -126,6 +126,15 @@ std::vector<Cas> Textes() {
   return cas;
 }
 
+// Where each word of `nom` starts, after a space, and its end: the lines a name's search tries.
+std::vector<std::size_t> Debuts_Mots(const std::string& nom) {
+  std::vector<std::size_t> mots{0};
+  for (std::size_t i = 0; i < nom.size(); ++i)
+    if (nom[i] == ' ') mots.push_back(i + 1);
+  mots.push_back(nom.size());
+  return mots;
+}
+
 }  // namespace
 
 class CoupesTexteTest : public ::testing::Test {
@@ -501,10 +510,7 @@ TEST_F(CoupesTexteTest, LinesFromRightToLeftInkAsTheEngine) {
       m.setFont(famille, taille);
       for (const std::string& nom : noms) {
         const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
-        std::vector<std::size_t> mots{0};
-        for (std::size_t i = 0; i < nom.size(); ++i)
-          if (nom[i] == ' ') mots.push_back(i + 1);
-        mots.push_back(nom.size());
+        const std::vector<std::size_t> mots = Debuts_Mots(nom);
         for (std::size_t a = 0; a < mots.size(); ++a)
           for (std::size_t b = a + 1; b < mots.size(); ++b) {
             const std::string ligne = nom.substr(mots[a], mots[b] - mots[a]);
@@ -537,10 +543,7 @@ TEST_F(CoupesTexteTest, LinesOfEveryScriptTogetherMeasureAndInkAsTheEngine) {
       m.setFont(famille, taille);
       for (const std::string& nom : noms) {
         const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
-        std::vector<std::size_t> mots{0};
-        for (std::size_t i = 0; i < nom.size(); ++i)
-          if (nom[i] == ' ') mots.push_back(i + 1);
-        mots.push_back(nom.size());
+        const std::vector<std::size_t> mots = Debuts_Mots(nom);
         for (std::size_t k = 0; k + 1 < mots.size(); ++k) {
           const std::size_t a = mots[k];
           for (const std::size_t b : Debuts(nom)) {
