@@ -162,6 +162,19 @@ bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>&
   }
   const std::size_t m = x.size();
   const auto T = [&](std::size_t j) -> K::Classe& { return t[x[j]]; };
+  // Calls f(j, e) for each run from j to e of characters of class k, which f may retype.
+  const auto suites = [&](K::Classe k, auto&& f) {
+    for (std::size_t j = 0; j < m;) {
+      if (T(j) != k) {
+        ++j;
+        continue;
+      }
+      std::size_t e = j;
+      while (e < m && T(e) == k) ++e;
+      f(j, e);
+      j = e;
+    }
+  };
   // A mark takes the class of the character before it (W1); a number after an Arabic letter is
   // an Arabic number (W2), and Arabic letters are then letters from right to left (W3).
   K::Classe forte = para;
@@ -178,17 +191,10 @@ bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>&
     if (T(j) == K::ES && T(j - 1) == K::EN && T(j + 1) == K::EN) T(j) = K::EN;
     else if (T(j) == K::CS && T(j - 1) == T(j + 1) && (T(j - 1) == K::EN || T(j - 1) == K::AN)) T(j) = T(j - 1);
   }
-  for (std::size_t j = 0; j < m;) {
-    if (T(j) != K::ET) {
-      ++j;
-      continue;
-    }
-    std::size_t e = j;
-    while (e < m && T(e) == K::ET) ++e;
+  suites(K::ET, [&](std::size_t j, std::size_t e) {
     if ((j > 0 && T(j - 1) == K::EN) || (e < m && T(e) == K::EN))
       for (std::size_t q = j; q < e; ++q) T(q) = K::EN;
-    j = e;
-  }
+  });
   for (std::size_t j = 0; j < m; ++j)
     if (T(j) == K::ES || T(j) == K::ET || T(j) == K::CS) T(j) = K::Neutre;
   // A European number after a letter from left to right is of that direction (W7).
@@ -200,18 +206,11 @@ bool Items_Niveaux(const Car_Niveau* c, std::size_t n, std::vector<Item_Niveau>&
   // Neutrals between two sides of one direction take it, numbers counting as right to left;
   // the others the line's own (N1, N2), as do the ends.
   const auto sens = [](K::Classe k) { return k == K::L ? K::L : K::R; };
-  for (std::size_t j = 0; j < m;) {
-    if (T(j) != K::Neutre) {
-      ++j;
-      continue;
-    }
-    std::size_t e = j;
-    while (e < m && T(e) == K::Neutre) ++e;
+  suites(K::Neutre, [&](std::size_t j, std::size_t e) {
     const K::Classe avant = j > 0 ? sens(T(j - 1)) : para, apres = e < m ? sens(T(e)) : para;
     const K::Classe d = avant == apres ? avant : para;
     for (std::size_t q = j; q < e; ++q) T(q) = d;
-    j = e;
-  }
+  });
   for (std::size_t j = 0; j < m; ++j) {
     const K::Classe k = T(j);
     niveau[x[j]] = para == K::L ? (k == K::L ? 0 : k == K::R ? 1 : 2) : (k == K::R ? 1 : 2);
