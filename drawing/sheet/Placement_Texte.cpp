@@ -403,7 +403,13 @@ struct Choix {
   std::size_t i = 0;
   Lieu lieu;
   Cout prix;
+  bool repli = false;  // set as the text's `repli` says
 };
+
+// What choice c sets: the text, or the text as its `repli` sets it.
+const A_Poser& Pose_Par(const std::vector<A_Poser>& a, const Choix& c) {
+  return c.repli ? a[c.i].repli.front() : a[c.i];
+}
 
 // The places of texts a, in the order they are set: those `imposes` gives a place first, there,
 // then the others in their order (Ordre), each held in o as it is set. The texts handed back
@@ -423,6 +429,15 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
       Cherche_Autour(o, t, encres[i], mieux);
+    if (!mieux.Libre() && !t.repli.empty()) {
+      const A_Poser& r = t.repli.front();
+      const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
+      if (autre.Trouvee() && autre.Libre()) {
+        Retient(o, autre.Lieu());
+        choix.push_back({i, autre.Lieu(), autre.Prix(), true});
+        continue;
+      }
+    }
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus.push_back(t.rendu);
       continue;
@@ -722,7 +737,7 @@ void Differes::Pose(WDessin& w) {
   // drawn here: the setting drawn need not be the last one held.
   for (const Choix& c : choix) {
     const std::int64_t avant = w.Dim_Liste;
-    Dessine(w, a[c.i], c.lieu);
+    Dessine(w, Pose_Par(a, c), c.lieu);
     if (a[c.i].rendu >= 0)
       for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
         if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(k)).get()))

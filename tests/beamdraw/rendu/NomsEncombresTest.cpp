@@ -16,6 +16,7 @@
 #include "tests/DossierEssai.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
@@ -69,7 +70,7 @@ poutres_courantes::Cas Poutre_Encombree(int k) {
 }
 
 struct Compte {
-  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs;
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes;
 };
 
 void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
@@ -91,6 +92,7 @@ void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)) r.lus_avec_noms.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.lus_avec_coins.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Blocs_Noms(*s.f, noms)) r.blocs.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts(*s.f)) r.textes.push_back(ici + d);
     rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
   }
 }
@@ -127,4 +129,9 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   Compte k;
   for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
   EXPECT_EQ(Tous(k.blocs), "");
+  // Nor is any text set over another or crossed by a line. (On crowded-33's portrait sheet the
+  // upper strut bar's height value, its dimension shorter than the value between the marks'
+  // leaders at its ends, stood inside the beam's end on the bar line of mark 14: it now stands
+  // beside its dimension, set smaller.)
+  EXPECT_EQ(Tous(k.textes), "");
 }

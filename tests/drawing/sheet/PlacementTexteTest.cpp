@@ -455,6 +455,39 @@ TEST_F(PlacementTexte, AMarkLeftAcrossItsBandIsCounted) {
   }
 }
 
+// A text whose every place a line crosses is set as its fallback says where one of the
+// fallback's places is free, at that size; where none is, at its own least bad place, as before.
+// A text with a free place of its own keeps it.
+TEST_F(PlacementTexte, ATextWithNoFreePlaceTakesItsFallbacksFreePlace) {
+  const struct {
+    const char* name;
+    std::vector<Point> propres;  // "15"'s own places; a line runs at 100
+    std::vector<Point> repli;    // its fallback's, at size 8
+    double x, y, taille;         // where it stands
+  } cas[] = {
+      {"own places crossed, a fallback place free", {{100, 104}}, {{100, 130}, {100, 150}}, 100, 130, 8},
+      {"the fallback's first place crossed too", {{100, 104}}, {{100, 102}, {100, 150}}, 100, 150, 8},
+      {"no fallback place free", {{100, 104}}, {{100, 102}}, 100, 104, 12},
+      {"a free place of its own", {{100, 104}, {100, 60}}, {{100, 130}}, 100, 60, 12},
+  };
+  for (const auto& c : cas) {
+    f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("15", c.propres);
+    Placement::A_Poser r = A_Poser("15", c.repli);
+    r.style.taille = 8;
+    a.repli.push_back(r);
+    d.Ajoute(a);
+    d.Pose(*f);
+    const std::vector<const Objet_String*> t = Textes();
+    ASSERT_EQ(t.size(), 1u) << c.name;
+    EXPECT_DOUBLE_EQ(t[0]->LPoints[0].x, c.x) << c.name;
+    EXPECT_DOUBLE_EQ(t[0]->LPoints[1].y, c.y) << c.name;
+    EXPECT_EQ(double(t[0]->Ep_Trait), c.taille) << c.name;
+    f->Init_Dessin();
+  }
+}
+
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
   Placement::Differes d;
