@@ -411,6 +411,57 @@ const A_Poser& Pose_Par(const std::vector<A_Poser>& a, const Choix& c) {
   return c.repli ? a[c.i].repli.front() : a[c.i];
 }
 
+// Makes room for text i, which has no free place, by moving one text set before it: at the
+// first of i's own places (none lifted, none a last resort) where the one thing in the way is a
+// text of `choix`, that text moves to a free place of its own (lifted only if it was), and i
+// takes the place it left free. o holds the texts of `choix`, set since `debut`, and holds them
+// again, the moved one at its new place, i at its own; false, as it was, where no such move frees
+// a place. A text that moves with others, a mark, a name or a text set where `imposes` says
+// neither moves nor is moved.
+bool Fait_Place(Occupation& o, const Occupation::Repere& debut, const std::vector<A_Poser>& a,
+                const std::vector<Encres>& encres, std::vector<Choix>& choix, std::size_t i,
+                const std::vector<std::optional<Lieu>>& imposes) {
+  const auto fixe = [&](const A_Poser& u, std::size_t k) {
+    return u.cadre > 0 || !u.suites.empty() || u.rendu >= 0 || u.marge > Marge || u.rangee ||
+           (k < imposes.size() && imposes[k]);
+  };
+  const A_Poser& t = a[i];
+  if (fixe(t, i)) return false;
+  const auto remet = [&](std::size_t sauf) {
+    o.Revient(debut);
+    for (std::size_t c = 0; c < choix.size(); ++c)
+      if (c != sauf) Retient(o, choix[c].lieu);
+  };
+  // A text in the way of a place costs 10 where it stands alone there.
+  constexpr int Un_Texte = 10;
+  const std::size_t n = std::min({t.leve, t.recours, t.candidats.size()});
+  for (std::size_t k = 0; k < n; ++k) {
+    const Boite b = Boite_Candidat(t, encres[i], k);
+    if (Gene(o, t, encres[i], b, Un_Texte + 1) != Un_Texte) continue;
+    const Boite pres = Geometrie::Elargie(b, Marge, Marge_Verticale);
+    std::size_t gene = SIZE_MAX;
+    for (std::size_t c = 0; c < choix.size() && gene != choix.size(); ++c)
+      if (pres.Touche(choix[c].lieu.b)) gene = gene == SIZE_MAX ? c : choix.size();
+    if (gene >= choix.size() || choix[gene].repli || fixe(a[choix[gene].i], choix[gene].i)) continue;
+    const Choix avant = choix[gene];
+    remet(gene);
+    if (Gene(o, t, encres[i], b, 1) == 0) {
+      const Lieu l{k, t.candidats[k], b, false, {}};
+      Retient(o, l);
+      const Meilleur_Lieu autre = Meilleur_Candidat(o, a[avant.i], encres[avant.i]);
+      if (autre.Trouvee() && autre.Libre() && (!autre.Lieu().avec_renvoi || avant.lieu.avec_renvoi)) {
+        Retient(o, autre.Lieu());
+        choix[gene].lieu = autre.Lieu();
+        choix[gene].prix = autre.Prix();
+        choix.push_back({i, l, {}});
+        return true;
+      }
+    }
+    remet(SIZE_MAX);
+  }
+  return false;
+}
+
 // The places of texts a, in the order they are set: those `imposes` gives a place first, there,
 // then the others in their order (Ordre), each held in o as it is set. The texts handed back
 // are added to `rendus`.
@@ -418,6 +469,7 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
                            const std::vector<std::optional<Lieu>>& imposes, std::vector<int>& rendus) {
   std::vector<Choix> choix;
   choix.reserve(a.size());
+  const Occupation::Repere debut = o.Marque();
   const auto impose = [&](std::size_t i) { return i < imposes.size() && imposes[i]; };
   for (std::size_t i = 0; i < imposes.size(); ++i)
     if (impose(i)) Retient(o, *imposes[i]), choix.push_back({i, *imposes[i], {}});
@@ -427,9 +479,9 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
     if (!mieux.Trouvee()) continue;
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
-    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
-      Cherche_Autour(o, t, encres[i], mieux);
-    if (!mieux.Libre() && !t.repli.empty()) {
+    // Set otherwise beside what it stands for, it reads better than lifted with a leader, even
+    // to a free place.
+    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && !t.repli.empty()) {
       const A_Poser& r = t.repli.front();
       const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
       if (autre.Trouvee() && autre.Libre()) {
@@ -438,6 +490,9 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
         continue;
       }
     }
+    if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
+      Cherche_Autour(o, t, encres[i], mieux);
+    if (!mieux.Libre() && Fait_Place(o, debut, a, encres, choix, i, imposes)) continue;
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus.push_back(t.rendu);
       continue;

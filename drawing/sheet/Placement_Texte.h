@@ -316,9 +316,10 @@ struct A_Poser {
   // where a mark of the row finds no free place, the row is laid out again as a whole
   // (Differes::Pose). None for the other texts.
   std::optional<std::pair<double, double>> rangee;
-  // Where none of its places, nor of those found further round, is free: the same text set
-  // otherwise (smaller, beside what it stands for), at the first of its places that is free.
-  // None free there either, the text takes its own least bad place. At most one.
+  // Where none of its places is free but lifted ones: the same text set otherwise (smaller,
+  // beside what it stands for), at the first of its places that is free, before any lifted
+  // place or any further round. None free there either, the text goes on as it would without
+  // it. At most one.
   std::vector<A_Poser> repli;
 };
 

@@ -488,6 +488,37 @@ TEST_F(PlacementTexte, ATextWithNoFreePlaceTakesItsFallbacksFreePlace) {
   }
 }
 
+// A text whose one place a text set before it takes has room made for it: the other moves to a
+// free place of its own, without a leader where it had none, and the text takes the place left.
+// Where the other has no such place, both stay as the search set them.
+TEST_F(PlacementTexte, ATextWithNoFreePlaceHasRoomMadeByMovingTheTextInItsWay) {
+  const struct {
+    const char* name;
+    std::vector<Point> autres;  // "107"'s places, set first: free at its first
+    std::size_t leve;           // "107"'s first lifted place
+    double x107, x16;           // where each stands
+  } cas[] = {
+      {"the other has a free place of its own", {{100, 100}, {60, 100}}, SIZE_MAX, 60, 110},
+      {"the other has no other place", {{100, 100}}, SIZE_MAX, 100, 110},
+      {"the other's only free place is lifted", {{100, 100}, {40, 60}}, 1, 100, 110},
+  };
+  for (const auto& c : cas) {
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("107", c.autres);
+    a.leve = c.leve;
+    a.attache = {109, 101};
+    d.Ajoute(a);
+    d.Ajoute(A_Poser("16", {{110, 100}}));
+    d.Pose(*f);
+    std::map<std::string, Point> poses;
+    for (const Objet_String* s : Textes()) poses[s->Texte] = {s->LPoints[0].x, s->LPoints[1].y};
+    ASSERT_EQ(poses.size(), 2u) << c.name;
+    EXPECT_DOUBLE_EQ(poses["107"].x, c.x107) << c.name;
+    EXPECT_DOUBLE_EQ(poses["16"].x, c.x16) << c.name;
+    f->Init_Dessin();
+  }
+}
+
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
   Placement::Differes d;
