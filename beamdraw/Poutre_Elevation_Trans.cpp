@@ -222,7 +222,8 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   // A dimension shorter than the value's height leaves it no free place beside it between the
   // marks' leaders at its ends: there the value is set smaller, down to the least readable
   // size, beside its line away from the beam, its ink between the dimension's ends.
-  if (const std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens)) a.repli.push_back(*r);
+  if (std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens))
+    a.repli = SubDessin::Repli(std::move(*r));
   SubDessin::Pose_Hors_Cotes(w, std::move(a));
 }
 }  // namespace

@@ -448,6 +448,8 @@ void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
+std::size_t Repli(Placement::A_Poser r) { return Attente.Ajoute_Repli(std::move(r)); }
+
 void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bouts) {
   Tient(w, {std::move(a), false, false, chaine, bouts});
 }

@@ -74,6 +74,8 @@ void Pose(WDessin& w, Placement::A_Poser a);
 // The same for a number that is no dimension value (a strut bar's height): it keeps off the
 // places where the view's dimension lines have their values read.
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
+// Holds a text's fallback with the texts to be set; its index, for A_Poser::repli.
+std::size_t Repli(Placement::A_Poser r);
 // The same for a dimension value whose chain stands at level `chaine` and whose places are its
 // own (a span's, a stirrup group's spacing): lifted off its chain, it keeps off the others. Its
 // places from `bouts` to its lifted ones, beyond its chain's end on its line, keep off them too.

@@ -406,9 +406,9 @@ struct Choix {
   bool repli = false;  // set as the text's `repli` says
 };
 
-// What choice c sets: the text, or the text as its `repli` sets it.
-const A_Poser& Pose_Par(const std::vector<A_Poser>& a, const Choix& c) {
-  return c.repli ? a[c.i].repli.front() : a[c.i];
+// What choice c sets: the text, or its fallback among `replis`.
+const A_Poser& Pose_Par(const std::vector<A_Poser>& a, const std::vector<A_Poser>& replis, const Choix& c) {
+  return c.repli ? replis.at(a[c.i].repli) : a[c.i];
 }
 
 // Makes room for text i, which has no free place, by moving one text set before it: at the
@@ -465,7 +465,8 @@ bool Fait_Place(Occupation& o, const Occupation::Repere& debut, const std::vecto
 // The places of texts a, in the order they are set: those `imposes` gives a place first, there,
 // then the others in their order (Ordre), each held in o as it is set. The texts handed back
 // are added to `rendus`.
-std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres,
+std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const std::vector<A_Poser>& replis,
+                           const std::vector<Encres>& encres,
                            const std::vector<std::optional<Lieu>>& imposes, std::vector<int>& rendus) {
   std::vector<Choix> choix;
   choix.reserve(a.size());
@@ -481,8 +482,8 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
     // Set otherwise beside what it stands for, it reads better than lifted with a leader, even
     // to a free place.
-    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && !t.repli.empty()) {
-      const A_Poser& r = t.repli.front();
+    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size()) {
+      const A_Poser& r = replis[t.repli];
       const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
       if (autre.Trouvee() && autre.Libre()) {
         Retient(o, autre.Lieu());
@@ -717,6 +718,7 @@ bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, co
 
 void Differes::Recommence(const WDessin& w) {
   attente_.clear();
+  replis_.clear();
   rendus_.clear();
   a_travers_ = 0;
   Occupation& o = w.Registre();
@@ -738,14 +740,15 @@ void Differes::Pose(WDessin& w) {
       if (!cedees[r]) o.Ajoute(cedables[r]);
   };
   lit();
-  std::vector<A_Poser> a;
+  std::vector<A_Poser> a, replis;
   a.swap(attente_);
+  replis.swap(replis_);
   rendus_.clear();
   // Each text measured once, with the texts that move with it.
   std::vector<Encres> encres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
-  std::vector<Choix> choix = Choisit(o, a, encres, {}, rendus_);
+  std::vector<Choix> choix = Choisit(o, a, replis, encres, {}, rendus_);
   // Keeps the setting `autres` where it costs less.
   const auto garde_si_moins = [&](std::vector<Choix>& autres, std::vector<int>& rendus) {
     if (!(Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size()))) return false;
@@ -756,7 +759,7 @@ void Differes::Pose(WDessin& w) {
   if (Cedees(a, encres, choix, cedables, cedees)) {
     lit();
     std::vector<int> rendus;
-    std::vector<Choix> autres = Choisit(o, a, encres, {}, rendus);
+    std::vector<Choix> autres = Choisit(o, a, replis, encres, {}, rendus);
     if (!garde_si_moins(autres, rendus)) cedees.assign(cedees.size(), false);
   }
   if (const auto echecs = Rangees_En_Echec(a, choix); !echecs.empty()) {
@@ -777,7 +780,7 @@ void Differes::Pose(WDessin& w) {
     if (std::any_of(imposes.begin(), imposes.end(), [](const auto& l) { return l.has_value(); })) {
       lit();
       std::vector<int> rendus;
-      std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
+      std::vector<Choix> autres = Choisit(o, a, replis, encres, imposes, rendus);
       garde_si_moins(autres, rendus);
     }
   }
@@ -792,7 +795,7 @@ void Differes::Pose(WDessin& w) {
   // drawn here: the setting drawn need not be the last one held.
   for (const Choix& c : choix) {
     const std::int64_t avant = w.Dim_Liste;
-    Dessine(w, Pose_Par(a, c), c.lieu);
+    Dessine(w, Pose_Par(a, replis, c), c.lieu);
     if (a[c.i].rendu >= 0)
       for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
         if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(k)).get()))

@@ -476,7 +476,7 @@ TEST_F(PlacementTexte, ATextWithNoFreePlaceTakesItsFallbacksFreePlace) {
     Placement::A_Poser a = A_Poser("15", c.propres);
     Placement::A_Poser r = A_Poser("15", c.repli);
     r.style.taille = 8;
-    a.repli.push_back(r);
+    a.repli = d.Ajoute_Repli(r);
     d.Ajoute(a);
     d.Pose(*f);
     const std::vector<const Objet_String*> t = Textes();
