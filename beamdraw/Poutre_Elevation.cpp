@@ -473,6 +473,26 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Where a section beside the span's end keeps all of those, further into the span (only over
   // stacked lines: elsewhere the rows nearer hold a free place).
   if (!plus_haut.Aucune()) rangs_hauts(Glisse_Plus_Loin);
+  // Nor under or over a dimension line where a stirrup group's label is read: the bare number
+  // would read as a spacing of its intervals. Those places are its fallback's, with the others:
+  // taken only where no other is free, rather than one with a line through it.
+  const double ln = Placement::Boite_Texte(n, 0, 0, a.style).Largeur();
+  std::vector<Point> gardees;
+  std::size_t autrement = 0;
+  gardees.reserve(a.candidats.size());
+  for (std::size_t k = 0; k < a.candidats.size(); ++k) {
+    const Point p = a.candidats[k];
+    const double x1 = alignement == 2 ? p.x - ln : p.x;
+    if (Sur_Rang_D_Etiquette(x1, x1 + ln, p.y)) continue;
+    gardees.push_back(p);
+    autrement += k < a.autrement;
+  }
+  if (!gardees.empty() && gardees.size() < a.candidats.size()) {
+    Placement::A_Poser toutes = a;
+    a.candidats = std::move(gardees);
+    a.autrement = autrement;
+    a.repli = Repli(std::move(toutes));
+  }
   Pose(w, std::move(a));
 }
 

@@ -473,6 +473,15 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   });
 }
 
+bool Sur_Rang_D_Etiquette(double x1, double x2, double y) {
+  // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
+  constexpr double Pres_Du_Rang = 3;
+  return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
+    return Le_Long_De_Cote(c.m, c.M, x1, x2) && (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < Pres_Du_Rang ||
+                                                 std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < Pres_Du_Rang);
+  });
+}
+
 Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {
   // A point of room beyond the 3 the test allows, so that no rounding drops a level it keeps.
   for (const Cote& c : Cotes) {

@@ -97,6 +97,11 @@ void Pose_Textes(WDessin& w);
 // of one of the view's dimensions held back is read (3 points above its line, along it or just
 // beyond its ends), and so read as one of its lengths.
 bool Sur_Ligne_De_Cote(double x1, double x2, double y);
+// Whether a bare number whose ink runs from x1 to x2 with its baseline at y would stand on a
+// row where a stirrup group's label is read against one of the view's dimensions held back
+// (Etiquette_Cadres_Dessus over its line or Etiquette_Cadres_Dessous under it, along it), and so
+// read as a spacing of its intervals.
+bool Sur_Rang_D_Etiquette(double x1, double x2, double y);
 // Whether a text on baseline y stands where the values of a dimension at level cy are read, and
 // whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
 // beyond a chain's end a value stands 7 points out and may run some 30 points further.
