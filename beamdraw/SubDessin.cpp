@@ -473,13 +473,24 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   });
 }
 
-bool Sur_Rang_D_Etiquette(double x1, double x2, double y) {
-  // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
-  constexpr double Pres_Du_Rang = 3;
-  return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
-    return Le_Long_De_Cote(c.m, c.M, x1, x2) && (std::abs(y - (c.y - Etiquette_Cadres_Dessus)) < Pres_Du_Rang ||
-                                                 std::abs(y - (c.y + Etiquette_Cadres_Dessous)) < Pres_Du_Rang);
-  });
+Rangs_D_Etiquettes::Rangs_D_Etiquettes(double y_max) {
+  // A point of room beyond the rows' reach, as Lignes_De_Cote keeps.
+  constexpr double Au_Dela_Rangs = 4;
+  for (const Cote& c : Cotes)
+    for (const double y : {c.y - Etiquette_Cadres_Dessus, c.y + Etiquette_Cadres_Dessous}) {
+      if (!(y < y_max + Au_Dela_Rangs)) continue;
+      haut_ = std::min(haut_, y), bas_ = std::max(bas_, y);
+      auto r = std::find_if(rangs_.begin(), rangs_.end(), [&](const Rang& k) { return k.y == y; });
+      if (r == rangs_.end()) r = rangs_.insert(r, {y, {}});
+      r->etendues.emplace_back(c.m, c.M);
+    }
+}
+
+const std::vector<std::pair<double, double>>* Rangs_D_Etiquettes::Pres(double y) const {
+  pres_.clear();
+  for (const Rang& r : rangs_)
+    if (std::abs(y - r.y) < Pres_Du_Rang) pres_.insert(pres_.end(), r.etendues.begin(), r.etendues.end());
+  return pres_.empty() ? nullptr : &pres_;
 }
 
 Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {

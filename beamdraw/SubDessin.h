@@ -97,11 +97,6 @@ void Pose_Textes(WDessin& w);
 // of one of the view's dimensions held back is read (3 points above its line, along it or just
 // beyond its ends), and so read as one of its lengths.
 bool Sur_Ligne_De_Cote(double x1, double x2, double y);
-// Whether a bare number whose ink runs from x1 to x2 with its baseline at y would stand on a
-// row where a stirrup group's label is read against one of the view's dimensions held back
-// (Etiquette_Cadres_Dessus over its line or Etiquette_Cadres_Dessous under it, along it), and so
-// read as a spacing of its intervals.
-bool Sur_Rang_D_Etiquette(double x1, double x2, double y);
 // Whether a text on baseline y stands where the values of a dimension at level cy are read, and
 // whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
 // beyond a chain's end a value stands 7 points out and may run some 30 points further.
@@ -111,6 +106,40 @@ inline constexpr double Au_Dela_Cote = 40;
 inline constexpr double Pied_Valeur = 3;
 inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < 3; }
 inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
+// The rows where a stirrup group's label is read against the view's dimensions held back
+// (Etiquette_Cadres_Dessus over a line, Etiquette_Cadres_Dessous under it, along it), taken from
+// them once and by level: a text tries hundreds of places. The dimensions must not change while
+// it is held.
+class Rangs_D_Etiquettes {
+ public:
+  // Those rows over y_max: the places asked stand there.
+  explicit Rangs_D_Etiquettes(double y_max);
+  // The stretches along which a bare number with its baseline at y stands on one of them, none
+  // when there are none; good until the next call. A text's places come a row at a time.
+  const std::vector<std::pair<double, double>>* Le_Long(double y) const {
+    // Most rows asked lie in the beam, far from them all.
+    return y > haut_ - Pres_Du_Rang && y < bas_ + Pres_Du_Rang ? Pres(y) : nullptr;
+  }
+  // Whether a number whose ink runs from x1 to x2 meets one of those stretches, and so reads as
+  // a spacing of that dimension's intervals.
+  static bool Touche(const std::vector<std::pair<double, double>>& etendues, double x1, double x2) {
+    for (const auto& [debut, fin] : etendues)
+      if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+    return false;
+  }
+
+ private:
+  struct Rang {
+    double y;
+    std::vector<std::pair<double, double>> etendues;
+  };
+  // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
+  static constexpr double Pres_Du_Rang = 3;
+  const std::vector<std::pair<double, double>>* Pres(double y) const;
+  std::vector<Rang> rangs_;
+  double haut_ = INFINITY, bas_ = -INFINITY;  // the highest and the lowest row
+  mutable std::vector<std::pair<double, double>> pres_;
+};
 // The same asked of the dimension lines held back whose values are read near the rows y_min to
 // y_max, taken from them once and by level: a text tries dozens of places along a few rows, and
 // the view holds many dimensions, most of them at other levels. The dimensions must not change
