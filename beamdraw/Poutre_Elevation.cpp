@@ -404,9 +404,10 @@ constexpr double Premier_Rang_Haut = 70, Dernier_Rang_Haut = 230, Pas_Rangs_Haut
 constexpr double Fenetre_Hauts_Bas = 60, Fenetre_Hauts_Haut = 240;
 
 // A neighbouring span's number n over its arrow f, at x (the arrow at xf), at an end of the
-// elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there.
+// elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there;
+// with `etiquettes_lues`, off the rows where a stirrup group's label is read too.
 void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, double x, double xf,
-                    std::int64_t alignement) {
+                    std::int64_t alignement, bool etiquettes_lues) {
   using namespace SubDessin;
   const double ym = Yd + Hd / 2;
   Placement::A_Poser a;
@@ -431,15 +432,36 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
                       std::size(Hauteurs_Dessus) * std::size(Glisse_Dessus) +
                       (std::size_t((Dernier_Rang_Haut - Premier_Rang_Haut) / Pas_Rangs_Hauts) + 1) *
                           (std::size(Glisse_Dessus) + std::size(Glisse_Plus_Loin)));
+  // Nor under or over a dimension line where a stirrup group's label is read: the bare number
+  // would read as a spacing of its intervals. Those places are marked as each row is offered,
+  // the row asked once, and left to its fallback, with the others: taken only where no other is
+  // free, rather than one with a line through it.
+  // None of its places stands lower than its rows in the beam reach; without `etiquettes_lues`
+  // no row is kept.
+  const Rangs_D_Etiquettes etiquettes(etiquettes_lues ? ym + Fenetre_Rangs_Fleche : -INFINITY);
+  std::vector<std::size_t> sur_etiquettes;
+  double ln = NAN;  // the number's width, measured once a row needs it
+  // The places of a row offered since `debut`, on baseline y, marked where they stand on one.
+  const auto marque = [&](std::size_t debut, double y) {
+    const auto* rang = etiquettes.Le_Long(y);
+    if (!rang) return;
+    if (std::isnan(ln)) ln = Placement::Boite_Texte(n, 0, 0, a.style).Largeur();
+    for (std::size_t k = debut; k < a.candidats.size(); ++k) {
+      const double x1 = alignement == 2 ? a.candidats[k].x - ln : a.candidats[k].x;
+      if (Rangs_D_Etiquettes::Touche(*rang, x1, x1 + ln)) sur_etiquettes.push_back(k);
+    }
+  };
   auto rangs = [&] {
     for (const bool libre : {true, false}) {
       const std::size_t avant = a.candidats.size();
       for (int k = 0; k <= 2 * Rangs_Fleche; ++k) {
         const double dy = (k % 2 == 0 ? 1 : -1) * double((k + 1) / 2) * Pas_Rangs_Fleche;
+        const std::size_t debut = a.candidats.size();
         for (double d : Glisse_Dedans) {
           const double xc = x + sens * d;
           if (!libre || !au_milieu.Sur(xc - l, xc + l, ym + dy)) a.candidats.push_back({xc, ym + dy});
         }
+        marque(debut, ym + dy);
       }
       if (a.candidats.size() > avant) break;
     }
@@ -452,27 +474,54 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // Skin bars closer than a line of text leave no row inside the beam: over its top face,
   // higher over a short span whose top bars' marks and chains stand there, off the places
   // where a dimension's values are read.
-  for (double d : Glisse_Dessus) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
-  for (double h : Hauteurs_Dessus)
+  {
+    const std::size_t debut = a.candidats.size();
+    for (double d : Glisse_Dessus) a.candidats.push_back({x + sens * d, Yd - Sur_Dessus_Fleche});
+    marque(debut, Yd - Sur_Dessus_Fleche);
+  }
+  for (double h : Hauteurs_Dessus) {
+    const std::size_t debut = a.candidats.size();
     for (double d : Glisse_Dessus) {
       const double xc = x + sens * d;
       if (!dessus.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h)) a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
     }
+    marque(debut, Yd - Sur_Dessus_Fleche - h);
+  }
   // Over a girder's stacked dimension lines, where they and the marks take all of that, still at
   // the end of the span: higher, a row at a time, rather than on one of the lines.
   const Lignes_De_Cote plus_haut(Yd - Fenetre_Hauts_Haut, Yd - Fenetre_Hauts_Bas);
   const auto rangs_hauts = [&](const auto& decalages) {
-    for (double h = Premier_Rang_Haut; h <= Dernier_Rang_Haut; h += Pas_Rangs_Hauts)
+    for (double h = Premier_Rang_Haut; h <= Dernier_Rang_Haut; h += Pas_Rangs_Hauts) {
+      const std::size_t debut = a.candidats.size();
       for (double d : decalages) {
         const double xc = x + sens * d;
         if (!plus_haut.Sur(xc - l, xc + l, Yd - Sur_Dessus_Fleche - h))
           a.candidats.push_back({xc, Yd - Sur_Dessus_Fleche - h});
       }
+      marque(debut, Yd - Sur_Dessus_Fleche - h);
+    }
   };
   rangs_hauts(Glisse_Dessus);
   // Where a section beside the span's end keeps all of those, further into the span (only over
   // stacked lines: elsewhere the rows nearer hold a free place).
   if (!plus_haut.Aucune()) rangs_hauts(Glisse_Plus_Loin);
+  if (!sur_etiquettes.empty() && sur_etiquettes.size() < a.candidats.size()) {
+    Placement::A_Poser toutes = a;
+    std::vector<Point> gardees;
+    gardees.reserve(a.candidats.size() - sur_etiquettes.size());
+    std::size_t autrement = 0, s = 0;
+    for (std::size_t k = 0; k < a.candidats.size(); ++k) {
+      if (s < sur_etiquettes.size() && sur_etiquettes[s] == k) {
+        ++s;
+        continue;
+      }
+      gardees.push_back(a.candidats[k]);
+      autrement += k < a.autrement;
+    }
+    a.candidats = std::move(gardees);
+    a.autrement = autrement;
+    a.repli = Repli(std::move(toutes));
+  }
   Pose(w, std::move(a));
 }
 
@@ -595,12 +644,17 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
 constexpr double Dans_Bout_Gauche = 10, Dans_Bout_Droit = 15, Fleche_Bout_Droit = 20;
 void Fleches_Voisines(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
-  if (t.Num[1] != 0) Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0);
+  // The rows where a stirrup group's label is read are asked on a girder's sheet: the secondary
+  // beams' places stack chains over its top face among the rows the numbers try there. No other
+  // sheet was found to set a number on one, and the rows' asking costs every sheet.
+  const bool maitresse = std::any_of(std::begin(t.Ch) + 1, std::begin(t.Ch) + 11, [](const auto& c) { return c[4] > 0; });
+  if (t.Num[1] != 0)
+    Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0, maitresse);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
     const Placement::Style_Texte gras{12, 0, true};
     Fleche_Voisine(w, n, "->", Xd + Ld - Dans_Bout_Droit + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2);
+                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2, maitresse);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,35 @@ std::vector<Point> Ecarts_Cote_Bielle(double sens) {
   return r;
 }
 
+// Set smaller beside its line, the value's box keeps a stroke's clearance off it and off the
+// marks' leaders at the dimension's ends.
+constexpr double Jeu_Reduite = Placement::Ecart_Trait;
+// Its places along the line, away from it by these steps past that clearance.
+constexpr double Ecarts_Reduite[] = {0., 2., 4., 6.};
+// What the fit between the ends forgives: the rounding of the sums that measure it.
+constexpr double Cheveu = 1e-6;
+
+// A strut bar's height value set smaller, its ink between the ends of its dimension (line at xv
+// from y down to y + h) and beside the line away from the beam: at the largest size under the
+// usual one whose digits fit there, none where even the least readable size does not fit, nor
+// where the usual size does (its own places then serve).
+std::optional<Placement::A_Poser> Cote_Bielle_Reduite(const std::string& texte, double xv, double y, double h,
+                                                      double sens) {
+  Placement::A_Poser r;
+  r.texte = texte;
+  auto chiffres = [&] { return Placement::Boite_Texte(texte, 0, 0, r.style); };
+  if (!(chiffres().Hauteur() + 2 * Jeu_Reduite > h + Cheveu)) return std::nullopt;
+  for (r.style.taille -= 1; r.style.taille >= SubDessin::Taille_Min_Cote; r.style.taille -= 1) {
+    const Placement::Boite b = chiffres();
+    if (b.Hauteur() + 2 * Jeu_Reduite > h + Cheveu) continue;
+    const double yb = y + h / 2 - (b.y1 + b.y2) / 2;
+    for (const double e : Ecarts_Reduite)
+      r.candidats.push_back({sens > 0 ? xv + Jeu_Reduite + e - b.x1 : xv - Jeu_Reduite - e - b.x2, yb});
+    return r;
+  }
+  return std::nullopt;
+}
+
 // A strut bar's height value, its dimension line at xv from y down to y + h: at (x, y + 12) or
 // beside it as Ecarts_Cote_Bielle says, else beyond the line's top end (`haut`: no other
 // dimension of the end runs on above it) or its foot (`bas`). A dimension a few points tall
@@ -189,6 +219,11 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
       if (yt + b.y1 > SubDessin::Yd + Dedans_Faces && yt + b.y2 < SubDessin::Yd + SubDessin::Hd - Dedans_Faces)
         a.candidats.push_back({xt, yt});
     }
+  // A dimension shorter than the value's height leaves it no free place beside it between the
+  // marks' leaders at its ends: there the value is set smaller, down to the least readable
+  // size, beside its line away from the beam, its ink between the dimension's ends.
+  if (std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens))
+    a.repli = SubDessin::Repli(std::move(*r));
   SubDessin::Pose_Hors_Cotes(w, std::move(a));
 }
 }  // namespace

@@ -459,6 +459,8 @@ void Pose(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a)}); }
 
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a) { Tient(w, {std::move(a), true}); }
 
+std::size_t Repli(Placement::A_Poser r) { return Attente.Ajoute_Repli(std::move(r)); }
+
 void Pose_Valeur(WDessin& w, Placement::A_Poser a, double chaine, std::size_t bouts) {
   Tient(w, {std::move(a), false, false, chaine, bouts});
 }
@@ -485,6 +487,26 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     return Au_Niveau_De_Cote(c.y, y) && Le_Long_De_Cote(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote, x1, x2);
   });
+}
+
+Rangs_D_Etiquettes::Rangs_D_Etiquettes(double y_max) {
+  // A point of room beyond the rows' reach, as Lignes_De_Cote keeps.
+  constexpr double Au_Dela_Rangs = 4;
+  for (const Cote& c : Cotes)
+    for (const double y : {c.y - Etiquette_Cadres_Dessus, c.y + Etiquette_Cadres_Dessous}) {
+      if (!(y < y_max + Au_Dela_Rangs)) continue;
+      haut_ = std::min(haut_, y), bas_ = std::max(bas_, y);
+      auto r = std::find_if(rangs_.begin(), rangs_.end(), [&](const Rang& k) { return k.y == y; });
+      if (r == rangs_.end()) r = rangs_.insert(r, {y, {}});
+      r->etendues.emplace_back(c.m, c.M);
+    }
+}
+
+const std::vector<std::pair<double, double>>* Rangs_D_Etiquettes::Pres(double y) const {
+  pres_.clear();
+  for (const Rang& r : rangs_)
+    if (std::abs(y - r.y) < Pres_Du_Rang) pres_.insert(pres_.end(), r.etendues.begin(), r.etendues.end());
+  return pres_.empty() ? nullptr : &pres_;
 }
 
 Lignes_De_Cote::Lignes_De_Cote(double y_min, double y_max) : y_min_(y_min), y_max_(y_max) {

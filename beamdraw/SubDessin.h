@@ -74,6 +74,8 @@ void Pose(WDessin& w, Placement::A_Poser a);
 // The same for a number that is no dimension value (a strut bar's height): it keeps off the
 // places where the view's dimension lines have their values read.
 void Pose_Hors_Cotes(WDessin& w, Placement::A_Poser a);
+// Holds a text's fallback with the texts to be set; its index, for A_Poser::repli.
+std::size_t Repli(Placement::A_Poser r);
 // The same for a dimension value whose chain stands at level `chaine` and whose places are its
 // own (a span's, a stirrup group's spacing): lifted off its chain, it keeps off the others. Its
 // places from `bouts` to its lifted ones, beyond its chain's end on its line, keep off them too.
@@ -109,6 +111,40 @@ inline constexpr double Pied_Valeur = 3;
 inline constexpr double Jeu_Rang_Valeur = 3;
 inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < Jeu_Rang_Valeur; }
 inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
+// The rows where a stirrup group's label is read against the view's dimensions held back
+// (Etiquette_Cadres_Dessus over a line, Etiquette_Cadres_Dessous under it, along it), taken from
+// them once and by level: a text tries hundreds of places. The dimensions must not change while
+// it is held.
+class Rangs_D_Etiquettes {
+ public:
+  // Those rows over y_max: the places asked stand there.
+  explicit Rangs_D_Etiquettes(double y_max);
+  // The stretches along which a bare number with its baseline at y stands on one of them, none
+  // when there are none; good until the next call. A text's places come a row at a time.
+  const std::vector<std::pair<double, double>>* Le_Long(double y) const {
+    // Most rows asked lie in the beam, far from them all.
+    return y > haut_ - Pres_Du_Rang && y < bas_ + Pres_Du_Rang ? Pres(y) : nullptr;
+  }
+  // Whether a number whose ink runs from x1 to x2 meets one of those stretches, and so reads as
+  // a spacing of that dimension's intervals.
+  static bool Touche(const std::vector<std::pair<double, double>>& etendues, double x1, double x2) {
+    for (const auto& [debut, fin] : etendues)
+      if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+    return false;
+  }
+
+ private:
+  struct Rang {
+    double y;
+    std::vector<std::pair<double, double>> etendues;
+  };
+  // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
+  static constexpr double Pres_Du_Rang = 3;
+  const std::vector<std::pair<double, double>>* Pres(double y) const;
+  std::vector<Rang> rangs_;
+  double haut_ = INFINITY, bas_ = -INFINITY;  // the highest and the lowest row
+  mutable std::vector<std::pair<double, double>> pres_;
+};
 // The same asked of the dimension lines held back whose values are read near the rows y_min to
 // y_max, taken from them once and by level: a text tries dozens of places along a few rows, and
 // the view holds many dimensions, most of them at other levels. The dimensions must not change

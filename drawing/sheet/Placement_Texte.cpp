@@ -403,15 +403,74 @@ struct Choix {
   std::size_t i = 0;
   Lieu lieu;
   Cout prix;
+  bool repli = false;  // set as the text's `repli` says
 };
+
+// What choice c sets: the text, or its fallback among `replis`.
+const A_Poser& Pose_Par(const std::vector<A_Poser>& a, const std::vector<A_Poser>& replis, const Choix& c) {
+  return c.repli ? replis.at(a[c.i].repli) : a[c.i];
+}
+
+// Makes room for text i, which has no free place, by moving one text set before it: at the
+// first of i's own places (none lifted, none a last resort) where the one thing in the way is a
+// text of `choix`, that text moves to a free place of its own (lifted only if it was), and i
+// takes the place it left free. o holds the texts of `choix`, set since `debut`, and holds them
+// again, the moved one at its new place, i at its own; false, as it was, where no such move frees
+// a place. A text that moves with others, a mark, a name or a text set where `imposes` says
+// neither moves nor is moved.
+bool Fait_Place(Occupation& o, const Occupation::Repere& debut, const std::vector<A_Poser>& a,
+                const std::vector<Encres>& encres, std::vector<Choix>& choix, std::size_t i,
+                const std::vector<std::optional<Lieu>>& imposes) {
+  const auto fixe = [&](const A_Poser& u, std::size_t k) {
+    return u.cadre > 0 || !u.suites.empty() || u.rendu >= 0 || u.marge > Marge || u.rangee ||
+           (k < imposes.size() && imposes[k]);
+  };
+  const A_Poser& t = a[i];
+  if (fixe(t, i)) return false;
+  const auto remet = [&](std::size_t sauf) {
+    o.Revient(debut);
+    for (std::size_t c = 0; c < choix.size(); ++c)
+      if (c != sauf) Retient(o, choix[c].lieu);
+  };
+  // A text in the way of a place costs 10 where it stands alone there.
+  constexpr int Un_Texte = 10;
+  const std::size_t n = std::min({t.leve, t.recours, t.candidats.size()});
+  for (std::size_t k = 0; k < n; ++k) {
+    const Boite b = Boite_Candidat(t, encres[i], k);
+    if (Gene(o, t, encres[i], b, Un_Texte + 1) != Un_Texte) continue;
+    const Boite pres = Geometrie::Elargie(b, Marge, Marge_Verticale);
+    std::size_t gene = SIZE_MAX;
+    for (std::size_t c = 0; c < choix.size() && gene != choix.size(); ++c)
+      if (pres.Touche(choix[c].lieu.b)) gene = gene == SIZE_MAX ? c : choix.size();
+    if (gene >= choix.size() || choix[gene].repli || fixe(a[choix[gene].i], choix[gene].i)) continue;
+    const Choix avant = choix[gene];
+    remet(gene);
+    if (Gene(o, t, encres[i], b, 1) == 0) {
+      const Lieu l{k, t.candidats[k], b, false, {}};
+      Retient(o, l);
+      const Meilleur_Lieu autre = Meilleur_Candidat(o, a[avant.i], encres[avant.i]);
+      if (autre.Trouvee() && autre.Libre() && (!autre.Lieu().avec_renvoi || avant.lieu.avec_renvoi)) {
+        Retient(o, autre.Lieu());
+        choix[gene].lieu = autre.Lieu();
+        choix[gene].prix = autre.Prix();
+        choix.push_back({i, l, {}});
+        return true;
+      }
+    }
+    remet(SIZE_MAX);
+  }
+  return false;
+}
 
 // The places of texts a, in the order they are set: those `imposes` gives a place first, there,
 // then the others in their order (Ordre), each held in o as it is set. The texts handed back
 // are added to `rendus`.
-std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const std::vector<Encres>& encres,
+std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const std::vector<A_Poser>& replis,
+                           const std::vector<Encres>& encres,
                            const std::vector<std::optional<Lieu>>& imposes, std::vector<int>& rendus) {
   std::vector<Choix> choix;
   choix.reserve(a.size());
+  const Occupation::Repere debut = o.Marque();
   const auto impose = [&](std::size_t i) { return i < imposes.size() && imposes[i]; };
   for (std::size_t i = 0; i < imposes.size(); ++i)
     if (impose(i)) Retient(o, *imposes[i]), choix.push_back({i, *imposes[i], {}});
@@ -421,8 +480,20 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     Meilleur_Lieu mieux = Meilleur_Candidat(o, t, encres[i]);
     if (!mieux.Trouvee()) continue;
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
+    // Set otherwise beside what it stands for, it reads better than lifted with a leader, even
+    // to a free place.
+    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size()) {
+      const A_Poser& r = replis[t.repli];
+      const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
+      if (autre.Trouvee() && autre.Libre()) {
+        Retient(o, autre.Lieu());
+        choix.push_back({i, autre.Lieu(), autre.Prix(), true});
+        continue;
+      }
+    }
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
       Cherche_Autour(o, t, encres[i], mieux);
+    if (!mieux.Libre() && Fait_Place(o, debut, a, encres, choix, i, imposes)) continue;
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus.push_back(t.rendu);
       continue;
@@ -647,6 +718,7 @@ bool Cedees(const std::vector<A_Poser>& a, const std::vector<Encres>& encres, co
 
 void Differes::Recommence(const WDessin& w) {
   attente_.clear();
+  replis_.clear();
   rendus_.clear();
   a_travers_ = 0;
   Occupation& o = w.Registre();
@@ -668,14 +740,15 @@ void Differes::Pose(WDessin& w) {
       if (!cedees[r]) o.Ajoute(cedables[r]);
   };
   lit();
-  std::vector<A_Poser> a;
+  std::vector<A_Poser> a, replis;
   a.swap(attente_);
+  replis.swap(replis_);
   rendus_.clear();
   // Each text measured once, with the texts that move with it.
   std::vector<Encres> encres(a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!a[i].candidats.empty()) encres[i] = Mesure_Encres(a[i]);
-  std::vector<Choix> choix = Choisit(o, a, encres, {}, rendus_);
+  std::vector<Choix> choix = Choisit(o, a, replis, encres, {}, rendus_);
   // Keeps the setting `autres` where it costs less.
   const auto garde_si_moins = [&](std::vector<Choix>& autres, std::vector<int>& rendus) {
     if (!(Cout_Total(autres, rendus.size()) < Cout_Total(choix, rendus_.size()))) return false;
@@ -686,7 +759,7 @@ void Differes::Pose(WDessin& w) {
   if (Cedees(a, encres, choix, cedables, cedees)) {
     lit();
     std::vector<int> rendus;
-    std::vector<Choix> autres = Choisit(o, a, encres, {}, rendus);
+    std::vector<Choix> autres = Choisit(o, a, replis, encres, {}, rendus);
     if (!garde_si_moins(autres, rendus)) cedees.assign(cedees.size(), false);
   }
   if (const auto echecs = Rangees_En_Echec(a, choix); !echecs.empty()) {
@@ -707,7 +780,7 @@ void Differes::Pose(WDessin& w) {
     if (std::any_of(imposes.begin(), imposes.end(), [](const auto& l) { return l.has_value(); })) {
       lit();
       std::vector<int> rendus;
-      std::vector<Choix> autres = Choisit(o, a, encres, imposes, rendus);
+      std::vector<Choix> autres = Choisit(o, a, replis, encres, imposes, rendus);
       garde_si_moins(autres, rendus);
     }
   }
@@ -722,7 +795,7 @@ void Differes::Pose(WDessin& w) {
   // drawn here: the setting drawn need not be the last one held.
   for (const Choix& c : choix) {
     const std::int64_t avant = w.Dim_Liste;
-    Dessine(w, a[c.i], c.lieu);
+    Dessine(w, Pose_Par(a, replis, c), c.lieu);
     if (a[c.i].rendu >= 0)
       for (std::int64_t k = avant + 1; k <= w.Dim_Liste; ++k)
         if (const auto* s = dynamic_cast<const Objet_String*>(w.Liste_Objet.at(std::size_t(k)).get()))

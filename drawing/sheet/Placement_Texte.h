@@ -316,6 +316,12 @@ struct A_Poser {
   // where a mark of the row finds no free place, the row is laid out again as a whole
   // (Differes::Pose). None for the other texts.
   std::optional<std::pair<double, double>> rangee;
+  // Where none of its places is free but lifted ones: the same text set otherwise (smaller,
+  // beside what it stands for), at the first of its places that is free, before any lifted
+  // place or any further round; none free there either, the text goes on as it would without
+  // it. Its index among the fallbacks of the Differes that sets it (Ajoute_Repli), SIZE_MAX for
+  // none: held there, not here, so that the many texts without one move as lightly as before.
+  std::size_t repli = SIZE_MAX;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the
@@ -329,6 +335,11 @@ struct A_Poser {
 class Differes {
  public:
   void Ajoute(A_Poser a) { attente_.push_back(std::move(a)); }
+  // Holds a text's fallback (A_Poser::repli) until the next Pose; its index.
+  std::size_t Ajoute_Repli(A_Poser r) {
+    replis_.push_back(std::move(r));
+    return replis_.size() - 1;
+  }
   // Starts afresh as a new Differes would, keeping the room its lists took: the record of w
   // forgets the layer read, the boxes kept clear (Sorte::Reserve, Coin and Cedable) and the
   // names' lines set (Sorte::Nom), so that each beam's sheet is read afresh.
@@ -348,7 +359,7 @@ class Differes {
   void Pose(WDessin& w);
 
  private:
-  std::vector<A_Poser> attente_;
+  std::vector<A_Poser> attente_, replis_;
   std::vector<int> rendus_;
   std::size_t a_travers_ = 0;
 };

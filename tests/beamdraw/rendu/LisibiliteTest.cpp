@@ -764,17 +764,17 @@ TEST(Lisibilite, EverydayBeamsReadEachValueOnItsOwnLine) {
   EXPECT_EQ(lisibilite::Liste(defauts), "");
 }
 
-// The crowded beams still hold some such faults, each listed: 52 before the marks and values
-// were set against them, at most as many as now. Values on another chain and chains read as one
-// count with them (6 and 22 before the lifted values and the top bars' rows kept off the chains).
-TEST(Lisibilite, CrowdedBeamsTieFewTextsToTheWrongThing) {
-  constexpr std::size_t Restants = 4;
+// The crowded beams hold none of those faults either: 52 before the marks and values were set
+// against them. Values on another chain and chains read as one count with them (6 and 22 before
+// the lifted values and the top bars' rows kept off the chains). The last four were a strut
+// bar's height value over a 0.7 m span after a party wall, between the marks' leaders at its
+// dimension's ends, lifted with a leader across the next mark's: it now stands beside its
+// dimension, set smaller.
+TEST(Lisibilite, CrowdedBeamsTieNoTextToTheWrongThing) {
   std::vector<std::string> defauts;
   for (const Cas& c : Poutres_Generees())
     for (std::string& d : Defauts_Sur_Les_Pages(c.name, c.projet, false, true)) defauts.push_back(std::move(d));
-  std::string tous;
-  for (const std::string& d : defauts) tous += d + "\n";
-  EXPECT_LE(defauts.size(), Restants) << tous;
+  EXPECT_EQ(lisibilite::Liste(defauts), "");
 }
 
 // The crowded beams on either page: no text over another or crossed, at most one pair of chains

@@ -16,6 +16,7 @@
 #include "tests/DossierEssai.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
+#include "tests/beamdraw/Lisibilite.h"
 #include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
@@ -69,7 +70,7 @@ poutres_courantes::Cas Poutre_Encombree(int k) {
 }
 
 struct Compte {
-  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs;
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes, renvois, cotes;
 };
 
 void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
@@ -91,6 +92,9 @@ void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)) r.lus_avec_noms.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Coins(*s.f)) r.lus_avec_coins.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Blocs_Noms(*s.f, noms)) r.blocs.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts(*s.f)) r.textes.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts_Renvois(*s.f, noms)) r.renvois.push_back(ici + d);
+    for (const std::string& d : lisibilite::Lit_Cotes(*s.f).defauts) r.cotes.push_back(ici + d);
     rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
   }
 }
@@ -127,4 +131,17 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   Compte k;
   for (int i = 0; i < 40; ++i) Compte_Pages(Poutre_Encombree(i), k);
   EXPECT_EQ(Tous(k.blocs), "");
+  // Nor is any text set over another or crossed by a line. (On crowded-33's portrait sheet the
+  // upper strut bar's height value, its dimension shorter than the value between the marks'
+  // leaders at its ends, stood inside the beam's end on the bar line of mark 14: it now stands
+  // beside its dimension, set smaller.)
+  EXPECT_EQ(Tous(k.textes), "");
+  // No leader crosses another, a dimension line or a frame, and every value stands nearer its
+  // own interval than another. (The short first interval in the left support, 16 or 21, had no
+  // free place beyond its chain's end, where the top bars' length row's value stood: it was
+  // lifted with a leader across that row or the stirrups' chain, on crowded-19, 20 and 33 in
+  // landscape and 33 and 34 in portrait, and over the next interval on crowded-20 in portrait.
+  // The row's value now slides along its line and leaves it the place.)
+  EXPECT_EQ(Tous(k.renvois), "");
+  EXPECT_EQ(Tous(k.cotes), "");
 }

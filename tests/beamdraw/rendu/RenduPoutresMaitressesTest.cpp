@@ -76,7 +76,7 @@ TEST_F(RenduPoutresMaitresses, GirdersCarryingEightToTenSecondaryBeamsAreDrawnWh
 // portrait one, mostly) stand a row of marks higher, with the same second row under them. Each
 // sheet is read for every legibility fault too, and has none.
 TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersClearOfTheChain) {
-  std::vector<std::string> traverses, defauts;
+  std::vector<std::string> traverses, defauts, valeurs;
   for (const poutres_maitresses::Generee& g : poutres_maitresses::Maitresses_Generees(2026, 127))
     for (const bool paysage : {true, false}) {
       const std::string nom = g.name + (paysage ? ", landscape" : ", portrait");
@@ -98,9 +98,17 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
           traverses.push_back(nom + ": " + d);
       }
       for (const std::string& d : lisibilite::Defauts(*Module1::FDessinP)) defauts.push_back(nom + ": " + d);
+      for (const std::string& d : lisibilite::Lit_Cotes(*Module1::FDessinP, t.echelles).defauts)
+        valeurs.push_back(nom + ": " + d);
     }
   EXPECT_EQ(lisibilite::Liste(traverses), "");
   EXPECT_EQ(lisibilite::Liste(defauts), "");
+  // Values read on another interval, each listed: 19, 12 of them the arrows' numbers to the
+  // spans beside, set 20 under or 10 over a chain of the secondary beams' places, between its
+  // ticks, where a stirrup group's label is read, and so read as a spacing of that chain. They
+  // now stand off those rows where another place is free; at most as many as now remain.
+  constexpr std::size_t Restants = 7;
+  EXPECT_LE(valeurs.size(), Restants) << lisibilite::Liste(valeurs);
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 

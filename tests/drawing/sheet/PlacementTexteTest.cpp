@@ -455,6 +455,70 @@ TEST_F(PlacementTexte, AMarkLeftAcrossItsBandIsCounted) {
   }
 }
 
+// A text whose every place a line crosses is set as its fallback says where one of the
+// fallback's places is free, at that size; where none is, at its own least bad place, as before.
+// A text with a free place of its own keeps it.
+TEST_F(PlacementTexte, ATextWithNoFreePlaceTakesItsFallbacksFreePlace) {
+  const struct {
+    const char* name;
+    std::vector<Point> propres;  // "15"'s own places; a line runs at 100
+    std::vector<Point> repli;    // its fallback's, at size 8
+    double x, y, taille;         // where it stands
+  } cas[] = {
+      {"own places crossed, a fallback place free", {{100, 104}}, {{100, 130}, {100, 150}}, 100, 130, 8},
+      {"the fallback's first place crossed too", {{100, 104}}, {{100, 102}, {100, 150}}, 100, 150, 8},
+      {"no fallback place free", {{100, 104}}, {{100, 102}}, 100, 104, 12},
+      {"a free place of its own", {{100, 104}, {100, 60}}, {{100, 130}}, 100, 60, 12},
+  };
+  for (const auto& c : cas) {
+    f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("15", c.propres);
+    Placement::A_Poser r = A_Poser("15", c.repli);
+    r.style.taille = 8;
+    a.repli = d.Ajoute_Repli(r);
+    d.Ajoute(a);
+    d.Pose(*f);
+    const std::vector<const Objet_String*> t = Textes();
+    ASSERT_EQ(t.size(), 1u) << c.name;
+    EXPECT_DOUBLE_EQ(t[0]->LPoints[0].x, c.x) << c.name;
+    EXPECT_DOUBLE_EQ(t[0]->LPoints[1].y, c.y) << c.name;
+    EXPECT_EQ(double(t[0]->Ep_Trait), c.taille) << c.name;
+    f->Init_Dessin();
+  }
+}
+
+// A text whose one place a text set before it takes has room made for it: the other moves to a
+// free place of its own, without a leader where it had none, and the text takes the place left.
+// Where the other has no such place, both stay as the search set them.
+TEST_F(PlacementTexte, ATextWithNoFreePlaceHasRoomMadeByMovingTheTextInItsWay) {
+  const struct {
+    const char* name;
+    std::vector<Point> autres;  // "107"'s places, set first: free at its first
+    std::size_t leve;           // "107"'s first lifted place
+    double x107, x16;           // where each stands
+  } cas[] = {
+      {"the other has a free place of its own", {{100, 100}, {60, 100}}, SIZE_MAX, 60, 110},
+      {"the other has no other place", {{100, 100}}, SIZE_MAX, 100, 110},
+      {"the other's only free place is lifted", {{100, 100}, {40, 60}}, 1, 100, 110},
+  };
+  for (const auto& c : cas) {
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("107", c.autres);
+    a.leve = c.leve;
+    a.attache = {109, 101};
+    d.Ajoute(a);
+    d.Ajoute(A_Poser("16", {{110, 100}}));
+    d.Pose(*f);
+    std::map<std::string, Point> poses;
+    for (const Objet_String* s : Textes()) poses[s->Texte] = {s->LPoints[0].x, s->LPoints[1].y};
+    ASSERT_EQ(poses.size(), 2u) << c.name;
+    EXPECT_DOUBLE_EQ(poses["107"].x, c.x107) << c.name;
+    EXPECT_DOUBLE_EQ(poses["16"].x, c.x16) << c.name;
+    f->Init_Dessin();
+  }
+}
+
 TEST_F(PlacementTexte, ALiftedTextGetsItsLeaderAndNoFreePlaceTakesTheLeastBad) {
   f->Add_Line(0, 100, 300, 100, 0.25, 7, false, false);
   Placement::Differes d;
