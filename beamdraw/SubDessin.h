@@ -111,6 +111,12 @@ inline constexpr double Pied_Valeur = 3;
 inline constexpr double Jeu_Rang_Valeur = 3;
 inline bool Au_Niveau_De_Cote(double cy, double y) { return std::abs(y - (cy - Pied_Valeur)) < Jeu_Rang_Valeur; }
 inline bool Le_Long_De_Cote(double debut, double fin, double x1, double x2) { return x2 > debut && x1 < fin; }
+// Whether a text whose ink runs from x1 to x2 runs along one of the stretches from debut to fin.
+inline bool Le_Long_D_Une(const std::vector<std::pair<double, double>>& etendues, double x1, double x2) {
+  for (const auto& [debut, fin] : etendues)
+    if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+  return false;
+}
 // The rows where a stirrup group's label is read against the view's dimensions held back
 // (Etiquette_Cadres_Dessus over a line, Etiquette_Cadres_Dessous under it, along it), taken from
 // them once and by level: a text tries hundreds of places. The dimensions must not change while
@@ -128,9 +134,7 @@ class Rangs_D_Etiquettes {
   // Whether a number whose ink runs from x1 to x2 meets one of those stretches, and so reads as
   // a spacing of that dimension's intervals.
   static bool Touche(const std::vector<std::pair<double, double>>& etendues, double x1, double x2) {
-    for (const auto& [debut, fin] : etendues)
-      if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
-    return false;
+    return Le_Long_D_Une(etendues, x1, x2);
   }
 
  private:
@@ -139,7 +143,7 @@ class Rangs_D_Etiquettes {
     std::vector<std::pair<double, double>> etendues;
   };
   // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
-  static constexpr double Pres_Du_Rang = 3;
+  static constexpr double Pres_Du_Rang = Jeu_Rang_Valeur;
   const std::vector<std::pair<double, double>>* Pres(double y) const;
   std::vector<Rang> rangs_;
   double haut_ = INFINITY, bas_ = -INFINITY;  // the highest and the lowest row
@@ -157,9 +161,7 @@ class Lignes_De_Cote {
   bool Sur(double x1, double x2, double y) const {
     if (!(y >= y_min_ && y <= y_max_)) return Sur_Ligne_De_Cote(x1, x2, y);
     for (const Niveau& n : niveaux_)
-      if (Au_Niveau_De_Cote(n.y, y))
-        for (const auto& [debut, fin] : n.etendues)
-          if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
+      if (Au_Niveau_De_Cote(n.y, y) && Le_Long_D_Une(n.etendues, x1, x2)) return true;
     return false;
   }
 
@@ -178,11 +180,7 @@ class Lignes_De_Cote {
 class Rang_De_Cote {
  public:
   explicit Rang_De_Cote(double y);
-  bool Sur(double x1, double x2) const {
-    for (const auto& [debut, fin] : etendues_)
-      if (Le_Long_De_Cote(debut, fin, x1, x2)) return true;
-    return false;
-  }
+  bool Sur(double x1, double x2) const { return Le_Long_D_Une(etendues_, x1, x2); }
 
  private:
   std::vector<std::pair<double, double>> etendues_;  // as Lignes_De_Cote's
