@@ -67,6 +67,13 @@ class Coupes {
     const auto i = std::lower_bound(seuls_.begin(), seuls_.end(), de);
     return i != seuls_.end() && *i < a;
   }
+  // Whether every character from `de` to `a` is set, in the run it stands in, in the face Qt
+  // sets it in alone; false where that was not read.
+  bool faces_seules(std::size_t de, std::size_t a) const {
+    if (!faces_lues_) return false;
+    const auto i = std::lower_bound(sans_face_.begin(), sans_face_.end(), de);
+    return i == sans_face_.end() || *i >= a;
+  }
   // Whether the character at o is a mark (or takes the script of the one before it).
   bool marque(std::size_t o) const { return std::binary_search(marques_.begin(), marques_.end(), o); }
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
@@ -93,6 +100,8 @@ class Coupes {
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
   std::vector<std::uint32_t> marques_;   // offsets of the marks
+  std::vector<std::uint32_t> sans_face_;  // offsets of the characters whose face is their neighbours' business
+  bool faces_lues_ = false;
   std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well; 4 kerned apart (garde_encre)
   bool debut_lie_ = false;
   bool une_passe_ = true;
