@@ -410,14 +410,24 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     for (const Item_Niveau& it : items) {
       const auto [a, b] = octets(it);
       const std::string_view t = std::string_view(texte_).substr(a, b - a);
-      // Spaces alone ink as nothing, in any face: as they do alone.
-      if (!seulItem(it) && t.find_first_not_of(' ') != std::string_view::npos) return false;
+      // Spaces alone ink as nothing, in any face: as they do alone. So does a run of signs of
+      // no script, each in the face it has alone: its glyphs are those it has alone.
+      if (!seulItem(it) && t.find_first_not_of(' ') != std::string_view::npos && !signesSeuls(it, a, b)) return false;
       const Ink g = m_.encre(p_, t);
       haut = std::min(haut, g.top);
       hauteur = std::max(hauteur, g.bottom - g.top);
     }
     e = {haut, haut + hauteur};
     return true;
+  }
+  // Whether the run holds signs of no script alone, no mark among them, each set in the face
+  // Qt sets it in alone: alone, they are one run of the same glyphs.
+  bool signesSeuls(const Item_Niveau& it, std::size_t a, std::size_t b) const {
+    const std::vector<Car_Niveau>& c = parties_->niveaux;
+    for (std::uint32_t k = it.de; k < it.a; ++k)
+      if (!c[k].sans_ecriture || c[k].marque || (c[k].classe != Car_Niveau::Neutre && c[k].classe != Car_Niveau::WS))
+        return false;
+    return coupes_->faces_seules(a, b);
   }
   // The stretch's runs, their characters counted in the text; false for one run, or none read.
   bool itemsNiveaux(std::size_t from, std::size_t to, std::vector<Item_Niveau>& items) {
