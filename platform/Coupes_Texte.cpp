@@ -910,6 +910,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     } else {
       std::vector<std::uint32_t> debuts(cars.size());
       for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
+      r->formes_ = sur;
+      r->formes_.front() = r->formes_.back() = 1;
       r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, runs, sur);
     }
   }

@@ -74,6 +74,10 @@ class Coupes {
     const auto i = std::lower_bound(sans_face_.begin(), sans_face_.end(), de);
     return i == sans_face_.end() || *i >= a;
   }
+  // In a text of both directions (sens() not 0), whether a part that is laid out as one run, of
+  // the direction and script the text gives its characters, may begin or end at o and keep the
+  // glyphs the whole has: a safe cut but for the direction of what stands around it.
+  bool forme_sure(std::size_t o) const { return o < formes_.size() && formes_[o] != 0; }
   // Whether the character at o is a mark (or takes the script of the one before it).
   bool marque(std::size_t o) const { return std::binary_search(marques_.begin(), marques_.end(), o); }
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
@@ -102,6 +106,7 @@ class Coupes {
   std::vector<std::uint32_t> marques_;   // offsets of the marks
   std::vector<std::uint32_t> sans_face_;  // offsets of the characters whose face is their neighbours' business
   bool faces_lues_ = false;
+  std::vector<std::uint8_t> formes_;  // by byte, in a text of both directions (forme_sure)
   std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well; 4 kerned apart (garde_encre)
   bool debut_lie_ = false;
   bool une_passe_ = true;
