@@ -881,7 +881,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   if (sans_lettre) {
     const auto espace = [&](const Car& c) { return c.face == fam.principale && texte[c.o] == ' '; };
     const auto propre = [&](const Car& c) {
-      if (c.face >= 0 || c.marque) return false;
+      // A box Qt sets for a sign no font has is one too: set alone, whatever is beside it.
+      if ((c.face >= 0 && !c.manque) || c.marque) return false;
       const hb_unicode_general_category_t g = hb_unicode_general_category(unicode, Lit(texte, c.o).c);
       return g != HB_UNICODE_GENERAL_CATEGORY_FORMAT && g != HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL;
     };
@@ -925,6 +926,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   r->une_passe_ = !droite && r->seuls_.empty() && std::all_of(cars.begin(), cars.end(), [&](const Car& c) {
                     return c.suivie == cars.front().suivie;
                   });
+  r->gauche_seule_ = !droite && r->seuls_.empty();
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
   return r;
 }

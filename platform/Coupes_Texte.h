@@ -83,6 +83,9 @@ class Coupes {
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
   // ink is then the union of its parts' between safe cuts.
   bool une_passe() const { return une_passe_; }
+  // Whether it holds nothing written from right to left, nor a character measured only with
+  // its part (read for a text Qt takes in several runs).
+  bool gauche_seule() const { return gauche_seule_; }
   // Whether it is, and every character's start is a safe cut.
   bool partout() const { return partout_; }
   // Whether a part may begin or end at o and keep the glyphs the whole has, though the whole's
@@ -106,6 +109,7 @@ class Coupes {
   std::vector<std::uint32_t> marques_;   // offsets of the marks
   std::vector<std::uint32_t> sans_face_;  // offsets of the characters whose face is their neighbours' business
   bool faces_lues_ = false;
+  bool gauche_seule_ = false;
   std::vector<std::uint8_t> formes_;  // by byte, in a text of both directions (forme_sure)
   std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well; 4 kerned apart (garde_encre)
   bool debut_lie_ = false;

@@ -464,7 +464,8 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   bool itemsNiveaux(std::size_t from, std::size_t to, std::vector<Item_Niveau>& items, std::size_t min = 2,
                     bool gauche = false) {
     const bool sens = coupes_->sens() != 0;
-    if (!niveaux_ || (!sens && (!gauche || coupes_->une_passe())) || to - from > Run_Max) return false;
+    if (!niveaux_ || (!sens && (!gauche || coupes_->une_passe() || !coupes_->gauche_seule())) || to - from > Run_Max)
+      return false;
     Parties& p = *parties_;
     if (p.niveaux.empty()) {
       p.niveaux = Cars_Niveaux(texte_);
