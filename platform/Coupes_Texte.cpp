@@ -714,6 +714,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     hb_script_t suivie;    // the run's it is shaped in
     bool marque;           // a mark, or a character that takes the script of the one before
     bool seul;             // measured only with its part
+    bool manque = false;   // a sign of no script the font's own face lacks
   };
   std::vector<Car> cars;
   cars.reserve(n);
@@ -735,10 +736,15 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
       k.marque = k.ecriture == HB_SCRIPT_INHERITED || g == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
                  g == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || g == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
       hb_codepoint_t glyphe = 0;
-      if (hb_font_get_nominal_glyph(principale, c, &glyphe)) k.face = fam.principale;
-      // Where the font lacks a sign of no script of its own, the face Qt picks for it follows
-      // the script of the run it stands in: a cut beside it is never safe.
-      else if (!Sans_Ecriture(k.ecriture) && !k.marque) k.face = secours(fam, c, police, device);
+      if (hb_font_get_nominal_glyph(principale, c, &glyphe)) {
+        k.face = fam.principale;
+      } else if (!k.marque) {
+        // Where the font lacks a character, Qt sets it in the face it picks for it alone (a
+        // box in the font's own face where no font has it). For a sign of no script that face
+        // follows the script of the run it stands in: kept below only where the run's is the same.
+        k.face = secours(fam, c, police, device);
+        k.manque = Sans_Ecriture(k.ecriture);
+      }
     }
     cars.push_back(k);
     i += l.n == 0 ? 1 : l.n;
@@ -776,7 +782,9 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
       lettre = &c;
       continue;
     }
-    if (c.face != fam.principale || Sans_Ecriture(c.suivie) || c.suivie == HB_SCRIPT_LATIN) continue;
+    // Qt sets Latin runs in the faces it sets signs of no script in alone.
+    if (c.face < 0 || Sans_Ecriture(c.suivie) || c.suivie == HB_SCRIPT_LATIN) continue;
+    if (!c.manque && c.face != fam.principale) continue;
     // Signs the text starts with go with its first letter.
     const Car* l = lettre;
     for (std::size_t j = 0; !l && j < cars.size(); ++j)
@@ -785,7 +793,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     const char32_t signe = Lit(texte, c.o).c;
     if (c.suivie != derniere.ecriture || signe != derniere.signe)
       derniere = {c.suivie, signe, commun(fam, c.suivie, Lit(texte, l->o).c, signe, police, device)};
-    if (derniere.face != fam.principale) c.face = -1;
+    if (derniere.face != c.face) c.face = -1;
   }
 
   auto r = std::make_shared<Coupes>();
@@ -835,6 +843,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     // fallback face has).
     if (c.marque) sur[c.o] = sur[fin] = 0;
     if (c.seul) r->seuls_.push_back(c.o);
+    if (c.seul || c.face < 0) r->sans_face_.push_back(c.o);
     if (c.marque) r->marques_.push_back(c.o);
   }
   // Signs of no script between runs of two scripts go with the first; a part that starts at
@@ -852,7 +861,9 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     }
     std::size_t e = k;
     bool sans_face = false;
-    for (; e < cars.size() && (sans(cars[e]) || cars[e].marque); ++e) sans_face = sans_face || cars[e].face < 0;
+    // A mark's own cuts are unsafe whatever its face: only a sign set in none parts the run.
+    for (; e < cars.size() && (sans(cars[e]) || cars[e].marque); ++e)
+      sans_face = sans_face || (cars[e].face < 0 && !cars[e].marque);
     const bool entre_deux = apres && e < cars.size() && cars[e].ecriture != avant;
     if (entre_deux || sans_face)
       for (std::size_t j = k; j < e; ++j) sur[cars[j].o] = 0;
@@ -870,7 +881,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   if (sans_lettre) {
     const auto espace = [&](const Car& c) { return c.face == fam.principale && texte[c.o] == ' '; };
     const auto propre = [&](const Car& c) {
-      if (c.face >= 0 || c.marque) return false;
+      // A box Qt sets for a sign no font has is one too: set alone, whatever is beside it.
+      if ((c.face >= 0 && !c.manque) || c.marque) return false;
       const hb_unicode_general_category_t g = hb_unicode_general_category(unicode, Lit(texte, c.o).c);
       return g != HB_UNICODE_GENERAL_CATEGORY_FORMAT && g != HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL;
     };
@@ -899,10 +911,13 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     } else {
       std::vector<std::uint32_t> debuts(cars.size());
       for (std::size_t k = 0; k < cars.size(); ++k) debuts[k] = cars[k].o;
+      r->formes_ = sur;
+      r->formes_.front() = r->formes_.back() = 1;
       r->sens_ = Garde_Coupes_Du_Sens(texte, debuts, runs, sur);
     }
   }
   sur[0] = sur[n] = 1;
+  r->faces_lues_ = true;
 
   range(*r, sur, std::move(lie));
   // Qt inks a text run by run, one for each script (a text from right to left holds runs of
@@ -911,6 +926,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   r->une_passe_ = !droite && r->seuls_.empty() && std::all_of(cars.begin(), cars.end(), [&](const Car& c) {
                     return c.suivie == cars.front().suivie;
                   });
+  r->gauche_seule_ = !droite && r->seuls_.empty();
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
   return r;
 }

@@ -67,11 +67,25 @@ class Coupes {
     const auto i = std::lower_bound(seuls_.begin(), seuls_.end(), de);
     return i != seuls_.end() && *i < a;
   }
+  // Whether every character from `de` to `a` is set, in the run it stands in, in the face Qt
+  // sets it in alone; false where that was not read.
+  bool faces_seules(std::size_t de, std::size_t a) const {
+    if (!faces_lues_) return false;
+    const auto i = std::lower_bound(sans_face_.begin(), sans_face_.end(), de);
+    return i == sans_face_.end() || *i >= a;
+  }
+  // In a text of both directions (sens() not 0), whether a part that is laid out as one run, of
+  // the direction and script the text gives its characters, may begin or end at o and keep the
+  // glyphs the whole has: a safe cut but for the direction of what stands around it.
+  bool forme_sure(std::size_t o) const { return o < formes_.size() && formes_[o] != 0; }
   // Whether the character at o is a mark (or takes the script of the one before it).
   bool marque(std::size_t o) const { return std::binary_search(marques_.begin(), marques_.end(), o); }
   // Whether Qt takes the text in one run, of one script and direction (whatever its faces): its
   // ink is then the union of its parts' between safe cuts.
   bool une_passe() const { return une_passe_; }
+  // Whether it holds nothing written from right to left, nor a character measured only with
+  // its part (read for a text Qt takes in several runs).
+  bool gauche_seule() const { return gauche_seule_; }
   // Whether it is, and every character's start is a safe cut.
   bool partout() const { return partout_; }
   // Whether a part may begin or end at o and keep the glyphs the whole has, though the whole's
@@ -93,6 +107,10 @@ class Coupes {
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
   std::vector<std::uint32_t> marques_;   // offsets of the marks
+  std::vector<std::uint32_t> sans_face_;  // offsets of the characters whose face is their neighbours' business
+  bool faces_lues_ = false;
+  bool gauche_seule_ = false;
+  std::vector<std::uint8_t> formes_;  // by byte, in a text of both directions (forme_sure)
   std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well; 4 kerned apart (garde_encre)
   bool debut_lie_ = false;
   bool une_passe_ = true;

@@ -48,31 +48,25 @@ namespace {
 
 using K = Car_Niveau;
 
-// The runs of one level and one script, from the levels resolved.
+// The runs of one level and one script, from the levels resolved, in one pass.
 void Items(const Car_Niveau* c, std::size_t n, const std::uint8_t* niveau, std::vector<Item_Niveau>& items) {
   // The scripts as Qt runs them: a sign of no script, or a mark, goes with the run before it;
   // those the text starts with, with the first run.
-  thread_local std::vector<std::uint32_t> ecritures;
-  std::vector<std::uint32_t>& ecriture = ecritures;
-  ecriture.resize(n);
-  std::uint32_t courante = HB_SCRIPT_COMMON;
-  std::size_t en_tete = 0;
+  const auto signe = [&](std::size_t k) { return c[k].marque || c[k].sans_ecriture; };
+  std::size_t f = 0;
+  while (f < n && signe(f)) ++f;
+  std::uint32_t courante = f < n ? c[f].ecriture : std::uint32_t(HB_SCRIPT_COMMON);
+  std::size_t debut = 0;
+  std::uint32_t ecriture_debut = courante;
   for (std::size_t k = 0; k < n; ++k) {
-    if (c[k].marque || c[k].sans_ecriture) {
-      ecriture[k] = courante;
-      if (courante == HB_SCRIPT_COMMON) ++en_tete;
-      continue;
+    if (k >= f && !signe(k)) courante = c[k].ecriture;
+    if (k > debut && (niveau[k] != niveau[debut] || courante != ecriture_debut)) {
+      items.push_back({std::uint32_t(debut), std::uint32_t(k), niveau[debut], ecriture_debut});
+      debut = k;
+      ecriture_debut = courante;
     }
-    if (courante == HB_SCRIPT_COMMON)
-      for (std::size_t j = k - en_tete; j < k; ++j) ecriture[j] = c[k].ecriture;
-    ecriture[k] = courante = c[k].ecriture;
   }
-  for (std::size_t k = 0; k < n;) {
-    std::size_t e = k + 1;
-    while (e < n && niveau[e] == niveau[k] && ecriture[e] == ecriture[k]) ++e;
-    items.push_back({std::uint32_t(k), std::uint32_t(e), niveau[k], ecriture[k]});
-    k = e;
-  }
+  if (n > 0) items.push_back({std::uint32_t(debut), std::uint32_t(n), niveau[debut], ecriture_debut});
 }
 
 // A joiner goes with what stands on both its sides; between two levels, no reading of ours.

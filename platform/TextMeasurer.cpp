@@ -182,7 +182,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       Ink e;
       if (parNiveauxEncre(from, to, e) || parRuns(from, to, e)) return e;
     }
-    if (!c.une_passe() && !unItem(from, to)) return parItems(from, to);
+    if (!c.une_passe() && !unItem(from, to)) {
+      // A line of several scripts from left to right alone: its runs, as one of both directions.
+      Ink e;
+      if (c.sens() == 0 && parNiveauxEncre(from, to, e, true)) return e;
+      return parItems(from, to);
+    }
     Ink e;
     const auto ajoute = [&e](const Ink& g) {
       e.top = std::min(e.top, g.top);
@@ -374,11 +379,14 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
   // often, which the lines of a name share whatever their ends), and a run of neutrals alone
   // (a space between words of two directions, set at the level of neither and in the script
   // of the word before) from a text that sets it so between runs measured alone. Its ink spans
-  // theirs as Qt inks a text of several runs. False where a run is neither, or the stretch is
-  // one run: the stretch is then measured from the text's cuts.
+  // theirs as Qt inks a text of several runs. One run alone is the sum of its parts where its
+  // ends are cuts only the direction around them makes unsafe (parFormes). False where a run
+  // is neither: the stretch is then measured from the text's cuts.
   bool parNiveaux(std::size_t from, std::size_t to, double& w) {
     thread_local std::vector<Item_Niveau> items;
-    if (!itemsNiveaux(from, to, items)) return false;
+    if (!itemsNiveaux(from, to, items, 1)) return false;
+    // One run that holds a letter of its script and letters of one direction (seulItem).
+    if (items.size() == 1) return seulItem(items.front()) && parFormes(from, to, w);
     const Coupes& c = *coupes_;
     double s = 0;
     for (const Item_Niveau& it : items) {
@@ -392,7 +400,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
           niveaux_ = false;
           v = width(a, b);
           niveaux_ = avant;
-        } else {
+        } else if (!parFormes(a, b, v)) {
           v = alone(a, b);
         }
       } else if (!neutres(from, it, v)) {
@@ -403,15 +411,38 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     w = s;
     return true;
   }
-  bool parNiveauxEncre(std::size_t from, std::size_t to, Ink& e) {
+  // A stretch laid out alone as one run of the direction and script the text gives its
+  // characters, from and to places whose cuts only the direction around them makes unsafe
+  // (Coupes::forme_sure): the sum of its parts between such cuts, each measured once (the
+  // start of a word of the other direction, tried with each end, is its letters').
+  bool parFormes(std::size_t a, std::size_t b, double& w) {
+    const Coupes& c = *coupes_;
+    if (!c.forme_sure(a) || !c.forme_sure(b)) return false;
+    // A mark of direction is set in the run it stands in as it is not alone.
+    const std::vector<Car_Niveau>& n = parties_->niveaux;
+    for (std::uint32_t k = parties_->niveaux_index[a], z = parties_->niveaux_index[b]; k < z; ++k)
+      if (n[k].sans_ecriture && (n[k].classe == Car_Niveau::L || n[k].classe == Car_Niveau::R || n[k].classe == Car_Niveau::AL))
+        return false;
+    double s = 0;
+    for (std::size_t o = a; o < b;) {
+      std::size_t e = o + 1;
+      while (e < b && !c.forme_sure(e)) ++e;
+      s += m_.largeurPart(p_, std::string_view(texte_).substr(o, e - o));
+      o = e;
+    }
+    w = s;
+    return true;
+  }
+  bool parNiveauxEncre(std::size_t from, std::size_t to, Ink& e, bool gauche = false) {
     thread_local std::vector<Item_Niveau> items;
-    if (!itemsNiveaux(from, to, items)) return false;
+    if (!itemsNiveaux(from, to, items, 2, gauche)) return false;
     double haut = std::numeric_limits<double>::infinity(), hauteur = 0;
     for (const Item_Niveau& it : items) {
       const auto [a, b] = octets(it);
       const std::string_view t = std::string_view(texte_).substr(a, b - a);
-      // Spaces alone ink as nothing, in any face: as they do alone.
-      if (!seulItem(it) && t.find_first_not_of(' ') != std::string_view::npos) return false;
+      // Spaces alone ink as nothing, in any face: as they do alone. So does a run of signs of
+      // no script, each in the face it has alone: its glyphs are those it has alone.
+      if (!seulItem(it) && t.find_first_not_of(' ') != std::string_view::npos && !signesSeuls(it, a, b)) return false;
       const Ink g = m_.encre(p_, t);
       haut = std::min(haut, g.top);
       hauteur = std::max(hauteur, g.bottom - g.top);
@@ -419,9 +450,22 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     e = {haut, haut + hauteur};
     return true;
   }
+  // Whether the run holds signs of no script alone, no mark among them, each set in the face
+  // Qt sets it in alone: alone, they are one run of the same glyphs.
+  bool signesSeuls(const Item_Niveau& it, std::size_t a, std::size_t b) const {
+    const std::vector<Car_Niveau>& c = parties_->niveaux;
+    for (std::uint32_t k = it.de; k < it.a; ++k)
+      if (!c[k].sans_ecriture || c[k].marque || (c[k].classe != Car_Niveau::Neutre && c[k].classe != Car_Niveau::WS))
+        return false;
+    return coupes_->faces_seules(a, b);
+  }
   // The stretch's runs, their characters counted in the text; false for one run, or none read.
-  bool itemsNiveaux(std::size_t from, std::size_t to, std::vector<Item_Niveau>& items) {
-    if (!niveaux_ || coupes_->sens() == 0 || to - from > Run_Max) return false;
+  // With `gauche`, also in a text of several scripts from left to right alone.
+  bool itemsNiveaux(std::size_t from, std::size_t to, std::vector<Item_Niveau>& items, std::size_t min = 2,
+                    bool gauche = false) {
+    const bool sens = coupes_->sens() != 0;
+    if (!niveaux_ || (!sens && (!gauche || coupes_->une_passe() || !coupes_->gauche_seule())) || to - from > Run_Max)
+      return false;
     Parties& p = *parties_;
     if (p.niveaux.empty()) {
       p.niveaux = Cars_Niveaux(texte_);
@@ -442,9 +486,11 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
         p.niveaux_comptes[k + 1] = n;
       }
     }
+    // No letter from right to left, nor Arabic number: every run at the line's own level.
+    if (!sens && (p.niveaux_comptes.back()[1] > 0 || p.niveaux_comptes.back()[2] > 0)) return false;
     const std::uint32_t kf = p.niveaux_index[from], kt = p.niveaux_index[to];
     if (kf == UINT32_MAX || kt == UINT32_MAX) return false;
-    if (!Items_Niveaux(p.niveaux.data() + kf, kt - kf, items) || items.size() < 2) return false;
+    if (!Items_Niveaux(p.niveaux.data() + kf, kt - kf, items) || items.size() < min) return false;
     for (Item_Niveau& it : items) it.de += kf, it.a += kf;
     return true;
   }

@@ -533,7 +533,9 @@ TEST_F(CoupesTexteTest, LinesOfEveryScriptTogetherMeasureAndInkAsTheEngine) {
   const std::string noms[] = {
       "p12 خرسانة e\u0301tai 🧱🚧 πλάκα קורה コンクリート 12 עמוד 剪力墙 file 👷\u200d♀️ poteau عمود façade",
       "קורה poteau, file עמוד 3 nord בטון 🏗 δοκός はしら عمود 梁端 a\u0308\u0323 👨\u200d🔧 préfabriqué",
-      "poteau عمود 🏗 خرسانة δοκός. בטון 🧱🚧 ض\u200d קורה 剪力墙 \u200Fא 7 b"};
+      "poteau عمود 🏗 خرسانة δοκός. בטון 🧱🚧 ض\u200d קורה 剪力墙 \u200Fא 7 b",
+      // From left to right alone, in runs of several scripts, each inked apart.
+      "p7 poteau 剪力墙 🏗 δοκός はしら 梁端 a\u0308\u0323 👨\u200d🔧 préfabriqué コンクリート 12 file 🧱🚧 πλάκα"};
   Picture pic(100, 100);
   for (const char* famille : Toutes()) {
     if (!Installee(famille)) continue;

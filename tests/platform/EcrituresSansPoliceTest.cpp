@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ std::vector<Cas> Textes() {
       {"latin, syriac and thaana", "Voile ܫܠܡܐ 3 ސަލާމް (nord)"},
       {"stacked marks", "a\xCC\x81\xCC\x82\xCC\x83\xCC\xA3 e\xCC\x81\xCC\x81"},
       {"mark before devanagari", "\xCC\x83" + devanagari},
+      {"emoji among latin", "poteau 🏗 file 👷\u200d♀️ 7 🧱🚧"},
+      {"emoji between hebrew and latin", "קורה 🏗 poteau 👨\u200d🔧 בטון"},
   };
 }
 
@@ -119,5 +122,28 @@ TEST_F(EcrituresSansPoliceTest, TextsNoFontCoversAreMeasuredAsQtDrawsThem) {
           }
         }
       }
+  }
+}
+
+// A sign no font covers is a box in the font's own face, which Qt sets in the run it stands in
+// as alone: it is cut beside like any of the face's glyphs, so that the words around it are
+// summed from their parts, not measured whole for every line a name's search tries.
+TEST_F(EcrituresSansPoliceTest, ASignNoFontCoversIsCutBesideLikeAnyGlyph) {
+  const char* const conf = std::getenv("FONTCONFIG_FILE");
+  if (!conf || std::string(conf).find("une-police") == std::string::npos)
+    GTEST_SKIP() << "an emoji is covered by no font only under tests/fontconfig/une-police.conf";
+  const std::string t = "poteau \xF0\x9F\x8F\x97 file";  // U+1F3D7, the building crane
+  const std::size_t avant = t.find('\xF0'), apres = avant + 4;
+  Picture pic(100, 100);
+  for (const double taille : {8.0, 11.5}) {
+    TextMeasurer m;
+    m.setFont("Liberation Sans", taille);
+    const QFontMetricsF f(makeFont("Liberation Sans", taille, false, false, false, &pic.image()), &pic.image());
+    const auto qt = [&](const std::string& x) { return f.horizontalAdvance(QString::fromStdString(x)); };
+    for (const std::size_t o : {avant, apres}) {
+      EXPECT_TRUE(m.cutsExactly(t, o, o)) << taille << " at " << o;
+      EXPECT_NEAR(qt(t.substr(0, o)) + qt(t.substr(o)), qt(t), 1e-6) << taille << " at " << o;
+    }
+    EXPECT_NEAR(m.stretches(t)->width(0, apres), qt(t.substr(0, apres)), 1e-6) << taille;
   }
 }
