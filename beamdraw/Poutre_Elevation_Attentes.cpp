@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/Error_Crash.h"
 #include "beamdraw/Elevation_Commun.h"
@@ -30,36 +31,95 @@ void Crochet_Levage(WDessin& w, double q, double u, double c, double D) {
   Trait(w, X + W, c - 2, X + W - D, c - 2, Plume_Barre);
 }
 
-// The starter bars' mark over their spacing line, its leader down to the line at xb + 20; on a
-// group narrower than that, 5 short of the line's right end (x1), or on a lone bar at the bar:
-// beyond the line it would point at nothing, and off the sheet by a bar at its edge. The
-// bars stand above the top face, where the dimension lines of the top bars run: when the mark
-// cannot sit there it slides along, then rises above them, its leader following it.
-void Marque(WDessin& w, double xb, double x1, double yc) {
+// The starter bars' mark: its frame's anchor this far over its spacing line on the first row
+// over it; its frame from 6 over the anchor to 8 under it, its leader from a point off it.
+constexpr double Sur_Ligne = 23, Tete_Cadre = 6, Pied_Cadre = 8, Hors_Cadre = 1;
+// The arrows' heads reach this far each side of the spacing line.
+constexpr double Tetes = 3;
+constexpr double Jeu = Placement::Ecart_Trait;
+
+// Its leader's end on the spacing line at yc, from the bar at xb to the line's right end x1: at
+// xb + 20, on a group narrower than that 5 short of x1, or on a lone bar at the bar: beyond the
+// line it would point at nothing, and off the sheet by a bar at its edge.
+double Bout_Renvoi(double xb, double x1) { return xb + 20 <= x1 ? xb + 20 : std::max(xb, x1 - 5); }
+
+// Whether one of the top bars' dimension lines runs at x through the first row of marks over the
+// spacing line at yc, within a line's clearance of its frame, or between it and the line: the
+// frame would stand on it, and the leader from every row over it would cross it.
+bool Premier_Rang_Coupe(double x, double yc) {
+  return std::isfinite(SubDessin::Cote_Traversee({x, yc - Sur_Ligne - Tete_Cadre - Jeu}, {x, yc}));
+}
+
+// The foot of the stretch of a bar at xb, from its top end at yt, that rises over the first chain
+// it crosses before the spacing line at yc, a line's clearance over that chain; NAN where the bar
+// crosses none or ends under it.
+double Pied_Sur_Chaines(double xb, double yt, double yc) {
+  const double pied = SubDessin::Cote_Traversee({xb, yc}, {xb, yt}) - Jeu;
+  return pied > yt ? pied : NAN;
+}
+
+// Whether a mark's frame `cadre` wide anchored at p stands a line's clearance off the chains.
+bool Cadre_Hors_Chaines(Point p, double cadre) {
+  return !SubDessin::Pres_Ligne_De_Cote(p.x, p.x + cadre, p.y + 1, Placement::Hauteur_Cadre / 2 + Jeu);
+}
+
+// The same, and its leader to q, from the side of the frame nearer q as the placer draws it,
+// crossing none.
+bool Hors_Chaines(Point p, double cadre, Point q) {
+  const Point depuis{std::clamp(q.x, p.x, p.x + cadre),
+                     q.y < p.y ? p.y - Tete_Cadre - Hors_Cadre : p.y + Pied_Cadre + Hors_Cadre};
+  return Cadre_Hors_Chaines(p, cadre) && !std::isfinite(SubDessin::Cote_Traversee(depuis, q));
+}
+
+// The mark's places under the spacing line at yc, down to the top face, off the chains, its
+// leader rising to the bar at xb across none (Hors_Chaines): the frame's top a line's clearance
+// under the arrows' heads, and its foot as far over the top face; 2 points a step, the gap there
+// being often little more than a frame's height.
+constexpr double Glisses[] = {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.};
+std::vector<Point> Places_Sous(double xb, double cadre, double yc) {
+  using namespace SubDessin;
+  constexpr double Pas_Sous_Ligne = 2;
+  std::vector<Point> r;
+  for (double y = yc + Tetes + Jeu + Tete_Cadre; y + Pied_Cadre <= Yd - Jeu; y += Pas_Sous_Ligne)
+    for (double d : Glisses)
+      if (Hors_Chaines({xb + 13 + d, y}, cadre, {xb, yc})) r.push_back({xb + 13 + d, y});
+  return r;
+}
+
+// The starter bars' mark over their spacing line, its leader down to the line (Bout_Renvoi).
+// The bars stand above the top face, where the dimension lines of the top bars run: when the
+// mark cannot sit there it slides along, then rises above them, its leader following it. Where
+// every place over the line is taken, or its leader would cross the top bars' chains there,
+// under the line (Places_Sous), its leader rising to where the bar crosses the line, on whichever
+// side of the bar it stands. Where a chain runs through the first row over the line or under it
+// (Premier_Rang_Coupe) and the bar (its top at yt) rises above the first chain it crosses, the
+// leader from over the line ends on the bar there, where it crosses least, its frame off the
+// chains: the mark then stands beside the bar's end, outside the stack. Where the line was moved
+// to leave the mark room under it (`ligne_levee`), it stands there.
+void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_levee) {
   using namespace SubDessin;
   Placement::A_Poser a;
   a.texte = Module1::rtoa(nbb, 0);
   a.cadre = Placement::Largeur_Cadre(nbb);
   a.leve = 0;
-  a.attache = {xb + 20 <= x1 ? xb + 20 : std::max(xb, x1 - 5), yc};
-  constexpr double Glisses[] = {0., 8., -8., 16., -16., 24., -24., 32., -32., 48., -48.};
+  a.attache = {Bout_Renvoi(xb, x1), yc};
   for (double h : {0., 14., 28., 42., 56., 70.})
-    for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - 23 - h});
-  // Where every place over the line is taken, or its leader would cross the top bars' chains
-  // there, under the line, down to the top face, across no chain: the frame's top (6 over the
-  // point asked) a line's clearance under the arrows' heads, which reach 3 each side of the
-  // line, and its foot (8 under it) as far over the top face; 2 points a step, the gap there
-  // being often little more than a frame's height. Its leader rises to where the bar crosses the
-  // line, on whichever side of the bar it stands.
-  constexpr double Tetes = 3, Pas_Sous_Ligne = 2;
-  constexpr double Jeu = Placement::Ecart_Trait;
+    for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - Sur_Ligne - h});
+  const std::vector<Point> sous = Places_Sous(xb, a.cadre, yc);
+  const double pied = Premier_Rang_Coupe(a.attache.x, yc) ? Pied_Sur_Chaines(xb, yt, yc) : NAN;
+  if (std::isfinite(pied) || (ligne_levee && !sous.empty())) {
+    if (std::isfinite(pied)) a.attache = {xb, yt}, a.attache_fin = {xb, pied};
+    // A frame a hair off a chain's line reads as standing on it, which the search does not weigh;
+    // over a line moved to leave room under it, every leader from over it crosses a chain.
+    std::vector<Point> dessus;
+    if (std::isfinite(pied))
+      for (const Point& p : a.candidats)
+        if (Cadre_Hors_Chaines(p, a.cadre)) dessus.push_back(p);
+    if (!dessus.empty() || !sous.empty()) a.candidats = std::move(dessus);
+  }
   a.dessous = a.candidats.size();
   a.attache_dessous = {xb, yc};
-  // A frame there stays as clear of the chains' lines, which the search weighs only across it.
-  for (double y = yc + Tetes + Jeu + 6; y + 8 <= Yd - Jeu; y += Pas_Sous_Ligne)
-    for (double d : Glisses)
-      if (!Pres_Ligne_De_Cote(xb + 13 + d, xb + 13 + d + a.cadre, y + 1, Placement::Hauteur_Cadre / 2 + Jeu))
-        a.candidats.push_back({xb + 13 + d, y});
+  a.candidats.insert(a.candidats.end(), sous.begin(), sous.end());
   Pose_Marque(w, std::move(a));
   ++nbb;
 }
@@ -100,16 +160,40 @@ constexpr double Sous_Rupture = 12;
 // room less often on the sets tried: over the chains stacked on the beam the bars end soon.)
 double Ligne_Espacement(double x0, double x1, double y, double haut, double dessus) {
   using namespace SubDessin;
-  constexpr double Tetes = 3, Pas = 3, Pas_Max = 8;
-  constexpr double Jeu = Tetes + Placement::Ecart_Trait;
-  if (!Pres_Ligne_De_Cote(x0, x1, y, Jeu)) return y;
+  constexpr double Pas = 3, Pas_Max = 8;
+  constexpr double Clair = Tetes + Jeu;
+  if (!Pres_Ligne_De_Cote(x0, x1, y, Clair)) return y;
   for (int k = 1; k <= Pas_Max; ++k)
     for (const double d : {k * Pas, -k * Pas}) {
       const double yk = y + d;
       if (yk > haut + Placement::Hauteur_Cadre && yk < dessus - Placement::Hauteur_Cadre &&
-          !Pres_Ligne_De_Cote(x0, x1, yk, Jeu))
+          !Pres_Ligne_De_Cote(x0, x1, yk, Clair))
         return yk;
     }
+  return y;
+}
+
+// The spacing line moved again where its mark would find no place at y: every leader from over
+// it across a chain or its frame on one, no room under it, and the bar (its top at yt) ending
+// under that chain. It goes to the nearest level, up first, where either of the first two is
+// free, still clear of the chains by its arrows' heads and a line's clearance, over the top face
+// (`dessus`) by as much, and under the bars' top end (`haut`) by the hook's or the break's reach
+// and a line's clearance; where none is, it stays. A point and a half a step, and the lowest
+// level that leaves a frame room under it: the room sought is often a few points, or less.
+double Ligne_Marquable(double x0, double x1, double xb, double y, double yt, double haut, double dessus) {
+  using namespace SubDessin;
+  constexpr double Pas = 1.5, Etendue = 30, Bout_Barre = 5;
+  constexpr double Clair = Tetes + Jeu;
+  const double ax = Bout_Renvoi(xb, x1), cadre = Placement::Largeur_Cadre(nbb);
+  auto marquable = [&](double yk) { return !Premier_Rang_Coupe(ax, yk) || !Places_Sous(xb, cadre, yk).empty(); };
+  if (marquable(y) || std::isfinite(Pied_Sur_Chaines(xb, yt, y))) return y;
+  std::vector<double> niveaux{dessus - Jeu - Pied_Cadre - Tete_Cadre - Jeu - Tetes};
+  for (double k = Pas; k <= Etendue; k += Pas) niveaux.insert(niveaux.end(), {y - k, y + k});
+  std::stable_sort(niveaux.begin(), niveaux.end(), [&](double a, double b) { return std::abs(a - y) < std::abs(b - y); });
+  for (const double yk : niveaux)
+    if (std::abs(yk - y) <= Etendue && yk > haut + Bout_Barre + Jeu && yk < dessus - Clair &&
+        !Pres_Ligne_De_Cote(x0, x1, yk, Clair) && marquable(yk))
+      return yk;
   return y;
 }
 }  // namespace
@@ -128,7 +212,9 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       const bool rompue = h < a.Lh * V;
       const double yb = Yd + a.Lb * V, yt = rompue ? Yd - h : yb - (a.Lh + a.Lb) * V;
       const double x0 = Xd + (Apg + a.xd) * E, x1 = x0 + a.Nb_ex * a.ex * E;
-      const double yc = Ligne_Espacement(x0, x1, Yd - 2.0 / 3.0 * h, rompue ? yt + Sous_Rupture : yt, Yd);
+      const double haut = rompue ? yt + Sous_Rupture : yt;
+      const double y0 = Ligne_Espacement(x0, x1, Yd - 2.0 / 3.0 * h, haut, Yd);
+      const double yc = Ligne_Marquable(x0, x1, xb, y0, yt, haut, Yd);
       if (rompue) {
         // Broken under its top end, above its spacing line and the spacing's text: a gap
         // crossed by two strokes.
@@ -145,7 +231,7 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       Trait(w, x0, yc, x1, yc, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
-      if (final) Marque(w, xb, x1, yc);
+      if (final) Marque(w, xb, x1, yc, yt, yc != y0);
       Espacement(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc, x0, x1);
     }
     platform::services().processPendingEvents();

@@ -483,6 +483,17 @@ bool Pres_Ligne_De_Cote(double x1, double x2, double y, double ecart) {
                      [&](const Cote& c) { return std::abs(c.y - y) < ecart && Le_Long_De_Cote(c.m, c.M, x1, x2); });
 }
 
+double Cote_Traversee(Point a, Point b) {
+  const double haut = std::min(a.y, b.y), bas = std::max(a.y, b.y);
+  double r = NAN;
+  for (const Cote& c : Cotes) {
+    if (!(c.y > haut && c.y < bas)) continue;
+    const double x = a.x + (b.x - a.x) * (c.y - a.y) / (b.y - a.y);
+    if (Le_Long_De_Cote(c.m, c.M, x, x) && !(std::abs(c.y - a.y) >= std::abs(r - a.y))) r = c.y;
+  }
+  return r;
+}
+
 bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& c) {
     return Au_Niveau_De_Cote(c.y, y) && Le_Long_De_Cote(c.m - Au_Dela_Cote, c.M + Au_Dela_Cote, x1, x2);

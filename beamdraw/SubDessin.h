@@ -100,6 +100,9 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y);
 // Whether a line from x1 to x2 at level y runs within `ecart` of the line of one of the view's
 // dimensions drawn so far, along it: drawn there, the two read as one.
 bool Pres_Ligne_De_Cote(double x1, double x2, double y, double ecart);
+// The level of the first of the view's dimension lines drawn so far that the line from a to b
+// crosses, going from a, its ends excluded; NAN where it crosses none.
+double Cote_Traversee(Point a, Point b);
 // Whether a text on baseline y stands where the values of a dimension at level cy are read, and
 // whether, running from x1 to x2, it stands along the dimension from m to M or beyond its ends:
 // beyond a chain's end a value stands 7 points out and may run some 30 points further.
