@@ -72,6 +72,9 @@ constexpr double Descentes_Valeur[] = {14, 26};
 // Between its ticks a value's ink keeps this clear of each; beyond a chain's end it stands
 // Hors_Bout out from the end tick; lifted, its leader ends a point off the line, over or under it.
 constexpr double Jeu_Traits = 1, Hors_Bout = 7, Renvoi_Hors_Ligne = 1;
+// Two lines nearer than a value's play on its row read as one: a value beside one
+// reads as the other's.
+constexpr double Lignes_Lues_Ensemble = Jeu_Rang_Valeur;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -116,12 +119,21 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     l = largeur();
     if (seule) Cote_A_Droite = !Cote_A_Droite;
   }
-  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out.
+  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out. There
+  // it is read against the nearest line under it: not where another chain's line, a point or two
+  // off its own level (two lines read as one), runs as near its ink as its own chain's end.
+  const auto lu_ailleurs = [&](Point p) {
+    const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B);
+    return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& k) {
+      return !meme_niveau(k) && std::abs(k.y - c.y) < Lignes_Lues_Ensemble &&
+             std::max({0.0, k.m - x2, x1 - k.M}) <= propre;
+    });
+  };
   for (double plus : {0., Plus_Loin_Du_Bout}) {
     const Point d{B + Hors_Bout + plus, c.y - Pied_Valeur}, g{A - Hors_Bout - l - plus, c.y - Pied_Valeur};
     const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
-    if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
-    if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
+    for (const bool droite : {droite_d_abord, !droite_d_abord})
+      if ((droite ? bout_droit : bout_gauche) && !lu_ailleurs(droite ? d : g)) a.candidats.push_back(droite ? d : g);
   }
   // Lifted above the line, over its own ticks, its leader ending between them; where the
   // dimensions above leave no room, further aside, or dropped under the line, the leader then
