@@ -75,6 +75,8 @@ constexpr double Jeu_Traits = 1, Hors_Bout = 7, Renvoi_Hors_Ligne = 1;
 // Two lines nearer than a value's play on its row read as one: a value beside one
 // reads as the other's.
 constexpr double Lignes_Lues_Ensemble = Jeu_Rang_Valeur;
+// A lifted value over an interval narrower than itself slides back along its row by this step.
+constexpr double Pas_Glisse_Levee = 1;
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -160,6 +162,17 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
+  // Over an interval narrower than the value, where a line at one of its ticks (a support's
+  // face) takes those places, the value slid along its row, its middle still over its own
+  // interval, from as far as that lets it a point at a time back: rather than over the interval
+  // beside, where it reads as that one's. Only where free: a place short of free stands against
+  // that line.
+  a.libres = a.candidats.size();
+  if (l > L)
+    for (double h : Levees_Cote)
+      if (h <= c.levee)
+        for (double d = L / 2 - Placement::Dedans(c.m, c.M); d > 0; d -= Pas_Glisse_Levee)
+          for (double s : {d, -d}) a.candidats.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + Renvoi_Hors_Ligne};
   for (double h : Descentes_Valeur)
@@ -202,12 +215,12 @@ void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::
   fin = std::min(fin, n);
   std::size_t k = std::min(debut, fin);
   while (k < fin && garde(c[k])) ++k;
-  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours;
+  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours, libres = a.libres;
   auto passe = [&](std::size_t& rang, std::size_t gardees) {
     if (rang != SIZE_MAX && rang > gardees) rang = gardees;
   };
   if (k == fin) {
-    passe(a.leve, n), passe(a.dessous, n), passe(a.autrement, n), passe(a.recours, n);
+    passe(a.leve, n), passe(a.dessous, n), passe(a.autrement, n), passe(a.recours, n), passe(a.libres, n);
     return;
   }
   // Places before k stand where they stood; an index counting a place from k on counts the
@@ -217,15 +230,15 @@ void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::
   auto suit = [&](std::size_t& rang, std::size_t i) {
     if (rang == i) rang = w;
   };
-  suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+  suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k), suit(libres, k);
   for (++k; k < n; ++k) {
-    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k), suit(libres, k);
     if (k >= fin || garde(c[k])) c[w++] = c[k];
   }
   if (w == 0) return;
-  passe(leve, w), passe(dessous, w), passe(autrement, w), passe(recours, w);
+  passe(leve, w), passe(dessous, w), passe(autrement, w), passe(recours, w), passe(libres, w);
   c.resize(w);
-  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
+  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours, a.libres = libres;
 }
 
 // The band around a dimension line the placer keeps such a number's baseline out of, over and

@@ -277,6 +277,9 @@ struct A_Poser {
   // for: their leader ends at `attache_dessous` instead.
   std::size_t dessous = SIZE_MAX;
   Point attache_dessous;
+  // Lifted candidates from index `libres` up to `dessous` are taken only where free: they
+  // stand a point or two off a line or a text where they are not, closer than the checks allow.
+  std::size_t libres = SIZE_MAX;
   // When finite, a leader may end anywhere from `attache` to `attache_fin` (from
   // `attache_dessous` to `attache_dessous_fin` for those under): where it crosses least, the
   // middle first (a dimension drawn upright, which dimension lines may cross; a run of equal

@@ -348,13 +348,16 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
 // makes (A4 without margins, the preferences of a first start), on the page named: a stacked
 // line's value beside the line's left end, over the top bars' anchorage chain two points under
 // it, which read it as its own (779/95, 777/229, 778/147, and "31" of 2026/87's third span, the
-// anchorage's own value beside the stacked line). Each value reads on its own interval.
+// anchorage's own value beside the stacked line); and a lifted value over an interval narrower
+// than itself, a support's face at one of its ticks, set over the interval beside (778/240,
+// 779/168, 777/227 in portrait). Each value reads on its own interval.
 TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool dalles, paysage;
-  } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true}};
+  } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true},
+             {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");
