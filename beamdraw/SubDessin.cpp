@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,38 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   for (double h : Descentes_Valeur)
     for (double d : {0., l, -l, 2 * l, -2 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y + Sous_Ligne_Valeur + h});
   return a;
+}
+
+// Value a of dimension i over an interval narrower than itself, smaller, lifted over its own
+// interval and slid along its row as Place_Cote slides it: at the largest size under its own
+// at which it stands there with its middle over that interval and its ink clear of a line at
+// one of the ticks (a support's face); none where a has no such places or no size from
+// Taille_Min_Cote holds it so.
+std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A_Poser& a) {
+  if (!(a.libres < a.dessous && a.dessous <= a.candidats.size())) return std::nullopt;
+  const Cote& c = Cotes[i];
+  const double L = c.M - c.m, milieu = (c.m + c.M) / 2, dedans = Placement::Dedans(c.m, c.M);
+  const double place = 2 * (L - dedans - Placement::Ecart_Trait);
+  Placement::A_Poser r;
+  r.texte = a.texte;
+  r.style = a.style;
+  platform::TextMetrics& m = platform::textMetrics();
+  double l = INFINITY;
+  while (r.style.taille - 1 >= Taille_Min_Cote) {
+    r.style.taille -= 1;
+    m.setFont(r.style.police, r.style.taille, r.style.gras);
+    if ((l = m.width(r.texte)) <= place) break;
+  }
+  if (!(l <= place)) return std::nullopt;
+  r.leve = 0;
+  r.attache = a.attache;
+  r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
+  for (double h : Levees_Cote)
+    if (h <= c.levee)
+      for (double d = L / 2 - dedans; d > 0; d -= Pas_Glisse_Levee)
+        for (double s : {d, -d}) r.candidats.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
+  if (r.candidats.empty()) return std::nullopt;
+  return r;
 }
 
 // Beyond a chain's end, how far a reader looks for its values: a value's width or two.
@@ -420,11 +453,16 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
 // no mark's leader may cross are those entered in the record of w (Renvois_Hors).
 void Transmet(WDessin& w) {
   Placement::Occupation& registre = w.Registre();
+  // The values over an interval narrower than themselves, by their place among the texts: the
+  // same value smaller, over its own interval, where no place of its own is free.
+  thread_local std::vector<std::pair<std::size_t, Placement::A_Poser>> etroits;
+  etroits.clear();
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) {
       Texte_Vue& t = Textes_Vue.at(Cotes[i].rang);
       t.a = Place_Cote(i);
       t.chaine = Cotes[i].y;
+      if (std::optional<Placement::A_Poser> r = Repli_Etroit(i, t.a)) etroits.emplace_back(Cotes[i].rang, std::move(*r));
     }
   // A number's ink over and under its baseline, asked once for each size the view's values take.
   std::vector<std::pair<double, Placement::Boite>> chiffres;
@@ -438,6 +476,12 @@ void Transmet(WDessin& w) {
     if (t.marque) Recule_Places_Derriere_Barrieres(t.a, registre.Entrees(Placement::Sorte::Barriere));
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
       Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
+  }
+  for (auto& [rang, r] : etroits) {
+    Texte_Vue& t = Textes_Vue[rang];
+    Ote_Places_Sur_Autres_Chaines(r, t.chaine, chiffres_de(r.style), SIZE_MAX);
+    t.a.repli = Repli(std::move(r));
+    t.a.repli_en_dernier = true;
   }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));

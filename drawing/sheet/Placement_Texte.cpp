@@ -489,18 +489,21 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
     // Set otherwise beside what it stands for, it reads better than lifted with a leader, even
     // to a free place.
-    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size()) {
+    // Its fallback, where that is free: taken at once, or once nothing else is.
+    const auto repli = [&] {
       const A_Poser& r = replis[t.repli];
       const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
-      if (autre.Trouvee() && autre.Libre()) {
-        Retient(o, autre.Lieu());
-        choix.push_back({i, autre.Lieu(), autre.Prix(), true});
-        continue;
-      }
-    }
+      if (!(autre.Trouvee() && autre.Libre())) return false;
+      Retient(o, autre.Lieu());
+      choix.push_back({i, autre.Lieu(), autre.Prix(), true});
+      return true;
+    };
+    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size() && !t.repli_en_dernier && repli())
+      continue;
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
       Cherche_Autour(o, t, encres[i], mieux);
     if (!mieux.Libre() && Fait_Place(o, debut, a, encres, choix, i, imposes)) continue;
+    if (!mieux.Libre() && t.repli < replis.size() && t.repli_en_dernier && repli()) continue;
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus.push_back(t.rendu);
       continue;

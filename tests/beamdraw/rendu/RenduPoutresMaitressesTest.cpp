@@ -350,14 +350,17 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
 // it, which read it as its own (779/95, 777/229, 778/147, and "31" of 2026/87's third span, the
 // anchorage's own value beside the stacked line); and a lifted value over an interval narrower
 // than itself, a support's face at one of its ticks, set over the interval beside (778/240,
-// 779/168, 777/227 in portrait). Each value reads on its own interval.
+// 779/168, 777/227 in portrait), where its row at its own size has room (they slide along it)
+// or has none (777/21, 778/188, and 777/222 and 780/14 in portrait: they are set smaller, from
+// 8 points up). Each value reads on its own interval.
 TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
   const struct {
     std::uint32_t graine;
     int rang;
     bool dalles, paysage;
   } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true},
-             {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}};
+             {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}, {777, 21, false, true},
+             {778, 188, true, true}, {777, 222, true, false}, {780, 14, true, false}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");
