@@ -79,6 +79,12 @@ constexpr double Lignes_Lues_Ensemble = Jeu_Rang_Valeur;
 // A lifted value over an interval narrower than itself slides back along its row by this step.
 constexpr double Pas_Glisse_Levee = 1;
 
+// How far a number's baseline may stand from a value's on the line, and from a stirrup group's
+// spacing over or under it, and still read as one: a little more than the 3 points the placer's
+// own test allows on the line, and less over the spacings, which stand where other numbers do;
+// why these two are not recorded.
+constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
+
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
   const Cote& c = Cotes[i];
@@ -124,12 +130,16 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   }
   // Beyond the chain's end tick next to it, clear of the line's overrun, then further out. There
   // it is read against the nearest line under it: not where another chain's line, a point or two
-  // off its own level (two lines read as one), runs as near its ink as its own chain's end.
+  // off its own level (two lines read as one), runs as near its ink as its own chain's end; nor
+  // 10 over or 20 under another chain, between its ticks, where a stirrup group's label is read.
   const auto lu_ailleurs = [&](Point p) {
-    const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B);
+    const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B), m = (x1 + x2) / 2;
     return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& k) {
-      return !meme_niveau(k) && std::abs(k.y - c.y) < Lignes_Lues_Ensemble &&
-             std::max({0.0, k.m - x2, x1 - k.M}) <= propre;
+      if (meme_niveau(k)) return false;
+      if (std::abs(k.y - c.y) < Lignes_Lues_Ensemble && std::max({0.0, k.m - x2, x1 - k.M}) <= propre) return true;
+      return (std::abs(p.y - (k.y - Etiquette_Cadres_Dessus)) < Ecart_Lu_Cadres ||
+              std::abs(p.y - (k.y + Etiquette_Cadres_Dessous)) < Ecart_Lu_Cadres) &&
+             m > k.m && m < k.M;
     });
   };
   for (double plus : {0., Plus_Loin_Du_Bout}) {
@@ -216,11 +226,6 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
 // Beyond a chain's end, how far a reader looks for its values: a value's width or two.
 constexpr double Au_Dela_Lu = 60;
 
-// How far a number's baseline may stand from a value's on the line, and from a stirrup group's
-// spacing over or under it, and still read as one: a little more than the 3 points the placer's
-// own test allows on the line, and less over the spacings, which stand where other numbers do;
-// why these two are not recorded.
-constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
 
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
 // one of the view's dimensions: on the line a few points above it, along it or beside its ends,

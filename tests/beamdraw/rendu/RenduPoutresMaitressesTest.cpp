@@ -109,8 +109,10 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
   // Values read on another interval, each listed: 19, 12 of them the arrows' numbers to the
   // spans beside, set 20 under or 10 over a chain of the secondary beams' places, between its
   // ticks, where a stirrup group's label is read, and so read as a spacing of that chain. They
-  // now stand off those rows where another place is free; at most as many as now remain.
-  constexpr std::size_t Restants = 7;
+  // now stand off those rows where another place is free. Then 7, four of them a value set
+  // beyond its chain's end 20 under another chain at a portrait page's foot, read as that one's
+  // stirrup label; those places are no longer offered. At most as many as now remain.
+  constexpr std::size_t Restants = 3;
   EXPECT_LE(valeurs.size(), Restants) << lisibilite::Liste(valeurs);
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
