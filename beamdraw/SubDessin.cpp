@@ -85,6 +85,56 @@ constexpr double Pas_Glisse_Levee = 1;
 // why these two are not recorded.
 constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
 
+// Whether a value `l` wide of dimension c, whose chain runs from A to B, set beyond the chain's
+// end at p (its baseline's left end), would read as the value of one of `pres`, the dimensions
+// near enough its row to (Pres_Du_Bout): the reader takes it against the nearest line under it,
+// so not where another chain's line, a point or two off its own level (two lines read as one),
+// runs as near its ink as its own chain's end; nor 10 over or 20 under another chain, between its
+// ticks, where a stirrup group's label is read.
+bool Lu_Ailleurs(const Cote& c, double A, double B, Point p, double l, const std::vector<const Cote*>& pres) {
+  const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B), m = (x1 + x2) / 2;
+  return std::any_of(pres.begin(), pres.end(), [&](const Cote* k) {
+    if (std::abs(k->y - c.y) < Lignes_Lues_Ensemble) return std::max({0.0, k->m - x2, x1 - k->M}) <= propre;
+    return m > k->m && m < k->M;
+  });
+}
+// Whether dimension k stands near enough the row of c's values beside its chain's ends to read
+// one there as its own, by their levels alone.
+bool Pres_Du_Bout(const Cote& c, const Cote& k) {
+  const double dy = std::abs(k.y - c.y), y = c.y - Pied_Valeur;
+  return dy >= 0.01 && (dy < Lignes_Lues_Ensemble || std::abs(y - (k.y - Etiquette_Cadres_Dessus)) < Ecart_Lu_Cadres ||
+                        std::abs(y - (k.y + Etiquette_Cadres_Dessous)) < Ecart_Lu_Cadres);
+}
+
+// The lifted places of a value `l` wide over dimension c's interval, narrower than it, where a
+// line at one of its ticks (a support's face) takes those over its middle: slid along each row it
+// may be lifted to, its middle still over its own interval, from as far as that lets it a point
+// at a time back, added to `places`.
+void Places_Glissees(const Cote& c, double l, std::vector<Point>& places) {
+  const double L = c.M - c.m, milieu = (c.m + c.M) / 2;
+  for (double h : Levees_Cote)
+    if (h <= c.levee)
+      for (double d = L / 2 - Placement::Dedans(c.m, c.M); d > 0; d -= Pas_Glisse_Levee)
+        for (double s : {d, -d}) places.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
+}
+
+// Lifted, the value a of dimension c, whose chain runs from A to B, is read against the interval
+// of the chain its leader ends in: its middle stays over that interval, or beyond the chain's end
+// next to it (a's milieu_min and milieu_max).
+void Borne_Milieu(const Cote& c, double A, double B, Placement::A_Poser& a) {
+  const double milieu = (c.m + c.M) / 2;
+  std::vector<double> traits;
+  for (const Cote& k : Cotes)
+    if (std::abs(k.y - c.y) < 0.01 && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
+  std::sort(traits.begin(), traits.end());
+  const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
+  if (apres != traits.begin() && apres != traits.end()) {
+    const double dedans = Placement::Dedans(*(apres - 1), *apres);
+    if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
+    if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
+  }
+}
+
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
   const Cote& c = Cotes[i];
@@ -128,62 +178,35 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     l = largeur();
     if (seule) Cote_A_Droite = !Cote_A_Droite;
   }
-  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out. There
-  // it is read against the nearest line under it: not where another chain's line, a point or two
-  // off its own level (two lines read as one), runs as near its ink as its own chain's end; nor
-  // 10 over or 20 under another chain, between its ticks, where a stirrup group's label is read.
-  const auto lu_ailleurs = [&](Point p) {
-    const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B), m = (x1 + x2) / 2;
-    return std::any_of(Cotes.begin(), Cotes.end(), [&](const Cote& k) {
-      if (meme_niveau(k)) return false;
-      if (std::abs(k.y - c.y) < Lignes_Lues_Ensemble && std::max({0.0, k.m - x2, x1 - k.M}) <= propre) return true;
-      return (std::abs(p.y - (k.y - Etiquette_Cadres_Dessus)) < Ecart_Lu_Cadres ||
-              std::abs(p.y - (k.y + Etiquette_Cadres_Dessous)) < Ecart_Lu_Cadres) &&
-             m > k.m && m < k.M;
-    });
-  };
+  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out, where
+  // no other line reads it as its own.
+  thread_local std::vector<const Cote*> pres;
+  pres.clear();
+  for (const Cote& k : Cotes)
+    if (Pres_Du_Bout(c, k)) pres.push_back(&k);
   for (double plus : {0., Plus_Loin_Du_Bout}) {
     const Point d{B + Hors_Bout + plus, c.y - Pied_Valeur}, g{A - Hors_Bout - l - plus, c.y - Pied_Valeur};
     const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
     for (const bool droite : {droite_d_abord, !droite_d_abord})
-      if ((droite ? bout_droit : bout_gauche) && !lu_ailleurs(droite ? d : g)) a.candidats.push_back(droite ? d : g);
+      if ((droite ? bout_droit : bout_gauche) && !Lu_Ailleurs(c, A, B, droite ? d : g, l, pres))
+        a.candidats.push_back(droite ? d : g);
   }
   // Lifted above the line, over its own ticks, its leader ending between them; where the
   // dimensions above leave no room, further aside, or dropped under the line, the leader then
   // ending just under it.
   a.leve = a.candidats.size();
   a.attache = {milieu, c.y - Renvoi_Hors_Ligne};
-  // Lifted, it is read against the interval of the chain its leader ends in: its middle stays
-  // over that interval, or beyond the chain's end next to it.
-  {
-    std::vector<double> traits;
-    for (const Cote& k : Cotes)
-      if (meme_niveau(k) && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
-    std::sort(traits.begin(), traits.end());
-    const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
-    if (apres != traits.begin() && apres != traits.end()) {
-      const double dedans = Placement::Dedans(*(apres - 1), *apres);
-      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
-      if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
-    }
-  }
+  Borne_Milieu(c, A, B, a);
   for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
   for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
-  // Over an interval narrower than the value, where a line at one of its ticks (a support's
-  // face) takes those places, the value slid along its row, its middle still over its own
-  // interval, from as far as that lets it a point at a time back: rather than over the interval
-  // beside, where it reads as that one's. Only where free: a place short of free stands against
-  // that line.
+  // Over a narrower interval, slid along those rows rather than over the interval beside; only
+  // where free: a place short of free stands against the line that took the others.
   a.libres = a.candidats.size();
-  if (l > L)
-    for (double h : Levees_Cote)
-      if (h <= c.levee)
-        for (double d = L / 2 - Placement::Dedans(c.m, c.M); d > 0; d -= Pas_Glisse_Levee)
-          for (double s : {d, -d}) a.candidats.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
+  if (l > L) Places_Glissees(c, l, a.candidats);
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + Renvoi_Hors_Ligne};
   for (double h : Descentes_Valeur)
@@ -199,15 +222,19 @@ Placement::A_Poser Place_Cote(std::size_t i) {
 std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A_Poser& a) {
   if (!(a.libres < a.dessous && a.dessous <= a.candidats.size())) return std::nullopt;
   const Cote& c = Cotes[i];
-  const double L = c.M - c.m, milieu = (c.m + c.M) / 2, dedans = Placement::Dedans(c.m, c.M);
-  const double place = 2 * (L - dedans - Placement::Ecart_Trait);
+  const double place = 2 * (c.M - c.m - Placement::Dedans(c.m, c.M) - Placement::Ecart_Trait);
   Placement::A_Poser r;
   r.texte = a.texte;
   r.style = a.style;
   platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(r.style.police, r.style.taille, r.style.gras);
+  const double plein = m.width(r.texte);
+  if (!(plein > 0)) return std::nullopt;
+  // A text's width goes with its size near enough to start from the size that width foretells;
+  // each size tried is measured.
   double l = INFINITY;
-  while (r.style.taille - 1 >= Taille_Min_Cote) {
-    r.style.taille -= 1;
+  for (r.style.taille = std::min(a.style.taille - 1, std::floor(a.style.taille * place / plein));
+       r.style.taille >= Taille_Min_Cote; r.style.taille -= 1) {
     m.setFont(r.style.police, r.style.taille, r.style.gras);
     if ((l = m.width(r.texte)) <= place) break;
   }
@@ -215,10 +242,7 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
   r.leve = 0;
   r.attache = a.attache;
   r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
-  for (double h : Levees_Cote)
-    if (h <= c.levee)
-      for (double d = L / 2 - dedans; d > 0; d -= Pas_Glisse_Levee)
-        for (double s : {d, -d}) r.candidats.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
+  Places_Glissees(c, l, r.candidats);
   if (r.candidats.empty()) return std::nullopt;
   return r;
 }
