@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,67 @@ constexpr double Descentes_Valeur[] = {14, 26};
 // Between its ticks a value's ink keeps this clear of each; beyond a chain's end it stands
 // Hors_Bout out from the end tick; lifted, its leader ends a point off the line, over or under it.
 constexpr double Jeu_Traits = 1, Hors_Bout = 7, Renvoi_Hors_Ligne = 1;
+// Two lines nearer than a value's play on its row read as one: a value beside one
+// reads as the other's.
+constexpr double Lignes_Lues_Ensemble = Jeu_Rang_Valeur;
+// A lifted value over an interval narrower than itself slides back along its row by this step.
+constexpr double Pas_Glisse_Levee = 1;
+
+// How far a number's baseline may stand from a value's on the line, and from a stirrup group's
+// spacing over or under it, and still read as one: a little more than the 3 points the placer's
+// own test allows on the line, and less over the spacings, which stand where other numbers do;
+// why these two are not recorded.
+constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
+
+// Whether a value `l` wide of dimension c, whose chain runs from A to B, set beyond the chain's
+// end at p (its baseline's left end), would read as the value of one of `pres`, the dimensions
+// near enough its row to (Pres_Du_Bout): the reader takes it against the nearest line under it,
+// so not where another chain's line, a point or two off its own level (two lines read as one),
+// runs as near its ink as its own chain's end; nor 10 over or 20 under another chain, between its
+// ticks, where a stirrup group's label is read.
+bool Lu_Ailleurs(const Cote& c, double A, double B, Point p, double l, const std::vector<const Cote*>& pres) {
+  const double x1 = p.x, x2 = p.x + l, propre = std::max(A - x2, x1 - B), m = (x1 + x2) / 2;
+  return std::any_of(pres.begin(), pres.end(), [&](const Cote* k) {
+    if (std::abs(k->y - c.y) < Lignes_Lues_Ensemble) return std::max({0.0, k->m - x2, x1 - k->M}) <= propre;
+    return m > k->m && m < k->M;
+  });
+}
+// Whether dimension k stands near enough the row of c's values beside its chain's ends to read
+// one there as its own, by their levels alone.
+bool Pres_Du_Bout(const Cote& c, const Cote& k) {
+  const double dy = std::abs(k.y - c.y), y = c.y - Pied_Valeur;
+  return dy >= 0.01 && (dy < Lignes_Lues_Ensemble || std::abs(y - (k.y - Etiquette_Cadres_Dessus)) < Ecart_Lu_Cadres ||
+                        std::abs(y - (k.y + Etiquette_Cadres_Dessous)) < Ecart_Lu_Cadres);
+}
+
+// The lifted places of a value `l` wide over dimension c's interval, narrower than it, where a
+// line at one of its ticks (a support's face) takes those over its middle: slid along each row it
+// may be lifted to, its middle still over its own interval, from as far as that lets it a point
+// at a time back, added to `places`.
+void Places_Glissees(const Cote& c, double l, std::vector<Point>& places) {
+  const double L = c.M - c.m, milieu = (c.m + c.M) / 2;
+  for (double h : Levees_Cote)
+    if (h <= c.levee)
+      for (double d = L / 2 - Placement::Dedans(c.m, c.M); d > 0; d -= Pas_Glisse_Levee)
+        for (double s : {d, -d}) places.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
+}
+
+// Lifted, the value a of dimension c, whose chain runs from A to B, is read against the interval
+// of the chain its leader ends in: its middle stays over that interval, or beyond the chain's end
+// next to it (a's milieu_min and milieu_max).
+void Borne_Milieu(const Cote& c, double A, double B, Placement::A_Poser& a) {
+  const double milieu = (c.m + c.M) / 2;
+  std::vector<double> traits;
+  for (const Cote& k : Cotes)
+    if (std::abs(k.y - c.y) < 0.01 && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
+  std::sort(traits.begin(), traits.end());
+  const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
+  if (apres != traits.begin() && apres != traits.end()) {
+    const double dedans = Placement::Dedans(*(apres - 1), *apres);
+    if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
+    if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
+  }
+}
 
 // The candidates of the value of dimension i, by the chain it belongs to.
 Placement::A_Poser Place_Cote(std::size_t i) {
@@ -116,38 +178,35 @@ Placement::A_Poser Place_Cote(std::size_t i) {
     l = largeur();
     if (seule) Cote_A_Droite = !Cote_A_Droite;
   }
-  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out.
+  // Beyond the chain's end tick next to it, clear of the line's overrun, then further out, where
+  // no other line reads it as its own.
+  thread_local std::vector<const Cote*> pres;
+  pres.clear();
+  for (const Cote& k : Cotes)
+    if (Pres_Du_Bout(c, k)) pres.push_back(&k);
   for (double plus : {0., Plus_Loin_Du_Bout}) {
     const Point d{B + Hors_Bout + plus, c.y - Pied_Valeur}, g{A - Hors_Bout - l - plus, c.y - Pied_Valeur};
     const bool droite_d_abord = seule ? Cote_A_Droite : bout_droit;
-    if (droite_d_abord ? bout_droit : bout_gauche) a.candidats.push_back(droite_d_abord ? d : g);
-    if (droite_d_abord ? bout_gauche : bout_droit) a.candidats.push_back(droite_d_abord ? g : d);
+    for (const bool droite : {droite_d_abord, !droite_d_abord})
+      if ((droite ? bout_droit : bout_gauche) && !Lu_Ailleurs(c, A, B, droite ? d : g, l, pres))
+        a.candidats.push_back(droite ? d : g);
   }
   // Lifted above the line, over its own ticks, its leader ending between them; where the
   // dimensions above leave no room, further aside, or dropped under the line, the leader then
   // ending just under it.
   a.leve = a.candidats.size();
   a.attache = {milieu, c.y - Renvoi_Hors_Ligne};
-  // Lifted, it is read against the interval of the chain its leader ends in: its middle stays
-  // over that interval, or beyond the chain's end next to it.
-  {
-    std::vector<double> traits;
-    for (const Cote& k : Cotes)
-      if (meme_niveau(k) && k.m >= A - 0.01 && k.M <= B + 0.01) traits.insert(traits.end(), {k.m, k.M});
-    std::sort(traits.begin(), traits.end());
-    const auto apres = std::upper_bound(traits.begin(), traits.end(), milieu);
-    if (apres != traits.begin() && apres != traits.end()) {
-      const double dedans = Placement::Dedans(*(apres - 1), *apres);
-      if (apres - 1 != traits.begin()) a.milieu_min = *(apres - 1) + dedans;
-      if (apres + 1 != traits.end()) a.milieu_max = *apres - dedans;
-    }
-  }
+  Borne_Milieu(c, A, B, a);
   for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {0., l, -l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
   for (double h : Levees_Cote)
     if (h <= c.levee)
       for (double d : {2 * l, -2 * l, 3 * l, -3 * l}) a.candidats.push_back({milieu - l / 2 + d, c.y - Pied_Valeur - h});
+  // Over a narrower interval, slid along those rows rather than over the interval beside; only
+  // where free: a place short of free stands against the line that took the others.
+  a.libres = a.candidats.size();
+  if (l > L) Places_Glissees(c, l, a.candidats);
   a.dessous = a.candidats.size();
   a.attache_dessous = {milieu, c.y + Renvoi_Hors_Ligne};
   for (double h : Descentes_Valeur)
@@ -155,14 +214,42 @@ Placement::A_Poser Place_Cote(std::size_t i) {
   return a;
 }
 
+// Value a of dimension i over an interval narrower than itself, smaller, lifted over its own
+// interval and slid along its row as Place_Cote slides it: at the largest size under its own
+// at which it stands there with its middle over that interval and its ink clear of a line at
+// one of the ticks (a support's face); none where a has no such places or no size from
+// Taille_Min_Cote holds it so.
+std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A_Poser& a) {
+  if (!(a.libres < a.dessous && a.dessous <= a.candidats.size())) return std::nullopt;
+  const Cote& c = Cotes[i];
+  const double place = 2 * (c.M - c.m - Placement::Dedans(c.m, c.M) - Placement::Ecart_Trait);
+  Placement::A_Poser r;
+  r.texte = a.texte;
+  r.style = a.style;
+  platform::TextMetrics& m = platform::textMetrics();
+  m.setFont(r.style.police, r.style.taille, r.style.gras);
+  const double plein = m.width(r.texte);
+  if (!(plein > 0)) return std::nullopt;
+  // A text's width goes with its size near enough to start from the size that width foretells;
+  // each size tried is measured.
+  double l = INFINITY;
+  for (r.style.taille = std::min(a.style.taille - 1, std::floor(a.style.taille * place / plein));
+       r.style.taille >= Taille_Min_Cote; r.style.taille -= 1) {
+    m.setFont(r.style.police, r.style.taille, r.style.gras);
+    if ((l = m.width(r.texte)) <= place) break;
+  }
+  if (!(l <= place)) return std::nullopt;
+  r.leve = 0;
+  r.attache = a.attache;
+  r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
+  Places_Glissees(c, l, r.candidats);
+  if (r.candidats.empty()) return std::nullopt;
+  return r;
+}
+
 // Beyond a chain's end, how far a reader looks for its values: a value's width or two.
 constexpr double Au_Dela_Lu = 60;
 
-// How far a number's baseline may stand from a value's on the line, and from a stirrup group's
-// spacing over or under it, and still read as one: a little more than the 3 points the placer's
-// own test allows on the line, and less over the spacings, which stand where other numbers do;
-// why these two are not recorded.
-constexpr double Ecart_Lu_Ligne = 3.5, Ecart_Lu_Cadres = 1.5;
 
 // Whether a number whose ink runs from x1 to x2 with its baseline at y would read as a value of
 // one of the view's dimensions: on the line a few points above it, along it or beside its ends,
@@ -190,12 +277,12 @@ void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::
   fin = std::min(fin, n);
   std::size_t k = std::min(debut, fin);
   while (k < fin && garde(c[k])) ++k;
-  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours;
+  std::size_t leve = a.leve, dessous = a.dessous, autrement = a.autrement, recours = a.recours, libres = a.libres;
   auto passe = [&](std::size_t& rang, std::size_t gardees) {
     if (rang != SIZE_MAX && rang > gardees) rang = gardees;
   };
   if (k == fin) {
-    passe(a.leve, n), passe(a.dessous, n), passe(a.autrement, n), passe(a.recours, n);
+    passe(a.leve, n), passe(a.dessous, n), passe(a.autrement, n), passe(a.recours, n), passe(a.libres, n);
     return;
   }
   // Places before k stand where they stood; an index counting a place from k on counts the
@@ -205,15 +292,15 @@ void Garde_Places(Placement::A_Poser& a, F&& garde, std::size_t debut = 0, std::
   auto suit = [&](std::size_t& rang, std::size_t i) {
     if (rang == i) rang = w;
   };
-  suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+  suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k), suit(libres, k);
   for (++k; k < n; ++k) {
-    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k);
+    suit(leve, k), suit(dessous, k), suit(autrement, k), suit(recours, k), suit(libres, k);
     if (k >= fin || garde(c[k])) c[w++] = c[k];
   }
   if (w == 0) return;
-  passe(leve, w), passe(dessous, w), passe(autrement, w), passe(recours, w);
+  passe(leve, w), passe(dessous, w), passe(autrement, w), passe(recours, w), passe(libres, w);
   c.resize(w);
-  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours;
+  a.leve = leve, a.dessous = dessous, a.autrement = autrement, a.recours = recours, a.libres = libres;
 }
 
 // The band around a dimension line the placer keeps such a number's baseline out of, over and
@@ -395,11 +482,16 @@ void Ote_Places_Sur_Autres_Chaines(Placement::A_Poser& a, double niveau, const P
 // no mark's leader may cross are those entered in the record of w (Renvois_Hors).
 void Transmet(WDessin& w) {
   Placement::Occupation& registre = w.Registre();
+  // The values over an interval narrower than themselves, by their place among the texts: the
+  // same value smaller, over its own interval, where no place of its own is free.
+  thread_local std::vector<std::pair<std::size_t, Placement::A_Poser>> etroits;
+  etroits.clear();
   for (std::size_t i = 0; i < Cotes.size(); ++i)
     if (!Cotes[i].texte.empty()) {
       Texte_Vue& t = Textes_Vue.at(Cotes[i].rang);
       t.a = Place_Cote(i);
       t.chaine = Cotes[i].y;
+      if (std::optional<Placement::A_Poser> r = Repli_Etroit(i, t.a)) etroits.emplace_back(Cotes[i].rang, std::move(*r));
     }
   // A number's ink over and under its baseline, asked once for each size the view's values take.
   std::vector<std::pair<double, Placement::Boite>> chiffres;
@@ -413,6 +505,12 @@ void Transmet(WDessin& w) {
     if (t.marque) Recule_Places_Derriere_Barrieres(t.a, registre.Entrees(Placement::Sorte::Barriere));
     if (!std::isnan(t.chaine) && t.a.leve < t.a.candidats.size())
       Ote_Places_Sur_Autres_Chaines(t.a, t.chaine, chiffres_de(t.a.style), t.bouts);
+  }
+  for (auto& [rang, r] : etroits) {
+    Texte_Vue& t = Textes_Vue[rang];
+    Ote_Places_Sur_Autres_Chaines(r, t.chaine, chiffres_de(r.style), SIZE_MAX);
+    t.a.repli = Repli(std::move(r));
+    t.a.repli_en_dernier = true;
   }
   Ote_Places_Sur_Renvois();
   for (Texte_Vue& t : Textes_Vue) Attente.Ajoute(std::move(t.a));

@@ -232,9 +232,14 @@ std::vector<std::size_t> Ordre(const Occupation& o, const std::vector<A_Poser>& 
     else if (!a[i].candidats.empty() && Gene(o, a[i], e[i], Boite_Candidat(a[i], e[i], 0), 1) == 0) ordre.push_back(i);
     else ensuite.push_back(i);
   }
-  // Of the others, those with fewer places to go choose first.
+  // Of the others, those with fewer places to go choose first; places taken only where free are
+  // no places to go where the text finds none free.
+  const auto places = [](const A_Poser& t) {
+    const std::size_t n = t.candidats.size();
+    return t.libres < t.dessous && t.dessous <= n ? n - (t.dessous - t.libres) : n;
+  };
   std::stable_sort(ensuite.begin(), ensuite.end(), [&](std::size_t i, std::size_t j) {
-    return a[i].candidats.size() < a[j].candidats.size();
+    return places(a[i]) < places(a[j]);
   });
   ordre.insert(ordre.end(), ensuite.begin(), ensuite.end());
   ordre.insert(ordre.end(), au_large.begin(), au_large.end());
@@ -286,7 +291,8 @@ Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Enc
     // A place whose own faults already cost as much as the best one kept cannot take its place:
     // it is weighed no further, its leader not sought.
     const int recours = k >= t.recours ? Faute_Recours : 0;
-    const int plafond = mieux.Trouvee() ? mieux.Prix().Somme() - recours : INT_MAX;
+    const bool libre_seulement = k >= t.libres && k < t.dessous;
+    const int plafond = libre_seulement ? 1 : mieux.Trouvee() ? mieux.Prix().Somme() - recours : INT_MAX;
     if (plafond <= 0) continue;
     Lieu l{k, t.candidats[k], Boite_Candidat(t, e, k), false, {}};
     const int g = Gene(o, t, e, l.b, plafond);
@@ -297,6 +303,7 @@ Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Enc
       l.renvoi = Attache(o, t, l.b, k);
       c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{Ailleurs(t, l.b), 0};
     }
+    if (libre_seulement && !c.Nul()) continue;
     if (mieux.Essaie(l, c)) break;
   }
   return mieux;
@@ -482,18 +489,21 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
     if (!mieux.Libre()) Ecarte(o, t, encres[i], mieux);
     // Set otherwise beside what it stands for, it reads better than lifted with a leader, even
     // to a free place.
-    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size()) {
+    // Its fallback, where that is free: taken at once, or once nothing else is.
+    const auto repli = [&] {
       const A_Poser& r = replis[t.repli];
       const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
-      if (autre.Trouvee() && autre.Libre()) {
-        Retient(o, autre.Lieu());
-        choix.push_back({i, autre.Lieu(), autre.Prix(), true});
-        continue;
-      }
-    }
+      if (!(autre.Trouvee() && autre.Libre())) return false;
+      Retient(o, autre.Lieu());
+      choix.push_back({i, autre.Lieu(), autre.Prix(), true});
+      return true;
+    };
+    if ((!mieux.Libre() || mieux.Lieu().avec_renvoi) && t.repli < replis.size() && !t.repli_en_dernier && repli())
+      continue;
     if (!mieux.Libre() && !(t.cadre > 0) && t.leve < t.candidats.size() && t.suites.empty())
       Cherche_Autour(o, t, encres[i], mieux);
     if (!mieux.Libre() && Fait_Place(o, debut, a, encres, choix, i, imposes)) continue;
+    if (!mieux.Libre() && t.repli < replis.size() && t.repli_en_dernier && repli()) continue;
     if (!mieux.Libre() && t.rendu >= 0) {
       rendus.push_back(t.rendu);
       continue;

@@ -277,6 +277,9 @@ struct A_Poser {
   // for: their leader ends at `attache_dessous` instead.
   std::size_t dessous = SIZE_MAX;
   Point attache_dessous;
+  // Lifted candidates from index `libres` up to `dessous` are taken only where free: they
+  // stand a point or two off a line or a text where they are not, closer than the checks allow.
+  std::size_t libres = SIZE_MAX;
   // When finite, a leader may end anywhere from `attache` to `attache_fin` (from
   // `attache_dessous` to `attache_dessous_fin` for those under): where it crosses least, the
   // middle first (a dimension drawn upright, which dimension lines may cross; a run of equal
@@ -322,6 +325,10 @@ struct A_Poser {
   // it. Its index among the fallbacks of the Differes that sets it (Ajoute_Repli), SIZE_MAX for
   // none: held there, not here, so that the many texts without one move as lightly as before.
   std::size_t repli = SIZE_MAX;
+  // The fallback asked last instead: only where no place of the text's own, none further round
+  // and none made by moving another text is free (a value smaller over its own interval, where a
+  // leader to it at its own size may still find a free place).
+  bool repli_en_dernier = false;
 };
 
 // The texts held back while a view is drawn, each set clear of the sheet's layer and of the

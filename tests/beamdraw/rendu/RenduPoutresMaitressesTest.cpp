@@ -13,6 +13,9 @@
 #include "beamdraw/Trace.h"
 #include "platform/Desktop.h"
 #include "platform/TextMeasurer.h"
+#include "project/Fichier.h"
+#include "tests/DossierEssai.h"
+#include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/FeuillesSorties.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
 #include "tests/beamdraw/PagesTenues.h"
@@ -106,8 +109,10 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
   // Values read on another interval, each listed: 19, 12 of them the arrows' numbers to the
   // spans beside, set 20 under or 10 over a chain of the secondary beams' places, between its
   // ticks, where a stirrup group's label is read, and so read as a spacing of that chain. They
-  // now stand off those rows where another place is free; at most as many as now remain.
-  constexpr std::size_t Restants = 7;
+  // now stand off those rows where another place is free. Then 7, four of them a value set
+  // beyond its chain's end 20 under another chain at a portrait page's foot, read as that one's
+  // stirrup label; those places are no longer offered. At most as many as now remain.
+  constexpr std::size_t Restants = 3;
   EXPECT_LE(valeurs.size(), Restants) << lisibilite::Liste(valeurs);
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
@@ -339,4 +344,40 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
     rendu::Peint_Pages(*Module1::FDessinP, "maitresse-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
   }
   Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
+// Girders whose values were read on another interval than their own, on the sheet the start-up
+// makes (A4 without margins, the preferences of a first start), on the page named: a stacked
+// line's value beside the line's left end, over the top bars' anchorage chain two points under
+// it, which read it as its own (779/95, 777/229, 778/147, and "31" of 2026/87's third span, the
+// anchorage's own value beside the stacked line); and a lifted value over an interval narrower
+// than itself, a support's face at one of its ticks, set over the interval beside (778/240,
+// 779/168, 777/227 in portrait), where its row at its own size has room (they slide along it)
+// or has none (777/21, 778/188, and 777/222 and 780/14 in portrait: they are set smaller, from
+// 8 points up). Each value reads on its own interval.
+TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
+  const struct {
+    std::uint32_t graine;
+    int rang;
+    bool dalles, paysage;
+  } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true},
+             {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}, {777, 21, false, true},
+             {778, 188, true, true}, {777, 222, true, false}, {780, 14, true, false}};
+  for (const auto& c : cas) {
+    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
+                            (c.paysage ? ", landscape" : ", portrait");
+    FeuillePoutre s(c.paysage);
+    platform::ensureApplication();
+    platform::TextMeasurer mesure;
+    platform::setTextMetrics(&mesure);
+    const essais::DossierEssai vide;  // no preferences file in it
+    ASSERT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok);
+    poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1, c.dalles).back().projet();
+    s.f->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*s.f, t.echelles).defauts), "") << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
+    platform::setTextMetrics(nullptr);
+  }
 }
