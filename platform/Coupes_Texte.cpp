@@ -513,13 +513,10 @@ std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
   return r;
 }
 
-Faconneur::Faconneur(std::size_t pieces_max) : pieces_max_(pieces_max), tampon_(hb_buffer_create()) {}
-
-std::size_t Faconneur::piecesHeld() const {
-  std::size_t n = 0;
-  for (const Piece& k : pieces_) n += k.cle.size() + k.etat.size();
-  return n;
-}
+Faconneur::Faconneur(Memoire* memoire)
+    : propre_(memoire ? nullptr : std::make_unique<Memoire>(Memoire_Propre)),
+      memoire_(memoire ? memoire : propre_.get()),
+      tampon_(hb_buffer_create()) {}
 
 Faconneur::~Faconneur() {
   for (Face& f : faces_) {
@@ -601,10 +598,9 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
   std::memcpy(cle.data(), &face, sizeof face);
   std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
   cle += texte;
-  if (const auto i = index_.find(cle); i != index_.end()) {
-    pieces_.splice(pieces_.begin(), pieces_, i->second);
-    return i->second->etat;
-  }
+  constexpr std::uint32_t proprio = Memoire::Proprio(Memoire::Piece, 0);
+  const std::uint64_t h = Memoire::Empreinte(cle, proprio);
+  if (const std::uint32_t e = memoire_->cherche(proprio, cle, h); e != Memoire::Aucune) return memoire_->etat(e);
   std::vector<std::uint8_t> etat;
   if (!inertes || !par_paires(texte, face, ecriture, *inertes, etat)) {
     etat.assign(texte.size(), 0);
@@ -617,18 +613,13 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
     hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
     Lit_Drapeaux(tampon_, etat);
   }
-  // Room made before it is kept: the flags returned are the latest's, and stay until the next
-  // call.
-  const std::size_t poids = cle.size() + etat.size();
-  while (!pieces_.empty() && poids_ + poids > pieces_max_) {
-    poids_ -= pieces_.back().poids();
-    index_.erase(pieces_.back().cle);
-    pieces_.pop_back();
+  // The flags returned are the latest's, and stay until the next call: kept, or here where
+  // they weigh more than the memory holds.
+  if (Memoire::Frais + cle.size() + etat.size() > memoire_->borne()) {
+    seul_ = std::move(etat);
+    return seul_;
   }
-  pieces_.push_front({std::move(cle), std::move(etat)});
-  poids_ += poids;
-  index_.emplace(pieces_.front().cle, pieces_.begin());
-  return pieces_.front().etat;
+  return memoire_->etat(memoire_->ajouteEtat(proprio, cle, h, std::move(etat)));
 }
 
 // A run's flags from its glyphs that only kerning pairs name: each of them and each run of the

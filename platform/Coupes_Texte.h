@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/TextMeasurer_Memoire.h"
 
 struct hb_face_t;
 struct hb_font_t;
@@ -117,6 +118,14 @@ class Coupes {
   bool partout_ = true;
   bool encre_partout_ = false;
   std::uint8_t sens_ = 0;
+
+ public:
+  // The bytes it holds, as a memory weighs it.
+  std::size_t octets() const {
+    return sizeof(*this) + 4 * (sures_.capacity() + suivante_.capacity() + seuls_.capacity() + marques_.capacity() +
+                                sans_face_.capacity()) +
+           formes_.capacity() + liees_.capacity();
+  }
 };
 
 // The glyphs of a font that none of the rules the shaper applies names, in any part of a rule
@@ -196,10 +205,10 @@ class Inertes {
 // sets each character in.
 class Faconneur {
  public:
-  // The runs' flags kept, in bytes (each run's key and flags): the least recently asked go
-  // first.
-  static constexpr std::size_t Pieces_Max = 1 << 22;
-  explicit Faconneur(std::size_t pieces_max = Pieces_Max);
+  // The runs' flags are kept in `memoire` (the measurer's, that its texts' other memories
+  // share), or where none is given in one of the shaper's own of this many bytes.
+  static constexpr std::size_t Memoire_Propre = 1 << 22;
+  explicit Faconneur(Memoire* memoire = nullptr);
   ~Faconneur();
   Faconneur(const Faconneur&) = delete;
   Faconneur& operator=(const Faconneur&) = delete;
@@ -209,8 +218,6 @@ class Faconneur {
   // The glyphs of `police`'s own face that no rule names (whatever its size); null where there
   // are none. Lasts as long as this shaper.
   Inertes* inertes(const QFont& police);
-  // The bytes of the runs' flags kept, counted from what is held.
-  std::size_t piecesHeld() const;
 
  private:
   struct Face {
@@ -243,15 +250,10 @@ class Faconneur {
   const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture, Inertes* inertes);
   bool par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
                   std::vector<std::uint8_t>& etat);
-  struct Piece {
-    std::string cle;  // face, script and text
-    std::vector<std::uint8_t> etat;
-    std::size_t poids() const { return cle.size() + etat.size(); }
-  };
-  std::list<Piece> pieces_;  // the latest asked first
-  std::unordered_map<std::string_view, std::list<Piece>::iterator> index_;  // keys are pieces_' own
-  std::size_t pieces_max_;
-  std::size_t poids_ = 0;
+  // Kept by face, script and text.
+  std::unique_ptr<Memoire> propre_;
+  Memoire* memoire_;
+  std::vector<std::uint8_t> seul_;  // flags too heavy to keep, the latest
   int secours(Famille& f, char32_t c, const QFont& police, const QPaintDevice* device);
   int face_du_dernier(std::u32string_view cars, const QFont& police, const QPaintDevice* device);
   // The face Qt sets sign c of no script in after `lettre`, a letter of `ecriture` (-1 for none

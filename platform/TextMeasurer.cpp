@@ -56,7 +56,13 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     // The picture's own font and device, as its drawing context measures.
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
-    p = std::make_unique<Police>(Police{font, QFontMetricsF(font, &device), 0, 0, {}, {}, {}, nullptr, false, {}, {}, 0, 0});
+    p = std::make_unique<Police>(
+        Police{font, QFontMetricsF(font, &device), 0, 0, 0, 0, 0, 0, 0, {}, nullptr, false, {}, {}, 0, 0});
+    p->id = static_cast<std::uint32_t>(polices_.size());
+    p->cle_largeurs = Memoire::Proprio(Memoire::Largeur, p->id);
+    p->cle_encres = Memoire::Proprio(Memoire::Encre, p->id);
+    p->graine_largeurs = Memoire::Graine(p->cle_largeurs);
+    p->graine_encres = Memoire::Graine(p->cle_encres);
     p->ascent = p->metrics.ascent();
     p->lineHeight = p->metrics.lineSpacing();
     p->nom = numeros_.try_emplace(name_, unsigned(numeros_.size())).first->second;
@@ -751,16 +757,17 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
       std::rotate(dernieres_.begin(), d, d + 1);
       return dernieres_.front().coupes;
     }
-  QByteArray cle(name_.data(), static_cast<qsizetype>(name_.size()));
-  cle.append('\0').append(char('0' + style)).append(texte.data(), static_cast<qsizetype>(texte.size()));
+  // By the font's name (its number) and style: the size does not change the cuts.
+  const std::uint32_t proprio = Memoire::Proprio(Memoire::Coupe, p.nom << 2 | style);
+  const std::uint64_t h = Memoire::Empreinte(texte, proprio);
   std::shared_ptr<const Coupes> c;
-  if (const auto* k = coupes_.object(cle)) {
-    c = *k;
+  if (const std::uint32_t k = memoire_.cherche(proprio, texte, h); k != Memoire::Aucune) {
+    c = memoire_.coupes(k);
   } else {
     static const std::shared_ptr<const Coupes> aucune;
     if (!trouve) return aucune;
     c = faconneur_->coupes(texte, p.font, &picture_.image());
-    coupes_.insert(cle, new std::shared_ptr<const Coupes>(c), static_cast<qsizetype>(std::min(texte.size() + 64, bornes_.coupes)));
+    memoire_.ajouteCoupes(proprio, texte, h, c);
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
   dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr, {}, 0, 0};
@@ -784,8 +791,8 @@ TextMeasurer::TextMeasurer() : TextMeasurer(Bornes{}) {}
 TextMeasurer::TextMeasurer(const Bornes& bornes)
     : bornes_(bornes),
       picture_(100, 100),
-      faconneur_(std::make_unique<Faconneur>(bornes.pieces)),
-      coupes_(static_cast<qsizetype>(bornes.coupes)) {
+      memoire_(bornes.memoire),
+      faconneur_(std::make_unique<Faconneur>(&memoire_)) {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     suivi_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [this] { clearCache(); });
 }
@@ -906,17 +913,8 @@ TextMetrics::Ink TextMeasurer::ink(const std::string& text) {
   return e;
 }
 
-std::size_t TextMeasurer::widthsHeld() const {
-  std::size_t n = liaisons_.taille();
-  for (const auto& f : polices_) n += f.second->largeurs.taille() + f.second->encres.taille();
-  return n;
-}
-
-std::size_t TextMeasurer::cutsHeld() const {
-  std::size_t n = 0;
-  // A key is the font's name, a nul, the style, then the text.
-  for (const QByteArray& cle : coupes_.keys()) n += std::size_t(cle.size() - cle.indexOf('\0') - 2) + 64;
-  return n;
+bool TextMeasurer::widthKept(const std::string& text) {
+  return memoire_.tient(Memoire::Proprio(Memoire::Largeur, police().id), text);
 }
 
 void TextMeasurer::clearCache() {
@@ -924,11 +922,9 @@ void TextMeasurer::clearCache() {
   courante_ = nullptr;
   recentes_ = {};
   polices_.clear();
-  coupes_.clear();
   dernieres_ = {};
-  faconneur_ = std::make_unique<Faconneur>(bornes_.pieces);
-  liaisons_ = {};
-  largeurs_ = 0;
+  faconneur_ = std::make_unique<Faconneur>(&memoire_);
+  memoire_.vide();
 }
 
 }  // namespace platform

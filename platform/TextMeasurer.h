@@ -5,8 +5,6 @@
 // A run measures the same few hundred texts over and over (titles, bar marks, dimensions), and
 // asking the font engine costs microseconds each time: the measures are kept by font, size,
 // style and text, and forgotten whenever the desktop's fonts change.
-#include <QByteArray>
-#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMetaObject>
@@ -23,6 +21,7 @@
 #include "platform/Coupes_Texte.h"
 #include "platform/Niveaux_Texte.h"
 #include "platform/Picture.h"
+#include "platform/TextMeasurer_Memoire.h"
 #include "platform/core/TextMetrics.h"
 
 namespace platform {
@@ -55,31 +54,26 @@ class TextMeasurer : public TextMetrics {
   // or removed can change what a name resolves to); callers that change fonts otherwise call
   // it themselves.
   void clearCache();
-  // The measures kept, all fonts together.
-  std::size_t cachedWidths() const { return largeurs_; }
+  // The widths kept, all fonts together.
+  std::size_t cachedWidths() const { return memoire_.nombre(Memoire::Largeur); }
 
-  // Past this many texts kept the widths start afresh, so that a long session with ever new
-  // texts does not grow without end.
-  static constexpr std::size_t Largeurs_Max = 200000;
-  // The texts whose cuts are kept, in bytes: the least used go first.
-  static constexpr std::size_t Coupes_Max = 1 << 22;
+  // What is kept of the texts (their widths, inks, joins, cuts and the shaper's runs), in
+  // bytes, all together: a long session with ever new texts lets the least recently used go.
+  static constexpr std::size_t Memoire_Max = std::size_t(16) << 20;
   // A text shorter than this is looked up, never sought in the text broken last.
   static constexpr std::size_t Partie_Min = 24;
   // A text this long is measured from its cuts, found for it if need be.
   static constexpr std::size_t Entier_Min = 128;
-  // The memories' bounds: the program's, or smaller ones a test fills quickly.
+  // The memory's bound: the program's, or a smaller one a test fills quickly.
   struct Bornes {
-    std::size_t largeurs = Largeurs_Max;
-    std::size_t coupes = Coupes_Max;
-    std::size_t pieces = Faconneur::Pieces_Max;
+    std::size_t memoire = Memoire_Max;
   };
   explicit TextMeasurer(const Bornes& bornes);
-  // What the memories hold, counted from what is there rather than from their own counts: the
-  // widths, inks and joins kept (texts); the bytes of the texts whose cuts are kept, each with
-  // 64 for its cuts; the bytes of the shaper's runs kept.
-  std::size_t widthsHeld() const;
-  std::size_t cutsHeld() const;
-  std::size_t piecesHeld() const { return faconneur_->piecesHeld(); }
+  // The bytes the memory holds, counted from what is there rather than from the weights it
+  // kept them with.
+  std::size_t held() const { return memoire_.tenu(); }
+  // Whether the width of `text` in the font set is kept, asked without marking it used.
+  bool widthKept(const std::string& text);
 
  private:
   struct Cle {
@@ -90,26 +84,6 @@ class TextMeasurer : public TextMetrics {
   };
   struct HashCle {
     std::size_t operator()(const Cle& c) const;
-  };
-  // What the texts measured gave, by text: open addressing over one block of texts, so that a
-  // look-up costs a hash and, most often, one comparison.
-  template <class V>
-  class Table {
-   public:
-    [[gnu::always_inline]] inline const V* cherche(std::string_view texte, std::uint64_t h) const;
-    void ajoute(std::string_view texte, std::uint64_t h, const V& v);
-    std::size_t taille() const { return n_; }
-
-   private:
-    struct Case {
-      std::uint64_t h = 0;  // 0: empty
-      std::uint32_t debut = 0, longueur = 0;
-      V v{};
-    };
-    void agrandit();
-    std::vector<Case> cases_;  // a power of two of them, at most half used
-    std::string textes_;
-    std::size_t n_ = 0;
   };
   // The sums of a text's parts between safe cuts from its start, and the parts' inks, in one
   // font and size, as far as they have been read.
@@ -161,8 +135,11 @@ class TextMeasurer : public TextMetrics {
     QFontMetricsF metrics;
     double ascent = 0;
     double lineHeight = 0;
-    Table<double> largeurs;  // the texts' widths, and their parts' between safe cuts
-    Table<Ink> encres;       // the same for their inks
+    // Its own number, that its texts' widths and inks are kept by, as the memory's keys, and
+    // their fingerprints' seeds.
+    std::uint32_t id = 0;
+    std::uint32_t cle_largeurs = 0, cle_encres = 0;
+    std::uint64_t graine_largeurs = 0, graine_encres = 0;
     // The parts of the texts broken last in this font and size, by their cuts, the latest
     // first: a name's line search asks a new set of stretches for each width it tries, and
     // the names of a beam in turn.
@@ -226,7 +203,6 @@ class TextMeasurer : public TextMetrics {
   bool debutLie(Police& p, std::string_view texte);
   // Whether it says that of the cut at o in `texte` (asked of a stretch's start shaped anew).
   bool finLiee(Police& p, std::string_view texte, std::size_t o);
-  void garde();  // counts a measure kept, and starts afresh past Largeurs_Max
   // cutsExactly, or with `Encre` cutsKeepInk.
   template <bool Encre>
   bool coupesSures(const std::string& text, std::size_t from, std::size_t to);
@@ -261,13 +237,11 @@ class TextMeasurer : public TextMetrics {
   };
   std::array<Recente, 4> recentes_;  // the fonts found last, in turn
   std::size_t prochaine_ = 0;
-  std::size_t largeurs_ = 0;
+  // Every text's widths and inks by font; what debutLie and finLiee answered, by the font's
+  // form (Police::forme) and text, so that one answer serves every size the line search tries;
+  // the texts' cuts by font name and style; the shaper's runs.
+  Memoire memoire_;
   std::unique_ptr<Faconneur> faconneur_;
-  // What debutLie and finLiee answered, by the font's form (Police::forme) and text: one answer
-  // serves every size the line search tries.
-  Table<std::uint8_t> liaisons_;
-  // By font name, style and text.
-  QCache<QByteArray, std::shared_ptr<const Coupes>> coupes_;
   struct Derniere {
     std::string texte;
     unsigned nom = 0, style = 0;  // nom as Police::nom

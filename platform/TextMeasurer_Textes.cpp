@@ -9,96 +9,15 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace platform {
 
-template <class V>
-const V* TextMeasurer::Table<V>::cherche(std::string_view texte, std::uint64_t h) const {
-  if (cases_.empty()) return nullptr;
-  const std::size_t masque = cases_.size() - 1;
-  for (std::size_t i = h & masque;; i = (i + 1) & masque) {
-    const Case& c = cases_[i];
-    if (c.h == 0) return nullptr;
-    if (c.h == h && c.longueur == texte.size() &&
-        std::memcmp(textes_.data() + c.debut, texte.data(), texte.size()) == 0)
-      return &c.v;
-  }
-}
-
-template <class V>
-void TextMeasurer::Table<V>::ajoute(std::string_view texte, std::uint64_t h, const V& v) {
-  if (2 * (n_ + 1) > cases_.size()) agrandit();
-  const std::size_t masque = cases_.size() - 1;
-  std::size_t i = h & masque;
-  while (cases_[i].h != 0) i = (i + 1) & masque;
-  cases_[i] = {h, static_cast<std::uint32_t>(textes_.size()), static_cast<std::uint32_t>(texte.size()), v};
-  textes_.append(texte);
-  ++n_;
-}
-
-template <class V>
-void TextMeasurer::Table<V>::agrandit() {
-  std::vector<Case> anciennes(std::max<std::size_t>(256, 2 * cases_.size()));
-  anciennes.swap(cases_);
-  const std::size_t masque = cases_.size() - 1;
-  for (const Case& c : anciennes) {
-    if (c.h == 0) continue;
-    std::size_t i = c.h & masque;
-    while (cases_[i].h != 0) i = (i + 1) & masque;
-    cases_[i] = c;
-  }
-}
-
 namespace {
-
-// The tables' own fingerprint of a text, eight bytes at a time: it never leaves the process,
-// so any well-mixed one serves, and the texts are measured by the hundred thousand. Never 0,
-// the empty case's mark.
-std::uint64_t Empreinte_Texte(std::string_view s) {
-  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xFF51AFD7ED558CCDull;
-  const char* p = s.data();
-  std::size_t n = s.size();
-  std::uint64_t h = k1 ^ n;
-  const auto lit8 = [](const char* q) {
-    std::uint64_t w;
-    std::memcpy(&w, q, 8);
-    return w;
-  };
-  const auto lit4 = [](const char* q) {
-    std::uint32_t w;
-    std::memcpy(&w, q, 4);
-    return std::uint64_t{w};
-  };
-  for (; n > 8; p += 8, n -= 8) {
-    h = (h ^ lit8(p)) * k2;
-    h ^= h >> 32;
-  }
-  // The last one to eight bytes, by loads that may overlap.
-  std::uint64_t w = 0;
-  if (n >= 4)
-    w = lit4(p) | (lit4(p + n - 4) << 32);
-  else if (n > 0)
-    w = static_cast<unsigned char>(p[0]) | (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
-        (std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
-  h = (h ^ w) * k2;
-  h ^= h >> 29;
-  h *= k1;
-  h ^= h >> 32;
-  return h | 1;
-}
 
 QString En_QString(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 }  // namespace
-
-void TextMeasurer::garde() {
-  if (++largeurs_ <= bornes_.largeurs) return;
-  // Only the measures kept go: the fonts, the texts' cuts and what was kept elsewhere of this
-  // measurer's answers all still hold.
-  for (auto& f : polices_) f.second->largeurs = {}, f.second->encres = {};
-  liaisons_ = {};
-  largeurs_ = 1;
-}
 
 namespace {
 // The UTF-16 units of a text, as Qt counts a run's length: two for a character past U+FFFF.
@@ -115,12 +34,13 @@ std::size_t Unites(std::string_view t) {
 
 template <class Mesure>
 double TextMeasurer::gardee(Police& p, std::string_view texte, Mesure&& mesure) {
-  const std::uint64_t h = Empreinte_Texte(texte);
-  if (const double* w = p.largeurs.cherche(texte, h)) return *w;
+  const std::uint32_t proprio = p.cle_largeurs;
+  const std::uint64_t h = Memoire::Empreinte(texte, p.graine_largeurs);
+  if (const std::uint32_t e = memoire_.cherche(proprio, texte, h); e != Memoire::Aucune)
+    return memoire_.valeur(e).a;
   double w = 0;
   if (!mesure(w)) w = p.metrics.horizontalAdvance(En_QString(texte));
-  garde();
-  p.largeurs.ajoute(texte, h, w);
+  memoire_.ajoute(proprio, texte, h, {w, 0});
   return w;
 }
 
@@ -269,8 +189,10 @@ bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecrit
 }
 
 TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
-  const std::uint64_t h = Empreinte_Texte(texte);
-  if (const Ink* e = p.encres.cherche(texte, h)) return *e;
+  const std::uint32_t proprio = p.cle_encres;
+  const std::uint64_t h = Memoire::Empreinte(texte, p.graine_encres);
+  if (const std::uint32_t k = memoire_.cherche(proprio, texte, h); k != Memoire::Aucune)
+    return {memoire_.valeur(k).a, memoire_.valeur(k).b};
   // Qt inks a run of glyphs from the highest of them to the lowest, each where it stands: a text
   // of one script inks as its pieces together, kerning moving them only along the line.
   thread_local std::vector<Inertes::Piece> l;
@@ -285,8 +207,7 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   } else {
     e = encreQt(p, texte);
   }
-  garde();
-  p.encres.ajoute(texte, h, e);
+  memoire_.ajoute(proprio, texte, h, {e.top, e.bottom});
   return e;
 }
 
@@ -296,11 +217,12 @@ TextMetrics::Ink TextMeasurer::encreQt(Police& p, std::string_view texte) {
 }
 
 TextMetrics::Ink TextMeasurer::encreSeule(Police& p, std::string_view piece) {
-  const std::uint64_t h = Empreinte_Texte(piece);
-  if (const Ink* e = p.encres.cherche(piece, h)) return *e;
+  const std::uint32_t proprio = p.cle_encres;
+  const std::uint64_t h = Memoire::Empreinte(piece, p.graine_encres);
+  if (const std::uint32_t k = memoire_.cherche(proprio, piece, h); k != Memoire::Aucune)
+    return {memoire_.valeur(k).a, memoire_.valeur(k).b};
   const Ink e = encreQt(p, piece);
-  garde();
-  p.encres.ajoute(piece, h, e);
+  memoire_.ajoute(proprio, piece, h, {e.top, e.bottom});
   return e;
 }
 
@@ -319,22 +241,219 @@ bool TextMeasurer::finLiee(Police& p, std::string_view texte, std::size_t o) {
   std::string cle = Cle_Liaison(p.forme, texte);
   cle += '\0';
   cle += std::to_string(o);
-  const std::uint64_t h = Empreinte_Texte(cle);
-  if (const std::uint8_t* l = liaisons_.cherche(cle, h)) return *l != 0;
+  constexpr std::uint32_t proprio = Memoire::Proprio(Memoire::Liaison, 0);
+  const std::uint64_t h = Memoire::Empreinte(cle, proprio);
+  if (const std::uint32_t k = memoire_.cherche(proprio, cle, h); k != Memoire::Aucune)
+    return memoire_.valeur(k).a != 0;
   const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->liee(o);
-  garde();
-  liaisons_.ajoute(cle, h, l ? 1 : 0);
+  memoire_.ajoute(proprio, cle, h, {l ? 1.0 : 0.0, 0});
   return l;
 }
 
 bool TextMeasurer::debutLie(Police& p, std::string_view texte) {
   const std::string cle = Cle_Liaison(p.forme, texte);
-  const std::uint64_t h = Empreinte_Texte(cle);
-  if (const std::uint8_t* l = liaisons_.cherche(cle, h)) return *l != 0;
+  constexpr std::uint32_t proprio = Memoire::Proprio(Memoire::Liaison, 0);
+  const std::uint64_t h = Memoire::Empreinte(cle, proprio);
+  if (const std::uint32_t k = memoire_.cherche(proprio, cle, h); k != Memoire::Aucune)
+    return memoire_.valeur(k).a != 0;
   const bool l = faconneur_->coupes(texte, p.font, &picture_.image())->debut_lie();
-  garde();
-  liaisons_.ajoute(cle, h, l ? 1 : 0);
+  memoire_.ajoute(proprio, cle, h, {l ? 1.0 : 0.0, 0});
   return l;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::uint32_t Memoire::place(std::uint32_t proprio, std::string_view texte, std::uint64_t h) const {
+  const std::size_t masque = index_.size() - 1;
+  for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+    const std::uint32_t e = index_[i];
+    if (e == Aucune) return Aucune;
+    const Entree& c = entrees_[e];
+    if (c.h == h && c.proprio == proprio && c.longueur == texte.size() &&
+        std::memcmp(textes_.data() + c.debut, texte.data(), texte.size()) == 0)
+      return static_cast<std::uint32_t>(i);
+  }
+}
+
+bool Memoire::tient(std::uint32_t proprio, std::string_view texte) const {
+  return place(proprio, texte, Empreinte(texte, proprio)) != Aucune;
+}
+
+std::uint32_t Memoire::ajoute(std::uint32_t proprio, std::string_view texte, std::uint64_t h, const Valeur& v,
+                              std::size_t poids) {
+  const std::size_t p = Frais + texte.size() + poids;
+  if (p > borne_) return Aucune;
+  if (poids_ + p > borne_ && !ordonne_) {
+    for (std::uint32_t e = 0; e < entrees_.size(); ++e)
+      if (entrees_[e].proprio != Aucune) ordre_.emplace_back(entrees_[e].vu, e);
+    std::make_heap(ordre_.begin(), ordre_.end(), std::greater<>());
+    ordonne_ = true;
+  }
+  while (poids_ + p > borne_) {
+    // The heap's first is the least recently used if its time is its entry's own; else that
+    // entry was used since, and goes back with the time it was.
+    std::pop_heap(ordre_.begin(), ordre_.end(), std::greater<>());
+    const auto [vu, e] = ordre_.back();
+    if (entrees_[e].vu != vu) {
+      ordre_.back().first = entrees_[e].vu;
+      std::push_heap(ordre_.begin(), ordre_.end(), std::greater<>());
+      continue;
+    }
+    ordre_.pop_back();
+    ote(e);
+  }
+  if (2 * (n_ + 1) > index_.size()) agrandit();
+  if (perdus_ > 4096 && 2 * perdus_ > textes_.size()) [[unlikely]]
+    compacte();
+  const Entree c{h, ++horloge_, static_cast<std::uint32_t>(textes_.size()), static_cast<std::uint32_t>(texte.size()),
+                 proprio, static_cast<std::uint32_t>(p), v};
+  std::uint32_t e;
+  if (libres_.empty()) [[likely]] {
+    e = static_cast<std::uint32_t>(entrees_.size());
+    entrees_.push_back(c);
+  } else {
+    e = libres_.back();
+    libres_.pop_back();
+    entrees_[e] = c;
+  }
+  textes_.append(texte);
+  const std::size_t masque = index_.size() - 1;
+  std::size_t i = h & masque;
+  while (index_[i] != Aucune) i = (i + 1) & masque;
+  index_[i] = e;
+  if (ordonne_) {
+    ordre_.emplace_back(c.vu, e);
+    std::push_heap(ordre_.begin(), ordre_.end(), std::greater<>());
+  }
+  poids_ += p;
+  ++n_;
+  return e;
+}
+
+std::uint32_t Memoire::ajouteCoupes(std::uint32_t proprio, std::string_view texte, std::uint64_t h,
+                                    std::shared_ptr<const Coupes> c) {
+  std::size_t k;
+  if (!coupes_libres_.empty()) {
+    k = coupes_libres_.back();
+    coupes_libres_.pop_back();
+  } else {
+    k = coupes_.size();
+    coupes_.emplace_back();
+  }
+  const std::size_t poids = c->octets();
+  coupes_[k] = std::move(c);
+  const std::uint32_t e = ajoute(proprio, texte, h, {double(k), 0}, poids);
+  if (e == Aucune) coupes_[k] = nullptr, coupes_libres_.push_back(static_cast<std::uint32_t>(k));
+  return e;
+}
+
+std::uint32_t Memoire::ajouteEtat(std::uint32_t proprio, std::string_view texte, std::uint64_t h,
+                                  std::vector<std::uint8_t> etat) {
+  std::size_t k;
+  if (!etats_libres_.empty()) {
+    k = etats_libres_.back();
+    etats_libres_.pop_back();
+  } else {
+    k = etats_.size();
+    etats_.emplace_back();
+  }
+  const std::size_t poids = etat.size();
+  etats_[k] = std::move(etat);
+  const std::uint32_t e = ajoute(proprio, texte, h, {double(k), 0}, poids);
+  if (e == Aucune) etats_[k] = {}, etats_libres_.push_back(static_cast<std::uint32_t>(k));
+  return e;
+}
+
+void Memoire::ote(std::uint32_t e) {
+  Entree& c = entrees_[e];
+  // Out of the index, the entries after it in its run moved back where their probe finds them.
+  const std::size_t masque = index_.size() - 1;
+  std::size_t i = place(c.proprio, std::string_view(textes_.data() + c.debut, c.longueur), c.h);
+  for (std::size_t j = (i + 1) & masque; index_[j] != Aucune; j = (j + 1) & masque) {
+    const std::size_t k = entrees_[index_[j]].h & masque;
+    // Moved back to i where its home is not cyclically after i and at or before j.
+    if ((j > i && (k <= i || k > j)) || (j < i && k <= i && k > j)) {
+      index_[i] = index_[j];
+      i = j;
+    }
+  }
+  index_[i] = Aucune;
+  const Genre g = static_cast<Genre>(c.proprio & 7);
+  if (g == Coupe || g == Piece) {
+    const auto k = static_cast<std::uint32_t>(c.v.a);
+    if (g == Coupe)
+      coupes_[k] = nullptr, coupes_libres_.push_back(k);
+    else
+      etats_[k] = {}, etats_libres_.push_back(k);
+  }
+  poids_ -= c.poids;
+  perdus_ += c.longueur;
+  c = {};
+  libres_.push_back(e);
+  --n_;
+}
+
+void Memoire::agrandit() {
+  std::vector<std::uint32_t> ancien(std::max<std::size_t>(256, 2 * index_.size()), Aucune);
+  ancien.swap(index_);
+  const std::size_t masque = index_.size() - 1;
+  for (const std::uint32_t e : ancien) {
+    if (e == Aucune) continue;
+    std::size_t i = entrees_[e].h & masque;
+    while (index_[i] != Aucune) i = (i + 1) & masque;
+    index_[i] = e;
+  }
+}
+
+// The keys' texts of the entries kept, one after the other again.
+void Memoire::compacte() {
+  std::string t;
+  t.reserve(textes_.size() - perdus_);
+  for (Entree& c : entrees_) {
+    if (c.proprio == Aucune) continue;
+    const std::uint32_t d = static_cast<std::uint32_t>(t.size());
+    t.append(textes_, c.debut, c.longueur);
+    c.debut = d;
+  }
+  textes_.swap(t);
+  perdus_ = 0;
+}
+
+void Memoire::vide() {
+  poids_ = 0;
+  horloge_ = 0;
+  entrees_ = {};
+  libres_ = {};
+  index_.assign(256, Aucune);
+  textes_ = {};
+  perdus_ = 0;
+  n_ = 0;
+  ordre_ = {};
+  ordonne_ = false;
+  coupes_ = {};
+  etats_ = {};
+  coupes_libres_ = {};
+  etats_libres_ = {};
+}
+
+std::size_t Memoire::tenu() const {
+  std::size_t n = 0;
+  for (const Entree& c : entrees_) {
+    if (c.proprio == Aucune) continue;
+    n += Frais + c.longueur;
+    const auto k = static_cast<std::size_t>(c.v.a);
+    if ((c.proprio & 7) == Coupe) n += coupes_[k]->octets();
+    if ((c.proprio & 7) == Piece) n += etats_[k].size();
+  }
+  return n;
+}
+
+std::size_t Memoire::nombre(Genre g) const {
+  std::size_t n = 0;
+  for (const Entree& c : entrees_) n += c.proprio != Aucune && (c.proprio & 7) == g ? 1 : 0;
+  return n;
 }
 
 }  // namespace platform

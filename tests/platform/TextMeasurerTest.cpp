@@ -140,54 +140,65 @@ TEST_F(TextMeasurerTest, KeptWidthsAnswerForTheirOwnFontOnly) {
   EXPECT_EQ(m.cachedWidths(), gardees);
 }
 
-// Each memory keeps its own bound, weighed by what it holds: a session of ever new names (each
-// beam its own) never holds more than the bound of widths, of texts' cuts in bytes or of the
-// shaper's runs in bytes, and measures as the engine does after each memory has started afresh
-// or let its least used go. Small bounds, so that each is passed many times over.
-TEST_F(TextMeasurerTest, EachMemoryHoldsNoMoreThanItsBoundWeighsIt) {
+// What the measurer keeps of its texts (widths, inks, cuts, the shaper's runs) is one memory of
+// one bound in bytes, each entry weighed by what it holds: a session of ever new names (each
+// beam its own) never holds more than the bound, measured from what is there, and once full it
+// stays full, letting only the least recently used go rather than starting afresh. A small
+// bound, so that it is passed many times over, and every measure still the engine's.
+TEST_F(TextMeasurerTest, TheMemoryHoldsNoMoreThanItsBoundAndLetsTheLeastRecentlyUsedGo) {
   TextMeasurer::Bornes bornes;
-  bornes.largeurs = 300;
-  bornes.coupes = 4096;
-  bornes.pieces = 2048;
+  bornes.memoire = 16384;
   TextMeasurer m(bornes);
   Picture pic(100, 100);
   Graphics& g = pic.graphics();
   g.setTextFont("Helvetica");
   g.setTextSize(10);
   m.setFont("Helvetica", 10);
-  std::size_t largeurs = 0, coupes = 0, pieces = 0;  // the most each held
-  // Once full, the shaper's runs let only the least recently asked go, a few runs' bytes, and
-  // never empty themselves whole.
-  constexpr std::size_t Quelques_Runs = 128;
-  bool runs_pleins = false;
-  for (int i = 0; i < 300; ++i) {
-    // Some 150 bytes of words of its own, of kerned and joined letters: shaped for its cuts,
-    // and its words' runs kept.
-    std::string nom = "Appui";
+  // Some 150 bytes of words of its own, of kerned and joined letters: shaped for its cuts, and
+  // its words' runs kept.
+  const auto nom = [](int i) {
+    std::string n = "Appui";
     for (int k = 0; k < 20; ++k) {
-      nom += ' ';
-      for (int n = i * 20 + k; n > 0; n /= 10) nom += "AVTWYfilry"[n % 10];
+      n += ' ';
+      for (int c = i * 20 + k; c > 0; c /= 10) n += "AVTWYfilry"[c % 10];
     }
-    ASSERT_DOUBLE_EQ(m.width(nom), g.textWidth(nom)) << nom;
-    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(nom);
-    ASSERT_DOUBLE_EQ(s->width(0, 9), g.textWidth(nom.substr(0, 9))) << nom;
-    largeurs = std::max(largeurs, m.widthsHeld());
-    coupes = std::max(coupes, m.cutsHeld());
-    pieces = std::max(pieces, m.piecesHeld());
-    ASSERT_LE(m.widthsHeld(), bornes.largeurs) << "name " << i;
-    ASSERT_LE(m.cutsHeld(), bornes.coupes) << "name " << i;
-    ASSERT_LE(m.piecesHeld(), bornes.pieces) << "name " << i;
-    if (runs_pleins) {
-      ASSERT_GE(m.piecesHeld(), bornes.pieces - Quelques_Runs) << "name " << i;
+    return n;
+  };
+  // The heaviest entry, a name's cuts, is well under this: a memory that lets only the least
+  // used go is never emptier, once full, than the bound less one entry.
+  constexpr std::size_t Une_Entree = 4096;
+  const std::string ancien = "Travée ancienne", recent = "Travée récente";
+  ASSERT_DOUBLE_EQ(m.width(ancien), g.textWidth(ancien));
+  ASSERT_DOUBLE_EQ(m.width(recent), g.textWidth(recent));
+  std::size_t plein = 0;  // the most held
+  bool rempli = false;
+  int oublie = -1;  // the name at which the width measured first and never since went
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = nom(i);
+    ASSERT_DOUBLE_EQ(m.width(n), g.textWidth(n)) << n;
+    const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(n);
+    ASSERT_DOUBLE_EQ(s->width(0, 9), g.textWidth(n.substr(0, 9))) << n;
+    // The width measured again after each name, so used since every entry but this name's,
+    // stays; the one measured once goes.
+    ASSERT_TRUE(m.widthKept(recent)) << "name " << i;
+    ASSERT_DOUBLE_EQ(m.width(recent), g.textWidth(recent));
+    if (oublie < 0 && !m.widthKept(ancien)) oublie = i;
+    const std::size_t tenu = m.held();
+    ASSERT_LE(tenu, bornes.memoire) << "name " << i;
+    if (rempli) {
+      ASSERT_GE(tenu, bornes.memoire - Une_Entree) << "name " << i;
     }
-    runs_pleins = runs_pleins || m.piecesHeld() >= bornes.pieces - Quelques_Runs;
+    rempli = rempli || tenu >= bornes.memoire - Une_Entree;
+    plein = std::max(plein, tenu);
   }
-  // Each filled to near its bound: one never reached would test nothing.
-  EXPECT_GT(largeurs, bornes.largeurs / 2);
-  EXPECT_GT(coupes, bornes.coupes / 2);
-  EXPECT_GT(pieces, bornes.pieces / 2);
+  EXPECT_TRUE(rempli);
+  EXPECT_GT(plein, bornes.memoire - Une_Entree);
+  // It went once the memory was full, long before the names ran out.
+  EXPECT_GE(oublie, 0);
+  EXPECT_LT(oublie, 100);
   m.clearCache();
-  EXPECT_EQ(m.widthsHeld() + m.cutsHeld() + m.piecesHeld(), 0u);
+  EXPECT_EQ(m.held(), 0u);
+  EXPECT_FALSE(m.widthKept(recent));
 }
 
 // A font installed or removed can change what a name stands for: the kept widths go.
