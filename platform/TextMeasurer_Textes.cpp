@@ -332,16 +332,25 @@ std::uint32_t Memoire::ajoute(std::uint32_t proprio, std::string_view texte, std
   return e;
 }
 
+namespace {
+
+// A slot of `cases` to fill: one an evicted entry left, else a new one at the end.
+template <class T>
+std::size_t Case_Libre(std::vector<T>& cases, std::vector<std::uint32_t>& libres) {
+  if (libres.empty()) {
+    cases.emplace_back();
+    return cases.size() - 1;
+  }
+  const std::size_t k = libres.back();
+  libres.pop_back();
+  return k;
+}
+
+}  // namespace
+
 std::uint32_t Memoire::ajouteCoupes(std::uint32_t proprio, std::string_view texte, std::uint64_t h,
                                     std::shared_ptr<const Coupes> c) {
-  std::size_t k;
-  if (!coupes_libres_.empty()) {
-    k = coupes_libres_.back();
-    coupes_libres_.pop_back();
-  } else {
-    k = coupes_.size();
-    coupes_.emplace_back();
-  }
+  const std::size_t k = Case_Libre(coupes_, coupes_libres_);
   const std::size_t poids = c->octets();
   coupes_[k] = std::move(c);
   const std::uint32_t e = ajoute(proprio, texte, h, {double(k), 0}, poids);
@@ -351,14 +360,7 @@ std::uint32_t Memoire::ajouteCoupes(std::uint32_t proprio, std::string_view text
 
 std::uint32_t Memoire::ajouteEtat(std::uint32_t proprio, std::string_view texte, std::uint64_t h,
                                   std::vector<std::uint8_t> etat) {
-  std::size_t k;
-  if (!etats_libres_.empty()) {
-    k = etats_libres_.back();
-    etats_libres_.pop_back();
-  } else {
-    k = etats_.size();
-    etats_.emplace_back();
-  }
+  const std::size_t k = Case_Libre(etats_, etats_libres_);
   const std::size_t poids = etat.size();
   etats_[k] = std::move(etat);
   const std::uint32_t e = ajoute(proprio, texte, h, {double(k), 0}, poids);
