@@ -226,18 +226,15 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
   Placement::A_Poser r;
   r.texte = a.texte;
   r.style = a.style;
-  platform::TextMetrics& m = platform::textMetrics();
-  m.setFont(r.style.police, r.style.taille, r.style.gras);
-  const double plein = m.width(r.texte);
+  const auto largeur = [&] { return Placement::Boite_Texte(r.texte, 0, 0, r.style).Largeur(); };
+  const double plein = largeur();
   if (!(plein > 0)) return std::nullopt;
   // A text's width goes with its size near enough to start from the size that width foretells;
   // each size tried is measured.
   double l = INFINITY;
   for (r.style.taille = std::min(a.style.taille - 1, std::floor(a.style.taille * place / plein));
-       r.style.taille >= Taille_Min_Cote; r.style.taille -= 1) {
-    m.setFont(r.style.police, r.style.taille, r.style.gras);
-    if ((l = m.width(r.texte)) <= place) break;
-  }
+       r.style.taille >= Taille_Min_Cote; r.style.taille -= 1)
+    if ((l = largeur()) <= place) break;
   if (!(l <= place)) return std::nullopt;
   r.leve = 0;
   r.attache = a.attache;
@@ -587,7 +584,7 @@ double Cote_Traversee(Point a, Point b) {
   for (const Cote& c : Cotes) {
     if (!(c.y > haut && c.y < bas)) continue;
     const double x = a.x + (b.x - a.x) * (c.y - a.y) / (b.y - a.y);
-    if (Le_Long_De_Cote(c.m, c.M, x, x) && !(std::abs(c.y - a.y) >= std::abs(r - a.y))) r = c.y;
+    if (Le_Long_De_Cote(c.m, c.M, x, x) && (std::isnan(r) || std::abs(c.y - a.y) < std::abs(r - a.y))) r = c.y;
   }
   return r;
 }
