@@ -86,6 +86,18 @@ std::vector<Point> Places_Sous(double xb, double cadre, double yc) {
   return r;
 }
 
+// The mark's places right over its spacing line, where its leader ends at `attache`: its frame's
+// foot a line's clearance over the arrows' heads, its leader a few points down to the line. Where
+// the chains over the line leave no room for the usual rows (Sur_Ligne), the gap under the first
+// chain is often a frame's height and little more. Only those whose frame stands a line's
+// clearance off the chains and whose leader crosses none (Hors_Chaines).
+std::vector<Point> Places_Sur_Fleches(double xb, double cadre, Point attache) {
+  std::vector<Point> r;
+  for (double d : Glisses)
+    if (const Point p{xb + 13 + d, attache.y - Tetes - Jeu - Pied_Cadre}; Hors_Chaines(p, cadre, attache)) r.push_back(p);
+  return r;
+}
+
 // The starter bars' mark over their spacing line, its leader down to the line (Bout_Renvoi).
 // The bars stand above the top face, where the dimension lines of the top bars run: when the
 // mark cannot sit there it slides along, then rises above them, its leader following it. Where
@@ -95,7 +107,8 @@ std::vector<Point> Places_Sous(double xb, double cadre, double yc) {
 // (Premier_Rang_Coupe) and the bar (its top at yt) rises above the first chain it crosses, the
 // leader from over the line ends on the bar there, where it crosses least, its frame off the
 // chains: the mark then stands beside the bar's end, outside the stack. Where the line was moved
-// to leave the mark room under it (`ligne_levee`), it stands there.
+// to leave the mark room under it (`ligne_levee`), it stands there. Where none of its usual places
+// over the line is free, right over its arrows (Places_Sur_Fleches).
 void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_levee) {
   using namespace SubDessin;
   Placement::A_Poser a;
@@ -105,6 +118,8 @@ void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_l
   a.attache = {Bout_Renvoi(xb, x1), yc};
   for (double h : {0., 14., 28., 42., 56., 70.})
     for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - Sur_Ligne - h});
+  // Taken after every usual row, so that a sheet where one is free keeps it.
+  for (const Point& p : Places_Sur_Fleches(xb, a.cadre, a.attache)) a.candidats.push_back(p);
   const std::vector<Point> sous = Places_Sous(xb, a.cadre, yc);
   const double pied = Premier_Rang_Coupe(a.attache.x, yc) ? Pied_Sur_Chaines(xb, yt, yc) : NAN;
   if (std::isfinite(pied) || (ligne_levee && !sous.empty())) {
