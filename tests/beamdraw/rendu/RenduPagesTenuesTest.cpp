@@ -275,7 +275,10 @@ void Suite_Encombree(int k) {
 // mark now points at the bars' end over it (the five spans and runs 2 and 15 on both pages, run
 // 5 in portrait); where they end under it, the line moves to leave the mark room under it (runs 5
 // and 9, landscape). Where the gap under the first chain holds a frame and little more, the mark
-// stands right over its line's arrows (the five spans on a page with margins, landscape).
+// stands right over its line's arrows (the five spans on a page with margins, landscape). Where
+// no level leaves a frame room under the chain, over the line or under it, and the places beside
+// it are taken, the secondary beams' lines are raised a row and the elevation lowered with them
+// (run 14, landscape).
 TEST_F(RenduPagesTenues, StarterBarsMarksLeadersCrossNoChain) {
   struct Cas {
     const char* name;
@@ -292,6 +295,7 @@ TEST_F(RenduPagesTenues, StarterBarsMarksLeadersCrossNoChain) {
       {"crowded run 2", [] { Suite_Encombree(2); }},
       {"crowded run 5", [] { Suite_Encombree(5); }},
       {"crowded run 9", [] { Suite_Encombree(9); }},
+      {"crowded run 14", [] { Suite_Encombree(14); }},
       {"crowded run 15", [] { Suite_Encombree(15); }},
   };
   for (const bool paysage : {true, false})
