@@ -375,6 +375,16 @@ std::optional<Disposition_Elevation> Dispose_Deux_Rangs(const TPoutre& t, const 
   return r;
 }
 
+std::optional<Disposition_Elevation> Dispose_Releve(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                                    const Disposition_Elevation& d) {
+  if (d.secondaires.en_chaine || d.secondaires.releve > 0 || !(Cotes_Poutres_Secondaires(t) > 0)) return std::nullopt;
+  Cotes_Secondaires releve;
+  releve.releve = Releve_Cotes_Secondaires;
+  const Disposition_Elevation r = Dispose(t, w, vues, true, releve);
+  if (r.depasse > 0) return std::nullopt;
+  return r;
+}
+
 namespace {
 
 // Where a neighbouring span's number and arrow may stand, points (the view's units). Inside the
@@ -634,7 +644,7 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
   Elevation_Acier_Peau(t, w);
   Elevation_Barres_bielles(t, w);
   Elevation_Barres_bateau(t, w, secondaires);
-  Elevation_A_Attentes(t, w, true);
+  Elevation_A_Attentes(t, w, true, secondaires);
   if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
 }
 
@@ -713,16 +723,22 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   Situe_Elevation(t, w, final, vues, sous_tableau, d);
   // Over the serried chain of the secondary beams' places the marks have one row: where a mark
   // finds no place on it clear of the chain, room is made for a second row, the chain raised
-  // over it, and the view drawn again. Every other sheet is drawn once, as it was.
+  // over it, and the view drawn again. Over starter bars the stacked lines of the secondary
+  // beams' places keep to the marks' row's top: where a starter group's mark is left with its
+  // leader across one of them, they are raised a row, the elevation lowered with them where the
+  // page holds it, and the view drawn again. Every other sheet is drawn once, as it was.
   const bool serree = final && d.secondaires.en_chaine && d.secondaires.niveau == Niveau_Chaine_Serree;
+  const bool empilees = final && !d.secondaires.en_chaine && !(d.secondaires.releve > 0) &&
+                        std::any_of(t.Attentes.begin(), t.Attentes.end(), [](const TAttentes& a) { return a.Diam > 0; }) &&
+                        Cotes_Poutres_Secondaires(t) > 0;
   std::optional<Avant_Elevation> avant;
-  if (serree) avant.emplace(w);
-  if (!(Trace_Elevation(t, w, final, vues, sous_tableau, d.secondaires) > 0) || !serree) return;
-  const std::optional<Disposition_Elevation> deux_rangs = Dispose_Deux_Rangs(t, w, vues, d);
-  if (!deux_rangs) return;
+  if (serree || empilees) avant.emplace(w);
+  if (!(Trace_Elevation(t, w, final, vues, sous_tableau, d.secondaires) > 0) || !(serree || empilees)) return;
+  const std::optional<Disposition_Elevation> autre = serree ? Dispose_Deux_Rangs(t, w, vues, d) : Dispose_Releve(t, w, vues, d);
+  if (!autre) return;
   avant->Rend(w);
-  Applique(w, *deux_rangs);
-  Trace_Elevation(t, w, final, vues, sous_tableau, deux_rangs->secondaires);
+  Applique(w, *autre);
+  Trace_Elevation(t, w, final, vues, sous_tableau, autre->secondaires);
 }
 
 namespace {

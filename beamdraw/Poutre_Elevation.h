@@ -101,6 +101,12 @@ Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, cons
 // does not hold it so.
 std::optional<Disposition_Elevation> Dispose_Deux_Rangs(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                                         const Disposition_Elevation& d);
+// The elevation laid out as `d`, its stacked lines over starter bars raised a row of marks
+// (Releve_Cotes_Secondaires), so that a starter group's mark finds a row under them rather than
+// a leader across them: none where d's lines are not stacked unraised, or where the page does not
+// hold them so.
+std::optional<Disposition_Elevation> Dispose_Releve(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                                    const Disposition_Elevation& d);
 // The part of it that stays the same whatever room the title block leaves: laid out once a
 // beam, at SubDessin::Ece, and handed to the layouts in Place_Vues::elevation.
 Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w);

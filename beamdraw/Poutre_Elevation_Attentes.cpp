@@ -86,6 +86,18 @@ std::vector<Point> Places_Sous(double xb, double cadre, double yc) {
   return r;
 }
 
+// The mark's places right over its spacing line, where its leader ends at `attache`: its frame's
+// foot a line's clearance over the arrows' heads, its leader a few points down to the line. Where
+// the chains over the line leave no room for the usual rows (Sur_Ligne), the gap under the first
+// chain is often a frame's height and little more. Only those whose frame stands a line's
+// clearance off the chains and whose leader crosses none (Hors_Chaines).
+std::vector<Point> Places_Sur_Fleches(double xb, double cadre, Point attache) {
+  std::vector<Point> r;
+  for (double d : Glisses)
+    if (const Point p{xb + 13 + d, attache.y - Tetes - Jeu - Pied_Cadre}; Hors_Chaines(p, cadre, attache)) r.push_back(p);
+  return r;
+}
+
 // The starter bars' mark over their spacing line, its leader down to the line (Bout_Renvoi).
 // The bars stand above the top face, where the dimension lines of the top bars run: when the
 // mark cannot sit there it slides along, then rises above them, its leader following it. Where
@@ -95,16 +107,23 @@ std::vector<Point> Places_Sous(double xb, double cadre, double yc) {
 // (Premier_Rang_Coupe) and the bar (its top at yt) rises above the first chain it crosses, the
 // leader from over the line ends on the bar there, where it crosses least, its frame off the
 // chains: the mark then stands beside the bar's end, outside the stack. Where the line was moved
-// to leave the mark room under it (`ligne_levee`), it stands there.
-void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_levee) {
+// to leave the mark room under it (`ligne_levee`), it stands there. Where none of its usual places
+// over the line is free, right over its arrows (Places_Sur_Fleches).
+// Its leader or frame held across one of `lignes` counts it among the texts left across a band
+// kept clear (Placement::Differes::A_Travers), for the view to make room.
+void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_levee,
+            const std::vector<Placement::Boite>& lignes) {
   using namespace SubDessin;
   Placement::A_Poser a;
+  a.barrieres = lignes;
   a.texte = Module1::rtoa(nbb, 0);
   a.cadre = Placement::Largeur_Cadre(nbb);
   a.leve = 0;
   a.attache = {Bout_Renvoi(xb, x1), yc};
   for (double h : {0., 14., 28., 42., 56., 70.})
     for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - Sur_Ligne - h});
+  // Taken after every usual row, so that a sheet where one is free keeps it.
+  for (const Point& p : Places_Sur_Fleches(xb, a.cadre, a.attache)) a.candidats.push_back(p);
   const std::vector<Point> sous = Places_Sous(xb, a.cadre, yc);
   const double pied = Premier_Rang_Coupe(a.attache.x, yc) ? Pied_Sur_Chaines(xb, yt, yc) : NAN;
   if (std::isfinite(pied) || (ligne_levee && !sous.empty())) {
@@ -196,14 +215,32 @@ double Ligne_Marquable(double x0, double x1, double xb, double y, double yt, dou
       return yk;
   return y;
 }
+
+// The lines of the secondary beams' places as Elevation_Barres_bateau stacks them unraised over
+// the top face, each as thin as its stroke and as long as it runs: those the view may raise a row
+// to leave the starter groups' marks room under them. None dimensioned otherwise.
+std::vector<Placement::Boite> Lignes_Empilees(const TPoutre& t, const Cotes_Secondaires& c) {
+  using namespace SubDessin;
+  constexpr double Trait = 0.01;
+  std::vector<Placement::Boite> r;
+  if (c.en_chaine || c.releve > 0) return r;
+  const double x = Xd + SubCalcul::Apg * E;
+  for (int i = 1; i <= 10; ++i)
+    if (t.Ch[i][4] > 0) {
+      const double y = Yd - Niveau_Cote_Secondaire(i), X = t.Ch[i][3] * E;
+      r.push_back({std::min(x, x + X) - Depasse_Ligne_Cote, y - Trait, std::max(x, x + X) + Depasse_Ligne_Cote, y + Trait});
+    }
+  return r;
+}
 }  // namespace
 
-void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
+void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final, const Cotes_Secondaires& c) {
   using namespace SubDessin;
   // Heights are at the vertical scale Hd / Ht, which a span without a height lacks: the preview
   // then draws nothing, the beam sheet its heights flat so that the marks still follow.
   if (!final && !(SubCalcul::Ht > 0)) return;
   const double V = SubCalcul::Ht > 0 ? Hd / SubCalcul::Ht : 0, Apg = SubCalcul::Apg;
+  const std::vector<Placement::Boite> lignes = final ? Lignes_Empilees(t, c) : std::vector<Placement::Boite>{};
   for (const TAttentes& a : t.Attentes) {
     if (a.Diam > 0) {
       const double xb = Xd + (Apg + a.xd + a.Nb_ex * a.ex / 2) * E;
@@ -231,7 +268,12 @@ void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final) {
       Trait(w, x0, yc, x1, yc, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc - 3, Plume_Cote);
       Trait(w, x1, yc, x1 - 5, yc + 3, Plume_Cote);
-      if (final) Marque(w, xb, x1, yc, yt, yc != y0);
+      // Only bars that end under the stack: raised, its lines leave them a row clear over their
+      // top. Bars rising through it have their mark at their end over the lines it crosses.
+      const bool sous_pile = std::none_of(lignes.begin(), lignes.end(), [&](const Placement::Boite& l) {
+        return l.x1 <= xb && xb <= l.x2 && l.y1 >= yt;
+      });
+      if (final) Marque(w, xb, x1, yc, yt, yc != y0, sous_pile ? lignes : std::vector<Placement::Boite>{});
       Espacement(w, "e=" + Module1::rtoa(a.ex * 100, 0), (final ? xb : x0) - 35, yc, x0, x1);
     }
     platform::services().processPendingEvents();

@@ -45,8 +45,10 @@ void Elevation_Barres_bateau(TPoutre& t, WDessin& w, const Cotes_Secondaires& c 
 // The ticks of the chain of the secondary beams' places, m from the left support's inner face:
 // 0 and each place, in their order along the span, loads at one place sharing their tick.
 std::vector<double> Places_Chaine_Secondaires(const TPoutre& t);
-// One bar of each starter group, its extent and spacing; marked on the beam sheet only.
-void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final);
+// One bar of each starter group, its extent and spacing; marked on the beam sheet only. Its mark's
+// leader held across the secondary beams' stacked lines, dimensioned as `c` says, is counted
+// among those left across a band kept clear (Placement::Differes::A_Travers).
+void Elevation_A_Attentes(TPoutre& t, WDessin& w, bool final, const Cotes_Secondaires& c = {});
 // The lifting hooks of a precast span, as Calcul_Aciers_Levage left them; one mark on the
 // beam sheet.
 void Elevation_Aciers_Levage(TPoutre& t, WDessin& w, bool final);
