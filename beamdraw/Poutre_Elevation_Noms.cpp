@@ -397,11 +397,16 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
   };
   double moindre = INFINITY;
   std::optional<double> r;
+  // (Counted only once the right name has stood as tall as the best: before, narrowing, it is
+  // lower, and its lines are made anyway.)
+  bool droit_haut = false;
   for (int k = 1; k < Parts; ++k) {
     const double g = haut_g(k);
     if (!(g < moindre)) continue;
-    if (battue(droit, c2 - (milieu(k) + Entre_Noms / 2), moindre)) continue;
-    const double h = std::max(g, haut_d(k));
+    if (droit_haut && battue(droit, c2 - (milieu(k) + Entre_Noms / 2), moindre)) continue;
+    const double d = haut_d(k);
+    droit_haut = droit_haut || !(d < moindre);
+    const double h = std::max(g, d);
     if (h < moindre) moindre = h, r = milieu(k);
   }
   return r;
