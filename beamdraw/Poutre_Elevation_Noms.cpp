@@ -382,12 +382,31 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
   }
   // Otherwise every place, the first of the least tall: a place where the left name alone is
   // no less tall than the best cannot be better, its right name is not broken.
+  // Nor can a place where a name's lines, only counted, already stand as tall as the best's:
+  // each line at least its size and the spacing below the one before, the first as high as the
+  // font's ascent, which every line's box has. Its lines are then not made nor inked.
+  const auto au_moins = [&](const std::string& texte, double largeur) -> double {
+    if (!(largeur > 0)) return INFINITY;
+    const std::size_t n = Lignes_Du_Nom(texte, largeur, Taille_Min).lignes;
+    const auto& un = En_Lignes(texte, INFINITY, Taille_Min, 0);
+    if (n == 0 || !un) return 0;
+    return un->dessus + (Taille_Min + Interligne) * double(n - 1);
+  };
+  const auto battue = [&](const std::string& texte, double largeur, double moindre) {
+    return moindre < INFINITY && !(au_moins(texte, largeur) < moindre);
+  };
   double moindre = INFINITY;
   std::optional<double> r;
+  // (Counted only once the right name has stood as tall as the best: before, narrowing, it is
+  // lower, and its lines are made anyway.)
+  bool droit_haut = false;
   for (int k = 1; k < Parts; ++k) {
     const double g = haut_g(k);
     if (!(g < moindre)) continue;
-    const double h = std::max(g, haut_d(k));
+    if (droit_haut && battue(droit, c2 - (milieu(k) + Entre_Noms / 2), moindre)) continue;
+    const double d = haut_d(k);
+    droit_haut = droit_haut || !(d < moindre);
+    const double h = std::max(g, d);
     if (h < moindre) moindre = h, r = milieu(k);
   }
   return r;

@@ -234,6 +234,10 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       ajoute(encre(t, b, to));
     }
     const std::uint32_t fin = c.suivante(b);
+    // A text whose every character keeps its ink cut off, its parts not yet inked in this
+    // size, as a name is whose whole ink is asked at each size its lines are tried at: its
+    // characters' inks, read from the font's table, once for the one answer.
+    if (fin > parties_->encres.size() && (c.partout() || c.encre_partout()) && encresCars(a, b, e)) return e;
     if (fin > parties_->encres.size()) [[unlikely]]
       litEncres(fin);
     const std::vector<Ink>& encres = parties_->encres;
@@ -730,6 +734,24 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     }
   }
 
+  // The union with e of the inks of the characters from a to b, each a part of its own, where
+  // the font's table holds every one of them (ASCII characters inked before); else false, e
+  // as it was.
+  bool encresCars(std::size_t a, std::size_t b, Ink& e) const {
+    const std::vector<std::array<float, 2>>& table = p_.encres_car;
+    if (table.size() < 0x80) return false;
+    double haut = e.top, bas = e.bottom;
+    for (std::size_t i = a; i < b; ++i) {
+      const auto u = static_cast<unsigned char>(texte_[i]);
+      if (u >= 0x80) return false;
+      const std::array<float, 2>& k = table[u];
+      if (std::isnan(k[0])) return false;
+      haut = std::min(haut, double(k[0]));
+      bas = std::max(bas, double(k[1]));
+    }
+    e = {haut, bas};
+    return true;
+  }
   // The inks of the parts between safe cuts, up to the k-th cut: a name's lines are inked for
   // each width tried, each from a dozen parts.
   [[gnu::noinline]] void litEncres(std::uint32_t k) {

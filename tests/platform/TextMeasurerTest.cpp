@@ -404,6 +404,43 @@ TEST_F(TextMeasurerTest, EveryStretchIsAsWideAsMeasuredAlone) {
 // A name's lines, drawn and boxed once it is broken, are parts of it measured from its own
 // shaping: each as wide and as high as the font engine has it alone, wherever in the name it
 // stands, at the size it is set in, and after another text was broken since.
+// Names of kerned capitals, as a project's supports may be named, inked whole at each size
+// their lines are tried at: from the characters' inks where another name has inked them at that
+// size already, and from their parts where not (a letter not inked yet, an accent, a digit), as
+// high and as deep as the engine has them, the name's lines too.
+TEST_F(TextMeasurerTest, KernedCapitalsInkWholeAsTheEngineAtEverySize) {
+  const char* mots[] = {"AVAT", "TOWER", "LYAW", "PAVE", "YVAL", "FATWA", "VOTA", "LTTA"};
+  const std::string premier = Mots_Au_Hasard(mots, 5, 400);
+  std::vector<std::string> noms = {Mots_Au_Hasard(mots, 9, 400), Mots_Au_Hasard(mots, 13, 120) + " ÉTAI",
+                                   Mots_Au_Hasard(mots, 17, 200) + " P12", "AVAT QZXJ " + Mots_Au_Hasard(mots, 21, 100)};
+  for (const char* famille : {"Helvetica", "Times"})
+    for (bool gras : {false, true}) {
+      TextMeasurer m;
+      Picture pic(100, 100);
+      m.setFont(famille, 12, gras);
+      const auto a = m.stretches(premier);
+      for (const std::string& nom : noms) {
+        m.setFont(famille, 12, gras);
+        const auto s = m.stretches(nom);
+        for (double taille : {12.0, 11.0, 9.5, 8.0}) {
+          const QFontMetricsF f(makeFont(famille, taille, gras, false, false, &pic.image()), &pic.image());
+          m.setFont(famille, taille, gras);
+          m.ink(premier);  // the capitals inked at this size
+          const QRectF r = f.tightBoundingRect(QString::fromStdString(nom));
+          const TextMetrics::Ink e = m.ink(nom);
+          EXPECT_EQ(e.top, r.top()) << famille << ' ' << taille << " [" << nom << ']';
+          EXPECT_EQ(e.bottom, r.bottom()) << famille << ' ' << taille << " [" << nom << ']';
+          for (std::size_t de = 0; de + 30 < nom.size(); de += 31) {
+            const std::string l = nom.substr(de, 30);
+            const QRectF q = f.tightBoundingRect(QString::fromStdString(l));
+            EXPECT_EQ(m.ink(l).top, q.top()) << famille << ' ' << taille << " [" << l << ']';
+            EXPECT_EQ(m.ink(l).bottom, q.bottom()) << famille << ' ' << taille << " [" << l << ']';
+          }
+        }
+      }
+    }
+}
+
 TEST_F(TextMeasurerTest, APartOfATextBrokenLatelyMeasuresAsItDoesAlone) {
   const char* mots[] = {"Appui", "poteau", "préfabriqué", "«voile»", "2,50", "file", "affaissement", "AVAT", "Ω"};
   const std::string nom = Mots_Au_Hasard(mots, 11, 400);
