@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -265,6 +266,25 @@ std::vector<Ligne_Cote> Lignes_Sous_Elevation() {
     r.push_back({yB + Sous_Poutre.departs_appui, x0 - d, x0 + (p.appui.back() - p.appui.front()) * E + d});
   }
   return r;
+}
+
+double Debut_Etiquettes_Cadres() {
+  using namespace SubDessin;
+  double curseur = Xd + SubCalcul::Apg * E;
+  std::string_view reste = SubCalcul::Espact;
+  while (!reste.empty()) {
+    const std::size_t tiret = reste.find('-');
+    const std::string groupe(reste.substr(0, tiret));
+    reste = tiret == std::string_view::npos ? std::string_view{} : reste.substr(tiret + 1);
+    const std::size_t x = groupe.find('x');
+    const std::string nombre = x == std::string::npos ? "1" : groupe.substr(0, x);
+    const std::string pas = x == std::string::npos ? groupe : groupe.substr(x + 1);
+    const double n = Valeur(nombre), espacement = Valeur(pas) / 100;
+    if (!(espacement > 0)) continue;
+    const double demi = n * espacement * E / 2;
+    return curseur + demi - Placement::Boite_Texte(n == 1 ? pas : groupe, 0, 0, {}).Largeur() / 2;
+  }
+  return INFINITY;
 }
 
 void CotationElevation(TPoutre& t, WDessin& w, bool final) {

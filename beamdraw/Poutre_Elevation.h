@@ -148,6 +148,9 @@ struct Ligne_Cote {
 // elevation, from the bar starts SubCalcul holds and the elevation's placement: those the top
 // bars' length rows keep clear of where the strut dimension sends them under the beam.
 std::vector<Ligne_Cote> Lignes_Sous_Elevation();
+// The left end of the first stirrup group's label, its ink centred over that group as the
+// labels are laid out, from SubCalcul::Espact (left as it is); infinite where no group is drawn.
+double Debut_Etiquettes_Cadres();
 // The outline, the support strokes and names, and for a precast span its hatched part. On the
 // beam sheet a name set apart (Nom_A_Part) is left to Pose_Noms.
 void DesPoutreElevation(TPoutre& t, WDessin& w);

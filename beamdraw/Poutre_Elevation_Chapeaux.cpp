@@ -1,6 +1,7 @@
 // The top bars over the left support and the 0.15 M0 bars of the free end supports.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "beamdraw/Elevation_Commun.h"
@@ -39,6 +40,24 @@ constexpr double Largeur_Marque = 14, Milieu_Marque = 7, Pas_Marques = 20;
 // How far over the assembly bars' dimension a 0.15 M0 bar's own stands, when both are drawn.
 constexpr double Sur_Cote_Montage = 15;
 
+// The first stirrup group's label, centred over a group shorter than itself, may reach left past
+// its line's start to the top bars' length rows' end, on either of its rows, over or under the
+// line. Rows kept only a text's height (`ecart`) from the chains may run against it: a row at y
+// whose line or end tick would meet its ink there goes under both rows, as far under the lower
+// as from a chain, so that the label does not read as its value. Where the label reaches is
+// asked once a row meets its band, and kept in `atteint`.
+double Sous_Etiquette_Cadres(double y, double ecart, std::optional<bool>& atteint) {
+  using namespace SubDessin;
+  const double cadres = Yd + Hd + Sous_Poutre.cadres;
+  const Placement::Boite chiffre = Placement::Boite_Texte("0", 0, 0, Placement::Style_Texte{});
+  const double jeu = Demi_Trait_Cote + Placement::Ecart_Trait;  // the row's end tick and its clearance
+  const double haut = cadres - Etiquette_Cadres_Dessus + chiffre.y1 - jeu;
+  const double bas = cadres + Etiquette_Cadres_Dessous + ecart;
+  if (!(y > haut && y < bas)) return y;
+  if (!atteint) atteint = Debut_Etiquettes_Cadres() < Xd + Depasse_Ligne_Cote + Placement::Ecart_Trait;
+  return *atteint ? bas : y;
+}
+
 // The levels of the top bars' length rows, as Elevation_Chapeaux draws them on a page
 // `hauteur_page` points high, the left support's name set apart under the overall line or not
 // (`nom_dessous`).
@@ -63,10 +82,13 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
   // far right of the outer face, within `ecart` over or under it, reads with it as one chain, or
   // stands with its values over the row's line: the row goes `ecart` under it, and under the
   // overall line `nom` further, room for the line of a support's name standing there.
-  const double ligne_basse = Yd + Hd + Ligne_Basse.ligne;
-  auto niveaux = [&](double ecart, double nom, bool bielles) {
+  const double ligne_basse = Yd + Hd + Ligne_Basse.ligne, cadres = Yd + Hd + Sous_Poutre.cadres;
+  std::optional<bool> atteint;  // whether the first stirrup label reaches the rows' end, once asked
+  // `etiquette` tells whether the first label sent a row under it.
+  auto niveaux = [&](double ecart, double nom, bool bielles, bool& etiquette) {
     std::vector<double> r;
     bool sous_bielles = !bielles;
+    etiquette = false;
     for (int n = 0; n < SubCalcul::Nlg; ++n) {
       double y = r.empty() ? Yd + Premier_Rang : r.back() + Pas_Rangs;
       if (!sous_bielles && y > premier - Pres_Bielles && y < foot + Pres_Bielles) {
@@ -74,8 +96,18 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
         sous_bielles = true;
       }
       const double x1 = Xd - std::abs(SubCalcul::AG(n, 2)) * E - Depasse_Ligne_Cote, x2 = Xd + Depasse_Ligne_Cote;
-      for (const Ligne_Cote& c : chaines)
-        if (c.x2 > x1 && c.x1 < x2 && c.y > y - ecart && c.y < y + ecart) y = c.y + ecart + (c.y == ligne_basse ? nom : 0);
+      auto sous_etiquette = [&] {
+        const double z = Sous_Etiquette_Cadres(y, ecart, atteint);
+        etiquette = etiquette || z != y;
+        y = z;
+      };
+      for (const Ligne_Cote& c : chaines) {
+        if (!(c.x2 > x1 && c.x1 < x2)) continue;
+        const bool etiquettes = ecart > 0 && ecart < Pas_Rangs && c.y == cadres;
+        if (etiquettes) sous_etiquette();
+        if (c.y > y - ecart && c.y < y + ecart) y = c.y + ecart + (c.y == ligne_basse ? nom : 0);
+        if (etiquettes) sous_etiquette();
+      }
       r.push_back(y);
     }
     return r;
@@ -86,21 +118,27 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
   // or where the page is too short still, a text's height apart, the least that keeps two lines
   // from reading as one. Where the rows under the strut dimension find no such room, they run
   // through it, its value crossing one of them; and rather than run into the name or off the
-  // page, at their places.
+  // page, at their places. Before running through it, the rows a text's height apart from the
+  // chains may go on under the overall line, where the left support's name set apart gives up
+  // its room to them: sent under the stirrups' line by its first label, they find room there
+  // that the band over the overall line no longer holds.
   const double hauteur = Placement::Style_Texte{}.taille, ligne_nom = hauteur + Placement::Ecart_Trait;
   const double page = hauteur_page - Demi_Trait_Cote, au_dessus = std::min(page, ligne_basse);
   const double sous_nom = nom_dessous ? au_dessus : page;
   struct Essai {
     double ecart, nom, bas;
     bool bielles;
+    bool etiquette = false;  // tried only where the first label sent a row of the last try under it
   };
+  bool etiquette = false;
   for (const Essai& e : {Essai{Pas_Rangs, ligne_nom, sous_nom, true}, Essai{Pas_Rangs, 0, sous_nom, true},
-                         Essai{hauteur, 0, au_dessus, true}, Essai{Pas_Rangs, 0, au_dessus, false},
-                         Essai{hauteur, 0, au_dessus, false}}) {
-    std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles);
+                         Essai{hauteur, 0, au_dessus, true}, Essai{hauteur, ligne_nom, page, true, true},
+                         Essai{Pas_Rangs, 0, au_dessus, false}, Essai{hauteur, 0, au_dessus, false}}) {
+    if (e.etiquette && !etiquette) continue;
+    std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles, etiquette);
     if (r.empty() || r.back() < e.bas) return r;
   }
-  return niveaux(0, 0, true);
+  return niveaux(0, 0, true, etiquette);
 }
 
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.

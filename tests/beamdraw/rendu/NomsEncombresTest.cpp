@@ -145,3 +145,22 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   EXPECT_EQ(Tous(k.renvois), "");
   EXPECT_EQ(Tous(k.cotes), "");
 }
+
+// Crowded beams drawn further on from the same draw, each read for every fault on both pages. On
+// crowded-104's portrait sheet the strut bars' height dimension sends the top bars' length rows
+// a text's height from the chains under the beam, and the second ran through the stirrup groups'
+// labels over their line: the first group's spacing, centred over its short group, stood against
+// the row's end, none of its places free. That row now goes under the stirrups' line and the
+// next under the overall line, the left support's name taking the room they leave. On
+// crowded-118's the rows so kept over the overall line ran through the strut bars' height
+// dimensions instead: their values, lifted with long leaders, crossed the chains and mark 13's
+// leader. The rows now go under the overall line and leave those values beside their dimensions.
+TEST(NomsEncombres, FurtherCrowdedBeamsReadClear) {
+  const int cas[] = {103, 117};
+  for (const int i : cas) {
+    Compte k;
+    Compte_Pages(Poutre_Encombree(i), k);
+    EXPECT_EQ(Tous(k.textes) + Tous(k.renvois) + Tous(k.cotes), "") << i;
+    EXPECT_EQ(Tous(k.sur_noms) + Tous(k.lus_avec_noms) + Tous(k.lus_avec_coins) + Tous(k.blocs), "") << i;
+  }
+}
