@@ -182,10 +182,13 @@ std::optional<Placement::A_Poser> Cote_Bielle_Reduite(const std::string& texte, 
 // dimension of the end runs on above it) or its foot (`bas`). A dimension a few points tall
 // leaves no room among its ticks, the marks' leaders and the support's name: the value then
 // stands under or over the dimension, away from the beam, with a leader ending between its ticks.
+// Two bars at one end measure the same height: their values, the same number, keep an em apart
+// wherever each is set (`paire`, the same for both), lest they read as one value.
 void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, double y, double h,
-                 double sens, bool haut, bool bas) {
+                 double sens, bool haut, bool bas, int paire) {
   Placement::A_Poser a;
   a.texte = texte;
+  a.paire = paire;
   a.candidats.push_back({x, y + Valeur_Sous_Haut});
   for (const Point& e : Ecarts_Cote_Bielle(sens)) a.candidats.push_back({x + e.x, y + Valeur_Sous_Haut + e.y});
   const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, a.style);
@@ -222,8 +225,10 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   // A dimension shorter than the value's height leaves it no free place beside it between the
   // marks' leaders at its ends: there the value is set smaller, down to the least readable
   // size, beside its line away from the beam, its ink between the dimension's ends.
-  if (std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens))
+  if (std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens)) {
+    r->paire = paire;
     a.repli = SubDessin::Repli(std::move(*r));
+  }
   SubDessin::Pose_Hors_Cotes(w, std::move(a));
 }
 }  // namespace
@@ -234,6 +239,9 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
   const auto& Ag = SubCalcul::A_bielle_gauche;
   const auto& Ad = SubCalcul::A_bielle_droite;
   const double zg = std::min(SubCalcul::Apg - 0.02 - Enro, D9);
+  // The two bars' values at one end are paired by the first bar's mark number, which no other
+  // pair of the beam's sheet shares.
+  const int paire_g = Ag[1][1] > 0 && Ag[2][1] > 0 ? nbb : -1;
   for (int i = 1; i <= 2; ++i) {
     if (!(Ag[i][1] > 0)) continue;
     const double y = Yd - 4 + Hd - V * zg * i, h = Crochet(Ag[i][2]);
@@ -245,10 +253,11 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     Trait(w, Xd - Ligne_Bielle, y - Depasse_Cote_Bielle, Xd - Ligne_Bielle, y + V * zg + Depasse_Cote_Bielle, Plume_Cote);
     if (i == 1) Trait(w, Xd - Trait_Bielle_Loin, y + V * zg, Xd - Trait_Bielle_Pres, y + V * zg, Plume_Cote);
     Cote_Bielle(w, Module1::rtoa(100 * zg, 0), Xd - Valeur_Bielle_Gauche, Xd - Ligne_Bielle, y, V * zg, -1, i == 2 || !(Ag[2][1] > 0),
-                i == 1 || !(Ag[1][1] > 0));
+                i == 1 || !(Ag[1][1] > 0), paire_g);
   }
   const double zd = std::min(SubCalcul::Apd - 0.02 - Enro, D9);
   const double xR = Xd + Ld;
+  const int paire_d = Ad[1][1] > 0 && Ad[2][1] > 0 ? nbb : -1;
   for (int j = 1; j <= 2; ++j) {
     if (!(Ad[j][1] > 0)) continue;
     const double y = Yd - 4 + Hd - V * zd * j, h = Crochet(Ad[j][2]);
@@ -261,7 +270,7 @@ void Elevation_Barres_bielles(TPoutre& /*t*/, WDessin& w) {
     Trait(w, xR + Ligne_Bielle, y - Depasse_Cote_Bielle, xR + Ligne_Bielle, y + V * zd + Depasse_Cote_Bielle, Plume_Cote);
     if (j == 1) Trait(w, xR + Trait_Bielle_Pres, y + V * zd, xR + Trait_Bielle_Loin, y + V * zd, Plume_Cote);
     Cote_Bielle(w, Module1::rtoa(100 * zd, 0), xR + Valeur_Bielle_Droite, xR + Ligne_Bielle, y, V * zd, 1, j == 2 || !(Ad[2][1] > 0),
-                j == 1 || !(Ad[1][1] > 0));
+                j == 1 || !(Ad[1][1] > 0), paire_d);
   }
 }
 

@@ -180,6 +180,7 @@ void Occupation::Relit(const WDessin& w) {
     lues_.clear();
     grille_lues_.Reprend({}, zone_);
   }
+  paires_.clear();
   // The boxes of the objects read before are still filed in the grids; the others are not.
   std::size_t textes_gardes = 0, traits_gardes = 0;
   if (reprise) {
@@ -239,6 +240,14 @@ void Occupation::Revient(const Repere& r) {
     lues_.resize(r.lues);
     if (!grille_lues_.Tronque(r.lues)) grille_lues_.Reprend(lues_, zone_);
   }
+  while (!paires_.empty() && paires_.back().texte >= textes_.size()) paires_.pop_back();
+}
+
+bool Occupation::Pres_De_Paire(int paire, const Boite& b, double taille) const {
+  return std::any_of(paires_.begin(), paires_.end(), [&](const Paire& p) {
+    const double em = std::max(taille, p.taille);
+    return p.paire == paire && Geometrie::Elargie(b, em, em).Touche(textes_[p.texte]);
+  });
 }
 
 Occupation& Registre_Lu(const WDessin& w) {

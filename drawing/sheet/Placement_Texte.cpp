@@ -200,7 +200,7 @@ int Trop_Pres(const Occupation& o, const A_Poser& t, const Boite& b) {
 // against them, but still reads as tied to the mark, worse than a leader across a fine line.
 // Counted only until it reaches `plafond`, as Occupation::Gene is.
 int Gene(const Occupation& o, const A_Poser& t, const Encres& e, const Boite& b, int plafond = INT_MAX) {
-  const int g = Trop_Pres(o, t, b);
+  const int g = Trop_Pres(o, t, b) + (t.paire >= 0 && o.Pres_De_Paire(t.paire, b, t.style.taille) ? Faute_Paire : 0);
   if (!(t.cadre > 0)) return g >= plafond ? g : o.Gene(b, Marge, Ecart_Trait, plafond - g) + g;
   // Its digits' box, as Boite_Texte gives it at their place.
   const Chiffres& h = e.chiffres;
@@ -399,9 +399,10 @@ void Dessine(WDessin& w, const A_Poser& t, const Lieu& choix) {
   }
 }
 
-// Holds in o what a text set at l takes, for the texts set after it: its box and its leader.
-void Retient(Occupation& o, const Lieu& l) {
+// Holds in o what text t set at l takes, for the texts set after it: its box and its leader.
+void Retient(Occupation& o, const A_Poser& t, const Lieu& l) {
   o.Ajoute(l.b);
+  if (t.paire >= 0) o.Entre_Paire(t.paire, t.style.taille);
   if (l.avec_renvoi) o.Ajoute_Trait(l.renvoi.first, l.renvoi.second);
 }
 
@@ -437,7 +438,7 @@ bool Fait_Place(Occupation& o, const Occupation::Repere& debut, const std::vecto
   const auto remet = [&](std::size_t sauf) {
     o.Revient(debut);
     for (std::size_t c = 0; c < choix.size(); ++c)
-      if (c != sauf) Retient(o, choix[c].lieu);
+      if (c != sauf) Retient(o, a[choix[c].i], choix[c].lieu);
   };
   // A text in the way of a place costs 10 where it stands alone there.
   constexpr int Un_Texte = 10;
@@ -454,10 +455,10 @@ bool Fait_Place(Occupation& o, const Occupation::Repere& debut, const std::vecto
     remet(gene);
     if (Gene(o, t, encres[i], b, 1) == 0) {
       const Lieu l{k, t.candidats[k], b, false, {}};
-      Retient(o, l);
+      Retient(o, t, l);
       const Meilleur_Lieu autre = Meilleur_Candidat(o, a[avant.i], encres[avant.i]);
       if (autre.Trouvee() && autre.Libre() && (!autre.Lieu().avec_renvoi || avant.lieu.avec_renvoi)) {
-        Retient(o, autre.Lieu());
+        Retient(o, a[avant.i], autre.Lieu());
         choix[gene].lieu = autre.Lieu();
         choix[gene].prix = autre.Prix();
         choix.push_back({i, l, {}});
@@ -480,7 +481,7 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
   const Occupation::Repere debut = o.Marque();
   const auto impose = [&](std::size_t i) { return i < imposes.size() && imposes[i]; };
   for (std::size_t i = 0; i < imposes.size(); ++i)
-    if (impose(i)) Retient(o, *imposes[i]), choix.push_back({i, *imposes[i], {}});
+    if (impose(i)) Retient(o, a[i], *imposes[i]), choix.push_back({i, *imposes[i], {}});
   for (const std::size_t i : Ordre(o, a, encres)) {
     if (impose(i)) continue;
     const A_Poser& t = a[i];
@@ -494,7 +495,7 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
       const A_Poser& r = replis[t.repli];
       const Meilleur_Lieu autre = Meilleur_Candidat(o, r, Mesure_Encres(r));
       if (!(autre.Trouvee() && autre.Libre())) return false;
-      Retient(o, autre.Lieu());
+      Retient(o, r, autre.Lieu());
       choix.push_back({i, autre.Lieu(), autre.Prix(), true});
       return true;
     };
@@ -508,7 +509,7 @@ std::vector<Choix> Choisit(Occupation& o, const std::vector<A_Poser>& a, const s
       rendus.push_back(t.rendu);
       continue;
     }
-    Retient(o, mieux.Lieu());
+    Retient(o, t, mieux.Lieu());
     choix.push_back({i, mieux.Lieu(), mieux.Prix()});
   }
   return choix;
@@ -640,7 +641,7 @@ Rangee_Disposee Dispose_Rangee(Occupation& o, const std::vector<A_Poser>& a, con
       continue;
     }
     r.places[marques[m]] = places[m][std::size_t(premiere[m])];
-    Retient(o, *r.places[marques[m]]);
+    Retient(o, a[marques[m]], *r.places[marques[m]]);
   }
   std::vector<std::vector<Lieu>> suivante(omises.size());
   for (std::size_t m = 0; m < omises.size(); ++m) {

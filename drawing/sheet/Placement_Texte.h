@@ -150,6 +150,13 @@ class Occupation {
 
   Boite Zone() const { return zone_; }
 
+  // Enters the text just added by hand (Ajoute) as the one of `paire` set, a text of size
+  // `taille`, for the other of its pair to keep apart from; dropped with it.
+  void Entre_Paire(int paire, double taille) { paires_.push_back({paire, textes_.size() - 1, taille}); }
+  // Whether box b, of a text of size `taille` of `paire`, stands within an em of the other's,
+  // the larger size of the two, on either axis: two such texts read as one.
+  bool Pres_De_Paire(int paire, const Boite& b, double taille) const;
+
   // Enters box b as an entry of sort s, standing for a text of size `taille` where it is one;
   // the entries of s and their sizes, in the order entered; forgets them.
   void Entre(Sorte s, const Boite& b, double taille = 0) {
@@ -197,6 +204,13 @@ class Occupation {
   Grille grille_textes_, grille_traits_;
   std::vector<Boite> lues_;  // stretches over which a text is read on
   Grille grille_lues_;
+  // The texts of a pair set (A_Poser::paire), added by hand: which of textes_, and its size.
+  struct Paire {
+    int paire = 0;
+    std::size_t texte = 0;
+    double taille = 0;
+  };
+  std::vector<Paire> paires_;
   // What refused the last place a search weighed short of its whole cost: most often it stands
   // in the way of the next place tried too, a few points on, and is asked first. Only a hint:
   // what it names is asked the same question as the others.
@@ -254,6 +268,10 @@ inline double Dedans(double x1, double x2) { return std::min(0.5, std::abs(x2 - 
 // out again before a mark rises across the band.
 inline constexpr int Faute_Recours = 7;
 
+// What a place of a text within an em of the other of its pair costs (A_Poser::paire): the two
+// read as one value, as a lifted value read as another interval's (3) does.
+inline constexpr int Faute_Paire = 3;
+
 struct A_Poser {
   std::string texte;
   Style_Texte style;
@@ -298,6 +316,10 @@ struct A_Poser {
   // The bands the given places from `recours` on run into, with their frame or leader: a place
   // found further round that does too is a last resort as well, costing Faute_Recours more.
   std::vector<Boite> barrieres;
+  // Two texts that side by side would read as one (the equal values of two dimensions drawn
+  // end to end) carry the same `paire`, 0 or more: once one is set, a place of the other within
+  // an em of it costs Faute_Paire, whatever the texts round it, which keep their places.
+  int paire = -1;
   // Further texts in the same style that move with this one, each at its offset from the
   // anchor (a span's number and the arrow under it, the lines of a name broken in lines).
   struct Suite {

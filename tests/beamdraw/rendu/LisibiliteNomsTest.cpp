@@ -15,6 +15,7 @@
 #include "tests/DossierEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/CalculProjetEssai.h"
+#include "tests/beamdraw/Lisibilite_Bielles.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
 #include "tests/beamdraw/PagesTenues.h"
@@ -38,7 +39,7 @@ void Lit_Exemple(const std::string& nom) {
 
 // The faults of each class on the open project's sheet, drawn on a page of either orientation.
 struct Compte {
-  std::vector<std::string> lus_avec, sur_noms;
+  std::vector<std::string> lus_avec, sur_noms, bielles;
 };
 
 Compte Compte_Pages(const std::string& nom, const std::function<void()>& projet, bool peint = false) {
@@ -56,6 +57,7 @@ Compte Compte_Pages(const std::string& nom, const std::function<void()>& projet,
     const std::vector<std::string> noms = pages_tenues::Noms_Appuis();
     for (const std::string& d : lisibilite::Defauts_Lus_Avec_Noms(*s.f, noms)) r.lus_avec.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Sur_Noms(*s.f, noms)) r.sur_noms.push_back(ici + d);
+    for (const std::string& d : lisibilite::Bielles_Lues_Ensemble(*s.f)) r.bielles.push_back(ici + d);
     if (peint) {
       EXPECT_TRUE(rendu::Peint_Pages(*s.f, "noms-lus-" + nom + (paysage ? "-" : "-portrait-"))) << ici;
     }
@@ -166,12 +168,15 @@ std::string Tous(const std::vector<std::string>& v) {
 }
 }  // namespace
 
-// The beams the faults were seen on: each name clear, read alone.
+// The beams the faults were seen on: each name clear, read alone; and the two strut values at
+// an end, moved off the names, not read as one either (on strut-height-beside-its-support-name,
+// landscape, both stood under the lower dimension's foot 5 points apart, at either end).
 TEST(LisibiliteNoms, TheCitedNamesStandClear) {
   for (const poutres_courantes::Cas& c : Poutres_Citees()) {
     const Compte k = Compte_Pages(c.name, c.projet, true);
     EXPECT_EQ(Tous(k.lus_avec), "") << c.name;
     EXPECT_EQ(Tous(k.sur_noms), "") << c.name;
+    EXPECT_EQ(Tous(k.bielles), "") << c.name;
   }
 }
 

@@ -29,6 +29,7 @@
 #include "tests/beamdraw/Lisibilite_Chaines.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/LisibiliteCourbes.h"
+#include "tests/beamdraw/Lisibilite_Bielles.h"
 #include "tests/beamdraw/Lisibilite_Blocs.h"
 #include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Page.h"
@@ -778,9 +779,13 @@ TEST(Lisibilite, CrowdedBeamsTieNoTextToTheWrongThing) {
 }
 
 // The crowded beams on either page: no text over another or crossed, at most one pair of chains
-// read as one.
+// read as one, no two strut bars' values read as one. (Over deep spans and short ones, both values
+// stood under the lower dimension's foot or beside it, a few points apart or one over the other:
+// on deep-9m-strut-under-top-bars, deeper-9m-strut-under-top-bars, deep-9m-short-span-after-
+// party-wall and short-spans-between-long, on either page. Each now keeps an em from the other.)
 TEST(Lisibilite, CrowdedBeamsKeepTheirTextsClearAndTheirChainsApart) {
   lisibilite::Textes_Et_Chaines r;
+  std::vector<std::string> bielles;
   for (const Cas& c : Poutres_Generees())
     for (const bool paysage : {true, false}) {
       Pages s;
@@ -788,9 +793,12 @@ TEST(Lisibilite, CrowdedBeamsKeepTheirTextsClearAndTheirChainsApart) {
       s.f->Init_Dessin();
       c.projet();
       Dessine_Poutres();
-      lisibilite::Lit_Textes_Et_Chaines(*s.f, std::string(c.name) + (paysage ? "" : ", portrait") + ": ", r);
+      const std::string ici = std::string(c.name) + (paysage ? "" : ", portrait") + ": ";
+      lisibilite::Lit_Textes_Et_Chaines(*s.f, ici, r);
+      for (const std::string& d : lisibilite::Bielles_Lues_Ensemble(*s.f)) bielles.push_back(ici + d);
     }
   EXPECT_EQ(lisibilite::Liste(r.textes), "");
   EXPECT_LE(r.confondues.size(), 1u) << lisibilite::Liste(r.confondues);
+  EXPECT_EQ(lisibilite::Liste(bielles), "");
   lisibilite::Montre(r, "crowded beams");
 }

@@ -17,6 +17,7 @@
 #include "tests/beamdraw/CalculProjetEssai.h"
 #include "tests/beamdraw/FeuillePoutre.h"
 #include "tests/beamdraw/Lisibilite.h"
+#include "tests/beamdraw/Lisibilite_Bielles.h"
 #include "tests/beamdraw/Lisibilite_Coins.h"
 #include "tests/beamdraw/Lisibilite_Noms.h"
 #include "tests/beamdraw/NomsAppuis.h"
@@ -70,7 +71,7 @@ poutres_courantes::Cas Poutre_Encombree(int k) {
 }
 
 struct Compte {
-  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes, renvois, cotes;
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes, renvois, cotes, bielles;
 };
 
 void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
@@ -95,6 +96,7 @@ void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
     for (const std::string& d : lisibilite::Defauts(*s.f)) r.textes.push_back(ici + d);
     for (const std::string& d : lisibilite::Defauts_Renvois(*s.f, noms)) r.renvois.push_back(ici + d);
     for (const std::string& d : lisibilite::Lit_Cotes(*s.f).defauts) r.cotes.push_back(ici + d);
+    for (const std::string& d : lisibilite::Bielles_Lues_Ensemble(*s.f)) r.bielles.push_back(ici + d);
     rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
   }
 }
@@ -144,6 +146,11 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   // The row's value now slides along its line and leaves it the place.)
   EXPECT_EQ(Tous(k.renvois), "");
   EXPECT_EQ(Tous(k.cotes), "");
+  // Nor do two strut bars' height values read as one. (At the left support of crowded-19's and
+  // crowded-20's third beam, landscape, their dimensions a few points tall, both stood under the
+  // lower one's foot 5 points apart, "15 15": the upper one now stands over its dimension's top
+  // on crowded-19, lifted with its leader on crowded-20.)
+  EXPECT_EQ(Tous(k.bielles), "");
 }
 
 // Crowded beams drawn further on from the same draw, each read for every fault on both pages. On
