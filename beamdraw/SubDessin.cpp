@@ -241,6 +241,9 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
   r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
   Places_Glissees(c, l, r.candidats);
   if (r.candidats.empty()) return std::nullopt;
+  // Taken only where free, as the same places at the text's own size are.
+  r.libres = 0;
+  r.dessous = r.candidats.size();
   return r;
 }
 
