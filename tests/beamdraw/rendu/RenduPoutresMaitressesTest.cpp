@@ -111,8 +111,10 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
   // ticks, where a stirrup group's label is read, and so read as a spacing of that chain. They
   // now stand off those rows where another place is free. Then 7, four of them a value set
   // beyond its chain's end 20 under another chain at a portrait page's foot, read as that one's
-  // stirrup label; those places are no longer offered. At most as many as now remain.
-  constexpr std::size_t Restants = 3;
+  // stirrup label; those places are no longer offered. Then 3, one of them the arrow's "1" on
+  // a portrait page, 20 under the section's width line over the girder's stacked lines, between
+  // its ticks: it keeps off that line's rows too. At most as many as now remain.
+  constexpr std::size_t Restants = 2;
   EXPECT_LE(valeurs.size(), Restants) << lisibilite::Liste(valeurs);
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
