@@ -335,6 +335,14 @@ Etendue_Coupe Etendue_Coupe_Poutre(const TPoutre& t, const Cadre_Coupe& cadre, d
   return {p[0].x1, p[2].x2, std::max({p[0].bas, p[1].bas, p[2].bas})};
 }
 
+Ligne_Largeur Ligne_Largeur_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc) {
+  // As InitVariablesCoupe and CotationCoupe place it: under the bottom facing brick.
+  const double e = ecc * WDModule1::rex;
+  const double yb = cadre.y + Haut_Section(t, e) + e * SubCalcul::Ht + std::max(0, t.Planelles[1]) / 100.0 * e;
+  const double x0 = cadre.x + Face_Ame;
+  return {yb + Dessous.ligne, x0, x0 + e * SubCalcul::B0};
+}
+
 void CotationCoupe(const TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   const double x0 = X + Face_Ame;  // the web's left face

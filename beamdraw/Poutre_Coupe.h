@@ -44,6 +44,11 @@ struct Etendue_Coupe {
   double x1 = 0, x2 = 0, bas = -INFINITY;
 };
 Etendue_Coupe Etendue_Coupe_Poutre(const TPoutre& t, const Cadre_Coupe& cadre, double ecc);
+// The width's dimension line under the same section: its level and its ticks, points.
+struct Ligne_Largeur {
+  double y = 0, x1 = 0, x2 = 0;
+};
+Ligne_Largeur Ligne_Largeur_Coupe(const TPoutre& t, const Cadre_Coupe& cadre, double ecc);
 
 // The beam sheet's section scale, cm per metre: 5, then 0.1 less (down to 0.1) while the
 // section does not fit its room at cadre.x on a sheet `largeur` points wide: over cadre.hauteur

@@ -417,7 +417,7 @@ constexpr double Fenetre_Hauts_Bas = 60, Fenetre_Hauts_Haut = 240;
 // elevation: the pair moved towards mid-span, up or down, off the bars and lines that run there;
 // with `etiquettes_lues`, off the rows where a stirrup group's label is read too.
 void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, double x, double xf,
-                    std::int64_t alignement, bool etiquettes_lues) {
+                    std::int64_t alignement, bool etiquettes_lues, const std::optional<Ligne_Largeur>& largeur) {
   using namespace SubDessin;
   const double ym = Yd + Hd / 2;
   Placement::A_Poser a;
@@ -448,7 +448,10 @@ void Fleche_Voisine(WDessin& w, const std::string& n, const std::string& f, doub
   // free, rather than one with a line through it.
   // None of its places stands lower than its rows in the beam reach; without `etiquettes_lues`
   // no row is kept.
-  const Rangs_D_Etiquettes etiquettes(etiquettes_lues ? ym + Fenetre_Rangs_Fleche : -INFINITY);
+  Rangs_D_Etiquettes etiquettes(etiquettes_lues ? ym + Fenetre_Rangs_Fleche : -INFINITY);
+  // The section's width line too, drawn after the elevation: over a girder's stacked lines on a
+  // portrait page, the number under it would read as one of its spacings.
+  if (largeur) etiquettes.Ajoute(largeur->y, largeur->x1, largeur->x2);
   std::vector<std::size_t> sur_etiquettes;
   double ln = NAN;  // the number's width, measured once a row needs it
   // The places of a row offered since `debut`, on baseline y, marked where they stand on one.
@@ -652,19 +655,21 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
 // Dans_Bout_Gauche; at the right, the number's right end Dans_Bout_Droit in from it and the
 // arrow's Fleche_Bout_Droit, so that the arrow points past the end it stands at.
 constexpr double Dans_Bout_Gauche = 10, Dans_Bout_Droit = 15, Fleche_Bout_Droit = 20;
-void Fleches_Voisines(const TPoutre& t, WDessin& w) {
+void Fleches_Voisines(const TPoutre& t, WDessin& w, const std::optional<Ligne_Largeur>& largeur) {
   using namespace SubDessin;
   // The rows where a stirrup group's label is read are asked on a girder's sheet: the secondary
   // beams' places stack chains over its top face among the rows the numbers try there. No other
   // sheet was found to set a number on one, and the rows' asking costs every sheet.
   const bool maitresse = std::any_of(std::begin(t.Ch) + 1, std::begin(t.Ch) + 11, [](const auto& c) { return c[4] > 0; });
   if (t.Num[1] != 0)
-    Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0, maitresse);
+    Fleche_Voisine(w, Module1::rtoa(t.Num[1], 0), "<-", Xd + Dans_Bout_Gauche, Xd + Dans_Bout_Gauche, 0, maitresse,
+                   largeur);
   if (t.Num[2] != 0) {
     const std::string n = Module1::rtoa(t.Num[2], 0);
     const Placement::Style_Texte gras{12, 0, true};
     Fleche_Voisine(w, n, "->", Xd + Ld - Dans_Bout_Droit + Placement::Boite_Texte(n, 0, 0, gras).Largeur(),
-                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2, maitresse);
+                   Xd + Ld - Fleche_Bout_Droit + Placement::Boite_Texte("->", 0, 0, gras).Largeur(), 2, maitresse,
+                   largeur);
   }
 }
 
@@ -699,7 +704,8 @@ std::size_t Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues
     Aciers_Elevation(t, w, secondaires);
   }
   CotationElevation(t, w, final);
-  Fleches_Voisines(t, w);
+  Fleches_Voisines(t, w,
+                   final && t.FlCoupe ? std::optional(Ligne_Largeur_Coupe(t, vues.coupe, vues.ecc)) : std::nullopt);
   // Its lines all drawn, the sheet's texts keep an em clear along the lines of the corners it
   // leaves at their places; the preview draws no corners.
   if (final)

@@ -241,6 +241,9 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
   r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
   Places_Glissees(c, l, r.candidats);
   if (r.candidats.empty()) return std::nullopt;
+  // Taken only where free, as the same places at the text's own size are.
+  r.libres = 0;
+  r.dessous = r.candidats.size();
   return r;
 }
 
@@ -595,17 +598,20 @@ bool Sur_Ligne_De_Cote(double x1, double x2, double y) {
   });
 }
 
-Rangs_D_Etiquettes::Rangs_D_Etiquettes(double y_max) {
+Rangs_D_Etiquettes::Rangs_D_Etiquettes(double y_max) : y_max_(y_max) {
+  for (const Cote& c : Cotes) Ajoute(c.y, c.m, c.M);
+}
+
+void Rangs_D_Etiquettes::Ajoute(double ligne, double m, double M) {
   // A point of room beyond the rows' reach, as Lignes_De_Cote keeps.
   constexpr double Au_Dela_Rangs = 4;
-  for (const Cote& c : Cotes)
-    for (const double y : {c.y - Etiquette_Cadres_Dessus, c.y + Etiquette_Cadres_Dessous}) {
-      if (!(y < y_max + Au_Dela_Rangs)) continue;
-      haut_ = std::min(haut_, y), bas_ = std::max(bas_, y);
-      auto r = std::find_if(rangs_.begin(), rangs_.end(), [&](const Rang& k) { return k.y == y; });
-      if (r == rangs_.end()) r = rangs_.insert(r, {y, {}});
-      r->etendues.emplace_back(c.m, c.M);
-    }
+  for (const double y : {ligne - Etiquette_Cadres_Dessus, ligne + Etiquette_Cadres_Dessous}) {
+    if (!(y < y_max_ + Au_Dela_Rangs)) continue;
+    haut_ = std::min(haut_, y), bas_ = std::max(bas_, y);
+    auto r = std::find_if(rangs_.begin(), rangs_.end(), [&](const Rang& k) { return k.y == y; });
+    if (r == rangs_.end()) r = rangs_.insert(r, {y, {}});
+    r->etendues.emplace_back(m, M);
+  }
 }
 
 const std::vector<std::pair<double, double>>* Rangs_D_Etiquettes::Pres(double y) const {

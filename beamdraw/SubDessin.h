@@ -128,6 +128,10 @@ class Rangs_D_Etiquettes {
  public:
   // Those rows over y_max: the places asked stand there.
   explicit Rangs_D_Etiquettes(double y_max);
+  // Adds the rows of a dimension line from m to M at level y, those over y_max: the view's own
+  // lines, and a line of another view whose texts are not held back with these (a section's
+  // beside the elevation).
+  void Ajoute(double y, double m, double M);
   // The stretches along which a bare number with its baseline at y stands on one of them, none
   // when there are none; good until the next call. A text's places come a row at a time.
   const std::vector<std::pair<double, double>>* Le_Long(double y) const {
@@ -148,6 +152,7 @@ class Rangs_D_Etiquettes {
   // As near its row as a value's baseline to its line (Au_Niveau_De_Cote).
   static constexpr double Pres_Du_Rang = Jeu_Rang_Valeur;
   const std::vector<std::pair<double, double>>* Pres(double y) const;
+  double y_max_;
   std::vector<Rang> rangs_;
   double haut_ = INFINITY, bas_ = -INFINITY;  // the highest and the lowest row
   mutable std::vector<std::pair<double, double>> pres_;

@@ -278,10 +278,15 @@ struct Lieu {
 };
 using Meilleur_Lieu = Meilleure<Lieu, Par_Somme>;
 
-// A lifted text whose middle leaves the stretch it is read against.
-int Ailleurs(const A_Poser& t, const Boite& b) {
+// A lifted text whose middle leaves the stretch it is read against. A place taken only where
+// free, slid as far as its stretch lets it, puts its middle on the stretch's end give or take the
+// sums' rounding: that rounding keeps it in. Only there: a place that is not free still pays for
+// a middle a hair off, or a value over a stretch a point wide takes a place against a line over
+// one clear of it further off.
+int Ailleurs(const A_Poser& t, const Boite& b, bool libre_seulement = false) {
+  const double arrondi = libre_seulement ? 1e-9 : 0;
   const double m = (b.x1 + b.x2) / 2;
-  return m < t.milieu_min || m > t.milieu_max ? 3 : 0;
+  return m < t.milieu_min - arrondi || m > t.milieu_max + arrondi ? 3 : 0;
 }
 
 // The least bad of text t's places given, the first free one if any.
@@ -301,7 +306,7 @@ Meilleur_Lieu Meilleur_Candidat(const Occupation& o, const A_Poser& t, const Enc
     if (k >= t.leve) {
       l.avec_renvoi = true;
       l.renvoi = Attache(o, t, l.b, k);
-      c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{Ailleurs(t, l.b), 0};
+      c = c + o.Cout_Trait(l.renvoi.first, l.renvoi.second) + Cout{Ailleurs(t, l.b, libre_seulement), 0};
     }
     if (libre_seulement && !c.Nul()) continue;
     if (mieux.Essaie(l, c)) break;

@@ -111,8 +111,10 @@ TEST_F(RenduPoutresMaitresses, GeneratedGirdersAreDrawnOnBothPagesTheirLeadersCl
   // ticks, where a stirrup group's label is read, and so read as a spacing of that chain. They
   // now stand off those rows where another place is free. Then 7, four of them a value set
   // beyond its chain's end 20 under another chain at a portrait page's foot, read as that one's
-  // stirrup label; those places are no longer offered. At most as many as now remain.
-  constexpr std::size_t Restants = 3;
+  // stirrup label; those places are no longer offered. Then 3, one of them the arrow's "1" on
+  // a portrait page, 20 under the section's width line over the girder's stacked lines, between
+  // its ticks: it keeps off that line's rows too. At most as many as now remain.
+  constexpr std::size_t Restants = 2;
   EXPECT_LE(valeurs.size(), Restants) << lisibilite::Liste(valeurs);
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
@@ -354,7 +356,10 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
 // than itself, a support's face at one of its ticks, set over the interval beside (778/240,
 // 779/168, 777/227 in portrait), where its row at its own size has room (they slide along it)
 // or has none (777/21, 778/188, and 777/222 and 780/14 in portrait: they are set smaller, from
-// 8 points up). Each value reads on its own interval.
+// 8 points up). Slid as far as its interval lets it, such a value's middle stands on the
+// interval's end, and the sums' rounding took it out: 777/222 and 777/232 under slabs, 778/94
+// and 780/185, in landscape, found that place refused and stood over the interval beside. Each
+// value reads on its own interval.
 TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
   const struct {
     std::uint32_t graine;
@@ -362,7 +367,8 @@ TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
     bool dalles, paysage;
   } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true},
              {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}, {777, 21, false, true},
-             {778, 188, true, true}, {777, 222, true, false}, {780, 14, true, false}};
+             {778, 188, true, true}, {777, 222, true, false}, {780, 14, true, false}, {777, 222, true, true},
+             {777, 232, true, true}, {778, 94, false, true},  {780, 185, false, true}};
   for (const auto& c : cas) {
     const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
                             (c.paysage ? ", landscape" : ", portrait");

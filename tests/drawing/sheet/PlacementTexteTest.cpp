@@ -615,6 +615,32 @@ TEST_F(PlacementTexte, AValueAgainstTheEndOfALineMovesAPointOffIt) {
   }
 }
 
+// A lifted value slid as far as its interval lets it, at a place taken only where free, has its
+// middle on its stretch's end, the sums' rounding a hair past it: the place is free and taken.
+// A hundredth past it, the middle is off its stretch, and the value is set elsewhere.
+TEST_F(PlacementTexte, ASlidPlaceWithItsMiddleOnItsStretchsEndIsTaken) {
+  const struct {
+    const char* name;
+    double au_dela;  // how far the slid place's middle stands past the stretch's end
+    bool prise;      // whether the value stands there
+  } cas[] = {{"a rounding past", 1e-12, true}, {"a hundredth past", 0.01, false}};
+  for (const auto& c : cas) {
+    f->Init_Dessin();
+    f->Add_Line(45, 60, 45, 90, 0.25, 7, false, false);  // through its first place
+    Placement::Differes d;
+    Placement::A_Poser a = A_Poser("25", {{40, 80}, {100, 80}});
+    a.leve = 0;
+    a.libres = 1, a.dessous = 2;
+    a.attache = {104, 100};
+    const Placement::Boite b = Placement::Boite_Texte(a.texte, 100, 80, a.style);
+    a.milieu_min = 90, a.milieu_max = (b.x1 + b.x2) / 2 - c.au_dela;
+    d.Ajoute(a);
+    d.Pose(*f);
+    ASSERT_EQ(Textes().size(), 1u) << c.name;
+    EXPECT_EQ(Textes()[0]->LPoints[0].x == 100 && Textes()[0]->LPoints[1].y == 80, c.prise) << c.name;
+  }
+}
+
 // A lifted value keeps its middle over the interval it is read against: its first place, free,
 // stands over the next interval, and it takes the second, free as well. Where the places found
 // further round are all it has, it keeps off the band where a number reads as a line's value.
