@@ -130,15 +130,27 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
     bool bielles;
     bool etiquette = false;  // tried only where the first label sent a row of the last try under it
   };
+  // Where no try holds the rows once the first label sends them under it, they are tried again
+  // as if it did not: a row against the label's end reads better than rows run at the chains'
+  // own levels, one on the stirrups' line, its label then read as that row's value.
   bool etiquette = false;
-  for (const Essai& e : {Essai{Pas_Rangs, ligne_nom, sous_nom, true}, Essai{Pas_Rangs, 0, sous_nom, true},
-                         Essai{hauteur, 0, au_dessus, true}, Essai{hauteur, ligne_nom, page, true, true},
-                         Essai{Pas_Rangs, 0, au_dessus, false}, Essai{hauteur, 0, au_dessus, false}}) {
-    if (e.etiquette && !etiquette) continue;
-    std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles, etiquette);
-    if (r.empty() || r.back() < e.bas) return r;
+  for (const bool sous_etiquettes : {true, false}) {
+    if (!sous_etiquettes) {
+      if (!etiquette) break;  // no row was sent under the label: the same tries again are no better
+      atteint = false;
+    }
+    for (const Essai& e : {Essai{Pas_Rangs, ligne_nom, sous_nom, true}, Essai{Pas_Rangs, 0, sous_nom, true},
+                           Essai{hauteur, 0, au_dessus, true}, Essai{hauteur, ligne_nom, page, true, true},
+                           Essai{Pas_Rangs, 0, au_dessus, false}, Essai{hauteur, 0, au_dessus, false}}) {
+      if (e.etiquette && !(sous_etiquettes && etiquette)) continue;
+      bool sous = false;
+      std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles, sous);
+      etiquette = etiquette || sous;
+      if (r.empty() || r.back() < e.bas) return r;
+    }
   }
-  return niveaux(0, 0, true, etiquette);
+  bool sous = false;
+  return niveaux(0, 0, true, sous);
 }
 
 // The mark of a 0.15 M0 group at the middle xm of its part in the span.
