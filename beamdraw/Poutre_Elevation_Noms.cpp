@@ -185,15 +185,33 @@ std::shared_ptr<const Lignes> En_Lignes(const std::string& texte, double largeur
 // How many lines En_Lignes breaks the name in at `largeur` and `taille`, and whether one breaks
 // inside a word, without making them: the searches ask first whether the lines could stand in
 // their room at all. Asked once for each measurer, width, size and name.
-Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeur, double taille) {
+// A search that asks only whether the lines reach `au_plus` has them counted no further (and
+// then not kept): a name of many lines in a narrow room is not broken to its end to learn it.
+// Where their whole count is known, that is answered.
+Placement::Lignes_Comptees Lignes_Du_Nom(const std::string& texte, double largeur, double taille,
+                                         std::size_t au_plus = SIZE_MAX) {
   constexpr std::size_t Caracteres_Max = 1 << 22;
   thread_local Placement::Memoire_Mesures<Placement::Lignes_Comptees, 2, 1> connues(Caracteres_Max);
   const decltype(connues)::Vue cle{{Placement::Bits(largeur), Placement::Bits(taille)}, {texte}};
   if (const auto n = connues.Trouve(cle)) return *n;
   Placement::Style_Texte s;
   s.taille = taille;
-  return *connues.Garde(cle, Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min),
-                       Poids_Entree + texte.size());
+  const Placement::Lignes_Comptees n = Placement::Compte_Lignes(texte, largeur, s, taille > Taille_Min, au_plus);
+  if (!n.entier) return n;
+  return *connues.Garde(cle, n, Poids_Entree + texte.size());
+}
+
+// The fewest lines, one at least, for which `assez(n)` holds, `assez` holding for every count
+// above one it holds for, and `estime` near that count: where a search stops counting a name's
+// lines. None (SIZE_MAX) where `assez` would hold only past a page of lines.
+template <class F>
+std::size_t Lignes_Assez(F&& assez, double estime) {
+  constexpr std::size_t Au_Plus = 1 << 16;
+  if (!(estime < double(Au_Plus)) || !assez(Au_Plus)) return SIZE_MAX;
+  std::size_t n = estime >= 1 ? std::size_t(estime) : 1;
+  while (n > 1 && assez(n - 1)) --n;
+  while (!assez(n)) ++n;
+  return n;
 }
 
 // Whether a line after the first begins with a digit: among the dimension lines it reads as a
@@ -385,15 +403,17 @@ std::optional<double> Milieu_Noms(const std::string& gauche, const std::string& 
   // Nor can a place where a name's lines, only counted, already stand as tall as the best's:
   // each line at least its size and the spacing below the one before, the first as high as the
   // font's ascent, which every line's box has. Its lines are then not made nor inked.
-  const auto au_moins = [&](const std::string& texte, double largeur) -> double {
-    if (!(largeur > 0)) return INFINITY;
-    const std::size_t n = Lignes_Du_Nom(texte, largeur, Taille_Min).lignes;
-    const auto& un = En_Lignes(texte, INFINITY, Taille_Min, 0);
-    if (n == 0 || !un) return 0;
-    return un->dessus + (Taille_Min + Interligne) * double(n - 1);
-  };
+  // Only whether they stand that tall is asked: the lines are counted no further than that.
   const auto battue = [&](const std::string& texte, double largeur, double moindre) {
-    return moindre < INFINITY && !(au_moins(texte, largeur) < moindre);
+    if (!(moindre < INFINITY)) return false;
+    if (!(largeur > 0)) return true;
+    const auto& un = En_Lignes(texte, INFINITY, Taille_Min, 0);
+    const auto au_moins = [&](std::size_t n) {
+      return n == 0 || !un ? 0 : un->dessus + (Taille_Min + Interligne) * double(n - 1);
+    };
+    const auto assez = [&](std::size_t n) { return !(au_moins(n) < moindre); };
+    const std::size_t n_min = !un ? SIZE_MAX : Lignes_Assez(assez, (moindre - un->dessus) / (Taille_Min + Interligne) + 1);
+    return assez(Lignes_Du_Nom(texte, largeur, Taille_Min, n_min).lignes);
   };
   double moindre = INFINITY;
   std::optional<double> r;
@@ -512,8 +532,10 @@ bool Offre_Sous(const Cadre_Nom& c, double taille, bool libre, F&& essaie) {
     // Lines too many for the page's foot from the first row down are not made: each stands at
     // least a point more than the size under the one before.
     if (taille > Taille_Min) {
-      const Placement::Lignes_Comptees n = Lignes_Du_Nom(c.texte, x2 - x1, taille);
-      if (n.lignes == 0 || n.dans_un_mot || c.premier_rang + (taille + 1) * double(n.lignes - 1) > c.H - Bord) continue;
+      const auto trop = [&](std::size_t n) { return c.premier_rang + (taille + 1) * double(n - 1) > c.H - Bord; };
+      const Placement::Lignes_Comptees n =
+          Lignes_Du_Nom(c.texte, x2 - x1, taille, Lignes_Assez(trop, (c.H - Bord - c.premier_rang) / (taille + 1) + 1));
+      if (n.lignes == 0 || n.dans_un_mot || trop(n.lignes)) continue;
     }
     const auto& l = En_Lignes(c.texte, x2 - x1, taille, a);
     if (!l) continue;

@@ -473,14 +473,16 @@ Coupure_Places Coupe_Mots_Places(const std::string& texte, double largeur, const
   return c;
 }
 
-Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers) {
+Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style, bool mots_entiers,
+                              std::size_t au_plus) {
   const Lu lu(texte, style);
   Lignes_Comptees r;
   const Parcours p = Parcourt_Lignes(
-      texte, lu.car(), lu.permises(), SIZE_MAX, mots_entiers,
+      texte, lu.car(), lu.permises(), au_plus, mots_entiers,
       [&](std::size_t i, std::size_t j) { return lu.tient(texte, i, j, largeur, style); },
       [&](std::size_t, std::size_t, bool) { ++r.lignes; });
   r.dans_un_mot = p.dans_un_mot;
+  r.entier = p.entier;
   return r;
 }
 

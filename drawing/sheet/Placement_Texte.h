@@ -449,13 +449,16 @@ Coupure_Places Coupe_Mots_Places(const std::string& texte, double largeur, const
                                  bool mots_entiers = false);
 // How many lines Coupe_Mots_Places breaks `texte` in, and whether one is broken inside a word,
 // without their places: a search that asks only whether the lines can stand in a room asks this
-// first.
+// first. Counted no further than `au_plus` lines: a search that asks only whether they reach a
+// count stops there, the rest of the text not broken (`entier` false, `lignes` then `au_plus`,
+// `dans_un_mot` only of those lines).
 struct Lignes_Comptees {
   std::size_t lignes = 0;
   bool dans_un_mot = false;
+  bool entier = true;
 };
 Lignes_Comptees Compte_Lignes(const std::string& texte, double largeur, const Style_Texte& style,
-                              bool mots_entiers = false);
+                              bool mots_entiers = false, std::size_t au_plus = SIZE_MAX);
 // The boxes of the lines Coupe_Mots_Places broke `texte` into, as Boite_Texte gives them at
 // (0, 0): a long text's from its characters, measured once for each measurer, font and size,
 // its lines' widths as stretches of it.

@@ -351,6 +351,15 @@ TEST(Coupe_Mots, ALongTextsLinesAndBoxesAsEachMeasuredAlone) {
           const Placement::Lignes_Comptees k = Placement::Compte_Lignes(t, largeur, s, entiers);
           EXPECT_EQ(k.lignes, (entiers ? e : n).lignes.size()) << t << " in " << largeur;
           EXPECT_EQ(k.dans_un_mot, c.dans_un_mot) << t << " in " << largeur;
+          EXPECT_TRUE(k.entier) << t << " in " << largeur;
+          // Counted no further than a bound: the bound where the lines reach it, else all of them.
+          for (std::size_t au_plus = 1; au_plus <= k.lignes + 1; ++au_plus) {
+            const Placement::Lignes_Comptees b = Placement::Compte_Lignes(t, largeur, s, entiers, au_plus);
+            EXPECT_EQ(b.lignes, std::min(k.lignes, au_plus)) << t << " in " << largeur << " at most " << au_plus;
+            // (A word that would break inside itself, with whole words asked, is more text.)
+            EXPECT_EQ(b.entier, k.lignes < au_plus || (k.lignes == au_plus && !(entiers && k.dans_un_mot))) << t << " in " << largeur << " at most " << au_plus;
+            if (b.entier) EXPECT_EQ(b.dans_un_mot, k.dans_un_mot) << t << " in " << largeur;
+          }
         }
         const std::vector<Placement::Boite> boites = Placement::Boites_Lignes(t, n.lignes, s);
         ASSERT_EQ(boites.size(), c.lignes.size());
