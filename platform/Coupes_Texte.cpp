@@ -737,6 +737,11 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
         k.manque = Sans_Ecriture(k.ecriture);
       }
     }
+    // A joiner the font lacks is no reason for Qt to take another face: it stays in the run of
+    // the character before it, whose letters still join across it.
+    if (k.marque && k.face < 0 && !cars.empty() && cars.back().face >= 0 && !cars.back().seul &&
+        hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_FORMAT)
+      k.face = cars.back().face;
     cars.push_back(k);
     i += l.n == 0 ? 1 : l.n;
   }
@@ -889,6 +894,10 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   // face of its own): Qt still lays the text out in both directions.
   droite = droite || vers_la_gauche;
   gauche = gauche || reglant;
+  // A text that starts with a mark has no letter for it: Qt may then set the letters of its
+  // first run in another face than each of them takes alone. It is measured whole.
+  const bool marque_en_tete = !cars.empty() && cars.front().marque;
+  if (marque_en_tete) std::fill(sur.begin(), sur.end(), 0);
   if (droite && !gauche)
     gauche = std::any_of(cars.begin(), cars.end(), [&](const Car& c) {
       return !c.seul && QChar::direction(Lit(texte, c.o).c) == QChar::DirL;
@@ -897,7 +906,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     // A bracket's direction depends on what stands between it and its pair, however far: a
     // text that holds one (or any sign that turns with the direction) is measured whole.
     const bool miroir = std::any_of(cars.begin(), cars.end(), [&](const Car& c) { return QChar::hasMirrored(Lit(texte, c.o).c); });
-    if (reglant || miroir || !r->seuls_.empty()) {
+    if (reglant || miroir || !r->seuls_.empty() || marque_en_tete) {
       std::fill(sur.begin(), sur.end(), 0);
     } else {
       std::vector<std::uint32_t> debuts(cars.size());

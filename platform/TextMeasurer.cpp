@@ -124,8 +124,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const Coupes& c = *coupes_;
     if (to - from > Run_Max || c.seul_dedans(from, to)) [[unlikely]]
       return alone(from, to);
-    if (!c.sure(from)) [[unlikely]]
+    if (!c.sure(from)) [[unlikely]] {
+      // A part that starts with a mark has no letter for it: Qt may then set the letters
+      // after it in another face than the whole does (a desktop's "Monospace" with kana).
+      if (c.marque(from)) return alone(from, to);
       return c.sens() != 0 ? deuxSens(from, to) : c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
+    }
     if (c.sure(to)) [[likely]]
       return somme(from, to);
     if (c.sens() != 0) return deuxSens(from, to);

@@ -242,6 +242,10 @@ TEST_F(CoupesTexteTest, SignsThatTurnTheLineOrTakeTheNextFaceMeasureAsTheEngine)
       // A letter from left to right that no face stands alone for (the font lacks Devanagari)
       // before letters from right to left: still a text of both directions.
       {"Helvetica", 12.2, false, "\u092E\u05DD\u0636\u200D"},
+      // A mark with no letter before it, at the text's start or a part's, sets the kana after
+      // it in another face; a joiner the font lacks still joins the letters on its two sides.
+      {"Monospace", 6.1, false, "\u0301\U0001F600\u30AB"}, {"Monospace", 6.1, false, "we\u0301\U0001F600\u30AB"},
+      {"Times", 6, false, "\u0640\u200D\u200F\u0631"},
   };
   for (const auto& c : cas) {
     if (!Installee(c.famille)) continue;
