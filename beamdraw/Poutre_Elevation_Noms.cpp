@@ -488,6 +488,22 @@ bool Offre_A_Cote(const Cadre_Nom& c, double taille, F&& essaie) {
     // narrower lines are worth breaking.
     if (c.ligne && c.yB + Sous_Dessous_A_Cote + (std::ceil(Remplissage_Min * c.ligne->largeur * taille / Taille_Max / largeur) - 1) * (taille + Interligne) > c.H - Bord)
       break;
+    // Where the line's length says the lines stand about as many as the page's foot takes,
+    // they are counted first, no further than that: each stands at least the size and the
+    // spacing under the one before, the last's foot no higher than its baseline. Too many,
+    // they are not made.
+    const auto trop = [&](std::size_t n) {
+      return c.yB + Sous_Dessous_A_Cote + (taille + Interligne) * double(n - 1) > c.H - Bord;
+    };
+    if (c.ligne) {
+      const double estime = std::ceil(c.ligne->largeur * taille / Taille_Max / largeur);
+      const std::size_t n_max = Lignes_Assez(trop, (c.H - Bord - c.yB - Sous_Dessous_A_Cote) / (taille + Interligne) + 1);
+      if (n_max != SIZE_MAX && estime + 1 >= double(n_max) &&
+          trop(std::max<std::size_t>(Lignes_Du_Nom(c.texte, largeur, taille, n_max).lignes, 1))) {
+        if (c.par_lignes) break;
+        continue;
+      }
+    }
     const auto& cote = En_Lignes(c.texte, largeur, taille, a);
     const bool trop_haut = !cote || c.yB + Sous_Dessous_A_Cote + cote->hauteur - cote->dessus > c.H - Bord;
     // Narrower, its lines are as many or more, and as tall or taller; and a word wider than the

@@ -346,18 +346,30 @@ Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, do
   // being a few points on.
   const std::size_t n = boites.size(), k = ligne_genante_ < n ? ligne_genante_ : 0;
   const auto i_eme = [&](std::size_t j) { return j == 0 ? k : j <= k ? j - 1 : j; };
-  if (genant_ != Genant::Aucun)
+  const bool demande = genant_ != Genant::Aucun;
+  if (demande)
     for (std::size_t j = 0; j < n; ++j)
-      if (const std::size_t i = i_eme(j); Refuse_Genant(ligne(i), r, e)) return ligne_genante_ = i, Cout_Boite(ligne(i), r, e);
+      if (const std::size_t i = i_eme(j); Refuse_Genant(ligne(i), r, e)) return ligne_genante_ = i, Cout_Refus(ligne(i), r);
+  // Asked of every line, that thing refused none: it is not asked again of each.
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t i = i_eme(j);
-    c += Cout_Boite(ligne(i), r, e);
+    c += Cout_Boite(ligne(i), r, e, demande);
     if (!Satisfait(c, e)) return ligne_genante_ = i, c;
   }
   return c;
 }
 
-Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) const {
+Cout_Place Occupation::Cout_Refus(const Boite& b, const Regle& r) const {
+  Cout_Place c;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
+  else if (genant_ == Genant::Texte && Geometrie::Elargie(b, r.marge, Marge_Verticale).Touche(textes_[indice_genant_]))
+    c.textes = 1;
+  else if (genant_ == Genant::Trait) c.traits = 1;
+  else c.lus = 1;
+  return c;
+}
+
+Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e, bool genant_demande) const {
   Cout_Place c;
   if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
   if (!Satisfait(c, e)) return c;
@@ -379,9 +391,9 @@ Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e) co
   auto lue = [&](std::size_t i) { return large.Touche(lues_[i]) ? (++c.lus, true) : false; };
   if (e != Exigence::Tout) {
     const std::size_t g = indice_genant_;
-    if ((genant_ == Genant::Texte && g < textes_.size() && texte(g) && !Satisfait(c, e)) ||
+    if (!genant_demande && ((genant_ == Genant::Texte && g < textes_.size() && texte(g) && !Satisfait(c, e)) ||
         (genant_ == Genant::Trait && g < traits_.size() && !vide && trait(g)) ||
-        (genant_ == Genant::Lu && lues && g < lues_.size() && lue(g)))
+        (genant_ == Genant::Lu && lues && g < lues_.size() && lue(g))))
       return c;
     c = {};
     // The first thing that refuses the place ends the walk, and is asked first next time.

@@ -115,8 +115,9 @@ class Occupation {
     double ecart = Ecart_Trait;
   };
   // What box b costs, as Regle r weighs it; for any Exigence but Tout, counted only until the
-  // place is refused.
-  Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout) const;
+  // place is refused; what refused the last place asked first, unless `genant_demande` says it
+  // was already asked of b and did not refuse it.
+  Cout_Place Cout_Boite(const Boite& b, const Regle& r, Exigence e = Exigence::Tout, bool genant_demande = false) const;
   // What a text set in lines costs: the box of line i, boites[i], moved to (x, y + pas i), each
   // weighed as Cout_Boite does; short of the whole cost, what refused the last place is asked of
   // every line before any line is weighed, the line it refused first.
@@ -220,6 +221,9 @@ class Occupation {
   mutable std::size_t ligne_genante_ = 0;  // and which of a name's lines it refused
   // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
   bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
+  // What Cout_Boite answers for a box that thing refuses (Refuse_Genant holding): the walk of
+  // what the record holds is not begun.
+  Cout_Place Cout_Refus(const Boite& b, const Regle& r) const;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
