@@ -32,8 +32,10 @@ void Bielles_Gauche(double& haut, double& pied) {
 // The top bars' length rows: the first this far under the top face, each the next this far
 // under the last, room for a value over each line.
 constexpr double Premier_Rang = 40, Pas_Rangs = 20;
-// How near the strut bars' height dimension a row meets it, points over its top or under its foot.
-constexpr double Pres_Bielles = 3;
+// How near the strut bars' height dimension a row meets it, points over its top or under its foot:
+// its line runs Depasse_Ligne_Cote past its ticks, and a row nearer crosses that overrun, its
+// value then lifted off the line with a leader across the row.
+constexpr double Pres_Bielles = SubDessin::Depasse_Ligne_Cote;
 // The top bars' marks over the left support, right to left from over its inner face, a frame
 // wide each (Largeur_Marque, its leader at its middle) and Pas_Marques apart, clear of each other.
 constexpr double Largeur_Marque = 14, Milieu_Marque = 7, Pas_Marques = 20;

@@ -163,7 +163,7 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
 // dimensions instead: their values, lifted with long leaders, crossed the chains and mark 13's
 // leader. The rows now go under the overall line and leave those values beside their dimensions.
 TEST(NomsEncombres, FurtherCrowdedBeamsReadClear) {
-  const int cas[] = {103, 117};
+  const int cas[] = {103, 111, 117};
   for (const int i : cas) {
     Compte k;
     Compte_Pages(Poutre_Encombree(i), k);
