@@ -124,11 +124,6 @@ void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_l
     for (double d : Glisses) a.candidats.push_back({xb + 13 + d, yc - Sur_Ligne - h});
   const std::vector<Point> sous = Places_Sous(xb, a.cadre, yc);
   const double pied = Premier_Rang_Coupe(a.attache.x, yc) ? Pied_Sur_Chaines(xb, yt, yc) : NAN;
-  // Taken after every usual row, so that a sheet where one is free keeps it; only where the
-  // leader ends on the line, which those places are made for: where it ends on the bar beside the
-  // stack, a frame over the arrows would hang a long leader across them to the bar's top.
-  if (!std::isfinite(pied) && !(ligne_levee && !sous.empty()))
-    for (const Point& p : Places_Sur_Fleches(xb, a.cadre, a.attache)) a.candidats.push_back(p);
   if (std::isfinite(pied) || (ligne_levee && !sous.empty())) {
     if (std::isfinite(pied)) a.attache = {xb, yt}, a.attache_fin = {xb, pied};
     // A frame a hair off a chain's line reads as standing on it, which the search does not weigh;
@@ -138,6 +133,11 @@ void Marque(WDessin& w, double xb, double x1, double yc, double yt, bool ligne_l
       for (const Point& p : a.candidats)
         if (Cadre_Hors_Chaines(p, a.cadre)) dessus.push_back(p);
     if (!dessus.empty() || !sous.empty()) a.candidats = std::move(dessus);
+  } else {
+    // Taken after every usual row, so that a sheet where one is free keeps it; only where the
+    // leader ends on the line, which those places are made for: where it ends on the bar beside
+    // the stack, a frame over the arrows would hang a long leader across them to the bar's top.
+    for (const Point& p : Places_Sur_Fleches(xb, a.cadre, a.attache)) a.candidats.push_back(p);
   }
   a.dessous = a.candidats.size();
   a.attache_dessous = {xb, yc};
