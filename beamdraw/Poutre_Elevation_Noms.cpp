@@ -681,6 +681,48 @@ void Pese_Blocs(const std::vector<Bloc_Pose>& blocs, const Bloc_Pose& b, Placeme
   }
 }
 
+// The room under the lowest line of name c, its end towards the other side moved Ems_Entre_Noms
+// ems of their size (the least size at the least) off the names' blocks set on that side that
+// reach under the lowest line; at a larger size of its own, Offre_Sous keeps more. None where
+// no block takes any of it, or too little is left for a line. Too little left clear of the
+// corners' lines, those rows are not offered.
+std::optional<Place> Loin_Des_Blocs(const Cadre_Nom& c, const std::vector<Bloc_Pose>& blocs) {
+  Place p = c.p;
+  const double milieu = (p.x1 + p.x2) / 2;
+  double bord = c.gauche ? p.x2 : p.x1;
+  for (const Bloc_Pose& b : blocs) {
+    if (!(b.boite.y2 > c.premier_rang)) continue;
+    const double ecart = Ems_Entre_Noms * std::max(b.taille, Taille_Min);
+    if (!c.gauche && (b.boite.x1 + b.boite.x2) / 2 < milieu) bord = std::max(bord, b.boite.x2 + ecart);
+    if (c.gauche && (b.boite.x1 + b.boite.x2) / 2 > milieu) bord = std::min(bord, b.boite.x1 - ecart);
+  }
+  if (c.gauche ? !(bord < p.x2) : !(bord > p.x1)) return std::nullopt;
+  if (c.gauche) p.x2 = bord, p.c2 = std::min(p.c2, bord), p.l2 = std::min(p.l2, bord);
+  else p.x1 = bord, p.c1 = std::max(p.c1, bord), p.l1 = std::max(p.l1, bord);
+  if (std::min({p.x2 - p.x1, p.c2 - p.c1}) < Largeur_Min_A_Cote) return std::nullopt;
+  if (p.l2 - p.l1 < Largeur_Min_A_Cote) p.l1 = p.c1, p.l2 = p.c2;
+  return p;
+}
+
+// Where its side holds name c nowhere free: its lines narrower under the lowest line, their near
+// end five ems off the names' blocks set beside its room (one set beside its support may reach
+// into it), at the first size and place that `juge` finds free; none where there is none.
+template <class J>
+std::optional<Lieu_Nom> Libre_Loin_Des_Blocs(const Cadre_Nom& c, const std::vector<Bloc_Pose>& blocs, J&& juge) {
+  std::optional<Lieu_Nom> r;
+  const std::optional<Place> q = Loin_Des_Blocs(c, blocs);
+  if (!q) return r;
+  Cadre_Nom etroit = c;
+  etroit.p = *q;
+  for (double taille = Taille_Max; !r && taille >= Taille_Min; taille -= 1)
+    Offre_Sous(etroit, taille, true, [&](const Lieu_Nom& l) {
+      if (!Placement::Satisfait(juge(l, Placement::Exigence::Libre), Placement::Exigence::Libre)) return false;
+      r = l;
+      return true;
+    });
+  return r;
+}
+
 // The lines of the span's support names the view's placer set, each a block: those the sheet's
 // record holds (Sorte::Nom), entered as they were set.
 std::vector<Bloc_Pose> Noms_Poses(const Placement::Occupation& o) {
@@ -781,6 +823,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
         p = l;
         return true;
       });
+      if (!p) p = Libre_Loin_Des_Blocs(c, blocs, juge);
       if (p) {
         pose(*p);
         pose_deja[k] = true;

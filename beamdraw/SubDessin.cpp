@@ -118,6 +118,21 @@ void Places_Glissees(const Cote& c, double l, std::vector<Point>& places) {
         for (double s : {d, -d}) places.push_back({milieu - l / 2 + s, c.y - Pied_Valeur - h});
 }
 
+// The least lift of a value over its line at which its box keeps a stroke's clearance over the
+// chain's ticks; under the lowest row, the lifts are tried a point apart.
+constexpr double Levee_Basse_Min = Demi_Trait_Cote + Placement::Ecart_Trait - Pied_Valeur;
+constexpr double Pas_Levee_Basse = 1;
+// The lifted places of a value `l` wide over the middle of dimension c's interval, under the
+// lowest row it is lifted to, where a line at one of its ticks (a support's face ending over the
+// chain) runs through its rows: a point lower at a time, down to where its box keeps a stroke's
+// clearance over the chain's ticks, added to `places`. Lower than that it would stand among the
+// ticks, on the row where its chain's values are read.
+void Places_Basses(const Cote& c, double l, std::vector<Point>& places) {
+  const double milieu = (c.m + c.M) / 2;
+  for (double h = Levee_Min_Cote - Pas_Levee_Basse; h >= Levee_Basse_Min; h -= Pas_Levee_Basse)
+    places.push_back({milieu - l / 2, c.y - Pied_Valeur - h});
+}
+
 // Lifted, the value a of dimension c, whose chain runs from A to B, is read against the interval
 // of the chain its leader ends in: its middle stays over that interval, or beyond the chain's end
 // next to it (a's milieu_min and milieu_max).
@@ -217,10 +232,11 @@ Placement::A_Poser Place_Cote(std::size_t i) {
 // Value a of dimension i over an interval narrower than itself, smaller, lifted over its own
 // interval and slid along its row as Place_Cote slides it: at the largest size under its own
 // at which it stands there with its middle over that interval and its ink clear of a line at
-// one of the ticks (a support's face); none where a has no such places or no size from
-// Taille_Min_Cote holds it so.
+// one of the ticks (a support's face). Over an interval too narrow for it to slide at any size,
+// where that line runs through every row over its middle, under those rows instead
+// (Places_Basses). None where a has no lifted places or no size from Taille_Min_Cote holds it.
 std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A_Poser& a) {
-  if (!(a.libres < a.dessous && a.dessous <= a.candidats.size())) return std::nullopt;
+  if (!(a.libres <= a.dessous && a.dessous <= a.candidats.size())) return std::nullopt;
   const Cote& c = Cotes[i];
   const double place = 2 * (c.M - c.m - Placement::Dedans(c.m, c.M) - Placement::Ecart_Trait);
   Placement::A_Poser r;
@@ -228,18 +244,27 @@ std::optional<Placement::A_Poser> Repli_Etroit(std::size_t i, const Placement::A
   r.style = a.style;
   const auto largeur = [&] { return Placement::Boite_Texte(r.texte, 0, 0, r.style).Largeur(); };
   const double plein = largeur();
-  if (!(plein > 0)) return std::nullopt;
+  if (!(plein > 0) || !(plein > c.M - c.m)) return std::nullopt;
   // A text's width goes with its size near enough to start from the size that width foretells;
   // each size tried is measured.
   double l = INFINITY;
   for (r.style.taille = std::min(a.style.taille - 1, std::floor(a.style.taille * place / plein));
        r.style.taille >= Taille_Min_Cote; r.style.taille -= 1)
     if ((l = largeur()) <= place) break;
-  if (!(l <= place)) return std::nullopt;
+  const bool glisse = l <= place;
+  // Over an interval too narrow for any size to slide along it: over its middle, under the
+  // lowest row, at the largest size whose box those places hold.
+  if (!glisse) {
+    for (r.style.taille = a.style.taille - 1; r.style.taille >= Taille_Min_Cote; r.style.taille -= 1)
+      if (Placement::Boite_Texte(r.texte, 0, 0, r.style).Hauteur() <= Levee_Min_Cote - Levee_Basse_Min) break;
+    if (r.style.taille < Taille_Min_Cote) return std::nullopt;
+    l = largeur();
+  }
   r.leve = 0;
   r.attache = a.attache;
   r.milieu_min = a.milieu_min, r.milieu_max = a.milieu_max;
-  Places_Glissees(c, l, r.candidats);
+  if (glisse) Places_Glissees(c, l, r.candidats);
+  else Places_Basses(c, l, r.candidats);
   if (r.candidats.empty()) return std::nullopt;
   // Taken only where free, as the same places at the text's own size are.
   r.libres = 0;

@@ -162,8 +162,15 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
 // crowded-118's the rows so kept over the overall line ran through the strut bars' height
 // dimensions instead: their values, lifted with long leaders, crossed the chains and mark 13's
 // leader. The rows now go under the overall line and leave those values beside their dimensions.
+// On crowded-88's portrait sheet "Mur de refend…", set beside its support, reached into the gap
+// between the two names' rooms, and the 500-letter right name, its lines across its whole room,
+// shared rows with it 47 points off, under five ems of 12 points: it is now wrapped narrower,
+// five ems off that block. On crowded-131's, the 1 cm interval at the left support's face, too
+// narrow for its value to slide over, had every lifted row over it crossed by the face's stroke:
+// its "1" stood lifted over the next interval. It now stands smaller over its own, under the
+// stroke's end.
 TEST(NomsEncombres, FurtherCrowdedBeamsReadClear) {
-  const int cas[] = {103, 111, 117};
+  const int cas[] = {87, 103, 111, 117, 130};
   for (const int i : cas) {
     Compte k;
     Compte_Pages(Poutre_Encombree(i), k);
