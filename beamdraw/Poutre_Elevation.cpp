@@ -685,6 +685,7 @@ namespace {
 struct Trace_Laisse {
   std::size_t a_travers = 0;
   bool chapeaux_par_bielles = false;
+  std::array<bool, 2> rendus{};  // the support names the placer handed back, left and right
 };
 
 // The elevation drawn where Situe_Elevation put it, its texts set once its lines are.
@@ -723,7 +724,7 @@ Trace_Laisse Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vue
   Pose_Textes(w);
   laisse.a_travers = Attente.A_Travers();
   // The support names the placer handed back, for want of a free place beside their support.
-  std::array<bool, 2> rendus{};
+  std::array<bool, 2>& rendus = laisse.rendus;
   for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
   Pose_Noms(t, w, rendus, final);
   Differe = false;
@@ -765,18 +766,29 @@ std::vector<Disposition_Elevation> Plus_Haut(const TPoutre& t, const WDessin& w,
   return r;
 }
 
+// Whether a support name of the elevation as drawn stands under its lowest dimension line, set
+// apart there or handed back by the placer (Pose_Noms).
+bool Noms_Sous_Lignes(const TPoutre& t, const WDessin& w, const Trace_Laisse& l) {
+  using namespace SubDessin;
+  const double W = double(w.Largeur_Dessin);
+  return l.rendus[0] || l.rendus[1] || (t.AppuiG != " " && Nom_A_Part(t.AppuiG, true, W, Xd, Xd + Ld)) ||
+         (t.AppuiD != " " && Nom_A_Part(t.AppuiD, false, W, Xd, Xd + Ld));
+}
+
 // Where the top bars' length rows run through the strut bars' height dimension (`laisse`, as
 // `fin` drew the view), for want of room under its foot on the page, and the elevation stands as
 // high as the lines over it allow: the room they need is taken from those lines, the view drawn
 // again at each layout of Plus_Haut in turn. The first whose rows keep clear of the dimension,
-// with no more leaders across a band, is kept; else the sheet as it was. The scale would give
-// them nothing: the rows, the chains they keep from and the lines over the beam are set in
-// points, and a beam the page leaves at its least height keeps that height at any scale.
+// with no more leaders across a band, is kept; else the sheet as it was. Not where a support
+// name stands under the lowest dimension line: rows sent under the dimension go on down there,
+// where no row knows of a name the placer hands back. The scale would give them nothing: the
+// rows, the chains they keep from and the lines over the beam are set in points, and a beam the
+// page leaves at its least height keeps that height at any scale.
 void Place_Chapeaux(TPoutre& t, WDessin& w, const Place_Vues& vues, double sous_tableau, const Avant_Elevation& avant,
                     const Disposition_Elevation& fin, const Trace_Laisse& laisse) {
   for (const Disposition_Elevation& d : Plus_Haut(t, w, vues, fin)) {
     const Trace_Laisse l = Retrace(t, w, vues, sous_tableau, avant, d);
-    if (!l.chapeaux_par_bielles && l.a_travers <= laisse.a_travers) return;
+    if (!l.chapeaux_par_bielles && l.a_travers <= laisse.a_travers && !Noms_Sous_Lignes(t, w, l)) return;
   }
   Retrace(t, w, vues, sous_tableau, avant, fin);
 }
