@@ -634,13 +634,14 @@ struct Avant_Elevation {
   }
 };
 
-// The bar families in the order of the schedule's rows, each taking its marks from nbb.
-void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondaires) {
+// The bar families in the order of the schedule's rows, each taking its marks from nbb; whether
+// the top bars' length rows run through the strut bars' height dimension (Elevation_Chapeaux).
+bool Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondaires) {
   Elevation_AcierInf(t, w);
   if (t.RChargauche) Elevation_Uappui_Gauche(t, w);
   if (t.RChardroite) Elevation_Uappui_Droit(t, w);
   if (SubCalcul::Apg > 0 && SubCalcul::Apd > 0) Elevation_AcierSup(t, w);
-  Elevation_Chapeaux(t, w);
+  const bool par_bielles = Elevation_Chapeaux(t, w);
   if (SubCalcul::A_015M0(1, 0) > 0) Elevation_Aciers_015M0_Gauche(t, w);
   if (SubCalcul::A_015M0(2, 0) > 0) Elevation_Aciers_015M0_Droit(t, w);
   Elevation_ATrans(t, w);
@@ -649,6 +650,7 @@ void Aciers_Elevation(TPoutre& t, WDessin& w, const Cotes_Secondaires& secondair
   Elevation_Barres_bateau(t, w, secondaires);
   Elevation_A_Attentes(t, w, true, secondaires);
   if (t.Fl_Prefa) Elevation_Aciers_Levage(t, w, true);
+  return par_bielles;
 }
 
 // The neighbouring spans' numbers, each over its arrow, at the ends: in from the left end by
@@ -677,10 +679,18 @@ void Fleches_Voisines(const TPoutre& t, WDessin& w, const std::optional<Ligne_La
 
 namespace {
 
-// The elevation drawn where Situe_Elevation put it, its texts set once its lines are; how many
-// marks were left with their leader across a band kept clear of them.
-std::size_t Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double sous_tableau,
-                            const Cotes_Secondaires& secondaires) {
+// What drawing the elevation left for want of room: how many marks have their leader across a
+// band kept clear of them, and whether the top bars' length rows run through the strut bars'
+// height dimension.
+struct Trace_Laisse {
+  std::size_t a_travers = 0;
+  bool chapeaux_par_bielles = false;
+  std::array<bool, 2> rendus{};  // the support names the placer handed back, left and right
+};
+
+// The elevation drawn where Situe_Elevation put it, its texts set once its lines are.
+Trace_Laisse Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vues, double sous_tableau,
+                             const Cotes_Secondaires& secondaires) {
   using namespace SubDessin;
   Debut_Textes(w);
   if (final) {
@@ -700,9 +710,9 @@ std::size_t Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues
       t.Calcul_Aciers_Levage();
       Elevation_Aciers_Levage(t, w, false);
     }
-  } else {
-    Aciers_Elevation(t, w, secondaires);
   }
+  Trace_Laisse laisse;
+  if (final) laisse.chapeaux_par_bielles = Aciers_Elevation(t, w, secondaires);
   CotationElevation(t, w, final);
   Fleches_Voisines(t, w,
                    final && t.FlCoupe ? std::optional(Ligne_Largeur_Coupe(t, vues.coupe, vues.ecc)) : std::nullopt);
@@ -712,13 +722,75 @@ std::size_t Trace_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues
     for (const Placement::Boite& b : Lignes_Seules_Coins(t, w, Placement::Registre_Lu(w)))
       w.Registre().Entre(Placement::Sorte::Cedable, b);
   Pose_Textes(w);
-  const std::size_t a_travers = Attente.A_Travers();
+  laisse.a_travers = Attente.A_Travers();
   // The support names the placer handed back, for want of a free place beside their support.
-  std::array<bool, 2> rendus{};
+  std::array<bool, 2>& rendus = laisse.rendus;
   for (const int k : Attente.Rendus()) rendus.at(std::size_t(k)) = true;
   Pose_Noms(t, w, rendus, final);
   Differe = false;
-  return a_travers;
+  return laisse;
+}
+
+// Whether the top bars over the left support have length rows there that may meet the strut
+// bars' height dimension at that end.
+bool Bielles_A_Gauche() {
+  return SubCalcul::Nlg > 0 && (SubCalcul::A_bielle_gauche[1][1] > 0 || SubCalcul::A_bielle_gauche[2][1] > 0);
+}
+
+// The elevation drawn as d lays it out, once what the last drawing added is taken off.
+Trace_Laisse Retrace(TPoutre& t, WDessin& w, const Place_Vues& vues, double sous_tableau, const Avant_Elevation& avant,
+                     const Disposition_Elevation& d) {
+  avant.Rend(w);
+  Applique(w, d);
+  return Trace_Elevation(t, w, true, vues, sous_tableau, d.secondaires);
+}
+
+// The layouts that stand the elevation higher than `fin` over its secondary beams' places,
+// keeping it on the page, in the order of the least change: its stacked lines back on the marks'
+// row's top where `fin` raised them a row (the page holding them so), then on one chain of
+// intervals, as Dispose_Elevation lays them where the stacked lines would run past the page's
+// foot, its values lifted less and less high.
+std::vector<Disposition_Elevation> Plus_Haut(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
+                                             const Disposition_Elevation& fin) {
+  std::vector<Disposition_Elevation> r;
+  if (fin.secondaires.en_chaine || !(Cotes_Poutres_Secondaires(t) > 0)) return r;
+  auto garde = [&](const Disposition_Elevation& d) {
+    if (d.yd < fin.yd && !(d.depasse > 0)) r.push_back(d);
+  };
+  if (fin.secondaires.releve > 0) garde(Dispose(t, w, vues, true, {}));
+  if (std::none_of(t.Attentes.begin(), t.Attentes.end(), [](const TAttentes& a) { return a.Diam > 0; }))
+    garde(Dispose(t, w, vues, true, {true, Niveau_Chaine_Secondaires + Releve_Cotes_Secondaires, SubDessin::Levees_Cote[1]}));
+  for (auto h = std::rbegin(SubDessin::Levees_Cote); h != std::rend(SubDessin::Levees_Cote); ++h)
+    garde(Dispose(t, w, vues, true, {true, Niveau_Chaine_Secondaires, *h}));
+  garde(Dispose(t, w, vues, true, {true, Niveau_Chaine_Serree, Levee_Chaine_Serree}, Dessus_Elevation_Serre));
+  return r;
+}
+
+// Whether a support name of the elevation as drawn stands under its lowest dimension line, set
+// apart there or handed back by the placer (Pose_Noms).
+bool Noms_Sous_Lignes(const TPoutre& t, const WDessin& w, const Trace_Laisse& l) {
+  using namespace SubDessin;
+  const double W = double(w.Largeur_Dessin);
+  return l.rendus[0] || l.rendus[1] || (t.AppuiG != " " && Nom_A_Part(t.AppuiG, true, W, Xd, Xd + Ld)) ||
+         (t.AppuiD != " " && Nom_A_Part(t.AppuiD, false, W, Xd, Xd + Ld));
+}
+
+// Where the top bars' length rows run through the strut bars' height dimension (`laisse`, as
+// `fin` drew the view), for want of room under its foot on the page, and the elevation stands as
+// high as the lines over it allow: the room they need is taken from those lines, the view drawn
+// again at each layout of Plus_Haut in turn. The first whose rows keep clear of the dimension,
+// with no more leaders across a band, is kept; else the sheet as it was. Not where a support
+// name stands under the lowest dimension line: rows sent under the dimension go on down there,
+// where no row knows of a name the placer hands back. The scale would give them nothing: the
+// rows, the chains they keep from and the lines over the beam are set in points, and a beam the
+// page leaves at its least height keeps that height at any scale.
+void Place_Chapeaux(TPoutre& t, WDessin& w, const Place_Vues& vues, double sous_tableau, const Avant_Elevation& avant,
+                    const Disposition_Elevation& fin, const Trace_Laisse& laisse) {
+  for (const Disposition_Elevation& d : Plus_Haut(t, w, vues, fin)) {
+    const Trace_Laisse l = Retrace(t, w, vues, sous_tableau, avant, d);
+    if (!l.chapeaux_par_bielles && l.a_travers <= laisse.a_travers && !Noms_Sous_Lignes(t, w, l)) return;
+  }
+  Retrace(t, w, vues, sous_tableau, avant, fin);
 }
 
 }  // namespace
@@ -732,19 +804,25 @@ void Dessine_Elevation(TPoutre& t, WDessin& w, bool final, const Place_Vues& vue
   // over it, and the view drawn again. Over starter bars the stacked lines of the secondary
   // beams' places keep to the marks' row's top: where a starter group's mark is left with its
   // leader across one of them, they are raised a row, the elevation lowered with them where the
-  // page holds it, and the view drawn again. Every other sheet is drawn once, as it was.
+  // page holds it, and the view drawn again. Where the top bars' length rows are left running
+  // through the strut dimension, the view is drawn again standing higher (Place_Chapeaux).
+  // Every other sheet is drawn once, as it was.
   const bool serree = final && d.secondaires.en_chaine && d.secondaires.niveau == Niveau_Chaine_Serree;
   const bool empilees = final && !d.secondaires.en_chaine && !(d.secondaires.releve > 0) &&
                         std::any_of(t.Attentes.begin(), t.Attentes.end(), [](const TAttentes& a) { return a.Diam > 0; }) &&
                         Cotes_Poutres_Secondaires(t) > 0;
+  const bool bielles = final && Bielles_A_Gauche();
   std::optional<Avant_Elevation> avant;
-  if (serree || empilees) avant.emplace(w);
-  if (!(Trace_Elevation(t, w, final, vues, sous_tableau, d.secondaires) > 0) || !(serree || empilees)) return;
-  const std::optional<Disposition_Elevation> autre = serree ? Dispose_Deux_Rangs(t, w, vues, d) : Dispose_Releve(t, w, vues, d);
-  if (!autre) return;
-  avant->Rend(w);
-  Applique(w, *autre);
-  Trace_Elevation(t, w, final, vues, sous_tableau, autre->secondaires);
+  if (serree || empilees || bielles) avant.emplace(w);
+  Trace_Laisse laisse = Trace_Elevation(t, w, final, vues, sous_tableau, d.secondaires);
+  if (laisse.a_travers > 0 && (serree || empilees)) {
+    if (const std::optional<Disposition_Elevation> autre =
+            serree ? Dispose_Deux_Rangs(t, w, vues, d) : Dispose_Releve(t, w, vues, d)) {
+      d = *autre;
+      laisse = Retrace(t, w, vues, sous_tableau, *avant, d);
+    }
+  }
+  if (bielles && laisse.chapeaux_par_bielles) Place_Chapeaux(t, w, vues, sous_tableau, *avant, d, laisse);
 }
 
 namespace {
@@ -903,57 +981,4 @@ void DesPoutreElevation(TPoutre& t, WDessin& w) {
     w.Selectionne_Objet();
   }
   if (Controle::Selection_Dans_Cadre(w)) w.DoHachure(0.7853981633974483, 10, 0, false);
-}
-
-void DessineCharges(TPoutre& t, WDessin& w) {
-  using namespace SubDessin;
-  const double Apg = SubCalcul::Apg;
-  // Whole points: an abscissa of the span (m from the left support's inner face).
-  auto X = [&](double a) { return std::trunc(Xd + std::round((a + Apg) * E)); };
-  auto ligne = [&](double x1, double y1, double x2, double y2) {
-    w.Add_Line(x1, y1, x2, y2, 1, Noir, false, false);
-  };
-  const double yd = std::trunc(Yd), yu = std::trunc(Yd + Hd);
-
-  if (t.G + t.Q > 0) {
-    const double x1 = X(0), x2 = std::trunc(Xd + Ld - std::round(SubCalcul::Apd * E));
-    const double yb = std::trunc(Yd - 10);
-    ligne(x1, yd, x1, yb);
-    ligne(x1, yb, x2, yb);
-    ligne(x2, yb, x2, yd);
-  }
-  // Rows 11 to 30 are the trapezoidal loads cut up for the calculation: drawn as outlines below.
-  for (int i = 1; i <= 10; ++i) {
-    if (t.Ch[i][1] + t.Ch[i][2] > 0) {
-      // A secondary beam's height without its width is none, and lifts no arrow.
-      const double y0 = t.Ch[i][4] > 0 && (t.Ch[i][4] > 0.01 || t.Ch[i][5] > 0.01) ? yu : yd;
-      const double x = X(t.Ch[i][3]);
-      ligne(x, y0, x, y0 - 20);
-      ligne(x, y0, x - 5, y0 - 5);
-      ligne(x, y0, x + 5, y0 - 5);
-    }
-    platform::services().processPendingEvents();
-  }
-  for (int j = 1; j <= 2; ++j) {
-    const TTrapeze& z = t.ChTrapeze.at(std::size_t(j));
-    if (z.x2 > 0) {
-      const double d = X(z.x1), l = std::round(z.x2 * E);
-      const double yB = std::trunc(Yd - 30);
-      const double s = z.G1 + z.Q1, e = z.G2 + z.Q2;
-      ligne(d + l, yB, d, yB);
-      double b = yB;
-      if (s > 0) {
-        b = std::trunc((e > s || e == 0) ? Yd - 50 : Yd - 70);
-        ligne(d, yB, d, b);
-      }
-      const double pente = e > s ? -20 : (e < s ? 20 : 0);
-      if (e > 0) {
-        ligne(d, b, d + l, b + pente);
-        ligne(d + l, b + pente, d + l, yB);
-      } else {
-        ligne(d, b, d + l, yB);
-      }
-    }
-    platform::services().processPendingEvents();
-  }
 }

@@ -28,7 +28,10 @@ void Elevation_Uappui_Droit(TPoutre& t, WDessin& w);
 // The top assembly bars, from Debut_montage to Fin_montage.
 void Elevation_AcierSup(TPoutre& t, WDessin& w);
 // The top bars over the left support, rows of SubCalcul::AG; stores their lengths unsigned.
-void Elevation_Chapeaux(TPoutre& t, WDessin& w);
+// Whether a length row, for want of room under the strut bars' height dimension on the page,
+// runs through it, that dimension's value then lifted across the row: the view may make room
+// and draw again.
+bool Elevation_Chapeaux(TPoutre& t, WDessin& w);
 // The 0.15 M0 bars at a free end support.
 void Elevation_Aciers_015M0_Gauche(TPoutre& t, WDessin& w);
 void Elevation_Aciers_015M0_Droit(TPoutre& t, WDessin& w);

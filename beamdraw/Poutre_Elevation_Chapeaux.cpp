@@ -62,8 +62,13 @@ double Sous_Etiquette_Cadres(double y, double ecart, std::optional<bool>& attein
 
 // The levels of the top bars' length rows, as Elevation_Chapeaux draws them on a page
 // `hauteur_page` points high, the left support's name set apart under the overall line or not
-// (`nom_dessous`).
-std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous) {
+// (`nom_dessous`); and whether one of them runs through the strut bars' height dimension, its
+// value then lifted across that row.
+struct Rangs_Chapeaux {
+  std::vector<double> niveaux;
+  bool par_bielles = false;
+};
+Rangs_Chapeaux Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous) {
   using namespace SubDessin;
   double premier = INFINITY, foot = -INFINITY;
   Bielles_Gauche(premier, foot);
@@ -88,14 +93,17 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
   std::optional<bool> atteint;  // whether the first stirrup label reaches the rows' end, once asked
   // `etiquette` tells whether the first label sent a row under it.
   auto niveaux = [&](double ecart, double nom, bool bielles, bool& etiquette) {
-    std::vector<double> r;
+    Rangs_Chapeaux r;
     bool sous_bielles = !bielles;
     etiquette = false;
     for (int n = 0; n < SubCalcul::Nlg; ++n) {
-      double y = r.empty() ? Yd + Premier_Rang : r.back() + Pas_Rangs;
-      if (!sous_bielles && y > premier - Pres_Bielles && y < foot + Pres_Bielles) {
+      double y = r.niveaux.empty() ? Yd + Premier_Rang : r.niveaux.back() + Pas_Rangs;
+      const bool dans_bielles = y > premier - Pres_Bielles && y < foot + Pres_Bielles;
+      if (!sous_bielles && dans_bielles) {
         y = std::max(y, foot + sous_pied());
         sous_bielles = true;
+      } else if (!bielles && dans_bielles) {
+        r.par_bielles = true;
       }
       const double x1 = Xd - std::abs(SubCalcul::AG(n, 2)) * E - Depasse_Ligne_Cote, x2 = Xd + Depasse_Ligne_Cote;
       auto sous_etiquette = [&] {
@@ -110,7 +118,7 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
         if (c.y > y - ecart && c.y < y + ecart) y = c.y + ecart + (c.y == ligne_basse ? nom : 0);
         if (etiquettes) sous_etiquette();
       }
-      r.push_back(y);
+      r.niveaux.push_back(y);
     }
     return r;
   };
@@ -146,9 +154,9 @@ std::vector<double> Niveaux_Rangs_Chapeaux(double hauteur_page, bool nom_dessous
                            Essai{Pas_Rangs, 0, au_dessus, false}, Essai{hauteur, 0, au_dessus, false}}) {
       if (e.etiquette && !(sous_etiquettes && etiquette)) continue;
       bool sous = false;
-      std::vector<double> r = niveaux(e.ecart, e.nom, e.bielles, sous);
+      Rangs_Chapeaux r = niveaux(e.ecart, e.nom, e.bielles, sous);
       etiquette = etiquette || sous;
-      if (r.empty() || r.back() < e.bas) return r;
+      if (r.niveaux.empty() || r.niveaux.back() < e.bas) return r;
     }
   }
   bool sous = false;
@@ -164,7 +172,7 @@ void Repere_015M0(WDessin& w, double xm) {
 }
 }  // namespace
 
-void Elevation_Chapeaux(TPoutre& t, WDessin& w) {
+bool Elevation_Chapeaux(TPoutre& t, WDessin& w) {
   using namespace SubDessin;
   TabAcier& AG = SubCalcul::AG;
   const double Apg = SubCalcul::Apg;
@@ -179,8 +187,8 @@ void Elevation_Chapeaux(TPoutre& t, WDessin& w) {
   // The rows run left from the left support: under the overall line they would stand where that
   // support's name, too long for the room beside it, is set apart.
   const bool nom_dessous = Nom_A_Part(t.AppuiG, true, double(w.Largeur_Dessin), Xd, Xd + Ld);
-  const std::vector<double> niveaux = Niveaux_Rangs_Chapeaux(double(w.Hauteur_Dessin), nom_dessous);
-  auto niveau = [&](int n) { return niveaux[std::size_t(n)]; };
+  const Rangs_Chapeaux rangs = Niveaux_Rangs_Chapeaux(double(w.Hauteur_Dessin), nom_dessous);
+  auto niveau = [&](int n) { return rangs.niveaux[std::size_t(n)]; };
   for (int n = SubCalcul::Nlg - 1; n >= 0; --n) {
     const double x0 = Xd - std::abs(AG(n, 2)) * E, y = Yd + Pp, h = Crochet(AG(n, 1));
     // A negative length marks a hooked end for the schedule; drawn, it is stored unsigned.
@@ -200,6 +208,7 @@ void Elevation_Chapeaux(TPoutre& t, WDessin& w) {
     Pp += 4;
   }
   nbb += SubCalcul::Nlg;
+  return rangs.par_bielles;
 }
 
 void Elevation_Aciers_015M0_Gauche(TPoutre& /*t*/, WDessin& w) {

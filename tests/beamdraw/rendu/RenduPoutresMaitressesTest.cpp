@@ -387,3 +387,35 @@ TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
     platform::setTextMetrics(nullptr);
   }
 }
+
+// A girder whose top bars' length rows, left of its left support, found no room under the strut
+// bars' height dimension on the page: the elevation stood as high as its stacked lines, raised a
+// row of marks, let it, and the rows ran through the dimension, its value lifted with a leader
+// across a row's (779/7, landscape, 16 points short). The stacked lines go back onto the marks'
+// row's top, which leaves the elevation those 16 points, and the rows go under the dimension.
+TEST(RenduPoutresMaitressesDemarrage, TopBarsRowsGoUnderTheStrutDimensionWhereTheLinesOverTheBeamGiveUpTheirRaise) {
+  const struct {
+    std::uint32_t graine;
+    int rang;
+    bool dalles, paysage;
+  } cas[] = {{779, 7, false, true}};
+  for (const auto& c : cas) {
+    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
+                            (c.paysage ? ", landscape" : ", portrait");
+    FeuillePoutre s(c.paysage);
+    platform::ensureApplication();
+    platform::TextMeasurer mesure;
+    platform::setTextMetrics(&mesure);
+    const essais::DossierEssai vide;  // no preferences file in it
+    ASSERT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok);
+    poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1, c.dalles).back().projet();
+    s.f->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*s.f)), "") << nom;
+    rendu::Peint_Pages(*s.f, "maitresse-chapeaux-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
+    platform::setTextMetrics(nullptr);
+  }
+}
