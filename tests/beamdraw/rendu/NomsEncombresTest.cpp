@@ -151,7 +151,7 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   // Nor do two strut bars' height values read as one. (At the left support of crowded-19's and
   // crowded-20's third beam, landscape, their dimensions a few points tall, both stood under the
   // lower one's foot 5 points apart, "15 15": the upper one now stands over its dimension's top
-  // on crowded-19, lifted with its leader on crowded-20.)
+  // on crowded-19, and on crowded-20 beside its line's overrun over that top, set smaller.)
   EXPECT_EQ(Tous(k.bielles), "");
 }
 
