@@ -124,6 +124,11 @@ constexpr double Trait_Bielle_Pres = Ligne_Bielle - SubDessin::Demi_Trait_Cote;
 constexpr double Valeur_Bielle_Gauche = 26, Valeur_Bielle_Droite = 11, Valeur_Sous_Haut = 12;
 // Beyond the line's ends, the value keeps this hair more than a stroke's clearance off them.
 constexpr double Jeu_Bout_Bielle = 0.5;
+// Beside the line's overrun past its top tick or its foot, the value's box keeps this hair more
+// than a stroke's clearance off the line and off that tick, and steps away from the line by
+// these, nearer first.
+constexpr double Jeu_Cote_Bielle = Placement::Ecart_Trait + 0.05;
+constexpr double Ecarts_Bout_Bielle[] = {0., 3., 6.};
 // Lifted, its leader ends this far inside the dimension's ends at the most, so that it reads as
 // ending between its ticks.
 constexpr double Renvoi_Dans_Bielle = 1.5;
@@ -155,6 +160,41 @@ constexpr double Jeu_Reduite = Placement::Ecart_Trait;
 constexpr double Ecarts_Reduite[] = {0., 2., 4., 6.};
 // What the fit between the ends forgives: the rounding of the sums that measure it.
 constexpr double Cheveu = 1e-6;
+
+// The places of a value of box b (about its anchor) beside its dimension's line at xv, from y
+// down to y + h, away from the beam: over its top tick (`haut`) or under its foot (`bas`), by the
+// line's overrun there. Where the bars over the neighbouring span leave no room past the line's
+// end, the value still stands by its own dimension rather than on a long leader across their
+// hooks or a row's ticks.
+std::vector<Point> Places_Bout_Bielle(const Placement::Boite& b, double xv, double y, double h, double sens, bool haut,
+                                      bool bas) {
+  std::vector<Point> r;
+  for (const double d : Ecarts_Bout_Bielle) {
+    const double x = sens > 0 ? xv + Jeu_Cote_Bielle + d - b.x1 : xv - Jeu_Cote_Bielle - d - b.x2;
+    if (haut) r.push_back({x, y - Jeu_Cote_Bielle - b.y2});
+    if (bas) r.push_back({x, y + h + Jeu_Cote_Bielle - b.y1});
+  }
+  return r;
+}
+
+// The same value set smaller beside its line's overrun, where no size fits between its ticks:
+// at the largest size under the usual one whose box the lines drawn there leave free at one of
+// those places, none where even the least readable size finds none.
+std::optional<Placement::A_Poser> Cote_Bielle_Reduite_Bout(const WDessin& w, const std::string& texte, double xv, double y,
+                                                           double h, double sens, bool haut, bool bas) {
+  if (!haut && !bas) return std::nullopt;
+  Placement::A_Poser r;
+  r.texte = texte;
+  const Placement::Occupation& o = Placement::Registre_Lu(w);
+  for (r.style.taille -= 1; r.style.taille >= SubDessin::Taille_Min_Cote; r.style.taille -= 1) {
+    const Placement::Boite b = Placement::Boite_Texte(texte, 0, 0, r.style);
+    for (const Point& p : Places_Bout_Bielle(b, xv, y, h, sens, haut, bas))
+      if (o.Gene({p.x + b.x1, p.y + b.y1, p.x + b.x2, p.y + b.y2}, Placement::Marge, Placement::Ecart_Trait, 1) == 0)
+        r.candidats.push_back(p);
+    if (!r.candidats.empty()) return r;
+  }
+  return std::nullopt;
+}
 
 // A strut bar's height value set smaller, its ink between the ends of its dimension (line at xv
 // from y down to y + h) and beside the line away from the beam: at the largest size under the
@@ -202,6 +242,7 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
     if (haut) a.candidats.push_back({xt, y - Depasse_Cote_Bielle - Placement::Ecart_Trait - Jeu_Bout_Bielle - b.y2});
     if (bas) a.candidats.push_back({xt, y + h + Depasse_Cote_Bielle + Placement::Ecart_Trait + Jeu_Bout_Bielle - b.y1});
   }
+  for (const Point& p : Places_Bout_Bielle(b, xv, y, h, sens, haut, bas)) a.candidats.push_back(p);
   // The leader ends between the ticks, where it crosses none of the dimension lines that run
   // across a tall dimension.
   a.leve = a.candidats.size();
@@ -225,7 +266,11 @@ void Cote_Bielle(WDessin& w, const std::string& texte, double x, double xv, doub
   // A dimension shorter than the value's height leaves it no free place beside it between the
   // marks' leaders at its ends: there the value is set smaller, down to the least readable
   // size, beside its line away from the beam, its ink between the dimension's ends.
-  if (std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens)) {
+  // Where no size fits there, it is set smaller beside its line's overrun past a free end.
+  std::optional<Placement::A_Poser> r = Cote_Bielle_Reduite(texte, xv, y, h, sens);
+  if (!r && Placement::Boite_Texte(texte, 0, 0, a.style).Hauteur() + 2 * Jeu_Reduite > h + Cheveu)
+    r = Cote_Bielle_Reduite_Bout(w, texte, xv, y, h, sens, haut, bas);
+  if (r) {
     r->paire = paire;
     a.repli = SubDessin::Repli(std::move(*r));
   }

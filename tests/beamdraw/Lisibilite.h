@@ -472,6 +472,128 @@ inline std::vector<std::string> Defauts_Renvois(const WDessin& w, const std::vec
   return r;
 }
 
+// ---- Leaders across the short strokes, and lines along dimension lines -------------------------
+// A leader across a bar's hooked end reads as pointing at that bar, and one across a dimension's
+// tick, or passing its end closer than a point, as a piece of that dimension: the eye follows the
+// stroke it meets. A line lying along a dimension line, or a frame's edge on one, closer than
+// their strokes and a hair, reads as that line thickened or doubled, its ticks then the line's.
+
+// Nearer than this to a tick's end, a leader passing it reads as running through it.
+inline constexpr double Pres_Bout_Trait = 1;  // points
+
+// A bar's hooked end: a bar's stroke (at least 0.7 points), neither level nor upright, shorter
+// than Crochet_Max, from the end of a level bar and free at its other end.
+inline constexpr double Crochet_Max = 40;  // points
+
+inline std::vector<Segment> Crochets(const Calque_Lu& l) {
+  std::vector<Segment> r;
+  auto meme = [](Point p, Point q) { return std::abs(p.x - q.x) < 0.05 && std::abs(p.y - q.y) < 0.05; };
+  for (const Segment& s : l.traits) {
+    if (!s.ligne || s.epaisseur < 0.7 || Horizontal(s) || Vertical(s) ||
+        std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) > Crochet_Max)
+      continue;
+    // From a level bar's end at one of its ends, free at the other: a boat bar's slope joins
+    // two level bars.
+    auto attache = [&](Point p, bool niveau) {
+      return std::any_of(l.traits.begin(), l.traits.end(), [&](const Segment& b) {
+        return &b != &s && b.ligne && b.epaisseur >= 0.7 && (!niveau || Horizontal(b)) && (meme(b.a, p) || meme(b.b, p));
+      });
+    };
+    if ((attache(s.a, true) && !attache(s.b, false)) || (attache(s.b, true) && !attache(s.a, false))) r.push_back(s);
+  }
+  return r;
+}
+
+// The distance from point p to the segment (a, b).
+inline double Distance_Segment(Point p, Point a, Point b) {
+  const double ux = b.x - a.x, uy = b.y - a.y, n = ux * ux + uy * uy;
+  const double t = n > 0 ? std::clamp(((p.x - a.x) * ux + (p.y - a.y) * uy) / n, 0.0, 1.0) : 0;
+  return std::hypot(p.x - (a.x + t * ux), p.y - (a.y + t * uy));
+}
+
+// Where the segment (a, b) crosses the line through the tick t beyond the tick's ends, how far
+// past the nearer end; infinite where it does not cross that line or crosses it on the tick.
+inline double Passe_Bout(Point a, Point b, const Segment& t) {
+  const int ca = Cote_De(t.a, t.b, a), cb = Cote_De(t.a, t.b, b);
+  if (!(ca * cb < 0)) return INFINITY;
+  const double ux = t.b.x - t.a.x, uy = t.b.y - t.a.y, n = std::hypot(ux, uy);
+  // The crossing, as a distance along the tick from its end a.
+  const double da = ((a.x - t.a.x) * uy - (a.y - t.a.y) * ux), db = ((b.x - t.a.x) * uy - (b.y - t.a.y) * ux);
+  const double u = da / (da - db);
+  const Point p{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
+  const double le_long = ((p.x - t.a.x) * ux + (p.y - t.a.y) * uy) / n;
+  if (le_long >= 0 && le_long <= n) return INFINITY;
+  return le_long < 0 ? -le_long : le_long - n;
+}
+
+// What the leaders of w run across, one line each: a bar's hooked end, a dimension's tick (or
+// its line past its end within Pres_Bout_Trait), but the ticks of the dimension the leader ends
+// on, which a value lifted off it crosses to end between them; and every line or frame's edge
+// lying along a dimension line between its end ticks, a chain's or a vertical dimension's.
+inline std::vector<std::string> Defauts_Traits_Cotes(const WDessin& w) {
+  std::vector<std::string> r;
+  const std::int64_t calques = Nombre_Calques(w);
+  for (std::int64_t c = 0; c < calques; ++c) {
+    const Calque_Lu l = Lit_Calque(w, c);
+    const std::string ici = "calque " + std::to_string(c) + ": ";
+    const std::vector<Chaine> chaines = Chaines(w, c);
+    const std::vector<Cote_Verticale> verticales = Cotes_Verticales(l);
+    const std::vector<Segment> renvois = Renvois(l, chaines, verticales);
+    auto nom = [](const char* quoi, const Segment& s) {
+      std::ostringstream o;
+      o << quoi << " (" << std::lround(s.a.x) << ", " << std::lround(s.a.y) << ") - (" << std::lround(s.b.x) << ", "
+        << std::lround(s.b.y) << ")";
+      return o.str();
+    };
+    // The ticks: a chain's, upright across its line; a vertical dimension's, level across it,
+    // with that dimension.
+    std::vector<std::pair<Segment, const Cote_Verticale*>> traits;
+    for (const Chaine& k : chaines)
+      for (double x : k.traits) traits.push_back({{{x, k.y - 5}, {x, k.y + 5}, 0.25, true}, nullptr});
+    for (const Cote_Verticale& v : verticales)
+      for (const Segment& s : l.traits)
+        if (s.ligne && Fin(s) && Horizontal(s) && std::abs(std::abs(s.a.x - s.b.x) - 10) < 0.01 &&
+            std::abs((s.a.x + s.b.x) / 2 - v.x) < 0.01 && Dedans(s.a.y, v.y1, v.y2, 0))
+          traits.push_back({s, &v});
+    const std::vector<Segment> crochets = Crochets(l);
+    auto bout_de = [](Point p, const Segment& s) { return Distance_Segment(p, s.a, s.b) < 0.05; };
+    auto sur = [](Point p, const Cote_Verticale& v) { return std::abs(p.x - v.x) < 0.05 && Dedans(p.y, v.y1, v.y2); };
+    for (const Segment& s : renvois) {
+      for (const Segment& k : crochets)
+        if (Croisent(s.a, s.b, k.a, k.b)) r.push_back(ici + nom("renvoi", s) + " croise le crochet " + nom("", k));
+      for (const auto& [t, v] : traits) {
+        // A leader ending on the tick, or from it, serves as or meets it: not across.
+        if (bout_de(s.a, t) || bout_de(s.b, t) || (v && (sur(s.a, *v) || sur(s.b, *v)))) continue;
+        if (Croisent(s.a, s.b, t.a, t.b) || Passe_Bout(s.a, s.b, t) < Pres_Bout_Trait)
+          r.push_back(ici + nom("renvoi", s) + " croise le trait de cote " + nom("", t));
+      }
+    }
+    // Along a dimension line: level (upright) within the strokes and a hair of a chain's (a
+    // vertical dimension's) line, over more than a hair of it between its end ticks, and not a
+    // piece of it.
+    auto le_long = [&](const Segment& s, bool niveau, double ligne, double de, double a) {
+      const double u = niveau ? s.a.y : s.a.x;
+      const double m = niveau ? std::min(s.a.x, s.b.x) : std::min(s.a.y, s.b.y);
+      const double M = niveau ? std::max(s.a.x, s.b.x) : std::max(s.a.y, s.b.y);
+      const double ecart = std::abs(u - ligne);
+      const bool piece = ecart < 0.01 && s.ligne && Fin(s);
+      return !piece && ecart < s.epaisseur / 2 + 0.125 + Cheveu && std::min(M, a) - std::max(m, de) > Cheveu;
+    };
+    for (const Segment& s : l.traits) {
+      const char* quoi = s.ligne ? "trait" : "bord de cadre";
+      if (Horizontal(s))
+        for (const Chaine& k : chaines)
+          if (le_long(s, true, k.y, k.traits.front(), k.traits.back()))
+            r.push_back(ici + nom(quoi, s) + " le long de la ligne de cote " + std::to_string(std::lround(k.y)));
+      if (Vertical(s))
+        for (const Cote_Verticale& v : verticales)
+          if (le_long(s, false, v.x, v.y1 + 5, v.y2 - 5))
+            r.push_back(ici + nom(quoi, s) + " le long de la cote verticale " + std::to_string(std::lround(v.x)));
+    }
+  }
+  return r;
+}
+
 // A value as read: the text, its number and decimals, its chain and the interval it gives
 // (-1: between ticks that bound no interval of its, across a tick).
 struct Cote_Lue {

@@ -105,6 +105,51 @@ TEST(LisibiliteRenvois, EveryLeaderIsHeldAgainstLinesAndFrames) {
   }
 }
 
+// A chain at y = 200 from x = 100 to 200, its ticks at 110 and 190; a level bar from (300, 150)
+// to (400, 150) hooked at its left end up to (290, 140), and a boat bar's slope from (400,
+// 150) down to (420, 170) with its foot running on to the right; "15" at (20, 240), a leader
+// from its right side, a point off it, to x = 60, level from there to each case's point. What
+// the checker says of it.
+TEST(LisibiliteRenvois, ALeaderAcrossAHookOrATickAndALineAlongADimensionLineAreFaults) {
+  const struct {
+    const char* name;
+    Point bout;                  // where the text's leader ends
+    std::vector<Trait> lignes;   // further lines (ep 0: fine), and frames (ep < 0: their box)
+    std::vector<const char*> defauts;
+  } cases[] = {
+      {"a leader across the chain's end tick, under its line", {112, 203}, {}, {"croise le trait de cote"}},
+      {"a leader passing the tick's end 0.7 points under it", {112, 205.7}, {}, {"croise le trait de cote"}},
+      {"a leader passing 1.5 points under the tick's end", {112, 206.5}, {}, {}},
+      {"a leader ending on the tick", {110, 203}, {}, {}},
+      {"a leader across the bar's hook", {296, 142}, {}, {"croise le crochet"}},
+      {"a leader across the boat bar's slope", {415, 160}, {}, {}},
+      {"a fine line 0.4 points under the chain's line", {60, 240}, {{120, 200.4, 180, 200.4}}, {"le long de la ligne de cote"}},
+      {"a frame's edge 0.2 points under it", {60, 240}, {{130, 200.2, 144, 214.2, -1}}, {"bord de cadre"}},
+      {"a frame's edge 2 points under it", {60, 240}, {{130, 202, 144, 216, -1}}, {}},
+  };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    w.Add_Line(100, 200, 200, 200, 0.25, 7, false, false);
+    for (double x : {110., 190.}) w.Add_Line(x, 195, x, 205, 0.25, 7, false, false);
+    w.Add_Line(300, 150, 400, 150, 1.25, 7, false, false);
+    w.Add_Line(300, 150, 290, 140, 1.25, 7, false, false);
+    w.Add_Line(400, 150, 420, 170, 1.25, 7, false, false);
+    w.Add_Line(420, 170, 480, 170, 1.25, 7, false, false);
+    w.Add_String("15", 20, 240, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const Placement::Boite b = Placement::Boite_Texte("15", 20, 240, {});
+    w.Add_Line(b.x2 + 1, (b.y1 + b.y2) / 2, 60, c.bout.y, 0.25, 7, false, false);
+    if (c.bout.x != 60) w.Add_Line(60, c.bout.y, c.bout.x, c.bout.y, 0.25, 7, false, false);
+    for (const Trait& l : c.lignes)
+      if (l.ep < 0) w.Add_Rect(l.x1, l.y1, l.x2, l.y2, 0.25, 7, 0, false);
+      else w.Add_Line(l.x1, l.y1, l.x2, l.y2, 0.25, 7, false, false);
+    const std::vector<std::string> d = lisibilite::Defauts_Traits_Cotes(w);
+    ASSERT_EQ(d.size(), c.defauts.size()) << c.name << "\n" << lisibilite::Liste(d);
+    for (std::size_t k = 0; k < d.size(); ++k)
+      EXPECT_NE(d[k].find(c.defauts[k]), std::string::npos) << c.name << ": " << d[k];
+  }
+}
+
 // A support name standing against a mark reads as its label.
 TEST(LisibiliteRenvois, ASupportNameAgainstAMarkIsAFault) {
   for (const auto& [x, defauts] : {std::pair{139.0, 1u}, std::pair{100.0, 0u}}) {

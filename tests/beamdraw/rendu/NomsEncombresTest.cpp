@@ -71,7 +71,7 @@ poutres_courantes::Cas Poutre_Encombree(int k) {
 }
 
 struct Compte {
-  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes, renvois, cotes, bielles;
+  std::vector<std::string> sur_noms, lus_avec_noms, lus_avec_coins, blocs, textes, renvois, cotes, bielles, traits, petits;
 };
 
 void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
@@ -97,6 +97,8 @@ void Compte_Pages(const poutres_courantes::Cas& c, Compte& r) {
     for (const std::string& d : lisibilite::Defauts_Renvois(*s.f, noms)) r.renvois.push_back(ici + d);
     for (const std::string& d : lisibilite::Lit_Cotes(*s.f).defauts) r.cotes.push_back(ici + d);
     for (const std::string& d : lisibilite::Bielles_Lues_Ensemble(*s.f)) r.bielles.push_back(ici + d);
+    for (const std::string& d : lisibilite::Defauts_Traits_Cotes(*s.f)) r.traits.push_back(ici + d);
+    for (const std::string& d : lisibilite::Chiffres_Petits(*s.f)) r.petits.push_back(ici + d);
     rendu::Peint_Pages(*s.f, c.name + (paysage ? "-" : "-portrait-"));
   }
 }
@@ -149,7 +151,7 @@ TEST(NomsEncombres, NamesBlocksReadAlone) {
   // Nor do two strut bars' height values read as one. (At the left support of crowded-19's and
   // crowded-20's third beam, landscape, their dimensions a few points tall, both stood under the
   // lower one's foot 5 points apart, "15 15": the upper one now stands over its dimension's top
-  // on crowded-19, lifted with its leader on crowded-20.)
+  // on crowded-19, and on crowded-20 beside its line's overrun over that top, set smaller.)
   EXPECT_EQ(Tous(k.bielles), "");
 }
 
@@ -177,4 +179,16 @@ TEST(NomsEncombres, FurtherCrowdedBeamsReadClear) {
     EXPECT_EQ(Tous(k.textes) + Tous(k.renvois) + Tous(k.cotes), "") << i;
     EXPECT_EQ(Tous(k.sur_noms) + Tous(k.lus_avec_noms) + Tous(k.lus_avec_coins) + Tous(k.blocs), "") << i;
   }
+}
+
+// At the left support of crowded-20's third beam, landscape, the strut bars' height dimensions
+// are 6 points tall, the top bars over the span before hooked just over them and the marks'
+// leaders across them: the upper value, with no room over its dimension's top, hung on a leader
+// 65 points long across those hooks. It now stands beside its line's overrun over the top tick,
+// set smaller, its own dimension's value; no leader crosses a hook or a tick.
+TEST(NomsEncombres, AStrutValueWithNoRoomPastItsDimensionStandsBesideIt) {
+  Compte k;
+  Compte_Pages(Poutre_Encombree(19), k);
+  EXPECT_EQ(Tous(k.traits), "");
+  EXPECT_EQ(Tous(k.textes) + Tous(k.renvois) + Tous(k.cotes) + Tous(k.bielles) + Tous(k.petits), "");
 }

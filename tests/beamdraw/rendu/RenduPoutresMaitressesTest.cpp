@@ -348,6 +348,21 @@ TEST_F(RenduPoutresMaitresses, MarkLeadersKeepClearOfTheSecondaryBeamsPlaces) {
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
+// A girder's third span, landscape, whose left end's strut bar has a height dimension 8 points
+// tall between the top bars over the span before and the first of their length rows, "155", that
+// crosses its foot: its value "15" stood 100 points off it, its leader across that row's line and
+// past its end tick. It now stands beside its line's overrun over the top tick, set smaller, no
+// leader across a row, a tick or a hook.
+TEST_F(RenduPoutresMaitresses, AStrutValueHemmedInByTheTopBarsRowsStandsBesideItsDimension) {
+  const Tenue t = Dessine_Generee(34, 32, true);
+  EXPECT_EQ(t.refus, std::vector<std::string>{});
+  const WDessin& w = *Module1::FDessinP;
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Traits_Cotes(w)), "");
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(w)), "");
+  EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)) + lisibilite::Liste(lisibilite::Chiffres_Petits(w)), "");
+  rendu::Peint_Pages(*Module1::FDessinP, "maitresse-34-32-bielle-");
+}
+
 // Girders whose values were read on another interval than their own, on the sheet the start-up
 // makes (A4 without margins, the preferences of a first start), on the page named: a stacked
 // line's value beside the line's left end, over the top bars' anchorage chain two points under
