@@ -7,11 +7,13 @@
 // views' places; the elevation is complete before the section starts, whose layout overwrites
 // E, Xd and Yd. The previews call
 // the two views alone with final False: fixed scales and places, loads shown, no bar marks.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "beamdraw/Poutre_Coupe.h"
+#include "drawing/geometry/Rangs_Etiquettes.h"
 #include "drawing/sheet/Placement_Texte.h"
 
 struct TPoutre;
@@ -26,6 +28,15 @@ void Dessine_Poutre(TPoutre& t);
 // value.
 std::string Mot_Element(int n);
 
+// The stirrup groups' labels of the spacings `espact` laid out on their rows (Rangs::Dispose),
+// the first group starting at x0 at E points a metre: laid out with the elevation's place, as
+// its rows decide the level of the chains under them, and read by the spacing line's drawing.
+struct Etiquettes_Cadres {
+  std::string espact;
+  double x0 = 0, E = 0;
+  int rangs = 2;  // two rows, over and under the line, or a third under those
+  std::vector<Rangs::Pose> poses;
+};
 // What of the elevation's layout the title block's trials leave as it is, laid out once a beam
 // its scale is chosen (Assoit_Elevation, beamdraw/Poutre_Elevation.h) and read by each of the
 // title block's forecasts of the elevation's room and by its drawing: where it stands across
@@ -36,6 +47,7 @@ struct Assise_Elevation {
   double ld = 0, xd = 0;             // its length and left end, points
   double reste_gauche = 0, reste_droite = 0;  // how far its bars and their lines run past its ends
   double sous_noms = 0;              // how low its foot may stand for the names (Place_Noms)
+  std::shared_ptr<const Etiquettes_Cadres> cadres;  // its stirrup labels (Dispose_Etiquettes_Cadres)
 };
 // What the title block leaves the views on the beam sheet: how low it reaches, 15 points under
 // its footer's last text, a point more under the scales' line alone (0: nothing drawn), and the

@@ -1,9 +1,12 @@
 // The dimensions of the elevation: overall line, bar-start chains, stirrup spacings.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -158,21 +161,62 @@ std::vector<Groupe_Cadres> Groupes_Cadres(WDessin& w, double x0, double yc) {
   return r;
 }
 
+// The leading number of a text as Valeur reads one the calculation wrote; 0 when it has none.
+double Valeur_Vue(std::string_view s) {
+  double v = 0;
+  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return erreur == std::errc{} && std::isfinite(v) ? v : 0;
+}
+
+// The groups of `espact` as Groupes_Cadres reads them from x0 at E points a metre, the text left
+// as it is and nothing drawn.
+std::vector<Groupe_Cadres> Lit_Groupes(std::string_view reste, double x0, double E) {
+  std::vector<Groupe_Cadres> r;
+  double curseur = x0;
+  while (!reste.empty()) {
+    const std::size_t tiret = reste.find('-');
+    const std::string_view groupe = reste.substr(0, tiret);
+    reste = tiret == std::string_view::npos ? std::string_view{} : reste.substr(tiret + 1);
+    // A group of no count, or of no spacing after its count, is one spacing of its number.
+    const std::size_t x = groupe.find('x');
+    const bool compte = x != std::string_view::npos && x + 1 < groupe.size();
+    const std::string_view pas = compte ? groupe.substr(x + 1) : groupe.substr(0, x);
+    const double n = compte ? Valeur_Vue(groupe.substr(0, x)) : 1;
+    const double espacement = Valeur_Vue(pas) / 100;
+    if (!(espacement > 0)) continue;
+    r.push_back({std::string(n == 1 ? pas : groupe), curseur, n * espacement * E / 2, reste.empty()});
+    curseur += n * espacement * E;
+  }
+  return r;
+}
+
+// The index of the first of Tailles_Cadres under Plancher_Cadres of a text's size.
+std::size_t Sous_Plancher_Cadres() {
+  const std::vector<double>& t = Tailles_Cadres();
+  std::size_t k = 0;
+  while (k < t.size() && !(t[k] < Plancher_Cadres * t[0])) ++k;
+  return k;
+}
+
 // The rows over and under the stirrups' line where the groups' labels stand, laid out together:
 // each label over its own run, on its row (above and below in turn) as far as its neighbours
 // there leave room once they have moved aside within their own runs, else on the other row,
-// else smaller. Only a label that has room nowhere at 8 points is lifted off the line.
-std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g) {
+// else smaller; with a third row (`troisieme`), there before under Plancher_Cadres of its size.
+// Only a label that has room nowhere at 8 points is lifted off the line.
+std::vector<Rangs::Pose> Dispose_Cadres(const std::vector<Groupe_Cadres>& g, bool troisieme) {
+  const std::vector<double>& tailles = Tailles_Cadres();
   std::vector<Rangs::Etiquette> e;
+  e.reserve(g.size());
   for (std::size_t k = 0; k < g.size(); ++k) {
     // Its middle as far from its group's ends as a lifted label's keeps.
     Rangs::Etiquette x{g[k].debut + g[k].demi, g[k].demi - Placement::Dedans(0, 2 * g[k].demi), int(k % 2), {}};
     // Measured at the first size, smaller in proportion: the placer holds each to its real ink.
     const double l = Placement::Boite_Texte(g[k].texte, 0, 0, {}).Largeur();
-    for (const double t : Tailles_Cadres()) x.largeurs.push_back(l * t / Tailles_Cadres()[0]);
+    x.largeurs.reserve(tailles.size());
+    for (const double t : tailles) x.largeurs.push_back(l * t / tailles[0]);
     e.push_back(std::move(x));
   }
-  return Rangs::Dispose(e, Entre_Etiquettes_Cadres);
+  return Rangs::Dispose(e, Entre_Etiquettes_Cadres, troisieme ? std::optional(Sous_Plancher_Cadres()) : std::nullopt);
 }
 
 // The stirrup spacings' line under the beam, its ticks and its groups' labels, held back as
@@ -185,8 +229,13 @@ void Cote_Cadres(WDessin& w, double yB) {
   const double x0 = Xd + Apg * E, yc = yB + Sous_Poutre.cadres;
   w.Add_Line(x0 - Depasse_Ligne_Cote, yc, Xd + (Apg + Porte) * E + Depasse_Ligne_Cote, yc, 0.25, Noir, false, false);
   w.Add_Line(x0, yc - Demi_Trait_Cote, x0, yc + Demi_Trait_Cote, 0.25, Noir, false, false);
+  // Laid out with the elevation's place, where these are the spacings it laid out there.
+  const Etiquettes_Cadres* disposees = Cadres_Elevation.get();
+  if (disposees && !(disposees->espact == SubCalcul::Espact && disposees->x0 == x0 && disposees->E == E)) disposees = nullptr;
   const std::vector<Groupe_Cadres> groupes = Groupes_Cadres(w, x0, yc);
-  const std::vector<Rangs::Pose> poses = Dispose_Cadres(groupes);
+  if (disposees && disposees->poses.size() != groupes.size()) disposees = nullptr;
+  const bool troisieme = disposees ? disposees->rangs > 2 : Ligne_Basse.rangs_cadres > 2;
+  const std::vector<Rangs::Pose> poses = disposees ? disposees->poses : Dispose_Cadres(groupes, troisieme);
   // The rows a label lifted off the line may take. Never where a dimension chain's values
   // stand: a bare spacing there reads as one of them. The chains are all drawn: the labels
   // are only held back.
@@ -201,15 +250,18 @@ void Cote_Cadres(WDessin& w, double yB) {
     a.texte = g.texte;
     if (q.rang >= 0) a.style.taille = Tailles_Cadres()[q.taille];
     const double sens = double(k % 2);
-    // A row's baseline: over the line, or (rang 1) under it.
-    const auto rang = [&](double r) { return yc - Etiquette_Cadres_Dessus + (Etiquette_Cadres_Dessus + Etiquette_Cadres_Dessous) * r; };
-    const double cote[2] = {rang(sens), rang(1 - sens)};
+    // A row's baseline: over the line, or (rang 1) under it, or (rang 2) under that row.
+    const auto rang = [&](double r) {
+      return r > 1 ? yB + Bas_Etiquettes_Cadres()
+                   : yc - Etiquette_Cadres_Dessus + (Etiquette_Cadres_Dessus + Etiquette_Cadres_Dessous) * r;
+    };
+    const double cote[3] = {rang(sens), rang(1 - sens), rang(2)};
     const Placement::Boite encre = Placement::Boite_Texte(a.texte, 0, 0, a.style);
     const double centre = curseur + demi - (encre.x1 + encre.x2) / 2;
     // Where the labels laid out together have it first; then shifted a little where a
     // neighbour is near, as long as its middle stays over its group.
     if (q.rang >= 0) a.candidats.push_back({centre + q.milieu - (curseur + demi), rang(double(q.rang))});
-    for (double y : cote)
+    for (double y : std::span(cote, troisieme ? 3 : 2))
       for (double d : Decalages_Cadres)
         if (std::abs(d) < demi - Dedans_Decalage_Cadres || d == 0) a.candidats.push_back({centre + d, y});
     // The first and the last group may have their value beyond the chain's end tick on its
@@ -270,21 +322,25 @@ std::vector<Ligne_Cote> Lignes_Sous_Elevation() {
 
 double Debut_Etiquettes_Cadres() {
   using namespace SubDessin;
-  double curseur = Xd + SubCalcul::Apg * E;
-  std::string_view reste = SubCalcul::Espact;
-  while (!reste.empty()) {
-    const std::size_t tiret = reste.find('-');
-    const std::string groupe(reste.substr(0, tiret));
-    reste = tiret == std::string_view::npos ? std::string_view{} : reste.substr(tiret + 1);
-    const std::size_t x = groupe.find('x');
-    const std::string nombre = x == std::string::npos ? "1" : groupe.substr(0, x);
-    const std::string pas = x == std::string::npos ? groupe : groupe.substr(x + 1);
-    const double n = Valeur(nombre), espacement = Valeur(pas) / 100;
-    if (!(espacement > 0)) continue;
-    const double demi = n * espacement * E / 2;
-    return curseur + demi - Placement::Boite_Texte(n == 1 ? pas : groupe, 0, 0, {}).Largeur() / 2;
+  const std::vector<Groupe_Cadres> g = Lit_Groupes(SubCalcul::Espact, Xd + SubCalcul::Apg * E, E);
+  if (g.empty()) return INFINITY;
+  return g[0].debut + g[0].demi - Placement::Boite_Texte(g[0].texte, 0, 0, {}).Largeur() / 2;
+}
+
+std::shared_ptr<const Etiquettes_Cadres> Dispose_Etiquettes_Cadres(double x0, double E) {
+  auto r = std::make_shared<Etiquettes_Cadres>();
+  r->espact = SubCalcul::Espact;
+  r->x0 = x0;
+  r->E = E;
+  const std::vector<Groupe_Cadres> g = Lit_Groupes(SubCalcul::Espact, x0, E);
+  r->poses = Dispose_Cadres(g, false);
+  const std::vector<double>& t = Tailles_Cadres();
+  if (std::any_of(r->poses.begin(), r->poses.end(),
+                  [&](const Rangs::Pose& q) { return q.rang >= 0 && t[q.taille] < Plancher_Cadres * t[0]; })) {
+    r->rangs = 3;
+    r->poses = Dispose_Cadres(g, true);
   }
-  return INFINITY;
+  return r;
 }
 
 void CotationElevation(TPoutre& t, WDessin& w, bool final) {

@@ -221,6 +221,7 @@ Assise_Elevation Assoit_Elevation(const TPoutre& t, const WDessin& w) {
   // Over the support names too long for a line beside their supports, which stand under the
   // lowest dimension line's ticks.
   a.sous_noms = Place_Noms(t, w, Xd, Xd + Ld);
+  a.cadres = Dispose_Etiquettes_Cadres(Xd + SubCalcul::Apg * E, E);
   return a;
 }
 
@@ -234,6 +235,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   const double tableau = vues.bas_entete;
   const Assise_Elevation a = vues.elevation ? *vues.elevation : Assoit_Elevation(t, w);
   const double E = a.E, Ld = a.ld, Xd = a.xd;
+  const Niveaux_Ligne_Basse bas_vue{a.cadres ? a.cadres->rangs : 2};
   const double W = double(w.Largeur_Dessin), H = double(w.Hauteur_Dessin);
   const double coupe = t.FlCoupe && avec_coupe ? Bas_Coupe(t, vues.coupe, vues.ecc, Xd - a.reste_gauche - Au_Dela_Gauche, Xd + Ld + a.reste_droite + Au_Dela_Droite) + Sous_Coupe : -INFINITY;
   const double ht = SubCalcul::Ht;
@@ -259,7 +261,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // Under a long schedule too: the beam's name is right under the lowest dimension line's end.
   // And over the long support names.
   const double sous_noms = a.sous_noms;
-  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - Marge_Pied, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + Ligne_Basse.pied));
+  const double bas = std::min(sous_noms, coins ? H - Bande_Pied : std::max(H - Marge_Pied, std::max(tableau, coupe) + Dessus_Elevation_Min + hd + bas_vue.pied));
   const double feuille = std::min(H - Marge_Pied, sous_noms);
 
   Disposition_Elevation r;
@@ -269,12 +271,12 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   {
     const double h = Nomenclature::Entete().FlHauteur_Fixe ? Hd_Min : std::min(Hd_Min, ht * E);
     attentes_max = Attentes_Min;
-    r.manque = haut(h) + std::max(0.0, h) + Ligne_Basse.pied - std::min(H - Bande_Pied, sous_noms);
+    r.manque = haut(h) + std::max(0.0, h) + bas_vue.pied - std::min(H - Bande_Pied, sous_noms);
     attentes_max = INFINITY;
   }
   double Hd = hd;
   auto retrecit = [&](double plancher, double limite) {
-    while (Hd > plancher && haut(Hd) + Hd + Ligne_Basse.pied > limite) Hd = std::max(plancher, Retrait_Hauteur * Hd);
+    while (Hd > plancher && haut(Hd) + Hd + bas_vue.pied > limite) Hd = std::max(plancher, Retrait_Hauteur * Hd);
   };
   double plus_haute = 0;  // the tallest starter bar, m
   for (const TAttentes& a : t.Attentes)
@@ -283,7 +285,7 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
     retrecit(Hd_Min_Attentes, bas);
     // Their length is written in the schedule and dimensioned nowhere on the elevation: a
     // break there hides nothing the sheet says.
-    for (double h = plus_haute * Hd / ht; h > Attentes_Min && haut(Hd) + Hd + Ligne_Basse.pied > bas;) {
+    for (double h = plus_haute * Hd / ht; h > Attentes_Min && haut(Hd) + Hd + bas_vue.pied > bas;) {
       h = std::max(Attentes_Min, h - 2);
       attentes_max = h;
     }
@@ -299,9 +301,11 @@ Disposition_Elevation Dispose(const TPoutre& t, const WDessin& w, const Place_Vu
   // Raised for a deep beam, so that its lowest dimension line passes over the beam's name at
   // the bottom of the sheet; lowered under a long schedule, with room for what is drawn above
   // the beam.
-  r.yd = std::max(std::min({Haut_Elevation * H, H - Bande_Pied - Ligne_Basse.pied - Hd, sous_noms - Ligne_Basse.pied - Hd}), haut(Hd));
-  r.depasse = r.yd + Hd + Ligne_Basse.pied - feuille;
+  r.yd = std::max(std::min({Haut_Elevation * H, H - Bande_Pied - bas_vue.pied - Hd, sous_noms - bas_vue.pied - Hd}), haut(Hd));
+  r.depasse = r.yd + Hd + bas_vue.pied - feuille;
   r.secondaires = c;
+  r.bas = bas_vue;
+  r.cadres = a.cadres;
   return r;
 }
 
@@ -568,6 +572,8 @@ void Applique(WDessin& w, const Disposition_Elevation& d) {
   Yd = d.yd;
   Hd = d.hd;
   Attentes_Max = d.attentes_max;
+  Ligne_Basse = d.bas;
+  Cadres_Elevation = d.cadres;
   w.Echelle = 100 / Ece;
 }
 
@@ -599,6 +605,8 @@ void Situe_Elevation(const TPoutre& t, WDessin& w, bool final, const Place_Vues&
     Yd = Apercu_Haut;
     Xd = Apercu_Gauche;
     Hd = Apercu_Hauteur;
+    Ligne_Basse = {};
+    Cadres_Elevation.reset();
     w.Echelle = 50;
     return;
   }
@@ -835,8 +843,10 @@ struct Lieux_Nom {
 
 // How far down a support name broken in lines beside its support moves, Rangs_Nom at a time,
 // where its first rows are taken: from its first row (Nom_Sous_Appui) down to about the rows a
-// name takes under the lowest chain (Nom_Sous_Lignes and two rows more), no lower.
+// name takes under the lowest chain (Ligne_Basse.noms and two rows more), no lower: as much
+// further as that chain stands under its usual level.
 constexpr double Descente_Nom = 140;
+double Descente_Nom_Elevation() { return Descente_Nom + (Ligne_Basse.noms - Niveaux_Ligne_Basse{}.noms); }
 
 // A support name broken in lines no wider than `place`, between words, smaller down to 8 points
 // when a word alone is wider; with `dans_les_mots`, a word wider still broken inside itself at
@@ -870,7 +880,7 @@ bool Nom_En_Lignes(WDessin& w, const std::string& texte, bool gauche, const Lieu
     // taken: the lines must still end on the page.
     const double bas = (s.taille + 1) * double(c.lignes.size() - 1);
     if (!remonte)
-      for (double dy = std::max(dys) + Rangs_Nom; y + dy + bas <= H - bord && dy <= Descente_Nom; dy += Rangs_Nom)
+      for (double dy = std::max(dys) + Rangs_Nom; y + dy + bas <= H - bord && dy <= Descente_Nom_Elevation(); dy += Rangs_Nom)
         a.candidats.push_back({x, y + dy});
     a.marge = Ecart_Nom(s);
     if (Differe) a.rendu = gauche ? 0 : 1;
@@ -912,15 +922,15 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
     // Nowhere on one line: broken in lines in its half of the page there, inside its words
     // if need be, raised as far as its last line needs to end on the page; written whole,
     // rather than lost or set off the sheet.
-    if (!en_lignes(m2 - m1, m1, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true))
-      en_lignes(W - 2 * bord, bord, yB + Nom_Sous_Lignes, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true);  // a page too narrow for halves
+    if (!en_lignes(m2 - m1, m1, yB + Ligne_Basse.noms, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true))
+      en_lignes(W - 2 * bord, bord, yB + Ligne_Basse.noms, {0., Rangs_Nom, 2 * Rangs_Nom}, true, false, true);  // a page too narrow for halves
     return;
   }
   const double x_dessous = gauche ? Xd : xR - l;
   const double x1 = l <= m2 - m1 ? m1 : bord, x2 = l <= m2 - m1 ? m2 - l : W - bord - l;
   const double x = std::clamp(x_dessous, x1, x2);
   const double dys[] = {0., Rangs_Nom, 2 * Rangs_Nom};
-  for (double dy : dys) a.candidats.push_back({x, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
+  for (double dy : dys) a.candidats.push_back({x, std::min(yB + Ligne_Basse.noms + dy, H - bord)});
   // Set after the view's other texts, the name may find those rows taken under its support
   // (a lifted value there at the page's foot): it moves along them an em at a time, nearest
   // its support first, rather than stand over that value; no farther than it is still read
@@ -930,7 +940,7 @@ void Pose_Nom_Appui(WDessin& w, const std::string& texte, bool gauche, const Lie
   a.candidats.reserve(a.candidats.size() + 3 * 2 * Ems_Nom_Le_Long);
   for (int k = 1; x1 <= x2 && k <= 2 * std::min(Ems_Nom_Le_Long, int((x2 - x1) / a.marge) + 1); ++k)
     if (const double xk = x + Placement::Zigzag(k, a.marge); xk >= x1 && xk <= x2)
-      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + Nom_Sous_Lignes + dy, H - bord)});
+      for (double dy : dys) a.candidats.push_back({xk, std::min(yB + Ligne_Basse.noms + dy, H - bord)});
   Pose(w, std::move(a));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,51 @@ inline constexpr double Releve_Cotes_Secondaires = SubDessin::Rang_Marques;
 // How far over the top face those lines reach, points; 0 without secondary beams.
 double Cotes_Poutres_Secondaires(const TPoutre& t, const Cotes_Secondaires& c = {});
 
+// The stirrup groups' labels stand on two rows, over and under their line (Sous_Poutre.cadres);
+// where their neighbours leave a label room there only set smaller than Plancher_Cadres of a
+// text's size, on a third row, Rang_Cadres_Sous under the second: a text's height with the
+// clearance a text keeps over another, and a point to spare. The lowest chain moves down as far.
+inline constexpr double Plancher_Cadres = 0.8;
+inline constexpr double Rang_Cadres_Sous = 14;
+// The elevation's lowest dimension chain (the supports' widths and the span) below its
+// underside, points: its line, under as many rows of stirrup labels as the elevation has; the
+// foot of its ticks, which reach Demi_Trait_Cote either side of it; and the foot of the view,
+// kept 3 points clear of them, the room the view takes under its underside. The span's value
+// stands with its ink 3 points over the line, or as far as 2 points under the ticks where the
+// spacings leave it no room over it, its leader ending a point off the line. A support name set
+// under the chain has its first row's baseline Nom_Sous_Traits under the ticks' foot, its
+// ascent clear of them.
+inline constexpr double Nom_Sous_Traits = 13;
+struct Niveaux_Ligne_Basse {
+  int rangs_cadres = 2;
+  double ligne = 120 + (rangs_cadres > 2 ? Rang_Cadres_Sous : 0);
+  double bout_traits = ligne + SubDessin::Demi_Trait_Cote;
+  double pied = bout_traits + 3;
+  double valeur_dessus = ligne - 3;       // the foot of the value's ink over the line
+  double valeur_dessous = bout_traits + 2;  // the top of its ink under the ticks
+  double noms = bout_traits + Nom_Sous_Traits;
+};
+// The levels of the elevation being drawn and its stirrup labels, laid out with its place
+// (Dispose_Elevation) and set with it; every part of the view reads them here.
+inline Niveaux_Ligne_Basse Ligne_Basse{};
+inline std::shared_ptr<const Etiquettes_Cadres> Cadres_Elevation;
+// The levels of the bar-start chains and the stirrup spacing line under the underside, points:
+// the starts in the support ticked on a chain of their own over the chain of those from the
+// inner face, and the stirrups' line under them, with their labels over and under it.
+struct Niveaux_Sous_Poutre {
+  double departs_appui = 30;
+  double departs = 50;
+  double cadres = 80;
+};
+inline constexpr Niveaux_Sous_Poutre Sous_Poutre{};
+// The stirrup groups' labels of SubCalcul::Espact (left as it is) laid out, the first group
+// starting at x0 at E points a metre: on a third row too where the two leave one of them room
+// only under Plancher_Cadres of its size.
+std::shared_ptr<const Etiquettes_Cadres> Dispose_Etiquettes_Cadres(double x0, double E);
+// The baseline of the lowest row of stirrup labels under the underside, points.
+inline double Bas_Etiquettes_Cadres() {
+  return Sous_Poutre.cadres + SubDessin::Etiquette_Cadres_Dessous + (Ligne_Basse.rangs_cadres > 2 ? Rang_Cadres_Sous : 0);
+}
 // Where the beam sheet's elevation stands at SubDessin::Ece, under the title block and clear of
 // the section where `vues` puts them: the drawing stands it there, and the title block reads it
 // to foresee the elevation's room, with the section or, to weigh the schedule's own length,
@@ -92,6 +138,9 @@ struct Disposition_Elevation {
   double manque = 0, depasse = 0;
   // How the secondary beams' places are dimensioned over it.
   Cotes_Secondaires secondaires;
+  // The levels of its lowest chain, and its stirrup labels over them.
+  Niveaux_Ligne_Basse bas;
+  std::shared_ptr<const Etiquettes_Cadres> cadres;
 };
 Disposition_Elevation Dispose_Elevation(const TPoutre& t, const WDessin& w, const Place_Vues& vues,
                                         bool avec_coupe = true);
@@ -117,29 +166,6 @@ inline constexpr double Dessus_Elevation_Min = 72;
 // points up from the sheet's bottom edge: the elevation's foot stays over it where it reaches
 // the corners.
 inline constexpr double Bande_Pied = 76;
-// The elevation's lowest dimension chain (the supports' widths and the span) below its
-// underside, points: its line; the foot of its ticks, which reach Demi_Trait_Cote either side
-// of it; and the foot of the view, kept 3 points clear of them, the room the view takes under
-// its underside. The span's value stands with its ink 3 points over the line, or as far as 2
-// points under the ticks where the spacings leave it no room over it, its leader ending a
-// point off the line.
-struct Niveaux_Ligne_Basse {
-  double ligne = 120;
-  double bout_traits = ligne + SubDessin::Demi_Trait_Cote;
-  double pied = bout_traits + 3;
-  double valeur_dessus = ligne - 3;       // the foot of the value's ink over the line
-  double valeur_dessous = bout_traits + 2;  // the top of its ink under the ticks
-};
-inline constexpr Niveaux_Ligne_Basse Ligne_Basse{};
-// The levels of the bar-start chains and the stirrup spacing line under the underside, points:
-// the starts in the support ticked on a chain of their own over the chain of those from the
-// inner face, and the stirrups' line under them, with their labels over and under it.
-struct Niveaux_Sous_Poutre {
-  double departs_appui = 30;
-  double departs = 50;
-  double cadres = 80;
-};
-inline constexpr Niveaux_Sous_Poutre Sous_Poutre{};
 // A dimension line as laid out: its level and the ends of its line, overruns included, points.
 struct Ligne_Cote {
   double y = 0, x1 = 0, x2 = 0;
@@ -168,10 +194,9 @@ double Hauteur_Nom(const std::string& texte, double largeur);
 // Where a support name stands, points under the underside: its first row beside its support,
 // its ink clear of the underside and over the bar starts' chain (Sous_Poutre.departs_appui);
 // its rows Rangs_Nom apart, a line of the least size names are set at; and its first row under
-// the lowest chain, its ascent clear of that chain's ticks (Ligne_Basse.bout_traits).
+// the lowest chain, its ascent clear of that chain's ticks (Ligne_Basse.noms).
 inline constexpr double Nom_Sous_Appui = 15;
 inline constexpr double Rangs_Nom = 8;
-inline constexpr double Nom_Sous_Lignes = 138;
 // A name beside a stroke (the beam's end, a support's inner face seen from the span) keeps
 // Pres_Trait_Nom off it; within its support, Dans_Appui_Nom off the inner face's stroke.
 inline constexpr double Pres_Trait_Nom = 3, Dans_Appui_Nom = 2;

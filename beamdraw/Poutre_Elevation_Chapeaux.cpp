@@ -45,8 +45,8 @@ constexpr double Sur_Cote_Montage = 15;
 // The first stirrup group's label, centred over a group shorter than itself, may reach left past
 // its line's start to the top bars' length rows' end, on either of its rows, over or under the
 // line. Rows kept only a text's height (`ecart`) from the chains may run against it: a row at y
-// whose line or end tick would meet its ink there goes under both rows, as far under the lower
-// as from a chain, so that the label does not read as its value. Where the label reaches is
+// whose line or end tick would meet its ink there goes under its rows (two, or three where the
+// elevation has them), as far under the lowest as from a chain, so that the label does not read as its value. Where the label reaches is
 // asked once a row meets its band, and kept in `atteint`.
 double Sous_Etiquette_Cadres(double y, double ecart, std::optional<bool>& atteint) {
   using namespace SubDessin;
@@ -54,7 +54,7 @@ double Sous_Etiquette_Cadres(double y, double ecart, std::optional<bool>& attein
   const Placement::Boite chiffre = Placement::Boite_Texte("0", 0, 0, Placement::Style_Texte{});
   const double jeu = Demi_Trait_Cote + Placement::Ecart_Trait;  // the row's end tick and its clearance
   const double haut = cadres - Etiquette_Cadres_Dessus + chiffre.y1 - jeu;
-  const double bas = cadres + Etiquette_Cadres_Dessous + ecart;
+  const double bas = Yd + Hd + Bas_Etiquettes_Cadres() + ecart;
   if (!(y > haut && y < bas)) return y;
   if (!atteint) atteint = Debut_Etiquettes_Cadres() < Xd + Depasse_Ligne_Cote + Placement::Ecart_Trait;
   return *atteint ? bas : y;

@@ -441,8 +441,9 @@ double Place_Noms(const TPoutre& t, const WDessin& w, double xg, double xd) {
     const auto& l = En_Lignes(Texte_Nom(t, k == 0), n.place[k].c2 - n.place[k].c1, Taille_Min, 0);
     if (l) h = std::max(h, l->hauteur);
   }
-  // The names' lines start under the lowest ticks, over which the view's foot stands.
-  constexpr double sous_traits = Ligne_Basse.pied - Ligne_Basse.bout_traits;
+  // The names' lines start under the lowest ticks, over which the view's foot stands, whatever
+  // the rows of stirrup labels over that chain.
+  constexpr double sous_traits = Niveaux_Ligne_Basse{}.pied - Niveaux_Ligne_Basse{}.bout_traits;
   return h > 0 ? double(w.Hauteur_Dessin) - (h + Placement::Ecart_Trait + 1 + Bord) + sous_traits : INFINITY;
 }
 

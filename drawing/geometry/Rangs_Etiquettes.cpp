@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace Rangs {
 
@@ -59,20 +60,27 @@ struct Etat {
 
 }  // namespace
 
-std::vector<Pose> Dispose(const std::vector<Etiquette>& e, double ecart) {
+std::vector<Pose> Dispose(const std::vector<Etiquette>& e, double ecart, std::optional<std::size_t> troisieme) {
   std::vector<Pose> p(e.size());
-  std::array<Rang, 2> rangs;
+  std::array<Rang, 3> rangs;
   Etat s{e, p, ecart};
   for (std::size_t i = 0; i < e.size(); ++i) {
     p[i].milieu = e[i].milieu;
     if (e[i].largeurs.empty()) continue;
     const int premier = e[i].rang == 1 ? 1 : 0;
     bool pose = false;
-    for (std::size_t t = 0; t < e[i].largeurs.size() && !pose; ++t)
-      for (const int r : {premier, 1 - premier})
-        if (!pose) pose = s.Essaie(i, t, rangs[std::size_t(r)], r);
+    auto essaie = [&](std::size_t de, std::size_t a, std::initializer_list<int> lesquels) {
+      for (std::size_t t = de; t < std::min(a, e[i].largeurs.size()) && !pose; ++t)
+        for (const int r : lesquels)
+          if (!pose) pose = s.Essaie(i, t, rangs[std::size_t(r)], r);
+    };
+    const std::size_t sous = troisieme ? *troisieme : e[i].largeurs.size();
+    essaie(0, sous, {premier, 1 - premier});
+    if (troisieme) essaie(0, e[i].largeurs.size(), {2});
+    essaie(sous, e[i].largeurs.size(), {premier, 1 - premier});
     // Else its row's last label smaller, a size at a time, leaves it room at one of its sizes.
-    for (const int r : {premier, 1 - premier}) {
+    for (const int r : {premier, 1 - premier, 2}) {
+      if (r == 2 && !troisieme) continue;
       Rang& rang = rangs[std::size_t(r)];
       if (pose || rang.empty()) continue;
       const std::size_t g = rang.back(), avant = p[g].taille;

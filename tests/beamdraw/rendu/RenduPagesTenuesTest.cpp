@@ -124,6 +124,53 @@ TEST_F(RenduPagesTenues, OrdinaryBeamsDrawSheetsThatReadClearly) {
   Module1::FDessinP->MyPSetup->setLandscape(true);
 }
 
+// The stirrup groups' labels of a deep 14 m span under a heavier load fill both rows beside
+// their line, each wider than its run. Set smaller to fit there, "27" stood at 8 points and
+// "2x18" at 10 in portrait, beside neighbours of 12: a third row under those takes them at a size
+// that reads, the chains under it moved down. On either page no label is set under 0.8 of a
+// text's size, and the sheet reads as clearly.
+TEST_F(RenduPagesTenues, StirrupLabelsWithNoRoomOnTheirRowsKeepALegibleSize) {
+  for (const bool paysage : {true, false}) {
+    const std::string nom = paysage ? "landscape" : "portrait";
+    projets_types::Nouveau_Projet();
+    projets_types::Ajoute_Travee(1, 0, 0, 14, 0.40, 1.20, 0.20, 0.20, 0.020, 0.030);
+    Module1::FDessinP->MyPSetup->setLandscape(paysage);
+    Module1::FDessinP->Init_Dessin();
+    const Tenue t = Dessine_Projet();
+    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
+    ASSERT_EQ(t.dessinees, 1) << nom;
+    // The labels as the spacing line writes them: "2x18", or "27" for a group of one.
+    std::set<std::string> labels;
+    std::string reste = t.resultats.back().Espact;
+    for (std::size_t tiret; (tiret = reste.find('-')) != std::string::npos; reste.erase(0, tiret + 1)) {
+      std::string g = reste.substr(0, tiret);
+      if (g.rfind("1x", 0) == 0) g.erase(0, 2);
+      labels.insert(g);
+    }
+    ASSERT_FALSE(labels.empty()) << nom;
+    // The stirrups' line is the chain with the most ticks; its labels stand over it, under it,
+    // or on a row under those, clear of the other chains' values.
+    std::size_t vus = 0;
+    for (std::int64_t c = 0; c < lisibilite::Nombre_Calques(*Module1::FDessinP); ++c) {
+      const std::vector<lisibilite::Chaine> chaines = lisibilite::Chaines(*Module1::FDessinP, c);
+      if (chaines.empty()) continue;
+      const double yc = std::max_element(chaines.begin(), chaines.end(), [](const auto& a, const auto& b) {
+                          return a.traits.size() < b.traits.size();
+                        })->y;
+      for (const Objet_String* s : lisibilite::Lit_Calque(*Module1::FDessinP, c).textes) {
+        const double y = s->LPoints[1].y;
+        if (!labels.count(std::string(s->Texte)) || !(y > yc - 15 && y < yc + 36)) continue;
+        ++vus;
+        EXPECT_GE(double(s->Ep_Trait), 0.8 * 12) << nom << ": \"" << std::string(s->Texte) << "\"";
+      }
+    }
+    EXPECT_GT(vus, 0u) << nom;
+    Lisible(*Module1::FDessinP, t, nom);
+    rendu::Peint(*Module1::FDessinP, std::string("cadres-trois-rangs-") + (paysage ? "paysage" : "portrait"));
+  }
+  Module1::FDessinP->MyPSetup->setLandscape(true);
+}
+
 TEST_F(RenduPagesTenues, SupportNamesOfOneLongWordDrawTheSheetWhole) {
   for (const std::size_t n : {80u, 120u}) {
     Essai_Noms_Longs(n);

@@ -1,6 +1,7 @@
-// The labels of a chain's runs laid out on two rows: worked cases in points, a gap of 4.5.
+// The labels of a chain's runs laid out on two rows, or three: worked cases in points, a gap of 4.5.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "drawing/geometry/Rangs_Etiquettes.h"
@@ -18,6 +19,7 @@ TEST(RangsEtiquettes, EachLabelStandsOverItsRunAsItsNeighboursLeaveRoom) {
     const char* name;
     std::vector<Rangs::Etiquette> e;
     std::vector<Attendu> attendu;
+    std::optional<std::size_t> troisieme{};  // a third row before the size of this index
   } cases[] = {
       {"apart: each at its middle on its row", {{10, 0, 0, {8}}, {40, 0, 1, {8}}, {70, 0, 0, {8}}},
        {{0, 10, 0}, {1, 40, 0}, {0, 70, 0}}},
@@ -44,9 +46,23 @@ TEST(RangsEtiquettes, EachLabelStandsOverItsRunAsItsNeighboursLeaveRoom) {
       {"no room at any size: left where it would be, its neighbours unmoved",
        {{0, 2, 0, {12}}, {5, 0, 1, {12}}, {8, 0, 0, {12}}}, {{0, 0, 0}, {1, 5, 0}, {-1, 8, 0}}},
       {"a label without widths is set nowhere", {{4, 0, 0, {}}}, {{-1, 4, 0}}},
+      // The two rows' case above with a third row: the third label, which those hold only at
+      // its second size, stands there at its first; allowed its second, it keeps to row 0.
+      {"on the third row rather than at a size under the floor",
+       {{0, 0, 0, {12, 6}}, {10, 0, 1, {12, 6}}, {15, 0, 0, {14, 8}}, {30, 0, 1, {12, 6}}},
+       {{0, 0, 0}, {1, 10, 0}, {2, 15, 0}, {1, 30, 0}}, 1},
+      {"on its row where the size it needs there is above the floor",
+       {{0, 0, 0, {12, 6}}, {10, 0, 1, {12, 6}}, {15, 0, 0, {14, 8}}, {30, 0, 1, {12, 6}}},
+       {{0, 0, 0}, {1, 10, 0}, {0, 15, 1}, {1, 30, 0}}, 2},
+      {"on the third row where the two have no room at any size",
+       {{0, 2, 0, {12}}, {5, 0, 1, {12}}, {8, 0, 0, {12}}}, {{0, 0, 0}, {1, 5, 0}, {2, 8, 0}}, 1},
+      // The last, its two rows held, moves 1.5 right within its run to keep the gap on the third.
+      {"the third row's labels keep their gap",
+       {{0, 0, 0, {12}}, {5, 0, 1, {12}}, {8, 0, 0, {12}}, {18, 0, 0, {12}}, {22, 0, 1, {12}}, {23, 2, 0, {12}}},
+       {{0, 0, 0}, {1, 5, 0}, {2, 8, 0}, {0, 18, 0}, {1, 22, 0}, {2, 24.5, 0}}, 1},
   };
   for (const auto& c : cases) {
-    const std::vector<Rangs::Pose> p = Rangs::Dispose(c.e, 4.5);
+    const std::vector<Rangs::Pose> p = Rangs::Dispose(c.e, 4.5, c.troisieme);
     ASSERT_EQ(p.size(), c.attendu.size()) << c.name;
     for (std::size_t i = 0; i < p.size(); ++i) {
       EXPECT_EQ(p[i].rang, c.attendu[i].rang) << c.name << ", label " << i;
