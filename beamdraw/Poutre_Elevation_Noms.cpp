@@ -451,13 +451,15 @@ namespace {
 
 // A place offered for a name: its lines (`l`, valid while the place is offered), how they were
 // asked of En_Lignes (to be asked again once the place is chosen), whether a line after the
-// first begins with a digit, and the first line's baseline's anchor.
+// first begins with a digit, the first line's baseline's anchor, and whether it stands beside
+// its support outside the beam.
 struct Lieu_Nom {
   const Lignes* l = nullptr;
   double largeur = 0, taille = 0;
   std::int64_t alignement = 0;
   bool chiffree = false;
   double x = 0, y = 0;
+  bool a_cote = false;
 };
 
 // What a name's search knows of its span and page.
@@ -515,7 +517,7 @@ bool Offre_A_Cote(const Cadre_Nom& c, double taille, F&& essaie) {
     for (double d = 0; d <= dehors - cote->largeur; d += Pas_Dehors)
       for (double y = c.yB + Sous_Dessous_A_Cote; y + cote->hauteur - cote->dessus <= c.H - Bord; y += Pas_Rangs_A_Cote) {
         Lieu_Nom ici = l;
-        ici.x = c.gauche ? x_dehors - d : x_dehors + d, ici.y = y;
+        ici.x = c.gauche ? x_dehors - d : x_dehors + d, ici.y = y, ici.a_cote = true;
         if (essaie(ici)) return true;
       }
     // As narrow as its widest line, it breaks in the same lines, tried at the same places.
@@ -622,6 +624,39 @@ void Offre_Nom(const Cadre_Nom& c, Placement::Exigence e, F&& essaie) {
   }
   for (double taille = Taille_Max; taille >= Taille_Min; taille -= 1)
     if (Offre_A_Cote(c, taille, essaie) || Offre_Sous(c, taille, e == Placement::Exigence::Libre, essaie)) return;
+}
+
+// The first place Offre_Nom offers on its side set over nothing; where that one is beside its
+// support and reads with something, the one beside its support at its size that reads with the
+// fewest texts, corners and names (the first of equal ones): a step further out, its lines may
+// stand an em clear of a value the first one read on with ("à conserver 16"). Never one under
+// the lowest line that the first was not: that room may be the other name's only one.
+template <class J, class F>
+void Offre_Moins_Lue(const Cadre_Nom& c, J&& juge, F&& essaie) {
+  std::optional<Lieu_Nom> r;
+  const auto sur_rien = [&](const Lieu_Nom& l) {
+    return Placement::Satisfait(juge(l, Placement::Exigence::Sur_Rien), Placement::Exigence::Sur_Rien);
+  };
+  Offre_Nom(c, Placement::Exigence::Sur_Rien, [&](const Lieu_Nom& l) {
+    if (!sur_rien(l)) return false;
+    r = l;
+    return true;
+  });
+  if (!r) return;
+  // Its lines asked again: those it was offered with are held only while it is offered.
+  const auto lignes = [&](const Lieu_Nom& l) { return En_Lignes(c.texte, l.largeur, l.taille, l.alignement); };
+  auto tenues = lignes(*r);
+  r->l = tenues.get();
+  if (!tenues) return;
+  Placement::Cout_Place moindre = juge(*r, Placement::Exigence::Tout);
+  if (r->a_cote && !moindre.Nul())
+    Offre_A_Cote(c, r->taille, [&](const Lieu_Nom& l) {
+      if (!sur_rien(l)) return false;
+      const Placement::Cout_Place k = juge(l, Placement::Exigence::Tout);
+      if (k < moindre) r = l, moindre = k, tenues = lignes(l), r->l = tenues.get();
+      return moindre.Nul();
+    });
+  essaie(*r);
 }
 
 // What a name's lines cost at a place: each line's box as the record weighs it, an em clear along
@@ -833,13 +868,13 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
     }
     // Where the page has no free place on its side, the first place anywhere under the lowest
     // line that nothing reads with (not before the other name set apart has taken its room),
-    // else the first beside its support set over nothing, else the least costly one under the
-    // lowest line.
+    // else the first on its side set over nothing (beside its support, the one there that reads
+    // with the least), else the least costly one under the lowest line.
     const bool seul = !gauche || !n.a_part[1] || pose_deja[1];
     pose_deja[k] = true;
     if (const auto q = Placement::Cherche<Lieu_Nom>(
             [&](Placement::Exigence e, auto&& essaie) {
-              if (e == Placement::Exigence::Sur_Rien) Offre_Nom(c, e, essaie);
+              if (e == Placement::Exigence::Sur_Rien) Offre_Moins_Lue(c, juge, essaie);
               else if (e == Placement::Exigence::Tout || seul) Offre_Partout(c, essaie);
             },
             juge))
