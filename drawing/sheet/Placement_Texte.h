@@ -219,11 +219,10 @@ class Occupation {
   mutable Genant genant_ = Genant::Aucun;
   mutable std::size_t indice_genant_ = 0;
   mutable std::size_t ligne_genante_ = 0;  // and which of a name's lines it refused
-  // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
-  bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
-  // What Cout_Boite answers for a box that thing refuses (Refuse_Genant holding): the walk of
-  // what the record holds is not begun.
-  Cout_Place Cout_Refus(const Boite& b, const Regle& r) const;
+  // The questions Cout_Boite asks of each thing held near a box, asked of that thing first.
+  struct Questions;
+  // Whether box b runs off the printable area.
+  bool Hors(const Boite& b) const;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the
