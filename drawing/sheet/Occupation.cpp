@@ -204,12 +204,17 @@ void Occupation::Relit(const WDessin& w) {
   calque_ = w.Actif_Layer;
   mesure_ = mesure;
   feuille_ = &w;
+  parcours_ = 0;
   // The objects read before are filed in the grids as they were; the last one, which may change
   // before the next reading, and the new ones are added beside, so that they can be dropped.
-  if (!reprise || !grille_textes_.Tronque(textes_gardes))
+  Classe_Lus(reprise && grille_textes_.Tronque(textes_gardes), reprise && grille_traits_.Tronque(traits_gardes));
+}
+
+void Occupation::Classe_Lus(bool textes_classes, bool traits_classes) {
+  if (!textes_classes)
     grille_textes_.Reprend({textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_)}, zone_);
   for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k) grille_textes_.Ajoute(textes_[k]);
-  if (!reprise || !grille_traits_.Tronque(traits_gardes)) {
+  if (!traits_classes) {
     std::vector<Boite> b;
     b.reserve(traits_lus_);
     for (std::size_t k = 0; k < traits_lus_; ++k) b.push_back(Boite_Trait(traits_[k].a, traits_[k].b));
@@ -256,6 +261,11 @@ Occupation& Registre_Lu(const WDessin& w) {
   return o;
 }
 
+void Occupation::Classe() {
+  Classe_Lus(false, false);
+  parcours_ = 0;
+}
+
 void Occupation::Ajoute(const Boite& b) {
   textes_.push_back(b);
   grille_textes_.Ajoute(b);
@@ -287,7 +297,7 @@ bool Vide(const Boite& b) { return !(b.x1 < b.x2) || !(b.y1 < b.y2); }
 
 int Occupation::Gene(const Boite& b, double marge, double ecart, int plafond) const {
   int g = 0;
-  if (Hors(b)) g += 100;
+  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) g += 100;
   if (g >= plafond) return g;
   const Boite large{b.x1 - marge, b.y1 - Marge_Verticale, b.x2 + marge, b.y2 + Marge_Verticale};
   if (grille_textes_.Cherche(large, [&](std::size_t i) {
@@ -402,6 +412,7 @@ Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e, bo
   if (e != Exigence::Tout) {
     if (!genant_demande && q.Genant(c)) return c;
     c = {};
+    ++parcours_;
     // The first thing that refuses the place ends the walk, and is asked first next time.
     auto retient = [&](Genant quoi, auto&& question) {
       return [&, quoi](std::size_t i) { return question(i) && !Satisfait(c, e) ? (genant_ = quoi, indice_genant_ = i, true) : false; };
