@@ -769,6 +769,11 @@ std::vector<Bloc_Pose> Noms_Poses(const Placement::Occupation& o) {
   return r;
 }
 
+// How many walks of the record the names of a span take before the objects it read since it
+// last filed them are filed for them (Occupation::Classe): a long name, tried at many sizes and
+// widths, takes thousands, and pays the filing back many times; a short search would not.
+constexpr std::size_t Parcours_Avant_Classe = 128;
+
 // What stands on the sheet for the names: the layer; the columns of the corners' texts that the
 // view runs over, down to the page's foot, where those texts move; the boxes reserved; and the
 // stretches along the corners' lines at their places over which their texts are read on; without
@@ -812,6 +817,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
   // Each name its free place on its side first, so that the last resort of one never takes the
   // other's free place on its side; then the last resorts.
   bool pose_deja[2] = {false, false};
+  bool classe = false;
   const auto passe = [&](bool libre) {
   for (const bool gauche : {true, false}) {
     const int k = gauche ? 0 : 1;
@@ -825,6 +831,7 @@ void Pose_Noms(const TPoutre& t, WDessin& w, std::array<bool, 2> rendus, bool co
     // whose block a line runs into between its lines or past a short line's end, clear of each
     // line's ink: it reads as part of the name.
     const auto juge = [&](const Lieu_Nom& l, Placement::Exigence e) {
+      if (!classe && o.Parcours() >= Parcours_Avant_Classe) o.Classe(), classe = true;
       Placement::Cout_Place k = Cout_Nom(o, l, e);
       if (!Placement::Satisfait(k, e)) return k;
       const Placement::Boite b = Boite_Lieu(l);

@@ -204,12 +204,17 @@ void Occupation::Relit(const WDessin& w) {
   calque_ = w.Actif_Layer;
   mesure_ = mesure;
   feuille_ = &w;
+  parcours_ = 0;
   // The objects read before are filed in the grids as they were; the last one, which may change
   // before the next reading, and the new ones are added beside, so that they can be dropped.
-  if (!reprise || !grille_textes_.Tronque(textes_gardes))
+  Classe_Lus(reprise && grille_textes_.Tronque(textes_gardes), reprise && grille_traits_.Tronque(traits_gardes));
+}
+
+void Occupation::Classe_Lus(bool textes_classes, bool traits_classes) {
+  if (!textes_classes)
     grille_textes_.Reprend({textes_.begin(), textes_.begin() + std::ptrdiff_t(textes_lus_)}, zone_);
   for (std::size_t k = grille_textes_.Nombre(); k < textes_.size(); ++k) grille_textes_.Ajoute(textes_[k]);
-  if (!reprise || !grille_traits_.Tronque(traits_gardes)) {
+  if (!traits_classes) {
     std::vector<Boite> b;
     b.reserve(traits_lus_);
     for (std::size_t k = 0; k < traits_lus_; ++k) b.push_back(Boite_Trait(traits_[k].a, traits_[k].b));
@@ -254,6 +259,11 @@ Occupation& Registre_Lu(const WDessin& w) {
   Occupation& o = w.Registre();
   o.Relit(w);
   return o;
+}
+
+void Occupation::Classe() {
+  Classe_Lus(false, false);
+  parcours_ = 0;
 }
 
 void Occupation::Ajoute(const Boite& b) {
@@ -307,26 +317,53 @@ int Occupation::Gene(const Boite& b, double marge, double ecart, int plafond) co
   return g;
 }
 
-bool Occupation::Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const {
-  const std::size_t g = indice_genant_;
-  const bool libre = e == Exigence::Libre;
-  const double em = std::max(r.marge, r.em);
-  switch (genant_) {
-    case Genant::Texte:
-      return g < textes_.size() && (Geometrie::Elargie(b, r.marge, Marge_Verticale).Touche(textes_[g]) ||
-                                    (libre && Geometrie::Elargie(b, em, Marge_Verticale).Touche(textes_[g])));
-    case Genant::Trait: {
-      const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
-      if (g >= traits_.size() || Vide(pres)) return false;
-      const Segment& t = traits_[g];
-      return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b);
-    }
-    case Genant::Lu:
-      return libre && r.em > 0 && g < lues_.size() && Geometrie::Elargie(b, em, Marge_Verticale).Touche(lues_[g]);
-    case Genant::Aucun:
-      break;
+// The questions a text's place asks of what the record holds, for box b weighed by Regle r for
+// Exigence e: each of one thing held, counting in c how it stands against b and answering whether
+// it refuses the place. The walks of Cout_Boite ask them of what stands near b; the thing that
+// refused the last place is asked the same ones first, by Cout_Boite and Cout_Lignes alike.
+struct Occupation::Questions {
+  const Occupation& o;
+  bool libre, lues;  // what may not read with the text either; the stretches read with it asked
+  Boite proche, large, pres;
+  bool vide;  // no line passes through pres
+  [[gnu::always_inline]] Questions(const Occupation& o, const Boite& b, const Regle& r, Exigence e)
+      : o(o),
+        libre(e == Exigence::Libre),
+        lues(libre && r.em > 0),
+        proche(Geometrie::Elargie(b, r.marge, Marge_Verticale)),
+        large(Geometrie::Elargie(b, std::max(r.marge, r.em), Marge_Verticale)),
+        pres(Geometrie::Elargie(b, r.ecart, r.ecart)),
+        vide(Vide(pres)) {}
+  // A text or frame within the margin stands in the way; one further but within the em reads
+  // with the text.
+  [[gnu::always_inline]] bool Texte(std::size_t i, Cout_Place& c) const {
+    if (proche.Touche(o.textes_[i])) return ++c.textes, true;
+    if (large.Touche(o.textes_[i])) return ++c.lus, libre;
+    return false;
   }
-  return false;
+  [[gnu::always_inline]] bool Trait(std::size_t i, Cout_Place& c) const {
+    const Segment& t = o.traits_[i];
+    return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b) ? (++c.traits, true) : false;
+  }
+  [[gnu::always_inline]] bool Lue(std::size_t i, Cout_Place& c) const {
+    return large.Touche(o.lues_[i]) ? (++c.lus, true) : false;
+  }
+  // Whether the thing that refused the last place refuses this one too, counted in c as the
+  // walk would have counted it. Short of the whole cost only, as the walks that name it are.
+  [[gnu::always_inline]] bool Genant(Cout_Place& c) const {
+    const std::size_t g = o.indice_genant_;
+    switch (o.genant_) {
+      case Genant::Texte: return g < o.textes_.size() && Texte(g, c);
+      case Genant::Trait: return !vide && g < o.traits_.size() && Trait(g, c);
+      case Genant::Lu: return lues && g < o.lues_.size() && Lue(g, c);
+      case Genant::Aucun: break;
+    }
+    return false;
+  }
+};
+
+bool Occupation::Hors(const Boite& b) const {
+  return b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2;
 }
 
 Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, double pas, const Regle& r,
@@ -348,8 +385,13 @@ Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, do
   const auto i_eme = [&](std::size_t j) { return j == 0 ? k : j <= k ? j - 1 : j; };
   const bool demande = genant_ != Genant::Aucun;
   if (demande)
-    for (std::size_t j = 0; j < n; ++j)
-      if (const std::size_t i = i_eme(j); Refuse_Genant(ligne(i), r, e)) return ligne_genante_ = i, Cout_Refus(ligne(i), r);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t i = i_eme(j);
+      const Boite b = ligne(i);
+      // What Cout_Boite answers for a line that thing refuses: the walk of the record is not begun.
+      if (Cout_Place refus; Questions(*this, b, r, e).Genant(refus))
+        return ligne_genante_ = i, Hors(b) ? Cout_Place{.hors = 1} : refus;
+    }
   // Asked of every line, that thing refused none: it is not asked again of each.
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t i = i_eme(j);
@@ -359,55 +401,30 @@ Cout_Place Occupation::Cout_Lignes(const std::vector<Boite>& boites, Point p, do
   return c;
 }
 
-Cout_Place Occupation::Cout_Refus(const Boite& b, const Regle& r) const {
-  Cout_Place c;
-  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
-  else if (genant_ == Genant::Texte && Geometrie::Elargie(b, r.marge, Marge_Verticale).Touche(textes_[indice_genant_]))
-    c.textes = 1;
-  else if (genant_ == Genant::Trait) c.traits = 1;
-  else c.lus = 1;
-  return c;
-}
-
 Cout_Place Occupation::Cout_Boite(const Boite& b, const Regle& r, Exigence e, bool genant_demande) const {
   Cout_Place c;
-  if (b.x1 < zone_.x1 || b.y1 < zone_.y1 || b.x2 > zone_.x2 || b.y2 > zone_.y2) c.hors = 1;
+  if (Hors(b)) c.hors = 1;
   if (!Satisfait(c, e)) return c;
-  const double em = std::max(r.marge, r.em);
-  const bool libre = e == Exigence::Libre, lues = libre && r.em > 0;
-  const Boite proche = Geometrie::Elargie(b, r.marge, Marge_Verticale), large = Geometrie::Elargie(b, em, Marge_Verticale);
-  const Boite pres = Geometrie::Elargie(b, r.ecart, r.ecart);
-  const bool vide = Vide(pres);
-  // The questions, each of one thing held: whether it refuses the place, and how.
-  auto texte = [&](std::size_t i) {
-    if (proche.Touche(textes_[i])) return ++c.textes, true;
-    if (large.Touche(textes_[i])) return ++c.lus, libre;
-    return false;
-  };
-  auto trait = [&](std::size_t i) {
-    const Segment& t = traits_[i];
-    return !A_Cote(pres, t.a, t.b) && pres.Coupe(t.a, t.b) ? (++c.traits, true) : false;
-  };
-  auto lue = [&](std::size_t i) { return large.Touche(lues_[i]) ? (++c.lus, true) : false; };
+  const Questions q(*this, b, r, e);
+  auto texte = [&](std::size_t i) { return q.Texte(i, c); };
+  auto trait = [&](std::size_t i) { return q.Trait(i, c); };
+  auto lue = [&](std::size_t i) { return q.Lue(i, c); };
   if (e != Exigence::Tout) {
-    const std::size_t g = indice_genant_;
-    if (!genant_demande && ((genant_ == Genant::Texte && g < textes_.size() && texte(g) && !Satisfait(c, e)) ||
-        (genant_ == Genant::Trait && g < traits_.size() && !vide && trait(g)) ||
-        (genant_ == Genant::Lu && lues && g < lues_.size() && lue(g))))
-      return c;
+    if (!genant_demande && q.Genant(c)) return c;
     c = {};
+    ++parcours_;
     // The first thing that refuses the place ends the walk, and is asked first next time.
     auto retient = [&](Genant quoi, auto&& question) {
       return [&, quoi](std::size_t i) { return question(i) && !Satisfait(c, e) ? (genant_ = quoi, indice_genant_ = i, true) : false; };
     };
-    if (grille_textes_.Cherche(libre ? large : proche, retient(Genant::Texte, texte))) return c;
-    if (!vide && grille_traits_.Cherche(pres, retient(Genant::Trait, trait))) return c;
-    if (lues) grille_lues_.Cherche(large, retient(Genant::Lu, lue));
+    if (grille_textes_.Cherche(q.libre ? q.large : q.proche, retient(Genant::Texte, texte))) return c;
+    if (!q.vide && grille_traits_.Cherche(q.pres, retient(Genant::Trait, trait))) return c;
+    if (q.lues) grille_lues_.Cherche(q.large, retient(Genant::Lu, lue));
     return c;
   }
-  grille_textes_.Parcourt(large, texte);
-  if (!vide) grille_traits_.Parcourt(pres, trait);
-  if (r.em > 0) grille_lues_.Parcourt(large, lue);
+  grille_textes_.Parcourt(q.large, texte);
+  if (!q.vide) grille_traits_.Parcourt(q.pres, trait);
+  if (r.em > 0) grille_lues_.Parcourt(q.large, lue);
   return c;
 }
 

@@ -130,6 +130,14 @@ class Occupation {
     lues_.push_back(b);
     grille_lues_.Ajoute(b);
   }
+  // Files the objects read in the grids' cells, those read since they were last filed too: a
+  // search about to weigh thousands of places files them once rather than look at each of them
+  // at every question. What was added by hand stays beside them, so that the next reading drops
+  // it without filing the rest again. Answers as before.
+  void Classe();
+  // How many times the record was walked for a place (short of its whole cost, what refused the
+  // last place not refusing it) since the last reading or filing: what filing it would save.
+  std::size_t Parcours() const { return parcours_; }
   // How many lines run through box b.
   int Traverses(const Boite& b) const;
   // The boxes held (texts, frames, filled shapes) that meet box b.
@@ -199,6 +207,9 @@ class Occupation {
   using Grille = Geometrie::Index_Boites;
   // Reads objects first to last of w (all on the active layer, or empty) into the lists.
   void Lit(const WDessin& w, std::int64_t premier, std::int64_t dernier);
+  // Files the texts and lines read (all but the last object's, unless told they are filed
+  // already) in the grids' cells, and the others beside them.
+  void Classe_Lus(bool textes_classes, bool traits_classes);
 
   std::vector<Boite> textes_;  // texts, and filled shapes a text must not cover
   std::vector<Segment> traits_;
@@ -219,11 +230,11 @@ class Occupation {
   mutable Genant genant_ = Genant::Aucun;
   mutable std::size_t indice_genant_ = 0;
   mutable std::size_t ligne_genante_ = 0;  // and which of a name's lines it refused
-  // Whether that thing refuses box b, weighed as Cout_Boite weighs it for e.
-  bool Refuse_Genant(const Boite& b, const Regle& r, Exigence e) const;
-  // What Cout_Boite answers for a box that thing refuses (Refuse_Genant holding): the walk of
-  // what the record holds is not begun.
-  Cout_Place Cout_Refus(const Boite& b, const Regle& r) const;
+  mutable std::size_t parcours_ = 0;
+  // The questions Cout_Boite asks of each thing held near a box, asked of that thing first.
+  struct Questions;
+  // Whether box b runs off the printable area.
+  bool Hors(const Boite& b) const;
   Boite zone_;
 
   // The last reading: of which sheet, layer and measurer; objects premier_ to dernier_ of the

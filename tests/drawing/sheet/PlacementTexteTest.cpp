@@ -956,6 +956,61 @@ TEST_F(PlacementTexte, ATrialGoneBackFromLeavesTheRecordAsRead) {
   }
 }
 
+// Filed before a search (Classe), the objects read since the last filing among them, the record
+// judges as it did, what was added by hand included, whatever the search asks; gone back, or
+// read on, it judges as one that never filed it.
+TEST_F(PlacementTexte, FiledWholeTheRecordJudgesAsItDid) {
+  const struct {
+    const char* name;
+    int combien;
+  } cases[] = {{"a few added by hand", 3}, {"more than the grids file on their own", 60}};
+  const Placement::Occupation::Regle em{Placement::Marge, 12, Placement::Ecart_Trait};
+  const std::vector<Boite> lignes{{0, -9, 40, 2}, {0, -9, 28, 2}};
+  for (const auto& c : cases) {
+    f->Init_Dessin();
+    for (int k = 0; k < 20; ++k) {
+      f->Add_Line(k * 25.0, 40, k * 25.0 + 20, 380, 0.25, 7, false, false);
+      f->Add_String(std::to_string(k), k * 25.0, 200, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    }
+    Placement::Registre_Lu(*f);
+    // Read on: these stay beside the grids' cells until filed.
+    for (int k = 0; k < 8; ++k) {
+      f->Add_Line(k * 31.0, 230, k * 31.0 + 60, 250, 0.25, 7, false, false);
+      f->Add_String("A" + std::to_string(k), k * 31.0, 240, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    }
+    Placement::Occupation& o = Placement::Registre_Lu(*f);
+    Placement::Occupation neuve(*f);
+    const Placement::Occupation::Repere avant = o.Marque();
+    for (Placement::Occupation* r : {&o, &neuve})
+      for (int k = 0; k < c.combien; ++k) {
+        r->Ajoute({k * 9.0, 100, k * 9.0 + 8, 112});
+        r->Ajoute_Trait({k * 9.0, 300}, {k * 9.0 + 30, 260});
+        r->Ajoute_Trait({k * 9.0, 320}, {INFINITY, 320});
+        r->Ajoute_Lu({k * 9.0, 150, k * 9.0 + 8, 160});
+      }
+    o.Classe();
+    ExpectMemeJugement(o, neuve, c.name);
+    for (double x = -10; x < 560; x += 7)
+      for (const double y : {0., 100., 120., 150., 200., 235., 260., 318.}) {
+        const Boite b{x, y, x + 20, y + 10};
+        ASSERT_EQ(o.Cout_Boite(b, em), neuve.Cout_Boite(b, em)) << c.name << " at " << x << ", " << y;
+        ASSERT_EQ(o.Cout_Lignes(lignes, {x, y}, 13, em), neuve.Cout_Lignes(lignes, {x, y}, 13, em))
+            << c.name << " at " << x << ", " << y;
+        for (const Placement::Exigence e : {Placement::Exigence::Libre, Placement::Exigence::Sur_Rien}) {
+          ASSERT_EQ(Placement::Satisfait(o.Cout_Boite(b, em, e), e), Placement::Satisfait(neuve.Cout_Boite(b, em, e), e))
+              << c.name << " at " << x << ", " << y << ", exigence " << int(e);
+          ASSERT_EQ(Placement::Satisfait(o.Cout_Lignes(lignes, {x, y}, 13, em, e), e),
+                    Placement::Satisfait(neuve.Cout_Lignes(lignes, {x, y}, 13, em, e), e))
+              << c.name << " at " << x << ", " << y << ", exigence " << int(e);
+        }
+      }
+    o.Revient(avant);
+    ExpectMemeJugement(o, Placement::Occupation(*f), c.name);
+    f->Add_Line(0, 120, 500, 120, 0.25, 7, false, false);
+    ExpectMemeJugement(Placement::Registre_Lu(*f), Placement::Occupation(*f), c.name);
+  }
+}
+
 // What a placer enters in the record of a sheet stays there through its readings for the next
 // placer to ask, and is that sheet's alone: another sheet's record holds none of it, and the
 // sheet emptied holds none either.
