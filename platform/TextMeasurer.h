@@ -282,6 +282,7 @@ class TextMeasurer : public TextMetrics {
   std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> paires_hb_;
   // The same for other characters, by the two, the face and the script's place in ecritures_hb_.
   std::unordered_map<std::uint64_t, std::uint8_t> paires_autres_;
+  static constexpr std::size_t Paires_Autres_Max = std::size_t(1) << 16;
   std::vector<std::uint32_t> ecritures_hb_;
   // By script, face and character, whether Qt sets the character in the face in a run of the script.
   std::unordered_map<std::uint64_t, bool> faces_qt_;

@@ -196,6 +196,9 @@ std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_
     if (e == ecritures_hb_.size()) ecritures_hb_.push_back(ecriture);
     if (e < 0x800 && p.face_hb < 0x800) {
       const std::uint64_t cle = std::uint64_t(c0) << 43 | std::uint64_t(c1) << 22 | std::uint64_t(p.face_hb) << 11 | e;
+      // A session of ever new texts in a script of thousands of characters meets ever new
+      // pairs: the answers start afresh past a bound (the pieces stay in the memory).
+      if (paires_autres_.size() >= Paires_Autres_Max) paires_autres_.clear();
       k = &paires_autres_[cle];
       if (*k) return *k;
     }
