@@ -1,5 +1,7 @@
 #include "platform/TextMeasurer.h"
 
+#include <climits>
+
 #include <hb.h>
 
 #include <QGuiApplication>
@@ -57,7 +59,8 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
     p = std::make_unique<Police>(
-        Police{font, QFontMetricsF(font, &device), 0, 0, 0, 0, 0, 0, 0, {}, nullptr, false, {}, {}, 0, 0});
+        Police{font, QFontMetricsF(font, &device), 0, 0, 0, 0, 0, 0, 0, {}, nullptr, false, {}, {}, 0, 0, {}, false, 0, {}, {}, 0, {}, 0, nullptr, {}});
+    p->avances64.fill(INT32_MIN);
     p->id = static_cast<std::uint32_t>(polices_.size());
     p->cle_largeurs = Memoire::Proprio(Memoire::Largeur, p->id);
     p->cle_encres = Memoire::Proprio(Memoire::Encre, p->id);
@@ -950,6 +953,11 @@ void TextMeasurer::clearCache() {
   polices_.clear();
   dernieres_ = {};
   faconneur_ = std::make_unique<Faconneur>(&memoire_);
+  faces_hb_.clear();
+  paires_hb_.clear();
+  paires_autres_.clear();
+  ecritures_hb_.clear();
+  faces_qt_.clear();
   memoire_.vide();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/Coupes_Texte.h"
+#include "platform/Faconnage.h"
 #include "platform/Niveaux_Texte.h"
 #include "platform/Picture.h"
 #include "platform/TextMeasurer_Memoire.h"
@@ -154,21 +155,54 @@ class TextMeasurer : public TextMetrics {
     // Its name's number with its weight and slant: what a text's cuts depend on, its size and
     // underline apart.
     std::uint32_t forme = 0;
+    // The face Qt sets its texts in, as the shaper reads it at this size (null where it cannot
+    // be read), found when first asked; by character, what its words are shaped as (see
+    // ecritureMot); and for the script asked last, by character, whether Qt sets the character
+    // in that face within a run of that script (faceQt).
+    std::unique_ptr<Police_Hb> hb;
+    bool hb_lu = false;
+    std::uint32_t face_hb = 0;  // the number of its face in faces_hb_
+    std::vector<std::uint32_t> cars_hb;
+    std::unordered_map<char32_t, std::uint32_t> autres_cars_hb;
+    // The same for the script asked last and the first characters: 0 not asked, 1 yes, 2 no.
+    std::uint32_t ecriture_qt = 0;
+    std::vector<std::uint8_t> faces_qt_petits;
+    // By two of the first 256 characters, for the script asked last, what paire() answered (0 not asked).
+    std::uint32_t ecriture_paires = 0;
+    std::uint8_t* paires_hb = nullptr;  // that script's in TextMeasurer::paires_hb_
+    // The advances of the ASCII characters alone, in 64ths of a point (INT32_MIN: not asked).
+    std::array<std::int32_t, 0x80> avances64;
   };
   // The parts of the text cut as `c` in the font p, kept for the next stretches of that text.
   std::shared_ptr<Parties> parties(Police& p, const std::shared_ptr<const Coupes>& c);
   class Etendues;  // a text's stretches (stretches)
   // The width and ink of a text (or part of one) as the font engine gives them, kept.
   double largeur(Police& p, std::string_view texte);
-  // The width of a text of one script summed from its pieces on the two sides of each glyph
-  // that no rule of the font names, each measured alone (Inertes); false where it is to be
+  // The width of a text of one script written from left to right, all set in the font's own
+  // face, read from its characters alone and the pieces the shaper does not set apart shaped
+  // again (TextMeasurer_Mots); false where the shaper's flags do not vouch for it, and it is
   // measured whole.
-  bool somme(Police& p, std::string_view texte, double& w);
+  bool parMots(Police& p, std::string_view texte, double& w);
+  Police_Hb* policeHb(Police& p);
+  // What a character is shaped as in a word of the font's own face: its script (hb_script_t),
+  // or Refuse where the face lacks it, or it is one Qt lays out apart (a control or format
+  // character, a mark, one written from right to left).
+  static constexpr std::uint32_t Refuse = 1;
+  std::uint32_t ecritureMot(Police& p, char32_t c);
+  // Whether Qt sets `c` in the font's own face after `lettre`, a letter of `ecriture`.
+  bool faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, char32_t c);
+  // A piece shaped (Faconnage), kept; the reference stays until the next call.
+  const std::vector<std::uint8_t>& faconne(Police& p, std::uint32_t ecriture, std::string_view piece);
+  // The same in the face's own units, whatever the size (Faconnage::Glyphes).
+  const std::vector<std::uint8_t>& glyphes(Police& p, std::uint32_t ecriture, std::string_view piece);
+  // Of two characters shaped together (the first `premier` bytes long): 1 where the shaper sets
+  // them apart, else 2; and 4 where it marks the first unsafe to concatenate at.
+  // c0 and c1 are the two characters.
+  std::uint8_t paire(Police& p, std::uint32_t ecriture, std::string_view deux, std::size_t premier, char32_t c0,
+                     char32_t c1);
   bool decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
                bool paires);
-  double mot(Police& p, std::string_view mot, std::uint32_t ecriture);  // a word's width, kept
   bool tranches(Police& p, std::string_view texte, double& w);  // a text longer than Qt's runs
-  bool paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w);
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
   // The width kept for a text, else what `mesure` sums of it (false: measured whole), kept.
   template <class Mesure>
@@ -242,6 +276,16 @@ class TextMeasurer : public TextMetrics {
   // the texts' cuts by font name and style; the shaper's runs.
   Memoire memoire_;
   std::unique_ptr<Faconneur> faconneur_;
+  // The shaper's faces of the fonts' files, by family, style, weight and slant (Police::hb).
+  std::unordered_map<std::string, std::pair<std::unique_ptr<Police_Hb::Face>, std::uint32_t>> faces_hb_;
+  // What paire() answered of two of the first 256 characters, by face and script (Police::paires_hb).
+  std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> paires_hb_;
+  // The same for other characters, by the two, the face and the script's place in ecritures_hb_.
+  std::unordered_map<std::uint64_t, std::uint8_t> paires_autres_;
+  static constexpr std::size_t Paires_Autres_Max = std::size_t(1) << 16;
+  std::vector<std::uint32_t> ecritures_hb_;
+  // By script, face and character, whether Qt sets the character in the face in a run of the script.
+  std::unordered_map<std::uint64_t, bool> faces_qt_;
   struct Derniere {
     std::string texte;
     unsigned nom = 0, style = 0;  // nom as Police::nom

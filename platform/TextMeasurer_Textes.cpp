@@ -45,7 +45,7 @@ double TextMeasurer::gardee(Police& p, std::string_view texte, Mesure&& mesure) 
 }
 
 double TextMeasurer::largeur(Police& p, std::string_view texte) {
-  return gardee(p, texte, [&](double& w) { return somme(p, texte, w) || tranches(p, texte, w); });
+  return gardee(p, texte, [&](double& w) { return parMots(p, texte, w) || tranches(p, texte, w); });
 }
 
 double TextMeasurer::seule(Police& p, std::string_view piece) {
@@ -113,23 +113,6 @@ bool TextMeasurer::decoupe(Police& p, std::string_view texte, std::vector<Inerte
   return p.inertes && p.inertes->decoupe(texte, r, ecriture, paires) && Inertes::Seules_Sures(r, ecriture);
 }
 
-// The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
-// text's, bit for bit, where each piece's glyphs are the text's. A text's words are kept: a
-// note's lines and a sheet's values share them.
-bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
-  thread_local std::vector<Inertes::Piece> l;
-  std::uint32_t ecriture = HB_SCRIPT_COMMON;
-  if (texte.size() < 2 || !decoupe(p, texte, l, ecriture, false)) return false;
-  if (l.size() == 1) return paires(p, texte, ecriture, w);
-  double s = 0;
-  for (const Inertes::Piece& k : l) {
-    const std::string_view t = texte.substr(k.o, k.n);
-    s += k.seul ? avance(p, k.c, t) : mot(p, t, ecriture);
-  }
-  w = s;
-  return true;
-}
-
 // Qt shapes a run of one script and direction in parts of Run_Max UTF-16 units, each alone,
 // whatever joins across: a longer text of one script is the sum of its parts.
 bool TextMeasurer::tranches(Police& p, std::string_view texte, double& w) {
@@ -158,33 +141,6 @@ bool TextMeasurer::tranches(Police& p, std::string_view texte, double& w) {
   }
   if (!lettre) return false;
   w = s + largeur(p, texte.substr(de));
-  return true;
-}
-
-double TextMeasurer::mot(Police& p, std::string_view mot, std::uint32_t ecriture) {
-  return gardee(p, mot, [&](double& w) { return paires(p, mot, ecriture, w); });
-}
-
-// The sum of its pieces with glyphs only kerning pairs name apart, and of what each two side by
-// side add (the kerning of the one's last glyph before the other's first), each pair measured
-// once: no rule reaches further than a pair across such a glyph.
-bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w) {
-  // Asked of a text, or one of its words, that its cutting into words let through.
-  thread_local std::vector<Inertes::Piece> l;
-  std::uint32_t e = HB_SCRIPT_COMMON;
-  if (!p.inertes->decoupe(texte, l, e, true) || l.size() < 2 || (l.size() == 2 && !l[0].seul && !l[1].seul) ||
-      !Inertes::Seules_Sures(l, ecriture))
-    return false;
-  double s = 0, avant = 0;
-  for (std::size_t i = 0; i < l.size(); ++i) {
-    const Inertes::Piece& k = l[i];
-    const std::string_view t = texte.substr(k.o, k.n);
-    const double a = k.seul || k.paire ? avance(p, k.c, t) : seule(p, t);
-    s += a;
-    if (i > 0 && !k.seul && !l[i - 1].seul) s += seule(p, texte.substr(l[i - 1].o, l[i - 1].n + k.n)) - avant - a;
-    avant = a;
-  }
-  w = s;
   return true;
 }
 
