@@ -43,7 +43,8 @@ class TextMeasurer : public TextMetrics {
   // to (or from) the nearest cut that the shaper says joins as it is.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
   bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
-  // Besides, at a cut beside a glyph that only kerning pairs name (Inertes).
+  // Besides, at a cut where the shaper gives the two sides alone the whole's glyphs, only
+  // kerned apart (Faconneur::garde_encre).
   bool cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
@@ -145,10 +146,7 @@ class TextMeasurer : public TextMetrics {
     // first: a name's line search asks a new set of stretches for each width it tries, and
     // the names of a beam in turn.
     std::array<std::pair<std::shared_ptr<const Coupes>, std::shared_ptr<Parties>>, 8> parties{};
-    // The glyphs its face's rules name, found when first asked (null where every text is
-    // shaped whole), and the widths of the characters measured alone below Avances_Max.
-    Inertes* inertes = nullptr;
-    bool inertes_lus = false;
+    // The widths of the characters measured alone below Avances_Max.
     std::vector<float> avances;
     std::vector<std::array<float, 2>> encres_car;  // the same for their inks (NaN: not yet asked)
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
@@ -200,9 +198,6 @@ class TextMeasurer : public TextMetrics {
   // c0 and c1 are the two characters.
   std::uint8_t paire(Police& p, std::uint32_t ecriture, std::string_view deux, std::size_t premier, char32_t c0,
                      char32_t c1);
-  bool decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
-               bool paires);
-  bool tranches(Police& p, std::string_view texte, double& w);  // a text longer than Qt's runs
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
   // The width kept for a text, else what `mesure` sums of it (false: measured whole), kept.
   template <class Mesure>
