@@ -162,7 +162,7 @@ std::uint8_t Coupes::Sens_Premier(std::string_view texte, std::size_t o) {
   return 0;
 }
 
-void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
+void Faconneur::Range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
   const std::size_t n = sur.size() - 1;
   for (std::size_t o = 0; o <= n; ++o) lie[o] = sur[o] ? lie[o] : 0;
   r.liees_ = std::move(lie);
@@ -182,7 +182,7 @@ std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
   auto r = std::make_shared<Coupes>();
   std::vector<std::uint8_t> sur(texte.size() + 1, 0);
   sur.front() = sur.back() = 1;
-  range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
+  Range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
   r->une_passe_ = false;
   r->partout_ = false;
   return r;
@@ -300,7 +300,7 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
 bool Faconneur::garde_encre(const Coupes& r, std::string_view texte, std::size_t o) {
   if (r.sure(o)) return true;
   if (!r.une_passe_ || o == 0 || o >= texte.size() || r.marque(o)) return false;
-  if (r.gardes_.empty()) r.gardes_.assign(texte.size() + 1, 0);
+  if (o >= r.gardes_.size()) return false;
   std::uint8_t& g = r.gardes_[o];
   if (g == 0) {
     g = 1;
@@ -556,7 +556,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   sur[0] = sur[n] = 1;
   r->faces_lues_ = true;
 
-  range(*r, sur, std::move(lie));
+  Range(*r, sur, std::move(lie));
   // Qt inks a text run by run, one for each script (a text from right to left holds runs of
   // each direction), and its box of the whole spans the highest of them and the tallest, which
   // is not their union where they differ. One run, of whatever faces, inks as their union.
@@ -565,6 +565,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                   });
   r->gauche_seule_ = !droite && r->seuls_.empty();
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
+  // Made now, so that the memory weighs the cuts with it.
+  if (r->une_passe_ && !r->partout_) r->gardes_.assign(n + 1, 0);
   return r;
 }
 

@@ -106,6 +106,7 @@ class Coupes {
 
  private:
   friend class Faconneur;
+  friend class TextMeasurer;
   std::vector<std::uint32_t> sures_;
   std::vector<std::uint32_t> suivante_;  // by byte offset, 0 to the text's size
   std::vector<std::uint32_t> seuls_;     // offsets of the characters measured only with their part
@@ -116,7 +117,8 @@ class Coupes {
   std::vector<std::uint8_t> formes_;  // by byte, in a text of both directions (forme_sure)
   std::vector<std::uint8_t> liees_;      // by byte offset: 1 liee, 3 libre as well
   std::vector<Run> runs_;
-  // By byte, what Faconneur::garde_encre answered: 0 not asked, 1 no, 2 yes. Made when first asked.
+  // By byte, what Faconneur::garde_encre answered: 0 not asked, 1 no, 2 yes; in a text Qt takes
+  // in one run whose cuts are not all safe.
   mutable std::vector<std::uint8_t> gardes_;
   bool debut_lie_ = false;
   bool une_passe_ = true;
@@ -151,6 +153,11 @@ class Faconneur {
   // the shaper, shaping the two sides apart, gives each the same glyphs, as high, in a text Qt
   // takes in one run.
   bool garde_encre(const Coupes& c, std::string_view texte, std::size_t o);
+  // Sets r's safe cuts in order and, by byte, the index of the first at or after it, from `sur`;
+  // a cut is kept as joining (`lie`, 1, or 3 for libre) only where it is safe.
+  static void Range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
+  // The shaper's number of the face Qt's engine gives `police` (-1 for one it cannot read).
+  int facePropre(const QFont& police) { return famille(police).principale; }
 
  private:
   struct Face {
@@ -168,9 +175,7 @@ class Faconneur {
   int face(const QRawFont& r);
   static std::shared_ptr<const Coupes> Entieres(std::string_view texte);
   Famille& famille(const QFont& police);
-  // Sets r's safe cuts in order and, by byte, the index of the first at or after it, from `sur`;
-  // a cut is kept as joining (`lie`, 1, or 3 for libre) only where it is safe.
-  static void range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie);
+
   // The glyphs of a piece shaped alone in the face and script given (see garde_encre).
   const std::vector<std::uint8_t>& piece(std::string_view texte, int face, std::uint32_t ecriture);
   // Kept by face, script and text.

@@ -122,9 +122,10 @@ hb_buffer_t* Faconne_Hb(hb_font_t* font, const Police_Hb::Face& face, std::strin
 }
 
 std::uint8_t Drapeaux(const hb_glyph_info_t& g) {
-  return (hb_glyph_info_get_glyph_flags(&g) & (HB_GLYPH_FLAG_UNSAFE_TO_CONCAT | HB_GLYPH_FLAG_UNSAFE_TO_BREAK))
-             ? Faconnage::Debut | Faconnage::Colle
-             : Faconnage::Debut;
+  const hb_glyph_flags_t f = hb_glyph_info_get_glyph_flags(&g);
+  return std::uint8_t(Faconnage::Debut |
+                      (f & (HB_GLYPH_FLAG_UNSAFE_TO_CONCAT | HB_GLYPH_FLAG_UNSAFE_TO_BREAK) ? Faconnage::Colle : 0) |
+                      (f & HB_GLYPH_FLAG_UNSAFE_TO_BREAK ? Faconnage::Casse : 0));
 }
 }  // namespace
 

@@ -69,10 +69,10 @@ class Police_Hb {
 };
 
 // What a shaped piece of UTF-8 keeps, by byte: `Debut` where a cluster starts, `Colle` where the
-// shaper marks that start unsafe to concatenate at; then, for each byte, the advance of the
-// cluster that starts there (0 elsewhere), as four bytes.
+// shaper marks that start unsafe to concatenate or to break at, `Casse` where unsafe to break;
+// then, for each byte, the advance of the cluster that starts there (0 elsewhere), as four bytes.
 namespace Faconnage {
-constexpr std::uint8_t Debut = 1, Colle = 4;
+constexpr std::uint8_t Debut = 1, Casse = 2, Colle = 4;
 // Shapes `texte` left to right in script `ecriture` (an hb_script_t), as Qt shapes a run of it.
 void Faconne(const Police_Hb& police, std::string_view texte, std::uint32_t ecriture, std::vector<std::uint8_t>& r);
 // The same shaped in the face's own units (Police_Hb::Face::unites), whatever the size: the n

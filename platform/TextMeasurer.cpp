@@ -771,7 +771,9 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
   } else {
     static const std::shared_ptr<const Coupes> aucune;
     if (!trouve) return aucune;
-    c = faconneur_->coupes(texte, p.font, &picture_.image());
+    // Where the text's width is read from its characters' pairs, so are its cuts.
+    c = texte.size() <= Run_Max ? coupesParMots(p, texte) : nullptr;
+    if (!c) c = faconneur_->coupes(texte, p.font, &picture_.image());
     memoire_.ajouteCoupes(proprio, texte, h, c);
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
@@ -933,9 +935,6 @@ void TextMeasurer::clearCache() {
   faconneur_ = std::make_unique<Faconneur>(&memoire_);
   faces_hb_.clear();
   paires_hb_.clear();
-  paires_autres_.clear();
-  ecritures_hb_.clear();
-  faces_qt_.clear();
   memoire_.vide();
 }
 

@@ -180,7 +180,11 @@ class TextMeasurer : public TextMetrics {
   // face, read from its characters alone and the pieces the shaper does not set apart shaped
   // again (TextMeasurer_Mots); false where the shaper's flags do not vouch for it, and it is
   // measured whole.
-  bool parMots(Police& p, std::string_view texte, double& w);
+  // With `sures`, besides, by byte, 1 where the text may be cut and keep the glyphs the whole
+  // has (its safe cuts), then the script it is shaped in, in four bytes.
+  bool parMots(Police& p, std::string_view texte, double& w, std::vector<std::uint8_t>* sures = nullptr);
+  // The cuts of a text whose width parMots reads, from the same answers; null for another.
+  std::shared_ptr<const Coupes> coupesParMots(Police& p, std::string_view texte);
   Police_Hb* policeHb(Police& p);
   // What a character is shaped as in a word of the font's own face: its script (hb_script_t),
   // or Refuse where the face lacks it, or it is one Qt lays out apart (a control or format
@@ -275,12 +279,8 @@ class TextMeasurer : public TextMetrics {
   std::unordered_map<std::string, std::pair<std::unique_ptr<Police_Hb::Face>, std::uint32_t>> faces_hb_;
   // What paire() answered of two of the first 256 characters, by face and script (Police::paires_hb).
   std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> paires_hb_;
-  // The same for other characters, by the two, the face and the script's place in ecritures_hb_.
-  std::unordered_map<std::uint64_t, std::uint8_t> paires_autres_;
-  static constexpr std::size_t Paires_Autres_Max = std::size_t(1) << 16;
-  std::vector<std::uint32_t> ecritures_hb_;
-  // By script, face and character, whether Qt sets the character in the face in a run of the script.
-  std::unordered_map<std::uint64_t, bool> faces_qt_;
+  // (Those of other characters are kept in memoire_, as Memoire::Reponse, and so is whether Qt
+  // sets a character in a face in a run of a script, faceQt.)
   struct Derniere {
     std::string texte;
     unsigned nom = 0, style = 0;  // nom as Police::nom

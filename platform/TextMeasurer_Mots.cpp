@@ -10,6 +10,8 @@
 
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -135,15 +137,22 @@ bool TextMeasurer::faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, ch
     petit = &p.faces_qt_petits[c];
     if (*petit) return *petit == 1;
   }
-  // The same for every size of the face.
-  const std::uint64_t cle = std::uint64_t(ecriture) << 32 | std::uint64_t(p.face_hb) << 21 | c;
-  if (const auto i = faces_qt_.find(cle); i != faces_qt_.end()) {
-    if (petit) *petit = i->second ? 1 : 2;
-    return i->second;
+  // The same for every size of the face: kept in the measurer's memory by the face, the script
+  // and the character.
+  char cle[8];
+  std::memcpy(cle, &ecriture, 4);
+  std::memcpy(cle + 4, &c, 4);
+  const std::string_view k(cle, sizeof cle);
+  const std::uint32_t proprio = Memoire::Proprio(Memoire::Reponse, p.face_hb);
+  const std::uint64_t h = Memoire::Empreinte(k, proprio);
+  if (const std::uint32_t e = memoire_.cherche(proprio, k, h); e != Memoire::Aucune) {
+    const bool b = memoire_.valeur(e).a != 0;
+    if (petit) *petit = b ? 1 : 2;
+    return b;
   }
   const char32_t deux[2] = {lettre, c};
   const bool b = Une_Face(QString::fromUcs4(deux, lettre == c ? 1 : 2), p.font, &picture_.image(), p.hb->face());
-  faces_qt_.emplace(cle, b);
+  memoire_.ajoute(proprio, k, h, {b ? 1.0 : 0.0, 0});
   if (petit) *petit = b ? 1 : 2;
   return b;
 }
@@ -189,19 +198,18 @@ const std::vector<std::uint8_t>& TextMeasurer::faconne(Police& p, std::uint32_t 
 std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_view deux, std::size_t premier,
                                  char32_t c0, char32_t c1) {
   std::uint8_t* k = nullptr;
+  // Others are kept in the measurer's memory, by the face, the two characters and the script.
+  char cle[12];
+  const std::string_view kc(cle, sizeof cle);
+  const std::uint32_t proprio = Memoire::Proprio(Memoire::Reponse, p.face_hb);
+  std::uint64_t h = 0;
   if (c0 >= 0x100 || c1 >= 0x100) {
-    // Others, by the two characters, the face and the script's place among those met.
-    std::size_t e = 0;
-    while (e < ecritures_hb_.size() && ecritures_hb_[e] != ecriture) ++e;
-    if (e == ecritures_hb_.size()) ecritures_hb_.push_back(ecriture);
-    if (e < 0x800 && p.face_hb < 0x800) {
-      const std::uint64_t cle = std::uint64_t(c0) << 43 | std::uint64_t(c1) << 22 | std::uint64_t(p.face_hb) << 11 | e;
-      // A session of ever new texts in a script of thousands of characters meets ever new
-      // pairs: the answers start afresh past a bound (the pieces stay in the memory).
-      if (paires_autres_.size() >= Paires_Autres_Max) paires_autres_.clear();
-      k = &paires_autres_[cle];
-      if (*k) return *k;
-    }
+    std::memcpy(cle, &c0, 4);
+    std::memcpy(cle + 4, &c1, 4);
+    std::memcpy(cle + 8, &ecriture, 4);
+    h = Memoire::Empreinte(kc, proprio);
+    if (const std::uint32_t e = memoire_.cherche(proprio, kc, h); e != Memoire::Aucune)
+      return std::uint8_t(memoire_.valeur(e).a);
   } else {
     if (p.ecriture_paires != ecriture || !p.paires_hb) {
       auto& t = paires_hb_[std::uint64_t(p.face_hb) << 32 | ecriture];
@@ -217,10 +225,11 @@ std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_
   const bool apart = premier == deux.size() || (g[premier] & (Faconnage::Debut | Faconnage::Colle)) == Faconnage::Debut;
   const std::uint8_t r = std::uint8_t((apart ? 1 : 2) | (g[0] & Faconnage::Colle ? 4 : 0));
   if (k) *k = r;
+  else memoire_.ajoute(proprio, kc, h, {double(r), 0});
   return r;
 }
 
-bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w) {
+bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::vector<std::uint8_t>* sures) {
   const std::size_t n = texte.size();
   if (n < 2 || (n > Run_Max && Unites_Mots(texte) > Run_Max)) return false;
   if (p.hb_lu ? !p.hb : !policeHb(p)) return false;
@@ -328,6 +337,9 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w) {
   // ends acts on it (or the text ends there).
   const std::size_t k_max = cars.size();
   std::size_t pris = 0;  // the characters before it are read
+  // With `sures`, the pieces shaped again, by their characters: [x, y) shaped, [de, a) read.
+  thread_local std::vector<std::array<std::size_t, 4>> pieces;
+  pieces.clear();
   for (std::size_t k = 1; liees > 0 && k < k_max; ++k) {
     if (cars[k].apart) continue;
     std::size_t de = std::max(pris, k - 1), a = k + 1;
@@ -364,6 +376,7 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w) {
       }
       if (tient) {
         total += s;
+        if (sures) pieces.push_back({x, y, de, a});
         pris = a;
         k = a;
         break;
@@ -376,7 +389,57 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w) {
     }
   }
   w = double(total) / 64;
+  if (sures) {
+    // The text's safe cuts: its ends, between two characters the shaper sets apart, and in a
+    // piece shaped again where its flags say so (its ends among them, which it vouched for).
+    // A safe cut where the shaper says nothing either side does acts on the other joins as it
+    // is (3, Coupes::liee); 1 where it is only safe.
+    std::vector<std::uint8_t>& sur = *sures;
+    sur.assign(n + 1, 0);
+    sur[0] = sur[n] = 1;
+    for (std::size_t k = 1; k < k_max; ++k) sur[cars[k].o] = cars[k].apart ? 3 : 0;
+    for (const auto& [x, y, de, a] : pieces) {
+      const std::size_t o = cars[x].o, f = y < k_max ? cars[y].o : n;
+      const std::size_t od = cars[de].o, oa = a < k_max ? cars[a].o : n;
+      const std::vector<std::uint8_t>& r = faconne(p, ecriture, texte.substr(o, f - o));
+      for (std::size_t j = od; j <= oa && j < f; ++j)
+        if (r[j - o] & Faconnage::Debut)
+          sur[j] = (r[j - o] & Faconnage::Casse) ? 0 : (r[j - o] & Faconnage::Colle) ? 1 : 3;
+      sur[od] = sur[od] ? sur[od] : 1;
+      sur[oa] = sur[oa] ? sur[oa] : 1;
+    }
+    sures->push_back(std::uint8_t(ecriture));  // the script, in four bytes after the flags
+    sures->push_back(std::uint8_t(ecriture >> 8));
+    sures->push_back(std::uint8_t(ecriture >> 16));
+    sures->push_back(std::uint8_t(ecriture >> 24));
+  }
   return true;
+}
+
+std::shared_ptr<const Coupes> TextMeasurer::coupesParMots(Police& p, std::string_view texte) {
+  thread_local std::vector<std::uint8_t> sur;
+  double w = 0;
+  if (texte.size() < 2 || !parMots(p, texte, w, &sur)) return nullptr;
+  const std::size_t n = texte.size();
+  std::uint32_t ecriture = 0;
+  std::memcpy(&ecriture, sur.data() + n + 1, 4);
+  sur.resize(n + 1);
+  std::vector<std::uint8_t> lie(n + 1);
+  for (std::size_t o = 0; o <= n; ++o) lie[o] = sur[o] == 3 ? 1 : 0;
+  lie[n] = 0;
+  auto r = std::make_shared<Coupes>();
+  Faconneur::Range(*r, sur, std::move(lie));
+  // One run, of one script from left to right, every character in the font's own face.
+  r->faces_lues_ = true;
+  r->gauche_seule_ = true;
+  r->une_passe_ = true;
+  r->partout_ = true;
+  for (std::size_t o = 0; o < n && r->partout_; ++o)
+    if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !sur[o]) r->partout_ = false;
+  const int face = faconneur_->facePropre(p.font);
+  if (face >= 0) r->runs_.push_back({0, std::uint32_t(n), face, ecriture});
+  if (!r->partout_) r->gardes_.assign(n + 1, 0);
+  return r;
 }
 
 }  // namespace platform
