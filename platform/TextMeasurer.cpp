@@ -781,6 +781,13 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
   return dernieres_.front().coupes;
 }
 
+std::shared_ptr<const Coupes> TextMeasurer::coupesGardees(Police& p, std::string_view texte) {
+  const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
+  const std::uint32_t proprio = Memoire::Proprio(Memoire::Coupe, p.nom << 2 | style);
+  const std::uint32_t k = memoire_.cherche(proprio, texte, Memoire::Empreinte(texte, proprio));
+  return k == Memoire::Aucune ? nullptr : memoire_.coupes(k);
+}
+
 std::shared_ptr<TextMeasurer::Parties> TextMeasurer::parties(Police& p, const std::shared_ptr<const Coupes>& c) {
   auto& l = p.parties;
   auto i = std::find_if(l.begin(), l.end(), [&](const auto& e) { return e.first == c; });

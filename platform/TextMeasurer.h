@@ -242,6 +242,9 @@ class TextMeasurer : public TextMetrics {
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   // The pointer stays until the next call.
   const std::shared_ptr<const Coupes>& coupes(Police& p, std::string_view texte, bool trouve);
+  // The cuts kept for a text in the font set, or null, as the memory holds them: asked while a
+  // text's stretches are read, which the texts asked last (dernieres_) hold, and must outlive.
+  std::shared_ptr<const Coupes> coupesGardees(Police& p, std::string_view texte);
   // The stretches of a text whose cuts were asked last, where `text` is a part of it (found
   // at o) in the same font: a name's lines, drawn and boxed one after the other once the name
   // is broken, are measured from the name's own shaping. Else null.

@@ -97,7 +97,7 @@ TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   // Qt inks a run of glyphs from the highest of them to the lowest, each where it stands: a text
   // whose cuts are kept, and that Qt takes in one run, inks as its parts between safe cuts.
   Ink e;
-  const std::shared_ptr<const Coupes> c = texte.size() <= Run_Max ? coupes(p, texte, false) : nullptr;
+  const std::shared_ptr<const Coupes> c = texte.size() <= Run_Max ? coupesGardees(p, texte) : nullptr;
   if (c && c->une_passe() && c->sures().size() > 2) {
     const std::vector<std::uint32_t>& s = c->sures();
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
