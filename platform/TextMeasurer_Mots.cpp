@@ -232,6 +232,9 @@ std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_
 bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::vector<std::uint8_t>* sures) {
   const std::size_t n = texte.size();
   if (n < 2 || (n > Run_Max && Unites_Mots(texte) > Run_Max)) return false;
+  // One character is its own advance, which is kept as the text's width (avance): it is not
+  // read here, where the width of the text being measured would be kept twice.
+  if (Lit(texte, 0).n == n) return false;
   if (p.hb_lu ? !p.hb : !policeHb(p)) return false;
   // One script (none, or that of its letters, which Qt gives the signs among them), each
   // character in the font's own face; each character alone: where it starts, its advance as the

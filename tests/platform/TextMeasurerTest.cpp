@@ -173,6 +173,10 @@ TEST_F(TextMeasurerTest, TheMemoryHoldsNoMoreThanItsBoundAndLetsTheLeastRecently
   const std::string ancien = "Travée ancienne", recent = "Travée récente";
   ASSERT_DOUBLE_EQ(m.width(ancien), g.textWidth(ancien));
   ASSERT_DOUBLE_EQ(m.width(recent), g.textWidth(recent));
+  // A text of one character past the table of advances is kept once, as any other, and goes
+  // as any other (measured again, so used since it was kept).
+  ASSERT_DOUBLE_EQ(m.width("€"), g.textWidth("€"));
+  ASSERT_DOUBLE_EQ(m.width("€"), g.textWidth("€"));
   std::size_t plein = 0;  // the most held
   bool rempli = false;
   int oublie = -1;  // the name at which the width measured first and never since went
