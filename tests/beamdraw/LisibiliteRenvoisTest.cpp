@@ -260,3 +260,57 @@ TEST(LisibiliteNomsBlocs, AValueWithinANamesBlockAndTwoBlocksTooNearAreFaults) {
     EXPECT_EQ(d.ensemble.size(), c.ensemble) << c.name << "\n" << lisibilite::Liste(d.ensemble);
   }
 }
+
+// Two names one over the other, or a text pressed against a name's line, whatever their lines'
+// count: a one-line name under another nearer than an em reads with it, as two blocks do; a
+// name's block is read by where its lines stand, not only by its words, so that a name set just
+// under another whose words go on the first's ("mur" under "mur mur" as "mur mur mur") stays two
+// names; a text that is no name's pressed against a name's line, within a space along its rows or
+// a point over or under it, reads as a word of the name. A block's own lines, their inks a hair
+// apart, are its name.
+TEST(LisibiliteNomsBlocs, NamesOverOneAnotherAndTextsAgainstANamesLineAreFaults) {
+  const std::vector<std::string> noms = {"mur", "mur mur", "mur mur mur", "poteau p12", "voile v3 en attente"};
+  const struct {
+    const char* name;
+    std::vector<const char*> premier;  // the first name's lines, at (100, 300)
+    const char* autre;                  // then this text, one line
+    double dx, blanc;                   // its ink's left end dx right of the first's, `blanc` under its last line's ink
+    std::size_t ensemble, serres, lus;
+  } cases[] = {
+      {"a one-line name half a point under another", {"voile v3 en attente"}, "poteau p12", 0, 0.5, 1, 0, 0},
+      {"a one-line name 6 points under another, shifted", {"voile v3 en attente"}, "poteau p12", 30, 6, 1, 0, 0},
+      {"a one-line name an em and a point under another", {"voile v3 en attente"}, "poteau p12", 0, 9, 0, 0, 0},
+      {"a name on the other's line: read with it on its line", {"voile v3 en attente"}, "poteau p12", 3, -100, 0, 0, 1},
+      {"a name's own second line, its ink a hair under the first's", {"mur mur"}, nullptr, 0, 0.4, 0, 0, 0},
+      {"a name set under another 4 points aside, its words going on the other's",
+       {"mur", "mur"}, "mur", 4, 0.4, 1, 0, 0},
+      {"a value a point under a name's line", {"voile v3 en attente"}, "713", 10, 0.6, 0, 1, 0},
+      {"a value 3 points under a name's line", {"voile v3 en attente"}, "713", 10, 3, 0, 0, 0},
+      {"a value 2 points past a name's end, its baseline 5 points lower", {"voile v3 en attente"}, "713", 2, -5, 0, 1, 0},
+      {"a value a point under a name's second line", {"mur", "mur"}, "713", 0, 0.6, 0, 1, 0},
+  };
+  auto texte = [](WDessin& w, std::int64_t i) { return static_cast<const Objet_String*>(w.Liste_Objet[std::size_t(i)].get()); };
+  for (const auto& c : cases) {
+    FeuillePoutre s;
+    WDessin& w = *s.f;
+    for (std::size_t i = 0; i < c.premier.size(); ++i)
+      w.Add_String(c.premier[i], 100, 300 + 9 * double(i), 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const Placement::Boite haut = lisibilite::Encre(*texte(w, 1)), bas = lisibilite::Encre(*texte(w, w.Dim_Liste));
+    const char* suivant = c.autre ? c.autre : "mur";
+    // Placed by its ink: first anywhere, then moved so that its ink stands where the case says;
+    // on the first's line, past its right end.
+    w.Add_String(suivant, 0, 0, 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const Placement::Boite e = lisibilite::Encre(*texte(w, w.Dim_Liste));
+    w.Delete_Objet(w.Dim_Liste);
+    const bool sur_la_ligne = c.blanc < -50;
+    const double x = (sur_la_ligne || c.blanc < 0 ? haut.x2 : haut.x1) + c.dx - e.x1;
+    const double y = sur_la_ligne ? 300 : c.blanc < 0 ? 300 - c.blanc : bas.y2 + c.blanc - e.y1;
+    w.Add_String(suivant, x, y, 8, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    const lisibilite::Defauts_Blocs d = lisibilite::Lit_Blocs_Noms(w, noms);
+    EXPECT_EQ(d.ensemble.size(), c.ensemble) << c.name << "\n" << lisibilite::Liste(d.ensemble);
+    EXPECT_EQ(d.serres.size(), c.serres) << c.name << "\n" << lisibilite::Liste(d.serres);
+    const std::vector<std::string> lus = lisibilite::Defauts_Lus_Avec_Noms(w, noms);
+    EXPECT_EQ(lus.size(), c.lus) << c.name << "\n" << lisibilite::Liste(lus);
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(w)), "") << c.name << ": clear of each other's ink";
+  }
+}

@@ -46,42 +46,70 @@ inline std::vector<const Objet_String*> Textes_Des_Coins(const Calque_Lu& l) {
 }
 
 // A support name as set: its lines, drawn one after the other, each the next piece of one of
-// the names and a line lower than the one before at the same size; and the box of their ink.
+// the names where the line before it ended and a line lower than the one before at the same size,
+// on the same anchor and the same pitch; and the box of their ink.
 struct Bloc_Nom {
   std::vector<const Objet_String*> lignes;
   Placement::Boite boite{};
   double taille = 0;
 };
 
-// The names' blocks of a layer, a name on one line a block of one line.
+// Where a text's lines are anchored, as its alignment when placed says: its left end, its middle
+// or its right end. A name's lines all share their block's anchor.
+inline double Ancre(const Objet_String& s) {
+  const double x1 = s.LPoints[0].x, x2 = s.LPoints[1].x;
+  return s.Option2 == 1 ? (x1 + x2) / 2 : s.Option2 == 2 ? x2 : x1;
+}
+
+// Where x stands in n as the piece after the first `o` bytes, across the spaces the line's break
+// took: the end of that piece, or npos.
+inline std::size_t Suite_A(const std::string& n, std::size_t o, const std::string& x) {
+  for (std::size_t k = o; k <= n.size(); ++k) {
+    if (n.compare(k, x.size(), x) == 0) return k + x.size();
+    if (k == n.size() || !std::isspace(static_cast<unsigned char>(n[k]))) break;
+  }
+  return std::string::npos;
+}
+
+// The names' blocks of a layer, a name on one line a block of one line. A block is followed
+// through the names it may be, each where its lines so far end, and by where its lines stand, so
+// that two names of repeated words set one just under the other ("mur" over "mur mur", whose
+// words together are a third name's) are not read as one block: a line goes on a block only as
+// the next piece of a name the block may still be, on its anchor and at its pitch.
 inline std::vector<Bloc_Nom> Blocs_Des_Noms(const Calque_Lu& l, const std::vector<std::string>& noms) {
   std::vector<Bloc_Nom> r;
-  std::string lu;  // the block's lines so far, joined as the name has them
-  auto dans_un_nom = [&](const std::string& x) {
-    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(x) != std::string::npos; });
-  };
+  // The names the last block may be (by their rank in noms), each with where its lines so far end.
+  std::vector<std::pair<std::size_t, std::size_t>> suites;
   for (const Objet_String* t : l.textes) {
     const std::string x = t->Texte.str();
-    bool suite = false;
-    if (!r.empty() && !lu.empty()) {
-      const Objet_String& p = *r.back().lignes.back();
+    std::vector<std::pair<std::size_t, std::size_t>> apres;
+    if (!r.empty() && !suites.empty()) {
+      const std::vector<const Objet_String*>& b = r.back().lignes;
+      const Objet_String& p = *b.back();
       const double dy = t->LPoints[1].y - p.LPoints[1].y;
+      const double pas = b.size() > 1 ? p.LPoints[1].y - b[b.size() - 2]->LPoints[1].y : dy;
       // A later line may begin with a digit ("13 du noyau"): only its place in the name says so.
-      if (t->Ep_Trait == p.Ep_Trait && dy > 0.5 * double(t->Ep_Trait) && dy < 2 * double(t->Ep_Trait))
-        for (const std::string& j : {lu + " " + x, lu + x})
-          if (dans_un_nom(j)) {
-            lu = j, suite = true;
-            break;
-          }
+      if (t->Ep_Trait == p.Ep_Trait && t->Option2 == p.Option2 && std::abs(Ancre(*t) - Ancre(p)) < Tolerance &&
+          std::abs(dy - pas) < Tolerance && dy > 0.5 * double(t->Ep_Trait) && dy < 2 * double(t->Ep_Trait))
+        for (const auto& [i, o] : suites)
+          if (const std::size_t f = Suite_A(noms[i], o, x); f != std::string::npos) apres.push_back({i, f});
     }
-    if (suite) {
+    if (!apres.empty()) {
+      suites = std::move(apres);
       r.back().lignes.push_back(t);
       r.back().boite = Geometrie::Union(r.back().boite, Encre(*t));
     } else if (Piece_De_Nom(x, noms)) {
       r.push_back({{t}, Encre(*t), double(t->Ep_Trait)});
-      lu = x;
+      // A block begins where its name does; a piece no name begins with, wherever it stands in one.
+      suites.clear();
+      for (std::size_t i = 0; i < noms.size(); ++i)
+        if (const std::size_t f = Suite_A(noms[i], 0, x); f != std::string::npos) suites.push_back({i, f});
+      if (suites.empty())
+        for (std::size_t i = 0; i < noms.size(); ++i)
+          for (std::size_t k = noms[i].find(x); k != std::string::npos; k = noms[i].find(x, k + 1))
+            suites.push_back({i, k + x.size()});
     } else {
-      lu.clear();
+      suites.clear();
     }
   }
   return r;
@@ -92,14 +120,23 @@ inline std::vector<Bloc_Nom> Blocs_Des_Noms(const Calque_Lu& l, const std::vecto
 // one's line to the other's across a gap of a word or two.
 inline constexpr double Blocs_Cote_A_Cote = Lu_Avec_Coin;
 
+// The white a name's line keeps from any other text, points, short of touching it (that is
+// Defauts'): along its rows, more than a space, so that the other text is not read as a word of
+// the name; over and under it, a point, as its own lines keep from each other.
+inline constexpr double Blanc_Nom_Long = 4;
+inline constexpr double Blanc_Nom_Dessus = 1;
+
 // What a block of lines makes of the texts and lines round it, one line each: a text or a line
 // standing within the block's box, between its lines or past a short line's end, clear of every
 // line's ink (over one, it is Defauts' fault), is read as in the name ("Corbeau…" over "713");
 // two names' blocks read as one where they stand side by side sharing rows less than
-// Blocs_Cote_A_Cote ems apart, or one over the other less than an em apart (the larger size's).
-// Two names on one line each are left to Defauts_Lus_Avec_Noms.
+// Blocs_Cote_A_Cote ems apart, or one over the other less than an em apart (the larger size's),
+// two names on one line each less than an em apart off each other's line; a text that is no
+// name's line is pressed against a name's line within Blanc_Nom_Long along its rows and
+// Blanc_Nom_Dessus over or under it. Two names on one line, and a text on a name's line, are left
+// to Defauts_Lus_Avec_Noms; a block's own lines, however near, are its name.
 struct Defauts_Blocs {
-  std::vector<std::string> dans, ensemble;
+  std::vector<std::string> dans, ensemble, serres;
 };
 inline Defauts_Blocs Lit_Blocs_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   Defauts_Blocs r;
@@ -109,7 +146,20 @@ inline Defauts_Blocs Lit_Blocs_Noms(const WDessin& w, const std::vector<std::str
     const Calque_Lu l = Lit_Calque(w, c);
     const std::string ici = "calque " + std::to_string(c) + ": ";
     const std::vector<Bloc_Nom> blocs = Blocs_Des_Noms(l, noms);
+    std::vector<const Objet_String*> lignes_noms;
+    for (const Bloc_Nom& b : blocs) lignes_noms.insert(lignes_noms.end(), b.lignes.begin(), b.lignes.end());
     for (const Bloc_Nom& b : blocs) {
+      for (const Objet_String* t : b.lignes) {
+        const Placement::Boite a = Encre(*t);
+        for (const Objet_String* u : l.textes) {
+          if (std::find(lignes_noms.begin(), lignes_noms.end(), u) != lignes_noms.end() || Meme_Ligne(*t, *u)) continue;
+          const Placement::Boite e = Encre(*u);
+          if (Chevauchent(a, e, -Cheveu)) continue;
+          const double dx = std::max({0.0, a.x1 - e.x2, e.x1 - a.x2}), dy = std::max({0.0, a.y1 - e.y2, e.y1 - a.y2});
+          if (dx < Blanc_Nom_Long && dy < Blanc_Nom_Dessus)
+            r.serres.push_back(ici + Nom(*u) + " contre la ligne " + Nom(*t) + " d'un nom");
+        }
+      }
       if (b.lignes.size() < 2) continue;
       std::vector<Placement::Boite> encres;
       for (const Objet_String* t : b.lignes) encres.push_back(Encre(*t));
@@ -132,11 +182,12 @@ inline Defauts_Blocs Lit_Blocs_Noms(const WDessin& w, const std::vector<std::str
     for (std::size_t i = 0; i < blocs.size(); ++i)
       for (std::size_t j = i + 1; j < blocs.size(); ++j) {
         const Bloc_Nom &a = blocs[i], &b = blocs[j];
-        if (a.lignes.size() < 2 && b.lignes.size() < 2) continue;
+        const bool lignes = a.lignes.size() < 2 && b.lignes.size() < 2;
+        if (lignes && Meme_Ligne(*a.lignes.front(), *b.lignes.front())) continue;
         const double em = std::max(a.taille, b.taille);
         const bool rangs = std::min(a.boite.y2, b.boite.y2) > std::max(a.boite.y1, b.boite.y1);
         const double blanc = Blanc_Entre(a.boite, b.boite);
-        if (blanc < (rangs ? Blocs_Cote_A_Cote : 1) * em)
+        if (blanc < (rangs && !lignes ? Blocs_Cote_A_Cote : 1) * em)
           r.ensemble.push_back(ici + "bloc du nom " + Nom(*a.lignes.front()) + " lu avec le bloc du nom " +
                                Nom(*b.lignes.front()));
       }
@@ -204,10 +255,12 @@ inline std::vector<std::string> Defauts_Sur_Noms(const WDessin& w, const std::ve
 }
 
 // What names' blocks make of what stands round them, as Lit_Blocs_Noms reads it, one line each:
-// a text or a line within a block, then two blocks read as one.
+// a text or a line within a block, then two blocks read as one, then texts pressed against a
+// name's line.
 inline std::vector<std::string> Defauts_Blocs_Noms(const WDessin& w, const std::vector<std::string>& noms) {
   Defauts_Blocs b = Lit_Blocs_Noms(w, noms);
   for (std::string& d : b.ensemble) b.dans.push_back(std::move(d));
+  for (std::string& d : b.serres) b.dans.push_back(std::move(d));
   return b.dans;
 }
 
