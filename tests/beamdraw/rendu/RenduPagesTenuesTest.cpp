@@ -20,6 +20,7 @@
 #include "tests/beamdraw/PagesTenues.h"
 #include "tests/beamdraw/Poutres_Courantes.h"
 #include "tests/beamdraw/Lisibilite_Chaines.h"
+#include "tests/beamdraw/Noms_Longs.h"
 #include "tests/beamdraw/rendu/Feuille_Reelle.h"
 #include "tests/beamdraw/rendu/Rendu.h"
 
@@ -270,53 +271,6 @@ TEST_F(RenduPagesTenues, StarterBarsSpacingLinesStandOffTheTopBarsChains) {
   EXPECT_EQ(lisibilite::Liste(sur), "");
 }
 
-namespace {
-// A crowded run k: 15 to 30 spans of 1.10 m beside 4 to 9 m ones, 0.60 to 1.10 m deep, some
-// with boat bars or point loads, slabs, starter bars, supports named up to 480 letters.
-void Suite_Encombree(int k) {
-  projets_types::Nouveau_Projet();
-  poutres_courantes::Tirage t{std::uint32_t(2246822519u * std::uint32_t(k + 3))};
-  std::string mots, mot;
-  while (mots.size() < 480) mots += "voile porteur existant en béton banché à conserver ";
-  for (int i = 0; mot.size() < 420; ++i) mot += (i % 7 == 3) ? "é" : (i % 5 == 1 ? "è" : "w");
-  const std::vector<std::string> noms = {"p1", "voile v3 en attente", "poteau p12", "mur de refend en maçonnerie",
-                                         mots.substr(0, 300), mots.substr(0, 480), "Voile" + mot.substr(0, 300),
-                                         "poteau" + mot, "appui sur voile existant en béton banché à reprendre en sous-œuvre",
-                                         "corbeau béton", ""};
-  const int travees = 15 + t.Parmi(16);
-  const double b0 = 0.25 + 0.05 * t.Parmi(3), h = 0.60 + 0.10 * t.Parmi(6);
-  std::string gauche = noms[std::size_t(t.Parmi(int(noms.size())))];
-  for (int i = 1; i <= travees; ++i) {
-    const bool courte = t.Parmi(4) == 0;
-    const double l = courte ? 1.10 : 4.0 + 0.5 * t.Parmi(11);
-    std::string droite = noms[std::size_t(t.Parmi(int(noms.size())))];
-    TPoutre& p = projets_types::Ajoute_Travee(i, i - 1, i == travees ? 0 : i + 1, l, b0, h, 0.20 + 0.05 * t.Parmi(3),
-                                              0.20 + 0.05 * t.Parmi(3), 0.012 + 0.003 * t.Parmi(5),
-                                              0.006 + 0.002 * t.Parmi(5), gauche, droite);
-    if (!courte && t.Parmi(3) == 0) {
-      p.Fl_BarresBateaux = true;
-      const int n = 1 + t.Parmi(int(std::min(6.0, l - 1)));
-      for (int c = 1; c <= n; ++c) {
-        p.Ch[c][1] = 0.004 + 0.002 * t.Parmi(3);
-        p.Ch[c][2] = 0.003 + 0.002 * t.Parmi(3);
-        p.Ch[c][3] = l * c / (n + 1);
-        p.Ch[c][4] = 0.20;
-        p.Ch[c][5] = std::min(0.40, h);
-      }
-    } else {
-      for (int c = 1; c <= t.Parmi(3); ++c) {
-        p.Ch[c][1] = 0.01 + 0.005 * t.Parmi(4);
-        p.Ch[c][2] = 0.005 + 0.005 * t.Parmi(3);
-        p.Ch[c][3] = l * (0.2 + 0.6 * t.Entre(0, 1));
-      }
-    }
-    if (!courte && t.Parmi(4) == 0) p.Attentes[0] = TAttentes{12, 0.5 + 0.1 * t.Parmi(5), 0.2, 0.05, 0.1, 0.4, 0.6, 3, 1};
-    if (t.Parmi(3) == 0) p.Don[5] = p.Don[6] = 0.16;
-    gauche = droite;
-  }
-}
-}  // namespace
-
 // Starter bars under the top bars' stacked chains: their mark stood over the stack, its leader
 // down to the spacing line across the chains. Where the bars rise above the chain in the way, the
 // mark now points at the bars' end over it (the five spans and runs 2 and 15 on both pages, run
@@ -339,11 +293,11 @@ TEST_F(RenduPagesTenues, StarterBarsMarksLeadersCrossNoChain) {
   const Cas cas[] = {
       {"five spans", Cinq_Travees},
       {"five spans, with margins", Cinq_Travees, true, {"calque 4: renvoi (449, 340) - (449, 381) croise la ligne de cote 344"}},
-      {"crowded run 2", [] { Suite_Encombree(2); }},
-      {"crowded run 5", [] { Suite_Encombree(5); }},
-      {"crowded run 9", [] { Suite_Encombree(9); }},
-      {"crowded run 14", [] { Suite_Encombree(14); }},
-      {"crowded run 15", [] { Suite_Encombree(15); }},
+      {"crowded run 2", [] { noms_longs::Run_Long(2); }},
+      {"crowded run 5", [] { noms_longs::Run_Long(5); }},
+      {"crowded run 9", [] { noms_longs::Run_Long(9); }},
+      {"crowded run 14", [] { noms_longs::Run_Long(14); }},
+      {"crowded run 15", [] { noms_longs::Run_Long(15); }},
   };
   for (const bool paysage : {true, false})
     for (const Cas& c : cas) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,36 @@ void Dix_Secondaires_Hors_Calcul() {
   }
 }
 
+// Girder `rang` of the girders generated from `graine`, drawn on its page under the preferences'
+// defaults and the real measurer, which stays set while the drawing lives.
+struct Maitresse_Tiree {
+  std::uint32_t graine;
+  int rang;
+  bool dalles, paysage;
+};
+struct Maitresse_Dessinee {
+  std::string nom;
+  FeuillePoutre s;
+  std::optional<platform::TextMeasurer> mesure;
+  Tenue t;
+  explicit Maitresse_Dessinee(const Maitresse_Tiree& c)
+      : nom(std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
+            (c.paysage ? ", landscape" : ", portrait")),
+        s(c.paysage) {
+    platform::ensureApplication();
+    mesure.emplace();
+    platform::setTextMetrics(&*mesure);
+    const essais::DossierEssai vide;  // no preferences file in it
+    EXPECT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok) << nom;
+    poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1, c.dalles).back().projet();
+    s.f->Init_Dessin();
+    t = Dessine_Projet();
+  }
+  ~Maitresse_Dessinee() { platform::setTextMetrics(nullptr); }
+  Maitresse_Dessinee(const Maitresse_Dessinee&) = delete;
+  Maitresse_Dessinee& operator=(const Maitresse_Dessinee&) = delete;
+};
+
 }  // namespace
 
 // Landscape sheets whose elevation, at its least height, runs past the page's foot under a long
@@ -376,30 +407,16 @@ TEST_F(RenduPoutresMaitresses, AStrutValueHemmedInByTheTopBarsRowsStandsBesideIt
 // and 780/185, in landscape, found that place refused and stood over the interval beside. Each
 // value reads on its own interval.
 TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
-  const struct {
-    std::uint32_t graine;
-    int rang;
-    bool dalles, paysage;
-  } cas[] = {{779, 95, false, true}, {777, 229, false, true}, {778, 147, false, true}, {2026, 87, false, true},
-             {778, 240, true, true}, {779, 168, false, true}, {777, 227, true, false}, {777, 21, false, true},
-             {778, 188, true, true}, {777, 222, true, false}, {780, 14, true, false}, {777, 222, true, true},
-             {777, 232, true, true}, {778, 94, false, true},  {780, 185, false, true}};
+  const Maitresse_Tiree cas[] = {{779, 95, false, true},  {777, 229, false, true}, {778, 147, false, true},
+                                 {2026, 87, false, true}, {778, 240, true, true},  {779, 168, false, true},
+                                 {777, 227, true, false}, {777, 21, false, true},  {778, 188, true, true},
+                                 {777, 222, true, false}, {780, 14, true, false},  {777, 222, true, true},
+                                 {777, 232, true, true},  {778, 94, false, true},  {780, 185, false, true}};
   for (const auto& c : cas) {
-    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
-                            (c.paysage ? ", landscape" : ", portrait");
-    FeuillePoutre s(c.paysage);
-    platform::ensureApplication();
-    platform::TextMeasurer mesure;
-    platform::setTextMetrics(&mesure);
-    const essais::DossierEssai vide;  // no preferences file in it
-    ASSERT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok);
-    poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1, c.dalles).back().projet();
-    s.f->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*s.f, t.echelles).defauts), "") << nom;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
-    platform::setTextMetrics(nullptr);
+    const Maitresse_Dessinee d(c);
+    EXPECT_EQ(d.t.refus, std::vector<std::string>{}) << d.nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Lit_Cotes(*d.s.f, d.t.echelles).defauts), "") << d.nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*d.s.f)), "") << d.nom;
   }
 }
 
@@ -409,28 +426,13 @@ TEST(RenduPoutresMaitressesDemarrage, AValueReadsOnItsOwnInterval) {
 // across a row's (779/7, landscape, 16 points short). The stacked lines go back onto the marks'
 // row's top, which leaves the elevation those 16 points, and the rows go under the dimension.
 TEST(RenduPoutresMaitressesDemarrage, TopBarsRowsGoUnderTheStrutDimensionWhereTheLinesOverTheBeamGiveUpTheirRaise) {
-  const struct {
-    std::uint32_t graine;
-    int rang;
-    bool dalles, paysage;
-  } cas[] = {{779, 7, false, true}};
+  const Maitresse_Tiree cas[] = {{779, 7, false, true}};
   for (const auto& c : cas) {
-    const std::string nom = std::to_string(c.graine) + "/" + std::to_string(c.rang) + (c.dalles ? " under slabs" : "") +
-                            (c.paysage ? ", landscape" : ", portrait");
-    FeuillePoutre s(c.paysage);
-    platform::ensureApplication();
-    platform::TextMeasurer mesure;
-    platform::setTextMetrics(&mesure);
-    const essais::DossierEssai vide;  // no preferences file in it
-    ASSERT_TRUE(Fichier::Lit_Preferences((vide / "CorvanePref").string()).ok);
-    poutres_maitresses::Maitresses_Generees(c.graine, c.rang + 1, c.dalles).back().projet();
-    s.f->Init_Dessin();
-    const Tenue t = Dessine_Projet();
-    EXPECT_EQ(t.refus, std::vector<std::string>{}) << nom;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*s.f)), "") << nom;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*s.f)), "") << nom;
-    EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*s.f)), "") << nom;
-    rendu::Peint_Pages(*s.f, "maitresse-chapeaux-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
-    platform::setTextMetrics(nullptr);
+    const Maitresse_Dessinee d(c);
+    EXPECT_EQ(d.t.refus, std::vector<std::string>{}) << d.nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts_Renvois(*d.s.f)), "") << d.nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Defauts(*d.s.f)), "") << d.nom;
+    EXPECT_EQ(lisibilite::Liste(lisibilite::Hors_Page(*d.s.f)), "") << d.nom;
+    rendu::Peint_Pages(*d.s.f, "maitresse-chapeaux-" + std::to_string(c.graine) + "-" + std::to_string(c.rang) + "-");
   }
 }
