@@ -130,8 +130,6 @@ std::uint32_t TextMeasurer::ecritureMot(Police& p, char32_t c) {
 // stands for faces chosen by script need not be the one it sets signs of no script in alone:
 // asked of Qt once for each script and character, with a letter of the script before it.
 bool TextMeasurer::faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, char32_t c) {
-  // Owners of the pairs' answers are the faces' numbers, which stay under this bit.
-  constexpr std::uint32_t Par_Forme = 1u << 27;
   constexpr char32_t Petits = 0x800;
   std::uint8_t* petit = nullptr;
   if (c < Petits) {
@@ -139,14 +137,13 @@ bool TextMeasurer::faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, ch
     petit = &p.faces_qt_petits[c];
     if (*petit) return *petit == 1;
   }
-  // The same for every size of the font: kept in the measurer's memory by the font's name and
-  // style (two names whose spaces share a face may pick other faces for a script), the script
+  // The same for every size of the face: kept in the measurer's memory by the face, the script
   // and the character.
   char cle[8];
   std::memcpy(cle, &ecriture, 4);
   std::memcpy(cle + 4, &c, 4);
   const std::string_view k(cle, sizeof cle);
-  const std::uint32_t proprio = Memoire::Proprio(Memoire::Reponse, Par_Forme | p.forme);
+  const std::uint32_t proprio = Memoire::Proprio(Memoire::Reponse, p.face_hb);
   const std::uint64_t h = Memoire::Empreinte(k, proprio);
   if (const std::uint32_t e = memoire_.cherche(proprio, k, h); e != Memoire::Aucune) {
     const bool b = memoire_.valeur(e).a != 0;
@@ -364,15 +361,13 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::ve
       const std::size_t x = de > 0 ? de - 1 : 0, y = a < k_max ? a + 1 : k_max;
       const std::size_t o = cars[x].o, f = y < k_max ? cars[y].o : n;
       const std::size_t od = cars[de].o, oa = a < k_max ? cars[a].o : n;
-      // What the piece adds to its characters alone, kept by the piece, where its ends are and
-      // the script it is shaped in, whose rules the shaper applies.
+      // What the piece adds to its characters alone, kept by the piece and where its ends are.
       char court[64];
       thread_local std::string long_;
-      const std::size_t lc = 6 + f - o;
+      const std::size_t lc = 2 + f - o;
       char* const cle = lc <= sizeof court ? court : (long_.resize(lc), long_.data());
       cle[0] = char(od - o), cle[1] = char((de == 0 ? 1 : 0) | (a == k_max ? 2 : 0));
-      std::memcpy(cle + 2, &ecriture, 4);
-      std::memcpy(cle + 6, texte.data() + o, f - o);
+      std::memcpy(cle + 2, texte.data() + o, f - o);
       const std::string_view c(cle, lc);
       const std::uint32_t proprio = Memoire::Proprio(Memoire::Liaison, p.id + 1);
       const std::uint64_t h = Memoire::Empreinte(c, proprio);
@@ -420,13 +415,9 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::ve
       const std::size_t o = cars[x].o, f = y < k_max ? cars[y].o : n;
       const std::size_t od = cars[de].o, oa = a < k_max ? cars[a].o : n;
       const std::vector<std::uint8_t>& r = faconne(p, ecriture, texte.substr(o, f - o));
-      // Inside the piece, a character the wider shaping takes into a cluster is no cut, whatever
-      // its pair alone said.
       for (std::size_t j = od; j <= oa && j < f; ++j)
         if (r[j - o] & Faconnage::Debut)
           sur[j] = (r[j - o] & Faconnage::Casse) ? 0 : (r[j - o] & Faconnage::Colle) ? 1 : 3;
-        else if (j > od && j < oa)
-          sur[j] = 0;
       sur[od] = sur[od] ? sur[od] : 1;
       sur[oa] = sur[oa] ? sur[oa] : 1;
     }
