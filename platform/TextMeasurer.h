@@ -132,16 +132,6 @@ class TextMeasurer : public TextMetrics {
     // By script and direction, its first letter of them (Etendues::neutres).
     std::vector<std::pair<std::uint64_t, std::uint32_t>> premieres;
   };
-  // What paire() answered of two of the first 256 characters (0 not asked), by the first: a row
-  // made when a pair that starts with it is first asked, as a text uses few of them.
-  struct Paires_Hb {
-    std::array<std::unique_ptr<std::uint8_t[]>, 0x100> rangs;
-    std::uint8_t lit(char32_t a, char32_t b) const { return rangs[a] ? rangs[a][b] : 0; }
-    std::uint8_t& place(char32_t a, char32_t b) {
-      if (!rangs[a]) rangs[a] = std::make_unique<std::uint8_t[]>(0x100);
-      return rangs[a][b];
-    }
-  };
   struct Police {
     QFont font;
     QFontMetricsF metrics;
@@ -177,7 +167,7 @@ class TextMeasurer : public TextMetrics {
     std::vector<std::uint8_t> faces_qt_petits;
     // By two of the first 256 characters, for the script asked last, what paire() answered (0 not asked).
     std::uint32_t ecriture_paires = 0;
-    Paires_Hb* paires_hb = nullptr;  // that script's in TextMeasurer::paires_hb_
+    std::uint8_t* paires_hb = nullptr;  // that script's in TextMeasurer::paires_hb_
     // The advances of the ASCII characters alone, in 64ths of a point (INT32_MIN: not asked).
     std::array<std::int32_t, 0x80> avances64;
   };
@@ -294,7 +284,7 @@ class TextMeasurer : public TextMetrics {
   // The shaper's faces of the fonts' files, by family, style, weight and slant (Police::hb).
   std::unordered_map<std::string, std::pair<std::unique_ptr<Police_Hb::Face>, std::uint32_t>> faces_hb_;
   // What paire() answered of two of the first 256 characters, by face and script (Police::paires_hb).
-  std::unordered_map<std::uint64_t, Paires_Hb> paires_hb_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> paires_hb_;
   // (Those of other characters are kept in memoire_, as Memoire::Reponse, and so is whether Qt
   // sets a character in a face in a run of a script, faceQt.)
   struct Derniere {

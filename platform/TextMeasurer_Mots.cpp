@@ -224,9 +224,11 @@ std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_
       return std::uint8_t(memoire_.valeur(e).a);
   } else {
     if (p.ecriture_paires != ecriture || !p.paires_hb) {
-      p.paires_hb = &paires_hb_[std::uint64_t(p.face_hb) << 32 | ecriture], p.ecriture_paires = ecriture;
+      auto& t = paires_hb_[std::uint64_t(p.face_hb) << 32 | ecriture];
+      if (t.empty()) t.assign(0x100 * 0x100, 0);
+      p.paires_hb = t.data(), p.ecriture_paires = ecriture;
     }
-    k = &p.paires_hb->place(c0, c1);
+    k = &p.paires_hb[std::size_t(c0) << 8 | c1];
     if (*k) return *k;
   }
   const std::vector<std::uint8_t>& g = glyphes(p, ecriture, deux);
@@ -258,7 +260,7 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::ve
   cars.clear();
   std::int64_t total = 0;
   std::size_t liees = 0;  // pairs not set apart
-  const Paires_Hb* paires = nullptr;  // the script's pairs of the first 256 characters
+  std::uint8_t* paires = nullptr;  // the script's table of pairs of the first 256 characters
   char32_t prec = 0;                // the character before
   std::uint32_t ecriture = HB_SCRIPT_COMMON;
   char32_t lettre = 0;
@@ -270,7 +272,7 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::ve
       // An ASCII character after another, all of it asked before in this script: read from the tables.
       const std::uint32_t s = p.cars_hb[c];
       const std::int32_t a = p.avances64[c];
-      const std::uint8_t e = paires->lit(prec, c);
+      const std::uint8_t e = paires[std::size_t(prec) << 8 | c];
       const bool lue = s != 0 && s != Refuse && a != INT32_MIN && e != 0 &&
                        (Sans_Ecriture(s) || s == ecriture);
       if (lue) {
@@ -331,7 +333,7 @@ bool TextMeasurer::parMots(Police& p, std::string_view texte, double& w, std::ve
     if (i > 0) {
       std::uint8_t e = 0;
       if (paires && prec < 0x100 && c < 0x100) [[likely]]
-        e = paires->lit(prec, c);
+        e = paires[std::size_t(prec) << 8 | c];
       if (e == 0) {
         e = paire(p, ecriture, texte.substr(avant, i + l - avant), i - avant, prec, c);
         if (p.ecriture_paires == ecriture) paires = p.paires_hb;
