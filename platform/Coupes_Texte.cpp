@@ -1,7 +1,5 @@
 #include "platform/Coupes_Texte.h"
 
-#include "platform/Faconnage.h"
-
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -13,6 +11,20 @@
 namespace platform {
 
 namespace {
+
+// The font's tables as Qt reads them from the file it chose, for the shaper's own face.
+hb_blob_t* Table(hb_face_t*, hb_tag_t tag, void* donnees) {
+  const auto* police = static_cast<const QRawFont*>(donnees);
+  const char nom[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+  auto* t = new QByteArray(police->fontTable(nom));
+  if (t->isEmpty()) {
+    delete t;
+    return nullptr;
+  }
+  return hb_blob_create(t->constData(), static_cast<unsigned>(t->size()), HB_MEMORY_MODE_READONLY, t,
+                        [](void* p) { delete static_cast<QByteArray*>(p); });
+}
+
 
 // The flags of the glyphs just shaped in `tampon`, by byte of the text shaped: 1 a cluster's
 // start, 2 unsafe to break, 4 unsafe to join.
@@ -198,7 +210,7 @@ int Faconneur::face(const QRawFont& r) {
                       QString::number(int(r.style()));
   for (std::size_t k = 0; k < faces_.size(); ++k)
     if (faces_[k].cle == cle) return int(k);
-  hb_face_t* f = Face_Qt(r);
+  hb_face_t* f = hb_face_create_for_tables(Table, new QRawFont(r), [](void* p) { delete static_cast<QRawFont*>(p); });
   faces_.push_back({cle, f, hb_font_create(f)});
   return int(faces_.size() - 1);
 }

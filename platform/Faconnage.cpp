@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-// A table of the face as Qt reads it from the file it chose.
+// The face's tables as Qt reads them from the file it chose.
 hb_blob_t* Table_Qt(hb_face_t*, hb_tag_t tag, void* donnees) {
   const auto* face = static_cast<const QRawFont*>(donnees);
   const char nom[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
@@ -49,11 +49,8 @@ hb_font_funcs_t* Fonctions_Qt() {
 
 }  // namespace
 
-hb_face_t* Face_Qt(const QRawFont& face) {
-  return hb_face_create_for_tables(Table_Qt, new QRawFont(face), [](void* p) { delete static_cast<QRawFont*>(p); });
-}
-
-Police_Hb::Face::Face(const QRawFont& face) : face_(Face_Qt(face)) {
+Police_Hb::Face::Face(const QRawFont& face)
+    : face_(hb_face_create_for_tables(Table_Qt, new QRawFont(face), [](void* p) { delete static_cast<QRawFont*>(p); })) {
   lisible_ = !hb_aat_layout_has_substitution(face_) && !hb_aat_layout_has_positioning(face_) &&
              !hb_aat_layout_has_tracking(face_);
   unites_ = hb_font_create(face_);

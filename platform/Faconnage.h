@@ -18,10 +18,6 @@ struct hb_shape_plan_t;
 
 namespace platform {
 
-// The shaper's face of `face`, its tables read as Qt reads them from the file it chose; the
-// caller destroys it.
-hb_face_t* Face_Qt(const QRawFont& face);
-
 // A face as the shaper reads it: its tables as Qt reads them from the file it chose, scaled to
 // 64ths of its pixel size, with Qt's engine giving the glyphs' advances.
 class Police_Hb {

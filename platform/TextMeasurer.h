@@ -193,9 +193,6 @@ class TextMeasurer : public TextMetrics {
   std::uint32_t ecritureMot(Police& p, char32_t c);
   // Whether Qt sets `c` in the font's own face after `lettre`, a letter of `ecriture`.
   bool faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, char32_t c);
-  // r kept in the memory under cle where its bound holds it; the kept copy, else r.
-  const std::vector<std::uint8_t>& garde(std::uint32_t proprio, std::string_view cle, std::uint64_t h,
-                                         const std::vector<std::uint8_t>& r);
   // A piece shaped (Faconnage), kept; the reference stays until the next call.
   const std::vector<std::uint8_t>& faconne(Police& p, std::uint32_t ecriture, std::string_view piece);
   // The same in the face's own units, whatever the size (Faconnage::Glyphes).

@@ -157,44 +157,30 @@ bool TextMeasurer::faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, ch
   return b;
 }
 
-namespace {
-
-// A piece's key in a script: the script's number, then the piece's bytes, in `court` where it
-// holds them, else in `long_`.
-std::string_view Cle_Piece(std::uint32_t ecriture, std::string_view piece, char (&court)[64], std::string& long_) {
-  const std::size_t n = piece.size() + sizeof ecriture;
-  char* const tampon = n <= sizeof court ? court : (long_.resize(n), long_.data());
-  std::memcpy(tampon, &ecriture, sizeof ecriture);
-  std::memcpy(tampon + sizeof ecriture, piece.data(), piece.size());
-  return {tampon, n};
-}
-
-}  // namespace
-
-// The state r of a piece, kept under its key where the memory's bound holds it.
-const std::vector<std::uint8_t>& TextMeasurer::garde(std::uint32_t proprio, std::string_view cle, std::uint64_t h,
-                                                     const std::vector<std::uint8_t>& r) {
-  if (Memoire::Frais + cle.size() + r.size() > memoire_.borne()) return r;
-  const std::uint32_t e = memoire_.ajouteEtat(proprio, cle, h, r);
-  return e == Memoire::Aucune ? r : memoire_.etat(e);
-}
-
 const std::vector<std::uint8_t>& TextMeasurer::glyphes(Police& p, std::uint32_t ecriture, std::string_view piece) {
   char court[64];
   thread_local std::string long_;
-  const std::string_view cle = Cle_Piece(ecriture, piece, court, long_);
+  char* const tampon = piece.size() + sizeof ecriture <= sizeof court ? court : (long_.resize(piece.size() + sizeof ecriture), long_.data());
+  std::memcpy(tampon, &ecriture, sizeof ecriture);
+  std::memcpy(tampon + sizeof ecriture, piece.data(), piece.size());
+  const std::string_view cle(tampon, piece.size() + sizeof ecriture);
   const std::uint32_t proprio = Memoire::Proprio(Memoire::Piece, 1u << 28 | p.face_hb);
   const std::uint64_t h = Memoire::Empreinte(cle, proprio);
   if (const std::uint32_t e = memoire_.cherche(proprio, cle, h); e != Memoire::Aucune) return memoire_.etat(e);
   thread_local std::vector<std::uint8_t> r;
   Faconnage::Glyphes(*p.hb->commune(), piece, ecriture, r);
-  return garde(proprio, cle, h, r);
+  if (Memoire::Frais + cle.size() + r.size() > memoire_.borne()) return r;
+  const std::uint32_t e = memoire_.ajouteEtat(proprio, cle, h, r);
+  return e == Memoire::Aucune ? r : memoire_.etat(e);
 }
 
 const std::vector<std::uint8_t>& TextMeasurer::faconne(Police& p, std::uint32_t ecriture, std::string_view piece) {
   char court[64];
   thread_local std::string long_;
-  const std::string_view cle = Cle_Piece(ecriture, piece, court, long_);
+  char* const tampon = piece.size() + sizeof ecriture <= sizeof court ? court : (long_.resize(piece.size() + sizeof ecriture), long_.data());
+  std::memcpy(tampon, &ecriture, sizeof ecriture);
+  std::memcpy(tampon + sizeof ecriture, piece.data(), piece.size());
+  const std::string_view cle(tampon, piece.size() + sizeof ecriture);
   const std::uint32_t proprio = Memoire::Proprio(Memoire::Piece, p.id + 1);
   const std::uint64_t h = Memoire::Empreinte(cle, proprio);
   if (const std::uint32_t e = memoire_.cherche(proprio, cle, h); e != Memoire::Aucune) return memoire_.etat(e);
@@ -204,7 +190,9 @@ const std::vector<std::uint8_t>& TextMeasurer::faconne(Police& p, std::uint32_t 
   thread_local std::vector<std::uint8_t> r;
   if (!Faconnage::A_La_Taille(*p.hb, glyphes(p, ecriture, piece), piece.size(), r))
     Faconnage::Faconne(*p.hb, piece, ecriture, r);
-  return garde(proprio, cle, h, r);
+  if (Memoire::Frais + cle.size() + r.size() > memoire_.borne()) return r;
+  const std::uint32_t e = memoire_.ajouteEtat(proprio, cle, h, r);
+  return e == Memoire::Aucune ? r : memoire_.etat(e);
 }
 
 std::uint8_t TextMeasurer::paire(Police& p, std::uint32_t ecriture, std::string_view deux, std::size_t premier,
