@@ -1,11 +1,13 @@
 #include "platform/Coupes_Texte.h"
 
+#include <hb-aat.h>
 #include <hb-ot.h>
 #include <hb.h>
 
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -133,6 +135,46 @@ bool Sans_Ecriture(hb_script_t s) {
   return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
 
+// Whether one of the table's rules passes over base glyphs (its lookup flag 2): it may join
+// glyphs on the two sides of any glyph, named by it or not.
+bool Saute_Bases(hb_face_t* face, hb_tag_t table) {
+  hb_blob_t* b = hb_face_reference_table(face, table);
+  unsigned n = 0;
+  const auto* d = reinterpret_cast<const unsigned char*>(hb_blob_get_data(b, &n));
+  const auto mot = [&](std::size_t o) -> long { return o + 2 <= n ? long(d[o]) << 8 | d[o + 1] : -1; };
+  bool saute = false;
+  const long liste = mot(8);
+  const long nombre = liste < 0 ? -1 : mot(std::size_t(liste));
+  for (long i = 0; i < nombre && !saute; ++i) {
+    const long o = mot(std::size_t(liste + 2 + 2 * i));
+    const long drapeaux = o < 0 ? -1 : mot(std::size_t(liste + o + 2));
+    saute = drapeaux < 0 || (drapeaux & 2) != 0;
+  }
+  hb_blob_destroy(b);
+  return saute;
+}
+
+// The rules the shaper takes for script s at the desktop's language, in one of the layout
+// tables: the required feature and the others, as the table lists them.
+std::vector<unsigned> Regles(hb_face_t* face, hb_tag_t table, hb_script_t s, unsigned* script = nullptr,
+                             unsigned* langue = nullptr) {
+  hb_tag_t ecritures[HB_OT_MAX_TAGS_PER_SCRIPT], langues[HB_OT_MAX_TAGS_PER_LANGUAGE];
+  unsigned ne = HB_OT_MAX_TAGS_PER_SCRIPT, nl = HB_OT_MAX_TAGS_PER_LANGUAGE;
+  hb_ot_tags_from_script_and_language(s, hb_language_get_default(), &ne, ecritures, &nl, langues);
+  unsigned si = 0, li = 0;
+  hb_tag_t choisie = 0;
+  hb_ot_layout_table_select_script(face, table, ne, ecritures, &si, &choisie);
+  hb_ot_layout_script_select_language(face, table, si, nl, langues, &li);
+  if (script) *script = si;
+  if (langue) *langue = li;
+  std::vector<unsigned> r(1, HB_OT_LAYOUT_NO_FEATURE_INDEX);
+  hb_ot_layout_language_get_required_feature_index(face, table, si, li, &r[0]);
+  unsigned n = hb_ot_layout_language_get_feature_indexes(face, table, si, li, 0, nullptr, nullptr);
+  r.resize(1 + n);
+  hb_ot_layout_language_get_feature_indexes(face, table, si, li, 0, &n, r.data() + 1);
+  return r;
+}
+
 }  // namespace
 
 Lu Lit(std::string_view s, std::size_t i) {
@@ -151,6 +193,273 @@ Lu Lit(std::string_view s, std::size_t i) {
   return {c, n};
 }
 
+namespace {
+
+// The scripts whose texts may be summed from their pieces (see Inertes::lit), no script first.
+constexpr hb_script_t Ecritures_Sommees[] = {HB_SCRIPT_COMMON,   HB_SCRIPT_LATIN,    HB_SCRIPT_GREEK,
+                                             HB_SCRIPT_CYRILLIC, HB_SCRIPT_HAN,      HB_SCRIPT_HIRAGANA,
+                                             HB_SCRIPT_KATAKANA};
+
+// The rules the shaper applies to a text of script s, left to right, at the desktop's language,
+// in each layout table: those of the features it turns on, as Qt shapes with none of its own.
+void Appliquees(hb_face_t* face, hb_script_t s, hb_set_t* gsub, hb_set_t* gpos) {
+  hb_segment_properties_t p = HB_SEGMENT_PROPERTIES_DEFAULT;
+  p.direction = HB_DIRECTION_LTR;
+  p.script = s;
+  p.language = hb_language_get_default();
+  hb_shape_plan_t* plan = hb_shape_plan_create(face, &p, nullptr, 0, nullptr);
+  hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GSUB, gsub);
+  hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GPOS, gpos);
+  hb_shape_plan_destroy(plan);
+}
+
+// Positioning rule i read from the table's bytes: whether it only kerns pairs, so that a text's
+// pairs add up one by one. Each of its parts moves the first glyph of a pair along the line
+// (its advance or place, nothing up or down, which would change the ink) and leaves the second
+// as it is (a rule that moves the second passes over it, and the pair after it is not set);
+// one of classes moves no pair whose second glyph it leaves out of its classes, which the
+// shaper does not name. `drapeaux`: the rule's flags.
+bool Paires_Seules(const unsigned char* d, std::size_t n, unsigned i, unsigned& drapeaux) {
+  const auto mot = [&](std::size_t o) -> long { return o + 2 <= n ? long(d[o]) << 8 | d[o + 1] : -1; };
+  const auto long_mot = [&](std::size_t o) -> long {
+    return o + 4 <= n ? long(d[o]) << 24 | long(d[o + 1]) << 16 | long(d[o + 2]) << 8 | d[o + 3] : -1;
+  };
+  const long liste = mot(8);
+  if (liste < 0 || i >= unsigned(std::max(0L, mot(std::size_t(liste))))) return false;
+  const long regle = mot(std::size_t(liste) + 2 + 2 * i);
+  if (regle < 0) return false;
+  const std::size_t r = std::size_t(liste + regle);
+  long type = mot(r);
+  const long f = mot(r + 2), parts = mot(r + 4);
+  if (type < 0 || f < 0 || parts <= 0) return false;
+  drapeaux = unsigned(f);
+  for (long k = 0; k < parts; ++k) {
+    const long o = mot(r + 6 + 2 * std::size_t(k));
+    if (o < 0) return false;
+    std::size_t t = r + std::size_t(o);
+    long genre = type;
+    if (type == 9) {  // an extension: the part stands further on
+      genre = mot(t + 2);
+      const long loin = long_mot(t + 4);
+      if (loin < 0) return false;
+      t += std::size_t(loin);
+    }
+    if (genre != 2) return false;
+    const long format = mot(t), v1 = mot(t + 4), v2 = mot(t + 6);
+    if ((format != 1 && format != 2) || v1 < 0 || v2 != 0 || (v1 & ~0x55L) != 0) return false;
+    if (format == 1) continue;
+    const long n1 = mot(t + 12), n2 = mot(t + 14);
+    if (n1 < 0 || n2 <= 0) return false;
+    const std::size_t taille = 2 * std::size_t(std::popcount(unsigned(v1)));
+    for (long c = 0; c < n1; ++c) {
+      const std::size_t e = t + 16 + std::size_t(c * n2) * taille;  // its record for the class 0
+      if (e + taille > n) return false;
+      for (std::size_t b = 0; b < taille; ++b)
+        if (d[e + b] != 0) return false;
+    }
+  }
+  return true;
+}
+
+// Whether one of the glyphs of set s is of the class the definitions give (GDEF).
+bool Tient_Classe(hb_face_t* face, const hb_set_t* s, hb_ot_layout_glyph_class_t classe) {
+  for (hb_codepoint_t g = HB_SET_VALUE_INVALID; hb_set_next(s, &g);)
+    if (hb_ot_layout_get_glyph_class(face, g) == classe) return true;
+  return false;
+}
+
+}  // namespace
+
+std::uint8_t Inertes::Ecriture(std::uint32_t ecriture) {
+  for (std::size_t k = 1; k < std::size(Ecritures_Sommees); ++k)
+    if (Ecritures_Sommees[k] == hb_script_t(ecriture)) return std::uint8_t(1u << (k - 1));
+  return 0;
+}
+
+Inertes::Inertes(hb_face_t* face, hb_font_t* font)
+    : face_(face), font_(font), actifs_(hb_set_create()), paires_(hb_set_create()) {
+  // A font the shaper sets by other tables, or whose rules skip base glyphs, keeps every text whole.
+  const bool autres = hb_aat_layout_has_substitution(face) || hb_aat_layout_has_positioning(face) ||
+                      hb_aat_layout_has_tracking(face) || Saute_Bases(face, HB_OT_TAG_GSUB) ||
+                      Saute_Bases(face, HB_OT_TAG_GPOS);
+  hb_blob_t* kern = hb_face_reference_table(face, HB_TAG('k', 'e', 'r', 'n'));
+  table_kern_ = hb_blob_get_length(kern) > 0;
+  hb_blob_destroy(kern);
+  if (autres) {
+    hb_set_invert(actifs_);  // every glyph named
+    return;
+  }
+  // The rules applied to each script's texts, and to any.
+  constexpr std::size_t N = std::size(Ecritures_Sommees);
+  hb_set_t* appliquees[N][2];
+  hb_set_t* toutes[2] = {hb_set_create(), hb_set_create()};
+  for (std::size_t k = 0; k < N; ++k) {
+    appliquees[k][0] = hb_set_create(), appliquees[k][1] = hb_set_create();
+    Appliquees(face, Ecritures_Sommees[k], appliquees[k][0], appliquees[k][1]);
+    for (int t = 0; t < 2; ++t) hb_set_union(toutes[t], appliquees[k][t]);
+  }
+  // The glyphs each names.
+  const hb_tag_t tables[2] = {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS};
+  std::unordered_map<unsigned, hb_set_t*> noms[2];
+  hb_set_t* const parties[3] = {hb_set_create(), hb_set_create(), hb_set_create()};
+  hb_set_t* sorties = hb_set_create();  // what the substitutions put in
+  for (int t = 0; t < 2; ++t)
+    for (hb_codepoint_t i = HB_SET_VALUE_INVALID; hb_set_next(toutes[t], &i);) {
+      hb_set_t* s = hb_set_create();
+      hb_ot_layout_lookup_collect_glyphs(face, tables[t], i, parties[0], parties[1], parties[2], s);
+      if (t == 0) hb_set_union(sorties, s);
+      for (hb_set_t* p : parties) hb_set_union(s, p), hb_set_clear(p);
+      noms[t].emplace(i, s);
+    }
+  for (hb_set_t* p : parties) hb_set_destroy(p);
+  // A kerning rule that passes over ligatures, or marks, may join two glyphs on the two sides of
+  // a ligature (or mark) the substitutions make: only pairs side by side are measured.
+  const bool substitue = !hb_set_is_empty(toutes[0]);
+  const bool sans_classes = !hb_ot_layout_has_glyph_classes(face);
+  const bool marques_mises = substitue && (sans_classes || Tient_Classe(face, sorties, HB_OT_LAYOUT_GLYPH_CLASS_MARK));
+  hb_set_destroy(sorties);
+  hb_blob_t* gpos = hb_face_reference_table(face, HB_OT_TAG_GPOS);
+  unsigned taille = 0;
+  const auto* octets = reinterpret_cast<const unsigned char*>(hb_blob_get_data(gpos, &taille));
+  for (int t = 0; t < 2; ++t)
+    for (const auto& [i, s] : noms[t]) {
+      unsigned drapeaux = 0;
+      const bool paires = t == 1 && Paires_Seules(octets, taille, i, drapeaux) &&
+                          !((drapeaux & 4) && substitue) && !((drapeaux & 0xFF18) && marques_mises);
+      hb_set_union(paires ? paires_ : actifs_, s);
+    }
+  hb_blob_destroy(gpos);
+  hb_set_subtract(paires_, actifs_);
+  // What sets a script's texts apart from those of no script.
+  for (std::size_t k = 1; k < N; ++k) {
+    hb_set_t* a = hb_set_create();
+    for (int t = 0; t < 2; ++t) {
+      hb_set_t* ecart = hb_set_copy(appliquees[k][t]);
+      hb_set_symmetric_difference(ecart, appliquees[0][t]);
+      for (hb_codepoint_t i = HB_SET_VALUE_INVALID; hb_set_next(ecart, &i);) hb_set_union(a, noms[t][i]);
+      hb_set_destroy(ecart);
+    }
+    autres_regles_.push_back(a);
+  }
+  for (std::size_t k = 0; k < N; ++k) hb_set_destroy(appliquees[k][0]), hb_set_destroy(appliquees[k][1]);
+  for (int t = 0; t < 2; ++t) {
+    hb_set_destroy(toutes[t]);
+    for (auto& e : noms[t]) hb_set_destroy(e.second);
+  }
+}
+
+Inertes::~Inertes() {
+  hb_set_destroy(actifs_);
+  hb_set_destroy(paires_);
+  for (hb_set_t* s : autres_regles_) hb_set_destroy(s);
+}
+
+bool Inertes::paires_sures(std::uint32_t ecriture) {
+  std::uint8_t& e = ecritures_[ecriture];
+  if (e & 1) return (e & 2) != 0;
+  e = 1;
+  // The shaper applies the old kerning table where the script's rules hold no kerning.
+  unsigned si = 0, li = 0, k = 0;
+  if (table_kern_) Regles(face_, HB_OT_TAG_GPOS, hb_script_t(ecriture), &si, &li);
+  const bool sures = !table_kern_ || (hb_ot_layout_has_positioning(face_) &&
+                                      hb_ot_layout_language_find_feature(face_, HB_OT_TAG_GPOS, si, li,
+                                                                         HB_TAG('k', 'e', 'r', 'n'), &k));
+  if (sures) e |= 2;
+  return sures;
+}
+
+Inertes::Car Inertes::lit(char32_t c) {
+  hb_unicode_funcs_t* const u = hb_unicode_funcs_get_default();
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return {};
+  switch (hb_unicode_general_category(u, c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+    case HB_UNICODE_GENERAL_CATEGORY_SURROGATE:
+    case HB_UNICODE_GENERAL_CATEGORY_PRIVATE_USE:
+    case HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED:
+    case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return {};
+    default: break;
+  }
+  // A sign written from right to left whatever its script (a tatweel, a right-to-left mark)
+  // turns the line's direction, and Qt parts the text into runs by direction: shaped whole.
+  if (Vers_La_Gauche(c)) return {};
+  // The scripts the shaper sets glyph for glyph, left to right, with no rearranging or joining
+  // of its own: every other one is shaped whole.
+  const hb_script_t s = hb_unicode_script(u, c);
+  switch (s) {
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_GREEK:
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_HAN:
+    case HB_SCRIPT_HIRAGANA:
+    case HB_SCRIPT_KATAKANA: break;
+    default: return {};
+  }
+  hb_codepoint_t g = 0;
+  if (!hb_font_get_nominal_glyph(font_, c, &g)) return {};
+  // A glyph the font calls a mark is passed over by rules that skip marks.
+  if (hb_ot_layout_get_glyph_class(face_, g) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) return {};
+  if (!paires_sures(s)) return {};
+  std::uint8_t memes = 0;
+  if (s == HB_SCRIPT_COMMON)
+    for (std::size_t k = 0; k < autres_regles_.size(); ++k)
+      if (!hb_set_has(autres_regles_[k], g)) memes |= std::uint8_t(1u << k);
+  const Etat e = hb_set_has(actifs_, g) ? Actif : hb_set_has(paires_, g) ? Paire : Inerte;
+  return {e, std::uint32_t(s), memes};
+}
+
+Inertes::Car Inertes::autre(char32_t c) {
+  const auto i = autres_.find(c);
+  if (i != autres_.end()) return i->second;
+  return autres_.emplace(c, lit(c)).first->second;
+}
+
+bool Inertes::decoupe(std::string_view texte, std::vector<Piece>& r, std::uint32_t& ecriture, bool paires) {
+  r.clear();
+  ecriture = HB_SCRIPT_COMMON;
+  for (std::size_t i = 0; i < texte.size();) {
+    char32_t c = static_cast<unsigned char>(texte[i]);
+    std::size_t n = 1;
+    if (c >= 0x80) {
+      const Lu l = Lit(texte, i);
+      if (l.n == 0) return false;
+      c = l.c, n = l.n;
+    }
+    const Car k = car(c);
+    if (k.etat == Entier) return false;
+    const bool lettre = k.ecriture != HB_SCRIPT_COMMON;
+    if (lettre) {
+      if (ecriture == HB_SCRIPT_COMMON) ecriture = k.ecriture;
+      else if (k.ecriture != ecriture) return false;
+    }
+    const std::uint8_t memes = lettre ? 0xFF : k.memes;
+    if (k.etat == Inerte || (paires && k.etat == Paire)) {
+      r.push_back({std::uint32_t(i), std::uint32_t(n), c, k.etat == Inerte, k.etat == Paire, lettre, memes});
+    } else {
+      if (r.empty() || r.back().seul || r.back().paire) r.push_back({std::uint32_t(i), 0, 0, false, false, false, 0xFF});
+      r.back().n += std::uint32_t(n);
+      r.back().lettre = r.back().lettre || lettre;
+      r.back().memes &= memes;
+    }
+    i += n;
+  }
+  return true;
+}
+
+bool Inertes::Seules_Sures(const std::vector<Piece>& r, std::uint32_t ecriture) {
+  if (ecriture == HB_SCRIPT_COMMON) return true;
+  const std::uint8_t bit = Ecriture(ecriture);
+  const auto sans = [&](std::size_t i) { return i < r.size() && !r[i].seul && !r[i].lettre; };
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (sans(i) && (!r[i].paire || (i > 0 && sans(i - 1)) || sans(i + 1)) && !(r[i].memes & bit)) return false;
+  return true;
+}
+
 std::uint8_t Coupes::Sens_Premier(std::string_view texte, std::size_t o) {
   for (std::size_t i = o; i < texte.size();) {
     const Lu l = Lit(texte, i);
@@ -162,7 +471,23 @@ std::uint8_t Coupes::Sens_Premier(std::string_view texte, std::size_t o) {
   return 0;
 }
 
-void Faconneur::Range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
+Inertes* Faconneur::inertes(const QFont& police) { return inertes(famille(police)); }
+
+void Faconneur::kernees(Coupes& r, std::string_view texte, Famille& fam) {
+  Inertes* const in = inertes(fam);
+  thread_local std::vector<Inertes::Piece> pieces;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (!r.une_passe_ || r.partout_ || texte.size() > Run_Max || !in || !in->decoupe(texte, pieces, ecriture, true) ||
+      !Inertes::Seules_Sures(pieces, ecriture))
+    return;
+  for (std::size_t k = 1; k < pieces.size(); ++k)
+    if (!r.sure(pieces[k].o)) r.liees_[pieces[k].o] |= 4;
+  r.encre_partout_ = true;
+  for (std::size_t o = 1; o < texte.size() && r.encre_partout_; ++o)
+    if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !r.garde_encre(o)) r.encre_partout_ = false;
+}
+
+void Faconneur::range(Coupes& r, const std::vector<std::uint8_t>& sur, std::vector<std::uint8_t> lie) {
   const std::size_t n = sur.size() - 1;
   for (std::size_t o = 0; o <= n; ++o) lie[o] = sur[o] ? lie[o] : 0;
   r.liees_ = std::move(lie);
@@ -182,7 +507,7 @@ std::shared_ptr<const Coupes> Faconneur::Entieres(std::string_view texte) {
   auto r = std::make_shared<Coupes>();
   std::vector<std::uint8_t> sur(texte.size() + 1, 0);
   sur.front() = sur.back() = 1;
-  Range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
+  range(*r, sur, std::vector<std::uint8_t>(texte.size() + 1, 0));
   r->une_passe_ = false;
   r->partout_ = false;
   return r;
@@ -257,10 +582,18 @@ int Faconneur::commun(Famille& f, std::uint32_t ecriture, char32_t lettre, char3
   return k;
 }
 
-// The glyphs of `texte` shaped alone in a face and script, as Qt shapes a run of them: for each
-// glyph, its cluster, its index and how far the shaper moves it up or down, four bytes each.
-// Kept by face, script and text.
-const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int face, std::uint32_t ecriture) {
+Inertes* Faconneur::inertes(Famille& f) {
+  if (f.principale < 0) return nullptr;
+  if (!f.inertes_lus) {
+    const Face& p = faces_[std::size_t(f.principale)];
+    f.inertes = std::make_unique<Inertes>(p.face, p.font);
+    f.inertes_lus = true;
+  }
+  return f.inertes.get();
+}
+
+const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int face, std::uint32_t ecriture,
+                                                   Inertes* inertes) {
   std::string cle(sizeof face + sizeof ecriture, '\0');
   std::memcpy(cle.data(), &face, sizeof face);
   std::memcpy(cle.data() + sizeof face, &ecriture, sizeof ecriture);
@@ -268,61 +601,90 @@ const std::vector<std::uint8_t>& Faconneur::piece(std::string_view texte, int fa
   constexpr std::uint32_t proprio = Memoire::Proprio(Memoire::Piece, 0);
   const std::uint64_t h = Memoire::Empreinte(cle, proprio);
   if (const std::uint32_t e = memoire_->cherche(proprio, cle, h); e != Memoire::Aucune) return memoire_->etat(e);
-  hb_buffer_clear_contents(tampon_);
-  hb_buffer_add_utf8(tampon_, texte.data(), int(texte.size()), 0, int(texte.size()));
-  hb_buffer_set_script(tampon_, hb_script_t(ecriture));
-  const hb_direction_t sens = hb_script_get_horizontal_direction(hb_script_t(ecriture));
-  hb_buffer_set_direction(tampon_, sens == HB_DIRECTION_INVALID ? HB_DIRECTION_LTR : sens);
-  hb_buffer_guess_segment_properties(tampon_);
-  hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
-  unsigned n = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(tampon_, &n);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(tampon_, &n);
-  std::vector<std::uint8_t> glyphes(12 * std::size_t(n));
-  for (unsigned g = 0; g < n; ++g) {
-    std::memcpy(glyphes.data() + 12 * g, &infos[g].cluster, 4);
-    std::memcpy(glyphes.data() + 12 * g + 4, &infos[g].codepoint, 4);
-    std::memcpy(glyphes.data() + 12 * g + 8, &positions[g].y_offset, 4);
+  std::vector<std::uint8_t> etat;
+  if (!inertes || !par_paires(texte, face, ecriture, *inertes, etat)) {
+    etat.assign(texte.size(), 0);
+    hb_buffer_clear_contents(tampon_);
+    hb_buffer_add_utf8(tampon_, texte.data(), int(texte.size()), 0, int(texte.size()));
+    hb_buffer_set_script(tampon_, hb_script_t(ecriture));
+    hb_buffer_set_direction(tampon_, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(tampon_);
+    hb_buffer_set_flags(tampon_, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+    hb_shape(faces_[std::size_t(face)].font, tampon_, nullptr, 0);
+    Lit_Drapeaux(tampon_, etat);
   }
-  // The glyphs returned are the latest's, and stay until the next call: kept, or here where
+  // The flags returned are the latest's, and stay until the next call: kept, or here where
   // they weigh more than the memory holds.
-  if (Memoire::Frais + cle.size() + glyphes.size() > memoire_->borne()) {
-    seul_ = std::move(glyphes);
+  if (Memoire::Frais + cle.size() + etat.size() > memoire_->borne()) {
+    seul_ = std::move(etat);
     return seul_;
   }
-  return memoire_->etat(memoire_->ajouteEtat(proprio, cle, h, std::move(glyphes)));
+  return memoire_->etat(memoire_->ajouteEtat(proprio, cle, h, std::move(etat)));
 }
 
-// The piece between the safe cuts on the two sides of o holds the whole's glyphs (the cuts are
-// safe); where its two sides shaped alone hold the same glyphs, each as high, the shaper changed
-// nothing across o but where glyphs stand along the line. Read when first asked: only a name
-// whose lines are inked as the whole asks it.
-bool Faconneur::garde_encre(const Coupes& r, std::string_view texte, std::size_t o) {
-  if (r.sure(o)) return true;
-  if (!r.une_passe_ || o == 0 || o >= texte.size() || r.marque(o)) return false;
-  if (o >= r.gardes_.size()) return false;
-  std::uint8_t& g = r.gardes_[o];
-  if (g == 0) {
-    g = 1;
-    const std::size_t de = r.sures_[r.suivante(o) - 1], a = r.sures_[r.suivante(o)];
-    const auto run = std::find_if(r.runs_.begin(), r.runs_.end(), [&](const Coupes::Run& k) { return k.de <= de && a <= k.a; });
-    if (run == r.runs_.end()) return false;
-    const std::vector<std::uint8_t> entier = piece(texte.substr(de, a - de), run->face, run->ecriture);
-    const std::vector<std::uint8_t> avant = piece(texte.substr(de, o - de), run->face, run->ecriture);
-    const std::vector<std::uint8_t>& apres = piece(texte.substr(o, a - o), run->face, run->ecriture);
-    if (avant.size() + apres.size() != entier.size()) return false;
-    if (std::memcmp(avant.data(), entier.data(), avant.size()) != 0) return false;
-    for (std::size_t k = 0; k < apres.size(); k += 12) {
-      std::uint32_t c = 0;
-      std::memcpy(&c, apres.data() + k, 4);
-      c += std::uint32_t(o - de);
-      if (std::memcmp(&c, entier.data() + avant.size() + k, 4) != 0 ||
-          std::memcmp(apres.data() + k + 4, entier.data() + avant.size() + k + 4, 8) != 0)
-        return false;
+// A run's flags from its glyphs that only kerning pairs name: each of them and each run of the
+// others between them shaped alone, and the flag at each place between two of them from the two
+// shaped together. No rule reaches across such a glyph further than its neighbour, so that what
+// the shaper says there of the run it says of the pair: the run's words are shaped a pair at a
+// time, pairs the runs of a project share.
+bool Faconneur::par_paires(std::string_view texte, int face, std::uint32_t ecriture, Inertes& inertes,
+                           std::vector<std::uint8_t>& etat) {
+  std::vector<Inertes::Piece> f;
+  std::uint32_t e = HB_SCRIPT_COMMON;
+  if (!inertes.decoupe(texte, f, e, true) || f.size() < 3) return false;
+  etat.assign(texte.size(), 0);
+  for (std::size_t j = 0; j < f.size(); ++j) {
+    const Inertes::Piece& k = f[j];
+    if (k.paire || k.seul) {
+      etat[k.o] = 1;  // one glyph, its cluster's start
+    } else {
+      const std::vector<std::uint8_t>& seule = piece(texte.substr(k.o, k.n), face, ecriture, nullptr);
+      std::copy(seule.begin(), seule.end(), etat.begin() + k.o);
     }
-    g = 2;
+    if (j > 0 && !f[j - 1].seul && !k.seul)
+      etat[k.o] = piece(texte.substr(f[j - 1].o, f[j - 1].n + k.n), face, ecriture, nullptr)[f[j - 1].n];
   }
-  return g == 2;
+  return true;
+}
+
+// A text of one script whose every character the font sets in its own face, glyph for glyph:
+// cut safely on the two sides of each glyph no rule names, and between those as each run of
+// the others, shaped alone, says (no rule reaches across such a glyph, so that a run's glyphs
+// and flags are the text's). A name's words and numbers are shaped once each, not each name.
+std::shared_ptr<const Coupes> Faconneur::par_pieces(std::string_view texte, Famille& fam) {
+  Inertes* const in = inertes(fam);
+  thread_local std::vector<Inertes::Piece> pieces;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (!in || !in->decoupe(texte, pieces, ecriture)) return nullptr;
+  const std::size_t n = texte.size();
+  auto r = std::make_shared<Coupes>();
+  std::vector<std::uint8_t> sur(n + 1, 0), lie(n + 1, 0);
+  r->debut_lie_ = true;
+  for (const Inertes::Piece& k : pieces) {
+    const std::size_t de = k.o, a = k.o + k.n;
+    if (k.seul) {
+      sur[de] = sur[a] = 1;
+      lie[de] = lie[a] = 3;
+      continue;
+    }
+    const std::vector<std::uint8_t>& etat = piece(texte.substr(de, a - de), fam.principale, ecriture, in);
+    for (std::size_t o = 0; o < etat.size(); ++o) {
+      sur[de + o] = (etat[o] & 3) == 1;
+      lie[de + o] = etat[o] == 1;
+    }
+    if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
+    // Beside a glyph no rule names, or at the text's start.
+    sur[de] = 1;
+    if (de > 0) lie[de] = 3;
+  }
+  sur[0] = sur[n] = 1;
+  lie[n] = 0;
+  r->partout_ = true;
+  for (std::size_t o = 0; o < n; ++o)
+    if ((static_cast<unsigned char>(texte[o]) & 0xC0) != 0x80 && !sur[o]) r->partout_ = false;
+  range(*r, sur, std::move(lie));
+  kernees(*r, texte, fam);
+  return r;
 }
 
 std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QFont& police,
@@ -330,6 +692,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   const std::size_t n = texte.size();
   Famille& fam = famille(police);
   if (fam.principale < 0) return Entieres(texte);
+  if (auto r = par_pieces(texte, fam)) return r;
   hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
   hb_font_t* const principale = faces_[std::size_t(fam.principale)].font;
 
@@ -415,7 +778,8 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
       lettre = &c;
       continue;
     }
-    if (c.face < 0 || Sans_Ecriture(c.suivie)) continue;
+    // Qt sets Latin runs in the faces it sets signs of no script in alone.
+    if (c.face < 0 || Sans_Ecriture(c.suivie) || c.suivie == HB_SCRIPT_LATIN) continue;
     if (!c.manque && c.face != fam.principale) continue;
     // Signs the text starts with go with its first letter.
     const Car* l = lettre;
@@ -461,7 +825,6 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
     if (de == 0) r->debut_lie_ = etat.empty() || (etat[0] & 4) == 0;
     sur[de] = 1;  // a run's start: Qt shapes no further back
     runs.push_back({de, a});
-    r->runs_.push_back({std::uint32_t(de), std::uint32_t(a), cars[k].face, std::uint32_t(cars[k].suivie)});
     k = j;
   }
 
@@ -556,7 +919,7 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
   sur[0] = sur[n] = 1;
   r->faces_lues_ = true;
 
-  Range(*r, sur, std::move(lie));
+  range(*r, sur, std::move(lie));
   // Qt inks a text run by run, one for each script (a text from right to left holds runs of
   // each direction), and its box of the whole spans the highest of them and the tallest, which
   // is not their union where they differ. One run, of whatever faces, inks as their union.
@@ -565,8 +928,6 @@ std::shared_ptr<const Coupes> Faconneur::coupes(std::string_view texte, const QF
                   });
   r->gauche_seule_ = !droite && r->seuls_.empty();
   r->partout_ = r->une_passe_ && std::all_of(cars.begin(), cars.end(), [&](const Car& c) { return sur[c.o]; });
-  // Made now, so that the memory weighs the cuts with it.
-  if (r->une_passe_ && !r->partout_) r->gardes_.assign(n + 1, 0);
   return r;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/TextMeasurer.h"
 
-#include <climits>
-
 #include <hb.h>
 
 #include <QGuiApplication>
@@ -59,8 +57,7 @@ TextMeasurer::Police& TextMeasurer::trouvePolice() {
     const QImage& device = picture_.image();
     const QFont font = makeFont(name_, size_, bold_, italic_, underline_, &device);
     p = std::make_unique<Police>(
-        Police{font, QFontMetricsF(font, &device), 0, 0, 0, 0, 0, 0, 0, {}, {}, {}, 0, 0, {}, false, 0, {}, {}, 0, {}, 0, nullptr, {}});
-    p->avances64.fill(INT32_MIN);
+        Police{font, QFontMetricsF(font, &device), 0, 0, 0, 0, 0, 0, 0, {}, nullptr, false, {}, {}, 0, 0});
     p->id = static_cast<std::uint32_t>(polices_.size());
     p->cle_largeurs = Memoire::Proprio(Memoire::Largeur, p->id);
     p->cle_encres = Memoire::Proprio(Memoire::Encre, p->id);
@@ -131,12 +128,12 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       // A part that starts with a mark has no letter for it: Qt may then set the letters
       // after it in another face than the whole does (a desktop's "Monospace" with kana).
       if (c.marque(from)) return alone(from, to);
-      return c.sens() != 0 ? deuxSens(from, to) : debutAnew(from, to);
+      return c.sens() != 0 ? deuxSens(from, to) : c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
     }
     if (c.sure(to)) [[likely]]
       return somme(from, to);
     if (c.sens() != 0) return deuxSens(from, to);
-    return finAnew(from, to);
+    return c.garde_encre(to) ? finKerne(from, to) : finAnew(from, to);
   }
   // A stretch of a text of both directions with an unsafe end, kept by its ends: a name's line
   // search asks the same stretches again at each width it tries.
@@ -147,7 +144,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const Coupes& c = *coupes_;
     double w = 0;
     if (!parNiveaux(from, to, w)) {
-      if (!c.sure(from)) w = debutAnew(from, to);
+      if (!c.sure(from)) w = c.garde_encre(from) ? debutKerne(from, to) : debutAnew(from, to);
       else w = suite(from, to);
     }
     // Bounded by the text's length: a text is asked a few hundred stretches a character at most.
@@ -215,6 +212,18 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
       if (!t.encre_lue) t.encre = seule(de, a), t.encre_lue = true;
       return t.encre;
     };
+    // An end kerned apart keeps the text's glyphs: the part up to (or from) the nearest safe
+    // cut inks alone as it does there.
+    if (!c.sure(a) && c.garde_encre(a)) {
+      a = c.sures()[c.suivante(a)];
+      if (a >= to) return seule(from, to);
+      ajoute(seule(from, a));
+    }
+    if (!c.sure(b) && c.garde_encre(b)) {
+      b = c.sures()[c.suivante(b) - 1];
+      if (b <= a) return seule(from, to);
+      ajoute(seule(b, to));
+    }
     if (!c.sure(a)) {
       if (c.marque(a)) return seule(from, to);
       Bout& t = debut(from);
@@ -232,7 +241,7 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     // A text whose every character keeps its ink cut off, its parts not yet inked in this
     // size, as a name is whose whole ink is asked at each size its lines are tried at: its
     // characters' inks, read from the font's table, once for the one answer.
-    if (fin > parties_->encres.size() && c.partout() && encresCars(a, b, e)) return e;
+    if (fin > parties_->encres.size() && (c.partout() || c.encre_partout()) && encresCars(a, b, e)) return e;
     if (fin > parties_->encres.size()) [[unlikely]]
       litEncres(fin);
     const std::vector<Ink>& encres = parties_->encres;
@@ -253,7 +262,19 @@ class TextMeasurer::Etendues : public TextMetrics::Stretches {
     const Coupes& c = *coupes_;
     if (c.sure(to)) [[likely]]
       return somme(from, to);
-    return finAnew(from, to);
+    return c.garde_encre(to) ? finKerne(from, to) : finAnew(from, to);
+  }
+  // A stretch that ends (or starts) where kerning alone joins the glyphs on the two sides keeps
+  // the text's glyphs: it is the sum up to the last safe cut before its end and the rest
+  // measured alone, a part of one word (or the other way round).
+  [[gnu::noinline]] double finKerne(std::size_t from, std::size_t to) {
+    const std::size_t c = coupes_->sures()[coupes_->suivante(to) - 1];
+    return somme(from, c) + alone(c, to);
+  }
+  [[gnu::noinline]] double debutKerne(std::size_t from, std::size_t to) {
+    const std::size_t c = coupes_->sures()[coupes_->suivante(from)];
+    if (c >= to) return alone(from, to);
+    return alone(from, c) + suite(c, to);
   }
   // A stretch that starts where a cut is unsafe is shaped anew up to the first cut on where
   // neither side changes the other, if its shaping with what follows that cut says as much of
@@ -771,21 +792,12 @@ const std::shared_ptr<const Coupes>& TextMeasurer::coupes(Police& p, std::string
   } else {
     static const std::shared_ptr<const Coupes> aucune;
     if (!trouve) return aucune;
-    // Where the text's width is read from its characters' pairs, so are its cuts.
-    c = texte.size() <= Run_Max ? coupesParMots(p, texte) : nullptr;
-    if (!c) c = faconneur_->coupes(texte, p.font, &picture_.image());
+    c = faconneur_->coupes(texte, p.font, &picture_.image());
     memoire_.ajouteCoupes(proprio, texte, h, c);
   }
   std::rotate(dernieres_.begin(), dernieres_.end() - 1, dernieres_.end());
   dernieres_.front() = {std::string(texte), p.nom, style, std::move(c), nullptr, {}, 0, 0};
   return dernieres_.front().coupes;
-}
-
-std::shared_ptr<const Coupes> TextMeasurer::coupesGardees(Police& p, std::string_view texte) {
-  const unsigned style = (bold_ ? 1u : 0u) | (italic_ ? 2u : 0u);
-  const std::uint32_t proprio = Memoire::Proprio(Memoire::Coupe, p.nom << 2 | style);
-  const std::uint32_t k = memoire_.cherche(proprio, texte, Memoire::Empreinte(texte, proprio));
-  return k == Memoire::Aucune ? nullptr : memoire_.coupes(k);
 }
 
 std::shared_ptr<TextMeasurer::Parties> TextMeasurer::parties(Police& p, const std::shared_ptr<const Coupes>& c) {
@@ -887,13 +899,11 @@ bool TextMeasurer::coupesSures(const std::string& text, std::size_t from, std::s
   if (text.empty() || de > a) return true;
   // A text the shaper takes in several runs has glyphs of its own where it parts them.
   if (text.size() > Run_Max) return false;
-  // Held while the shaper is asked about it.
-  const std::shared_ptr<const Coupes> c = coupes(police(), text, true);
-  if (c->partout()) return true;
+  const Coupes* c = coupes(police(), text, true).get();
+  if (c->partout() || (Encre && c->encre_partout())) return true;
   if (!c->une_passe()) return false;
   for (std::size_t o = de; o <= a; ++o)
-    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 &&
-        !(Encre ? faconneur_->garde_encre(*c, text, o) : c->sure(o)))
+    if ((static_cast<unsigned char>(text[o]) & 0xC0) != 0x80 && !(Encre ? c->garde_encre(o) : c->sure(o)))
       return false;
   return true;
 }
@@ -940,8 +950,6 @@ void TextMeasurer::clearCache() {
   polices_.clear();
   dernieres_ = {};
   faconneur_ = std::make_unique<Faconneur>(&memoire_);
-  faces_hb_.clear();
-  paires_hb_.clear();
   memoire_.vide();
 }
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "platform/Coupes_Texte.h"
-#include "platform/Faconnage.h"
 #include "platform/Niveaux_Texte.h"
 #include "platform/Picture.h"
 #include "platform/TextMeasurer_Memoire.h"
@@ -43,8 +42,7 @@ class TextMeasurer : public TextMetrics {
   // to (or from) the nearest cut that the shaper says joins as it is.
   std::unique_ptr<Stretches> stretches(const std::string& text) override;
   bool cutsExactly(const std::string& text, std::size_t from, std::size_t to) override;
-  // Besides, at a cut where the shaper gives the two sides alone the whole's glyphs, only
-  // kerned apart (Faconneur::garde_encre).
+  // Besides, at a cut beside a glyph that only kerning pairs name (Inertes).
   bool cutsKeepInk(const std::string& text, std::size_t from, std::size_t to) override;
   double ascent() override;
   double lineHeight() override;  // ascent, descent and leading
@@ -146,62 +144,31 @@ class TextMeasurer : public TextMetrics {
     // first: a name's line search asks a new set of stretches for each width it tries, and
     // the names of a beam in turn.
     std::array<std::pair<std::shared_ptr<const Coupes>, std::shared_ptr<Parties>>, 8> parties{};
-    // The widths of the characters measured alone below Avances_Max.
+    // The glyphs its face's rules name, found when first asked (null where every text is
+    // shaped whole), and the widths of the characters measured alone below Avances_Max.
+    Inertes* inertes = nullptr;
+    bool inertes_lus = false;
     std::vector<float> avances;
     std::vector<std::array<float, 2>> encres_car;  // the same for their inks (NaN: not yet asked)
     unsigned nom = 0;  // the number of its font's name, whatever the size and style
     // Its name's number with its weight and slant: what a text's cuts depend on, its size and
     // underline apart.
     std::uint32_t forme = 0;
-    // The face Qt sets its texts in, as the shaper reads it at this size (null where it cannot
-    // be read), found when first asked; by character, what its words are shaped as (see
-    // ecritureMot); and for the script asked last, by character, whether Qt sets the character
-    // in that face within a run of that script (faceQt).
-    std::unique_ptr<Police_Hb> hb;
-    bool hb_lu = false;
-    std::uint32_t face_hb = 0;  // the number of its face in faces_hb_
-    std::vector<std::uint32_t> cars_hb;
-    std::unordered_map<char32_t, std::uint32_t> autres_cars_hb;
-    // The same for the script asked last and the first characters: 0 not asked, 1 yes, 2 no.
-    std::uint32_t ecriture_qt = 0;
-    std::vector<std::uint8_t> faces_qt_petits;
-    // By two of the first 256 characters, for the script asked last, what paire() answered (0 not asked).
-    std::uint32_t ecriture_paires = 0;
-    std::uint8_t* paires_hb = nullptr;  // that script's in TextMeasurer::paires_hb_
-    // The advances of the ASCII characters alone, in 64ths of a point (INT32_MIN: not asked).
-    std::array<std::int32_t, 0x80> avances64;
   };
   // The parts of the text cut as `c` in the font p, kept for the next stretches of that text.
   std::shared_ptr<Parties> parties(Police& p, const std::shared_ptr<const Coupes>& c);
   class Etendues;  // a text's stretches (stretches)
   // The width and ink of a text (or part of one) as the font engine gives them, kept.
   double largeur(Police& p, std::string_view texte);
-  // The width of a text of one script written from left to right, all set in the font's own
-  // face, read from its characters alone and the pieces the shaper does not set apart shaped
-  // again (TextMeasurer_Mots); false where the shaper's flags do not vouch for it, and it is
+  // The width of a text of one script summed from its pieces on the two sides of each glyph
+  // that no rule of the font names, each measured alone (Inertes); false where it is to be
   // measured whole.
-  // With `sures`, besides, by byte, 1 where the text may be cut and keep the glyphs the whole
-  // has (its safe cuts), then the script it is shaped in, in four bytes.
-  bool parMots(Police& p, std::string_view texte, double& w, std::vector<std::uint8_t>* sures = nullptr);
-  // The cuts of a text whose width parMots reads, from the same answers; null for another.
-  std::shared_ptr<const Coupes> coupesParMots(Police& p, std::string_view texte);
-  Police_Hb* policeHb(Police& p);
-  // What a character is shaped as in a word of the font's own face: its script (hb_script_t),
-  // or Refuse where the face lacks it, or it is one Qt lays out apart (a control or format
-  // character, a mark, one written from right to left).
-  static constexpr std::uint32_t Refuse = 1;
-  std::uint32_t ecritureMot(Police& p, char32_t c);
-  // Whether Qt sets `c` in the font's own face after `lettre`, a letter of `ecriture`.
-  bool faceQt(Police& p, std::uint32_t ecriture, char32_t lettre, char32_t c);
-  // A piece shaped (Faconnage), kept; the reference stays until the next call.
-  const std::vector<std::uint8_t>& faconne(Police& p, std::uint32_t ecriture, std::string_view piece);
-  // The same in the face's own units, whatever the size (Faconnage::Glyphes).
-  const std::vector<std::uint8_t>& glyphes(Police& p, std::uint32_t ecriture, std::string_view piece);
-  // Of two characters shaped together (the first `premier` bytes long): 1 where the shaper sets
-  // them apart, else 2; and 4 where it marks the first unsafe to concatenate at.
-  // c0 and c1 are the two characters.
-  std::uint8_t paire(Police& p, std::uint32_t ecriture, std::string_view deux, std::size_t premier, char32_t c0,
-                     char32_t c1);
+  bool somme(Police& p, std::string_view texte, double& w);
+  bool decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
+               bool paires);
+  double mot(Police& p, std::string_view mot, std::uint32_t ecriture);  // a word's width, kept
+  bool tranches(Police& p, std::string_view texte, double& w);  // a text longer than Qt's runs
+  bool paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w);
   double seule(Police& p, std::string_view piece);  // a piece's width, measured whole, kept
   // The width kept for a text, else what `mesure` sums of it (false: measured whole), kept.
   template <class Mesure>
@@ -242,9 +209,6 @@ class TextMeasurer : public TextMetrics {
   // The cuts of a text in the font set, found if `trouve` (else null when not kept).
   // The pointer stays until the next call.
   const std::shared_ptr<const Coupes>& coupes(Police& p, std::string_view texte, bool trouve);
-  // The cuts kept for a text in the font set, or null, as the memory holds them: asked while a
-  // text's stretches are read, which the texts asked last (dernieres_) hold, and must outlive.
-  std::shared_ptr<const Coupes> coupesGardees(Police& p, std::string_view texte);
   // The stretches of a text whose cuts were asked last, where `text` is a part of it (found
   // at o) in the same font: a name's lines, drawn and boxed one after the other once the name
   // is broken, are measured from the name's own shaping. Else null.
@@ -278,12 +242,6 @@ class TextMeasurer : public TextMetrics {
   // the texts' cuts by font name and style; the shaper's runs.
   Memoire memoire_;
   std::unique_ptr<Faconneur> faconneur_;
-  // The shaper's faces of the fonts' files, by family, style, weight and slant (Police::hb).
-  std::unordered_map<std::string, std::pair<std::unique_ptr<Police_Hb::Face>, std::uint32_t>> faces_hb_;
-  // What paire() answered of two of the first 256 characters, by face and script (Police::paires_hb).
-  std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> paires_hb_;
-  // (Those of other characters are kept in memoire_, as Memoire::Reponse, and so is whether Qt
-  // sets a character in a face in a run of a script, faceQt.)
   struct Derniere {
     std::string texte;
     unsigned nom = 0, style = 0;  // nom as Police::nom

@@ -18,8 +18,7 @@ class Coupes;
 
 class Memoire {
  public:
-  // Reponse: what the shaper or Qt said of a character or two in a face (paire, faceQt).
-  enum Genre : std::uint32_t { Largeur = 0, Encre, Liaison, Coupe, Piece, Reponse };
+  enum Genre : std::uint32_t { Largeur = 0, Encre, Liaison, Coupe, Piece };
   // What an entry holds: two numbers (a width; an ink's top and bottom; a join's answer), or
   // a cut's or a run's flags, kept beside (Memoire::coupes, Memoire::etat).
   struct Valeur {

@@ -19,6 +19,19 @@ QString En_QString(std::string_view t) { return QString::fromUtf8(t.data(), stat
 
 }  // namespace
 
+namespace {
+// The UTF-16 units of a text, as Qt counts a run's length: two for a character past U+FFFF.
+std::size_t Unites(std::string_view t) {
+  std::size_t n = 0;
+  for (const char c : t) {
+    const auto b = static_cast<unsigned char>(c);
+    n += (b & 0xC0) != 0x80 ? 1 : 0;
+    n += b >= 0xF0 ? 1 : 0;
+  }
+  return n;
+}
+}  // namespace
+
 template <class Mesure>
 double TextMeasurer::gardee(Police& p, std::string_view texte, Mesure&& mesure) {
   const std::uint32_t proprio = p.cle_largeurs;
@@ -32,7 +45,7 @@ double TextMeasurer::gardee(Police& p, std::string_view texte, Mesure&& mesure) 
 }
 
 double TextMeasurer::largeur(Police& p, std::string_view texte) {
-  return gardee(p, texte, [&](double& w) { return parMots(p, texte, w); });
+  return gardee(p, texte, [&](double& w) { return somme(p, texte, w) || tranches(p, texte, w); });
 }
 
 double TextMeasurer::seule(Police& p, std::string_view piece) {
@@ -89,19 +102,105 @@ TextMetrics::Ink TextMeasurer::encrePartLue(Police& p, std::string_view part) {
   return {k[0], k[1]};
 }
 
+// A text of one script cut into its pieces (Inertes::decoupe): its words between glyphs no rule
+// names, or with `paires` its glyphs only kerning pairs name apart too. False where it is to be
+// measured whole: a character the font's rules leave to the whole, or two scripts.
+bool TextMeasurer::decoupe(Police& p, std::string_view texte, std::vector<Inertes::Piece>& r, std::uint32_t& ecriture,
+                           bool paires) {
+  if (texte.size() > Run_Max && Unites(texte) > Run_Max) return false;
+  if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
+  ecriture = HB_SCRIPT_COMMON;
+  return p.inertes && p.inertes->decoupe(texte, r, ecriture, paires) && Inertes::Seules_Sures(r, ecriture);
+}
+
+// The font engine's advances are whole 64ths of a point: the sum of the pieces' widths is the
+// text's, bit for bit, where each piece's glyphs are the text's. A text's words are kept: a
+// note's lines and a sheet's values share them.
+bool TextMeasurer::somme(Police& p, std::string_view texte, double& w) {
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (texte.size() < 2 || !decoupe(p, texte, l, ecriture, false)) return false;
+  if (l.size() == 1) return paires(p, texte, ecriture, w);
+  double s = 0;
+  for (const Inertes::Piece& k : l) {
+    const std::string_view t = texte.substr(k.o, k.n);
+    s += k.seul ? avance(p, k.c, t) : mot(p, t, ecriture);
+  }
+  w = s;
+  return true;
+}
+
+// Qt shapes a run of one script and direction in parts of Run_Max UTF-16 units, each alone,
+// whatever joins across: a longer text of one script is the sum of its parts.
+bool TextMeasurer::tranches(Police& p, std::string_view texte, double& w) {
+  if (texte.size() <= Run_Max || Unites(texte) <= Run_Max) return false;
+  if (!p.inertes_lus) p.inertes = faconneur_->inertes(p.font), p.inertes_lus = true;
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
+  if (!p.inertes || !p.inertes->decoupe(texte, l, ecriture)) return false;
+  // Each part measured alone is shaped by its own letters' script: one without a letter would
+  // be shaped by the rules of no script.
+  double s = 0;
+  std::size_t de = 0, unites = 0;
+  bool lettre = ecriture == HB_SCRIPT_COMMON;
+  for (std::size_t i = 0; i < texte.size();) {
+    const Lu c = Lit(texte, i);
+    const std::size_t u = c.c >= 0x10000 ? 2 : 1;
+    if (unites + u > Run_Max) {
+      // Qt parts the character's two units, or the part has no letter.
+      if (unites != Run_Max || !lettre) return false;
+      s += largeur(p, texte.substr(de, i - de));
+      de = i, unites = 0, lettre = false;
+    }
+    lettre = lettre || p.inertes->car(c.c).ecriture != HB_SCRIPT_COMMON;
+    unites += u;
+    i += c.n;
+  }
+  if (!lettre) return false;
+  w = s + largeur(p, texte.substr(de));
+  return true;
+}
+
+double TextMeasurer::mot(Police& p, std::string_view mot, std::uint32_t ecriture) {
+  return gardee(p, mot, [&](double& w) { return paires(p, mot, ecriture, w); });
+}
+
+// The sum of its pieces with glyphs only kerning pairs name apart, and of what each two side by
+// side add (the kerning of the one's last glyph before the other's first), each pair measured
+// once: no rule reaches further than a pair across such a glyph.
+bool TextMeasurer::paires(Police& p, std::string_view texte, std::uint32_t ecriture, double& w) {
+  // Asked of a text, or one of its words, that its cutting into words let through.
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t e = HB_SCRIPT_COMMON;
+  if (!p.inertes->decoupe(texte, l, e, true) || l.size() < 2 || (l.size() == 2 && !l[0].seul && !l[1].seul) ||
+      !Inertes::Seules_Sures(l, ecriture))
+    return false;
+  double s = 0, avant = 0;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const Inertes::Piece& k = l[i];
+    const std::string_view t = texte.substr(k.o, k.n);
+    const double a = k.seul || k.paire ? avance(p, k.c, t) : seule(p, t);
+    s += a;
+    if (i > 0 && !k.seul && !l[i - 1].seul) s += seule(p, texte.substr(l[i - 1].o, l[i - 1].n + k.n)) - avant - a;
+    avant = a;
+  }
+  w = s;
+  return true;
+}
+
 TextMetrics::Ink TextMeasurer::encre(Police& p, std::string_view texte) {
   const std::uint32_t proprio = p.cle_encres;
   const std::uint64_t h = Memoire::Empreinte(texte, p.graine_encres);
   if (const std::uint32_t k = memoire_.cherche(proprio, texte, h); k != Memoire::Aucune)
     return {memoire_.valeur(k).a, memoire_.valeur(k).b};
   // Qt inks a run of glyphs from the highest of them to the lowest, each where it stands: a text
-  // whose cuts are kept, and that Qt takes in one run, inks as its parts between safe cuts.
+  // of one script inks as its pieces together, kerning moving them only along the line.
+  thread_local std::vector<Inertes::Piece> l;
+  std::uint32_t ecriture = HB_SCRIPT_COMMON;
   Ink e;
-  const std::shared_ptr<const Coupes> c = texte.size() <= Run_Max ? coupesGardees(p, texte) : nullptr;
-  if (c && c->une_passe() && c->sures().size() > 2) {
-    const std::vector<std::uint32_t>& s = c->sures();
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      const Ink g = encrePart(p, texte.substr(s[i], s[i + 1] - s[i]));
+  if (texte.size() >= 2 && decoupe(p, texte, l, ecriture, true) && l.size() >= 2) {
+    for (const Inertes::Piece& k : l) {
+      const Ink g = k.seul || k.paire ? encrePart(p, texte.substr(k.o, k.n)) : encreSeule(p, texte.substr(k.o, k.n));
       e.top = std::min(e.top, g.top);
       e.bottom = std::max(e.bottom, g.bottom);
     }

@@ -351,15 +351,14 @@ TEST_F(CoupesTexteTest, AnExactCutAddsUp) {
       EXPECT_EQ(m.cutsExactly(c.texte, 0, c.texte.size()), toutes) << famille << ", " << c.nom;
     }
   }
-  // Kerned capitals keep their glyphs at cuts whose widths do not add up.
-  if (Installee("Liberation Sans")) {
+  if (Installee("Nimbus Sans")) {
     EXPECT_GT(gardees, 0);
   }
 }
 
-// A text of one script read from its characters and the pieces the shaper does not set apart:
-// as wide, and inked as high and low, as the engine measures it whole, in each family, for texts
-// of Latin, Greek, Cyrillic and Chinese letters with the signs of no script between them, for the
+// A text of one script is summed from its pieces on the two sides of each glyph that none of the
+// font's rules names: as wide, and inked as high and low, as the engine measures it whole, in each family, for texts of
+// Latin, Greek, Cyrillic and Chinese letters with the signs of no script between them, for the
 // note's own lines, for texts longer than Qt shapes at once, and for texts the measurer takes
 // whole (two scripts, marks, a tab).
 TEST_F(CoupesTexteTest, ATextSummedFromItsPiecesIsAsWideAsShapedWhole) {

@@ -155,16 +155,13 @@ TEST_F(TextMeasurerTest, TheMemoryHoldsNoMoreThanItsBoundAndLetsTheLeastRecently
   g.setTextSize(10);
   m.setFont("Helvetica", 10);
   // Some 150 bytes of words of its own, of kerned and joined letters: shaped for its cuts, and
-  // its words' runs kept; and a Greek word of its own, whose pairs of letters are kept too.
+  // its words' runs kept.
   const auto nom = [](int i) {
     std::string n = "Appui";
     for (int k = 0; k < 20; ++k) {
       n += ' ';
       for (int c = i * 20 + k; c > 0; c /= 10) n += "AVTWYfilry"[c % 10];
     }
-    static const char* const grecques[] = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ"};
-    n += ' ';
-    for (int c = i + 1000; c > 0; c /= 10) n += grecques[c % 10];
     return n;
   };
   // The heaviest entry, a name's cuts, is well under this: a memory that lets only the least
@@ -173,10 +170,6 @@ TEST_F(TextMeasurerTest, TheMemoryHoldsNoMoreThanItsBoundAndLetsTheLeastRecently
   const std::string ancien = "Travée ancienne", recent = "Travée récente";
   ASSERT_DOUBLE_EQ(m.width(ancien), g.textWidth(ancien));
   ASSERT_DOUBLE_EQ(m.width(recent), g.textWidth(recent));
-  // A text of one character past the table of advances is kept once, as any other, and goes
-  // as any other (measured again, so used since it was kept).
-  ASSERT_DOUBLE_EQ(m.width("€"), g.textWidth("€"));
-  ASSERT_DOUBLE_EQ(m.width("€"), g.textWidth("€"));
   std::size_t plein = 0;  // the most held
   bool rempli = false;
   int oublie = -1;  // the name at which the width measured first and never since went
@@ -185,9 +178,6 @@ TEST_F(TextMeasurerTest, TheMemoryHoldsNoMoreThanItsBoundAndLetsTheLeastRecently
     ASSERT_DOUBLE_EQ(m.width(n), g.textWidth(n)) << n;
     const std::unique_ptr<TextMetrics::Stretches> s = m.stretches(n);
     ASSERT_DOUBLE_EQ(s->width(0, 9), g.textWidth(n.substr(0, 9))) << n;
-    // Its cuts asked whether they keep the ink, as a name's lines are: the pieces the shaper
-    // shapes apart for it are kept as well.
-    m.cutsKeepInk(n, 0, n.size());
     // The width measured again after each name, so used since every entry but this name's,
     // stays; the one measured once goes.
     ASSERT_TRUE(m.widthKept(recent)) << "name " << i;
